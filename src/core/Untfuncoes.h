@@ -1,0 +1,3 @@
+#pragma once
+// The general routines, split by theme.
+#include "core/Untfuncoes_dialog.h"

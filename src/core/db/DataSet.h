@@ -1,0 +1,76 @@
+#pragma once
+// A fully fetched result: field definitions, rows and a cursor, read by field name.
+#include "core/db/SqlValue.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+enum class FieldType { Unknown, Integer, Float, Numeric, String, Date, Time, DateTime, Blob, Text };
+
+struct FieldDef
+{
+    QString name;
+    FieldType type = FieldType::Unknown;
+    int size = 0;   // characters for texts
+    int scale = 0;  // decimals for numerics
+};
+
+class DataSet
+{
+public:
+    using Row = std::vector<SqlValue>;
+    // Fetches the rows for Open(); false (and the dataset stays closed) on failure.
+    using Opener = std::function<bool(DataSet &)>;
+
+    DataSet() = default;
+    DataSet(std::vector<FieldDef> fields, std::vector<Row> rows);
+    virtual ~DataSet();
+
+    void setOpener(Opener opener) { m_opener = std::move(opener); }
+    bool Open();
+    void Close();
+    bool Active() const { return m_active; }
+    void reset(std::vector<FieldDef> fields, std::vector<Row> rows);
+
+    int RecordCount() const { return int(m_rows.size()); }
+    bool IsEmpty() const { return m_rows.empty(); }
+    bool Eof() const { return m_eof; }
+    bool Bof() const { return m_bof; }
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    int RecNo() const { return m_pos + 1; } // 1-based, 0 when empty
+    void setRecNo(int recNo);
+
+    int FieldCount() const { return int(m_fields.size()); }
+    const std::vector<FieldDef> &fieldDefs() const { return m_fields; }
+    int fieldIndex(const QString &name) const; // -1 when absent
+    bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
+
+    // The current row's value; an empty dataset reads as null (0, empty). An unknown name throws.
+    SqlValue FieldByName(const QString &name) const;
+    SqlValue Field(int index) const;
+
+    // Finds the first row whose fields ("A;B") equal the values; moves there when found.
+    bool Locate(const QString &fields, const std::vector<SqlValue> &values, bool caseInsensitive = false);
+
+    const Row &row(int index) const { return m_rows.at(size_t(index)); }
+    const std::vector<Row> &rows() const { return m_rows; }
+
+protected:
+    std::vector<FieldDef> m_fields;
+    std::vector<Row> m_rows;
+    int m_pos = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    bool m_active = false;
+    Opener m_opener;
+
+    int requireField(const QString &name) const;
+    bool valuesMatch(const SqlValue &a, const SqlValue &b, bool caseInsensitive) const;
+};
+
+using DataSetPtr = std::unique_ptr<DataSet>;

@@ -1,0 +1,661 @@
+#include "core/db/FbClient.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+
+#include <QRegularExpression>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace {
+
+IMaster *master()
+{
+    static IMaster *m = fb_get_master_interface();
+    return m;
+}
+
+// One status object per call: status objects are not shared between threads.
+class Status
+{
+public:
+    Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
+    ~Status() { m_status->dispose(); }
+    ThrowStatusWrapper *operator&() { return &m_wrapper; }
+
+private:
+    IStatus *m_status;
+    ThrowStatusWrapper m_wrapper;
+};
+
+FbError toError(const FbException &e)
+{
+    const ISC_STATUS *vec = e.getStatus()->getErrors();
+    std::vector<qint64> codes;
+    for (const ISC_STATUS *p = vec; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_end)
+            break;
+        const ISC_STATUS value = *p++;
+        if (kind == isc_arg_gds && value != 0)
+            codes.push_back(qint64(value));
+        if (kind == isc_arg_cstring) // length, then pointer
+            ++p;
+    }
+    char buf[2048];
+    master()->getUtilInterface()->formatStatus(buf, sizeof buf, e.getStatus());
+    const int sqlCode = int(isc_sqlcode(vec));
+    return FbError(std::move(codes), sqlCode, QString::fromUtf8(buf).trimmed());
+}
+
+template <class T> struct Releaser
+{
+    T *p = nullptr;
+    ~Releaser() { if (p) p->release(); }
+    T *operator->() const { return p; }
+};
+
+constexpr unsigned CharsetUtf8 = 4;
+
+// Input message built from the values we bind, so the engine converts to the column types.
+class InputMessage
+{
+public:
+    InputMessage(IAttachment *att, ITransaction *tra, IMessageMetadata *described,
+                 const std::vector<SqlValue> &values)
+    {
+        Status st;
+        const unsigned count = described->getCount(&st);
+        if (count != values.size())
+            throw FbError({}, 0, QStringLiteral("Parâmetros: esperados %1, recebidos %2.")
+                                     .arg(count).arg(values.size()));
+        if (count == 0)
+            return;
+        IMetadataBuilder *b = described->getBuilder(&st);
+        std::vector<QByteArray> texts(count);
+        for (unsigned i = 0; i < count; ++i) {
+            const SqlValue &v = values[i];
+            const unsigned dtype = described->getType(&st, i) & ~1u;
+            const auto &s = v.storage();
+            if (v.isNull())
+                continue; // keep the described type, flagged null below
+            if (dtype == SQL_BLOB) {
+                b->setType(&st, i, SQL_BLOB + 1);
+                continue;
+            }
+            if (std::holds_alternative<qint64>(s)) {
+                b->setType(&st, i, SQL_INT64 + 1);
+                b->setScale(&st, i, 0);
+                b->setLength(&st, i, 8);
+            } else if (std::holds_alternative<Currency>(s)) {
+                b->setType(&st, i, SQL_INT64 + 1);
+                b->setScale(&st, i, -4);
+                b->setLength(&st, i, 8);
+            } else if (std::holds_alternative<double>(s)) {
+                b->setType(&st, i, SQL_DOUBLE + 1);
+                b->setLength(&st, i, 8);
+            } else if (std::holds_alternative<QDate>(s)) {
+                b->setType(&st, i, SQL_TYPE_DATE + 1);
+                b->setLength(&st, i, 4);
+            } else if (std::holds_alternative<QTime>(s)) {
+                b->setType(&st, i, SQL_TYPE_TIME + 1);
+                b->setLength(&st, i, 4);
+            } else if (std::holds_alternative<QDateTime>(s)) {
+                b->setType(&st, i, SQL_TIMESTAMP + 1);
+                b->setLength(&st, i, 8);
+            } else {
+                texts[i] = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
+                                                                 : v.asString().toUtf8();
+                b->setType(&st, i, SQL_VARYING + 1);
+                b->setCharSet(&st, i, std::holds_alternative<QByteArray>(s) ? 1 /*OCTETS*/ : CharsetUtf8);
+                b->setLength(&st, i, unsigned(std::max<qsizetype>(1, texts[i].size())));
+            }
+        }
+        m_meta = b->getMetadata(&st);
+        b->release();
+        m_buffer.resize(m_meta->getMessageLength(&st));
+        std::memset(m_buffer.data(), 0, m_buffer.size());
+        IUtil *util = master()->getUtilInterface();
+        for (unsigned i = 0; i < count; ++i) {
+            unsigned char *data = reinterpret_cast<unsigned char *>(m_buffer.data()) + m_meta->getOffset(&st, i);
+            auto *nullFlag = reinterpret_cast<short *>(m_buffer.data() + m_meta->getNullOffset(&st, i));
+            const SqlValue &v = values[i];
+            *nullFlag = v.isNull() ? -1 : 0;
+            if (v.isNull())
+                continue;
+            const unsigned type = m_meta->getType(&st, i) & ~1u;
+            const auto &s = v.storage();
+            switch (type) {
+            case SQL_BLOB: {
+                const QByteArray bytes = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
+                                                                               : v.asString().toUtf8();
+                ISC_QUAD id;
+                IBlob *blob = att->createBlob(&st, tra, &id, 0, nullptr);
+                for (qsizetype off = 0; off < bytes.size(); off += 32000) {
+                    const unsigned n = unsigned(std::min<qsizetype>(32000, bytes.size() - off));
+                    blob->putSegment(&st, n, bytes.constData() + off);
+                }
+                blob->close(&st);
+                std::memcpy(data, &id, sizeof id);
+                break;
+            }
+            case SQL_INT64: {
+                const qint64 raw = std::holds_alternative<Currency>(s) ? std::get<Currency>(s).raw()
+                                                                       : std::get<qint64>(s);
+                std::memcpy(data, &raw, 8);
+                break;
+            }
+            case SQL_DOUBLE: {
+                const double d = std::get<double>(s);
+                std::memcpy(data, &d, 8);
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                const QDate d = std::get<QDate>(s);
+                const ISC_DATE x = util->encodeDate(unsigned(d.year()), unsigned(d.month()), unsigned(d.day()));
+                std::memcpy(data, &x, sizeof x);
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                const QTime t = std::get<QTime>(s);
+                const ISC_TIME x = util->encodeTime(unsigned(t.hour()), unsigned(t.minute()),
+                                                    unsigned(t.second()), unsigned(t.msec()) * 10);
+                std::memcpy(data, &x, sizeof x);
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                const QDateTime dt = std::get<QDateTime>(s);
+                ISC_TIMESTAMP x;
+                x.timestamp_date = util->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
+                                                    unsigned(dt.date().day()));
+                const QTime t = dt.time();
+                x.timestamp_time = util->encodeTime(unsigned(t.hour()), unsigned(t.minute()),
+                                                    unsigned(t.second()), unsigned(t.msec()) * 10);
+                std::memcpy(data, &x, sizeof x);
+                break;
+            }
+            case SQL_VARYING: {
+                const QByteArray &t = texts[i];
+                const unsigned short len = static_cast<unsigned short>(t.size());
+                std::memcpy(data, &len, 2);
+                std::memcpy(data + 2, t.constData(), size_t(t.size()));
+                break;
+            }
+            default:
+                break;
+            }
+        }
+    }
+    ~InputMessage()
+    {
+        if (m_meta)
+            m_meta->release();
+    }
+    IMessageMetadata *meta(IMessageMetadata *fallback) const { return m_meta ? m_meta : fallback; }
+    void *buffer() { return m_buffer.empty() ? nullptr : m_buffer.data(); }
+
+private:
+    IMessageMetadata *m_meta = nullptr;
+    std::vector<char> m_buffer;
+};
+
+FieldType fieldTypeOf(unsigned type, int scale, int subType)
+{
+    switch (type) {
+    case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+        return scale < 0 ? FieldType::Numeric : FieldType::Integer;
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT:
+        return FieldType::Float;
+    case SQL_TEXT: case SQL_VARYING:
+        return FieldType::String;
+    case SQL_TYPE_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME: return FieldType::Time;
+    case SQL_TIMESTAMP: return FieldType::DateTime;
+    case SQL_BLOB: return subType == 1 ? FieldType::Text : FieldType::Blob;
+    case SQL_BOOLEAN: return FieldType::Integer;
+    default: return FieldType::Unknown;
+    }
+}
+
+qint64 pow10(int n)
+{
+    qint64 r = 1;
+    while (n-- > 0)
+        r *= 10;
+    return r;
+}
+
+SqlValue decodeScaled(qint64 raw, int scale)
+{
+    if (scale == 0)
+        return SqlValue(raw);
+    const int decimals = -scale;
+    if (decimals <= 4)
+        return SqlValue(Currency::fromRaw(raw * pow10(4 - decimals)));
+    return SqlValue(double(raw) / double(pow10(decimals)));
+}
+
+QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)
+{
+    Status st;
+    IBlob *blob = att->openBlob(&st, tra, &id, 0, nullptr);
+    QByteArray out;
+    char buf[16384];
+    for (;;) {
+        unsigned len = 0;
+        const int rc = blob->getSegment(&st, sizeof buf, buf, &len);
+        if (rc == IStatus::RESULT_OK || rc == IStatus::RESULT_SEGMENT)
+            out.append(buf, qsizetype(len));
+        else
+            break;
+    }
+    blob->close(&st);
+    return out;
+}
+
+class OutputReader
+{
+public:
+    OutputReader(IMessageMetadata *meta) : m_meta(meta)
+    {
+        Status st;
+        const unsigned n = meta->getCount(&st);
+        for (unsigned i = 0; i < n; ++i) {
+            FieldDef f;
+            f.name = QString::fromUtf8(meta->getAlias(&st, i));
+            if (f.name.isEmpty())
+                f.name = QString::fromUtf8(meta->getField(&st, i));
+            const unsigned type = meta->getType(&st, i) & ~1u;
+            f.scale = -meta->getScale(&st, i);
+            f.type = fieldTypeOf(type, -f.scale, meta->getSubType(&st, i));
+            f.size = int(meta->getLength(&st, i));
+            if (meta->getCharSet(&st, i) == CharsetUtf8 && (type == SQL_TEXT || type == SQL_VARYING))
+                f.size /= 4;
+            m_fields.push_back(f);
+            m_types.push_back(type);
+            m_offsets.push_back(meta->getOffset(&st, i));
+            m_nullOffsets.push_back(meta->getNullOffset(&st, i));
+            m_lengths.push_back(meta->getLength(&st, i));
+            m_charsets.push_back(meta->getCharSet(&st, i));
+        }
+        m_buffer.resize(meta->getMessageLength(&st));
+    }
+
+    unsigned char *buffer() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
+    const std::vector<FieldDef> &fields() const { return m_fields; }
+
+    DataSet::Row decode(IAttachment *att, ITransaction *tra)
+    {
+        IUtil *util = master()->getUtilInterface();
+        DataSet::Row row;
+        row.reserve(m_fields.size());
+        for (size_t i = 0; i < m_fields.size(); ++i) {
+            const unsigned char *data = buffer() + m_offsets[i];
+            const short isNull = *reinterpret_cast<const short *>(buffer() + m_nullOffsets[i]);
+            if (isNull) {
+                row.emplace_back();
+                continue;
+            }
+            const int scale = -m_fields[i].scale;
+            switch (m_types[i]) {
+            case SQL_SHORT: { qint16 v; std::memcpy(&v, data, 2); row.push_back(decodeScaled(v, scale)); break; }
+            case SQL_LONG: { qint32 v; std::memcpy(&v, data, 4); row.push_back(decodeScaled(v, scale)); break; }
+            case SQL_INT64: { qint64 v; std::memcpy(&v, data, 8); row.push_back(decodeScaled(v, scale)); break; }
+            case SQL_FLOAT: { float v; std::memcpy(&v, data, 4); row.emplace_back(double(v)); break; }
+            case SQL_DOUBLE: case SQL_D_FLOAT: { double v; std::memcpy(&v, data, 8); row.emplace_back(v); break; }
+            case SQL_BOOLEAN: row.emplace_back(int(*data != 0)); break;
+            case SQL_TEXT: {
+                QByteArray t(reinterpret_cast<const char *>(data), qsizetype(m_lengths[i]));
+                if (m_charsets[i] == 1)
+                    row.emplace_back(t);
+                else {
+                    QString s = QString::fromUtf8(t);
+                    while (s.endsWith(' '))
+                        s.chop(1);
+                    row.emplace_back(s);
+                }
+                break;
+            }
+            case SQL_VARYING: {
+                unsigned short len; std::memcpy(&len, data, 2);
+                QByteArray t(reinterpret_cast<const char *>(data + 2), len);
+                if (m_charsets[i] == 1)
+                    row.emplace_back(t);
+                else
+                    row.emplace_back(QString::fromUtf8(t));
+                break;
+            }
+            case SQL_TYPE_DATE: {
+                ISC_DATE d; std::memcpy(&d, data, sizeof d);
+                unsigned y, m, dd; util->decodeDate(d, &y, &m, &dd);
+                row.emplace_back(QDate(int(y), int(m), int(dd)));
+                break;
+            }
+            case SQL_TYPE_TIME: {
+                ISC_TIME t; std::memcpy(&t, data, sizeof t);
+                unsigned h, mi, s, f; util->decodeTime(t, &h, &mi, &s, &f);
+                row.emplace_back(QTime(int(h), int(mi), int(s), int(f / 10)));
+                break;
+            }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP ts; std::memcpy(&ts, data, sizeof ts);
+                unsigned y, m, dd, h, mi, s, f;
+                util->decodeDate(ts.timestamp_date, &y, &m, &dd);
+                util->decodeTime(ts.timestamp_time, &h, &mi, &s, &f);
+                row.emplace_back(QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(f / 10))));
+                break;
+            }
+            case SQL_BLOB: {
+                ISC_QUAD id; std::memcpy(&id, data, sizeof id);
+                const QByteArray bytes = readBlob(att, tra, id);
+                if (m_fields[i].type == FieldType::Text)
+                    row.emplace_back(QString::fromUtf8(bytes));
+                else
+                    row.emplace_back(bytes);
+                break;
+            }
+            default:
+                row.emplace_back();
+            }
+        }
+        return row;
+    }
+
+private:
+    IMessageMetadata *m_meta;
+    std::vector<FieldDef> m_fields;
+    std::vector<unsigned> m_types, m_offsets, m_nullOffsets, m_lengths, m_charsets;
+    std::vector<char> m_buffer;
+};
+
+std::vector<unsigned char> buildDpb(const FbConnectionParams &p, bool creating, int pageSize)
+{
+    Status st;
+    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    if (!p.user.isEmpty())
+        dpb->insertString(&st, isc_dpb_user_name, p.user.toUtf8().constData());
+    if (!p.password.isEmpty())
+        dpb->insertString(&st, isc_dpb_password, p.password.toUtf8().constData());
+    if (!p.role.isEmpty())
+        dpb->insertString(&st, isc_dpb_sql_role_name, p.role.toUtf8().constData());
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    if (creating) {
+        dpb->insertString(&st, isc_dpb_set_db_charset, "UTF8");
+        dpb->insertInt(&st, isc_dpb_page_size, pageSize);
+        dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
+    }
+    const unsigned char *buf = dpb->getBuffer(&st);
+    std::vector<unsigned char> out(buf, buf + dpb->getBufferLength(&st));
+    dpb->dispose();
+    return out;
+}
+
+} // namespace
+
+namespace FbCodes {
+bool isLockCode(qint64 code)
+{
+    return code == Deadlock || code == LockConflict || code == UpdateConflict || code == 335544343
+        || code == 335544475 || code == 335544476 || code == 335544878;
+}
+} // namespace FbCodes
+
+FbError::FbError(std::vector<qint64> codes, int sqlCode, const QString &message)
+    : std::runtime_error(message.toStdString()), m_codes(std::move(codes)), m_sqlCode(sqlCode), m_message(message)
+{
+}
+
+bool FbError::has(qint64 c) const
+{
+    return std::find(m_codes.begin(), m_codes.end(), c) != m_codes.end();
+}
+
+bool FbError::isLockConflict() const
+{
+    return std::any_of(m_codes.begin(), m_codes.end(), FbCodes::isLockCode);
+}
+
+FbAttachment::FbAttachment(IAttachment *att, FbConnectionParams params) : m_att(att), m_params(std::move(params)) {}
+
+FbAttachment::~FbAttachment()
+{
+    if (!m_att)
+        return;
+    try {
+        Status st;
+        m_att->detach(&st);
+    } catch (const FbException &) {
+        m_att->release();
+    }
+}
+
+std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &params)
+{
+    try {
+        Status st;
+        const auto dpb = buildDpb(params, false, 0);
+        IProvider *prov = master()->getDispatcher();
+        IAttachment *att = prov->attachDatabase(&st, params.database.toUtf8().constData(),
+                                                unsigned(dpb.size()), dpb.data());
+        prov->release();
+        return std::unique_ptr<FbAttachment>(new FbAttachment(att, params));
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+std::unique_ptr<FbAttachment> FbAttachment::create(const FbConnectionParams &params, int pageSize)
+{
+    try {
+        Status st;
+        const auto dpb = buildDpb(params, true, pageSize);
+        IProvider *prov = master()->getDispatcher();
+        IAttachment *att = prov->createDatabase(&st, params.database.toUtf8().constData(),
+                                                unsigned(dpb.size()), dpb.data());
+        prov->release();
+        return std::unique_ptr<FbAttachment>(new FbAttachment(att, params));
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+std::unique_ptr<FbTransaction> FbAttachment::startTransaction()
+{
+    try {
+        Status st;
+        IXpbBuilder *tpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, isc_tpb_read_committed);
+        tpb->insertTag(&st, isc_tpb_rec_version);
+        tpb->insertTag(&st, isc_tpb_nowait);
+        ITransaction *tra = m_att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
+        tpb->dispose();
+        return std::unique_ptr<FbTransaction>(new FbTransaction(tra));
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlParams &params)
+{
+    const BoundSql bound = bindNamedParams(sql, params);
+    try {
+        Status st;
+        Releaser<IStatement> stmt{m_att->prepare(&st, tr.handle(), 0, bound.sql.toUtf8().constData(), 3,
+                                                 IStatement::PREPARE_PREFETCH_METADATA)};
+        Releaser<IMessageMetadata> inMeta{stmt->getInputMetadata(&st)};
+        Releaser<IMessageMetadata> outMeta{stmt->getOutputMetadata(&st)};
+        InputMessage in(m_att, tr.handle(), inMeta.p, bound.values);
+        const unsigned outCount = outMeta->getCount(&st);
+        std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
+        if (stmt->getType(&st) == isc_info_sql_stmt_select) {
+            IResultSet *rs = stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0);
+            while (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {}
+            rs->close(&st);
+            return 0;
+        }
+        stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outCount ? outMeta.p : nullptr,
+                      outCount ? outBuf.data() : nullptr);
+        return qint64(stmt->getAffectedRecords(&st));
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+void FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params)
+{
+    const BoundSql bound = bindNamedParams(sql, params);
+    try {
+        Status st;
+        Releaser<IStatement> stmt{m_att->prepare(&st, tr.handle(), 0, bound.sql.toUtf8().constData(), 3,
+                                                 IStatement::PREPARE_PREFETCH_METADATA)};
+        Releaser<IMessageMetadata> inMeta{stmt->getInputMetadata(&st)};
+        Releaser<IMessageMetadata> outMeta{stmt->getOutputMetadata(&st)};
+        InputMessage in(m_att, tr.handle(), inMeta.p, bound.values);
+        OutputReader reader(outMeta.p);
+        std::vector<DataSet::Row> rows;
+        const unsigned type = stmt->getType(&st);
+        if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
+            IResultSet *rs = stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0);
+            while (rs->fetchNext(&st, reader.buffer()) == IStatus::RESULT_OK)
+                rows.push_back(reader.decode(m_att, tr.handle()));
+            rs->close(&st);
+        } else {
+            // EXECUTE PROCEDURE and INSERT ... RETURNING give one row.
+            stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, reader.buffer());
+            if (!reader.fields().empty())
+                rows.push_back(reader.decode(m_att, tr.handle()));
+        }
+        target.reset(reader.fields(), std::move(rows));
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+DataSetPtr FbAttachment::query(FbTransaction &tr, const QString &sql, const SqlParams &params)
+{
+    auto ds = std::make_unique<DataSet>();
+    fetchInto(*ds, tr, sql, params);
+    return ds;
+}
+
+FbTransaction::~FbTransaction()
+{
+    if (m_tra) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+}
+
+void FbTransaction::commit()
+{
+    if (!m_tra)
+        return;
+    try {
+        Status st;
+        m_tra->commit(&st);
+        m_tra = nullptr;
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+void FbTransaction::rollback()
+{
+    if (!m_tra)
+        return;
+    try {
+        Status st;
+        m_tra->rollback(&st);
+        m_tra = nullptr;
+    } catch (const FbException &e) {
+        m_tra->release();
+        m_tra = nullptr;
+        throw toError(e);
+    }
+}
+
+void FbTransaction::commitRetaining()
+{
+    if (!m_tra)
+        return;
+    try {
+        Status st;
+        m_tra->commitRetaining(&st);
+    } catch (const FbException &e) {
+        throw toError(e);
+    }
+}
+
+BoundSql bindNamedParams(const QString &sql, const SqlParams &params)
+{
+    BoundSql out;
+    if (params.empty()) {
+        out.sql = sql;
+        return out;
+    }
+    std::vector<bool> used(params.size(), false);
+    auto find = [&](const QString &name) -> int {
+        for (size_t i = 0; i < params.size(); ++i)
+            if (params[i].first.compare(name, Qt::CaseInsensitive) == 0)
+                return int(i);
+        return -1;
+    };
+    const int n = int(sql.size());
+    out.sql.reserve(n);
+    for (int i = 0; i < n;) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"') { // literal or quoted identifier, doubled quotes inside
+            int j = i + 1;
+            while (j < n) {
+                if (sql[j] == c) {
+                    if (j + 1 < n && sql[j + 1] == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            out.sql += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
+            const int j = sql.indexOf('\n', i);
+            const int end = j < 0 ? n : j;
+            out.sql += sql.mid(i, end - i);
+            i = end;
+        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
+            const int j = sql.indexOf("*/", i + 2);
+            const int end = j < 0 ? n : j + 2;
+            out.sql += sql.mid(i, end - i);
+            i = end;
+        } else if (c == ':' && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == '_')) {
+            int j = i + 1;
+            while (j < n && (sql[j].isLetterOrNumber() || sql[j] == '_' || sql[j] == '$'))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            const int k = find(name);
+            if (k >= 0) {
+                out.sql += '?';
+                out.values.push_back(params[size_t(k)].second);
+                used[size_t(k)] = true;
+            } else {
+                out.sql += sql.mid(i, j - i);
+            }
+            i = j;
+        } else {
+            out.sql += c;
+            ++i;
+        }
+    }
+    for (size_t i = 0; i < params.size(); ++i)
+        if (!used[i])
+            throw FbError({}, 0, QStringLiteral("Parâmetro :%1 não existe na instrução SQL.").arg(params[i].first));
+    return out;
+}
+
+bool isPlainIdentifier(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]{0,62}$"));
+    return re.match(name).hasMatch();
+}

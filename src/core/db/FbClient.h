@@ -1,0 +1,111 @@
+#pragma once
+// Thin RAII layer over the Firebird client: attachments, transactions, statements with bound
+// parameters. Firebird headers stay in the .cpp.
+#include "core/db/DataSet.h"
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace Firebird { class IAttachment; class ITransaction; }
+
+// Error codes the program reacts to.
+namespace FbCodes {
+constexpr qint64 UniqueKeyViolation = 335544665;
+constexpr qint64 Deadlock = 335544336;
+constexpr qint64 LockConflict = 335544345;
+constexpr qint64 UpdateConflict = 335544451;
+// Codes that mean "someone else holds the row": the callers retry or report quietly.
+bool isLockCode(qint64 code);
+}
+
+class FbError : public std::runtime_error
+{
+public:
+    FbError(std::vector<qint64> codes, int sqlCode, const QString &message);
+    // The first engine code of the status vector, as the error analysis reads it.
+    qint64 code() const { return m_codes.empty() ? 0 : m_codes.front(); }
+    const std::vector<qint64> &codes() const { return m_codes; }
+    bool has(qint64 code) const;
+    bool isUniqueViolation() const { return has(FbCodes::UniqueKeyViolation); }
+    bool isLockConflict() const;
+    int sqlCode() const { return m_sqlCode; }
+    QString message() const { return m_message; }
+
+private:
+    std::vector<qint64> m_codes;
+    int m_sqlCode;
+    QString m_message;
+};
+
+struct FbConnectionParams
+{
+    // A bare path opens the file in-process; "host:path" or "host/port:path" goes to a server.
+    QString database;
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString role;
+};
+
+class FbTransaction;
+
+class FbAttachment
+{
+public:
+    static std::unique_ptr<FbAttachment> attach(const FbConnectionParams &params);
+    // Creates a new UTF8 database file (fails if it exists).
+    static std::unique_ptr<FbAttachment> create(const FbConnectionParams &params, int pageSize = 8192);
+    ~FbAttachment();
+    FbAttachment(const FbAttachment &) = delete;
+    FbAttachment &operator=(const FbAttachment &) = delete;
+
+    // Read committed, record version, no wait: a row another transaction updated fails at once.
+    std::unique_ptr<FbTransaction> startTransaction();
+
+    // Runs a statement without a result set; returns the rows it touched.
+    qint64 execute(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
+    // Runs a query and fetches every row.
+    DataSetPtr query(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
+    // Same, into an existing dataset (kept closed on failure).
+    void fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params);
+
+    const FbConnectionParams &params() const { return m_params; }
+    Firebird::IAttachment *handle() const { return m_att; }
+
+private:
+    explicit FbAttachment(Firebird::IAttachment *att, FbConnectionParams params);
+    Firebird::IAttachment *m_att;
+    FbConnectionParams m_params;
+};
+
+class FbTransaction
+{
+public:
+    ~FbTransaction(); // rolls back when still active
+    FbTransaction(const FbTransaction &) = delete;
+    FbTransaction &operator=(const FbTransaction &) = delete;
+
+    void commit();
+    void rollback();
+    void commitRetaining();
+    bool active() const { return m_tra != nullptr; }
+    Firebird::ITransaction *handle() const { return m_tra; }
+
+private:
+    friend class FbAttachment;
+    explicit FbTransaction(Firebird::ITransaction *tra) : m_tra(tra) {}
+    Firebird::ITransaction *m_tra;
+};
+
+// Turns ":NAME" placeholders of the given params into "?" and lists the bound values in order.
+// A name not among the params is left alone (PSQL variables); a param not used is an error.
+struct BoundSql
+{
+    QString sql;
+    std::vector<SqlValue> values;
+};
+BoundSql bindNamedParams(const QString &sql, const SqlParams &params);
+
+// An identifier (table or column) taken from the program's own constants: letters, digits, _ and $.
+bool isPlainIdentifier(const QString &name);

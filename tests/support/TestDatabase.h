@@ -1,0 +1,25 @@
+#pragma once
+// A fresh copy of the store and log databases for one test, from templates built once per run.
+#include <QString>
+#include <QTemporaryDir>
+
+#include "core/db/FbClient.h"
+
+class TestDatabase
+{
+public:
+    TestDatabase();
+    QString dir() const { return m_dir.path(); }
+    QString lojaPath() const { return m_dir.filePath(QStringLiteral("Mendro.fdb")); }
+    QString logPath() const { return m_dir.filePath(QStringLiteral("MendroLog.fdb")); }
+    FbConnectionParams loja() const;
+    FbConnectionParams log() const;
+    // A direct attachment, like another terminal.
+    std::unique_ptr<FbAttachment> anexar() const { return FbAttachment::attach(loja()); }
+
+    // Where the templates live (built on first use, rebuilt when the schema changes).
+    static QString templateDir();
+
+private:
+    QTemporaryDir m_dir;
+};
