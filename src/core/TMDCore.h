@@ -1,0 +1,17 @@
+#pragma once
+// The central data module's own parts (database, identity, settings, counters, logs, journal).
+// The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
+#include "core/db/TMDDatabase.h"
+
+class TMDCore : public TMDDatabase
+{
+public:
+    TMDCore();
+    ~TMDCore() override;
+
+    // The one instance, for code below the sale model (the global `MD` is the same object).
+    static TMDCore *instancia();
+
+protected:
+    static TMDCore *s_instancia;
+};
