@@ -1,9 +1,10 @@
 #pragma once
 // The central data module's own parts (database, identity, settings, counters, logs, journal).
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
+#include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 
-class TMDCore : public TMDDatabase
+class TMDCore : public TMDDatabase, public TMDIdentity
 {
 public:
     TMDCore();
