@@ -1,6 +1,7 @@
 #include "core/db/TMDDatabase.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/Schema.h"
 
 namespace {
 const QString ParametroInvalidoConsulta =
@@ -177,6 +178,21 @@ bool TMDDatabase::TravaRegistro(const QString &sTabela, const QString &sSet, con
     if (!ok && ExibirMsgRegBloqueado)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Registro bloqueado."));
     return ok;
+}
+
+quint8 TMDDatabase::ExecutarScript(const QString &script)
+{
+    for (const QString &stmt : Schema::dividirComandos(script)) {
+        const quint8 rc = ExecutarSQL(stmt, 0, ibtPrincipal);
+        if (rc != rsOk)
+            return rc;
+    }
+    return rsOk;
+}
+
+QString TMDDatabase::FloatToStrSGBD(Currency Valor)
+{
+    return Valor.toString();
 }
 
 QTime TMDDatabase::HoraServidor()

@@ -47,6 +47,12 @@ public:
     bool TravaRegistro(const QString &sTabela, const QString &sSet, const QString &sWhere,
                        bool ExibirMsgRegBloqueado, quint8 ComponenteTransacao, const SqlParams &params = {});
 
+    // A script of several statements ended by ";" run in one go on the main component (ibsExec);
+    // 1 when every statement ran, 3 at the first error (the caller rolls back).
+    quint8 ExecutarScript(const QString &script);
+    // A money value as an SQL numeric literal with "." as separator, for the few SQL texts written to files.
+    static QString FloatToStrSGBD(Currency Valor);
+
     QTime HoraServidor();
     QDateTime DataHoraServidor();
 

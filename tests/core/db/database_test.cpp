@@ -1,4 +1,5 @@
 #include "core/db/TMDDatabase.h"
+#include "core/db/Untfuncoes_db.h"
 #include "core/db/Schema.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -183,6 +184,25 @@ TEST(SchemaScript, SplitsStatementsHonouringSetTermAndQuotes)
     EXPECT_EQ(s[0], "CREATE TABLE A (X VARCHAR(5) DEFAULT ';')");
     EXPECT_TRUE(s[1].endsWith("NEW.X = 'a;b'; END"));
     EXPECT_EQ(s[2], "INSERT INTO A VALUES ('it''s;')");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DatabaseTest, ScriptRunsInOneGoAndStopsAtFirstError)
+{
+    EXPECT_EQ(md.ExecutarScript("INSERT INTO ITEM_TESTE (ID) VALUES (1);\nINSERT INTO ITEM_TESTE (ID, NOME) VALUES (2, 'a;b');"),
+              TMDDatabase::rsOk);
+    md.ConfirmarTransacao(1);
+    EXPECT_EQ(md.ExecutarScript("INSERT INTO ITEM_TESTE (ID) VALUES (3); INSERT INTO ITEM_TESTE (ID) VALUES (1);"),
+              TMDDatabase::rsChaveDuplicada);
+    md.CancelarTransacao(1);
+    EXPECT_TRUE(Untfuncoes::VeriExisRegiBD(md, "ITEM_TESTE", "", 1));
+    EXPECT_FALSE(Untfuncoes::VeriExisRegiBD(md, "ITEM_TESTE", "ID = :ID", 1, {{"ID", 3}}))
+        << "the rolled-back script left nothing";
+    EXPECT_THROW(Untfuncoes::ExecSQLRaiseExcp(md, "DELETE FROM NAO_EXISTE", 3, 1), std::runtime_error);
+    EXPECT_EQ(TMDDatabase::FloatToStrSGBD(Currency::fromRaw(-12345)), "-1.2345");
 }
 
 } // namespace
