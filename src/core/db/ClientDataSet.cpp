@@ -518,6 +518,26 @@ void ClientDataSet::Delete()
     sujarVisao();
 }
 
+void ClientDataSet::RevertRecord()
+{
+    Cancel();
+    garantirVisao();
+    if (m_atual < 0)
+        return;
+    Registro &r = m_registros[size_t(m_atual)];
+    if (r.status == UpdateStatus::Inserted) {
+        removerRegistro(m_atual);
+        return;
+    }
+    if (r.status == UpdateStatus::Modified) {
+        r.valores = std::move(r.originais);
+        r.originais.clear();
+        r.status = UpdateStatus::Unmodified;
+        r.erro.clear();
+        sujarVisao();
+    }
+}
+
 ClientDataSet::UpdateStatus ClientDataSet::updateStatus() const
 {
     if (m_estado == Estado::Insert)

@@ -88,6 +88,8 @@ public:
     void Post();                   // when a table is bound, its key fields must be set
     void Cancel();
     void Delete();                 // the current row; the cursor goes to the row that takes its place
+    // Drops the pending change of the current row (an inserted row leaves the dataset).
+    void RevertRecord();
     UpdateStatus updateStatus() const; // of the current row
     QString erroAtualizacao() const;   // the error of the current row in the last ApplyUpdates
 
