@@ -443,11 +443,21 @@ void ClientDataSet::Post()
         r.id = m_proximoId++;
         r.valores = std::move(m_buffer);
         r.status = UpdateStatus::Inserted;
-        const int idx = m_inserirAntes >= 0 ? m_inserirAntes : int(m_registros.size());
+        const bool noFim = m_inserirAntes < 0;
+        const int idx = noFim ? int(m_registros.size()) : m_inserirAntes;
         m_registros.insert(m_registros.begin() + idx, std::move(r));
         m_atual = idx;
-        if (visaoSimples) {
-            // Natural order with every row visible: the view follows the storage order.
+        // Keep the view when it is cheap: an appended visible row goes after its equals in the
+        // index order (as a rebuild would put it); an insert in the natural order shifts the rest.
+        if (!m_visaoSuja && noFim && visivel(m_registros[size_t(idx)])) {
+            auto it = m_visao.end();
+            if (!m_indice.empty())
+                it = std::upper_bound(m_visao.begin(), m_visao.end(), idx, [this](int a, int b) {
+                    return compararLinhas(m_registros[size_t(a)].valores, m_registros[size_t(b)].valores) < 0;
+                });
+            m_posVisao = int(m_visao.insert(it, idx) - m_visao.begin());
+            m_eof = m_bof = false;
+        } else if (visaoSimples) {
             for (int &v : m_visao)
                 if (v >= idx)
                     ++v;
@@ -459,6 +469,9 @@ void ClientDataSet::Post()
         }
     } else {
         Registro &r = m_registros[size_t(m_atual)];
+        const bool ordemMantida = std::all_of(m_indice.begin(), m_indice.end(), [&](int i) {
+            return !m_calculos[size_t(i)] && m_buffer[size_t(i)] == r.valores[size_t(i)];
+        });
         if (r.status == UpdateStatus::Unmodified) {
             if (m_buffer != r.valores) {
                 r.originais = std::move(r.valores);
@@ -469,8 +482,17 @@ void ClientDataSet::Post()
             r.status = UpdateStatus::Unmodified;
         }
         r.valores = std::move(m_buffer);
-        if (!visaoSimples)
+        if (m_visaoSuja || !ordemMantida || m_posVisao < 0 || m_visao[size_t(m_posVisao)] != m_atual) {
             sujarVisao();
+        } else if (!visivel(r)) {
+            // Filtered out: the row that takes its place becomes current.
+            m_visao.erase(m_visao.begin() + m_posVisao);
+            const int n = int(m_visao.size());
+            m_eof = m_posVisao >= n;
+            m_bof = n == 0;
+            m_posVisao = n == 0 ? -1 : std::min(m_posVisao, n - 1);
+            m_atual = n == 0 ? -1 : m_visao[size_t(m_posVisao)];
+        }
     }
     m_buffer.clear();
     m_inserirAntes = -1;
