@@ -67,6 +67,18 @@ void ClientDataSet::Close()
         c.campo = -1;
 }
 
+void ClientDataSet::EmptyDataSet()
+{
+    if (!Active())
+        return;
+    Cancel();
+    m_registros.clear();
+    m_atual = m_posVisao = -1;
+    m_eof = m_bof = true;
+    m_errosAplicacao.clear();
+    sujarVisao();
+}
+
 void ClientDataSet::acrescentarCampo(const FieldDef &campo, const Calculo &calculo)
 {
     m_campos.push_back(campo);

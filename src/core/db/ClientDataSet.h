@@ -42,6 +42,8 @@ public:
     void CreateDataSet(const std::vector<FieldDef> &campos) { CriarEstrutura(campos); }
     // Drops rows and pending changes.
     void Close();
+    // Drops every row and pending change, keeping the fields.
+    void EmptyDataSet();
     bool Active() const { return m_estado != Estado::Inactive; }
     Estado State() const { return m_estado; }
 

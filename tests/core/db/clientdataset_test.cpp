@@ -443,6 +443,11 @@ TEST(ClientDataSetMemoria, NavigationAndDeletingWhileWalking)
     EXPECT_FALSE(cds.GotoBookmark(-5));
     cds.CancelUpdates();
     EXPECT_EQ(descricoes(cds), QStringList({"1", "3", "5"}));
+    cds.EmptyDataSet();
+    EXPECT_TRUE(cds.IsEmpty());
+    EXPECT_EQ(cds.ChangeCount(), 0);
+    incluir(cds, 9, 1, "N", "9");
+    EXPECT_EQ(descricoes(cds), QStringList({"9"}));
 }
 
 } // namespace
