@@ -196,6 +196,19 @@ TEST_F(ClientDataSetTest, FailedApplyCanBeRolledBackMendedAndRetried)
     EXPECT_EQ(gravados(), QStringList({"1:Um:N", "9:Novo 9:N", "10:Novo 1:N"}));
 }
 
+TEST_F(ClientDataSetTest, AnEditWritesOnlyTheColumnsItChanged)
+{
+    ClientDataSet cds;
+    abrir(cds);
+    cds.Edit();
+    cds.setValue("NOME", "Um editado");
+    cds.Post();
+    executarFora("UPDATE CDS_TESTE SET VALOR = 99, CANCELADO = 'S' WHERE LOJ = 1 AND COD = 1");
+    ASSERT_EQ(cds.ApplyUpdates(md, TMDDatabase::ibtPrincipal, 0), 0);
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    EXPECT_EQ(gravados().first(), "1:Um editado:S");
+}
+
 TEST_F(ClientDataSetTest, CancelUpdatesRestoresTheRowsAsLoaded)
 {
     ClientDataSet cds;
