@@ -43,8 +43,9 @@ void DataSet::First()
 
 void DataSet::Last()
 {
+    // As Delphi: on the last row with Eof set, so "Last; while not Bof do Prior" walks back.
     m_pos = int(m_rows.size()) - 1;
-    m_eof = m_rows.empty();
+    m_eof = true;
     m_bof = m_rows.empty();
 }
 
