@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_ini.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_sql.h"
 #include "core/Untfuncoes_text.h"
