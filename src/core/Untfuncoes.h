@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_csv.h"
 #include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_ini.h"
