@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -277,4 +278,9 @@ Currency operator*(Currency a, qint64 n)
 Currency operator/(Currency a, qint64 n)
 {
     return Currency::fromRaw(mulDivRound(a.m_raw, 1, n));
+}
+
+void PrintTo(const Currency &value, std::ostream *os)
+{
+    *os << value.toString().toStdString();
 }
