@@ -17,8 +17,12 @@ IniFile::IniFile(const QString &fileName, Encoding encoding)
     : m_fileName(fileName), m_encoding(encoding)
 {
     QFile f(fileName);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return;
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_unreadable = true; // never overwrite a file whose content we could not see
+        return;
+    }
     m_exists = true;
     QByteArray bytes = f.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) {
@@ -237,6 +241,8 @@ void IniFile::eraseSection(const QString &section)
 
 bool IniFile::save()
 {
+    if (m_unreadable)
+        return false;
     QSaveFile f(m_fileName);
     if (!f.open(QIODevice::WriteOnly))
         return false;

@@ -33,7 +33,7 @@ public:
     void deleteKey(const QString &section, const QString &key);
     void eraseSection(const QString &section);
 
-    // Writes the file (all or nothing); false when it cannot be written.
+    // Writes the file (all or nothing); false when it cannot be written or could not be read.
     bool save();
     bool modified() const { return m_modified; }
 
@@ -59,6 +59,7 @@ private:
     Encoding m_encoding;
     bool m_exists = false;
     bool m_modified = false;
+    bool m_unreadable = false;
     bool m_bom = false;
     bool m_finalNewline = true;
     QString m_eol = QStringLiteral("\r\n");

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 using namespace Untfuncoes;
@@ -152,4 +153,15 @@ TEST_F(IniTest, LeIniStrAndGrIniStr)
     EXPECT_EQ(LeIniStr(file, "PDV", "ECFVelocidade", "9600"), "9600");
     EXPECT_TRUE(p.mensagens.empty());
     EXPECT_FALSE(GrIniStr(dir.filePath("nao/existe/x.ini"), "A", "B", "C"));
+}
+
+TEST_F(IniTest, UnreadableFileIsNeverOverwritten)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    writeAll(path("x.ini"), Sample);
+    QFile::setPermissions(path("x.ini"), QFileDevice::WriteOwner);
+    EXPECT_FALSE(GrIniStr(path("x.ini"), "A", "B", "C"));
+    QFile::setPermissions(path("x.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(readAll(path("x.ini")), Sample);
 }
