@@ -125,9 +125,10 @@ private:
     QString fabricante_;
     Estado e_;
     Controle c_;
+    QByteArray gravado_; // the state file as last read or written
 
     void carregar();
-    void salvar() const;
+    void salvar();
     void lerControle();
     void salvarControle() const;
 
