@@ -157,3 +157,31 @@ TEST_F(BemaSim, StatePersistsAcrossReload)
     EXPECT_EQ(ler("Bematech_FI_UltimoItemVendido", 4), "0002");
     EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000000700");
 }
+
+TEST_F(BemaSim, AmountsInEitherDecimalNotation)
+{
+    struct Caso { const char *preco, *quantidade; int codigo; const char *subtotal; };
+    const Caso casos[] = {
+        {"1.234,500", "1,000", 1, "00000000123450"}, // thousands point and decimal comma
+        {"2.5", "2", 1, "00000000123950"},           // decimal point, whole quantity
+        {"0,333", "3,000", 1, "00000000124049"},     // 0,999 truncated
+        {"1,2345", "1,000", -2, "00000000124049"},   // more decimals than the printer takes
+        {"-1,00", "1,000", -2, "00000000124049"},
+        {"", "1,000", -2, "00000000124049"},
+        {"1,000", "0,000", -2, "00000000124049"},
+    };
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    for (const Caso &c : casos) {
+        EXPECT_EQ(vender("1", "X", "01", c.preco, c.quantidade), c.codigo) << c.preco << " x " << c.quantidade;
+        EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), c.subtotal) << c.preco << " x " << c.quantidade;
+    }
+}
+
+TEST_F(BemaSim, RoundingIsProgrammedBeforeTheDay)
+{
+    ASSERT_EQ(chamar("Bematech_FI_ProgramaArredondamento"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    ASSERT_EQ(vender("1", "X", "01", "0,333", "3,000"), 1);
+    EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000000100");
+    EXPECT_EQ(chamar("Bematech_FI_ProgramaTruncamento"), -27) << "the day is open";
+}
