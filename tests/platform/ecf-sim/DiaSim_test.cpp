@@ -201,3 +201,45 @@ TEST_F(BemaSim, DetailMemoryDownloadMirrorAndTypeERecords)
                     "", "", "", "", "", "", "", "", "", "", "", "", ""), 1);
     dlclose(mfd2);
 }
+
+TEST_F(BemaSim, LastReductionInEveryLayout)
+{
+    ASSERT_EQ(chamar("Bematech_FI_Suprimento", "20,00", ""), 1);
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    ASSERT_EQ(vender("1", "A", "01", "100,000", "1,000"), 1);
+    ASSERT_EQ(vender("2", "B", "02", "8,000", "1,000"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_CancelaItemGenerico", "2"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_IniciaFechamentoCupom", "D", "$", "10,00"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_EfetuaFormaPagamento", "Dinheiro", "90,00"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_TerminaFechamentoCupom", ""), 1);
+    ASSERT_EQ(chamar("Bematech_FI_ReducaoZ", "", ""), 1);
+
+    const std::string antigo = ler("Bematech_FI_DadosUltimaReducao", 631);
+    EXPECT_EQ(campo(antigo, 579, 6), "000003");
+    EXPECT_EQ(campo(antigo, 603, 14), "00000000010800");
+    EXPECT_EQ(campo(antigo, 385, 14), "00000000002000");
+    EXPECT_EQ(campo(antigo, 400, 14), "00000000000000");
+    EXPECT_EQ(QString::fromStdString(antigo).trimmed().mid(595, 6), QStringLiteral("100326"));
+
+    // comma-separated: 16 heading fields (8 ICMS discounts, 10 ICMS cancellations, 15 the
+    // number of rates), then name, rate and value per rate, then F1, I1 and N1
+    const QStringList f = QString::fromStdString(ler("Bematech_FI_DadosUltimaReducaoCV0909", 879))
+                              .trimmed().split(QLatin1Char(','));
+    ASSERT_GE(f.size(), 16 + 4 * 3 + 9);
+    EXPECT_EQ(f[8].toLongLong(), 1000);
+    EXPECT_EQ(f[10].toLongLong(), 800);
+    EXPECT_EQ(f[15].toInt(), 4);
+    EXPECT_EQ(f[17], QStringLiteral("1800"));
+    EXPECT_EQ(f[18].toLongLong(), 9000);
+    EXPECT_EQ(f[16 + 4 * 3], QStringLiteral("F1"));
+
+    ASSERT_EQ(chamar("Bematech_FI_RelatorioTipo60Analitico"), 1);
+    QFile a(QDir(pasta()).filePath(QStringLiteral("retorno.txt")));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    const QList<QByteArray> l = a.readAll().split('\n');
+    ASSERT_GE(l.size(), 12);
+    EXPECT_EQ(l[4].mid(27).trimmed(), "8,00");   // cancellations
+    EXPECT_EQ(l[5].mid(27).trimmed(), "10,00");  // discounts
+    EXPECT_EQ(l[9].left(l[9].indexOf('.')), "1800");
+    EXPECT_EQ(l[9].mid(27).trimmed(), "90,00");
+}
