@@ -4,8 +4,9 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 
-class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters
+class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters, public TMDLogs
 {
 public:
     TMDCore();
