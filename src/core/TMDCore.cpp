@@ -7,6 +7,7 @@ TMDCore::TMDCore()
     , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
     , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
 {
+    aoLiberarEntrada = [this] { DesbloquearTecladoMouse(); };
     if (!s_instancia)
         s_instancia = this;
 }

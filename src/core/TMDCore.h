@@ -4,11 +4,12 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 
 class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters, public TMDLogs,
-                public TMDJournal
+                public TMDJournal, public TMDInput
 {
 public:
     TMDCore();
