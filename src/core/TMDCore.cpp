@@ -21,6 +21,7 @@ TMDCore::TMDCore()
     : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
       TMDLojas(*this, *this)
     , TMDCounters(static_cast<TMDDatabase &>(*this))
+    , TMDCountersCaixa(static_cast<TMDConexao &>(*this))
     , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
     , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
 {

@@ -3,6 +3,7 @@
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
+#include "core/counters/TMDCountersCaixa.h"
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
@@ -21,6 +22,7 @@ class TMDCore : public TMDDatabase,
                 public TMDStore,
                 public TMDLojas,
                 public TMDCounters,
+                public TMDCountersCaixa,
                 public TMDLogs,
                 public TMDJournal,
                 public TMDInput
