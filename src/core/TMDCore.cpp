@@ -1,13 +1,13 @@
 #include "core/TMDCore.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_system.h"
 #include "core/startup/ArquivosIni.h"
 #include "core/startup/Pastas.h"
 #include "core/startup/TMDGanchos.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSysInfo>
 
 TMDCore *TMDCore::s_instancia = nullptr;
 
@@ -64,7 +64,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     iPDV_CODIGO = ini.pdv;
     iECFPorta = ini.ecfPorta;
     iECFVelocidade = ini.ecfVelocidade;
-    sNomeMaquina = QSysInfo::machineHostName();
+    sNomeMaquina = Untfuncoes::NomeComputador();
+    sIP = Untfuncoes::ObterIP();
     Pastas::definir(*this, pasta,
                     QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
 

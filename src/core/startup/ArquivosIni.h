@@ -26,7 +26,3 @@ struct ArquivosIni
     // The log database beside the store database, when BancoLog is not set.
     static QString bancoLogPadrao(const QString &servidor);
 };
-
-// One value of an INI file (sections and keys without regard to case); padrao when missing.
-QString LerValorIni(const QString &arquivo, const QString &secao, const QString &chave,
-                    const QString &padrao = {});
