@@ -1,5 +1,6 @@
 #include "core/TMDCore.h"
 
+#include "core/U_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
 #include "core/startup/ArquivosIni.h"
@@ -66,6 +67,9 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     iECFVelocidade = ini.ecfVelocidade;
     sNomeMaquina = Untfuncoes::NomeComputador();
     sIP = Untfuncoes::ObterIP();
+    sStringBasica = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    sStringBasica2 = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
+    sStrSnh = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
     Pastas::definir(*this, pasta,
                     QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
 
