@@ -19,9 +19,16 @@ TMDGanchos &TMDGanchos::instancia()
 }
 
 TMDCore::TMDCore()
-    : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
-      TMDLojas(*this, *this)
+    : TMDCounters(static_cast<TMDDatabase &>(*this))
+    , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
+    , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
+    , TMDConexao(static_cast<TMDDatabase &>(*this))
+    , TMDSettings(*this, *this)
+    , TMDConfigFiscal(*this, *this)
+    , TMDStore(*this, *this)
+    , TMDLojas(*this, *this)
 {
+    aoLiberarEntrada = [this] { DesbloquearTecladoMouse(); };
     if (!s_instancia)
         s_instancia = this;
 }
@@ -87,6 +94,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     paramsServidorCaixa = ini.servidorCaixa.isEmpty()
                               ? FbConnectionParams{QString(), QString(), QString(), QString()}
                               : params(ini.servidorCaixa);
+    DefinirBancoLog(paramsLog);
+    bLogBanco = ini.logBanco;
     sIPServidor = TMDConexao::hostDe(ini.servidor);
     bBancoLocal = false;
 

@@ -2,7 +2,11 @@
 // The central data module's own parts (database, identity, settings, counters, logs, journal).
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/startup/TMDConexao.h"
@@ -11,6 +15,10 @@
 
 class TMDCore : public TMDDatabase,
                 public TMDIdentity,
+                public TMDCounters,
+                public TMDLogs,
+                public TMDJournal,
+                public TMDInput,
                 public TMDConexao,
                 public TMDSettings,
                 public TMDConfigFiscal,
