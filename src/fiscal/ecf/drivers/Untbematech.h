@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class TMDCore;
+
 namespace Untecf {
 struct tFinalizadores;
 }
@@ -21,6 +23,10 @@ extern char cLetraMFAdicional;
 // Loads the main and detail-memory libraries by name: from the program folder, else from the
 // system's library path. Answers the binding's result.
 bool CarregarBibliotecas(const QString &pastaPrograma);
+// The start-up step of the central data module for model codes 2 and 4: for code 2 creates the
+// answer folder first; then loads the libraries from the program folder. Other codes load nothing.
+// Answers whether the libraries were loaded.
+bool CarregarNaCriacao(TMDCore &md);
 
 // Connection, status and answers
 bool Bem1_AnalisarRetorno(int iRetorno, bool bExibirMsg);

@@ -224,6 +224,8 @@ bool Bem1_NumeroCupom(QString &sCOO)
         return Resultado(rotulo, false);
     iRetornoBematech = f(buf.data());
     Log(rotulo, QStringLiteral("Retorno = %1").arg(iRetornoBematech));
+    if (iRetornoBematech == 0)
+        return Resultado(rotulo, false); // the printer did not answer: no number to give
     sCOO = Buffer(buf);
     Log(rotulo, QStringLiteral("COO = ") + sCOO);
     return Resultado(rotulo, true);
@@ -297,7 +299,7 @@ bool Bem1_AbrirGaveta()
         return Resultado(rotulo, false);
     iRetornoBematech = f();
     Log(rotulo, QStringLiteral("Retorno = %1").arg(iRetornoBematech));
-    return Resultado(rotulo, true);
+    return Resultado(rotulo, iRetornoBematech != 0); // false only when the printer did not answer
 }
 
 bool Bem1_AcionaGuilhotina()

@@ -1,6 +1,8 @@
 // Loading, the return analysis with its two recoveries, the printer probe and the answer folder.
 #include "fiscal/ecf/drivers/Untbematech.h"
 
+#include "core/TMDCore.h"
+
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
@@ -152,6 +154,15 @@ bool CarregarBibliotecas(const QString &pastaPrograma)
                                    CaminhoBiblioteca(QLatin1String(BibliotecaMFD), pastaPrograma));
 }
 
+bool CarregarNaCriacao(TMDCore &md)
+{
+    if (md.iECF != 2 && md.iECF != 4)
+        return false;
+    if (md.iECF == 2)
+        QDir().mkpath(Bem1_PathRetorno());
+    return CarregarBibliotecas(md.sPathExecApli);
+}
+
 bool Bem1_AnalisarRetorno(int iRetorno, bool bExibirMsg)
 {
     DefinirRestaurouErro(false);
@@ -243,12 +254,18 @@ bool Bem1_VerificaECFLigado()
 
 QString Bem1_PathRetorno()
 {
-    // The library's settings file sits in the folder the library was loaded from.
+    // The library's settings file: in the program folder, else beside the loaded library.
     const QString raiz = QDir::rootPath();
     QString pasta;
-    const QString sistema = BematechDll.PastaBiblioteca();
-    const QString ini = sistema.isEmpty() ? QString() : QDir(sistema).filePath(QStringLiteral("BemaFI32.ini"));
-    if (!ini.isEmpty() && QFileInfo::exists(ini)) {
+    QString ini;
+    for (const QString &lugar : {md() ? md()->sPathExecApli : QString(), BematechDll.PastaBiblioteca()}) {
+        const QString candidato = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("BemaFI32.ini"));
+        if (!candidato.isEmpty() && QFileInfo::exists(candidato)) {
+            ini = candidato;
+            break;
+        }
+    }
+    if (!ini.isEmpty()) {
         QSettings s(ini, QSettings::IniFormat);
         if (s.status() == QSettings::NoError)
             pasta = s.value(QStringLiteral("Sistema/Path")).toString();
