@@ -73,3 +73,20 @@ TEST_F(BematechTest, AMissingDetailMemoryLibraryLeavesThePrinterCommandsBound)
     EXPECT_EQ(BematechDll.Entrada("BemaGeraRegistrosTipoE"), nullptr);
     EXPECT_TRUE(Bem1_LeituraX());
 }
+
+TEST_F(BematechTest, TheCentralModuleLoadsTheLibraryOnlyForBematechModels)
+{
+    Recarregar recarregar;
+    ScriptedPrompter prompter;
+    QTemporaryDir vazia;
+    BematechDll.CarregarDLL(vazia.path() + QStringLiteral("/x.so"), vazia.path() + QStringLiteral("/y.so"));
+    md->sPathExecApli = pastaPlataforma();
+    for (int codigo : {1, 3, 6, 7, 8, 9}) {
+        md->iECF = codigo;
+        EXPECT_FALSE(CarregarNaCriacao(*md)) << codigo;
+        EXPECT_EQ(BematechDll.FHwdDll, nullptr) << codigo;
+    }
+    md->iECF = 4;
+    ASSERT_TRUE(CarregarNaCriacao(*md));
+    EXPECT_TRUE(Bem1_LeituraX());
+}
