@@ -54,6 +54,7 @@ bool lerTotalizadores(const QString &rotulo, int tamanho, QStringList &registros
 bool lerRelatorios(const QString &rotulo, QString &sRel)
 {
     QByteArray buf = Brancos(659);
+    Log(rotulo, Chamada("Bematech_FI_VerificaRelatorioGerencialMFD", {Q(Buffer(buf))}));
     auto f = entrada<TSaida>("Bematech_FI_VerificaRelatorioGerencialMFD", rotulo);
     if (!f)
         return false;
