@@ -149,8 +149,9 @@ private:
     };
     struct Condicao
     {
+        QString nome;
         int campo = -1;
-        enum Op { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual, Nulo, NaoNulo } op = Igual;
+        int op = 0; // CdsValores::Op
         SqlValue valor;
     };
     struct CampoExtra
@@ -174,15 +175,16 @@ private:
     qint64 m_proximoId = 1;
     Estado m_estado = Estado::Inactive;
     Row m_buffer;
-    int m_atual = -1; // index in m_registros of the current row
+    int m_inserirAntes = -1; // Insert state: where the new row goes (-1 at the end)
     QStringList m_errosAplicacao;
 
     // View
     mutable std::vector<int> m_visao; // indexes in m_registros
     mutable bool m_visaoSuja = true;
+    mutable int m_atual = -1; // index in m_registros of the current row
     mutable int m_posVisao = -1;
-    bool m_eof = true;
-    bool m_bof = true;
+    mutable bool m_eof = true;
+    mutable bool m_bof = true;
 
     // Filter and index
     QString m_filtroTexto;
@@ -190,11 +192,14 @@ private:
     Filtro m_filtro;
     bool m_filtrado = false;
     QString m_indiceTexto;
+    QStringList m_indiceNomes;
     std::vector<int> m_indice;
     mutable const Row *m_avaliando = nullptr; // row read by filters and calculations
 
     void carregar(std::vector<FieldDef> campos, std::vector<Row> linhas);
-    void aplicarExtras();
+    void acrescentarCampo(const FieldDef &campo, const Calculo &calculo);
+    void resolverNomes();
+    bool filtroAtivo() const;
     int requireField(const QString &name) const;
     const Row *linhaCorrente() const;
     SqlValue valorDe(const Row &linha, int campo) const;
@@ -208,6 +213,7 @@ private:
     int compararChave(const Row &linha, const std::vector<SqlValue> &valores) const;
     void removerRegistro(int indice);
     void validarChaves(const Row &linha) const;
-    QStringList colunasEscritas(TMDDatabase &db, quint8 componente);
+    std::vector<int> colunasEscritas(TMDDatabase &db, quint8 componente);
+    QString descreverChave(const Registro &r) const;
     std::vector<Condicao> interpretarFiltro(const QString &texto) const;
 };

@@ -41,6 +41,8 @@ public:
     void CancelarTransacao(quint8 ComponenteTransacao);
     void ConfirmarTransacaoPermanecerAberta(quint8 ComponenteTransacao);
     bool TransacaoAberta(quint8 ComponenteTransacao) const;
+    // The component's transaction, started when none is open (for statements run on it directly).
+    FbTransaction &TransacaoComponente(quint8 ComponenteTransacao) { return transacao(ComponenteTransacao); }
 
     // UPDATE sTabela SET sSet WHERE sWhere on the component, not committed: the row stays locked
     // until the component ends. Values in the clauses travel as params.

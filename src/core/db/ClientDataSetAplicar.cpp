@@ -1,0 +1,253 @@
+// Loading from the database and writing the pending changes back.
+#include "core/db/ClientDataSet.h"
+
+#include "core/db/TMDDatabase.h"
+
+namespace {
+const QString RegistroNaoEncontrado =
+    QStringLiteral("Registro não encontrado ou alterado por outro usuário.");
+const QString SavePoint = QStringLiteral("CDS_APPLYUPDATES");
+
+void exigirIdentificador(const QString &nome)
+{
+    if (!isPlainIdentifier(nome))
+        throw ClientDataSetError(QStringLiteral("Nome inválido: '%1'.").arg(nome).toStdString());
+}
+
+bool contem(const QStringList &lista, const QString &nome)
+{
+    return lista.contains(nome, Qt::CaseInsensitive);
+}
+} // namespace
+
+bool ClientDataSet::Abrir(TMDDatabase &db, const QString &sql, quint8 componente, const SqlParams &params)
+{
+    DataSetPtr ds;
+    if (db.Consultar(sql, ds, componente, params) != TMDDatabase::rsOk || !ds || !ds->Active()) {
+        Close();
+        return false;
+    }
+    Abrir(*ds);
+    return true;
+}
+
+void ClientDataSet::setTabela(const QString &tabela, const QStringList &chaves)
+{
+    exigirIdentificador(tabela);
+    for (const QString &k : chaves)
+        exigirIdentificador(k);
+    if (tabela.compare(m_tabela, Qt::CaseInsensitive) != 0)
+        m_colunasTabela.clear();
+    m_tabela = tabela;
+    m_chaves = chaves;
+}
+
+void ClientDataSet::setCamposGravados(const QStringList &campos)
+{
+    for (const QString &c : campos)
+        exigirIdentificador(c);
+    m_gravados = campos;
+}
+
+void ClientDataSet::setCamposSomenteLeitura(const QStringList &campos)
+{
+    m_somenteLeitura = campos;
+}
+
+std::vector<int> ClientDataSet::colunasEscritas(TMDDatabase &db, quint8 componente)
+{
+    if (m_gravados.isEmpty() && m_colunasTabela.isEmpty()) {
+        // Stored columns only: computed ones cannot be written.
+        const DataSetPtr ds = db.ibdConexao()->query(
+            db.TransacaoComponente(componente),
+            QStringLiteral("SELECT TRIM(RF.RDB$FIELD_NAME) AS NOME FROM RDB$RELATION_FIELDS RF "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                           "WHERE RF.RDB$RELATION_NAME = :TABELA AND F.RDB$COMPUTED_BLR IS NULL"),
+            {{QStringLiteral("TABELA"), m_tabela.toUpper()}});
+        for (ds->First(); !ds->Eof(); ds->Next())
+            m_colunasTabela << ds->FieldByName(QStringLiteral("NOME")).asString();
+        if (m_colunasTabela.isEmpty())
+            throw FbError({}, 0, QStringLiteral("Tabela '%1' não encontrada.").arg(m_tabela));
+    }
+    const QStringList &base = m_gravados.isEmpty() ? m_colunasTabela : m_gravados;
+    std::vector<int> colunas;
+    for (int i = 0; i < FieldCount(); ++i) {
+        const QString &nome = m_campos[size_t(i)].name;
+        if (m_calculos[size_t(i)] || contem(m_somenteLeitura, nome) || !contem(base, nome)
+            || !isPlainIdentifier(nome))
+            continue;
+        const bool extra = std::any_of(m_extras.begin(), m_extras.end(), [&](const CampoExtra &e) {
+            return e.def.name.compare(nome, Qt::CaseInsensitive) == 0;
+        });
+        if (!extra)
+            colunas.push_back(i);
+    }
+    return colunas;
+}
+
+QString ClientDataSet::descreverChave(const Registro &r) const
+{
+    const Row &l = r.originais.empty() ? r.valores : r.originais;
+    QStringList partes;
+    for (const QString &k : m_chaves) {
+        const int i = fieldIndex(k);
+        if (i >= 0)
+            partes << k + QLatin1Char('=') + l[size_t(i)].asString();
+    }
+    return partes.join(QStringLiteral("; "));
+}
+
+int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors)
+{
+    if (!Active())
+        return 0;
+    checkBrowseMode();
+    m_errosAplicacao.clear();
+    for (Registro &r : m_registros)
+        r.erro.clear();
+    if (ChangeCount() == 0)
+        return 0;
+    if (componente < 1 || componente > 6)
+        throw ClientDataSetError("Parâmetro Inválido: ComponenteTransacao, ApplyUpdates.");
+    if (m_tabela.isEmpty())
+        throw ClientDataSetError("ApplyUpdates: tabela de gravação não definida.");
+    std::vector<int> chaves;
+    for (const QString &k : m_chaves)
+        chaves.push_back(requireField(k));
+    FbAttachment *att = db.ibdConexao();
+    if (!att)
+        throw ClientDataSetError("Sem conexão com o banco de dados.");
+
+    int erros = 0;
+    auto registrar = [&](Registro *r, const QString &mensagem, const QString &sql) {
+        ++erros;
+        if (r)
+            r->erro = mensagem;
+        m_errosAplicacao << QStringLiteral("%1 (%2): %3").arg(m_tabela, r ? descreverChave(*r) : QString(), mensagem);
+        if (db.aoGravarLogErro)
+            db.aoGravarLogErro(QStringLiteral("Erro ao executar a função ApplyUpdates. Msg: %1 Intrução SQL: %2")
+                                   .arg(mensagem, sql));
+    };
+    auto limiteExcedido = [&]() { return maxErrors >= 0 && erros > maxErrors; };
+
+    FbTransaction *tr = nullptr;
+    std::vector<int> colunas;
+    try {
+        tr = &db.TransacaoComponente(componente);
+        colunas = colunasEscritas(db, componente);
+        att->execute(*tr, QStringLiteral("SAVEPOINT ") + SavePoint);
+    } catch (const FbError &e) {
+        registrar(nullptr, e.message(), QString());
+        return erros;
+    }
+
+    auto where = [&](const Row &orig, SqlParams &params) {
+        QStringList conds;
+        for (size_t k = 0; k < chaves.size(); ++k) {
+            const QString p = QStringLiteral("K%1").arg(k);
+            conds << m_campos[size_t(chaves[k])].name + QStringLiteral(" = :") + p;
+            params.emplace_back(p, orig[size_t(chaves[k])]);
+        }
+        return QStringLiteral(" WHERE ") + conds.join(QStringLiteral(" AND "));
+    };
+
+    // Deletes first, then edits, then inserts: a key freed by one is free for the next.
+    for (UpdateStatus fase : {UpdateStatus::Deleted, UpdateStatus::Modified, UpdateStatus::Inserted}) {
+        for (Registro &r : m_registros) {
+            if (r.status != fase || limiteExcedido())
+                continue;
+            QString sql;
+            SqlParams params;
+            if (fase == UpdateStatus::Deleted) {
+                sql = QStringLiteral("DELETE FROM ") + m_tabela + where(r.originais, params);
+            } else if (fase == UpdateStatus::Modified) {
+                QStringList sets;
+                for (int c : colunas)
+                    if (!(r.valores[size_t(c)] == r.originais[size_t(c)])) {
+                        const QString p = QStringLiteral("C%1").arg(sets.size());
+                        sets << m_campos[size_t(c)].name + QStringLiteral(" = :") + p;
+                        params.emplace_back(p, r.valores[size_t(c)]);
+                    }
+                if (sets.isEmpty())
+                    continue; // only in-memory fields changed
+                sql = QStringLiteral("UPDATE ") + m_tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
+                    + where(r.originais, params);
+            } else {
+                QStringList nomes, marcas;
+                for (int c : colunas)
+                    if (!r.valores[size_t(c)].isNull()) {
+                        const QString p = QStringLiteral("C%1").arg(nomes.size());
+                        nomes << m_campos[size_t(c)].name;
+                        marcas << QLatin1Char(':') + p;
+                        params.emplace_back(p, r.valores[size_t(c)]);
+                    }
+                sql = QStringLiteral("INSERT INTO ") + m_tabela + QStringLiteral(" (") + nomes.join(QStringLiteral(", "))
+                    + QStringLiteral(") VALUES (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+            }
+            try {
+                const qint64 n = att->execute(*tr, sql, params);
+                if (n == 0 && fase != UpdateStatus::Inserted)
+                    registrar(&r, RegistroNaoEncontrado, sql);
+            } catch (const FbError &e) {
+                registrar(&r, e.message(), sql);
+            }
+        }
+    }
+
+    try {
+        if (erros > 0)
+            att->execute(*tr, QStringLiteral("ROLLBACK TO SAVEPOINT ") + SavePoint);
+        att->execute(*tr, QStringLiteral("RELEASE SAVEPOINT ") + SavePoint);
+    } catch (const FbError &e) {
+        registrar(nullptr, e.message(), QString());
+    }
+    if (erros == 0)
+        MergeChangeLog();
+    return erros;
+}
+
+int ClientDataSet::ChangeCount() const
+{
+    return int(std::count_if(m_registros.begin(), m_registros.end(),
+                             [](const Registro &r) { return r.status != UpdateStatus::Unmodified; }));
+}
+
+void ClientDataSet::MergeChangeLog()
+{
+    checkBrowseMode();
+    garantirVisao();
+    const qint64 atual = m_atual >= 0 ? m_registros[size_t(m_atual)].id : -1;
+    std::erase_if(m_registros, [](const Registro &r) { return r.status == UpdateStatus::Deleted; });
+    for (Registro &r : m_registros) {
+        r.status = UpdateStatus::Unmodified;
+        r.originais.clear();
+        r.erro.clear();
+    }
+    m_atual = -1;
+    for (size_t i = 0; i < m_registros.size(); ++i)
+        if (m_registros[i].id == atual)
+            m_atual = int(i);
+    sujarVisao();
+}
+
+void ClientDataSet::CancelUpdates()
+{
+    Cancel();
+    garantirVisao();
+    const qint64 atual = m_atual >= 0 ? m_registros[size_t(m_atual)].id : -1;
+    std::erase_if(m_registros, [](const Registro &r) { return r.status == UpdateStatus::Inserted; });
+    for (Registro &r : m_registros) {
+        if (r.status == UpdateStatus::Modified || r.status == UpdateStatus::Deleted)
+            r.valores = std::move(r.originais);
+        r.originais.clear();
+        r.status = UpdateStatus::Unmodified;
+        r.erro.clear();
+    }
+    m_atual = -1;
+    for (size_t i = 0; i < m_registros.size(); ++i)
+        if (m_registros[i].id == atual)
+            m_atual = int(i);
+    sujarVisao();
+    if (m_atual < 0)
+        First();
+}
