@@ -3,6 +3,7 @@
 TMDCore *TMDCore::s_instancia = nullptr;
 
 TMDCore::TMDCore()
+    : TMDCounters(static_cast<TMDDatabase &>(*this))
 {
     if (!s_instancia)
         s_instancia = this;

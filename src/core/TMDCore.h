@@ -2,9 +2,10 @@
 // The central data module's own parts (database, identity, settings, counters, logs, journal).
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
 
-class TMDCore : public TMDDatabase, public TMDIdentity
+class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters
 {
 public:
     TMDCore();
