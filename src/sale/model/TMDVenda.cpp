@@ -1,6 +1,8 @@
 #include "sale/model/TMDVenda.h"
 
 #include "core/TMDCore.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/VendaInterno.h"
 
@@ -129,6 +131,13 @@ void TMDVenda::vendaNaoAberta(const QString &operacao) const
 {
     if (m_core.aoGravarLogErro)
         m_core.aoGravarLogErro(operacao + QStringLiteral(": nenhuma venda aberta"));
+}
+
+QString TMDVenda::cifrar(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    return Untfuncoes::Criptografar(texto.trimmed(), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
 }
 
 int TMDVenda::NovoVEN_CONTROLE()
@@ -285,7 +294,9 @@ int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocum
     v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(NumECF));
     const QDate dataEcf = QDate::fromString(VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
+#if __has_include("core/settings/TMDSettings.h")
     v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
+#endif
     v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(TipoDocumento));
     v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(DOC_DOCUMENTO));
     v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(VEN_NOMECLI));

@@ -184,6 +184,11 @@ private:
     std::vector<Conjunto> conjuntos();
     void configurarConjuntos();
     bool itemTemObservacao(const ClientDataSet &item) const;
+    // Visits every item row (cancelled ones too when asked) and restores filter and position.
+    void paraCadaItem(bool incluirCancelados, const std::function<void(ClientDataSet &)> &fn);
+    bool vendaCarregada(const QDate &data, int controle) const;
+    void excluirDetalhesPagamento(int VFI_NUMFINA);
+    bool fecharCartoesJuntados(const QDateTime &agora);
     QString cifrar(const QString &texto) const;
     Currency lerConfigValor(const QString &chave) const;
     bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);

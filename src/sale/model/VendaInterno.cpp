@@ -1,7 +1,7 @@
 #include "sale/model/VendaInterno.h"
 
-#if __has_include("core/Untfuncoes_numero.h")
-#include "core/Untfuncoes_numero.h"
+#if __has_include("core/Untfuncoes_number.h")
+#include "core/Untfuncoes_number.h"
 #define MENDRO_TEM_ARREDONDAR 1
 #endif
 
@@ -33,24 +33,8 @@ SqlValue textoOuNulo(const QString &s)
 
 SqlValue inteiroOuNulo(qint64 v) { return v > 0 ? SqlValue(v) : SqlValue(); }
 
-static QString formatar(Currency v, bool milhar)
-{
-    const Currency r = arredondar(v, 2);
-    qint64 cent = r.raw() / 100;
-    const bool neg = cent < 0;
-    if (neg)
-        cent = -cent;
-    QString inteiro = QString::number(cent / 100);
-    if (milhar) {
-        for (int i = inteiro.size() - 3; i > 0; i -= 3)
-            inteiro.insert(i, QLatin1Char('.'));
-    }
-    return (neg ? QStringLiteral("-") : QString()) + inteiro + QLatin1Char(',')
-           + QStringLiteral("%1").arg(cent % 100, 2, 10, QLatin1Char('0'));
-}
-
-QString formatarMoeda(Currency v) { return formatar(v, true); }
-QString formatarSimples(Currency v) { return formatar(v, false); }
+QString formatarMoeda(Currency v) { return v.format(QStringLiteral("###,###,##0.00")); }
+QString formatarSimples(Currency v) { return v.format(QStringLiteral("###0.00")); }
 QString simboloMoeda() { return QStringLiteral("R$"); }
 
 } // namespace VendaInterno
