@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -195,8 +196,13 @@ Currency Currency::fromString(const QString &text, bool *ok)
         return Currency();
     const qint64 w = whole.isEmpty() ? 0 : whole.toLongLong();
     const qint64 f = frac.leftJustified(4, '0').toLongLong();
-    const qint64 raw = w * Scale + f;
-    return fromRaw(negative ? -raw : raw);
+    const __int128 raw = static_cast<__int128>(w) * Scale + f;
+    if (raw > std::numeric_limits<qint64>::max()) {
+        if (ok)
+            *ok = false;
+        return Currency();
+    }
+    return fromRaw(negative ? -qint64(raw) : qint64(raw));
 }
 
 QString Currency::toString() const
@@ -277,4 +283,9 @@ Currency operator*(Currency a, qint64 n)
 Currency operator/(Currency a, qint64 n)
 {
     return Currency::fromRaw(mulDivRound(a.m_raw, 1, n));
+}
+
+void PrintTo(const Currency &value, std::ostream *os)
+{
+    *os << value.toString().toStdString();
 }

@@ -2,6 +2,7 @@
 // Fixed-point money: a 64-bit count of ten-thousandths, as the Delphi currency type.
 #include <QtGlobal>
 #include <QString>
+#include <iosfwd>
 
 class Currency
 {
@@ -67,3 +68,6 @@ public:
 private:
     qint64 m_raw = 0;
 };
+
+// Readable values in test failures.
+void PrintTo(const Currency &value, std::ostream *os);

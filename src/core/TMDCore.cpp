@@ -4,6 +4,8 @@ TMDCore *TMDCore::s_instancia = nullptr;
 
 TMDCore::TMDCore()
     : TMDCounters(static_cast<TMDDatabase &>(*this))
+    , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
+    , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
 {
     if (!s_instancia)
         s_instancia = this;

@@ -4,8 +4,11 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 
-class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters
+class TMDCore : public TMDDatabase, public TMDIdentity, public TMDCounters, public TMDLogs,
+                public TMDJournal
 {
 public:
     TMDCore();

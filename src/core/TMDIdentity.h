@@ -26,4 +26,9 @@ public:
     QString sPathINI;
     QString sPathLOG;
     QString sPathLogPDV;
+
+    // Audit file of the day: folder and the head office's store and franchise codes.
+    QString sPathAuditoria;
+    QString sLOJ_CODLJSITE;
+    QString sLOJ_CODFRSITE;
 };

@@ -95,7 +95,8 @@ TEST(Currency, ConversionsFromDoubleAndText)
     EXPECT_EQ(C("-0,0001").raw(), -1);
     EXPECT_EQ(C("+7"), Currency(7));
     bool ok = true;
-    for (const char *bad : {"", "abc", "1.2.3", "1,23456", "--1", "1e5", "12 3"}) {
+    for (const char *bad : {"", "abc", "1.2.3", "1,23456", "--1", "1e5", "12 3", "999999999999999",
+                            "922337203685477.5808", "1234567890123456"}) {
         Currency::fromString(QString::fromLatin1(bad), &ok);
         EXPECT_FALSE(ok) << bad;
     }

@@ -4,16 +4,7 @@
 
 #include <algorithm>
 
-namespace {
-QString msg(const char *texto, const QString &arg = {})
-{
-    return arg.isNull() ? QString::fromUtf8(texto) : QString::fromUtf8(texto).arg(arg);
-}
-[[noreturn]] void falha(const QString &texto)
-{
-    throw ClientDataSetError(texto.toStdString());
-}
-}
+using CdsValores::falha;
 
 // ---------------------------------------------------------------- opening
 
@@ -67,6 +58,18 @@ void ClientDataSet::Close()
         c.campo = -1;
 }
 
+void ClientDataSet::EmptyDataSet()
+{
+    if (!Active())
+        return;
+    Cancel();
+    m_registros.clear();
+    m_atual = m_posVisao = -1;
+    m_eof = m_bof = true;
+    m_errosAplicacao.clear();
+    sujarVisao();
+}
+
 void ClientDataSet::acrescentarCampo(const FieldDef &campo, const Calculo &calculo)
 {
     m_campos.push_back(campo);
@@ -109,7 +112,7 @@ int ClientDataSet::requireField(const QString &name) const
 {
     const int i = fieldIndex(name.trimmed());
     if (i < 0)
-        falha(msg("Campo '%1' não encontrado.", name));
+        falha("Campo '%1' não encontrado.", name);
     return i;
 }
 
@@ -142,7 +145,7 @@ SqlValue ClientDataSet::FieldByName(const QString &name) const
 SqlValue ClientDataSet::Field(int index) const
 {
     if (index < 0 || index >= FieldCount())
-        falha(msg("Campo %1 não existe.", QString::number(index)));
+        falha("Campo %1 não existe.", QString::number(index));
     const Row *l = linhaCorrente();
     return l ? valorDe(*l, index) : SqlValue();
 }
@@ -166,10 +169,10 @@ SqlValue ClientDataSet::OldValue(const QString &name) const
 void ClientDataSet::setValue(const QString &name, const SqlValue &value)
 {
     if (m_estado != Estado::Edit && m_estado != Estado::Insert)
-        falha(msg("Conjunto de dados não está em modo de edição ou inserção."));
+        falha("Conjunto de dados não está em modo de edição ou inserção.");
     const int i = requireField(name);
     if (m_calculos[size_t(i)])
-        falha(msg("O campo '%1' não pode ser modificado.", m_campos[size_t(i)].name));
+        falha("O campo '%1' não pode ser modificado.", m_campos[size_t(i)].name);
     m_buffer[size_t(i)] = converter(value, m_campos[size_t(i)]);
 }
 
@@ -214,187 +217,12 @@ SqlValue ClientDataSet::converter(const SqlValue &v, const FieldDef &def) const
     return ok ? r : SqlValue();
 }
 
-// ---------------------------------------------------------------- view and navigation
-
-bool ClientDataSet::filtroAtivo() const
-{
-    return m_filtrado && (!m_condicoes.empty() || m_filtro);
-}
-
-bool ClientDataSet::visivel(const Registro &r) const
-{
-    if (r.status == UpdateStatus::Deleted)
-        return false;
-    if (!filtroAtivo())
-        return true;
-    for (const Condicao &c : m_condicoes)
-        if (c.campo >= 0 && !CdsValores::atende(valorDe(r.valores, c.campo), int(c.op), c.valor))
-            return false;
-    if (!m_filtro)
-        return true;
-    const Row *antes = m_avaliando;
-    m_avaliando = &r.valores;
-    struct Restaura { const Row *&p; const Row *v; ~Restaura() { p = v; } } restaura{m_avaliando, antes};
-    return m_filtro(*this);
-}
-
-void ClientDataSet::sujarVisao()
-{
-    m_visaoSuja = true;
-}
-
-void ClientDataSet::garantirVisao() const
-{
-    if (!m_visaoSuja)
-        return;
-    m_visaoSuja = false;
-    const int posAnterior = m_posVisao;
-    m_visao.clear();
-    m_visao.reserve(m_registros.size());
-    for (size_t i = 0; i < m_registros.size(); ++i)
-        if (visivel(m_registros[i]))
-            m_visao.push_back(int(i));
-    if (!m_indice.empty())
-        std::stable_sort(m_visao.begin(), m_visao.end(), [this](int a, int b) {
-            return compararLinhas(m_registros[size_t(a)].valores, m_registros[size_t(b)].valores) < 0;
-        });
-    const int n = int(m_visao.size());
-    if (m_atual >= 0) {
-        const auto it = std::find(m_visao.begin(), m_visao.end(), m_atual);
-        if (it != m_visao.end()) {
-            m_posVisao = int(it - m_visao.begin());
-            return;
-        }
-    }
-    // The current row left the view: the row now at its place, or the last one.
-    if (n == 0) {
-        m_atual = m_posVisao = -1;
-        m_eof = m_bof = true;
-        return;
-    }
-    m_bof = false;
-    m_eof = posAnterior >= n;
-    m_posVisao = std::clamp(posAnterior, 0, n - 1);
-    m_atual = m_visao[size_t(m_posVisao)];
-}
-
-void ClientDataSet::irPara(int posVisao)
-{
-    m_posVisao = posVisao;
-    m_atual = m_visao[size_t(posVisao)];
-    m_eof = m_bof = false;
-}
-
-void ClientDataSet::checkBrowseMode()
-{
-    if (m_estado == Estado::Edit || m_estado == Estado::Insert)
-        Post();
-}
-
-void ClientDataSet::First()
-{
-    checkBrowseMode();
-    garantirVisao();
-    if (m_visao.empty()) {
-        m_atual = m_posVisao = -1;
-        m_eof = m_bof = true;
-        return;
-    }
-    irPara(0);
-    m_bof = true;
-}
-
-void ClientDataSet::Last()
-{
-    checkBrowseMode();
-    garantirVisao();
-    if (m_visao.empty()) {
-        m_atual = m_posVisao = -1;
-        m_eof = m_bof = true;
-        return;
-    }
-    irPara(int(m_visao.size()) - 1);
-    m_eof = true;
-}
-
-void ClientDataSet::Next()
-{
-    checkBrowseMode();
-    garantirVisao();
-    if (m_posVisao < 0 || m_posVisao >= int(m_visao.size()) - 1) {
-        m_eof = true;
-        return;
-    }
-    irPara(m_posVisao + 1);
-}
-
-void ClientDataSet::Prior()
-{
-    checkBrowseMode();
-    garantirVisao();
-    if (m_posVisao <= 0) {
-        m_bof = true;
-        return;
-    }
-    irPara(m_posVisao - 1);
-}
-
-bool ClientDataSet::Eof() const
-{
-    garantirVisao();
-    return m_eof;
-}
-
-bool ClientDataSet::Bof() const
-{
-    garantirVisao();
-    return m_bof;
-}
-
-int ClientDataSet::RecNo() const
-{
-    garantirVisao();
-    return m_posVisao + 1;
-}
-
-void ClientDataSet::setRecNo(int recNo)
-{
-    checkBrowseMode();
-    garantirVisao();
-    if (recNo >= 1 && recNo <= int(m_visao.size()))
-        irPara(recNo - 1);
-}
-
-int ClientDataSet::RecordCount() const
-{
-    garantirVisao();
-    return int(m_visao.size());
-}
-
-qint64 ClientDataSet::Bookmark() const
-{
-    garantirVisao();
-    return m_atual >= 0 ? m_registros[size_t(m_atual)].id : -1;
-}
-
-bool ClientDataSet::GotoBookmark(qint64 bookmark)
-{
-    checkBrowseMode();
-    garantirVisao();
-    for (size_t p = 0; p < m_visao.size(); ++p)
-        if (m_registros[size_t(m_visao[p])].id == bookmark) {
-            irPara(int(p));
-            return true;
-        }
-    return false;
-}
-
 // ---------------------------------------------------------------- editing
 
 void ClientDataSet::Append()
 {
     if (!Active())
-        falha(msg("Conjunto de dados fechado."));
+        falha("Conjunto de dados fechado.");
     checkBrowseMode();
     m_buffer.assign(m_campos.size(), SqlValue());
     m_inserirAntes = -1;
@@ -411,7 +239,7 @@ void ClientDataSet::Insert()
 void ClientDataSet::Edit()
 {
     if (!Active())
-        falha(msg("Conjunto de dados fechado."));
+        falha("Conjunto de dados fechado.");
     if (m_estado != Estado::Browse)
         return;
     garantirVisao();
@@ -429,7 +257,7 @@ void ClientDataSet::validarChaves(const Row &linha) const
         return;
     for (const QString &k : m_chaves)
         if (linha[size_t(requireField(k))].isNull())
-            falha(msg("O campo '%1' deve ter um valor.", k));
+            falha("O campo '%1' deve ter um valor.", k);
 }
 
 void ClientDataSet::Post()
@@ -443,11 +271,21 @@ void ClientDataSet::Post()
         r.id = m_proximoId++;
         r.valores = std::move(m_buffer);
         r.status = UpdateStatus::Inserted;
-        const int idx = m_inserirAntes >= 0 ? m_inserirAntes : int(m_registros.size());
+        const bool noFim = m_inserirAntes < 0;
+        const int idx = noFim ? int(m_registros.size()) : m_inserirAntes;
         m_registros.insert(m_registros.begin() + idx, std::move(r));
         m_atual = idx;
-        if (visaoSimples) {
-            // Natural order with every row visible: the view follows the storage order.
+        // Keep the view when it is cheap: an appended visible row goes after its equals in the
+        // index order (as a rebuild would put it); an insert in the natural order shifts the rest.
+        if (!m_visaoSuja && noFim && visivel(m_registros[size_t(idx)])) {
+            auto it = m_visao.end();
+            if (!m_indice.empty())
+                it = std::upper_bound(m_visao.begin(), m_visao.end(), idx, [this](int a, int b) {
+                    return compararLinhas(m_registros[size_t(a)].valores, m_registros[size_t(b)].valores) < 0;
+                });
+            m_posVisao = int(m_visao.insert(it, idx) - m_visao.begin());
+            m_eof = m_bof = false;
+        } else if (visaoSimples) {
             for (int &v : m_visao)
                 if (v >= idx)
                     ++v;
@@ -459,6 +297,9 @@ void ClientDataSet::Post()
         }
     } else {
         Registro &r = m_registros[size_t(m_atual)];
+        const bool ordemMantida = std::all_of(m_indice.begin(), m_indice.end(), [&](int i) {
+            return !m_calculos[size_t(i)] && m_buffer[size_t(i)] == r.valores[size_t(i)];
+        });
         if (r.status == UpdateStatus::Unmodified) {
             if (m_buffer != r.valores) {
                 r.originais = std::move(r.valores);
@@ -469,8 +310,17 @@ void ClientDataSet::Post()
             r.status = UpdateStatus::Unmodified;
         }
         r.valores = std::move(m_buffer);
-        if (!visaoSimples)
+        if (m_visaoSuja || !ordemMantida || m_posVisao < 0 || m_visao[size_t(m_posVisao)] != m_atual) {
             sujarVisao();
+        } else if (!visivel(r)) {
+            // Filtered out: the row that takes its place becomes current.
+            m_visao.erase(m_visao.begin() + m_posVisao);
+            const int n = int(m_visao.size());
+            m_eof = m_posVisao >= n;
+            m_bof = n == 0;
+            m_posVisao = n == 0 ? -1 : std::min(m_posVisao, n - 1);
+            m_atual = n == 0 ? -1 : m_visao[size_t(m_posVisao)];
+        }
     }
     m_buffer.clear();
     m_inserirAntes = -1;
@@ -505,7 +355,7 @@ void ClientDataSet::Delete()
     Cancel();
     garantirVisao();
     if (m_atual < 0)
-        falha(msg("Não é possível executar esta operação em um conjunto de dados vazio."));
+        falha("Não é possível executar esta operação em um conjunto de dados vazio.");
     Registro &r = m_registros[size_t(m_atual)];
     if (r.status == UpdateStatus::Inserted) {
         removerRegistro(m_atual);
@@ -516,6 +366,26 @@ void ClientDataSet::Delete()
     r.status = UpdateStatus::Deleted;
     m_atual = -1;
     sujarVisao();
+}
+
+void ClientDataSet::RevertRecord()
+{
+    Cancel();
+    garantirVisao();
+    if (m_atual < 0)
+        return;
+    Registro &r = m_registros[size_t(m_atual)];
+    if (r.status == UpdateStatus::Inserted) {
+        removerRegistro(m_atual);
+        return;
+    }
+    if (r.status == UpdateStatus::Modified) {
+        r.valores = std::move(r.originais);
+        r.originais.clear();
+        r.status = UpdateStatus::Unmodified;
+        r.erro.clear();
+        sujarVisao();
+    }
 }
 
 ClientDataSet::UpdateStatus ClientDataSet::updateStatus() const
@@ -530,129 +400,4 @@ QString ClientDataSet::erroAtualizacao() const
 {
     garantirVisao();
     return m_atual >= 0 ? m_registros[size_t(m_atual)].erro : QString();
-}
-
-// ---------------------------------------------------------------- filter and index
-
-void ClientDataSet::setFilter(const QString &texto)
-{
-    std::vector<Condicao> conds = interpretarFiltro(texto);
-    if (Active())
-        for (Condicao &c : conds)
-            c.campo = requireField(c.nome);
-    m_condicoes = std::move(conds);
-    m_filtroTexto = texto;
-    sujarVisao();
-}
-
-void ClientDataSet::setOnFilterRecord(Filtro filtro)
-{
-    m_filtro = std::move(filtro);
-    sujarVisao();
-}
-
-void ClientDataSet::setFiltered(bool on)
-{
-    checkBrowseMode();
-    m_filtrado = on;
-    sujarVisao();
-}
-
-void ClientDataSet::setIndexFieldNames(const QString &campos)
-{
-    checkBrowseMode();
-    QStringList nomes;
-    for (const QString &n : campos.split(';', Qt::SkipEmptyParts))
-        if (!n.trimmed().isEmpty())
-            nomes << n.trimmed();
-    std::vector<int> indice;
-    if (Active())
-        for (const QString &n : nomes)
-            indice.push_back(requireField(n));
-    m_indiceNomes = nomes;
-    m_indice = std::move(indice);
-    m_indiceTexto = campos;
-    sujarVisao();
-}
-
-void ClientDataSet::resolverNomes()
-{
-    m_indice.clear();
-    for (const QString &n : m_indiceNomes)
-        m_indice.push_back(requireField(n));
-    for (Condicao &c : m_condicoes)
-        c.campo = requireField(c.nome);
-    sujarVisao();
-}
-
-int ClientDataSet::compararLinhas(const Row &a, const Row &b) const
-{
-    for (int i : m_indice)
-        if (const int c = CdsValores::comparar(valorDe(a, i), valorDe(b, i)))
-            return c;
-    return 0;
-}
-
-int ClientDataSet::compararChave(const Row &linha, const std::vector<SqlValue> &valores) const
-{
-    for (size_t k = 0; k < valores.size(); ++k)
-        if (const int c = CdsValores::comparar(valorDe(linha, m_indice[k]), valores[k]))
-            return c;
-    return 0;
-}
-
-bool ClientDataSet::FindKey(const std::vector<SqlValue> &values)
-{
-    checkBrowseMode();
-    if (m_indice.empty())
-        falha(msg("Nenhum índice ativo."));
-    if (values.empty() || values.size() > m_indice.size())
-        falha(msg("Número de valores diferente dos campos do índice."));
-    garantirVisao();
-    const auto it = std::lower_bound(m_visao.begin(), m_visao.end(), 0, [&](int reg, int) {
-        return compararChave(m_registros[size_t(reg)].valores, values) < 0;
-    });
-    if (it == m_visao.end() || compararChave(m_registros[size_t(*it)].valores, values) != 0)
-        return false;
-    irPara(int(it - m_visao.begin()));
-    return true;
-}
-
-void ClientDataSet::FindNearest(const std::vector<SqlValue> &values)
-{
-    checkBrowseMode();
-    if (m_indice.empty())
-        falha(msg("Nenhum índice ativo."));
-    if (values.empty() || values.size() > m_indice.size())
-        falha(msg("Número de valores diferente dos campos do índice."));
-    garantirVisao();
-    if (m_visao.empty())
-        return;
-    const auto it = std::lower_bound(m_visao.begin(), m_visao.end(), 0, [&](int reg, int) {
-        return compararChave(m_registros[size_t(reg)].valores, values) < 0;
-    });
-    irPara(it == m_visao.end() ? int(m_visao.size()) - 1 : int(it - m_visao.begin()));
-}
-
-bool ClientDataSet::Locate(const QString &fields, const std::vector<SqlValue> &values, bool caseInsensitive)
-{
-    checkBrowseMode();
-    const QStringList nomes = fields.split(';', Qt::SkipEmptyParts);
-    if (nomes.size() != int(values.size()))
-        falha(msg("Locate: campos e valores em número diferente."));
-    std::vector<int> idx;
-    for (const QString &n : nomes)
-        idx.push_back(requireField(n));
-    garantirVisao();
-    for (size_t p = 0; p < m_visao.size(); ++p) {
-        const Row &l = m_registros[size_t(m_visao[p])].valores;
-        bool todos = true;
-        for (size_t k = 0; k < idx.size() && todos; ++k)
-            todos = CdsValores::comparar(valorDe(l, idx[k]), values[k], caseInsensitive) == 0;
-        if (todos) {
-            irPara(int(p));
-            return true;
-        }
-    }
-    return false;
 }

@@ -42,6 +42,8 @@ public:
     void CreateDataSet(const std::vector<FieldDef> &campos) { CriarEstrutura(campos); }
     // Drops rows and pending changes.
     void Close();
+    // Drops every row and pending change, keeping the fields.
+    void EmptyDataSet();
     bool Active() const { return m_estado != Estado::Inactive; }
     Estado State() const { return m_estado; }
 
@@ -67,6 +69,8 @@ public:
     void Clear(const QString &name) { setValue(name, SqlValue()); }
 
     // ---- Navigation over the visible rows. Moving while in Edit/Insert posts first.
+    // First leaves Bof on and Last leaves Eof on; Next past the last row sets Eof, Prior before the
+    // first sets Bof, the cursor staying put.
     void First();
     void Last();
     void Next();
@@ -88,6 +92,8 @@ public:
     void Post();                   // when a table is bound, its key fields must be set
     void Cancel();
     void Delete();                 // the current row; the cursor goes to the row that takes its place
+    // Drops the pending change of the current row (an inserted row leaves the dataset).
+    void RevertRecord();
     UpdateStatus updateStatus() const; // of the current row
     QString erroAtualizacao() const;   // the error of the current row in the last ApplyUpdates
 
@@ -123,7 +129,8 @@ public:
 
     // Writes the pending deletes, edits and inserts (in that order) within the component's current
     // transaction, without committing. Edits set the changed columns where the key equals the row's
-    // original key; a row an update or delete does not find counts as an error. Stops when the errors
+    // original key; inserts leave out null columns, so column defaults apply. A row an update or
+    // delete does not find counts as an error. Stops when the errors
     // exceed maxErrors (>= 0; -1 for no limit). Returns the number of errors.
     // All or nothing: with no error every row becomes unmodified; with any error whatever this call
     // wrote is undone (savepoint) and every change stays pending, failed rows with their error, so the

@@ -111,6 +111,8 @@ int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxError
         throw ClientDataSetError("Parâmetro Inválido: ComponenteTransacao, ApplyUpdates.");
     if (m_tabela.isEmpty())
         throw ClientDataSetError("ApplyUpdates: tabela de gravação não definida.");
+    if (m_chaves.isEmpty())
+        throw ClientDataSetError("ApplyUpdates: campos-chave não definidos.");
     std::vector<int> chaves;
     for (const QString &k : m_chaves)
         chaves.push_back(requireField(k));

@@ -70,6 +70,17 @@ int comparar(const SqlValue &a, const SqlValue &b, bool caseInsensitive)
     return (c > 0) - (c < 0);
 }
 
+void falha(const char *texto, const QString &arg)
+{
+    const QString t = QString::fromUtf8(texto);
+    falha(arg.isNull() ? t : t.arg(arg));
+}
+
+void falha(const QString &texto)
+{
+    throw ClientDataSetError(texto.toStdString());
+}
+
 bool atende(const SqlValue &valor, int op, const SqlValue &literal)
 {
     switch (op) {

@@ -1,6 +1,8 @@
 #pragma once
-// Value comparison shared by the client dataset's index, finders and filter.
+// Helpers of the client dataset: value comparison for its index, finders and filter, and its errors.
 #include "core/db/SqlValue.h"
+
+#include <QString>
 
 namespace CdsValores {
 enum Op { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual, Nulo, NaoNulo };
@@ -9,4 +11,7 @@ enum Op { Igual, Diferente, Menor, Maior, MenorIgual, MaiorIgual, Nulo, NaoNulo 
 int comparar(const SqlValue &a, const SqlValue &b, bool caseInsensitive = false);
 // One filter condition; a null value only meets "<>" and IS NULL.
 bool atende(const SqlValue &valor, int op, const SqlValue &literal);
+// Throws ClientDataSetError with the text (UTF-8, "%1" replaced by arg when given).
+[[noreturn]] void falha(const char *texto, const QString &arg = QString());
+[[noreturn]] void falha(const QString &texto);
 }
