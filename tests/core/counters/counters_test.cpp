@@ -159,7 +159,7 @@ TEST_F(CountersTest, ARowHeldByAnotherTerminalIsWaitedForThenGivesUp)
 TEST_F(CountersTest, TheCallersOpenTransactionIsNeitherCommittedNorRolledBack)
 {
     md.IniciarTransacao(TMDDatabase::ibtAuxiliar);
-    ASSERT_EQ(md.ExecutarSQL("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_CAMPO, CFG_VALOR) VALUES (1, 'CFG_X', 'S')", 0,
+    ASSERT_EQ(md.ExecutarSQL("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_X', 'S')", 0,
                              TMDDatabase::ibtAuxiliar),
               TMDDatabase::rsOk);
     EXPECT_EQ(contadores.GerarControleData(1, Dia, "OIM_CONTROLE"), 1);
