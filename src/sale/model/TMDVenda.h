@@ -6,6 +6,7 @@
 #include "sale/model/TiposVenda.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <QString>
 #include <functional>
 #include <utility>
@@ -168,6 +169,38 @@ public:
     bool PermitirTroco(Currency Troco, const QString &sTipoTela);
     int BuscAdmiFina(int pi_Finalizador);
 
+    // ---- Day, moves between days, pending-cancellation rows.
+    bool ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO);
+    bool ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    int MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int VEN_CONTROLEANT, int VTD_CONTROLEANT,
+                              const QDate &CAI_DATANova, bool ExisteVendaTransfData, bool AtualizarDadosVendaMD,
+                              quint8 ComponenteTransacao);
+    bool ExcluirCancVendaAux(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    void ValoresTCTM(Currency &Faturamento, int &TC, double &TM);
+    TLayoutVenda GetLayoutVenda();
+    TLayoutVenda GetLayoutVendaNormal();
+    // The groups of the touch sale screens (touch groups or product groups) into cdsGrupo.
+    bool AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bComposicao, bool bCombinacao,
+                     bool bAutoAtendimento, int IDIOMA);
+    // The colours of the product's group (GRP_CORFUNDO, GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO).
+    bool RetornarCoresGrupo(int Produto, DataSetPtr &dsCon);
+    // Tells the sale-mode module of the moved sale its new date and number.
+    std::function<void(int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE)> aoMudarControleVenda;
+
+    // ---- Discount rules.
+    Currency CalculaDescontoSempreProduto(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, int PNI_NIVEL,
+                                          Currency Quantidade, Currency VIT_VLRUNIT);
+    Currency CalculaDescontoSempre(int CLI_CODIGO, bool Geral, bool PeloCdsVendaItem, const QDate &CAI_DATA,
+                                   int VEN_CONTROLE);
+    Currency CalculaDescontoConformeSolicitacao(int CLI_CODIGO);
+    Currency RetornarValorDescontoItemAA(int PRO_CODIGO, int TipoVenda);
+    Currency CalcularValorDescontoAA();
+
+    // ---- Receipt previews of the loaded sale; the next item numbers come back.
+    void MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
+                        bool pb_ExibCombFrac);
+    void TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF);
+
     // Reads a setting with its default.
     QString Configuracao(const QString &chave, const QString &padrao = {}) const;
 
@@ -184,6 +217,9 @@ private:
     bool vendaCarregada(const QDate &data, int controle) const;
     void excluirDetalhesPagamento(int VFI_NUMFINA);
     bool fecharCartoesJuntados(const QDateTime &agora);
+    bool clienteQualificado(int CLI_CODIGO);
+    Currency descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, int PNI_NIVEL, Currency Quantidade,
+                           Currency VIT_VLRUNIT, const QString &momento, bool valorDoItem);
     QString cifrar(const QString &texto) const;
     Currency lerConfigValor(const QString &chave) const;
     bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);
