@@ -183,6 +183,7 @@ void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
     cdsVendaItem.setFiltered(true);
     cdsVendaItem.First();
     cdsVendaFinal.First();
+    criarConjuntosMemoria();
 }
 
 void TMDVenda::FecharVenda()

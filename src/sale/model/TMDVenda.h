@@ -48,6 +48,8 @@ public:
     ClientDataSet cdsContraValeEmitido;     // credit vouchers the sale issued
     // In memory: the payment summary the payment screens keep for the closing.
     ClientDataSet cdsFina;
+    // In memory: the sale's items grouped for the receipt (AgruparVendaItem).
+    ClientDataSet cdsItemAgrupado;
 
     // ---- State of the sale in progress.
     // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
@@ -200,6 +202,10 @@ public:
     void MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
                         bool pb_ExibCombFrac);
     void TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF);
+    // Rebuilds cdsItemAgrupado from the sale's items; false for a pre-sale (not held here).
+    bool AgruparVendaItem(bool PreVenda);
+    // The transfer note of each item ("Transf. da Mesa " / "Transf. do Cartão " and the origin).
+    void PopularMsgTransferencia();
 
     // Reads a setting with its default.
     QString Configuracao(const QString &chave, const QString &padrao = {}) const;
@@ -218,6 +224,7 @@ private:
     void excluirDetalhesPagamento(int VFI_NUMFINA);
     bool fecharCartoesJuntados(const QDateTime &agora);
     bool clienteQualificado(int CLI_CODIGO);
+    void criarConjuntosMemoria();
     Currency descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, int PNI_NIVEL, Currency Quantidade,
                            Currency VIT_VLRUNIT, const QString &momento, bool valorDoItem);
     QString cifrar(const QString &texto) const;

@@ -149,3 +149,43 @@ TEST_F(ConsultasTest, ListaDeItensEGrupos)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ConsultasTest, ItensAgrupadosParaOCupom)
+{
+    const int ven = abrirVendaBalcao();
+    ASSERT_TRUE(lancar("1", Currency(2)));
+    ASSERT_TRUE(lancar("2"));
+    ASSERT_TRUE(lancar("1", Currency(1)));
+    ASSERT_TRUE(lancar("3", c("0.5")));  // fractional: a line of its own
+    ASSERT_TRUE(md.AgruparVendaItem(false));
+    ClientDataSet &a = md.cdsItemAgrupado;
+    ASSERT_EQ(a.RecordCount(), 3);
+    a.First();
+    EXPECT_EQ(a.FieldByName("Codigo").asInteger(), 1);
+    EXPECT_EQ(a.FieldByName("Qtde").asCurrency(), Currency(3));
+    EXPECT_EQ(a.FieldByName("Subtotal").asCurrency(), c("16.5"));
+    EXPECT_EQ(a.FieldByName("Combinado").asString(), "N");
+    a.Last();
+    EXPECT_EQ(a.FieldByName("Codigo").asInteger(), 3);
+    EXPECT_EQ(a.FieldByName("Ordem").asInteger(), 4);
+    EXPECT_EQ(a.FieldByName("Combinado").asString(), "S");
+    EXPECT_EQ(md.TotalItem(ven), c("52.45"));
+}
+
+TEST_F(ConsultasTest, NotaDeTransferenciaNaoAlteraOItemGravado)
+{
+    const int ven = abrirVendaBalcao();
+    ASSERT_TRUE(lancar("1", Currency(1)));
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    executar("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, MES_CODIGOORIGEM) VALUES (1, :D, :V, 1, 12)",
+             {{"D", Dia}, {"V", ven}});
+    md.AbrirVenda(Dia, ven);
+    md.PopularMsgTransferencia();
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("MsgTransfMesa").asString(), "Transf. da Mesa 12");
+    EXPECT_EQ(md.AplicarVenda(), 0);
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+}
+
+} // namespace
