@@ -259,6 +259,7 @@ int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocum
     if (controle <= 0)
         return controle;
     AbrirVenda(m_core.dCAI_DATA, controle);
+    bPesoManualAutorizado = false;
     if (!cdsVenda.Active())
         return 0;
 

@@ -53,6 +53,7 @@ public:
 
     // ---- State of the sale in progress.
     // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
+    bool bPesoManualAutorizado = false; // a typed weight was authorised in this sale
     bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
     std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
 

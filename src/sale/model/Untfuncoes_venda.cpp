@@ -1,4 +1,5 @@
 // Shared sale helpers: the rounding donation, sale-type names, cheque data, product look-ups.
+#include "core/Autorizacao.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -146,6 +147,60 @@ bool QtdeObservacoesItemTouch(const QString &sNumLancto)
     if (marca >= 0)
         o.GotoBookmark(marca);
     return achou;
+}
+
+} // namespace Untfuncoes
+
+namespace Untfuncoes {
+
+int ObterPDVporTipoVenda(int TPV_CODIGO)
+{
+    if (!MD)
+        return 0;
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CONFIGTIPOVENDAPDV WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", TPV_CODIGO}})
+            == TMDDatabase::rsOk
+        && ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() > 0)
+        return int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+    return MD->iPDV_CODIGO;
+}
+
+bool ObterCodigosTipoVendaSite(QString &Codigos)
+{
+    QStringList faltando;
+    for (const QString &parte : Codigos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString codigo = parte.trimmed();
+        if (codigo.isEmpty())
+            continue;
+        bool ok = false;
+        const int n = codigo.toInt(&ok);
+        DataSetPtr ds;
+        if (!ok || !MD
+            || MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", n}})
+                   != TMDDatabase::rsOk
+            || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
+            faltando << codigo;
+    }
+    Codigos = faltando.join(QLatin1Char(','));
+    return faltando.isEmpty();
+}
+
+bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO)
+{
+    if (!MD || MD->bPesoManualAutorizado)
+        return true;
+    bool balanca = false, fracionado = false;
+    if (!MD->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca
+        || MD->Configuracao(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("N")) != QStringLiteral("S"))
+        return true;
+    QString supervisor;
+    if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Peso digitado manualmente (") + sTela + QLatin1Char(')'),
+                                Touch, supervisor))
+        return false;
+    MD->bPesoManualAutorizado = true;
+    return true;
 }
 
 } // namespace Untfuncoes

@@ -32,6 +32,11 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
 void TXTCancelaCupom(QStringList &memo, const QString &sNumCupom, Currency Total);
 void TXTCancelaMesa(QStringList &memo, int Mesa, int VEN_CONTROLE);
 void TXTCancelaCartao(QStringList &memo, int VEN_CONTROLE, int Cartao);
+void TXTConferenciaMesa(QStringList &memo, Currency Bruto, Currency Servico, Currency TotCouvert, Currency TotEstaciona,
+                        Currency Credito, int QtdCouvert, int QtdVeic, const QString &CFG_PAGTOIND, int Pessoas);
+void TXTTotalizaCartao(QStringList &memo, Currency Bruto, Currency ComplConsumacao, int QtdMesa, Currency VlrMesa,
+                       Currency Portaria, Currency Total, Currency Servico, Currency VlrCouvert, Currency VlrEstaciona,
+                       int QtdCouvert, int QtdVeic);
 
 // ---- Rounding donation of the open sale.
 bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total);
@@ -43,5 +48,11 @@ int BuscaQuantidadeNivelProduto(int PRO_CODIGO);
 bool VerificarChamadaComposicao(int PRO_CODIGO);
 QString RetoDescProdVendItem();
 bool QtdeObservacoesItemTouch(const QString &sNumLancto);
+// The terminal of a head-office sale type (this terminal when none is assigned).
+int ObterPDVporTipoVenda(int TPV_CODIGO);
+// Leaves in the comma-separated list only the codes CADTIPOVENDA lacks; true when none is missing.
+bool ObterCodigosTipoVendaSite(QString &Codigos);
+// A typed weight of a scale product wants a supervisor once per sale when CFG_AUTPESOMANUAL is "S".
+bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO);
 
 } // namespace Untfuncoes

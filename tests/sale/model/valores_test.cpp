@@ -252,3 +252,42 @@ TEST_F(ValoresTest, NomeDoTipoDeVenda)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ValoresTest, ConferenciaDeMesa)
+{
+    definirConfig("CFG_MESTAXASERVICO", "10");
+    QStringList memo;
+    Untfuncoes::TXTConferenciaMesa(memo, Currency(100), Currency(10), Currency(12), Currency(5), Currency(20), 2, 1, "S", 3);
+    const QStringList esperado{
+        "-----------------------------------",
+        "SUBTOTAL                     100,00",
+        "TX. DE SERVICO 10 %           10,00",
+        " COUVERT 2 x 6,00             12,00",
+        " ESTAC.  1 x 5,00              5,00",
+        "TOTAL                        127,00",
+        "(-) CREDITO                   20,00",
+        "TOTAL A PAGAR                107,00",
+        "POR PESSOA (3)                35,66",
+    };
+    EXPECT_EQ(memo, esperado);
+}
+
+TEST_F(ValoresTest, PesoDigitadoPedeSupervisorUmaVezPorVenda)
+{
+    ASSERT_GT(abrirVendaBalcao(), 0);
+    EXPECT_TRUE(Untfuncoes::VerificaAutorizacaoPesoManualBalanca("BALCAO", false, 3));  // setting off
+    definirConfig("CFG_AUTPESOMANUAL", "S");
+    EXPECT_TRUE(Untfuncoes::VerificaAutorizacaoPesoManualBalanca("BALCAO", false, 1));  // not a scale product
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return true; });
+    prompter.cancelarAutorizacao();
+    EXPECT_FALSE(Untfuncoes::VerificaAutorizacaoPesoManualBalanca("BALCAO", false, 3));
+    prompter.autorizar("GERENTE", "1");
+    EXPECT_TRUE(Untfuncoes::VerificaAutorizacaoPesoManualBalanca("BALCAO", false, 3));
+    EXPECT_TRUE(Untfuncoes::VerificaAutorizacaoPesoManualBalanca("BALCAO", false, 3));  // once per sale
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
+}
+
+} // namespace
