@@ -154,7 +154,10 @@ public:
     // ---- Observations.
     bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
     bool IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, bool PreVenda);
-    bool LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda);
+    // For a product with a mandatory observation, the dialog for the last item; the receipt list,
+    // when given, is refilled afterwards.
+    bool LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda,
+                          ClientDataSet *cdsCupom = nullptr);
 
     // ---- Payments, vouchers, cheques, currencies.
     // Appends a payment row (the next VFI_NUMFINA) and leaves it current; its number comes back.

@@ -66,7 +66,7 @@ bool TMDVenda::IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, b
     return true;
 }
 
-bool TMDVenda::LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda)
+bool TMDVenda::LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda, ClientDataSet *cdsCupom)
 {
     DataSetPtr ds;
     const int produto = PRO_CODIGO.trimmed().toInt();
@@ -80,5 +80,10 @@ bool TMDVenda::LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVe
         return false;
     }
     cdsVendaItem.Last();
-    return aoLancarObservacao(produto, ModoVenda, PreVenda);
+    const bool ok = aoLancarObservacao(produto, ModoVenda, PreVenda);
+    if (cdsCupom && m_VEN_CONTROLEAberto > 0) {
+        int num = 0, numF = 0;
+        TouchMostrarLanctos(m_VEN_CONTROLEAberto, *cdsCupom, num, numF);
+    }
+    return ok;
 }
