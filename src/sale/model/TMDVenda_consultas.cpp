@@ -1,0 +1,267 @@
+// Look-ups of the sale screens: rejected invoices, moves between days, day figures, layouts, groups.
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/store/TabelaExiste.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/VendaInterno.h"
+
+using namespace VendaInterno;
+
+namespace {
+// Above this many rejected NFC-e of the day a terminal starts no new sale.
+const int kLimiteNfceRejeitadas = 5;
+}
+
+bool TMDVenda::ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                                        "N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
+                                        "AND V.CAI_DATA = :DATA AND V.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'R'"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"PDV", PDV_CODIGO}})
+        != TMDDatabase::rsOk)
+        return true;
+    if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() > kLimiteNfceRejeitadas) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não é possível iniciar uma nova venda porque existem mais que ")
+                                                          + QString::number(kLimiteNfceRejeitadas) + QStringLiteral(" NFC-e rejeitadas."));
+        return false;
+    }
+    return true;
+}
+
+bool TMDVenda::ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    DataSetPtr ds;
+    return m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDATRANSFDATA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+               == TMDDatabase::rsOk
+           && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+}
+
+int TMDVenda::MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int VEN_CONTROLEANT, int VTD_CONTROLEANT,
+                                    const QDate &CAI_DATANova, bool ExisteTransf, bool AtualizarDadosVendaMD,
+                                    quint8 ComponenteTransacao)
+{
+    const int loja = m_core.iLojaPadrao;
+    const int novo = m_core.GerarControleData(loja, CAI_DATANova, QStringLiteral("VEN_CONTROLE"));
+    if (novo <= 0)
+        return novo;
+    // The sale's detail rows follow through the cascading keys.
+    if (m_core.ExecutarSQL(QStringLiteral("UPDATE VENDA SET CAI_DATA = :NOVA, VEN_CONTROLE = :NOVO, PDV_CODIGO = :PDV, CAI_ABERTURA = :ABE "
+                                          "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :ANT AND VEN_CONTROLE = :VEN"),
+                           0, ComponenteTransacao,
+                           {{"NOVA", CAI_DATANova}, {"NOVO", novo}, {"PDV", m_core.iPDV_CODIGO}, {"ABE", m_core.iCAI_ABERTURA},
+                            {"LOJ", loja}, {"ANT", CAI_DATAAnt}, {"VEN", VEN_CONTROLEANT}})
+        != TMDDatabase::rsOk)
+        return -1;
+    const SqlParams p{{"LOJ", loja}, {"NOVA", CAI_DATANova}, {"NOVO", novo}, {"ANT", CAI_DATAAnt},
+                      {"VENANT", VEN_CONTROLEANT}, {"VTD", VTD_CONTROLEANT}};
+    const QString sql = ExisteTransf
+        ? QStringLiteral("UPDATE VENDATRANSFDATA SET CAI_DATAANT = :ANT, VEN_CONTROLEANT = :VENANT, VTD_CONTROLEANT = :VTD "
+                         "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :NOVA AND VEN_CONTROLE = :NOVO")
+        : QStringLiteral("INSERT INTO VENDATRANSFDATA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_DATAANT, VEN_CONTROLEANT, "
+                         "VTD_CONTROLEANT) VALUES (:LOJ, :NOVA, :NOVO, :ANT, :VENANT, :VTD)");
+    if (m_core.ExecutarSQL(sql, 0, ComponenteTransacao, p) != TMDDatabase::rsOk)
+        return -1;
+    if (AtualizarDadosVendaMD && aoMudarControleVenda)
+        aoMudarControleVenda(TipoVenda, CAI_DATANova, novo);
+    return novo;
+}
+
+bool TMDVenda::ExcluirCancVendaAux(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    const SqlParams p{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}};
+    // Both in one transaction of the auxiliary component: items first, then the sale copies.
+    const char *tabelas[] = {"CANCVENDAITEMAUX", "CANCVENDAAUX"};
+    for (int i = 0; i < 2; ++i) {
+        if (m_core.ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN")
+                                   .arg(QString::fromLatin1(tabelas[i])),
+                               i == 0 ? 1 : 2, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk) {
+            if (m_core.TransacaoAberta(TMDDatabase::ibtAuxiliar))
+                m_core.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+            return false;
+        }
+    }
+    return true;
+}
+
+void TMDVenda::ValoresTCTM(Currency &Faturamento, int &TC, double &TM)
+{
+    Faturamento = Currency();
+    TC = 0;
+    TM = 0;
+    // "0" this terminal and opening, "1" the opening (shift) of the whole store, "2" the whole day.
+    const QString tipo = Configuracao(QStringLiteral("CFG_EXIBIRTCTMTIPO"), QStringLiteral("0"));
+    QString filtro;
+    SqlParams p{{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}};
+    if (tipo == QStringLiteral("0")) {
+        filtro = QStringLiteral(" AND V.PDV_CODIGO = :PDV AND V.CAI_ABERTURA = :ABE");
+        p.push_back({"PDV", m_core.iPDV_CODIGO});
+        p.push_back({"ABE", m_core.iCAI_ABERTURA});
+    } else if (tipo == QStringLiteral("1")) {
+        filtro = QStringLiteral(" AND V.CAI_ABERTURA = :ABE");
+        p.push_back({"ABE", m_core.iCAI_ABERTURA});
+    }
+    const QString valor = Configuracao(QStringLiteral("CFG_EXIBIRFATCONSDESCONTO"), QStringLiteral("N")) == QStringLiteral("S")
+                              ? QStringLiteral("V.VEN_VLRTOTAL")
+                              : QStringLiteral("V.VEN_VLRBRUTO");
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE, SUM(%1) AS FAT FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND "
+                                        "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F'").arg(valor) + filtro,
+                         ds, TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return;
+    Faturamento = ds->FieldByName(QStringLiteral("FAT")).asCurrency();
+    TC = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
+    if (Configuracao(QStringLiteral("CFG_EXIBIRTIPOTC"), QStringLiteral("0")) == QStringLiteral("1")) {
+        // One customer per item launched.
+        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND "
+                                            "V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
+                                            "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'") + filtro,
+                             ds, TMDDatabase::ibtAuxiliar, p)
+            == TMDDatabase::rsOk)
+            TC = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
+    }
+    TM = TC < 1 ? 0.0 : Faturamento.toDouble() / TC;
+}
+
+TLayoutVenda TMDVenda::GetLayoutVenda()
+{
+    const TLayoutVenda normal = GetLayoutVendaNormal();
+    const bool direita = normal == lvCupomD;
+    const QString s = Configuracao(QStringLiteral("CFG_LAYOUTVENDA"), QStringLiteral("0"));
+    if (s == QStringLiteral("0"))
+        return direita ? lvGrpTopD : lvGrpTopE;
+    if (s == QStringLiteral("1"))
+        return direita ? lvGrpEscD : lvGrpDirE;
+    if (s == QStringLiteral("2"))
+        return direita ? lvGrpProdD : lvGrpProdE;
+    return lvGrpTopE;
+}
+
+TLayoutVenda TMDVenda::GetLayoutVendaNormal()
+{
+    if (!TabelaExiste(m_core, QStringLiteral("CADFUNCIONARIO")))
+        return lvCupomE;
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"FUN", m_core.iFUN_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return lvCupomE;
+    return ds->FieldByName(QStringLiteral("FUN_LAYOUTVDCUPOM")).asInteger() == 1 ? lvCupomD : lvCupomE;
+}
+
+bool TMDVenda::AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bComposicao, bool bCombinacao,
+                           bool bAutoAtendimento, int IDIOMA)
+{
+    Q_UNUSED(bComposicao);
+    Q_UNUSED(bAutoAtendimento);
+    Q_UNUSED(IDIOMA); // descriptions are kept in one language
+    cdsGrupo.Close();
+    const QString ordem = Configuracao(QStringLiteral("CFG_TOUCH_ORDEMGRUPO"), QStringLiteral("P"));
+    QString sql;
+    if (Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S")) {
+        static const char *venda[] = {"GRT_VDBALCAO", "GRT_VDDELIVERY", "GRT_VDMESA", "GRT_VDCARTAO"};
+        static const char *comb[] = {"GRT_COMBVDBALCAO", "GRT_COMBVDDELIVERY", "GRT_COMBVDMESA", "GRT_COMBVDCARTAO"};
+        const int i = (iTipoVenda >= 1 && iTipoVenda <= 4) ? iTipoVenda - 1 : 0;
+        sql = QStringLiteral(
+                  "SELECT G.GRT_CODIGO AS GRP_CODIGO, G.GRT_MDESCRICAO AS GRP_DESCRICAO, "
+                  "COALESCE(G.GRT_MCORFUNDO, 'clHighlight') AS GRP_CORFUNDO, COALESCE(G.GRT_MCORFUNDO2, '$00FFC082') AS GRP_CORFUNDO2, "
+                  "COALESCE(G.GRT_MCORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO, G.GRT_MCORFONTECODIGO AS GRP_CORFONTECODIGO, "
+                  "G.GRT_MIMAGEM AS GRP_IMAGEM, G.GRT_MPRIORIDADE AS GRP_PRIORIDADE, G.GRT_FUNCAOESPECIFICA AS GRP_FUNCAOESPECIFICA, "
+                  "G.FES_CODIGO, G.GRT_EXIBIRDESCR, G.GRT_EXIBIRVALOR FROM CADGRUPOTOUCH G WHERE G.LOJ_CODIGO = :LOJ AND "
+                  "G.GRT_ATIVO = 'S' AND G.%1 = 'S'%2 AND EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P ON "
+                  "P.LOJ_CODIGO = PG.LOJ_CODIGO AND P.PRO_CODIGO = PG.PRO_CODIGO WHERE PG.LOJ_CODIGO = G.LOJ_CODIGO AND "
+                  "PG.GRT_CODIGO = G.GRT_CODIGO AND P.PRO_ATIVO = 'S')")
+                  .arg(QString::fromLatin1(venda[i]),
+                       bCombinacao ? QStringLiteral(" AND G.%1 = 'S'").arg(QString::fromLatin1(comb[i])) : QString());
+    } else {
+        sql = QStringLiteral(
+            "SELECT G.GRP_CODIGO, G.GRP_DESCRICAO, COALESCE(G.GRP_CORFUNDO, 'clHighlight') AS GRP_CORFUNDO, "
+            "COALESCE(G.GRP_MCORFUNDO2, '$00FFC082') AS GRP_CORFUNDO2, COALESCE(G.GRP_CORFONTEDESCRICAO, 'clWhite') AS "
+            "GRP_CORFONTEDESCRICAO, G.GRP_CORFONTECODIGO, G.GRP_IMAGEM, G.GRP_PRIORIDADE, CAST('N' AS VARCHAR(1)) AS "
+            "GRP_FUNCAOESPECIFICA, CAST(NULL AS INTEGER) AS FES_CODIGO, CAST('S' AS VARCHAR(1)) AS GRT_EXIBIRDESCR, "
+            "CAST('N' AS VARCHAR(1)) AS GRT_EXIBIRVALOR FROM CADGRUPOPRODUTO G WHERE G.LOJ_CODIGO = :LOJ AND G.GRP_ATIVO = 'S' "
+            "AND EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = G.LOJ_CODIGO AND P.GRP_CODIGO = G.GRP_CODIGO AND "
+            "P.PRO_ATIVO = 'S')");
+    }
+    sql += ordem == QStringLiteral("D") ? QStringLiteral(" ORDER BY 2") : ordem == QStringLiteral("C") ? QStringLiteral(" ORDER BY 1")
+                                                                                                        : QStringLiteral(" ORDER BY 8, 1");
+    return cdsGrupo.Abrir(m_core, sql, TMDDatabase::ibtPrincipal, {{"LOJ", m_core.iLojaPadrao}});
+}
+
+bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)
+{
+    const QString sql = Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S")
+        ? QStringLiteral("SELECT FIRST 1 COALESCE(G.GRT_MCORFUNDO, 'clHighlight') AS GRP_CORFUNDO, COALESCE(G.GRT_MCORFUNDO2, "
+                         "'$00FFC082') AS GRP_CORFUNDO2, COALESCE(G.GRT_MCORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO "
+                         "FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = "
+                         "PG.GRT_CODIGO WHERE PG.LOJ_CODIGO = :LOJ AND PG.PRO_CODIGO = :PRO AND G.GRT_ATIVO = 'S'")
+        : QStringLiteral("SELECT COALESCE(G.GRP_CORFUNDO, 'clHighlight') AS GRP_CORFUNDO, COALESCE(G.GRP_MCORFUNDO2, '$00FFC082') "
+                         "AS GRP_CORFUNDO2, COALESCE(G.GRP_CORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO FROM "
+                         "CADPRODUTO P JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "
+                         "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO");
+    return m_core.Consultar(sql, dsCon, TMDDatabase::ibtPrincipal, {{"LOJ", m_core.iLojaPadrao}, {"PRO", Produto}})
+               == TMDDatabase::rsOk
+           && !dsCon->IsEmpty();
+}
+
+void TMDVenda::MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
+                              bool pb_ExibCombFrac)
+{
+    memCupom.clear();
+    Untfuncoes::TXTAbrirCupom(memCupom);
+    int ultimo = 0, ultimoF = 0;
+    if (vendaCarregada(QDate(), VEN_CONTROLE)) {
+        paraCadaItem(true, [&](ClientDataSet &it) {
+            ultimo = std::max(ultimo, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+            ultimoF = std::max(ultimoF, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()));
+        });
+        paraCadaItem(false, [&](ClientDataSet &it) {
+            const int combinacao = int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger());
+            Untfuncoes::TXTRegItem(memCupom, it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asString(),
+                                   it.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), {},
+                                   it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                                   it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                                   it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                   it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                                   it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                                   it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), combinacao,
+                                   pb_ExibCombFrac && combinacao > 0);
+        });
+    }
+    VIT_NUMLANCTO = ultimo + 1;
+    VIT_NUMLANCTOF = ultimoF + 1;
+}
+
+void TMDVenda::TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF)
+{
+    if (!cdsCupom.Active())
+        Untfuncoes::CriarListaCupom(cdsCupom);
+    for (cdsCupom.First(); !cdsCupom.IsEmpty(); cdsCupom.First())
+        cdsCupom.Delete();
+    int ultimo = 0, ultimoF = 0;
+    if (vendaCarregada(QDate(), VEN_CONTROLE)) {
+        paraCadaItem(true, [&](ClientDataSet &it) {
+            ultimo = std::max(ultimo, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+            ultimoF = std::max(ultimoF, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()));
+        });
+        paraCadaItem(false, [&](ClientDataSet &it) {
+            Untfuncoes::TXTCdsRegItem(cdsCupom, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                                      it.FieldByName(QStringLiteral("CodigoBarras")).asString(),
+                                      it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                      it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                                      it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                                      it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                      it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(), {},
+                                      it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                                      int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger()));
+        });
+    }
+    cdsCupom.MergeChangeLog();
+    VIT_NUMLANCTO = ultimo + 1;
+    VIT_NUMLANCTOF = ultimoF + 1;
+}
