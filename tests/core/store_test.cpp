@@ -5,6 +5,7 @@
 #include "core/store/TabelaExiste.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -190,6 +191,17 @@ TEST_F(StoreTest, BackOfficeModuleLivesWhileAScreenUsesIt)
     EXPECT_EQ(TMDRetaguarda::RetornarCodigoCombo({"1"}, 3), 0);
     TMDRetaguarda::Liberar();
     EXPECT_EQ(MDRetaguarda, nullptr);
+}
+
+TEST_F(StoreTest, BackupThroughTheServerService)
+{
+    TMDRetaguarda r(md);
+    const QString destino = loja.pasta() + "/Backup/Dia/Mendro.fbk";
+    ASSERT_TRUE(r.RealizarBackupBD("Mendro.fdb", destino)) << log.join('|').toStdString();
+    EXPECT_GT(QFileInfo(destino).size(), 0);
+    EXPECT_FALSE(r.RealizarBackupBD("NaoExiste.fdb", loja.pasta() + "/Backup/Outro.fbk"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains("NaoExiste.fdb"));
 }
 
 TEST_F(StoreTest, ScriptRunsWhollyOrNotAtAll)
