@@ -90,11 +90,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     };
     paramsServidor = params(ini.servidor);
     paramsLog = params(ini.bancoLog);
-    paramsLocal = ini.bancoLocal.isEmpty() ? FbConnectionParams{QString(), QString(), QString(), QString()}
-                                           : params(ini.bancoLocal);
-    paramsServidorCaixa = ini.servidorCaixa.isEmpty()
-                              ? FbConnectionParams{QString(), QString(), QString(), QString()}
-                              : params(ini.servidorCaixa);
+    paramsLocal = params(ini.bancoLocal);                 // empty database: none
+    paramsServidorCaixa = params(ini.servidorCaixa);
     DefinirBancoLog(paramsLog);
     bLogBanco = ini.logBanco;
     sIPServidor = TMDConexao::hostDe(ini.servidor);

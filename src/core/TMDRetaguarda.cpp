@@ -2,7 +2,12 @@
 
 #include "core/db/Schema.h"
 #include "core/db/TMDDatabase.h"
+#include "core/startup/TMDConexao.h"
+#include "core/store/FbServico.h"
 #include "core/store/TMDLojas.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 TMDRetaguarda *MDRetaguarda = nullptr;
 
@@ -71,4 +76,29 @@ quint8 TMDRetaguarda::ExecutarScriptSQL(const QString &script, quint8 regraTrans
         }
     }
     return TMDDatabase::rsOk;
+}
+
+bool TMDRetaguarda::RealizarBackupBD(const QString &banco, const QString &arquivoBackup)
+{
+    const FbConnectionParams &p = m_db.parametrosConexao();
+    const QString host = TMDConexao::hostDe(p.database);
+    QString caminho = p.database.trimmed();
+    if (!host.isEmpty())
+        caminho = caminho.mid(caminho.indexOf(QLatin1Char(':')) + 1);
+    QString origem = banco;
+    if (!banco.contains(QLatin1Char('/')) && !banco.contains(QLatin1Char('\\'))) {
+        const int corte = int(std::max(caminho.lastIndexOf(QLatin1Char('/')), caminho.lastIndexOf(QLatin1Char('\\'))));
+        origem = caminho.left(corte + 1) + banco;
+    }
+    try {
+        if (host.isEmpty() && !QDir().mkpath(QFileInfo(arquivoBackup).absolutePath()))
+            throw FbError({}, 0, QStringLiteral("não foi possível criar a pasta de %1").arg(arquivoBackup));
+        FbServico::backup(host, p.user, p.password, origem, arquivoBackup);
+        return true;
+    } catch (const FbError &e) {
+        if (m_db.aoGravarLogErro)
+            m_db.aoGravarLogErro(QStringLiteral("Erro ao realizar o backup do banco de dados %1 em %2: %3")
+                                     .arg(origem, arquivoBackup, e.message()));
+        return false;
+    }
 }

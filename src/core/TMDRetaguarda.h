@@ -27,6 +27,11 @@ public:
     // statement succeeded, 3 on an error.
     quint8 ExecutarScriptSQL(const QString &script, quint8 regraTransacao);
 
+    // Backs up a database of the store's server (a bare name is taken from the store database's
+    // folder) into the file, a path on the server's machine, through the server's backup
+    // service. A local target folder is created. False on any error (logged).
+    bool RealizarBackupBD(const QString &banco, const QString &arquivoBackup);
+
 private:
     TMDDatabase &m_db;
 };

@@ -98,6 +98,10 @@ TEST_F(ConnectionTest, CashServerWorksOnItsOwnDatabase)
     md.ConfirmarTransacaoServidorCaixa(1);
     md.CancelarTransacaoServidorCaixa(3);
     EXPECT_FALSE(md.servidorCaixaEmUso());
+    DataSetPtr semCaixa;
+    EXPECT_EQ(md.ConsultarServidorCaixa("SELECT 1 FROM RDB$DATABASE", semCaixa, 1), 3);
+    EXPECT_TRUE(prompter.contem("O servidor do caixa não está conectado."));
+    prompter.limpar();
 
     TestDatabase caixa;
     md.paramsServidorCaixa = caixa.loja();

@@ -152,6 +152,8 @@ TEST_F(StartupTest, SettingsPivotAndReadersWithTheirOwnDefaults)
     loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_VAZIO', '')");
     loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXIBIRTRIBUTOSCF', 'N')");
     loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (2, 'CFG_OUTRALOJA', 'S')");
+    loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_LOJA24H', :V)",
+                  {{"V", Untfuncoes::Criptografar("S", U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
 
     TMDCore md;
     ASSERT_TRUE(md.Iniciar(loja.pasta()));
@@ -174,6 +176,8 @@ TEST_F(StartupTest, SettingsPivotAndReadersWithTheirOwnDefaults)
     EXPECT_EQ(md.LerConfiguracaoInt("CFG_LAYOUTVENDAIMGGRP", 4), 4); // not a number
     EXPECT_EQ(md.LerConfiguracaoCurrency("CFG_MESTAXASERVICO"), Currency::fromRaw(105000));
     EXPECT_EQ(md.sECFTipoQtde, "F");
+    EXPECT_EQ(md.LerConfiguracaoCifrada("CFG_LOJA24H", "N"), "S");
+    EXPECT_EQ(md.LerConfiguracaoCifrada("CFG_NUNCA", "N"), "N");
     EXPECT_FALSE(md.bCFG_TRIBUTOSCF);
 }
 

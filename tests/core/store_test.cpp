@@ -5,6 +5,7 @@
 #include "core/store/TabelaExiste.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,28 +26,31 @@ protected:
     }
     void criarPermissoes()
     {
-        criarSeFaltar("CADPERFIL", "CREATE TABLE CADPERFIL (PER_CODIGO INTEGER NOT NULL PRIMARY KEY, "
-                                   "PER_ATIVO CHAR(1))");
-        criarSeFaltar("CADUSUARIO", "CREATE TABLE CADUSUARIO (USU_NOME VARCHAR(30) NOT NULL PRIMARY KEY, "
-                                    "PER_CODIGO INTEGER)");
-        criarSeFaltar("CADPERMISSAO", "CREATE TABLE CADPERMISSAO (LOJ_CODIGO INTEGER NOT NULL, USU_NOME VARCHAR(30) "
-                                      "NOT NULL, PRG_FORM VARCHAR(60) NOT NULL, PER_TIPOACESSO SMALLINT)");
+        // The users' part of the schema brings these tables; created here when it is not merged.
+        criarSeFaltar("CADPERFIL", "CREATE TABLE CADPERFIL (LOJ_CODIGO INTEGER NOT NULL, PER_CODIGO SMALLINT NOT NULL, "
+                                   "PER_ATIVO CHAR(1) DEFAULT 'S', PRIMARY KEY (LOJ_CODIGO, PER_CODIGO))");
+        criarSeFaltar("CADUSUARIO", "CREATE TABLE CADUSUARIO (USU_NOME VARCHAR(20) NOT NULL PRIMARY KEY, "
+                                    "PER_CODIGO SMALLINT DEFAULT 0)");
+        criarSeFaltar("CADPERMISSAO", "CREATE TABLE CADPERMISSAO (LOJ_CODIGO INTEGER NOT NULL, USU_NOME VARCHAR(20) "
+                                      "NOT NULL, PRG_FORM VARCHAR(40) NOT NULL, PER_TIPOACESSO CHAR(1), "
+                                      "PRIMARY KEY (LOJ_CODIGO, USU_NOME, PRG_FORM))");
         criarSeFaltar("CADPERFILPERMISSAO", "CREATE TABLE CADPERFILPERMISSAO (LOJ_CODIGO INTEGER NOT NULL, "
-                                            "PER_CODIGO INTEGER NOT NULL, PRG_FORM VARCHAR(60) NOT NULL, "
-                                            "PER_TIPOACESSO SMALLINT)");
-        loja.executar("INSERT INTO CADPERFIL (PER_CODIGO, PER_ATIVO) VALUES (5, 'S')");
+                                            "PER_CODIGO SMALLINT NOT NULL, PRG_FORM VARCHAR(40) NOT NULL, "
+                                            "PER_TIPOACESSO CHAR(1), PRIMARY KEY (LOJ_CODIGO, PER_CODIGO, PRG_FORM))");
+        loja.executar("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_ATIVO) VALUES (1, 5, 'S')");
+        loja.executar("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_ATIVO) VALUES (2, 5, 'S')");
         loja.executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 5)");
         loja.executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('ANA', NULL)");
         loja.executar("INSERT INTO CADPERFILPERMISSAO (LOJ_CODIGO, PER_CODIGO, PRG_FORM, PER_TIPOACESSO) "
-                      "VALUES (1, 5, 'TFRMPRODUTO', 2)");
+                      "VALUES (1, 5, 'TFRMPRODUTO', '2')");
         loja.executar("INSERT INTO CADPERFILPERMISSAO (LOJ_CODIGO, PER_CODIGO, PRG_FORM, PER_TIPOACESSO) "
-                      "VALUES (2, 5, 'TFRMPRODUTO', 2)");
+                      "VALUES (2, 5, 'TFRMPRODUTO', '2')");
         loja.executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
-                      "VALUES (1, 'ANA', 'TFRMPRODUTO', 1)");
+                      "VALUES (1, 'ANA', 'TFRMPRODUTO', '1')");
         loja.executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
-                      "VALUES (2, 'ANA', 'TFRMPRODUTO', 1)");
+                      "VALUES (2, 'ANA', 'TFRMPRODUTO', '1')");
         loja.executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
-                      "VALUES (2, 'ANA', 'TFRMCLIENTE', 0)");
+                      "VALUES (2, 'ANA', 'TFRMCLIENTE', '0')");
     }
 
     LojaTeste loja;
@@ -190,6 +194,17 @@ TEST_F(StoreTest, BackOfficeModuleLivesWhileAScreenUsesIt)
     EXPECT_EQ(TMDRetaguarda::RetornarCodigoCombo({"1"}, 3), 0);
     TMDRetaguarda::Liberar();
     EXPECT_EQ(MDRetaguarda, nullptr);
+}
+
+TEST_F(StoreTest, BackupThroughTheServerService)
+{
+    TMDRetaguarda r(md);
+    const QString destino = loja.pasta() + "/Backup/Dia/Mendro.fbk";
+    ASSERT_TRUE(r.RealizarBackupBD("Mendro.fdb", destino)) << log.join('|').toStdString();
+    EXPECT_GT(QFileInfo(destino).size(), 0);
+    EXPECT_FALSE(r.RealizarBackupBD("NaoExiste.fdb", loja.pasta() + "/Backup/Outro.fbk"));
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.last().contains("NaoExiste.fdb"));
 }
 
 TEST_F(StoreTest, ScriptRunsWhollyOrNotAtAll)

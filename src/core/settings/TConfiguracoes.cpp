@@ -53,7 +53,7 @@ void TConfiguracoes::SetFieldByName(const QString &nome, const SqlValue &valor)
     if (i >= 0)
         atuais()[size_t(i)].valor = valor;
     else
-        atuais().push_back({nome.toUpper(), valor, SqlValue()});
+        atuais().push_back({nome, valor, SqlValue()});
     m_ativo = true;
 }
 

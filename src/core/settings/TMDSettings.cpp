@@ -1,6 +1,8 @@
 #include "core/settings/TMDSettings.h"
 
 #include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
 #include "core/store/TabelaExiste.h"
 
@@ -39,6 +41,14 @@ Currency TMDSettings::LerConfiguracaoCurrency(const QString &chave, Currency pad
     bool ok = false;
     const Currency c = Currency::fromString(t, &ok);
     return ok ? c : padrao;
+}
+
+QString TMDSettings::LerConfiguracaoCifrada(const QString &chave, const QString &padrao) const
+{
+    const QString v = LerConfiguracao(chave).trimmed();
+    if (v.isEmpty())
+        return padrao;
+    return Untfuncoes::Descriptografar(v, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
 }
 
 bool TMDSettings::ConfiguracaoAtiva(const QString &chave) const
@@ -109,9 +119,6 @@ void TMDSettings::carregarFlagsConfiguracao()
     gs_MomeImprCupoVendDeli = LerConfiguracao(QStringLiteral("CFG_MOMENTOIMPRESSAOCUPOMDELIVERY"));
     m_id.sECFTipoQtde = LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC")) > 0 ? QStringLiteral("F")
                                                                                    : QStringLiteral("I");
-    m_id.gb_NFCSAT = ConfiguracaoAtiva(QStringLiteral("CFG_NFCSAT"));
-    m_id.sPrefixTrib = LerConfiguracao(QStringLiteral("CFG_PREFIXOTRIBUTOS"));
-    m_id.sSufixTrib = LerConfiguracao(QStringLiteral("CFG_SUFIXOTRIBUTOS"));
 }
 
 bool TMDSettings::CarregarConfigSistema()

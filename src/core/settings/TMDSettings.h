@@ -20,6 +20,8 @@ public:
     QString LerConfiguracao(const QString &chave, const QString &padrao = {}) const;
     qint64 LerConfiguracaoInt(const QString &chave, qint64 padrao = 0) const;
     Currency LerConfiguracaoCurrency(const QString &chave, Currency padrao = Currency()) const;
+    // A value stored enciphered with the module's key (CFG_LOJA24H, CFG_SINCCONFIGURACAO).
+    QString LerConfiguracaoCifrada(const QString &chave, const QString &padrao = {}) const;
     // The flag upper-cased equals "S"; a missing setting never matches.
     bool ConfiguracaoAtiva(const QString &chave) const;
 

@@ -7,6 +7,7 @@
 namespace {
 const QString ComponenteInvalidoCaixa =
     QStringLiteral("Parâmetro Inválido:\r   ComponenteTransacao, função ExecutarSQL.");
+const QString SemServidorCaixa = QStringLiteral("O servidor do caixa não está conectado.");
 }
 
 TMDConexao::TMDConexao(TMDDatabase &db) : m_db(db)
@@ -108,6 +109,11 @@ quint8 TMDConexao::ConsultarServidorCaixa(const QString &sSQL, DataSetPtr &Obj, 
         Untfuncoes::Mensagem(QStringLiteral("ERRO"), ComponenteInvalidoCaixa);
         return TMDDatabase::rsErro;
     }
+    if (!m_srvCaixa.conectado()) {
+        Obj.reset();
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), SemServidorCaixa);
+        return TMDDatabase::rsErro;
+    }
     return m_srvCaixa.Consultar(sSQL, Obj, ComponenteTransacao, params);
 }
 
@@ -116,6 +122,10 @@ quint8 TMDConexao::ExecutarSQLServidorCaixa(const QString &sSQL, quint8 Transaca
 {
     if (Transacao < 4 && !componenteCaixa(ComponenteTransacao)) {
         Untfuncoes::Mensagem(QStringLiteral("ERRO"), ComponenteInvalidoCaixa);
+        return TMDDatabase::rsErro;
+    }
+    if (Transacao < 4 && !m_srvCaixa.conectado()) {
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), SemServidorCaixa);
         return TMDDatabase::rsErro;
     }
     return m_srvCaixa.ExecutarSQL(sSQL, Transacao, ComponenteTransacao, params);

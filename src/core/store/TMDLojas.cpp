@@ -30,7 +30,7 @@ bool TMDLojas::PopulaLoja(QStringList &cbxLoja, const QString &USU_NOME, const Q
     if (perfil > 0)
         r = m_db.Consultar(QStringLiteral("SELECT DISTINCT L.LOJ_CODIGO, L.LOJ_FANTASIA FROM CADPERFILPERMISSAO P "
                                           "JOIN CADLOJA L ON L.LOJ_CODIGO = P.LOJ_CODIGO "
-                                          "JOIN CADPERFIL F ON F.PER_CODIGO = P.PER_CODIGO "
+                                          "JOIN CADPERFIL F ON F.LOJ_CODIGO = P.LOJ_CODIGO AND F.PER_CODIGO = P.PER_CODIGO "
                                           "WHERE P.LOJ_CODIGO = :LOJ_CODIGO AND P.PER_CODIGO = :PER_CODIGO "
                                           "AND UPPER(P.PRG_FORM) = :PRG_FORM AND F.PER_ATIVO = 'S' AND P.PER_TIPOACESSO > 0 "
                                           "ORDER BY L.LOJ_CODIGO"),
