@@ -19,7 +19,8 @@ TMDGanchos &TMDGanchos::instancia()
 
 TMDCore::TMDCore()
     : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
-      TMDLojas(*this, *this)
+      TMDLojas(*this, *this),
+      TMDCounters(static_cast<TMDDatabase &>(*this))
 {
     if (!s_instancia)
         s_instancia = this;
