@@ -20,7 +20,9 @@ TMDGanchos &TMDGanchos::instancia()
 TMDCore::TMDCore()
     : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
       TMDLojas(*this, *this),
-      TMDCounters(static_cast<TMDDatabase &>(*this))
+      TMDCounters(static_cast<TMDDatabase &>(*this)),
+      TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this)),
+      TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
 {
     if (!s_instancia)
         s_instancia = this;

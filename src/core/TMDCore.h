@@ -4,6 +4,8 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/startup/TMDConexao.h"
@@ -17,7 +19,9 @@ class TMDCore : public TMDDatabase,
                 public TMDConfigFiscal,
                 public TMDStore,
                 public TMDLojas,
-                public TMDCounters
+                public TMDCounters,
+                public TMDLogs,
+                public TMDJournal
 {
 public:
     TMDCore();
