@@ -62,6 +62,7 @@ struct DadosCupomVenda
     QString FUN_NOME;
     QTime Hora;
     QString Simbolo;                // sMOE_SIMBOLO
+    QString MascaraQtde = QStringLiteral("######0.###"); // from CFG_QTDECASASDEC
 
     // Identification.
     int VBA_CTRLALEAT = 0;
@@ -143,6 +144,6 @@ void EscreverCupomSenha(ArquivoImpressao &F, int &Linha, const tImpressora &Impr
 
 // Column heading and item lines with the closing dashes; returns the item sum.
 Currency EscreverItensCupom(ArquivoImpressao &F, int &Linha, int W, const QString &Simbolo,
-                            const std::vector<ItemCupom> &Itens);
+                            const std::vector<ItemCupom> &Itens, const QString &MascaraQtde);
 
 } // namespace Untfuncoes

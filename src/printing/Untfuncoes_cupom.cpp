@@ -49,13 +49,13 @@ QString identificacao(const tImpressora &imp, const DadosCupomVenda &d, QString 
 
 } // namespace
 
-Currency EscreverItensCupom(ArquivoImpressao &F, int &Linha, int W, const QString &Simbolo, const std::vector<ItemCupom> &Itens)
+Currency EscreverItensCupom(ArquivoImpressao &F, int &Linha, int W, const QString &Simbolo, const std::vector<ItemCupom> &Itens,
+                            const QString &mascaraQtde)
 {
     nova(F, Linha, W == 40 ? QStringLiteral("Descricao Qtde   Vlr. Unit.     Subtotal")
                            : QStringLiteral("Descricao     Qtde       Vlr. Unit.     Subtotal"));
     const int L = Simbolo.size();
     const QString recuo = brancos(W == 40 ? 3 : 11);
-    const QString mascaraQtde = MascaraQTDE();
     Currency soma;
     for (size_t i = 0; i < Itens.size(); ++i) {
         const ItemCupom &it = Itens[i];
@@ -109,7 +109,7 @@ void EscreverCupomVenda(ArquivoImpressao &F, int &Linha, const tImpressora &Impr
         nova(F, Linha, tracos(W));
     }
 
-    const Currency soma = EscreverItensCupom(F, Linha, W, d.Simbolo, d.Itens);
+    const Currency soma = EscreverItensCupom(F, Linha, W, d.Simbolo, d.Itens, d.MascaraQtde);
     EscreverTotaisCupom(F, Linha, Impressora, d, soma);
     EncerramentoCupom(F, Linha, Impressora, d.Loja);
 }

@@ -32,7 +32,7 @@ void EscreverCupomResumido(ArquivoImpressao &F, int &Linha, const tImpressora &I
     nova(F, Linha, QStringLiteral("DATA: ") + data(d.CAI_DATA) + brancos(5) + QStringLiteral("HR: ")
                        + d.Hora.toString(QStringLiteral("HH:mm")));
     nova(F, Linha, tracos(W));
-    const Currency soma = EscreverItensCupom(F, Linha, W, S, d.Itens);
+    const Currency soma = EscreverItensCupom(F, Linha, W, S, d.Itens, d.MascaraQtde);
 
     const Currency bruto = d.PreVenda ? soma : d.VEN_VLRBRUTO;
     const Currency desconto = d.PreVenda ? Currency() : d.VEN_VLRDESCTO;

@@ -114,6 +114,7 @@ void lerComum(DadosCupomVenda &d)
     d.FUN_NOME = MD->sFUN_NOME;
     d.Hora = QTime::currentTime();
     d.Simbolo = MD->sMOE_SIMBOLO;
+    d.MascaraQtde = MascaraQTDE(int(MD->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
     d.Loja = DadosLojaCupom::doModulo();
     d.Moedas = MD->aMOE_EXIBIRTOTALCupom;
     d.Converter = [](int codigo, Currency v, Currency &r) { return MD->ConverterRealParaMoeda(codigo, MD->dCAI_DATA, v, r); };
