@@ -3,6 +3,8 @@
 #include "printing/CupomVenda.h"
 #include "printing/tImpressora.h"
 
+#include "TextoTeste.h"
+
 #include <gtest/gtest.h>
 
 namespace {
