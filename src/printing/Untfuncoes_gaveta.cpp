@@ -27,6 +27,8 @@ const QString kFalhaDisplay = QStringLiteral("Falha no envio de informações pa
 
 void falhaDisplay()
 {
+    if (TMDCore *md = TMDCore::instancia())
+        md->DesbloquearTecladoMouse();
     if (g_telaCadastroPdv && g_telaCadastroPdv())
         return;
     Mensagem(QStringLiteral("AVISO"), kFalhaDisplay);

@@ -93,6 +93,8 @@ bool perguntarDeNovo(bool perguntar, const QString &prefixo, const QString &text
 {
     if (!perguntar)
         return false;
+    if (TMDCore *md = TMDCore::instancia())
+        md->DesbloquearTecladoMouse();
     const QString msg = prefixo.isEmpty() ? texto : prefixo + QLatin1Char('\r') + texto;
     return Confirmar(msg, false, 1, autoAtendimento);
 }
