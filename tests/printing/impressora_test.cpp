@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 namespace {
 QString esc(std::initializer_list<int> codigos)
@@ -174,4 +176,43 @@ TEST_F(ImpressoraBanco, GerenciadorImprimeOTrabalhoEApagaSoDepois)
     EXPECT_EQ(ler(saida), QByteArray("\r\nA\xe7\xe3o\r\n\x1dV\x01"));
     EXPECT_FALSE(QFile::exists(F.nomeArquivo));
     EXPECT_TRUE(QFile::exists(G.nomeArquivo));
+}
+
+// The print manager sends a port to the output its configuration names: here LPT1 to a network
+// printer listening on loopback.
+TEST_F(ImpressoraBanco, GerenciadorEnviaAPortaConfiguradaParaAImpressoraDeRede)
+{
+    const QString programa = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("gerenciador-impressao"));
+    if (!QFile::exists(programa))
+        GTEST_SKIP() << "gerenciador-impressao not built (MENDRO_PLATFORM_DIR)";
+    QTcpServer servidor;
+    ASSERT_TRUE(servidor.listen(QHostAddress::LocalHost));
+    QFile ini(caminho(QStringLiteral("gerenciador.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(QStringLiteral("[Portas]\nLPT1=tcp://127.0.0.1:%1\n").arg(servidor.serverPort()).toLatin1());
+    ini.close();
+
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QString());
+    ArquivoImpressao F;
+    ASSERT_TRUE(Untfuncoes::AbrirImpressao(F, QStringLiteral("LPT1"), true, 0));
+    int linha = 0;
+    Untfuncoes::Say(1, 0, linha, F, QStringLiteral("SENHA: 12"));
+    F.fechar();
+
+    QProcess p;
+    p.start(programa, {QStringLiteral("--pasta"), Untfuncoes::PastaGerenciadorImpressao(), QStringLiteral("--config"), ini.fileName(),
+                       QStringLiteral("--uma-vez"), QStringLiteral("--estavel"), QStringLiteral("100"), QStringLiteral("--intervalo"),
+                       QStringLiteral("50")});
+    ASSERT_TRUE(servidor.waitForNewConnection(15000)) << p.readAllStandardError().toStdString();
+    QTcpSocket *s = servidor.nextPendingConnection();
+    QByteArray recebido;
+    while (s->state() == QAbstractSocket::ConnectedState || s->bytesAvailable() > 0) {
+        if (s->bytesAvailable() == 0 && !s->waitForReadyRead(3000))
+            break;
+        recebido += s->readAll();
+    }
+    ASSERT_TRUE(p.waitForFinished(15000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_EQ(recebido, QByteArray("\r\nSENHA: 12"));
+    EXPECT_FALSE(QFile::exists(F.nomeArquivo));
 }
