@@ -1,5 +1,6 @@
 #include "printing/Untfuncoes_comprovantes.h"
 
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -176,6 +177,37 @@ bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas)
     nova(F, linha, imp.CMDGuilhotina);
     FecharImpressao(F);
     return true;
+}
+
+bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao, const std::vector<RetiradaSangriaCupom> &Sangrias,
+                           const QString &CAI_GERENTE)
+{
+    const QString fantasia = MD ? MD->sLOJ_FANTASIA : QString();
+    bool impresso = false;
+    for (int copia = 1; copia <= 2; ++copia)
+        impresso = ImprimirLinhasSemPergunta(RelatorioImpressao::RetiradaCofre,
+                                             LinhasRetiradaCofre(copia, RCO_CODIGOGERAL, Emissao, fantasia, Sangrias, CAI_GERENTE))
+                   || impresso;
+    if (MD)
+        MD->DesbloquearTecladoMouse();
+    return impresso;
+}
+
+bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador)
+{
+    bool ok = true;
+    try {
+        ImprimirLinhasSemPergunta(RelatorioImpressao::ValeFechamentoCaixa,
+                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MD ? MD->sLOJ_FANTASIA : QString()));
+    } catch (const ErroImpressao &e) {
+        if (MD)
+            MD->DesbloquearTecladoMouse();
+        Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na Impressão: ") + e.texto());
+        ok = false;
+    }
+    if (MD)
+        MD->DesbloquearTecladoMouse();
+    return ok;
 }
 
 void ImprimirSuprimento(int Controle, const QString &Historico, Currency Valor)

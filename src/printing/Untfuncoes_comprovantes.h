@@ -66,6 +66,12 @@ void ImprimirSangria(const SangriaCupom &Sangria);
 // terminal, date and opening when a sale is open; otherwise the terminal's own.
 void ImprimirContraVale(int Numero, const QDateTime &Emissao, Currency Valor, int Origem);
 int CodigoRelatorioContraVale(int Origem);
+// The safe-withdrawal slip in two copies (report 101, no retry question); true when a copy printed.
+// The cash day reads the collection, its withdrawals and the supervisor and passes them here.
+bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao,
+                           const std::vector<RetiradaSangriaCupom> &Sangrias, const QString &CAI_GERENTE);
+// The cash-difference voucher (report 102); an error shows "Problemas na Impressão: " and answers false.
+bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador);
 // Prints lines on a data-module slip printer (no retry question): lines, feed, cutter; true when printed.
 bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas);
 

@@ -283,3 +283,37 @@ TEST_F(Dispositivos, DisplayOposMostraAsDuasLinhas)
     qunsetenv("MENDRO_DISPLAY_ARQUIVO");
     EXPECT_TRUE(prompter.mensagens.empty());
 }
+
+TEST_F(Dispositivos, ValeDeDiferencaDeCaixaComAvancoEGuilhotina)
+{
+    md.sLOJ_FANTASIA = QStringLiteral("Mendro Centro");
+    instalarImpressora(1, 1, caminho(QStringLiteral("vale.txt")), {102});
+    EXPECT_TRUE(Untfuncoes::ImprimirValeFechamentoCaixa(Currency::fromString(QStringLiteral("12.5")), QDate(2026, 5, 14),
+                                                         QStringLiteral("JOSE DOS SANTOS")));
+    const QStringList l = linhasDe(caminho(QStringLiteral("vale.txt")));
+    ASSERT_EQ(l.size(), 17) << l.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(l.at(1), QStringLiteral("Loja: Mendro Centro") + QString(21, QLatin1Char(' ')));
+    EXPECT_EQ(l.at(3), QStringLiteral("VALE ") + QString(27, QLatin1Char(' ')) + QStringLiteral("R$ 12,50"));
+    EXPECT_EQ(l.at(5), QStringLiteral("Autorizo o desconto de (doze reais e cinquenta centavos)."));
+    EXPECT_EQ(l.at(7), QString(30, QLatin1Char(' ')) + QStringLiteral("14/05/2026"));
+    EXPECT_EQ(l.at(10), QStringLiteral("Completo:   JOSE DOS SANTOS") + QString(13, QLatin1Char(' ')));
+    EXPECT_EQ(l.at(12), QStringLiteral("Assinatura: ____________________________"));
+    EXPECT_EQ(l.mid(14), (QStringList{QString(), QString(), QString(QChar(29)) + QChar(86) + QChar(1)}));
+}
+
+TEST_F(Dispositivos, RetiradaDeCofreEmDuasVias)
+{
+    instalarImpressora(1, 1, QStringLiteral("file:") + caminho(QStringLiteral("cofre.txt")), {101});
+    const std::vector<RetiradaSangriaCupom> sangrias{
+        {QStringLiteral(" Sangria manha"), 2, QDateTime(QDate(2026, 5, 14), QTime(11, 0)), Currency(300)},
+        {QStringLiteral("SG2"), 15, QDateTime(QDate(2026, 5, 14), QTime(15, 30, 5)), Currency::fromString(QStringLiteral("1250.5"))}};
+    EXPECT_TRUE(Untfuncoes::ImprimirRetiradaCofre(42, QDateTime(QDate(2026, 5, 14), QTime(18, 0)), sangrias, QStringLiteral("9")));
+    const QString saida = QString::fromLatin1(ler(caminho(QStringLiteral("cofre.txt"))));
+    EXPECT_EQ(saida.count(QStringLiteral("CARRO FORTE : 00042")), 2);
+    EXPECT_TRUE(saida.contains(QStringLiteral("1. Via Loja")));
+    EXPECT_TRUE(saida.contains(QStringLiteral("2. Via Coletor")));
+    EXPECT_TRUE(saida.contains(QStringLiteral("Sangr 002 14/05/2026 11:00:00     300,00")));
+    EXPECT_TRUE(saida.contains(QStringLiteral("SG2   015 14/05/2026 15:30:05   1.250,50")));
+    EXPECT_TRUE(saida.contains(QString(32, QLatin1Char(' ')) + QStringLiteral("1.550,50")));
+    EXPECT_TRUE(saida.contains(QStringLiteral("Qtd. Sangria : 2")));
+}
