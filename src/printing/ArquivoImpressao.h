@@ -49,7 +49,7 @@ class ArquivoImpressao
 {
 public:
     ArquivoImpressao();
-    ~ArquivoImpressao(); // an open job is closed quietly
+    ~ArquivoImpressao(); // an open job is closed quietly; an open job file is deleted
     ArquivoImpressao(const ArquivoImpressao &) = delete;
     ArquivoImpressao &operator=(const ArquivoImpressao &) = delete;
 

@@ -205,6 +205,10 @@ ArquivoImpressao::~ArquivoImpressao()
         m_saida->fechar();
     } catch (...) {
     }
+    // A job file left open was abandoned half-way (a write failed): the print manager must not
+    // print it.
+    if (!nomeArquivo.isEmpty())
+        QFile::remove(nomeArquivo);
 }
 
 void ArquivoImpressao::abrir(std::unique_ptr<SaidaImpressao> saida)

@@ -216,3 +216,18 @@ TEST_F(ImpressoraBanco, GerenciadorEnviaAPortaConfiguradaParaAImpressoraDeRede)
     EXPECT_EQ(recebido, QByteArray("\r\nSENHA: 12"));
     EXPECT_FALSE(QFile::exists(F.nomeArquivo));
 }
+
+TEST_F(ImpressoraBanco, TrabalhoAbandonadoNaoFicaParaOGerenciador)
+{
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("S"));
+    QString nome;
+    {
+        ArquivoImpressao F;
+        ASSERT_TRUE(Untfuncoes::AbrirImpressao(F, QStringLiteral("LPT1"), true, 0));
+        nome = F.nomeArquivo;
+        int linha = 0;
+        Untfuncoes::Say(1, 0, linha, F, QStringLiteral("metade do cupom"));
+        EXPECT_TRUE(QFile::exists(nome));
+    } // a write error would leave the writer here without closing
+    EXPECT_FALSE(QFile::exists(nome));
+}
