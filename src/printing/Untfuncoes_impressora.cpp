@@ -106,6 +106,8 @@ void registrarVerificacaoDual(std::function<bool()> pronta) { g_verificacaoDual 
 QString ComandoImpressao(const QString &Comandos)
 {
     QString resultado;
+    if (Comandos.trimmed().isEmpty())
+        return resultado; // a column holding only blanks is no command
     QString resto = Comandos;
     while (!resto.isEmpty()) {
         const int virgula = resto.indexOf(QLatin1Char(','));

@@ -22,6 +22,7 @@ TEST(ComandoImpressao, CodigosDecimais)
         {"283", QString(QChar(27))},
         {" 27, 112,0", QString(QChar(27)) + QChar(112) + QChar(0)},
         {"27,", QString(QChar(27))},
+        {"   ", QString()},
     };
     for (const auto &[texto, esperado] : casos)
         EXPECT_EQ(Untfuncoes::ComandoImpressao(QString::fromLatin1(texto)), esperado) << texto;
