@@ -248,7 +248,11 @@ public:
     bool bMsgValidadeTimbrado = true;
     bool bMsgIntervaloFatura = true;
 
-    // Sale state and loyalty (the sale-hour restriction and item-search state live in the sale part)
+    // Sale state and loyalty
+    bool gb_GerouHoraAberVend = false;
+    QDateTime gt_HoraAberVend;
+    bool gb_PermProdRest = false;
+    bool bBuscaQtdeItem = false;
     bool bCancVO = false;
     bool bCFGVO = false;
     QString sNome_ClientePesquisado;
