@@ -19,8 +19,11 @@ TMDGanchos &TMDGanchos::instancia()
 
 TMDCore::TMDCore()
     : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
-      TMDLojas(*this, *this)
+      TMDLojas(*this, *this), TMDCounters(static_cast<TMDDatabase &>(*this)),
+      TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this)),
+      TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
 {
+    aoLiberarEntrada = [this] { DesbloquearTecladoMouse(); };
     if (!s_instancia)
         s_instancia = this;
 }
