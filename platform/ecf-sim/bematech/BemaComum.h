@@ -1,0 +1,33 @@
+// Shared pieces of the Bematech stand-in: return codes, status bytes, buffers, answer folder.
+//
+// Return codes: 1 done, 0 the printer does not answer, -2 invalid parameter, -3 unknown tax
+// rate (item sale only), -27 refused: the status bytes (Bematech_FI_RetornoImpressora) tell why.
+// Output texts are written into the caller's buffer at their fixed width, without a terminator.
+#pragma once
+
+#include "SimEcf.h"
+#include "SimExporta.h"
+
+#include <QString>
+
+namespace bema {
+
+using ecfsim::Falha;
+
+int codigo(Falha f);
+int codigoItem(Falha f);
+
+// Status bytes of the last command, as the printer reports them.
+void status(int &ack, int &st1, int &st2);
+
+QString texto(const char *c);
+void escrever(char *buffer, const QString &texto);
+
+// Runs a query whose answer is written by `corpo`; answers the return code.
+int consulta(const std::function<void()> &corpo);
+
+// The folder where the library writes its answer files: key Path of section Sistema of
+// BemaFI32.ini, looked for beside the library and in the simulator folder; else that folder.
+QString pastaRetorno();
+
+} // namespace bema

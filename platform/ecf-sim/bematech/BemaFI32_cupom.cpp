@@ -1,0 +1,126 @@
+// Fiscal coupon entry points of the Bematech stand-in.
+#include "BemaComum.h"
+#include "SimTexto.h"
+
+using namespace bema;
+using ecfsim::Documento;
+using ecfsim::impressora;
+
+SIMECF_EXPORTA int Bematech_FI_AbreCupom(const char *cgcCpf)
+{
+    return codigo(impressora().abrirCupom(texto(cgcCpf), QString(), QString()));
+}
+
+SIMECF_EXPORTA int Bematech_FI_AbreCupomMFD(const char *cgc, const char *nome, const char *endereco)
+{
+    return codigo(impressora().abrirCupom(texto(cgc), texto(nome), texto(endereco)));
+}
+
+SIMECF_EXPORTA int Bematech_FI_VendeItemDepartamento(const char *codigo, const char *descricao,
+    const char *aliquota, const char *valorUnitario, const char *quantidade, const char *acrescimo,
+    const char *desconto, const char *indiceDepartamento, const char *unidadeMedida)
+{
+    return codigoItem(impressora().venderItem(texto(codigo), texto(descricao), texto(aliquota),
+        texto(valorUnitario), texto(quantidade), texto(acrescimo), texto(desconto), texto(unidadeMedida)));
+}
+
+SIMECF_EXPORTA int Bematech_FI_CancelaItemGenerico(const char *numeroItem)
+{
+    return codigo(impressora().cancelarItem(texto(numeroItem)));
+}
+
+SIMECF_EXPORTA int Bematech_FI_CancelaCupom()
+{
+    return codigo(impressora().cancelarCupom());
+}
+
+SIMECF_EXPORTA int Bematech_FI_IniciaFechamentoCupom(const char *acrescimoDesconto, const char *tipo,
+                                                      const char *valor)
+{
+    return codigo(impressora().totalizar(texto(acrescimoDesconto), texto(tipo), texto(valor)));
+}
+
+SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamento(const char *formaPagamento, const char *valor)
+{
+    qint64 v = 0;
+    if (!ecfsim::lerDecimal(texto(valor), 2, v))
+        return codigo(impressora().pagar(texto(formaPagamento), -1));
+    return codigo(impressora().pagar(texto(formaPagamento), v));
+}
+
+// Payment with the amount in cents; serves the open coupon or the open non-fiscal receipt.
+SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamentoMFD(const char *formaPagamento, const char *valor,
+                                                        const char *parcelas, const char *descricao)
+{
+    qint64 v = -1;
+    ecfsim::lerCentavos(texto(valor), v);
+    ecfsim::Impressora &imp = impressora();
+    bool recebimento = false;
+    imp.executar(ecfsim::Impressora::Tipo::Status,
+                 [&] { recebimento = imp.estado().aberto == Documento::Recebimento; return Falha::Nenhuma; });
+    return codigo(recebimento ? imp.pagarRecebimento(texto(formaPagamento), v)
+                              : imp.pagar(texto(formaPagamento), v));
+}
+
+SIMECF_EXPORTA int Bematech_FI_TerminaFechamentoCupom(const char *mensagem)
+{
+    return codigo(impressora().fecharCupom(texto(mensagem)));
+}
+
+SIMECF_EXPORTA int Bematech_FI_NumeroCupom(char *numero)
+{
+    return consulta([&] { escrever(numero, ecfsim::digitos(impressora().estado().coo, 6)); });
+}
+
+// Subtotal of the open coupon (or of the last one), in cents.
+SIMECF_EXPORTA int Bematech_FI_SubTotal(char *subTotal)
+{
+    return consulta([&] {
+        const ecfsim::Cupom &c = impressora().estado().cupom;
+        escrever(subTotal, ecfsim::digitos(c.fase == ecfsim::Fase::Vendendo ? c.subtotalItens() : c.total(), 14));
+    });
+}
+
+SIMECF_EXPORTA int Bematech_FI_UltimoItemVendido(char *numeroItem)
+{
+    return consulta([&] {
+        const ecfsim::Estado &e = impressora().estado();
+        const int n = e.aberto == Documento::Cupom ? int(e.cupom.itens.size()) : 0;
+        escrever(numeroItem, ecfsim::digitos(n, 4));
+    });
+}
+
+// Fiscal flags: 1 coupon open, 2 payments begun, 4 daylight saving time, 8 the day is reduced
+// (blocked until the next date), 32 the last coupon can still be cancelled.
+SIMECF_EXPORTA int Bematech_FI_FlagsFiscais(int *flag)
+{
+    return consulta([&] {
+        ecfsim::Impressora &imp = impressora();
+        const ecfsim::Estado &e = imp.estado();
+        int f = 0;
+        if (e.aberto == Documento::Cupom) {
+            f |= 1;
+            if (e.cupom.fase != ecfsim::Fase::Vendendo)
+                f |= 2;
+        }
+        if (e.horarioVerao)
+            f |= 4;
+        const ecfsim::Reducao *z = imp.ultimaReducao();
+        if (!e.movimento.isValid() && z && imp.agora().date() <= z->movimento)
+            f |= 8;
+        if (e.ultimoCupomCancelavel || e.aberto == Documento::Cupom)
+            f |= 32;
+        if (flag)
+            *flag = f;
+    });
+}
+
+SIMECF_EXPORTA int Bematech_FI_AcionaGaveta()
+{
+    return consulta([] {});
+}
+
+SIMECF_EXPORTA int Bematech_FI_AcionaGuilhotinaMFD(int)
+{
+    return consulta([] {});
+}

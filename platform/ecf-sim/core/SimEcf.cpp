@@ -1,0 +1,294 @@
+#include "SimEcf.h"
+#include "SimTexto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <mutex>
+
+namespace ecfsim {
+
+namespace {
+std::recursive_mutex &trava()
+{
+    static std::recursive_mutex m;
+    return m;
+}
+} // namespace
+
+Impressora::Impressora(QString fabricante) : fabricante_(std::move(fabricante)) {}
+
+QString Impressora::pasta() const
+{
+    const QString p = qEnvironmentVariable("MENDRO_ECF_SIM_DIR");
+    return p.isEmpty() ? QDir::currentPath() : p;
+}
+
+QString Impressora::arquivo(const QString &sufixo) const
+{
+    return QDir(pasta()).filePath(fabricante_ + QLatin1Char('-') + sufixo);
+}
+
+Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    carregar();
+    Falha f = Falha::Nenhuma;
+    if (!c_.ligada)
+        f = Falha::Desligada;
+    else if (tipo == Tipo::Impressao && c_.papel == Papel::Fim)
+        f = Falha::SemPapel;
+    else
+        f = corpo();
+    if (f == Falha::Desligada || tipo == Tipo::Status)
+        return f; // an off-line printer keeps the status of its last command
+    e_.statusFalha = int(f);
+    salvar();
+    return f;
+}
+
+void Impressora::carregar()
+{
+    QFile f(arquivo(QStringLiteral("estado.json")));
+    if (!f.open(QIODevice::ReadOnly)) {
+        e_ = Estado();
+        return;
+    }
+    const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+    e_ = d.isObject() ? Estado::deJson(d.object()) : Estado();
+}
+
+void Impressora::salvar() const
+{
+    QDir().mkpath(pasta());
+    QSaveFile f(arquivo(QStringLiteral("estado.json")));
+    if (!f.open(QIODevice::WriteOnly))
+        return;
+    f.write(QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented));
+    f.commit();
+}
+
+// ---- controls ----
+
+void Impressora::lerControle()
+{
+    c_ = Controle();
+    const QString nome = arquivo(QStringLiteral("controle.ini"));
+    if (!QFile::exists(nome))
+        return;
+    QSettings s(nome, QSettings::IniFormat);
+    const QString papel = s.value(QStringLiteral("papel")).toString();
+    c_.papel = papel == QLatin1String("fim") ? Papel::Fim
+             : papel == QLatin1String("pouco") ? Papel::Pouco : Papel::Normal;
+    c_.ligada = s.value(QStringLiteral("ligada"), QStringLiteral("1")).toString() != QLatin1String("0");
+    c_.relogio = QDateTime::fromString(s.value(QStringLiteral("relogio")).toString(), Qt::ISODate);
+    c_.relogioEm = QDateTime::fromString(s.value(QStringLiteral("relogio_em")).toString(), Qt::ISODate);
+    c_.relogioParado = s.value(QStringLiteral("relogio_parado")).toString() == QLatin1String("1");
+}
+
+void Impressora::salvarControle() const
+{
+    QDir().mkpath(pasta());
+    QSettings s(arquivo(QStringLiteral("controle.ini")), QSettings::IniFormat);
+    s.setValue(QStringLiteral("papel"), c_.papel == Papel::Fim ? QStringLiteral("fim")
+        : c_.papel == Papel::Pouco ? QStringLiteral("pouco") : QStringLiteral("normal"));
+    s.setValue(QStringLiteral("ligada"), c_.ligada ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setValue(QStringLiteral("relogio"), c_.relogio.isValid() ? c_.relogio.toString(Qt::ISODate) : QString());
+    s.setValue(QStringLiteral("relogio_em"), c_.relogioEm.isValid() ? c_.relogioEm.toString(Qt::ISODate) : QString());
+    s.setValue(QStringLiteral("relogio_parado"), c_.relogioParado ? QStringLiteral("1") : QStringLiteral("0"));
+    s.sync();
+}
+
+bool Impressora::ajustarControle(const QString &chave, const QString &valor)
+{
+    std::lock_guard<std::recursive_mutex> lock(trava());
+    lerControle();
+    const QString v = valor.trimmed().toLower();
+    if (chave == QLatin1String("papel")) {
+        if (v == QLatin1String("fim"))
+            c_.papel = Papel::Fim;
+        else if (v == QLatin1String("pouco"))
+            c_.papel = Papel::Pouco;
+        else if (v == QLatin1String("normal"))
+            c_.papel = Papel::Normal;
+        else
+            return false;
+    } else if (chave == QLatin1String("ligada")) {
+        if (v != QLatin1String("0") && v != QLatin1String("1"))
+            return false;
+        c_.ligada = v == QLatin1String("1");
+    } else if (chave == QLatin1String("relogio") || chave == QLatin1String("relogio_parado")) {
+        if (v.isEmpty()) {
+            c_.relogio = QDateTime();
+            c_.relogioParado = false;
+        } else {
+            const QDateTime d = QDateTime::fromString(valor.trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            if (!d.isValid())
+                return false;
+            c_.relogio = d;
+            c_.relogioEm = QDateTime::currentDateTime();
+            c_.relogioParado = chave == QLatin1String("relogio_parado");
+        }
+    } else if (chave == QLatin1String("apagar")) {
+        // a new printer: fiscal memory, roll and detail memory erased
+        QFile::remove(arquivo(QStringLiteral("estado.json")));
+        QFile::remove(arquivo(QStringLiteral("bobina.txt")));
+        QFile::remove(arquivo(QStringLiteral("mfd.txt")));
+        c_ = Controle();
+    } else {
+        // identity as programmed at the printer's intervention
+        carregar();
+        Identidade &id = e_.id;
+        QString *campo = chave == QLatin1String("serie") ? &id.serie
+                       : chave == QLatin1String("cnpj") ? &id.cnpj
+                       : chave == QLatin1String("ie") ? &id.ie
+                       : chave == QLatin1String("im") ? &id.im
+                       : chave == QLatin1String("razao") ? &id.razao
+                       : chave == QLatin1String("fantasia") ? &id.fantasia
+                       : chave == QLatin1String("endereco") ? &id.endereco : nullptr;
+        int numero = 0;
+        if (campo)
+            *campo = valor.trimmed();
+        else if (chave == QLatin1String("ecf") && lerInteiro(valor, numero))
+            id.ecf = numero;
+        else if (chave == QLatin1String("usuario") && lerInteiro(valor, numero))
+            id.usuario = numero;
+        else if (chave == QLatin1String("desconto_issqn"))
+            e_.descontoIssqn = v == QLatin1String("1");
+        else
+            return false;
+        salvar();
+        return true;
+    }
+    salvarControle();
+    return true;
+}
+
+QDateTime Impressora::agora() const
+{
+    QDateTime t = QDateTime::currentDateTime();
+    if (c_.relogio.isValid())
+        t = c_.relogioParado ? c_.relogio : c_.relogio.addSecs(c_.relogioEm.secsTo(t));
+    if (e_.horarioVerao)
+        t = t.addSecs(3600);
+    return t;
+}
+
+bool Impressora::reducaoPendente() const
+{
+    if (!e_.movimento.isValid())
+        return false;
+    const QDateTime t = agora();
+    const qint64 dias = e_.movimento.daysTo(t.date());
+    return dias > 1 || (dias == 1 && t.time() >= QTime(2, 0));
+}
+
+Falha Impressora::podeEmitir()
+{
+    if (reducaoPendente())
+        return Falha::NaoExecutado;
+    if (e_.movimento.isValid())
+        return Falha::Nenhuma;
+    const QDate hoje = agora().date();
+    const Reducao *z = ultimaReducao();
+    if (z && hoje <= z->movimento)
+        return Falha::NaoExecutado; // the day was already reduced: blocked until tomorrow
+    e_.novoDia(hoje);
+    return Falha::Nenhuma;
+}
+
+const Reducao *Impressora::ultimaReducao() const
+{
+    return e_.memoriaFiscal.isEmpty() ? nullptr : &e_.memoriaFiscal.constLast();
+}
+
+int Impressora::formaIndice(const QString &nome) const
+{
+    const QString n = nome.left(16).trimmed();
+    if (n.isEmpty())
+        return -1;
+    for (int i = 0; i < e_.formas.size(); ++i)
+        if (e_.formas[i].nome.compare(n, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool Impressora::lerDataFlexivel(const QString &texto, QDate &data) const
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('/'));
+    if (t.size() == 6)
+        data = QDate::fromString(t, QStringLiteral("ddMMyy")).addYears(100);
+    else if (t.size() == 8)
+        data = QDate::fromString(t, QStringLiteral("ddMMyyyy"));
+    else
+        return false;
+    return data.isValid();
+}
+
+// ---- paper roll and detail memory ----
+
+void Impressora::imprimir(const QStringList &linhas, int coo)
+{
+    QDir().mkpath(pasta());
+    QFile bobina(arquivo(QStringLiteral("bobina.txt")));
+    if (bobina.open(QIODevice::Append | QIODevice::Text)) {
+        for (const QString &l : linhas)
+            bobina.write(l.toUtf8() + '\n');
+    }
+    QFile mfd(arquivo(QStringLiteral("mfd.txt")));
+    if (mfd.open(QIODevice::Append)) {
+        const QString prefixo = digitos(coo, 6) + QLatin1Char(';') + agora().toString(QStringLiteral("yyyyMMdd;HHmmss;"));
+        for (const QString &l : linhas)
+            mfd.write((prefixo + l).toLatin1() + "\r\n");
+    }
+}
+
+void Impressora::registrarNaMfd(const QString &registro, int coo)
+{
+    QFile mfd(arquivo(QStringLiteral("mfd.txt")));
+    if (mfd.open(QIODevice::Append))
+        mfd.write((digitos(coo, 6) + QLatin1Char(';') + agora().toString(QStringLiteral("yyyyMMdd;HHmmss;"))
+                   + QLatin1Char('#') + registro).toLatin1() + "\r\n");
+}
+
+void Impressora::cabecalho(int coo, const QString &titulo)
+{
+    const Identidade &id = e_.id;
+    const QDateTime t = agora();
+    imprimir({QString(48, QLatin1Char('=')), id.razao.left(48), id.fantasia.left(48), id.endereco.left(48),
+              QStringLiteral("CNPJ:%1 IE:%2").arg(id.cnpj, id.ie).left(48),
+              QStringLiteral("IM:%1").arg(id.im).left(48), QString(48, QLatin1Char('-')),
+              QStringLiteral("%1 %2 COO:%3").arg(t.toString(QStringLiteral("dd/MM/yyyy")),
+                  t.toString(QStringLiteral("HH:mm:ss")), digitos(coo, 6)),
+              QString(qMax(0, int(48 - titulo.size()) / 2), QLatin1Char(' ')) + titulo.left(48)},
+             coo);
+}
+
+void Impressora::rodape(int coo)
+{
+    imprimir({QString(48, QLatin1Char('-')),
+              QStringLiteral("ECF:%1 LJ:0001 %2").arg(digitos(e_.id.ecf, 3), fabricante_.toUpper()),
+              QStringLiteral("FAB:%1").arg(e_.id.serie), QString()},
+             coo);
+}
+
+QString Impressora::nomeGrupo(int grupo) const
+{
+    if (grupo == GrupoSubstituicao)
+        return QStringLiteral("F1");
+    if (grupo == GrupoIsento)
+        return QStringLiteral("I1");
+    if (grupo == GrupoNaoIncidencia)
+        return QStringLiteral("N1");
+    const Aliquota &a = e_.aliquotas.value(grupo);
+    return QStringLiteral("%1%2").arg(digitos(grupo + 1, 2), a.iss ? QStringLiteral("S") : QStringLiteral("T"))
+           + digitos(a.valor, 4);
+}
+
+} // namespace ecfsim

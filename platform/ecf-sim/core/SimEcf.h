@@ -1,0 +1,161 @@
+// Core of the fiscal printer simulator, shared by every maker's library. Each maker's entry
+// points translate their arguments, call one operation here and turn the answer into the maker's
+// return codes and status bytes.
+//
+// The printer's state lives in "<maker>-estado.json" in the simulator folder (environment
+// variable MENDRO_ECF_SIM_DIR, else the current folder) and is read again before every command,
+// so it survives a reload as a fiscal memory does. What the printer prints is appended to
+// "<maker>-bobina.txt" (the paper roll, UTF-8) and kept, document by document, in
+// "<maker>-mfd.txt" (the detail memory, ISO-8859-1). The conditions a test switches on (paper
+// out, printer off-line, the clock) are kept in "<maker>-controle.ini" and set through
+// SimECF_Controle.
+#pragma once
+
+#include "SimEstado.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace ecfsim {
+
+enum class Falha {
+    Nenhuma = 0,
+    Desligada,             // the printer does not answer
+    Parametro,             // malformed argument
+    SemPapel,              // paper out: nothing was printed
+    AliquotaDesconhecida,  // the item's tax rate is not programmed
+    NaoExecutado,          // the command does not fit the printer's state
+    CancelamentoNegado,    // nothing that may be cancelled
+    CapacidadeLotada,      // no free place for one more rate, payment means or name
+};
+
+enum class Papel { Normal, Pouco, Fim };
+
+struct Controle {
+    Papel papel = Papel::Normal;
+    bool ligada = true;
+    QDateTime relogio;      // the printer's clock set at `relogioEm` (system time); null: system
+    QDateTime relogioEm;
+    bool relogioParado = false;
+};
+
+class Impressora
+{
+public:
+    explicit Impressora(QString fabricante);
+
+    // Runs one command: reads the controls and the state, refuses when the printer is off-line
+    // (or out of paper for a command that prints), runs `corpo`, keeps its answer for the status
+    // query and saves the state. `corpo` checks everything before changing anything. A status
+    // query (Tipo::Status) changes nothing.
+    enum class Tipo { Consulta, Impressao, Status };
+    Falha executar(Tipo tipo, const std::function<Falha()> &corpo);
+
+    Estado &estado() { return e_; }
+    const Controle &controle() const { return c_; }
+    Falha ultimaFalha() const { return Falha(e_.statusFalha); }
+    bool documentoAberto() const { return e_.aberto != Documento::Nenhum; }
+
+    QString pasta() const;
+    QString arquivo(const QString &sufixo) const; // "<maker>-<sufixo>" in the folder
+    QDateTime agora() const;
+    bool reducaoPendente() const;
+
+    // Controls (SimECF_Controle): answers false for an unknown key or value.
+    bool ajustarControle(const QString &chave, const QString &valor);
+
+    // Fiscal coupon.
+    Falha abrirCupom(const QString &cpf, const QString &nome, const QString &endereco);
+    Falha venderItem(const QString &codigo, const QString &descricao, const QString &aliquota,
+                     const QString &preco, const QString &quantidade, const QString &acrescimo,
+                     const QString &desconto, const QString &unidade);
+    Falha cancelarItem(const QString &numero);
+    Falha totalizar(const QString &acrescimoDesconto, const QString &tipo, const QString &valor);
+    Falha pagar(const QString &forma, qint64 valor);
+    Falha fecharCupom(const QString &mensagem);
+    Falha cancelarCupom();
+
+    // Day and cash.
+    Falha aberturaDoDia(const QString &valor, const QString &forma);
+    Falha leituraX();
+    Falha reducaoZ();
+    Falha sangria(const QString &valor);
+    Falha suprimento(const QString &valor, const QString &forma);
+
+    // Bound receipts and management reports (which share the line and closing commands).
+    Falha abrirVinculado(const QString &forma, const QString &valor, const QString &coo);
+    Falha imprimirLinha(const QString &texto);
+    Falha fecharVinculadoOuRelatorio();
+    Falha estornarVinculado(const QString &cpf, const QString &nome, const QString &endereco);
+    Falha relatorioGerencial(const QString &texto);
+    Falha abrirRelatorio(int indice);
+    Falha fecharRelatorio();
+
+    // Non-fiscal receipts.
+    Falha abrirRecebimento(const QString &cpf, const QString &nome, const QString &endereco);
+    Falha registrarRecebimento(int totalizador, qint64 valor);
+    Falha totalizarRecebimento(const QString &acrescimoDesconto, const QString &tipo,
+                               qint64 acrescimo, qint64 desconto);
+    Falha pagarRecebimento(const QString &forma, qint64 valor);
+    Falha fecharRecebimento(const QString &mensagem);
+    Falha cancelarRecebimento();
+
+    // Programming (only while no fiscal day is open, as after a Z reduction).
+    Falha programarAliquota(const QString &valor, bool iss);
+    Falha programarForma(const QString &nome, bool tef);
+    Falha nomearRelatorio(int indice, const QString &nome);
+    Falha nomearTotalizador(int indice, const QString &nome);
+    Falha alternarHorarioVerao();
+    Falha programarArredondamento(bool arredonda);
+
+    // Readings of the fiscal memory: printed, or, with `linhas` given, returned instead.
+    Falha leituraMemoriaFiscal(bool porData, const QString &inicio, const QString &fim,
+                               bool completa, QStringList *linhas);
+
+    // Helpers shared with the makers' readers.
+    int formaIndice(const QString &nome) const;
+    const Reducao *ultimaReducao() const;
+    QStringList relatorioReducao(const Reducao &r) const;
+    bool lerDataFlexivel(const QString &texto, QDate &data) const;
+
+private:
+    QString fabricante_;
+    Estado e_;
+    Controle c_;
+
+    void carregar();
+    void salvar() const;
+    void lerControle();
+    void salvarControle() const;
+
+    Falha podeEmitir();           // opens the fiscal day when needed; refuses after Z, Z pending
+    bool diaProgramavel() const { return !e_.movimento.isValid() && e_.aberto == Documento::Nenhum; }
+    void encerrarCupomVinculos();
+    Falha fazerLeituraX();
+    Falha fazerSuprimento(qint64 valor, int forma);
+    Falha fazerCancelamentoCupom();
+    Falha fazerCancelamentoRecebimento();
+    Falha fazerAberturaRelatorio(int indice);
+    void estornarPagamentos(const Cupom &c);
+    void estornarItem(const Item &i);
+    void ratear(qint64 valor, bool desconto);
+
+    // Paper roll and detail memory.
+    void imprimir(const QStringList &linhas, int coo);
+    void registrarNaMfd(const QString &registro, int coo); // a data record, not printed
+    void cabecalho(int coo, const QString &titulo);
+    void rodape(int coo);
+    QStringList textoLeituraX() const;
+    QString nomeGrupo(int grupo) const;
+};
+
+// True when the tax group is a service (ISS) rate.
+bool grupoIss(const Estado &e, int grupo);
+
+// The one printer of this library (its maker tag names its files).
+Impressora &impressora();
+
+} // namespace ecfsim

@@ -1,0 +1,101 @@
+#include "SimTexto.h"
+
+namespace ecfsim {
+
+bool lerDecimal(const QString &texto, int casas, qint64 &valor)
+{
+    QString t = texto.trimmed();
+    if (t.isEmpty())
+        return false;
+    const int virgula = t.lastIndexOf(QLatin1Char(','));
+    if (virgula >= 0)
+        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+    const int ponto = t.indexOf(QLatin1Char('.'));
+    if (ponto >= 0 && t.indexOf(QLatin1Char('.'), ponto + 1) >= 0)
+        return false;
+    QString inteira = ponto >= 0 ? t.left(ponto) : t;
+    QString fracao = ponto >= 0 ? t.mid(ponto + 1) : QString();
+    if (inteira.isEmpty())
+        inteira = QStringLiteral("0");
+    if (fracao.size() > casas || inteira.size() > 15)
+        return false;
+    for (QChar c : inteira + fracao)
+        if (!c.isDigit())
+            return false;
+    fracao = fracao.leftJustified(casas, QLatin1Char('0'));
+    qint64 v = inteira.toLongLong();
+    for (int i = 0; i < casas; ++i)
+        v *= 10;
+    valor = v + (fracao.isEmpty() ? 0 : fracao.toLongLong());
+    return true;
+}
+
+bool lerCentavos(const QString &texto, qint64 &centavos)
+{
+    const QString t = texto.trimmed();
+    if (t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('.')))
+        return lerDecimal(t, 2, centavos);
+    return lerDecimal(t, 0, centavos);
+}
+
+bool lerInteiro(const QString &texto, int &valor)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.size() > 9)
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    valor = t.toInt();
+    return true;
+}
+
+QString digitos(qint64 valor, int largura)
+{
+    return QString::number(valor < 0 ? 0 : valor).rightJustified(largura, QLatin1Char('0'), true);
+}
+
+QString moeda(qint64 centavos)
+{
+    const bool negativo = centavos < 0;
+    const qint64 v = negativo ? -centavos : centavos;
+    return QStringLiteral("%1%2,%3").arg(negativo ? QStringLiteral("-") : QString())
+        .arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString moedaMilhar(qint64 centavos)
+{
+    const bool negativo = centavos < 0;
+    const qint64 v = negativo ? -centavos : centavos;
+    QString inteira = QString::number(v / 100);
+    for (int i = inteira.size() - 3; i > 0; i -= 3)
+        inteira.insert(i, QLatin1Char('.'));
+    return QStringLiteral("%1%2,%3").arg(negativo ? QStringLiteral("-") : QString(), inteira)
+        .arg(v % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString ajustar(const QString &texto, int largura)
+{
+    return texto.leftJustified(largura, QLatin1Char(' '), true);
+}
+
+QString alinharDireita(const QString &texto, int largura)
+{
+    return texto.size() >= largura ? texto.left(largura) : texto.rightJustified(largura);
+}
+
+QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura)
+{
+    const int pontos = largura - rotulo.size() - valor.size();
+    if (pontos < 1)
+        return rotulo + QLatin1Char(' ') + valor;
+    return rotulo + QString(pontos, QLatin1Char('.')) + valor;
+}
+
+qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda)
+{
+    // quantity (3 decimals) times price (3 decimals) gives six decimals; cents keep two
+    return arredonda ? (valorMilionesimos + 5000) / 10000 : valorMilionesimos / 10000;
+}
+
+} // namespace ecfsim

@@ -1,0 +1,40 @@
+// Number and text helpers of the fiscal printer simulator.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ecfsim {
+
+// Reads a non-negative amount written with a comma or a point as decimal separator (a point
+// followed later by a comma is a thousands separator), scaled to `casas` decimals. Blanks around
+// are ignored; more decimals than `casas`, signs or other characters make it false.
+bool lerDecimal(const QString &texto, int casas, qint64 &valor);
+
+// Amounts in cents as the receipt commands take them: digits only are cents, a text with a
+// decimal separator is read as an amount with two decimals.
+bool lerCentavos(const QString &texto, qint64 &centavos);
+
+// Whole number of the trimmed text; false when it is empty or not digits only.
+bool lerInteiro(const QString &texto, int &valor);
+
+// The value as digits, zero-padded to the width (negative values are written as 0).
+QString digitos(qint64 valor, int largura);
+
+// Cents as "1234,56".
+QString moeda(qint64 centavos);
+// Cents as "1.234,56".
+QString moedaMilhar(qint64 centavos);
+
+// Text cut or padded with blanks on the right to the width.
+QString ajustar(const QString &texto, int largura);
+// Text padded with blanks on the left to the width (cut on the right when longer).
+QString alinharDireita(const QString &texto, int largura);
+
+// Label, dots and the value filling the width (report lines of the printer).
+QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura = 48);
+
+// An amount with six decimals (quantity times unit price) rounded or truncated to cents.
+qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda);
+
+} // namespace ecfsim
