@@ -259,8 +259,8 @@ bool NumeroCupom(int Modelo, QString &COO)
         if (COO.toLongLong() > 0)
             break;
         const Rota r = RotaDe(Operacao::NumeroCupom, Modelo);
-        if (!r.chamar())
-            break; // nothing to ask again
+        if (!r.chamar() || r.fabricante != Fabricante::Bematech)
+            break; // no printer to ask again
         esperar(500);
         QCoreApplication::processEvents();
         if (Untfuncoes::DifHora(inicio, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))) >= 6)
