@@ -15,6 +15,7 @@
 #include "fiscal/paf/Untpafecf.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTime>
 
 namespace Untecf {
@@ -38,6 +39,19 @@ Currency icmsItem(const QString &aliquota, const QString &qtde, const QString &p
         return Currency();
     const Currency total = Untfuncoes::Arredondar(numeroTexto(preco) * numeroTexto(qtde), 2);
     return Untfuncoes::Arredondar(total * numeroTexto(a) / 100, 2);
+}
+
+// The Bematech library takes a rate as its four digits ("18,00" goes as "1800"); letter codes and
+// printer indexes go as given.
+QString aliquotaBematech(const QString &aliquota)
+{
+    const QString a = aliquota.trimmed();
+    const int sep = a.indexOf(QRegularExpression(QStringLiteral("[,.]")));
+    if (a.isEmpty() || !a.at(0).isDigit() || sep < 0)
+        return a;
+    const QString inteiro = a.left(sep).right(2).rightJustified(2, QLatin1Char('0'));
+    const QString decimais = a.mid(sep + 1).leftJustified(2, QLatin1Char('0')).left(2);
+    return inteiro + decimais;
 }
 
 } // namespace
@@ -81,7 +95,7 @@ bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, 
     const bool desconto = DescAcres.toUpper() == QLatin1String("D");
     bool ok = chamar(Operacao::RegistrarItem, Modelo, [&] {
         const QString zero = QStringLiteral("0");
-        return B::Bem1_RegistrarItem(Codigo, Descricao.left(29), Aliquota, qtde, VlrUnit, desconto ? zero : valor13,
+        return B::Bem1_RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
                                      desconto ? valor13 : zero, QStringLiteral("01"), Unidade);
     });
     if (!ok) {

@@ -141,3 +141,9 @@ int EcfTeste::contar(const QString &sql, const SqlParams &params)
         return -1;
     return int(ds->Field(0).asInteger());
 }
+
+QString EcfTeste::logECF()
+{
+    QFile f(md->ArquivoLogECF(QStringLiteral("BEMATECH"), QDate::currentDate()));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(3000) : QString();
+}

@@ -22,6 +22,8 @@ protected:
     void registrarImpressora();
     void registrar(const QString &serie, const QString &gt);
     QString serieImpressora();
+    // The day's fiscal-printer log of the driver (for failure messages).
+    QString logECF();
     QString gtImpressora();
     // Deciphered lines of the registration file.
     QStringList linhasArquivo();
