@@ -3,6 +3,7 @@
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
+#include "core/counters/TMDCountersCaixa.h"
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/journal/TMDJournal.h"
@@ -15,15 +16,16 @@
 
 class TMDCore : public TMDDatabase,
                 public TMDIdentity,
+                public TMDCounters,
+                public TMDLogs,
+                public TMDJournal,
+                public TMDInput,
                 public TMDConexao,
                 public TMDSettings,
                 public TMDConfigFiscal,
                 public TMDStore,
                 public TMDLojas,
-                public TMDCounters,
-                public TMDLogs,
-                public TMDJournal,
-                public TMDInput
+                public TMDCountersCaixa
 {
 public:
     TMDCore();

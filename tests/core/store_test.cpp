@@ -132,6 +132,25 @@ TEST_F(StoreTest, PopulaLojaRefusedByThePermissionCheckLeavesTheComboAlone)
     EXPECT_FALSE(md.bMultiLoja);
 }
 
+TEST_F(StoreTest, DisplayDriversListTheLibraryVersionsAfterTheSerialOne)
+{
+    md.aoListarVersoesDisplay = [](QStringList &l) {
+        l = {"01-Bematech PDX", "12-Elgin", "xx-lixo"};
+        return true;
+    };
+    md.DriversDisplay();
+    ASSERT_EQ(md.cdsDriverDisplay->RecordCount(), 3);
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName("sVersion").asString(), "Comunicação Serial Direta");
+    md.cdsDriverDisplay->Last();
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName("iVersion").asInteger(), 12);
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName("sVersion").asString(), "Elgin");
+    EXPECT_EQ(md.cdsDriverDisplay->FieldByName("iDriver").asInteger(), 1);
+
+    md.aoListarVersoesDisplay = [](QStringList &) { return false; };
+    md.DriversDisplay();
+    EXPECT_EQ(md.cdsDriverDisplay->RecordCount(), 1);
+}
+
 TEST_F(StoreTest, HeadOfficeLookups)
 {
     ASSERT_TRUE(md.ConsCodiServInfoSite());

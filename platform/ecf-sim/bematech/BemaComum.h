@@ -1,4 +1,4 @@
-// Shared pieces of the Bematech stand-in: return codes, status bytes, buffers, answer folder.
+// Common helpers of the Bematech stand-in: return codes, status bytes, buffers, answer folder.
 //
 // Return codes: 1 done, 0 the printer does not answer, -2 invalid parameter, -3 unknown tax
 // rate (item sale only), -27 refused: the status bytes (Bematech_FI_RetornoImpressora) tell why.

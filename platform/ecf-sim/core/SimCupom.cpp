@@ -138,11 +138,10 @@ Falha Impressora::venderItem(const QString &codigo, const QString &descricao, co
         (iss ? t.descIss : t.descIcms) += i.desconto;
         totalGrupo(t, i.grupo) += i.liquido();
 
+        const QString detalhe = QStringLiteral("      %1 %2 X %3 %4").arg(decimal(i.quantidade, 3), i.unidade,
+                                                                         decimal(i.preco, 3), nomeGrupo(i.grupo));
         QStringList linhas{QStringLiteral("%1 %2 %3").arg(digitos(i.numero, 3), i.codigo, i.descricao).left(48),
-            QStringLiteral("%1%2 %3 X %4 %5 %6")
-                .arg(QString(6, QLatin1Char(' ')), QString::number(i.quantidade / 1000.0, 'f', 3),
-                     i.unidade, QString::number(i.preco / 1000.0, 'f', 3), nomeGrupo(i.grupo),
-                     alinharDireita(moeda(i.bruto), 12))};
+                           detalhe + alinharDireita(moeda(i.bruto), qMax(10, int(48 - detalhe.size())))};
         if (i.acrescimo)
             linhas << linhaPontilhada(QStringLiteral("   acrescimo item %1").arg(digitos(i.numero, 3)), moeda(i.acrescimo));
         if (i.desconto)

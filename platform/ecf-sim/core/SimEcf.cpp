@@ -54,23 +54,29 @@ Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
 
 void Impressora::carregar()
 {
+    gravado_.clear();
     QFile f(arquivo(QStringLiteral("estado.json")));
     if (!f.open(QIODevice::ReadOnly)) {
         e_ = Estado();
         return;
     }
-    const QJsonDocument d = QJsonDocument::fromJson(f.readAll());
+    gravado_ = f.readAll();
+    const QJsonDocument d = QJsonDocument::fromJson(gravado_);
     e_ = d.isObject() ? Estado::deJson(d.object()) : Estado();
 }
 
-void Impressora::salvar() const
+void Impressora::salvar()
 {
+    const QByteArray dados = QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented);
+    if (dados == gravado_)
+        return; // a query that changed nothing
     QDir().mkpath(pasta());
     QSaveFile f(arquivo(QStringLiteral("estado.json")));
     if (!f.open(QIODevice::WriteOnly))
         return;
-    f.write(QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented));
-    f.commit();
+    f.write(dados);
+    if (f.commit())
+        gravado_ = dados;
 }
 
 // ---- controls ----

@@ -125,9 +125,10 @@ private:
     QString fabricante_;
     Estado e_;
     Controle c_;
+    QByteArray gravado_; // the state file as last read or written
 
     void carregar();
-    void salvar() const;
+    void salvar();
     void lerControle();
     void salvarControle() const;
 
@@ -155,7 +156,7 @@ private:
 // True when the tax group is a service (ISS) rate.
 bool grupoIss(const Estado &e, int grupo);
 
-// The one printer of this library (its maker tag names its files).
+// The one printer of this library, defined by each maker's library (its maker tag names its files).
 Impressora &impressora();
 
 } // namespace ecfsim

@@ -262,7 +262,6 @@ QJsonObject Estado::paraJson() const
     o["formaUltimoVinculado"] = formaUltimoVinculado;
     o["ultimoRecebimentoCancelavel"] = ultimoRecebimentoCancelavel;
     o["ultimoRecebimento"] = cupomJson(ultimoRecebimento);
-    o["itensNaoFiscais"] = itensNaoFiscais;
     o["statusFalha"] = statusFalha;
     QJsonArray mf;
     for (const Reducao &r : memoriaFiscal)
@@ -330,7 +329,6 @@ Estado Estado::deJson(const QJsonObject &o)
     e.formaUltimoVinculado = o["formaUltimoVinculado"].toString();
     e.ultimoRecebimentoCancelavel = o["ultimoRecebimentoCancelavel"].toBool();
     e.ultimoRecebimento = cupomDeJson(o["ultimoRecebimento"].toObject());
-    e.itensNaoFiscais = o["itensNaoFiscais"].toInt();
     e.statusFalha = o["statusFalha"].toInt();
     for (const QJsonValue &v : o["memoriaFiscal"].toArray()) {
         const QJsonObject x = v.toObject();

@@ -126,7 +126,6 @@ struct Estado {
     QString formaUltimoVinculado;
     bool ultimoRecebimentoCancelavel = false;
     Cupom ultimoRecebimento;
-    int itensNaoFiscais = 0;
 
     int statusFalha = 0; // last command's failure (Falha), for the status query
     QList<Reducao> memoriaFiscal;

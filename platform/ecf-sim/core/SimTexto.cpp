@@ -55,6 +55,17 @@ QString digitos(qint64 valor, int largura)
     return QString::number(valor < 0 ? 0 : valor).rightJustified(largura, QLatin1Char('0'), true);
 }
 
+QString decimal(qint64 valor, int casas)
+{
+    qint64 escala = 1;
+    for (int i = 0; i < casas; ++i)
+        escala *= 10;
+    const QString sinal = valor < 0 ? QStringLiteral("-") : QString();
+    const qint64 v = valor < 0 ? -valor : valor;
+    return sinal + QString::number(v / escala) + QLatin1Char(',')
+           + QString::number(v % escala).rightJustified(casas, QLatin1Char('0'));
+}
+
 QString moeda(qint64 centavos)
 {
     const bool negativo = centavos < 0;

@@ -21,6 +21,9 @@ bool lerInteiro(const QString &texto, int &valor);
 // The value as digits, zero-padded to the width (negative values are written as 0).
 QString digitos(qint64 valor, int largura);
 
+// A scaled value with its decimals after a comma: decimal(1500, 3) is "1,500".
+QString decimal(qint64 valor, int casas);
+
 // Cents as "1234,56".
 QString moeda(qint64 centavos);
 // Cents as "1.234,56".

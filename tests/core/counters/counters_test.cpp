@@ -158,9 +158,14 @@ TEST_F(CountersTest, ARowHeldByAnotherTerminalIsWaitedForThenGivesUp)
 
 TEST_F(CountersTest, TheCallersOpenTransactionIsNeitherCommittedNorRolledBack)
 {
+    {
+        auto att = db.anexar();
+        auto tr = att->startTransaction();
+        att->execute(*tr, "CREATE TABLE TRABALHO_TESTE (ID INTEGER NOT NULL PRIMARY KEY)");
+        tr->commit();
+    }
     md.IniciarTransacao(TMDDatabase::ibtAuxiliar);
-    ASSERT_EQ(md.ExecutarSQL("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_CAMPO, CFG_VALOR) VALUES (1, 'CFG_X', 'S')", 0,
-                             TMDDatabase::ibtAuxiliar),
+    ASSERT_EQ(md.ExecutarSQL("INSERT INTO TRABALHO_TESTE (ID) VALUES (1)", 0, TMDDatabase::ibtAuxiliar),
               TMDDatabase::rsOk);
     EXPECT_EQ(contadores.GerarControleData(1, Dia, "OIM_CONTROLE"), 1);
     EXPECT_TRUE(md.TransacaoAberta(TMDDatabase::ibtAuxiliar));
@@ -168,7 +173,7 @@ TEST_F(CountersTest, TheCallersOpenTransactionIsNeitherCommittedNorRolledBack)
     EXPECT_EQ(valorGravado("CONTROLEDATA", "OIM_CONTROLE"), 1) << "the number stays drawn";
     auto att = db.anexar();
     auto tr = att->startTransaction();
-    EXPECT_TRUE(att->query(*tr, "SELECT * FROM CONFIGGERAL")->IsEmpty());
+    EXPECT_TRUE(att->query(*tr, "SELECT * FROM TRABALHO_TESTE")->IsEmpty());
 }
 
 // Several terminals (each its own attachment) draw from one counter at once: every number once.
