@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -132,4 +133,14 @@ void DialogoMendro::paintEvent(QPaintEvent *)
     p.fillPath(faixa.intersected(corte), g);
     p.setPen(QPen(b.darker(130), 1));
     p.drawPath(fundo);
+}
+
+void DialogoMendro::estiloBotaoPrincipal(QPushButton *b, bool kiosk)
+{
+    const QColor c = kiosk ? MendroInterface->corAutoatendimento : MendroInterface->corMedia;
+    b->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: qlineargradient("
+                                    "x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 %2); border: 1px solid %2; }"
+                                    "QPushButton:focus { border: 2px solid %3; }"
+                                    "QPushButton:disabled { color: #dde3ea; background: #9fb0c4; }")
+                         .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
 }

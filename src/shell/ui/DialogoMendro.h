@@ -22,6 +22,9 @@ public:
     QWidget *corpo() const { return m_corpo; }
     QVBoxLayout *layoutCorpo() const { return m_layoutCorpo; }
 
+    // The look of the dialog's main button (filled, accent border when focused).
+    static void estiloBotaoPrincipal(class QPushButton *b, bool kiosk = false);
+
     // Shows the dialog modally over a new dimmed backdrop.
     int execSobreFundo();
 

@@ -47,8 +47,16 @@ TfrmCredenciais::TfrmCredenciais(const QString &titulo, const QString &mensagem,
     m_senha->setObjectName(QStringLiteral("edtSenha"));
     m_senha->setEchoMode(QLineEdit::Password);
     m_senha->setMaxLength(30);
-    for (QLineEdit *e : {m_usuario, m_senha})
+    for (QLineEdit *e : {m_usuario, m_senha}) {
         e->setMinimumWidth(touch ? 300 : 240);
+        if (touch)
+            e->setMinimumHeight(40);
+    }
+    if (touch) {
+        QFont f = corpo()->font();
+        f.setPointSize(14);
+        corpo()->setFont(f);
+    }
     connect(m_usuario, &QLineEdit::textEdited, this, [this](const QString &t) {
         const int pos = m_usuario->cursorPosition();
         m_usuario->setText(t.toUpper());
@@ -73,6 +81,7 @@ TfrmCredenciais::TfrmCredenciais(const QString &titulo, const QString &mensagem,
         b->setMinimumWidth(touch ? 160 : 120);
         b->setMinimumHeight(touch ? 50 : 34);
     }
+    estiloBotaoPrincipal(m_confirmar);
     connect(m_confirmar, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto *botoes = new QHBoxLayout;

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
@@ -53,8 +54,14 @@ QLabel *novoTexto(QWidget *pai, const QString &texto, bool centro, bool comprimi
     QFont f = l->font();
     f.setPointSize(kiosk ? 16 : (comprimido ? 10 : 12));
     l->setFont(f);
-    l->setMinimumWidth(comprimido ? 300 : 340);
-    l->setMaximumWidth(kiosk ? 720 : 580);
+    // As wide as the longest line, within limits, so short texts stay on one line.
+    const QFontMetrics fm(f);
+    int largura = 0;
+    for (const QString &linha : l->text().split(QLatin1Char('\n')))
+        largura = qMax(largura, fm.horizontalAdvance(linha));
+    const int maximo = kiosk ? 720 : 540;
+    l->setMinimumWidth(qBound(comprimido ? 260 : 320, largura + 4, maximo));
+    l->setMaximumWidth(maximo);
     if (alerta)
         l->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(MendroInterface->corAlerta.name()));
     return l;
@@ -67,14 +74,8 @@ QPushButton *novoBotao(QWidget *pai, const QString &texto, bool principal, bool 
     b->setMinimumHeight(kiosk ? 56 : 34);
     b->setAutoDefault(false);
     b->setCursor(Qt::PointingHandCursor);
-    if (principal) {
-        const QColor c = kiosk ? MendroInterface->corAutoatendimento : MendroInterface->corMedia;
-        b->setStyleSheet(QStringLiteral(
-                             "QPushButton { color: white; font-weight: bold; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                             " stop:0 %1, stop:1 %2); border: 1px solid %2; }"
-                             "QPushButton:focus { border: 2px solid %3; }")
-                             .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
-    }
+    if (principal)
+        DialogoMendro::estiloBotaoPrincipal(b, kiosk);
     if (kiosk) {
         QFont f = b->font();
         f.setPointSize(16);
