@@ -133,7 +133,7 @@ TEST_F(Acesso, ForcedPasswordChange)
 {
     const QDate hoje(2026, 12, 13);
     EXPECT_FALSE(RegrasLogin::precisaTrocarSenha(md, "ANA", Loja, hoje));
-    sql("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_CAMPO, CFG_VALOR) VALUES (1, 'CFG_DIASTROCASENHA', '30')");
+    sql("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_DIASTROCASENHA', '30')");
     EXPECT_TRUE(RegrasLogin::precisaTrocarSenha(md, "ANA", Loja, hoje)); // never changed
     sql("UPDATE CADUSUARIO SET USU_DATAULTALTERACAOSENHA = :D WHERE USU_NOME = 'ANA'", {{"D", hoje.addDays(-29)}});
     EXPECT_FALSE(RegrasLogin::precisaTrocarSenha(md, "ANA", Loja, hoje));

@@ -86,7 +86,7 @@ Retorno validarSupervisor(TMDDatabase &db, const QString &usuario, const QString
 bool precisaTrocarSenha(TMDDatabase &db, const QString &usuario, int loja, const QDate &hoje)
 {
     DataSetPtr ds;
-    if (db.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_CAMPO = :CAMPO"),
+    if (db.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_HABILITACAO = :CAMPO"),
                      ds, TMDDatabase::ibtLogin, {{"LOJ", loja}, {"CAMPO", CfgDiasTrocaSenha}}) != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
