@@ -132,7 +132,7 @@ int executar(QApplication &app)
     {
         TfrmMenu tela(*md, touch);
         menu = &tela;
-        tela.showMaximized();
+        tela.setWindowState(Qt::WindowMaximized);
         tela.exec();
     }
     Sessao::definirLogOff({});

@@ -121,6 +121,6 @@ QPixmap TfrmMenu::imagemFundo(const QSize &s) const
 void TfrmMenu::ExibirForm(TMDCore &md, bool touch)
 {
     TfrmMenu menu(md, touch);
-    menu.showMaximized();
+    menu.setWindowState(Qt::WindowMaximized);
     menu.exec();
 }
