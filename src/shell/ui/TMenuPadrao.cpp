@@ -82,6 +82,7 @@ MendroBtnMenu *TMenuPadrao::adicionarBotao(int numero, const QString &legenda, s
     });
     m_botoes << b;
     reorganizar();
+    b->show();
     return b;
 }
 
