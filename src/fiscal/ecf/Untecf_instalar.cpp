@@ -1,7 +1,14 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 
+#include "core/TMDCore.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "shell/ShellHooks.h"
+
+#include <QDir>
 
 namespace Untecf {
 
@@ -14,6 +21,19 @@ void InstalarServicosECF()
             return Untpafecf::RegistrarECFR07(iECF, serie, coo, ccf, gnf, forma, posicao, valor, semGNF, estorno,
                                               valorEstornado);
         };
+    Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
+    TMDGanchos::instancia().carregarBibliotecasECF = [](TMDCore &md) {
+        // models 2 and 4 use the Bematech libraries, from the program folder or the system's paths
+        if (md.iECF == 2 || md.iECF == 4) {
+            Untbematech::CarregarBibliotecas(md.sPathExecApli);
+            QDir().mkpath(Untbematech::Bem1_PathRetorno());
+        }
+    };
 }
+
+namespace {
+// The library installs the services when it is loaded.
+const bool instalado = (InstalarServicosECF(), true);
+} // namespace
 
 } // namespace Untecf
