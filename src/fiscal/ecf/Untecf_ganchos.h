@@ -29,6 +29,10 @@ struct GanchosECF
     std::function<void(const QString &Arquivo)> gravarMD5RelacaoArquivo;
     std::function<void()> carregarECFautorizados;
     std::function<void(int Loja)> atualizarEstPosicaoDiaAnt;
+    // The user's access level for a screen key (0 none, 1 view, 2 or more full).
+    std::function<int(const QString &Formulario)> nivelUsuario;
+    // The mapping of payment methods to the printer's payment names of this terminal.
+    std::function<void()> configurarFinalizadores;
     // Blocks while waiting for the printer (a test sets it to skip the waits).
     std::function<void(int ms)> esperar;
 

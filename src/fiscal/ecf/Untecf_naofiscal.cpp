@@ -15,23 +15,6 @@ namespace Untecf {
 using namespace interno;
 namespace B = Untbematech;
 
-namespace {
-
-// The money payment's name in the printer (TMD.FormaDinheiroNoEcf).
-QString formaDinheiro()
-{
-    TMDCore &m = md();
-    DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND "
-                                   "PDV_CODIGO = :PDV AND FIN_CODIGO = 1"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
-            == TMDDatabase::rsOk
-        && ds->RecordCount() > 0)
-        return ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString();
-    return QString();
-}
-
-} // namespace
 
 bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, const QString &FormaPagto,
                    const QString &Valor, const QString &COO)
