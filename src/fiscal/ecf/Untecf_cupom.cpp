@@ -64,6 +64,9 @@ Currency getICMSCupom()
 bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const QString &Nome, const QString &Endereco)
 {
     Q_UNUSED(Mesa);
+    // no coupon opens on a printer the fiscal rules refuse
+    if (!chamadaValidada(true, true, true, false))
+        return false;
     const bool mfd = md().dDadosECF.ECF_MFD;
     const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&] {
         return mfd ? B::Bem1_AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : B::Bem1_AbrirCupom(CPF_CNPJ);

@@ -22,18 +22,22 @@ void InstalarServicosECF()
                                               valorEstornado);
         };
     Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
-    TMDGanchos::instancia().carregarBibliotecasECF = [](TMDCore &md) {
-        // models 2 and 4 use the Bematech libraries, from the program folder or the system's paths
-        if (md.iECF == 2 || md.iECF == 4) {
-            Untbematech::CarregarBibliotecas(md.sPathExecApli);
-            QDir().mkpath(Untbematech::Bem1_PathRetorno());
-        }
-    };
+}
+
+void CarregarBibliotecasECF(TMDCore &md)
+{
+    // models 2 and 4 use the Bematech libraries, from the program folder or the system's paths
+    if (md.iECF == 2 || md.iECF == 4) {
+        Untbematech::CarregarBibliotecas(md.sPathExecApli);
+        QDir().mkpath(Untbematech::Bem1_PathRetorno());
+    }
+    InstalarServicosECF();
 }
 
 namespace {
-// The library installs the services when it is loaded.
-const bool instalado = (InstalarServicosECF(), true);
+// The central module's start-up loads the fiscal libraries and installs the services through
+// this step.
+const bool registrado = (TMDGanchos::instancia().carregarBibliotecasECF = CarregarBibliotecasECF, true);
 } // namespace
 
 } // namespace Untecf

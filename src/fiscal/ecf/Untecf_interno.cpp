@@ -94,7 +94,8 @@ bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArqu
         QString serie, data;
         if (ValidarECF(md().iECF, serie, data, ValidarDataMovimento, SemEfeito, ValidarArquivosZ, MenuFiscal))
             return true;
-        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
+        // the unattended terminal asks nobody: its error code is already set
+        if (md().bPDV_AUTOATENDIMENTOFECHATO || !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
             return false;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "sale/model/TMD.h"
 #include "shell/ShellHooks.h"
@@ -62,6 +63,7 @@ TEST_F(ErrosTeste, TheFiscalMenuKeyRefusesWhileACouponIsOpen)
     registrarImpressora();
     ASSERT_TRUE(Untecf::AbrirCupom(2, {}, "0", {}, {}));
     md->gb_ExibMenuFisc = true;
+    Untecf::InstalarServicosECF();
     ASSERT_TRUE(Untfuncoes::MenuFiscal()); // the shell reaches the facade's fiscal menu
     EXPECT_EQ(prompter->textos(), QStringList{"Documento fiscal aberto."});
     ASSERT_TRUE(Untecf::CancelarCupom(2, true, "0", true, true));
@@ -69,6 +71,7 @@ TEST_F(ErrosTeste, TheFiscalMenuKeyRefusesWhileACouponIsOpen)
 
 TEST_F(ErrosTeste, TheFiscalMenuOfTheRulesInForceOpensOrTellsItIsNotInThisBuild)
 {
+    Untecf::InstalarServicosECF();
     md->gb_ExibMenuFisc = true;
     md->iECF = 0; // no printer: no document can be open
     Untfuncoes::MenuFiscal();
