@@ -213,21 +213,10 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
 
 } // namespace
 
-bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
-                    const QString &DescAcres, const QString &TipoDescAcres, const QString &Valor,
-                    const taFinalizadores &Finalizadores, const QStringList &Mensagem, bool Flag,
-                    const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
-                    const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
+QStringList interno::RodapeCupom(const QStringList &Mensagem, const QString &DescAcres, const QString &Valor,
+                                  Currency VlrBruto, const QStringList *RespostaTEF, bool &ImprimiuViaReduzida)
 {
-    Q_UNUSED(CPF_CNPJ); Q_UNUSED(Nome); Q_UNUSED(Endereco); Q_UNUSED(CallCenter);
     TMDCore &m = md();
-    QList<Untecf::tFinalizadores> pagamentos;
-    for (const ::tFinalizadores &f : Finalizadores) {
-        Untecf::tFinalizadores p;
-        p.Valor = f.Valor;
-        p.ECF_DESCRICAO = f.ECF_DESCRICAO;
-        pagamentos << p;
-    }
     QStringList rodape = Mensagem;
     if (m.LerConfiguracao(QStringLiteral("CFG_VALORICMSCF")).trimmed().toUpper() == QLatin1String("S"))
         acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + m.sMOE_SIMBOLO + QLatin1Char(' ')
@@ -245,6 +234,24 @@ bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, con
     }
     while (rodape.size() > LinhasRodape)
         rodape.removeLast();
+    return rodape;
+}
+
+bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
+                    const QString &DescAcres, const QString &TipoDescAcres, const QString &Valor,
+                    const taFinalizadores &Finalizadores, const QStringList &Mensagem, bool Flag,
+                    const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
+                    const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
+{
+    Q_UNUSED(CPF_CNPJ); Q_UNUSED(Nome); Q_UNUSED(Endereco); Q_UNUSED(CallCenter);
+    QList<Untecf::tFinalizadores> pagamentos;
+    for (const ::tFinalizadores &f : Finalizadores) {
+        Untecf::tFinalizadores p;
+        p.Valor = f.Valor;
+        p.ECF_DESCRICAO = f.ECF_DESCRICAO;
+        pagamentos << p;
+    }
+    const QStringList rodape = RodapeCupom(Mensagem, DescAcres, Valor, VlrBruto, RespostaTEF, ImprimiuViaReduzida);
 
     return chamar(Operacao::FinalizarCupom, Modelo, [&] {
         return B::Bem1_FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,

@@ -3,7 +3,10 @@
 // validated call, the record of a legal document and the route of a call.
 #include "fiscal/ecf/Untecf_despacho.h"
 
+#include "core/Currency.h"
+
 #include <QString>
+#include <QStringList>
 
 class TMDCore;
 
@@ -49,6 +52,11 @@ bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArqu
 void registrarDocumento(int Modelo, const QString &Tipo, const QString &GNF = {});
 // Finishes the record of the current COO with the printer's date and time.
 void finalizarDocumento(int Modelo);
+
+// The coupon's footer, at most 8 lines: the caller's, the ICMS total, the tax burden, the web
+// address and the card receipt's reduced copy when it fits.
+QStringList RodapeCupom(const QStringList &Mensagem, const QString &DescAcres, const QString &Valor,
+                        Currency VlrBruto, const QStringList *RespostaTEF, bool &ImprimiuViaReduzida);
 
 // "1234,56" from digits meaning cents ("123456", "1.234,56"): the file's form of an amount.
 QString centavosTexto(const QString &texto, bool *ok = nullptr);
