@@ -253,10 +253,14 @@ bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, con
     }
     const QStringList rodape = RodapeCupom(Mensagem, DescAcres, Valor, VlrBruto, RespostaTEF, ImprimiuViaReduzida);
 
-    return chamar(Operacao::FinalizarCupom, Modelo, [&] {
+    const bool ok = chamar(Operacao::FinalizarCupom, Modelo, [&] {
         return B::Bem1_FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,
                                       Bloquear);
     });
+    // the registered grand total follows the printer after every closed coupon
+    if (ok)
+        AtualizarGT(Modelo, false);
+    return ok;
 }
 
 bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem)
