@@ -1,0 +1,52 @@
+#pragma once
+// Services that other subsystems plug into the shell at start: the legal fiscal menu and the
+// waiter results. Widget-free, so lower layers may register without seeing any screen.
+#include <QString>
+#include <functional>
+
+namespace Untfuncoes {
+
+// The fiscal subsystem registers the fiscal menu (which itself refuses while a coupon is open)
+// and, optionally, whether this terminal shows it. Without a registration the "Menu Fiscal"
+// buttons stay disabled: this build has no fiscal menu.
+void RegistrarMenuFiscal(std::function<void()> abrir, std::function<bool()> exibir = {});
+bool MenuFiscalRegistrado();
+// True when the fiscal menu exists and the terminal shows it.
+bool MenuFiscalDisponivel();
+// Opens the fiscal menu; false when this build has none.
+bool MenuFiscal();
+
+// The waiter-results button of the footer: its caption and what it opens.
+void RegistrarResultadosGarcom(std::function<QString()> legenda, std::function<void()> exibir);
+bool ResultadosGarcomRegistrado();
+QString LegendaResultadosGarcom();
+void ExibirResultadosGarcom();
+
+} // namespace Untfuncoes
+
+class TMDCore;
+
+namespace Shell {
+
+// Steps of the program's start and main menu that belong to other subsystems. Each runs only
+// when registered.
+struct Ganchos
+{
+    // Main menu creation on a fiscal-printer terminal (printer start-up); false ends the program.
+    std::function<bool(TMDCore &)> iniciarECF;
+    // Closes the fiscal printer's port at the end.
+    std::function<void(TMDCore &)> fecharPortaECF;
+    // Waiter terminals: their own menu or touch login (they never see the main menu).
+    std::function<void(TMDCore &)> terminalGarcom;
+    // After each login on a full terminal: a new legal version acknowledged by a manager;
+    // false ends the program.
+    std::function<bool(TMDCore &)> notificarVersaoPAF;
+    // After the login: queue the product prices for the online-ordering service.
+    std::function<void(TMDCore &)> aposLogin;
+    // Every 60 seconds while the main menu is open (reports the menu version to the head office).
+    std::function<void(TMDCore &)> enviarInfoCardWeb;
+
+    static Ganchos &instancia();
+};
+
+} // namespace Shell
