@@ -1,13 +1,14 @@
 #include "core/TMDCore.h"
 
+#include "core/U_cipher.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_system.h"
 #include "core/startup/ArquivosIni.h"
 #include "core/startup/Pastas.h"
 #include "core/startup/TMDGanchos.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSysInfo>
 
 TMDCore *TMDCore::s_instancia = nullptr;
 
@@ -18,9 +19,17 @@ TMDGanchos &TMDGanchos::instancia()
 }
 
 TMDCore::TMDCore()
-    : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
-      TMDLojas(*this, *this)
+    : TMDCounters(static_cast<TMDDatabase &>(*this))
+    , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
+    , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
+    , TMDConexao(static_cast<TMDDatabase &>(*this))
+    , TMDSettings(*this, *this)
+    , TMDConfigFiscal(*this, *this)
+    , TMDStore(*this, *this)
+    , TMDLojas(*this, *this)
+    , TMDCountersCaixa(static_cast<TMDConexao &>(*this))
 {
+    aoLiberarEntrada = [this] { DesbloquearTecladoMouse(); };
     if (!s_instancia)
         s_instancia = this;
 }
@@ -64,7 +73,11 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     iPDV_CODIGO = ini.pdv;
     iECFPorta = ini.ecfPorta;
     iECFVelocidade = ini.ecfVelocidade;
-    sNomeMaquina = QSysInfo::machineHostName();
+    sNomeMaquina = Untfuncoes::NomeComputador();
+    sIP = Untfuncoes::ObterIP();
+    sStringBasica = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    sStringBasica2 = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
+    sStrSnh = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
     Pastas::definir(*this, pasta,
                     QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
 
@@ -82,6 +95,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     paramsServidorCaixa = ini.servidorCaixa.isEmpty()
                               ? FbConnectionParams{QString(), QString(), QString(), QString()}
                               : params(ini.servidorCaixa);
+    DefinirBancoLog(paramsLog);
+    bLogBanco = ini.logBanco;
     sIPServidor = TMDConexao::hostDe(ini.servidor);
     bBancoLocal = false;
 

@@ -90,7 +90,9 @@ public:
     QString sSockets_IP;
     QString sSockets_IPAlternativo;
     int iSockets_Porta = 0;
-    QString sStrSnh;
+    QString sStrSnh;        // cipher key of the exchange
+    QString sStringBasica;  // cipher keys of the module (U_cipher holds them; copies set at start)
+    QString sStringBasica2;
     QString sIPServidor;
     bool bREPLICADOR = false;
 

@@ -1,5 +1,6 @@
 #include "DemoSetup.h"
 
+#include "core/IniFile.h"
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -62,13 +62,13 @@ void criarUsuarios(const QString &banco)
         throw FbError({}, 0, QStringLiteral("não foi possível criar os usuários de demonstração"));
 }
 
-bool escrever(const QString &arquivo, const QString &conteudo)
+// Writes the [Configuracoes] values of a new INI file.
+bool escreverIni(const QString &arquivo, const QList<QPair<QString, QString>> &valores)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(conteudo.toUtf8());
-    return f.commit();
+    IniFile ini(arquivo);
+    for (const auto &[chave, valor] : valores)
+        ini.writeString(QStringLiteral("Configuracoes"), chave, valor);
+    return ini.save();
 }
 
 // Builds a database beside its final name and moves it there only when complete.
@@ -121,8 +121,8 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
     }
     const QString mendroIni = dir.filePath(QStringLiteral("Mendro.Ini"));
     if (!QFile::exists(mendroIni)) {
-        if (!escrever(mendroIni, QStringLiteral("[Configuracoes]\nServidor=%1\nBancoLog=%2\nLojaPadrao=1\n"
-                                                "Usuario=SYSDBA\nSenha=\n").arg(loja, log))) {
+        if (!escreverIni(mendroIni, {{"Servidor", loja}, {"BancoLog", log}, {"LojaPadrao", "1"},
+                                     {"Usuario", "SYSDBA"}, {"Senha", ""}})) {
             erro = QStringLiteral("não foi possível gravar %1").arg(mendroIni);
             return false;
         }
@@ -130,7 +130,7 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
     }
     const QString pdvIni = dir.filePath(QStringLiteral("PDVMendro.Ini"));
     if (!QFile::exists(pdvIni)) {
-        if (!escrever(pdvIni, QStringLiteral("[Configuracoes]\nPDV=1\nECFPorta=0\nECFVelocidade=0\n"))) {
+        if (!escreverIni(pdvIni, {{"PDV", "1"}, {"ECFPorta", "0"}, {"ECFVelocidade", "0"}})) {
             erro = QStringLiteral("não foi possível gravar %1").arg(pdvIni);
             return false;
         }

@@ -2,33 +2,11 @@
 
 #include "core/startup/TMDConexao.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTextStream>
-#include <algorithm>
+#include "core/IniFile.h"
 
-QString LerValorIni(const QString &arquivo, const QString &secao, const QString &chave, const QString &padrao)
-{
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return padrao;
-    QTextStream in(&f);
-    bool naSecao = false;
-    while (!in.atEnd()) {
-        const QString linha = in.readLine().trimmed();
-        if (linha.isEmpty() || linha.startsWith(QLatin1Char(';')))
-            continue;
-        if (linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-            naSecao = linha.mid(1, linha.size() - 2).trimmed().compare(secao, Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const int eq = linha.indexOf(QLatin1Char('='));
-        if (naSecao && eq > 0 && linha.left(eq).trimmed().compare(chave, Qt::CaseInsensitive) == 0)
-            return linha.mid(eq + 1).trimmed();
-    }
-    return padrao;
-}
+#include <QDir>
+#include <QFileInfo>
+#include <algorithm>
 
 QString ArquivosIni::bancoLogPadrao(const QString &servidor)
 {
@@ -52,7 +30,13 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
             return false;
         }
     }
-    servidor = LerValorIni(mendro, secao, QStringLiteral("Servidor"));
+    const IniFile iniMendro(mendro);
+    const IniFile iniPdv(pdvIni);
+    auto lerMendro = [&](const char *chave, const QString &padrao = {}) {
+        return iniMendro.readString(secao, QLatin1String(chave), padrao).trimmed();
+    };
+    auto lerPdv = [&](const char *chave) { return iniPdv.readString(secao, QLatin1String(chave)).trimmed(); };
+    servidor = lerMendro("Servidor");
     if (servidor.isEmpty()) {
         erro = QStringLiteral("O servidor do banco de dados não foi informado em %1 (Servidor).\r"
                               "O sistema será finalizado.").arg(nomeMendro());
@@ -63,27 +47,31 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
         return (s.isEmpty() || !TMDConexao::hostDe(s).isEmpty() || QFileInfo(s).isAbsolute()) ? s : dir.filePath(s);
     };
     servidor = absoluto(servidor);
-    bancoLog = absoluto(LerValorIni(mendro, secao, QStringLiteral("BancoLog")));
+    bancoLog = absoluto(lerMendro("BancoLog"));
     if (bancoLog.isEmpty())
         bancoLog = bancoLogPadrao(servidor);
-    bancoLocal = absoluto(LerValorIni(mendro, secao, QStringLiteral("BancoLocal")));
-    servidorCaixa = LerValorIni(mendro, secao, QStringLiteral("ServidorCaixa"));
-    usuario = LerValorIni(mendro, secao, QStringLiteral("Usuario"), QStringLiteral("SYSDBA"));
-    senha = LerValorIni(mendro, secao, QStringLiteral("Senha"));
+    bancoLocal = absoluto(lerMendro("BancoLocal"));
+    servidorCaixa = lerMendro("ServidorCaixa");
+    const QString logBancoIni = lerMendro("Log_Banco").toUpper();
+    logBanco = logBancoIni == QLatin1String("S") || logBancoIni == QLatin1String("1");
+    usuario = lerMendro("Usuario");
+    if (usuario.isEmpty())
+        usuario = QStringLiteral("SYSDBA");
+    senha = lerMendro("Senha");
     bool ok = false;
-    lojaPadrao = LerValorIni(mendro, secao, QStringLiteral("LojaPadrao")).toInt(&ok);
+    lojaPadrao = lerMendro("LojaPadrao").toInt(&ok);
     if (!ok || lojaPadrao <= 0) {
         erro = QStringLiteral("A loja padrão não foi informada em %1 (LojaPadrao).\r"
                               "O sistema será finalizado.").arg(nomeMendro());
         return false;
     }
-    pdv = LerValorIni(pdvIni, secao, QStringLiteral("PDV")).toInt(&ok);
+    pdv = lerPdv("PDV").toInt(&ok);
     if (!ok || pdv <= 0) {
         erro = QStringLiteral("O número do PDV não foi informado em %1 (PDV).\r"
                               "O sistema será finalizado.").arg(nomePDV());
         return false;
     }
-    ecfPorta = LerValorIni(pdvIni, secao, QStringLiteral("ECFPorta")).toInt();
-    ecfVelocidade = LerValorIni(pdvIni, secao, QStringLiteral("ECFVelocidade")).toInt();
+    ecfPorta = lerPdv("ECFPorta").toInt();
+    ecfVelocidade = lerPdv("ECFVelocidade").toInt();
     return true;
 }

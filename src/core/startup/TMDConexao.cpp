@@ -76,7 +76,12 @@ bool TMDConexao::AlterarDatabase(bool local)
     bBancoLocal = local;
     if (ConectarBD())
         return true;
+    // Back to the database in use before, so the caller keeps working.
     bBancoLocal = anterior;
+    try {
+        m_db.abrirConexao(anterior ? paramsLocal : paramsServidor);
+    } catch (const FbError &) {
+    }
     return false;
 }
 

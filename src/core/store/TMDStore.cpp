@@ -220,3 +220,23 @@ bool TMDStore::CarregarConfigDocIdentificacao(const QString &paisCodigo)
                                           ds->FieldByName(QStringLiteral("DOI_MASCARA")).asString()});
     return true;
 }
+
+void TMDStore::DriversDisplay()
+{
+    std::vector<FieldDef> campos{{QStringLiteral("iVersion"), FieldType::Integer, 0, 0},
+                                 {QStringLiteral("sVersion"), FieldType::String, 40, 0},
+                                 {QStringLiteral("iDriver"), FieldType::Integer, 0, 0}};
+    std::vector<DataSet::Row> linhas;
+    linhas.push_back({SqlValue(0), SqlValue(QStringLiteral("Comunicação Serial Direta")), SqlValue(0)});
+    QStringList versoes;
+    if (aoListarVersoesDisplay && aoListarVersoesDisplay(versoes)) {
+        for (const QString &v : versoes) {
+            bool ok = false;
+            const int numero = v.left(2).toInt(&ok);
+            if (!ok)
+                continue;
+            linhas.push_back({SqlValue(numero), SqlValue(v.mid(3).trimmed().left(40)), SqlValue(1)});
+        }
+    }
+    cdsDriverDisplay = std::make_unique<DataSet>(std::move(campos), std::move(linhas));
+}

@@ -4,6 +4,7 @@
 #include "core/db/DataSet.h"
 #include "core/settings/TConfiguracoes.h"
 
+#include <QStringList>
 #include <functional>
 
 class TMDDatabase;
@@ -32,6 +33,13 @@ public:
     TConfiguracoes cdsCfgProgFidelidade;   // one field per CPF_HABILITACAO
     // An option of the loyalty programmes, upper-cased "S".
     bool OpcaoFidelidade(const QString &nome) const;
+
+    // The display drivers offered: row 0 "Comunicação Serial Direta" (driver 0), then one row per
+    // version listed by the display driver library (driver 1); a failing library leaves row 0.
+    void DriversDisplay();
+    DataSetPtr cdsDriverDisplay; // iVersion, sVersion, iDriver
+    // The library's list of versions, each "NN-Name"; false when the library fails.
+    std::function<bool(QStringList &)> aoListarVersoesDisplay;
 
     // Decodes a display command text into the bytes to send (the printing part registers it).
     std::function<QString(const QString &)> aoDecodificarComandoDisplay;

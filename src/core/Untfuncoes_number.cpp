@@ -1,0 +1,136 @@
+#include "core/Untfuncoes_number.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+
+namespace Untfuncoes {
+
+namespace {
+
+int g_roundingMode = 0;
+
+std::function<int()> &decimalsSource()
+{
+    static std::function<int()> f;
+    return f;
+}
+
+bool readInt64(const QString &text, qint64 &out)
+{
+    bool ok = false;
+    out = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        out = 0;
+    return ok;
+}
+
+QString padDigits(qint64 n, int width)
+{
+    const quint64 mag = n < 0 ? quint64(0) - quint64(n) : quint64(n);
+    return QString::number(mag).rightJustified(width, QLatin1Char('0'));
+}
+
+} // namespace
+
+void setRoundingMode(int mode) { g_roundingMode = mode; }
+int roundingMode() { return g_roundingMode; }
+
+Currency Arredondar(Currency Valor, int Casas, bool Forcar)
+{
+    return Arredondar(Valor, Casas, Forcar, g_roundingMode);
+}
+
+Currency Arredondar(Currency Valor, int Casas, bool Forcar, int Modo)
+{
+    if (Casas == 0) {
+        Mensagem(QStringLiteral("ATENÇÃO"),
+                 QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
+        return Valor;
+    }
+    const int casas = Casas < 0 ? -Casas : Casas;
+    Currency::Rounding r = Currency::Rounding::HalfUp;
+    if (!Forcar && Modo == 0)
+        r = Currency::Rounding::Truncate;
+    else if (!Forcar && Modo == 2)
+        r = Currency::Rounding::HalfEven;
+    return Valor.roundTo(casas, r);
+}
+
+QString StrZero(const QString &Texto, int Digitos)
+{
+    qint64 n = 0;
+    readInt64(Texto, n);
+    return (n < 0 ? QStringLiteral("-") : QString()) + padDigits(n, Digitos);
+}
+
+QString FormataNumero(qint64 Numero, int Tamanho)
+{
+    if (Tamanho <= 0)
+        return QString();
+    if (Numero < 0)
+        return QLatin1Char('-') + padDigits(Numero, Tamanho - 1);
+    return padDigits(Numero, Tamanho);
+}
+
+QString FormataNumeroStr(const QString &Texto, int Tamanho)
+{
+    return Texto.rightJustified(Tamanho, QLatin1Char('0'));
+}
+
+QString SIAcertaNum(const QString &Texto, int Tamanho)
+{
+    return StrZero(ApenasNumerosStr(Texto), Tamanho);
+}
+
+QString RemoveZeros(const QString &Texto)
+{
+    qsizetype i = 0;
+    while (i < Texto.size() && Texto[i] == QLatin1Char('0'))
+        ++i;
+    return Texto.mid(i);
+}
+
+QString ZeroDefault(qint64 Numero, const QString &Padrao)
+{
+    return Numero == 0 ? Padrao : QString::number(Numero);
+}
+
+int DigitoVerificadorMod11(const QString &Digitos)
+{
+    const QString d = ApenasNumerosStr(Digitos);
+    qint64 soma = 0;
+    int peso = 2;
+    for (qsizetype i = d.size() - 1; i >= 0; --i, ++peso)
+        soma += qint64(d[i].unicode() - '0') * peso;
+    const int resto = int((soma * 10) % 11);
+    return resto == 10 ? 0 : resto;
+}
+
+int DigitoVerificadorMod11(qint64 Numero)
+{
+    return DigitoVerificadorMod11(QString::number(Numero < 0 ? -Numero : Numero));
+}
+
+QString MascaraQTDE(int CasasDecimais)
+{
+    if (CasasDecimais < 1)
+        return QStringLiteral("######0.###");
+    return QStringLiteral("######0.") + QString(CasasDecimais, QLatin1Char('0'));
+}
+
+void setQuantityDecimalsSource(std::function<int()> source)
+{
+    decimalsSource() = std::move(source);
+}
+
+int quantityDecimals()
+{
+    return decimalsSource() ? decimalsSource()() : 3;
+}
+
+QString MascaraQTDE()
+{
+    return MascaraQTDE(quantityDecimals());
+}
+
+} // namespace Untfuncoes
