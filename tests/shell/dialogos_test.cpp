@@ -2,11 +2,13 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "shell/ui/TfrmMensagem.h"
+#include "shell/ui/TfrmTouchTeclado.h"
 #include "shell/ui/Untfuncoes_tela.h"
 #include "shell/ui/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -110,4 +112,43 @@ TEST(Resolucao, ScalesBelow1024Only)
     EXPECT_DOUBLE_EQ(Untfuncoes::FatorResolucao(1280), 1.0);
     EXPECT_DOUBLE_EQ(Untfuncoes::FatorResolucao(1024), 1.0);
     EXPECT_DOUBLE_EQ(Untfuncoes::FatorResolucao(800), 800.0 / 1024.0);
+}
+
+TEST_F(Dialogos, TouchKeyboardsReturnTheTypedText)
+{
+    // The pad's keys type into the field.
+    aoAbrirModal([](QWidget *w) {
+        for (const char *k : {"7", "8", "⌫", "5"})
+            for (auto *b : w->findChildren<QPushButton *>())
+                if (b->text() == QString::fromUtf8(k))
+                    b->click();
+        tecla(w, Qt::Key_Return);
+    });
+    QString valor;
+    ASSERT_TRUE(TfrmTouchTecladoNumerico::ExibirForm("QUANTIDADE", "Informe a quantidade:", valor, false, true));
+    EXPECT_EQ(valor, "75");
+
+    // Whole numbers only: the comma is not accepted; a required value keeps cancel disabled.
+    bool cancelarAtivo = true;
+    aoAbrirModal([&](QWidget *w) {
+        digitar(w, "12,5");
+        cancelarAtivo = w->findChild<QPushButton *>("btnCancelar")->isEnabled();
+        tecla(w, Qt::Key_Escape); // ignored: a value is required
+        tecla(w, Qt::Key_Return);
+    });
+    valor.clear();
+    ASSERT_TRUE(TfrmTouchTecladoNumerico::ExibirForm("MESA", "Número da mesa:", valor, true, true));
+    EXPECT_EQ(valor, "125");
+    EXPECT_FALSE(cancelarAtivo);
+
+    aoAbrirModal([](QWidget *w) {
+        digitar(w, "Sem cebola");
+        tecla(w, Qt::Key_Return);
+    });
+    QString obs = QStringLiteral("Com cebola"); // shown selected: typing replaces it
+    ASSERT_TRUE(TfrmTouchTecladoAlfa::ExibirForm("OBSERVAÇÃO", "Observação do item:", obs, false));
+    EXPECT_EQ(obs, "Sem cebola");
+
+    aoAbrirModal([](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_FALSE(TfrmTouchTecladoAlfa::ExibirForm("OBSERVAÇÃO", "Observação do item:", obs, false));
 }

@@ -68,3 +68,41 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
 }
+
+TEST(Programa, ChangeOfUserFromTheMenu)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+
+    QString antes, depois;
+    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            antes = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
+            aoAbrirModal(QStringLiteral("frmLogin"), [&, menu](QWidget *l2) {
+                digitar(l2, QStringLiteral("CAIXA"));
+                tecla(l2, Qt::Key_Return);
+                digitar(l2, QStringLiteral("1111"));
+                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                    depois = m2->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                    tecla(m2, Qt::Key_F7);
+                });
+                tecla(l2, Qt::Key_Return);
+            });
+            tecla(menu, Qt::Key_2);      // "Trocar Usuário"
+            tecla(menu, Qt::Key_Return);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(antes, QStringLiteral("Bem-vindo(a), Gerente."));
+    EXPECT_EQ(depois, QStringLiteral("Bem-vindo(a), Caixa."));
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+}

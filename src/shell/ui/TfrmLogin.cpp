@@ -109,7 +109,10 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
     m_senha->setEchoMode(QLineEdit::Password);
     m_senha->setMaxLength(30);
     m_senha->setPlaceholderText(QStringLiteral("Senha"));
+    QFont fc(TInterface::familiaFonte());
+    fc.setPointSize(touch ? 15 : 11);
     for (QLineEdit *e : {m_usuario, m_senha}) {
+        e->setFont(fc);
         e->setMinimumHeight(touch ? 44 : 36);
         e->setMinimumWidth(touch ? 520 : 320);
     }
@@ -135,6 +138,7 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
         b->setMinimumHeight(touch ? 54 : 38);
         b->setMinimumWidth(touch ? 180 : 130);
         b->setCursor(Qt::PointingHandCursor);
+        b->setFont(fc);
     }
     DialogoMendro::estiloBotaoPrincipal(m_entrar);
     auto *botoes = new QHBoxLayout;

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainterPath>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -139,6 +141,26 @@ QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor)
     if (Cor == QColor(Qt::red))
         return QColor(Qt::darkRed);
     return CorAtual;
+}
+
+void MakeRounded(QWidget *Controle, int Raio)
+{
+    if (!Controle)
+        return;
+    QPainterPath p;
+    p.addRoundedRect(QRectF(Controle->rect()), Raio, Raio);
+    Controle->setMask(QRegion(p.toFillPolygon().toPolygon()));
+}
+
+void AlteFontComponents(const QString &Fonte, const QList<QWidget *> &Controles)
+{
+    for (QWidget *w : Controles) {
+        if (!w)
+            continue;
+        QFont f = w->font();
+        f.setFamily(Fonte);
+        w->setFont(f);
+    }
 }
 
 } // namespace Untfuncoes

@@ -3,6 +3,7 @@
 // gradients, dragging borderless windows and the small field helpers.
 #include <QChar>
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QCheckBox;
@@ -60,5 +61,14 @@ int WidthText(const QString &Texto, const QFont &Fonte);
 void ExibListFontWind(QComboBox *Combo);
 // The fixed companion of a palette colour (black gives grey, white silver, red dark red).
 QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);
+
+// The sale-screen layouts of the touch screens.
+enum TLayoutVenda { lvGrpTopE, lvGrpTopD, lvGrpDirE, lvGrpEscD, lvGrpCenterE, lvGrpCenterD, lvGrpProdE, lvGrpProdD,
+                    lvCupomE, lvCupomD };
+
+// Rounds the control's corners with the radius (a mask; repeat after a resize).
+void MakeRounded(QWidget *Controle, int Raio);
+// Sets the font family of the controls.
+void AlteFontComponents(const QString &Fonte, const QList<QWidget *> &Controles);
 
 } // namespace Untfuncoes
