@@ -1,8 +1,26 @@
 #include "core/TMDCore.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_system.h"
+#include "core/startup/ArquivosIni.h"
+#include "core/startup/Pastas.h"
+#include "core/startup/TMDGanchos.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
 TMDCore *TMDCore::s_instancia = nullptr;
 
+TMDGanchos &TMDGanchos::instancia()
+{
+    static TMDGanchos g;
+    return g;
+}
+
 TMDCore::TMDCore()
+    : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
+      TMDLojas(*this, *this)
 {
     if (!s_instancia)
         s_instancia = this;
@@ -17,4 +35,138 @@ TMDCore::~TMDCore()
 TMDCore *TMDCore::instancia()
 {
     return s_instancia;
+}
+
+QString TMDCore::pastaDadosPadrao()
+{
+    const QByteArray env = qgetenv("MENDRO_DADOS");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+}
+
+bool TMDCore::falhar(const QString &texto)
+{
+    Untfuncoes::MensagemSistema(QStringLiteral("ERRO"), texto);
+    DesconectarBD();
+    return false;
+}
+
+bool TMDCore::Iniciar(const QString &pastaDados)
+{
+    const QString pasta = pastaDados.isEmpty() ? pastaDadosPadrao() : pastaDados;
+    ArquivosIni ini;
+    QString erro;
+    if (!ini.ler(pasta, erro))
+        return falhar(erro);
+
+    iLojaPadrao = ini.lojaPadrao;
+    iLOJ_CODIGO = ini.lojaPadrao;
+    iPDV_CODIGO = ini.pdv;
+    iECFPorta = ini.ecfPorta;
+    iECFVelocidade = ini.ecfVelocidade;
+    sNomeMaquina = Untfuncoes::NomeComputador();
+    sIP = Untfuncoes::ObterIP();
+    sStringBasica = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    sStringBasica2 = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica2);
+    sStrSnh = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
+    Pastas::definir(*this, pasta,
+                    QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
+
+    auto params = [&](const QString &banco) {
+        FbConnectionParams p;
+        p.database = banco;
+        p.user = ini.usuario;
+        p.password = ini.senha;
+        return p;
+    };
+    paramsServidor = params(ini.servidor);
+    paramsLog = params(ini.bancoLog);
+    paramsLocal = ini.bancoLocal.isEmpty() ? FbConnectionParams{QString(), QString(), QString(), QString()}
+                                           : params(ini.bancoLocal);
+    paramsServidorCaixa = ini.servidorCaixa.isEmpty()
+                              ? FbConnectionParams{QString(), QString(), QString(), QString()}
+                              : params(ini.servidorCaixa);
+    sIPServidor = TMDConexao::hostDe(ini.servidor);
+    bBancoLocal = false;
+
+    const QString semBanco = QStringLiteral("Não foi possível conectar ao banco de dados:\r%1\r%2\r"
+                                            "O sistema será finalizado.");
+    try {
+        abrirConexao(paramsServidor);
+    } catch (const FbError &e) {
+        return falhar(semBanco.arg(paramsServidor.database, e.message()));
+    }
+    try {
+        FbAttachment::attach(paramsLog); // opened and closed again by its writers
+    } catch (const FbError &e) {
+        return falhar(semBanco.arg(paramsLog.database, e.message()));
+    }
+    if (!paramsServidorCaixa.database.isEmpty() && !ConectarServidorCaixa())
+        return falhar(QStringLiteral("Não foi possível conectar ao servidor do caixa:\r%1\r"
+                                     "O sistema será finalizado.").arg(paramsServidorCaixa.database));
+
+    if (!CarregarConfigGeral())
+        return falhar(QStringLiteral("Não foi possível carregar as configurações da loja %1.\r"
+                                     "O sistema será finalizado.").arg(iLojaPadrao));
+
+    switch (CarrConfMndrCFG()) {
+    case ResultadoCfg::Ok:
+        break;
+    case ResultadoCfg::Alterado: {
+        const QString texto = QStringLiteral("As configurações fiscais da loja %1 foram alteradas fora do sistema.\r"
+                                             "O sistema será finalizado.").arg(iLojaPadrao);
+        if (aoGravarLogErro)
+            aoGravarLogErro(texto);
+        return falhar(texto);
+    }
+    case ResultadoCfg::Erro:
+        return falhar(QStringLiteral("Não foi possível carregar as configurações fiscais da loja %1.\r"
+                                     "O sistema será finalizado.").arg(iLojaPadrao));
+    }
+
+    if (!carregarIdentidade())
+        return false;
+
+    QString falhou;
+    if (!Pastas::criar(*this, falhou))
+        return falhar(QStringLiteral("Não foi possível criar a pasta:\r%1\rO sistema será finalizado.")
+                          .arg(QDir::toNativeSeparators(falhou)));
+
+    TMDGanchos &g = TMDGanchos::instancia();
+    if (g.carregarBibliotecasECF)
+        g.carregarBibliotecasECF(*this);
+    if (g.configurarRelatorioWindows)
+        g.configurarRelatorioWindows(*this, paramsServidor.database);
+    CarregarConfiguracao();
+    if (g.tratarQuedaSistema)
+        g.tratarQuedaSistema(*this);
+    if (g.aoConcluirCriacao)
+        g.aoConcluirCriacao(*this);
+    return true;
+}
+
+bool TMDCore::carregarIdentidade()
+{
+    const QString fim = QStringLiteral("\rO sistema será finalizado.");
+    if (!CarregarLoja())
+        return falhar(QStringLiteral("A loja %1 não está cadastrada.").arg(iLojaPadrao) + fim);
+    if (!CarregarConfigSistema())
+        return falhar(QStringLiteral("O PDV %1 não está cadastrado na loja %2.").arg(iPDV_CODIGO).arg(iLojaPadrao) + fim);
+    if (!CarregarECF() || !CarregarTEF() || !ConfigurarDisplay() || !CarregarProgramaFidelidade()
+        || !CarregarConfigDocIdentificacao(LerConfiguracao(QStringLiteral("PAI_CODIGO"))))
+        return falhar(QStringLiteral("Não foi possível carregar os dados da loja %1.").arg(iLojaPadrao) + fim);
+    ConfigurarUtilizaTEF();
+    return true;
+}
+
+void TMDCore::CarregarConfiguracao()
+{
+    TMDGanchos &g = TMDGanchos::instancia();
+    if (!g.carregarDadosArquPAF)
+        return;
+    try {
+        g.carregarDadosArquPAF(*this);
+    } catch (...) {
+    }
 }

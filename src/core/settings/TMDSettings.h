@@ -1,0 +1,54 @@
+#pragma once
+// The settings part of the central data module: the settings record `cdsConfiguracoes` pivoted
+// from CONFIGGERAL, its readers (each with its own default), the terminal's working settings
+// from CADPDV and the flags derived from the settings.
+#include "core/Currency.h"
+#include "core/settings/TConfiguracoes.h"
+
+class TMDDatabase;
+class TMDIdentity;
+
+class TMDSettings
+{
+public:
+    TMDSettings(TMDDatabase &db, TMDIdentity &id);
+    virtual ~TMDSettings();
+
+    TConfiguracoes cdsConfiguracoes;
+
+    // Readers: the default when the key is missing or empty.
+    QString LerConfiguracao(const QString &chave, const QString &padrao = {}) const;
+    qint64 LerConfiguracaoInt(const QString &chave, qint64 padrao = 0) const;
+    Currency LerConfiguracaoCurrency(const QString &chave, Currency padrao = Currency()) const;
+    // The flag upper-cased equals "S"; a missing setting never matches.
+    bool ConfiguracaoAtiva(const QString &chave) const;
+
+    // Reloads every CONFIGGERAL row of the store iLOJ_CODIGO into the settings record.
+    bool CarregarConfigGeral();
+    // Writes every changed field back to its CONFIGGERAL row; false after a reported error.
+    bool SalvarConfigGeral();
+    // Reloads the terminal's working settings (CADPDV, its printer model, the coupon currency)
+    // and the flags derived from the settings record.
+    bool CarregarConfigSistema();
+    // The TEF-use flag from the settings and the payment methods.
+    void ConfigurarUtilizaTEF();
+    // The store takes orders through the online-ordering app.
+    bool LojaUtilAPPZuntFood() const;
+
+    // Flags derived from the settings
+    bool bCFG_TRIBUTOSCF = false;
+    bool bCFG_GRUPOVOFUNCESPECIFICA = false;
+    bool bCFG_SINCREGRADESCTO = false;
+    bool bCFG_SINCALTPRECO = false;
+    bool bCFG_DOTZABRIRAUTO = false;
+    bool bCFG_EXPCUPOMVENDA = false;
+    bool bCFG_LOJA24H = false;
+    QString sCFG_EXPCUPOMVENDAPATH;
+    QString gs_MomeImprCupoVendDeli;
+
+private:
+    void carregarFlagsConfiguracao();
+    bool carregarMoedaCupom();
+    TMDDatabase &m_db;
+    TMDIdentity &m_id;
+};

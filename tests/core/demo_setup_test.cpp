@@ -1,0 +1,64 @@
+#include "core/TMDCore.h"
+#include "core/settings/Untmd.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString programaSetup()
+{
+    return QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath("mendro-setup");
+}
+
+int rodarSetup(const QString &pasta, QString *saida = nullptr)
+{
+    QProcess p;
+    p.start(programaSetup(), {pasta});
+    p.waitForFinished(120000);
+    if (saida)
+        *saida = QString::fromUtf8(p.readAllStandardOutput());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
+{
+    if (!QFileInfo::exists(programaSetup()))
+        GTEST_SKIP() << "mendro-setup not built";
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath("Mendro");
+    ASSERT_EQ(rodarSetup(pasta), 0);
+
+    ScriptedPrompter prompter;
+    {
+        TMDCore md;
+        ASSERT_TRUE(md.Iniciar(pasta)) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(md.sLOJ_FANTASIA, "Mendro Demonstração");
+        EXPECT_EQ(md.iPDV_CODIGO, 1);
+        EXPECT_TRUE(md.bPDV_VDBALCAO);
+        EXPECT_EQ(md.sMOE_SIMBOLO, "R$");
+        EXPECT_EQ(md.LerConfiguracaoInt("CFG_QTDECASASDEC"), 3);
+        EXPECT_FALSE(Untmd::gb_VendBalcFisc);
+        EXPECT_TRUE(md.GeraMD5CFG(false));
+        // The back-office terminal is registered too.
+        DataSetPtr ds;
+        ASSERT_EQ(md.Consultar("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2", ds, 1), 1);
+        EXPECT_EQ(ds->FieldByName("PDV_DESCRICAO").asString(), "Retaguarda");
+    }
+    EXPECT_TRUE(prompter.mensagens.empty());
+
+    QMap<QString, QDateTime> antes;
+    for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
+        antes.insert(f.fileName(), f.lastModified());
+    QString saida;
+    ASSERT_EQ(rodarSetup(pasta, &saida), 0);
+    EXPECT_TRUE(saida.contains("já preparada")) << saida.toStdString();
+    for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
+        EXPECT_EQ(antes.value(f.fileName()), f.lastModified()) << f.fileName().toStdString();
+}
+
+} // namespace

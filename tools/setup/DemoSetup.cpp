@@ -1,0 +1,131 @@
+#include "DemoSetup.h"
+
+#include "core/IniFile.h"
+#include "core/TMDCore.h"
+#include "core/db/FbClient.h"
+#include "core/db/Schema.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString NomeLoja = QStringLiteral("Mendro.fdb");
+const QString NomeLog = QStringLiteral("MendroLog.fdb");
+
+FbConnectionParams params(const QString &banco)
+{
+    FbConnectionParams p;
+    p.database = banco;
+    return p;
+}
+
+// The demo rows: every db/demo script, in name order.
+void aplicarDemo(const QString &banco)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    QDir dir(QStringLiteral(":/demo"));
+    for (const QString &f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile arq(dir.filePath(f));
+        if (!arq.open(QIODevice::ReadOnly))
+            throw FbError({}, 0, QStringLiteral("não foi possível ler %1").arg(f));
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(arq.readAll())))
+            att->execute(*tr, cmd);
+    }
+    tr->commit();
+}
+
+// The fiscal switches of the demo store (fiscal mode off), with their digest.
+void gravarConfigFiscal(const QString &banco)
+{
+    TMDCore md;
+    md.abrirConexao(params(banco));
+    md.iLojaPadrao = 1;
+    QMap<QString, QString> v;
+    for (const QString &c : TMDConfigFiscal::camposMendroCfg())
+        v.insert(c, QStringLiteral("N"));
+    v[QStringLiteral("DCF_VERSAOPAF")] = QStringLiteral("2.0");
+    v[QStringLiteral("DCF_TIPOCUPOMNF")] = QStringLiteral("N");
+    v[QStringLiteral("DCF_TIPOCUPOMNFVDBALCAO")] = QStringLiteral("R");
+    if (!md.GravarMendroCfg(v))
+        throw FbError({}, 0, QStringLiteral("não foi possível gravar as configurações fiscais"));
+}
+
+// Writes the [Configuracoes] values of a new INI file.
+bool escreverIni(const QString &arquivo, const QList<QPair<QString, QString>> &valores)
+{
+    IniFile ini(arquivo);
+    for (const auto &[chave, valor] : valores)
+        ini.writeString(QStringLiteral("Configuracoes"), chave, valor);
+    return ini.save();
+}
+
+// Builds a database beside its final name and moves it there only when complete.
+void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
+{
+    const QString novo = destino + QStringLiteral(".novo");
+    QFile::remove(novo);
+    try {
+        Schema::criarBanco(novo, tipo);
+        if (demo) {
+            aplicarDemo(novo);
+            gravarConfigFiscal(novo);
+        }
+    } catch (...) {
+        QFile::remove(novo);
+        throw;
+    }
+    if (!QFile::rename(novo, destino)) {
+        QFile::remove(novo);
+        throw FbError({}, 0, QStringLiteral("não foi possível criar %1").arg(destino));
+    }
+}
+
+} // namespace
+
+namespace DemoSetup {
+
+bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
+{
+    const QDir dir(QDir(pastaDados).absolutePath());
+    if (!QDir().mkpath(dir.path())) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(dir.path());
+        return false;
+    }
+    const QString loja = dir.filePath(NomeLoja);
+    const QString log = dir.filePath(NomeLog);
+    try {
+        if (!QFile::exists(loja)) {
+            criarBanco(loja, Schema::Banco::Loja, true);
+            relatorio << QStringLiteral("Banco da loja criado com a loja de demonstração: %1").arg(loja);
+        }
+        if (!QFile::exists(log)) {
+            criarBanco(log, Schema::Banco::Log, false);
+            relatorio << QStringLiteral("Banco de log criado: %1").arg(log);
+        }
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    const QString mendroIni = dir.filePath(QStringLiteral("Mendro.Ini"));
+    if (!QFile::exists(mendroIni)) {
+        if (!escreverIni(mendroIni, {{"Servidor", loja}, {"BancoLog", log}, {"LojaPadrao", "1"},
+                                     {"Usuario", "SYSDBA"}, {"Senha", ""}})) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(mendroIni);
+            return false;
+        }
+        relatorio << QStringLiteral("Arquivo criado: %1").arg(mendroIni);
+    }
+    const QString pdvIni = dir.filePath(QStringLiteral("PDVMendro.Ini"));
+    if (!QFile::exists(pdvIni)) {
+        if (!escreverIni(pdvIni, {{"PDV", "1"}, {"ECFPorta", "0"}, {"ECFVelocidade", "0"}})) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(pdvIni);
+            return false;
+        }
+        relatorio << QStringLiteral("Arquivo criado: %1").arg(pdvIni);
+    }
+    return true;
+}
+
+} // namespace DemoSetup

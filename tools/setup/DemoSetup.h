@@ -1,0 +1,13 @@
+#pragma once
+// Creates a data folder for a store: the two INI files pointing at embedded databases in that
+// folder, the store and log databases built from the schema, and the demo store's rows.
+// Whatever already exists is left as it is.
+#include <QString>
+#include <QStringList>
+
+namespace DemoSetup {
+
+// Returns false with the reason in erro; relatorio lists what was created.
+bool criar(const QString &pasta, QStringList &relatorio, QString &erro);
+
+}
