@@ -2,7 +2,12 @@
 // The central data module's own parts (database, identity, settings, counters, logs, journal).
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
 #include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/counters/TMDCountersCaixa.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/startup/TMDConexao.h"
@@ -15,7 +20,12 @@ class TMDCore : public TMDDatabase,
                 public TMDSettings,
                 public TMDConfigFiscal,
                 public TMDStore,
-                public TMDLojas
+                public TMDLojas,
+                public TMDCounters,
+                public TMDCountersCaixa,
+                public TMDLogs,
+                public TMDJournal,
+                public TMDInput
 {
 public:
     TMDCore();

@@ -1,0 +1,247 @@
+#include "core/journal/TMDJournal.h"
+
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/journal/ControleOperacaoTexto.h"
+#include "core/log/TMDLogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Untmd;
+
+namespace {
+
+const QString MensagemAlterado = QStringLiteral(
+    "O arquivo de Controle de Operação foi alterado. Portanto, não será possível realizar o controle de queda.");
+
+QString n(int v) { return QString::number(v); }
+QString data(const QDate &d) { return d.toString(QStringLiteral("yyyy/MM/dd")); }
+
+tDadosControleOperacao cabecalho(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
+                                 int VEN_CONTROLE, int VEN_TIPOVENDA)
+{
+    tDadosControleOperacao d;
+    d.Etapa = n(Etapa);
+    d.VEN_CF = VEN_CF;
+    d.LOJ_CODIGO = n(LOJ_CODIGO);
+    d.CAI_DATA = data(CAI_DATA);
+    d.VEN_CONTROLE = n(VEN_CONTROLE);
+    d.VEN_TIPOVENDA = n(VEN_TIPOVENDA);
+    return d;
+}
+
+QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Writes the file through a temporary one: written, flushed to the disk, then renamed over it.
+bool gravarAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro)
+{
+    if (!QDir().mkpath(QFileInfo(arquivo).absolutePath())) {
+        erro = QStringLiteral("não foi possível criar a pasta");
+        return false;
+    }
+    const QByteArray destino = QFile::encodeName(arquivo);
+    const QByteArray temporario = destino + ".tmp";
+    const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        erro = erroSistema();
+        return false;
+    }
+    qsizetype escrito = 0;
+    while (escrito < conteudo.size()) {
+        const ssize_t r = ::write(fd, conteudo.constData() + escrito, size_t(conteudo.size() - escrito));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            erro = erroSistema();
+            ::close(fd);
+            ::unlink(temporario.constData());
+            return false;
+        }
+        escrito += r;
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        erro = erroSistema();
+        ::unlink(temporario.constData());
+        return false;
+    }
+    if (::rename(temporario.constData(), destino.constData()) != 0) {
+        erro = erroSistema();
+        ::unlink(temporario.constData());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dir = ::open(QFile::encodeName(QFileInfo(arquivo).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace
+
+TMDJournal::TMDJournal(TMDIdentity &identidade, TMDLogs &logs) : m_idJournal(identidade), m_logsJournal(logs) {}
+
+QString TMDJournal::ArquivoControleOperacao() const
+{
+    QString pasta = m_idJournal.sPathDados.isEmpty() ? QDir::currentPath() : m_idJournal.sPathDados;
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta + QStringLiteral("ControleOperacao.TXT");
+}
+
+bool TMDJournal::ExisteControleOperacao() const
+{
+    return QFile::exists(ArquivoControleOperacao());
+}
+
+bool TMDJournal::GravarControleOperacao(const tDadosControleOperacao &dados, const QString &funcao)
+{
+    const QString arquivo = ArquivoControleOperacao();
+    QString erro;
+    if (gravarAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
+        return true;
+    const QString texto = QStringLiteral("Erro na gravação do arquivo na função %1: %2").arg(funcao, arquivo);
+    m_logsJournal.GravarLogTXT(texto + QStringLiteral(" (") + erro + QLatin1Char(')'));
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+    return false;
+}
+
+bool TMDJournal::GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
+                                         int VEN_CONTROLE, int VEN_TIPOVENDA)
+{
+    return GravarControleOperacao(cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA),
+                                  QStringLiteral("GravarControlepOperacao"));
+}
+
+bool TMDJournal::GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+                                                       const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
+                                                       const std::vector<TDados> &TransacoesTef)
+{
+    tDadosControleOperacao d = cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA);
+    d.TransacoesTef = TransacoesTef;
+    return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoFinalizarVenda"));
+}
+
+bool TMDJournal::GravarControlepOperacaoCancelamento(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+                                                     const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
+                                                     const QString &USU_NOMEAut, const QString &COOUltimoCupom)
+{
+    tDadosControleOperacao d = cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA);
+    d.USU_NOMEAut = USU_NOMEAut;
+    d.COO = COOUltimoCupom;
+    return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoCancelamento"));
+}
+
+bool TMDJournal::GravarControlepOperacaoItem(
+    int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
+    int VIT_NUMLANCTO, int VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO, int PNI_NIVEL, Currency VIT_VLRUNIT,
+    Currency VIT_VLRPO, Currency VIT_QTDE, const QString &VIT_IMPR, int GAR_CODIGO, const QString &VIT_CANCELADO,
+    const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP, Currency VIT_QTDCOMBINACAO,
+    int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL, const QString &VIT_COMPOSTOTIPO, int COP_CODIGO,
+    int TipoVendaSite, int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF, int VIT_NUMLANCTOPRINCIPAL,
+    const QString &VIT_VOOBRIGATORIA, int CVA_TENTATIVA, bool ForcarArredondamento)
+{
+    tDadosControleOperacao d = cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA);
+    d.CVA_TENTATIVA = n(CVA_TENTATIVA);
+    tVendaItemControleOperacao &i = d.VendaItem;
+    i.VIT_NUMLANCTO = n(VIT_NUMLANCTO);
+    i.VIT_NUMLANCTOF = n(VIT_NUMLANCTOF);
+    i.VIT_HORA = VIT_HORA.toString(QStringLiteral("hh:mm:ss"));
+    i.PRO_CODIGO = n(PRO_CODIGO);
+    i.PNI_NIVEL = n(PNI_NIVEL);
+    i.VIT_VLRUNIT = VIT_VLRUNIT.toString();
+    i.VIT_VLRPO = VIT_VLRPO.toString();
+    i.VIT_QTDE = VIT_QTDE.toString();
+    i.VIT_IMPR = VIT_IMPR;
+    i.GAR_CODIGO = n(GAR_CODIGO);
+    i.VIT_CANCELADO = VIT_CANCELADO;
+    i.VIT_OBSERVACAO = VIT_OBSERVACAO;
+    i.DPI_CODIGO = n(DPI_CODIGO);
+    i.VIT_COMBINADO = n(VIT_COMBINADO);
+    i.VIT_TRP = n(VIT_TRP);
+    i.VIT_QTDCOMBINACAO = VIT_QTDCOMBINACAO.toString();
+    i.VIT_COMPOSTO = n(VIT_COMPOSTO);
+    i.VIT_COMPOSTOPRINCIPAL = VIT_COMPOSTOPRINCIPAL;
+    i.VIT_COMPOSTOTIPO = VIT_COMPOSTOTIPO;
+    i.COP_CODIGO = n(COP_CODIGO);
+    i.TipoVendaSite = n(TipoVendaSite);
+    i.iPosicaoCli = n(iPosicaoCli);
+    i.VIT_ALIQUOTA = VIT_ALIQUOTA;
+    i.VIT_CF = VIT_CF;
+    i.VIT_NUMLANCTOPRINCIPAL = n(VIT_NUMLANCTOPRINCIPAL);
+    i.VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA;
+    i.ForcarArredondamento = ForcarArredondamento ? QStringLiteral("S") : QStringLiteral("N");
+    return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoItem"));
+}
+
+bool TMDJournal::ExcluirControleOperacao()
+{
+    const QString arquivo = ArquivoControleOperacao();
+    QFile::remove(arquivo + QStringLiteral(".tmp")); // what a crash while writing left behind
+    for (int tentativa = 1;; ++tentativa) {
+        QFile f(arquivo);
+        if (!f.exists() || f.remove())
+            return true;
+        m_logsJournal.GravarLogTXT(QStringLiteral("Erro ao excluir o arquivo de Controle de Operação (tentativa %1): %2")
+                                       .arg(tentativa)
+                                       .arg(f.errorString()));
+        if (tentativa >= iTentativasExclusao)
+            return false;
+        QThread::msleep(ulong(iIntervaloExclusaoMs));
+    }
+}
+
+bool TMDJournal::CarregarDadosControleOperacao(tDadosControleOperacao &Dados)
+{
+    QFile f(ArquivoControleOperacao());
+    bool ok = f.open(QIODevice::ReadOnly);
+    if (ok) {
+        const QByteArray bytes = f.readAll();
+        QString texto = QString::fromUtf8(bytes);
+        ok = texto.toUtf8() == bytes && ControleOperacaoTexto::ler(texto, Dados);
+    }
+    if (!ok) {
+        m_logsJournal.GravarLogTXT(MensagemAlterado);
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), MensagemAlterado);
+    }
+    return ok;
+}
+
+bool TMDJournal::IncluirVendaItemControleOperacao(const tDadosControleOperacao &Dados, int Transacao, int Componente)
+{
+    if (!aoIncluirVendaItemControleOperacao) {
+        m_logsJournal.GravarLogTXT(QStringLiteral("IncluirVendaItemControleOperacao: nenhuma rotina registrada."));
+        return false;
+    }
+    return aoIncluirVendaItemControleOperacao(Dados, Transacao, Componente);
+}
+
+bool TMDJournal::TratarControleOperacaoCancelamento(const tDadosControleOperacao &Dados, const QString &Texto,
+                                                    int Componente)
+{
+    if (!aoTratarControleOperacaoCancelamento) {
+        m_logsJournal.GravarLogTXT(QStringLiteral("TratarControleOperacaoCancelamento: nenhuma rotina registrada."));
+        return false;
+    }
+    return aoTratarControleOperacaoCancelamento(Dados, Texto, Componente);
+}
+
+bool TMDJournal::TratarControleOperacaoFinalizarVenda(const tDadosControleOperacao &Dados, int Transacao,
+                                                      int Componente)
+{
+    if (!aoTratarControleOperacaoFinalizarVenda) {
+        m_logsJournal.GravarLogTXT(QStringLiteral("TratarControleOperacaoFinalizarVenda: nenhuma rotina registrada."));
+        return false;
+    }
+    return aoTratarControleOperacaoFinalizarVenda(Dados, Transacao, Componente);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The operation journal ControleOperacao.TXT: the step in progress of a sale, cancellation or
+// dispatch, so that the crash recovery can finish or undo it at the next start.
+//
+// Name=value lines in the terminal's data folder. The first line is the enciphered digest of the
+// rest, so an edited or damaged file is refused. Each writer replaces the whole file through a
+// temporary file (written, flushed to disk, renamed), so a crash never leaves half a journal.
+#include "core/Currency.h"
+#include "core/journal/Untmd_journal.h"
+
+#include <QDate>
+#include <QTime>
+#include <functional>
+
+class TMDIdentity;
+class TMDLogs;
+
+class TMDJournal
+{
+public:
+    TMDJournal(TMDIdentity &identidade, TMDLogs &logs);
+
+    // The item being registered on the fiscal printer, under its stage.
+    bool GravarControlepOperacaoItem(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
+                                     int VEN_CONTROLE, int VEN_TIPOVENDA, int VIT_NUMLANCTO, int VIT_NUMLANCTOF,
+                                     const QTime &VIT_HORA, int PRO_CODIGO, int PNI_NIVEL, Currency VIT_VLRUNIT,
+                                     Currency VIT_VLRPO, Currency VIT_QTDE, const QString &VIT_IMPR, int GAR_CODIGO,
+                                     const QString &VIT_CANCELADO, const QString &VIT_OBSERVACAO, int DPI_CODIGO,
+                                     int VIT_COMBINADO, int VIT_TRP, Currency VIT_QTDCOMBINACAO, int VIT_COMPOSTO,
+                                     const QString &VIT_COMPOSTOPRINCIPAL, const QString &VIT_COMPOSTOTIPO,
+                                     int COP_CODIGO, int TipoVendaSite, int iPosicaoCli, const QString &VIT_ALIQUOTA,
+                                     const QString &VIT_CF, int VIT_NUMLANCTOPRINCIPAL,
+                                     const QString &VIT_VOOBRIGATORIA, int CVA_TENTATIVA, bool ForcarArredondamento);
+    // The sale's stage record.
+    bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
+                                 int VEN_CONTROLE, int VEN_TIPOVENDA);
+    // A closing stage with the sale's card transactions.
+    bool GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+                                               const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
+                                               const std::vector<Untmd::TDados> &TransacoesTef);
+    // The cancellation stage with the authorising user and the last coupon's COO.
+    bool GravarControlepOperacaoCancelamento(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+                                             const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
+                                             const QString &USU_NOMEAut, const QString &COOUltimoCupom);
+    // Any record, as the writers above build it.
+    bool GravarControleOperacao(const Untmd::tDadosControleOperacao &dados, const QString &funcao);
+
+    // Deletes the journal, retrying while it cannot (each failure logged); true when it is gone.
+    bool ExcluirControleOperacao();
+    // Reads the journal back; false (after a message) when it is missing, unreadable or altered.
+    bool CarregarDadosControleOperacao(Untmd::tDadosControleOperacao &Dados);
+    bool ExisteControleOperacao() const;
+    QString ArquivoControleOperacao() const;
+
+    // The completions of an interrupted step, registered by the sale model and the recovery.
+    std::function<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
+        aoIncluirVendaItemControleOperacao;
+    std::function<bool(const Untmd::tDadosControleOperacao &, const QString &Texto, int Componente)>
+        aoTratarControleOperacaoCancelamento;
+    std::function<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
+        aoTratarControleOperacaoFinalizarVenda;
+    bool IncluirVendaItemControleOperacao(const Untmd::tDadosControleOperacao &Dados, int Transacao, int Componente);
+    bool TratarControleOperacaoCancelamento(const Untmd::tDadosControleOperacao &Dados, const QString &Texto,
+                                            int Componente);
+    bool TratarControleOperacaoFinalizarVenda(const Untmd::tDadosControleOperacao &Dados, int Transacao,
+                                              int Componente);
+
+    int iTentativasExclusao = 30;
+    int iIntervaloExclusaoMs = 100;
+
+private:
+    TMDIdentity &m_idJournal;
+    TMDLogs &m_logsJournal;
+};

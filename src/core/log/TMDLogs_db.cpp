@@ -1,0 +1,88 @@
+// The audit rows of the log database and the terminal's logon stamp.
+#include "core/log/TMDLogs.h"
+
+#include "core/TMDIdentity.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/TMDDatabase.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QString SqlLog = QStringLiteral(
+    "INSERT INTO LOG (LOJ_CODIGO, LOG_DATA, LOG_HORA, LOG_USUARIO, LOG_IP, LOG_PDV, MOD_CODIGO, LAC_CODIGO, "
+    "LOG_DESCRICAO) VALUES (:LOJ_CODIGO, :LOG_DATA, :LOG_HORA, :LOG_USUARIO, :LOG_IP, :LOG_PDV, :MOD_CODIGO, "
+    ":LAC_CODIGO, :LOG_DESCRICAO)");
+
+// Widths of the enciphered columns (the cipher keeps the length).
+constexpr int TamanhoUsuario = 100;
+constexpr int TamanhoIP = 100;
+constexpr int TamanhoDescricao = 4000;
+
+QString cifrar(const QString &texto, int tamanho)
+{
+    return Untfuncoes::Criptografar(texto.left(tamanho), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+}
+
+} // namespace
+
+void TMDLogs::GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QString &LOG_DESCRICAO)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QTime hora = agora.time();
+    const SqlParams params{
+        {QStringLiteral("LOJ_CODIGO"), LOJ_CODIGO},
+        {QStringLiteral("LOG_DATA"), agora.date()},
+        {QStringLiteral("LOG_HORA"), QTime(hora.hour(), hora.minute(), hora.second())},
+        {QStringLiteral("LOG_USUARIO"), cifrar(m_idLogs.sUSU_NOME, TamanhoUsuario)},
+        {QStringLiteral("LOG_IP"), cifrar(m_idLogs.sIP, TamanhoIP)},
+        {QStringLiteral("LOG_PDV"), m_idLogs.iPDV_CODIGO},
+        {QStringLiteral("MOD_CODIGO"), MOD_CODIGO},
+        {QStringLiteral("LAC_CODIGO"), LAC_CODIGO},
+        {QStringLiteral("LOG_DESCRICAO"), cifrar(LOG_DESCRICAO, TamanhoDescricao)},
+    };
+    // The row's values in clear, so a row that could not be written is still found in the text log.
+    const QString sqlComValores = SqlLog
+        + QStringLiteral(" [LOJ_CODIGO=%1, LOG_PDV=%2, MOD_CODIGO=%3, LAC_CODIGO=%4, LOG_USUARIO=%5, LOG_DESCRICAO=%6]")
+              .arg(LOJ_CODIGO).arg(m_idLogs.iPDV_CODIGO).arg(MOD_CODIGO).arg(LAC_CODIGO)
+              .arg(m_idLogs.sUSU_NOME, LOG_DESCRICAO);
+
+    std::unique_ptr<FbAttachment> att;
+    std::unique_ptr<FbTransaction> tr;
+    try {
+        if (m_bancoLog.database.isEmpty())
+            throw FbError({}, 0, QStringLiteral("banco de log não configurado."));
+        att = FbAttachment::attach(m_bancoLog);
+        tr = att->startTransaction();
+    } catch (const std::exception &e) {
+        const auto *fb = dynamic_cast<const FbError *>(&e);
+        GravarLogTXT(QStringLiteral("Erro ao executar GravarLogBD. (Sql = ") + sqlComValores
+                     + QStringLiteral(") Mensagem Original: ") + (fb ? fb->message() : QString::fromUtf8(e.what())));
+        return;
+    }
+    try {
+        att->execute(*tr, SqlLog, params);
+        tr->commit();
+    } catch (const std::exception &e) {
+        const auto *fb = dynamic_cast<const FbError *>(&e);
+        try {
+            tr->rollback();
+        } catch (const std::exception &) {
+        }
+        GravarLogTXT(QStringLiteral("Erro ao gravar no MendroLog.fdb ")
+                     + (fb ? fb->message() : QString::fromUtf8(e.what())) + QStringLiteral("\rSQL = ") + sqlComValores);
+    }
+}
+
+bool TMDLogs::RegistrarLogonPDV()
+{
+    return m_bancoLogs.ExecutarSQL(
+               QStringLiteral("UPDATE CADPDV SET PDV_DTULTLOGON = :DATA "
+                              "WHERE LOJ_CODIGO = :LOJ_CODIGO AND PDV_CODIGO = :PDV_CODIGO"),
+               3, TMDDatabase::ibtLogin,
+               {{QStringLiteral("DATA"), QDate::currentDate()},
+                {QStringLiteral("LOJ_CODIGO"), m_idLogs.iLOJ_CODIGO},
+                {QStringLiteral("PDV_CODIGO"), m_idLogs.iPDV_CODIGO}})
+        == TMDDatabase::rsOk;
+}

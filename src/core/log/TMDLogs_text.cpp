@@ -1,0 +1,174 @@
+// The text logs: general log, terminal log per tag and day, fiscal-printer and middleware logs.
+#include "core/log/TMDLogs.h"
+
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+
+namespace {
+
+// Appends of one process never interleave; other processes append whole lines with O_APPEND.
+QMutex &mutexArquivos()
+{
+    static QMutex m;
+    return m;
+}
+
+QString comBarra(QString pasta)
+{
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    return pasta;
+}
+
+QString pdv2(int pdv)
+{
+    return QStringLiteral("%1").arg(pdv, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TMDLogs::TMDLogs(TMDDatabase &banco, TMDIdentity &identidade) : m_bancoLogs(banco), m_idLogs(identidade)
+{
+    banco.aoGravarLogErro = [this](const QString &texto) { GravarLogTXT(texto); };
+    banco.aoGravarLogBanco = [this](const QString &texto) {
+        if (bLogBanco)
+            GravarLogPDVTXT(QStringLiteral("BANCO"), texto);
+    };
+}
+
+QString TMDLogs::PastaLog() const
+{
+    if (!m_idLogs.sPathLOG.isEmpty())
+        return comBarra(m_idLogs.sPathLOG);
+    const QString base = m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados;
+    return comBarra(base) + QStringLiteral("Log/");
+}
+
+QString TMDLogs::PastaLogPDV() const
+{
+    if (!m_idLogs.sPathLogPDV.isEmpty())
+        return comBarra(m_idLogs.sPathLogPDV);
+    const QString base = m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados;
+    return comBarra(base) + QStringLiteral("LogPDV/");
+}
+
+QString TMDLogs::ArquivoLogPDV(const QString &Prefixo, const QDate &Data) const
+{
+    return PastaLogPDV() + QStringLiteral("Mendro_") + Data.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('_')
+         + Prefixo + QStringLiteral("_PDV_") + pdv2(m_idLogs.iPDV_CODIGO) + QStringLiteral(".LOG");
+}
+
+QString TMDLogs::ArquivoLogECF(const QString &Prefixo, const QDate &Data) const
+{
+    return PastaLogPDV() + QStringLiteral("Mendro_") + Data.toString(QStringLiteral("yyyy-MM-dd"))
+         + QStringLiteral("_ECF_") + Prefixo.trimmed() + QStringLiteral("_PDV_") + pdv2(m_idLogs.iPDV_CODIGO)
+         + QStringLiteral(".LOG");
+}
+
+QString TMDLogs::ArquivoLogQFX(const QDate &Data) const
+{
+    return PastaLogPDV() + QStringLiteral("Mendro_") + Data.toString(QStringLiteral("yyyy-MM-dd"))
+         + QStringLiteral("_QFX_PDV_") + pdv2(m_idLogs.iPDV_CODIGO) + QStringLiteral(".LOG");
+}
+
+QString TMDLogs::ArquivoLogGeral() const
+{
+    return PastaLog() + QStringLiteral("Mendro.LOG");
+}
+
+bool TMDLogs::anexarLinha(const QString &arquivo, const QString &linha, QString &erro) const
+{
+    QMutexLocker trava(&mutexArquivos());
+    const QFileInfo info(arquivo);
+    if (!QDir().mkpath(info.absolutePath())) {
+        erro = QStringLiteral("não foi possível criar a pasta ") + info.absolutePath();
+        return false;
+    }
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        erro = f.errorString();
+        return false;
+    }
+    // One entry, one line: line breaks inside the text (multi-line error messages) become "\r".
+    QString umaLinha = linha;
+    umaLinha.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    const QByteArray bytes = (umaLinha + QLatin1Char('\n')).toUtf8();
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        erro = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+// "dd/mm/yyyy hh:nn:ss <address, 15> <terminal, 2> <user, 20> "
+QString TMDLogs::cabecalhoTerminal(const QDateTime &agora) const
+{
+    return agora.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + QLatin1Char(' ')
+         + m_idLogs.sIP.leftJustified(15, QLatin1Char(' '), true) + QLatin1Char(' ') + pdv2(m_idLogs.iPDV_CODIGO)
+         + QLatin1Char(' ') + m_idLogs.sUSU_NOME.leftJustified(20, QLatin1Char(' '), true) + QLatin1Char(' ');
+}
+
+// "hh:nn:ss.zzz <function, at least 40> text"
+QString TMDLogs::linhaChamada(const QString &funcao, const QString &texto) const
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz")) + QLatin1Char(' ')
+         + funcao.leftJustified(40, QLatin1Char(' ')) + QLatin1Char(' ') + texto;
+}
+
+void TMDLogs::GravarLogTXT(const QString &Descricao)
+{
+    QString erro;
+    if (!anexarLinha(ArquivoLogGeral(), cabecalhoTerminal(QDateTime::currentDateTime()) + Descricao, erro))
+        qWarning("Mendro.LOG: %s | %s", qPrintable(erro), qPrintable(Descricao)); // the last resort
+}
+
+void TMDLogs::GravarLogPDVTXT(const QString &Prefixo, const QString &Descricao)
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    QString erro;
+    if (!anexarLinha(ArquivoLogPDV(Prefixo, agora.date()), cabecalhoTerminal(agora) + Descricao, erro))
+        GravarLogTXT(QStringLiteral("Erro na função GravarLogPDVTXT do PDV. Mensagem original: ") + erro);
+}
+
+void TMDLogs::GravarLogECFTXT(const QString &Prefixo, const QString &Funcao, const QString &Texto)
+{
+    QString erro;
+    if (!anexarLinha(ArquivoLogECF(Prefixo, QDate::currentDate()), linhaChamada(Funcao, Texto), erro))
+        GravarLogTXT(QStringLiteral("Erro na função GravarLogECFTXT do PDV. Mensagem original: ") + erro);
+}
+
+void TMDLogs::GravarLogQFXTXT(const QString &Funcao, const QString &Texto)
+{
+    QString erro;
+    if (!anexarLinha(ArquivoLogQFX(QDate::currentDate()), linhaChamada(Funcao, Texto), erro))
+        GravarLogTXT(QStringLiteral("Erro na função GravarLogQFXTXT do PDV. Mensagem original: ") + erro);
+}
+
+void TMDLogs::GravarLog(const QString &NomeArquivo, const QString &Texto)
+{
+    const QString arquivo = NomeArquivo.trimmed().isEmpty() ? ArquivoLogGeral()
+                          : QDir::isAbsolutePath(NomeArquivo) ? NomeArquivo
+                                                              : PastaLog() + NomeArquivo;
+    const QString linha = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy - hh:mm:ss"))
+                        + QStringLiteral(" PDV: ") + pdv2(m_idLogs.iPDV_CODIGO) + QLatin1Char(' ')
+                        + m_idLogs.sUSU_NOME.leftJustified(15, QLatin1Char(' '), true) + QLatin1Char(' ') + Texto;
+    QString erro;
+    if (!anexarLinha(arquivo, linha, erro))
+        GravarLogTXT(QStringLiteral("Erro na função GravarLog do PDV. Mensagem original: ") + erro);
+}
+
+void TMDLogs::GravarTXT(const QString &NomeArquivo, const QString &Texto)
+{
+    const QString arquivo = QDir::isAbsolutePath(NomeArquivo) ? NomeArquivo : PastaLog() + NomeArquivo;
+    QString erro;
+    if (NomeArquivo.trimmed().isEmpty())
+        erro = QStringLiteral("nome de arquivo vazio");
+    if (!erro.isEmpty() || !anexarLinha(arquivo, Texto, erro))
+        GravarLogTXT(QStringLiteral("Erro na função GravarTXT do PDV. Mensagem original: ") + erro);
+}
