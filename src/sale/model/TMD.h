@@ -1,8 +1,9 @@
 #pragma once
 // The central data module as every sale mode and screen sees it.
 #include "core/TMDCore.h"
+#include "sale/model/TMDVenda.h"
 
-class TMD : public TMDCore
+class TMD : public TMDCore, public TMDVenda
 {
 public:
     TMD();
