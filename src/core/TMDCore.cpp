@@ -1,5 +1,6 @@
 #include "core/TMDCore.h"
 
+#include "core/IniFile.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
@@ -89,8 +90,8 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     paramsLog = params(ini.bancoLog);
     DefinirBancoLog(paramsLog);
     // Mendro.Ini "Log_Banco" (off unless "S"): the transaction calls write to the terminal log.
-    bLogBanco = LerValorIni(QDir(pasta).filePath(ArquivosIni::nomeMendro()), QStringLiteral("Configuracoes"),
-                            QStringLiteral("Log_Banco"))
+    bLogBanco = IniFile(QDir(pasta).filePath(ArquivosIni::nomeMendro()))
+                    .readString(QStringLiteral("Configuracoes"), QStringLiteral("Log_Banco"))
                     .compare(QLatin1String("S"), Qt::CaseInsensitive)
                 == 0;
     paramsLocal = ini.bancoLocal.isEmpty() ? FbConnectionParams{QString(), QString(), QString(), QString()}
