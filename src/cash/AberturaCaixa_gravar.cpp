@@ -129,7 +129,7 @@ void AberturaCaixa::tarefasInicioDia()
     if (!bPrimeiraAbertura)
         return;
     if (m.LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
-        && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+        && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA"),
                    {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada a Conversão de Moeda para o dia de hoje.\rDeseja realizar o "
                                                 "lançamento agora?"))

@@ -62,7 +62,8 @@ Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
         + QStringLiteral("  AND V.VEN_SITUACAO <> 'C' AND COALESCE(V.VCL_CONTROLE, 0) = 0), 0) AS TOTAL "
                          "FROM RDB$DATABASE");
     DataSetPtr ds2;
-    m_md.Consultar(dinheiro, ds2, 1, p);
+    m_md.Consultar(dinheiro, ds2, 1,
+                   {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"PDV", m_md.iPDV_CODIGO}, {"ABE", m_md.iCAI_ABERTURA}});
     if (ds2 && !ds2->IsEmpty())
         total += ds2->FieldByName(QStringLiteral("TOTAL")).asCurrency();
     return total;
