@@ -396,7 +396,10 @@ bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataA
         const int novo = m.GerarControleData(m.iLojaPadrao, NovaData, QStringLiteral("VEN_CONTROLE"));
         if (novo <= 0)
             return false;
-        const SqlParams pp{{"LOJ", m.iLojaPadrao}, {"DATA", dataAntiga}, {"VEN", antigo}, {"NDATA", NovaData}, {"NVEN", novo}};
+        const SqlParams velho{{"LOJ", m.iLojaPadrao}, {"DATA", dataAntiga}, {"VEN", antigo}};
+        SqlParams pp = velho;
+        pp.push_back({"NDATA", NovaData});
+        pp.push_back({"NVEN", novo});
         if (vendas->FieldByName(QStringLiteral("MAPEADO")).asInteger() > 0) {
             for (const char *tabela : {"MAPEAMENTOVENDA", "MAPEAMENTOVENDAITEM"})
                 if (!ok(QStringLiteral("UPDATE ") + QLatin1String(tabela)
@@ -413,7 +416,7 @@ bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataA
         else if (tipo == 4)
             modo = QStringLiteral("UPDATE VENDACARTAO SET VCA_DTABERTURA = :DATA WHERE VCA_DTABERTURA IS NULL");
         if (!modo.isEmpty()
-            && !ok(modo + QStringLiteral(" AND LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), pp))
+            && !ok(modo + QStringLiteral(" AND LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), velho))
             return false;
         if (!ok(QStringLiteral("UPDATE VENDA SET VEN_CONTROLE = :NVEN, CAI_DATA = :NDATA WHERE LOJ_CODIGO = :LOJ "
                                "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
