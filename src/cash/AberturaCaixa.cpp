@@ -65,7 +65,7 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 
 TMDCore &AberturaCaixa::md()
 {
-    TMDCore *m = TMDCore::instancia();
+    TMDCore *m = m_md ? m_md : TMDCore::instancia();
     if (!m)
         throw std::logic_error("central data module not created");
     return *m;
@@ -77,7 +77,7 @@ AberturaServicos &AberturaServicos::instancia()
     return s;
 }
 
-AberturaCaixa::AberturaCaixa() = default;
+AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md) {}
 
 AberturaCaixa::~AberturaCaixa()
 {
@@ -293,8 +293,7 @@ bool AberturaCaixa::travar(int pdv)
 void AberturaCaixa::destravar()
 {
     if (m_travaLinha) {
-        if (TMDCore *m = TMDCore::instancia())
-            m->CancelarTransacao(TMDDatabase::ibtTravamento);
+        md().CancelarTransacao(TMDDatabase::ibtTravamento);
         m_travaLinha = false;
     }
     m_trava.reset();

@@ -38,7 +38,8 @@ struct AberturaServicos
 class AberturaCaixa
 {
 public:
-    AberturaCaixa();
+    // On the given central data module (another PC in tests), else the current one.
+    explicit AberturaCaixa(TMDCore *md = nullptr);
     ~AberturaCaixa();
 
     // The screen's fields.
@@ -77,7 +78,8 @@ public:
     bool aberturaDestePDV = false;
 
 private:
-    static TMDCore &md();
+    TMDCore &md();
+    TMDCore *m_md = nullptr;
     bool confirmarComTrava(int pdv);
     bool trabalhoFiscal(int pdv, bool primeira);
     bool gravar(int pdv);

@@ -3,6 +3,8 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 class AberturaTest : public CaixaFixture
@@ -81,10 +83,14 @@ TEST_F(AberturaTest, TwoPCsOpeningOneTerminalAtOnce)
     outro.abrirConexao(db.loja());
     outro.iLOJ_CODIGO = outro.iLojaPadrao = 1;
     outro.iPDV_CODIGO = 1;
+    outro.sUSU_NOME = "GERENTE";
+    outro.iFUN_CODIGO = 1;
+    QTemporaryDir pastaOutro; // no shared folder: only the database keeps them apart
+    outro.sPathINI = pastaOutro.path();
     bool outroConseguiu = true;
     AberturaCaixa a;
     ASSERT_TRUE(preparar(a, "01", Currency(10)));
-    AberturaCaixa b;
+    AberturaCaixa b(&outro);
     ASSERT_TRUE(preparar(b, "01", Currency(20)));
     // While this PC opens the fiscal day, the other one confirms its own opening.
     ecf.durante = [&] {
