@@ -20,12 +20,15 @@ TMDGanchos &TMDGanchos::instancia()
 }
 
 TMDCore::TMDCore()
-    : TMDConexao(static_cast<TMDDatabase &>(*this)), TMDSettings(*this, *this), TMDConfigFiscal(*this, *this), TMDStore(*this, *this),
-      TMDLojas(*this, *this)
-    , TMDCounters(static_cast<TMDDatabase &>(*this))
-    , TMDCountersCaixa(static_cast<TMDConexao &>(*this))
+    : TMDCounters(static_cast<TMDDatabase &>(*this))
     , TMDLogs(static_cast<TMDDatabase &>(*this), static_cast<TMDIdentity &>(*this))
     , TMDJournal(static_cast<TMDIdentity &>(*this), static_cast<TMDLogs &>(*this))
+    , TMDConexao(static_cast<TMDDatabase &>(*this))
+    , TMDSettings(*this, *this)
+    , TMDConfigFiscal(*this, *this)
+    , TMDStore(*this, *this)
+    , TMDLojas(*this, *this)
+    , TMDCountersCaixa(static_cast<TMDConexao &>(*this))
 {
     aoLiberarEntrada = [this] { DesbloquearTecladoMouse(); };
     if (!s_instancia)
@@ -88,17 +91,13 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     };
     paramsServidor = params(ini.servidor);
     paramsLog = params(ini.bancoLog);
-    DefinirBancoLog(paramsLog);
-    // Mendro.Ini "Log_Banco" (off unless "S"): the transaction calls write to the terminal log.
-    bLogBanco = IniFile(QDir(pasta).filePath(ArquivosIni::nomeMendro()))
-                    .readString(QStringLiteral("Configuracoes"), QStringLiteral("Log_Banco"))
-                    .compare(QLatin1String("S"), Qt::CaseInsensitive)
-                == 0;
     paramsLocal = ini.bancoLocal.isEmpty() ? FbConnectionParams{QString(), QString(), QString(), QString()}
                                            : params(ini.bancoLocal);
     paramsServidorCaixa = ini.servidorCaixa.isEmpty()
                               ? FbConnectionParams{QString(), QString(), QString(), QString()}
                               : params(ini.servidorCaixa);
+    DefinirBancoLog(paramsLog);
+    bLogBanco = ini.logBanco;
     sIPServidor = TMDConexao::hostDe(ini.servidor);
     bBancoLocal = false;
 

@@ -16,16 +16,16 @@
 
 class TMDCore : public TMDDatabase,
                 public TMDIdentity,
+                public TMDCounters,
+                public TMDLogs,
+                public TMDJournal,
+                public TMDInput,
                 public TMDConexao,
                 public TMDSettings,
                 public TMDConfigFiscal,
                 public TMDStore,
                 public TMDLojas,
-                public TMDCounters,
-                public TMDCountersCaixa,
-                public TMDLogs,
-                public TMDJournal,
-                public TMDInput
+                public TMDCountersCaixa
 {
 public:
     TMDCore();

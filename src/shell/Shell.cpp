@@ -1,15 +1,145 @@
 #include "shell/Package.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/Sessao.h"
+#include "shell/ShellHooks.h"
+#include "shell/access/RegrasLogin.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/ui/TInterface.h"
+#include "shell/ui/TfrmLogin.h"
+#include "shell/ui/TfrmMenu.h"
+#include "shell/ui/TfrmSplash.h"
+#include "shell/ui/TfrmTrocarSenha.h"
+#include "shell/ui/WidgetPrompter.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QPointer>
+#include <memory>
 
 namespace Shell {
 
+namespace {
+
+WidgetPrompter g_prompter;
+
+void prepararAplicacao(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Mendro"));
+    if (QApplication::applicationVersion().isEmpty())
+        QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(10);
+    app.setFont(f);
+    PromptService::instalar(&g_prompter);
+}
+
+// Login, legal-version notice and forced password change; false ends the program.
+bool acessar(TMD &md, bool touch)
+{
+    if (!md.ConectarBD())
+        return false;
+    struct Fim { TMD &md; ~Fim() { md.DesconectarBD(); } } fim{md};
+    if (!TfrmLogin::ExibirForm(md, touch))
+        return false;
+    Ganchos &g = Ganchos::instancia();
+    if (g.notificarVersaoPAF && !g.notificarVersaoPAF(md)) {
+        if (g.fecharPortaECF)
+            g.fecharPortaECF(md);
+        return false;
+    }
+    if (RegrasLogin::precisaTrocarSenha(md, md.sUSU_NOME, md.iLojaPadrao, QDate::currentDate())
+        && !TfrmTrocarSenha::ExibirForm(md, true))
+        return false;
+    if (g.aposLogin)
+        g.aposLogin(md);
+    return true;
+}
+
+// The shell's own buttons: they exist on every full terminal.
+void registrarBotoesProprios(TMD &md, QPointer<TfrmMenu> *menu, bool touch)
+{
+    MenuPrincipal::Botao senha;
+    senha.ordem = 900;
+    senha.legenda = QStringLiteral("Alterar Senha");
+    senha.abrir = [&md] { TfrmTrocarSenha::ExibirForm(md, false); };
+    MenuPrincipal::registrar(senha);
+
+    MenuPrincipal::Botao troca;
+    troca.ordem = 910;
+    troca.legenda = QStringLiteral("Trocar Usuário");
+    troca.usaBanco = false; // the change of user connects by itself
+    troca.abrir = [] { Untfuncoes::LogOffSistema(); };
+    MenuPrincipal::registrar(troca);
+
+    Sessao::definirLogOff([&md, menu, touch] {
+        Sessao::sair(md);
+        const bool ok = acessar(md, touch);
+        if (!*menu)
+            return;
+        if (ok)
+            (*menu)->atualizarUsuario();
+        else
+            (*menu)->encerrar();
+    });
+}
+
+} // namespace
+
 int executar(QApplication &app)
 {
-    Q_UNUSED(app);
-    Untfuncoes::MensagemSistema(QStringLiteral("Mendro"), QStringLiteral("Mendro iniciado."));
+    prepararAplicacao(app);
+    auto splash = std::make_unique<TfrmSplash>();
+    splash->show();
+    splash->passo(QStringLiteral("Carregando configurações e conectando ao banco de dados..."), 10);
+
+    auto md = std::make_unique<TMD>();
+    MD = md.get();
+    md->aoVerificarPermissao = [](const QString &usuario, const QString &form) {
+        return Untfuncoes::VerificarPermissao(usuario, form);
+    };
+    splash->hide(); // the start-up shows its own boxes
+    if (!md->Iniciar())
+        return 1;
+    splash->show();
+    splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
+    MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
+    Ganchos &g = Ganchos::instancia();
+    if (g.iniciarECF && md->iECF > 0 && !g.iniciarECF(*md))
+        return 0;
+    splash->passo(QStringLiteral("Pronto."), 100);
+    splash.reset();
+    md->DesconectarBD();
+
+    if (md->bPDV_TERMINALGARCOM || md->bPDV_TLGCARTAO) {
+        if (g.terminalGarcom)
+            g.terminalGarcom(*md);
+        else
+            Untfuncoes::MensagemSistema(QStringLiteral("AVISO"),
+                                        QStringLiteral("O terminal de garçom não está disponível nesta versão."));
+        return 0;
+    }
+
+    const bool touch = md->bPDV_TOUCHVDBALCAO;
+    if (!acessar(*md, touch)) {
+        Sessao::sair(*md);
+        return 0;
+    }
+    QPointer<TfrmMenu> menu;
+    registrarBotoesProprios(*md, &menu, touch);
+    {
+        TfrmMenu tela(*md, touch);
+        menu = &tela;
+        tela.setWindowState(Qt::WindowMaximized);
+        tela.exec();
+    }
+    Sessao::definirLogOff({});
+    if (g.fecharPortaECF)
+        g.fecharPortaECF(*md);
+    PromptService::instalar(nullptr);
+    MD = nullptr;
     return 0;
 }
 

@@ -68,3 +68,13 @@ void ExibirResultadosGarcom()
 }
 
 } // namespace Untfuncoes
+
+namespace Shell {
+
+Ganchos &Ganchos::instancia()
+{
+    static Ganchos g;
+    return g;
+}
+
+} // namespace Shell

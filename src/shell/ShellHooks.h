@@ -23,3 +23,30 @@ QString LegendaResultadosGarcom();
 void ExibirResultadosGarcom();
 
 } // namespace Untfuncoes
+
+class TMDCore;
+
+namespace Shell {
+
+// Steps of the program's start and main menu that belong to other subsystems. Each runs only
+// when registered.
+struct Ganchos
+{
+    // Main menu creation on a fiscal-printer terminal (printer start-up); false ends the program.
+    std::function<bool(TMDCore &)> iniciarECF;
+    // Closes the fiscal printer's port at the end.
+    std::function<void(TMDCore &)> fecharPortaECF;
+    // Waiter terminals: their own menu or touch login (they never see the main menu).
+    std::function<void(TMDCore &)> terminalGarcom;
+    // After each login on a full terminal: a new legal version acknowledged by a manager;
+    // false ends the program.
+    std::function<bool(TMDCore &)> notificarVersaoPAF;
+    // After the login: queue the product prices for the online-ordering service.
+    std::function<void(TMDCore &)> aposLogin;
+    // Every 60 seconds while the main menu is open (reports the menu version to the head office).
+    std::function<void(TMDCore &)> enviarInfoCardWeb;
+
+    static Ganchos &instancia();
+};
+
+} // namespace Shell

@@ -1,7 +1,10 @@
 #include "LojaTeste.h"
 
 #include "core/TMDCore.h"
+#include "core/startup/ArquivosIni.h"
 #include "support/ScriptedPrompter.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,41 @@ TEST_F(ConnectionTest, CashServerWorksOnItsOwnDatabase)
 
     md.DesconectarBD();
     EXPECT_FALSE(md.servidorCaixaEmUso());
+}
+
+} // namespace
+
+namespace {
+
+TEST(IniFiles, LogDatabaseDefaultsBesideTheStoreDatabase)
+{
+    const std::vector<std::pair<QString, QString>> casos = {
+        {"/dados/Mendro.fdb", "/dados/MendroLog.fdb"},
+        {"servidor:/dados/Mendro.fdb", "servidor:/dados/MendroLog.fdb"},
+        {"servidor/3051:C:\\Dados\\Mendro.fdb", "servidor/3051:C:\\Dados\\MendroLog.fdb"},
+        {"servidor:Mendro", "servidor:MendroLog.fdb"}};
+    for (const auto &[loja, log] : casos)
+        EXPECT_EQ(ArquivosIni::bancoLogPadrao(loja), log) << loja.toStdString();
+}
+
+TEST(IniFiles, ValuesAndDefaults)
+{
+    LojaTeste loja;
+    loja.escreverIni("Mendro.Ini", "; instalação\r\n[CONFIGURACOES]\r\nservidor = Mendro.fdb\r\nLojaPadrao=1\r\n"
+                                   "Usuario=\r\nLog_Banco=s\r\nServidorCaixa=caixa:/dados/Caixa.fdb\r\n");
+    ArquivosIni ini;
+    QString erro;
+    ASSERT_TRUE(ini.ler(loja.pasta(), erro)) << erro.toStdString();
+    EXPECT_EQ(ini.servidor, QDir(loja.pasta()).filePath("Mendro.fdb"));
+    EXPECT_EQ(ini.bancoLog, QDir(loja.pasta()).filePath("MendroLog.fdb"));
+    EXPECT_EQ(ini.usuario, "SYSDBA");
+    EXPECT_EQ(ini.senha, "");
+    EXPECT_TRUE(ini.logBanco);
+    EXPECT_EQ(ini.servidorCaixa, "caixa:/dados/Caixa.fdb");
+    EXPECT_TRUE(ini.bancoLocal.isEmpty());
+    EXPECT_EQ(ini.pdv, 3);
+    EXPECT_EQ(ini.ecfPorta, 2);
+    EXPECT_EQ(ini.ecfVelocidade, 115200);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ protected:
     }
     void criarPermissoes()
     {
-        criarSeFaltar("CADPERFIL", "CREATE TABLE CADPERFIL (PER_CODIGO INTEGER NOT NULL PRIMARY KEY, "
-                                   "PER_ATIVO CHAR(1))");
+        criarSeFaltar("CADPERFIL", "CREATE TABLE CADPERFIL (LOJ_CODIGO INTEGER NOT NULL, "
+                                   "PER_CODIGO INTEGER NOT NULL, PER_ATIVO CHAR(1))");
         criarSeFaltar("CADUSUARIO", "CREATE TABLE CADUSUARIO (USU_NOME VARCHAR(30) NOT NULL PRIMARY KEY, "
                                     "PER_CODIGO INTEGER)");
         criarSeFaltar("CADPERMISSAO", "CREATE TABLE CADPERMISSAO (LOJ_CODIGO INTEGER NOT NULL, USU_NOME VARCHAR(30) "
@@ -34,7 +34,7 @@ protected:
         criarSeFaltar("CADPERFILPERMISSAO", "CREATE TABLE CADPERFILPERMISSAO (LOJ_CODIGO INTEGER NOT NULL, "
                                             "PER_CODIGO INTEGER NOT NULL, PRG_FORM VARCHAR(60) NOT NULL, "
                                             "PER_TIPOACESSO SMALLINT)");
-        loja.executar("INSERT INTO CADPERFIL (PER_CODIGO, PER_ATIVO) VALUES (5, 'S')");
+        loja.executar("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_ATIVO) VALUES (1, 5, 'S')");
         loja.executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 5)");
         loja.executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('ANA', NULL)");
         loja.executar("INSERT INTO CADPERFILPERMISSAO (LOJ_CODIGO, PER_CODIGO, PRG_FORM, PER_TIPOACESSO) "

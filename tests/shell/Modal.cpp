@@ -7,16 +7,16 @@
 
 namespace {
 
-void esperar(std::function<void(QWidget *)> acao, qint64 limite)
+void esperar(std::function<void(QWidget *)> acao, qint64 limite, QString nome = {})
 {
     QWidget *m = QApplication::activeModalWidget();
-    if (m && m->isVisible()) {
+    if (m && m->isVisible() && (nome.isEmpty() || m->objectName() == nome)) {
         acao(m);
         return;
     }
     if (QDateTime::currentMSecsSinceEpoch() > limite)
         return;
-    QTimer::singleShot(10, [acao, limite] { esperar(acao, limite); });
+    QTimer::singleShot(10, [acao, limite, nome] { esperar(acao, limite, nome); });
 }
 
 } // namespace
@@ -25,6 +25,12 @@ void aoAbrirModal(std::function<void(QWidget *)> acao)
 {
     const qint64 limite = QDateTime::currentMSecsSinceEpoch() + 5000;
     QTimer::singleShot(10, [acao, limite] { esperar(acao, limite); });
+}
+
+void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao)
+{
+    const qint64 limite = QDateTime::currentMSecsSinceEpoch() + 20000;
+    QTimer::singleShot(10, [acao, limite, nome] { esperar(acao, limite, nome); });
 }
 
 void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod)

@@ -2,10 +2,18 @@
 #include "Modal.h"
 
 #include "core/Prompt.h"
+#include "core/TMDCore.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/ui/TfrmLogin.h"
+#include "shell/ui/TfrmMenu.h"
+#include "shell/ui/TfrmSplash.h"
+#include "shell/ui/TfrmTrocarSenha.h"
 #include "shell/ui/TfrmCredenciais.h"
 #include "shell/ui/TfrmMensagem.h"
 
+#include <QApplication>
 #include <QDir>
+#include <cstring>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -55,4 +63,56 @@ TEST(Capturas, Dialogos)
     TfrmCredenciais credt(QStringLiteral("AUTORIZAÇÃO"), QString(), true);
     credt.show();
     salvar(&credt, QStringLiteral("autorizar_touch.png"));
+}
+
+TEST(Capturas, LoginEMenu)
+{
+    if (pastaCapturas().isEmpty())
+        GTEST_SKIP() << "MENDRO_CAPTURAS not set";
+    TMDCore md;
+    md.iLojaPadrao = md.iLOJ_CODIGO = 1;
+    md.iPDV_CODIGO = 1;
+    md.sPDV_DESCRICAO = QStringLiteral("Caixa 1");
+    md.sLOJ_FANTASIA = QStringLiteral("Mendro Demonstração");
+    TfrmLogin login(md, false);
+    login.show();
+    login.grab().save(QDir(pastaCapturas()).filePath(QStringLiteral("login.png")));
+    TfrmLogin touch(md, true);
+    touch.show();
+    touch.grab().save(QDir(pastaCapturas()).filePath(QStringLiteral("login_touch.png")));
+
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    md.sFUN_NOME = QStringLiteral("Gerente");
+    md.dCAI_DATA = QDate(2026, 12, 13);
+    md.iCAI_ABERTURA = 1;
+    MenuPrincipal::Botao b;
+    b.abrir = [] {};
+    b.ordem = 900;
+    b.legenda = QStringLiteral("Alterar Senha");
+    MenuPrincipal::registrar(b);
+    b.ordem = 910;
+    b.legenda = QStringLiteral("Trocar Usuário");
+    MenuPrincipal::registrar(b);
+    TfrmMenu menu(md, false);
+    menu.resize(1024, 768);
+    menu.show();
+    menu.grab().save(QDir(pastaCapturas()).filePath(QStringLiteral("menu.png")));
+    for (const char *l : {"Venda Balcão", "Pré-Venda", "Delivery", "Mesas", "Cartões", "Módulo Operacional",
+                          "Configurações e Cadastros", "Consulta / Relatório", "Comunicação"}) {
+        b.ordem = 10 + int(std::strlen(l));
+        b.legenda = QString::fromUtf8(l);
+        MenuPrincipal::registrar(b);
+    }
+    menu.ExibirConfigBotoesVendas();
+    QApplication::processEvents();
+    menu.grab().save(QDir(pastaCapturas()).filePath(QStringLiteral("menu_cheio.png")));
+    MenuPrincipal::limpar();
+
+    TfrmSplash splash;
+    splash.show();
+    splash.passo(QStringLiteral("Carregando configurações e conectando ao banco de dados..."), 40);
+    splash.grab().save(QDir(pastaCapturas()).filePath(QStringLiteral("splash.png")));
+    TfrmTrocarSenha troca(md, true);
+    troca.show();
+    salvar(&troca, QStringLiteral("trocar_senha.png"));
 }

@@ -4,6 +4,7 @@
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
+#include "shell/access/ShellDemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,15 @@ void gravarConfigFiscal(const QString &banco)
         throw FbError({}, 0, QStringLiteral("não foi possível gravar as configurações fiscais"));
 }
 
+// The demo users, their passwords stored as salted hashes.
+void criarUsuarios(const QString &banco)
+{
+    TMDCore md;
+    md.abrirConexao(params(banco));
+    if (!ShellDemo::criarUsuariosDemo(md, 1))
+        throw FbError({}, 0, QStringLiteral("não foi possível criar os usuários de demonstração"));
+}
+
 // Writes the [Configuracoes] values of a new INI file.
 bool escreverIni(const QString &arquivo, const QList<QPair<QString, QString>> &valores)
 {
@@ -71,6 +81,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
         if (demo) {
             aplicarDemo(novo);
             gravarConfigFiscal(novo);
+            criarUsuarios(novo);
         }
     } catch (...) {
         QFile::remove(novo);

@@ -43,6 +43,9 @@ public:
     // The audit file of the day.
     QString ArquivoAuditoria(const QDate &Data) const;
 
+    // Marks a sale of an earlier day as changed (VENDALOGALTERACAO of this store on the module's
+    // cash date), committed at once; true when the mark is there.
+    bool InsereLogAlteracao(int VEN_CONTROLE, const QDate &CAI_DATA);
     // Stamps today in CADPDV.PDV_DTULTLOGON of this terminal after a login.
     bool RegistrarLogonPDV();
 

@@ -86,3 +86,32 @@ bool TMDLogs::RegistrarLogonPDV()
                 {QStringLiteral("PDV_CODIGO"), m_idLogs.iPDV_CODIGO}})
         == TMDDatabase::rsOk;
 }
+
+bool TMDLogs::InsereLogAlteracao(int VEN_CONTROLE, const QDate &CAI_DATA)
+{
+    static const QString sql = QStringLiteral(
+        "INSERT INTO VENDALOGALTERACAO (LOJ_CODIGO, VLA_DATA, CAI_DATA, VEN_CONTROLE) "
+        "VALUES (:LOJ_CODIGO, :VLA_DATA, :CAI_DATA, :VEN_CONTROLE)");
+    const QDate dia = m_idLogs.dCAI_DATA.isValid() ? m_idLogs.dCAI_DATA : QDate::currentDate();
+    if (!m_bancoLogs.conectado()) {
+        GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: sem conexão com o banco de dados."));
+        return false;
+    }
+    try {
+        FbAttachment *att = m_bancoLogs.ibdConexao();
+        auto tr = att->startTransaction();
+        att->execute(*tr, sql,
+                     {{QStringLiteral("LOJ_CODIGO"), m_idLogs.iLOJ_CODIGO},
+                      {QStringLiteral("VLA_DATA"), dia},
+                      {QStringLiteral("CAI_DATA"), CAI_DATA},
+                      {QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE}});
+        tr->commit();
+        return true;
+    } catch (const FbError &e) {
+        // Already marked today, by this terminal or by another one at the same moment.
+        if (e.isUniqueViolation() || e.isLockConflict())
+            return true;
+        GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: ") + e.message());
+        return false;
+    }
+}

@@ -52,6 +52,8 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
         bancoLog = bancoLogPadrao(servidor);
     bancoLocal = absoluto(lerMendro("BancoLocal"));
     servidorCaixa = lerMendro("ServidorCaixa");
+    const QString logBancoIni = lerMendro("Log_Banco").toUpper();
+    logBanco = logBancoIni == QLatin1String("S") || logBancoIni == QLatin1String("1");
     usuario = lerMendro("Usuario");
     if (usuario.isEmpty())
         usuario = QStringLiteral("SYSDBA");

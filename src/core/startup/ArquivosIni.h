@@ -1,7 +1,7 @@
 #pragma once
 // The two INI files of an installation, read at start from the data folder:
 //   Mendro.Ini    [Configuracoes] Servidor, BancoLog, BancoLocal, ServidorCaixa, LojaPadrao,
-//                 Usuario, Senha
+//                 Usuario, Senha, Log_Banco
 //   PDVMendro.Ini [Configuracoes] PDV, ECFPorta, ECFVelocidade
 #include <QString>
 
@@ -11,6 +11,7 @@ struct ArquivosIni
     QString bancoLog;       // connection string of the log database
     QString bancoLocal;     // local offline database; empty when none
     QString servidorCaixa;  // cash-server database; empty when none
+    bool logBanco = false;  // Log_Banco: the transaction calls write to the terminal log
     int lojaPadrao = 0;
     QString usuario;
     QString senha;

@@ -59,6 +59,7 @@ void MendroBtnMenu::setTouch(bool touch)
     QFont f = font();
     f.setPointSize(touch ? 15 : 12);
     setFont(f);
+    setMinimumHeight(touch ? 76 : 50);
     updateGeometry();
 }
 

@@ -45,7 +45,10 @@ TMenuPadrao::TMenuPadrao(const QString &titulo, QWidget *parent, bool touch)
     m_grade->setContentsMargins(28, 24, 28, 24);
     m_grade->setHorizontalSpacing(16);
     m_grade->setVerticalSpacing(touch ? 16 : 12);
-    raiz->addWidget(m_pnlMenu, 1);
+    m_centro = new QHBoxLayout;
+    m_centro->setContentsMargins(0, 0, 0, 0);
+    m_centro->addWidget(m_pnlMenu, 1);
+    raiz->addLayout(m_centro, 1);
 
     m_pnlRodape = new QWidget(this);
     m_pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
@@ -79,12 +82,24 @@ MendroBtnMenu *TMenuPadrao::adicionarBotao(int numero, const QString &legenda, s
     });
     m_botoes << b;
     reorganizar();
+    b->show();
     return b;
 }
 
 QList<MendroBtnMenu *> TMenuPadrao::botoes() const
 {
     return m_botoes;
+}
+
+void TMenuPadrao::limparBotoes()
+{
+    for (MendroBtnMenu *b : m_botoes) {
+        m_grade->removeWidget(b);
+        b->hide();
+        b->deleteLater();
+    }
+    m_botoes.clear();
+    setProperty(PropCodigo, QString());
 }
 
 void TMenuPadrao::reorganizar()
@@ -175,7 +190,12 @@ void TMenuPadrao::showEvent(QShowEvent *e)
 void TMenuPadrao::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
+    p.drawPixmap(rect(), imagemFundo(size()));
     p.setPen(MendroInterface->corEscura);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QPixmap TMenuPadrao::imagemFundo(const QSize &s) const
+{
+    return MendroInterface->ImageMainCad(s);
 }

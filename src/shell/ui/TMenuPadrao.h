@@ -19,6 +19,8 @@ public:
     // Adds button `numero` (its hint) with the caption; the action runs on click.
     MendroBtnMenu *adicionarBotao(int numero, const QString &legenda, std::function<void()> acao);
     QList<MendroBtnMenu *> botoes() const;
+    // Removes every menu button.
+    void limparBotoes();
     int colunas() const { return m_colunas; }
     void setColunas(int c);
 
@@ -28,6 +30,8 @@ public:
     QWidget *pnlTitulo() const { return m_pnlTitulo; }
     QWidget *pnlMenu() const { return m_pnlMenu; }
     QWidget *pnlRodape() const { return m_pnlRodape; }
+    // The row holding the button grid; descendants may add panels beside it.
+    class QHBoxLayout *layoutCentro() const { return m_centro; }
     bool touch() const { return m_touch; }
 
     // Digit navigation: digits build a code of up to two digits (a third starts over), Backspace
@@ -43,6 +47,8 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     // Asked before closing (Esc, F7, the close button); true lets the menu close.
     virtual bool podeFechar() { return true; }
+    // The picture behind the buttons.
+    virtual QPixmap imagemFundo(const QSize &s) const;
     void reject() override;
 
 private:
@@ -50,6 +56,7 @@ private:
     QLabel *m_lblTitulo;
     QWidget *m_pnlMenu;
     QGridLayout *m_grade;
+    class QHBoxLayout *m_centro;
     QWidget *m_pnlRodape;
     QPushButton *m_btnMenuFiscal;
     QPushButton *m_btnFechar;

@@ -78,8 +78,9 @@ double FatorResolucao(int larguraTela)
 
 void Resolucao(QWidget *Form)
 {
-    if (!Form)
+    if (!Form || Form->property("resolucaoAplicada").toBool())
         return;
+    Form->setProperty("resolucaoAplicada", true);
     QScreen *s = Form->screen() ? Form->screen() : QGuiApplication::primaryScreen();
     const double f = s ? FatorResolucao(s->availableGeometry().width()) : 1.0;
     if (f >= 1.0)

@@ -140,6 +140,26 @@ TEST_F(DbLogsTest, LogonStampsTodayInTheTerminalRow)
     EXPECT_EQ(ds->FieldByName("PDV_DTULTLOGON").asDate(), QDate(2020, 1, 1)) << "only this terminal";
 }
 
+TEST_F(DbLogsTest, ChangedPastSaleIsMarkedOncePerDay)
+{
+    t.id.iLOJ_CODIGO = 4;
+    t.id.dCAI_DATA = QDate(2026, 5, 20);
+    t.banco.IniciarTransacao(1); // the caller's open work is not involved
+    EXPECT_TRUE(t.logs.InsereLogAlteracao(321, QDate(2026, 5, 14)));
+    EXPECT_TRUE(t.logs.InsereLogAlteracao(321, QDate(2026, 5, 14))) << "already marked";
+    EXPECT_TRUE(t.logs.InsereLogAlteracao(322, QDate(2026, 5, 14)));
+    t.banco.CancelarTransacao(1);
+    auto att = db.anexar();
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, "SELECT * FROM VENDALOGALTERACAO ORDER BY VEN_CONTROLE");
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("LOJ_CODIGO").asInteger(), 4);
+    EXPECT_EQ(ds->FieldByName("VLA_DATA").asDate(), QDate(2026, 5, 20));
+    EXPECT_EQ(ds->FieldByName("CAI_DATA").asDate(), QDate(2026, 5, 14));
+    EXPECT_EQ(ds->FieldByName("VEN_CONTROLE").asInteger(), 321);
+    EXPECT_TRUE(t.geral().isEmpty());
+}
+
 // ---- audit total ----
 
 TEST(AuditTotal, RunningTotalPerDayInAnEncipheredFile)

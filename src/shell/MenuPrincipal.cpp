@@ -1,0 +1,74 @@
+#include "shell/MenuPrincipal.h"
+
+#include <algorithm>
+
+namespace MenuPrincipal {
+
+namespace {
+
+struct Registro
+{
+    std::vector<Botao> botoes;
+    Conexao conexao;
+};
+
+Registro &registro()
+{
+    static Registro r;
+    return r;
+}
+
+struct Desconectar
+{
+    const Conexao &c;
+    bool ativo;
+    ~Desconectar()
+    {
+        if (ativo && c.desconectar)
+            c.desconectar();
+    }
+};
+
+} // namespace
+
+void registrar(Botao b)
+{
+    auto &v = registro().botoes;
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const Botao &x) { return x.legenda == b.legenda; }), v.end());
+    v.push_back(std::move(b));
+    std::stable_sort(v.begin(), v.end(), [](const Botao &a, const Botao &c) { return a.ordem < c.ordem; });
+}
+
+std::vector<Botao> botoesVisiveis()
+{
+    std::vector<Botao> out;
+    for (const Botao &b : registro().botoes)
+        if (b.abrir && (!b.visivel || b.visivel()))
+            out.push_back(b);
+    return out;
+}
+
+void limpar()
+{
+    registro().botoes.clear();
+}
+
+void definirConexao(Conexao c)
+{
+    registro().conexao = std::move(c);
+}
+
+bool executar(const Botao &b)
+{
+    const Conexao &c = registro().conexao;
+    if (b.usaBanco && c.conectar && !c.conectar())
+        return false;
+    Desconectar fim{c, b.usaBanco};
+    if (b.verificar && !b.verificar())
+        return false;
+    if (b.abrir)
+        b.abrir();
+    return true;
+}
+
+} // namespace MenuPrincipal

@@ -1,0 +1,38 @@
+#pragma once
+// The main menu's buttons. Each subsystem registers its button once its screen exists, so the
+// menu never shows a button that leads nowhere. Widget-free: the entry lives in the subsystem.
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace MenuPrincipal {
+
+struct Botao
+{
+    int ordem = 0;                        // position in the menu (buttons are numbered in this order)
+    QString legenda;                      // caption, e.g. "Venda Balcão"
+    std::function<void()> abrir;          // opens the screen through its ExibirForm
+    std::function<bool()> visivel;        // unset: always shown (terminal and settings decide)
+    std::function<bool()> verificar;      // checks before opening (open cash register, TEF...); false stops
+    bool usaBanco = true;                 // connect before and disconnect after
+};
+
+// Registers (or replaces, by caption) a button.
+void registrar(Botao b);
+// The buttons shown on this terminal, in order.
+std::vector<Botao> botoesVisiveis();
+void limpar(); // for tests
+
+// How a button reaches the database: the entry wires these to the central data module.
+struct Conexao
+{
+    std::function<bool()> conectar;     // checks the server and connects; shows why when it cannot
+    std::function<void()> desconectar;
+};
+void definirConexao(Conexao c);
+
+// The main loop's protocol for one button: connect, check, open, disconnect (also when the screen
+// throws). False when it could not connect or a check refused.
+bool executar(const Botao &b);
+
+} // namespace MenuPrincipal

@@ -1,0 +1,237 @@
+#include "shell/ui/TfrmLogin.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/Sessao.h"
+#include "shell/access/RegrasLogin.h"
+#include "shell/ui/Barras.h"
+#include "shell/ui/DialogoMendro.h"
+#include "shell/ui/PainelTeclado.h"
+#include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *texto(QWidget *pai, const QString &t, int pt, bool negrito, const QColor &cor)
+{
+    auto *l = new QLabel(t, pai);
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(pt);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name(QColor::HexArgb)));
+    return l;
+}
+
+} // namespace
+
+TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_md(md), m_touch(touch), m_larguraMarca(touch ? 340 : 320)
+{
+    setObjectName(touch ? QStringLiteral("frmTouchLogin") : QStringLiteral("frmLogin"));
+    setWindowTitle(QStringLiteral("Mendro - Acesso ao Sistema"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(touch ? 13 : 11);
+    setFont(f);
+
+    auto *h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+
+    // Brand panel (painted background).
+    auto *marca = new QWidget(this);
+    marca->setObjectName(QStringLiteral("pnlMarca"));
+    marca->setFixedWidth(m_larguraMarca);
+    auto *vm = new QVBoxLayout(marca);
+    vm->setContentsMargins(30, 40, 30, 26);
+    vm->setSpacing(6);
+    auto *logo = new QLabel(marca);
+    logo->setPixmap(MendroInterface->logotipo(96));
+    logo->setAlignment(Qt::AlignHCenter);
+    logo->setStyleSheet(QStringLiteral("background: transparent;"));
+    vm->addWidget(logo);
+    vm->addSpacing(10);
+    auto *nome = texto(marca, QStringLiteral("Mendro"), 28, true, Qt::white);
+    nome->setAlignment(Qt::AlignHCenter);
+    vm->addWidget(nome);
+    auto *slogan = texto(marca, QStringLiteral("Gestão e frente de caixa\npara restaurantes"), 11, false, QColor(0xcf, 0xe0, 0xf2));
+    slogan->setAlignment(Qt::AlignHCenter);
+    vm->addWidget(slogan);
+    vm->addStretch(1);
+    const QString loja = md.sLOJ_FANTASIA.trimmed().isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao)
+                                                               : md.sLOJ_FANTASIA.trimmed();
+    auto *lblLoja = texto(marca, loja, 12, true, Qt::white);
+    lblLoja->setObjectName(QStringLiteral("lblLoja"));
+    lblLoja->setWordWrap(true);
+    vm->addWidget(lblLoja);
+    QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
+    if (!md.sPDV_DESCRICAO.trimmed().isEmpty())
+        pdv += QStringLiteral(" - ") + md.sPDV_DESCRICAO.trimmed();
+    vm->addWidget(texto(marca, pdv, 10, false, QColor(0xcf, 0xe0, 0xf2)));
+    vm->addWidget(texto(marca, QStringLiteral("Versão ") + Untfuncoes::VersaoSistema(), 9, false, QColor(0x9f, 0xb8, 0xd2)));
+    h->addWidget(marca);
+    Untfuncoes::MovimentaObject(marca, this);
+
+    // Form.
+    auto *form = new QWidget(this);
+    form->setObjectName(QStringLiteral("pnlAcesso"));
+    auto *vf = new QVBoxLayout(form);
+    vf->setContentsMargins(40, 36, 40, 28);
+    vf->setSpacing(8);
+    vf->addWidget(texto(form, QStringLiteral("Acesso ao Sistema"), touch ? 20 : 18, true, MendroInterface->corEscura));
+    vf->addWidget(texto(form, QStringLiteral("Informe seu usuário e senha para continuar."), touch ? 12 : 10, false,
+                        QColor(0x5b, 0x6b, 0x7d)));
+    vf->addSpacing(touch ? 10 : 18);
+    m_usuario = new QLineEdit(form);
+    m_usuario->setObjectName(QStringLiteral("edtUsuario"));
+    m_usuario->setMaxLength(20);
+    m_usuario->setPlaceholderText(QStringLiteral("Nome do usuário"));
+    connect(m_usuario, &QLineEdit::textEdited, this, [this](const QString &t) {
+        const int pos = m_usuario->cursorPosition();
+        m_usuario->setText(t.toUpper());
+        m_usuario->setCursorPosition(pos);
+    });
+    m_senha = new QLineEdit(form);
+    m_senha->setObjectName(QStringLiteral("edtSenha"));
+    m_senha->setEchoMode(QLineEdit::Password);
+    m_senha->setMaxLength(30);
+    m_senha->setPlaceholderText(QStringLiteral("Senha"));
+    for (QLineEdit *e : {m_usuario, m_senha}) {
+        e->setMinimumHeight(touch ? 44 : 36);
+        e->setMinimumWidth(touch ? 520 : 320);
+    }
+    vf->addWidget(texto(form, QStringLiteral("Usuário"), touch ? 12 : 10, true, MendroInterface->corTexto));
+    vf->addWidget(m_usuario);
+    vf->addSpacing(6);
+    vf->addWidget(texto(form, QStringLiteral("Senha"), touch ? 12 : 10, true, MendroInterface->corTexto));
+    vf->addWidget(m_senha);
+    if (touch) {
+        vf->addSpacing(10);
+        auto *pad = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, form);
+        pad->setAlvoPadrao(m_usuario);
+        vf->addWidget(pad);
+    }
+    vf->addStretch(1);
+    vf->addSpacing(16);
+    m_entrar = new QPushButton(QStringLiteral("Entrar"), form);
+    m_entrar->setObjectName(QStringLiteral("btnEntrar"));
+    m_sair = new QPushButton(QStringLiteral("Sair"), form);
+    m_sair->setObjectName(QStringLiteral("btnSair"));
+    for (QPushButton *b : {m_entrar, m_sair}) {
+        b->setAutoDefault(false);
+        b->setMinimumHeight(touch ? 54 : 38);
+        b->setMinimumWidth(touch ? 180 : 130);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    DialogoMendro::estiloBotaoPrincipal(m_entrar);
+    auto *botoes = new QHBoxLayout;
+    botoes->setSpacing(12);
+    auto *data = texto(form, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy")),
+                       9, false, QColor(0x7a, 0x86, 0x94));
+    botoes->addWidget(data, 1, Qt::AlignVCenter);
+    botoes->addWidget(m_entrar);
+    botoes->addWidget(m_sair);
+    vf->addLayout(botoes);
+    h->addWidget(form, 1);
+
+    connect(m_entrar, &QPushButton::clicked, this, &TfrmLogin::entrar);
+    connect(m_sair, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(m_usuario, m_senha);
+    setTabOrder(m_senha, m_entrar);
+    setTabOrder(m_entrar, m_sair);
+    m_usuario->setFocus();
+    adjustSize();
+    if (!touch)
+        setFixedSize(qMax(width(), 800), qMax(height(), 440));
+}
+
+void TfrmLogin::entrar()
+{
+    const RegrasLogin::Retorno r = RegrasLogin::validarLogin(m_md, m_usuario->text(), m_senha->text(), m_md.iLojaPadrao);
+    if (!r.ok()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);
+        m_senha->clear();
+        (r.resultado == RegrasLogin::Resultado::UsuarioNaoInformado || r.resultado == RegrasLogin::Resultado::OutraLoja
+             ? m_usuario
+             : m_senha)
+            ->setFocus();
+        if (r.resultado == RegrasLogin::Resultado::OutraLoja)
+            m_usuario->selectAll();
+        return;
+    }
+    Sessao::entrar(m_md, r);
+    accept();
+}
+
+void TfrmLogin::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        QDialog::keyPressEvent(e);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == m_sair)
+            reject();
+        else if (focusWidget() == m_usuario && m_senha->text().isEmpty())
+            m_senha->setFocus();
+        else
+            entrar();
+        return;
+    case Qt::Key_Escape:
+        reject();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void TfrmLogin::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath forma;
+    forma.addRoundedRect(r, 10, 10);
+    p.fillPath(forma, QColor(0xfb, 0xfc, 0xfe));
+    QPainterPath marca;
+    marca.addRect(QRectF(r.left(), r.top(), m_larguraMarca, r.height()));
+    p.save();
+    p.setClipPath(forma);
+    p.drawPixmap(QRect(0, 0, m_larguraMarca, height()), MendroInterface->ImageMainMenu(QSize(m_larguraMarca, height())));
+    p.restore();
+    p.setPen(QPen(MendroInterface->corEscura.darker(120), 1));
+    p.drawPath(forma);
+}
+
+bool TfrmLogin::ExibirForm(TMDCore &md, bool touch)
+{
+    TfrmLogin dlg(md, touch);
+    Untfuncoes::Resolucao(&dlg);
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool TfrmTouchLogin::ExibirForm(bool TerminalGarcom, bool TerminalCartao, bool VoltarMenu)
+{
+    Q_UNUSED(TerminalGarcom);
+    Q_UNUSED(TerminalCartao);
+    Q_UNUSED(VoltarMenu);
+    TMDCore *md = TMDCore::instancia();
+    if (!md)
+        return false;
+    return TfrmLogin::ExibirForm(*md, true);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The login of the program, keyboard and touch. Refusals are shown through Untfuncoes::Mensagem
+// and the operator tries again; "Sair" gives up.
+#include <QDialog>
+
+class TMDCore;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TfrmLogin : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmLogin(TMDCore &md, bool touch, QWidget *parent = nullptr);
+    // True when a user logged in; the session then holds the user.
+    static bool ExibirForm(TMDCore &md, bool touch = false);
+
+    QLineEdit *edtUsuario() const { return m_usuario; }
+    QLineEdit *edtSenha() const { return m_senha; }
+    QPushButton *btnEntrar() const { return m_entrar; }
+    QPushButton *btnSair() const { return m_sair; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    void entrar();
+    TMDCore &m_md;
+    bool m_touch;
+    QLineEdit *m_usuario;
+    QLineEdit *m_senha;
+    QPushButton *m_entrar;
+    QPushButton *m_sair;
+    int m_larguraMarca;
+};
+
+// The touch login (also the waiter terminal's).
+class TfrmTouchLogin
+{
+public:
+    static bool ExibirForm(bool TerminalGarcom, bool TerminalCartao, bool VoltarMenu);
+};

@@ -1,0 +1,126 @@
+#include "shell/ui/TfrmMenu.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/MenuPrincipal.h"
+#include "shell/ShellHooks.h"
+#include "shell/ui/Barras.h"
+#include "shell/ui/MendroBtnMenu.h"
+#include "shell/ui/TInterface.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *texto(QWidget *pai, const QString &nome, const QString &t, int pt, bool negrito, const QString &cor)
+{
+    auto *l = new QLabel(t, pai);
+    l->setObjectName(nome);
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(pt);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
+    return l;
+}
+
+} // namespace
+
+TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
+    : TMenuPadrao(QStringLiteral("Menu Principal"), parent, touch), m_md(md)
+{
+    setObjectName(QStringLiteral("frmMenu"));
+    setWindowTitle(QStringLiteral("Mendro - Menu Principal"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo(), 0, true, true, false);
+    if (auto *tipo = pnlTitulo()->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+        tipo->setText(QStringLiteral("Menu Principal"));
+    btnFechar()->setText(QStringLiteral("Sair [F7]"));
+
+    // Welcome panel beside the buttons.
+    auto *painel = new QWidget(this);
+    painel->setObjectName(QStringLiteral("pnlBemVindo"));
+    painel->setMinimumWidth(touch ? 380 : 340);
+    auto *v = new QVBoxLayout(painel);
+    v->setContentsMargins(30, 40, 40, 30);
+    v->setSpacing(8);
+    v->addStretch(1);
+    auto *logo = new QLabel(painel);
+    logo->setPixmap(MendroInterface->logotipo(88));
+    logo->setStyleSheet(QStringLiteral("background: transparent;"));
+    v->addWidget(logo);
+    v->addSpacing(8);
+    const QString loja = md.sLOJ_FANTASIA.trimmed().isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao)
+                                                               : md.sLOJ_FANTASIA.trimmed();
+    v->addWidget(texto(painel, QStringLiteral("lblLoja"), loja, 20, true, QStringLiteral("white")));
+    m_lblBemVindo = texto(painel, QStringLiteral("lblBemVindo"), QString(), 12, false, QStringLiteral("#cfe0f2"));
+    v->addWidget(m_lblBemVindo);
+    const QString hoje = QLocale(QLocale::Portuguese, QLocale::Brazil)
+                             .toString(QDate::currentDate(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
+    v->addWidget(texto(painel, QStringLiteral("lblData"), hoje, 11, false, QStringLiteral("#9fb8d2")));
+    v->addStretch(2);
+    layoutCentro()->addWidget(painel);
+    atualizarUsuario();
+    ExibirConfigBotoesVendas();
+
+    if (Shell::Ganchos::instancia().enviarInfoCardWeb) {
+        m_tmrEnviInfoCardWeb = new QTimer(this);
+        m_tmrEnviInfoCardWeb->setObjectName(QStringLiteral("tmrEnviInfoCardWeb"));
+        m_tmrEnviInfoCardWeb->setInterval(60000);
+        connect(m_tmrEnviInfoCardWeb, &QTimer::timeout, this, [this] {
+            m_tmrEnviInfoCardWeb->stop();
+            Shell::Ganchos::instancia().enviarInfoCardWeb(m_md);
+            m_tmrEnviInfoCardWeb->start();
+        });
+        m_tmrEnviInfoCardWeb->start();
+    }
+}
+
+void TfrmMenu::atualizarUsuario()
+{
+    const QString quem = m_md.sFUN_NOME.isEmpty() ? m_md.sUSU_NOME : m_md.sFUN_NOME;
+    m_lblBemVindo->setText(QStringLiteral("Bem-vindo(a), %1.").arg(quem));
+    if (auto *op = pnlTitulo()->findChild<QLabel *>(QStringLiteral("lblOperador")))
+        op->setText(QStringLiteral("Operador: ") + m_md.sUSU_NOME.left(13));
+}
+
+void TfrmMenu::ExibirConfigBotoesVendas()
+{
+    limparBotoes();
+    const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveis();
+    int n = 0;
+    for (const MenuPrincipal::Botao &b : lista)
+        adicionarBotao(++n, b.legenda, [b] { MenuPrincipal::executar(b); });
+    setColunas(lista.size() > 8 ? 2 : 1);
+}
+
+bool TfrmMenu::podeFechar()
+{
+    if (m_encerrando)
+        return true;
+    return Untfuncoes::Confirmar(QStringLiteral("Deseja sair do sistema?"));
+}
+
+void TfrmMenu::encerrar()
+{
+    m_encerrando = true;
+    reject();
+}
+
+QPixmap TfrmMenu::imagemFundo(const QSize &s) const
+{
+    return MendroInterface->ImageMainMenu(s);
+}
+
+void TfrmMenu::ExibirForm(TMDCore &md, bool touch)
+{
+    TfrmMenu menu(md, touch);
+    menu.setWindowState(Qt::WindowMaximized);
+    menu.exec();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The main menu: the program's main loop. Its buttons come from the main-menu registry (each
+// connects, checks, opens its screen and disconnects); closing asks for confirmation.
+#include "shell/ui/TMenuPadrao.h"
+
+class TMDCore;
+class QLabel;
+class QTimer;
+
+class TfrmMenu : public TMenuPadrao
+{
+    Q_OBJECT
+public:
+    TfrmMenu(TMDCore &md, bool touch, QWidget *parent = nullptr);
+
+    // Shows the main menu modally until the operator leaves the program.
+    static void ExibirForm(TMDCore &md, bool touch);
+    // Rebuilds the buttons from the registry (after the terminal's switches were reloaded).
+    void ExibirConfigBotoesVendas();
+    // Refreshes the user shown after a change of user.
+    void atualizarUsuario();
+    // Closes without asking (the change of user was abandoned).
+    void encerrar();
+
+protected:
+    bool podeFechar() override;
+    QPixmap imagemFundo(const QSize &s) const override;
+
+private:
+    TMDCore &m_md;
+    QLabel *m_lblBemVindo;
+    QTimer *m_tmrEnviInfoCardWeb = nullptr;
+    bool m_encerrando = false;
+};

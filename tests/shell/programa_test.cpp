@@ -1,0 +1,70 @@
+// The program from start to end on the demo store: login, main menu, leaving with confirmation.
+#include "Modal.h"
+
+#include "core/Prompt.h"
+#include "shell/Package.h"
+#include "shell/ui/MendroBtnMenu.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool prepararDemo(const QString &pasta)
+{
+    const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
+    QProcess p;
+    p.start(setup, {pasta});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+} // namespace
+
+TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+
+    QStringList mensagens, botoes;
+    QString bemVindo;
+    bool confirmou = false;
+    // First a wrong password (refused with a message), then the right one.
+    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("gerente"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("9999"));
+        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *msg) {
+            mensagens << msg->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+            tecla(msg, Qt::Key_Return);
+            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
+                digitar(l2, QStringLiteral("1234"));
+                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+                    for (auto *b : menu->findChildren<MendroBtnMenu *>())
+                        botoes << b->hint() + QStringLiteral(" ") + b->text();
+                    bemVindo = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *conf) {
+                        confirmou = true;
+                        tecla(conf, Qt::Key_Return);
+                    });
+                    tecla(menu, Qt::Key_Escape);
+                });
+                tecla(l2, Qt::Key_Return);
+            });
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Alterar Senha"), QStringLiteral("2 Trocar Usuário")}));
+    EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
+    EXPECT_TRUE(confirmou);
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+}
