@@ -1,6 +1,7 @@
 #include "CaixaFixture.h"
 
 #include "cash/Untfuncoes_queda.h"
+#include "core/startup/TMDGanchos.h"
 
 #include <QFile>
 
@@ -124,7 +125,7 @@ TEST_P(QuedaTest, DatabaseAndPrinterAgreeAgain)
         EXPECT_EQ(ecf.cancelamentos, cancelamentos);
         EXPECT_EQ(itensAtivos(), itens);
         EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 10 AND VIT_NUMLANCTO = 3").asInteger(),
-                  (c.itemNoBanco || (c.etapa == 1 && c.ultimoItem == 3)) ? 1 : 0);
+                  (c.itemNoBanco || (c.etapa <= 2 && c.ultimoItem == 3)) ? 1 : 0);
     }
 }
 
@@ -138,6 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoQueda{"Item_NaoImpresso", 1, 3, "A", false, true, 2, 0, false, true, "A", 2, 0, false, ""},
         CasoQueda{"Item_JaNoBanco", 1, 3, "A", true, false, 0, 0, false, true, "A", 3, 0, false, ""},
         CasoQueda{"Item_ECFDesligado", 1, 3, "A", false, false, 0, 0, false, false, "A", 2, 0, true, SEM_ECF_CUPOM},
+        // Stage 2: an item registered at the end, attempt 1.
+        CasoQueda{"Registro_ImpressoNoECF", 2, 3, "A", false, true, 3, 0, false, true, "A", 3, 0, false, ""},
+        CasoQueda{"Registro_ECFDesligado", 2, 3, "A", false, false, 0, 0, false, false, "A", 2, 0, true, SEM_ECF_CUPOM},
         // Stage 3: a cancellation in progress (the items are the cancellation's own work).
         CasoQueda{"Cancelamento_MesmoCOO", 3, 1, "F", false, true, 0, 0, false, true, "C", 2, 1, false, ""},
         CasoQueda{"Cancelamento_COODiferente", 3, 1, "F", false, true, 0, 1, false, true, "C", 2, 1, false, ""},
@@ -202,6 +206,49 @@ TEST_F(QuedaTest, DeliveryFeeItemGoesBackToTheOrder)
     EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = 10").asCurrency(), Currency::fromString("7.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO || VIT_CANCITEM || VIT_CF FROM VENDAITEM WHERE VEN_CONTROLE = 10 AND VIT_NUMLANCTO = 2").asString(),
               "SSN");
+}
+
+TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
+{
+    venda(hoje(), 10, 2, "A", 1, 1, 1);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
+    QStringList passos;
+    auto &srv = Untfuncoes::QuedaServicos::instancia();
+    srv.imprimirDadosClienteDelivery = [&](bool, bool, bool, bool) { passos << "cliente"; };
+    srv.enviarTRP = [&](bool, const QTime &) { passos << "producao"; };
+    srv.imprimirDepto = [&](bool, bool, bool) { passos << "cozinha"; };
+    ecf.ligado = false;
+    gravarJournal(8, 2, "100");
+    EXPECT_FALSE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_TRUE(prompter.contem("O sistema foi interrompido durante a impressão de uma Conferência."));
+    EXPECT_TRUE(passos.isEmpty());
+    ecf.ligado = true;
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_EQ(passos, (QStringList{"cliente", "producao", "cozinha"}));
+    EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    // Interrupted after the production step: only the kitchen tickets are left.
+    passos.clear();
+    ecf.ligado = false; // not needed from stage 9 on
+    gravarJournal(10, 2, "100");
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_EQ(passos, QStringList{"cozinha"});
+    EXPECT_EQ(situacao(), "A");
+    srv = Untfuncoes::QuedaServicos();
+}
+
+TEST_F(QuedaTest, RunsAtStartWhileTheTerminalsCashRegisterIsOpen)
+{
+    auto &gancho = TMDGanchos::instancia().tratarQuedaSistema;
+    ASSERT_TRUE(bool(gancho));
+    venda(hoje(), 10, 1, "A", 1, 1, 1);
+    md.dCAI_DATA = QDate();
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'R'");
+    gancho(md);
+    EXPECT_EQ(situacao(), "A"); // no open cash register: nothing to do
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'A'");
+    gancho(md);
+    EXPECT_EQ(md.dCAI_DATA, hoje());
+    EXPECT_EQ(situacao(), "C");
 }
 
 TEST(Randomico, ShuffledOrderNumbers)
