@@ -1,0 +1,108 @@
+#pragma once
+// The contract every fiscal-printer driver offers the fiscal printer facade: one operation per
+// printer command, with the arguments in the order the facade passes them. An operation a driver
+// does not offer answers false (an empty folder for PathRetorno) and touches no output.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace Untecf {
+struct tFinalizadores;
+}
+
+class DriverECF
+{
+public:
+    virtual ~DriverECF() = default;
+
+    // The driver log tag ("BEMATECH", ...).
+    virtual QString Marca() const = 0;
+
+    // Connection, status and answers
+    virtual bool AnalisarRetorno(int /*iRetorno*/, bool /*bExibirMsg*/) { return false; }
+    virtual bool VerificaECFLigado() { return false; }
+    virtual QString PathRetorno() { return {}; }
+    // Fiscal coupon
+    virtual bool AbrirCupom(const QString &/*sCPF_CNPJ*/) { return false; }
+    virtual bool AbrirCupomMFD(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
+    virtual bool IdentificaConsumidor(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
+    virtual bool RegistrarItem(const QString &/*sCodigo*/, const QString &/*sDescricao*/, const QString &/*sAliquota*/, const QString &/*sQuantidade*/, const QString &/*sValorUnitario*/, const QString &/*sAcrescimo*/, const QString &/*sDesconto*/, const QString &/*sIndiceDepartamento*/, const QString &/*sUnidade*/) { return false; }
+    virtual bool CancelarItem(const QString &/*sNumeroItem*/) { return false; }
+    virtual bool CancelarCupom(bool /*bVerificarStatus*/, bool /*bExibirMsg*/) { return false; }
+    virtual bool TotalizarCupom(const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValor*/) { return false; }
+    virtual bool EfetuarFormaPagto(const QString &/*sFormaPagto*/, const QString &/*sValor*/) { return false; }
+    virtual bool TerminarFechatoCupom(const QString &/*sMensagem*/) { return false; }
+    virtual bool FinalizarCupom(const QString &/*sNumSerie*/, const QString &/*sCOO*/, const QString &/*sCCF*/, const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValorAcresDesc*/, const QList<Untecf::tFinalizadores> &/*Finalizadores*/, const QStringList &/*slMensagem*/, bool /*bNaoUsado*/, bool /*bBloquearEntrada*/) { return false; }
+    virtual bool NumeroCupom(QString &/*sCOO*/) { return false; }
+    virtual bool SubTotalCupomFiscal(QString &/*sSubTotal*/) { return false; }
+    virtual bool CupomFiscalAberto(bool &/*bErroComunicacao*/) { return false; }
+    virtual bool UltimoItemVendido(int &/*iItem*/, bool /*bExibirMsg*/) { return false; }
+    virtual bool AbrirGaveta() { return false; }
+    virtual bool AcionaGuilhotina() { return false; }
+    // Day and cash
+    virtual bool AberturaDoDia(const QString &/*sValor*/, const QString &/*sFormaPagto*/) { return false; }
+    virtual bool LeituraX() { return false; }
+    virtual bool ReducaoZ(const QString &/*sDataMovimento*/) { return false; }
+    virtual bool Sangria(const QString &/*sValor*/) { return false; }
+    virtual bool Suprimento(const QString &/*sValor*/, const QString &/*sFormaPagto*/) { return false; }
+    // Bound and unbound non-fiscal receipts, totalisers
+    virtual bool AbrirCupomNFV(const QString &/*sFormaPagto*/, const QString &/*sValor*/, const QString &/*sCOO*/) { return false; }
+    virtual bool ImprimirTextoNF(const QString &/*sTexto*/) { return false; }
+    virtual bool FecharCupomNFV(bool /*bVerificarStatus*/) { return false; }
+    virtual bool EstornarCNFV(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/, bool /*bExibirMsg*/) { return false; }
+    virtual bool ComprovanteNFNaoVinculadoAberto() { return false; }
+    virtual bool RecebimentoNaoFiscal(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/, const QString &/*sIndiceTotalizador*/, const QString &/*sMensagem*/, const QStringList &/*slValores*/, const QStringList &/*slFormas*/) { return false; }
+    virtual bool CancelaRecebimentoNaoFiscalMFD(const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/) { return false; }
+    virtual bool RetornaIndiceComprovanteNaoFiscal(const QString &/*sTotalizador*/, QString &/*sIndice*/) { return false; }
+    virtual bool RegistrarTotalizadorNaoFiscal(const QString &/*sTotalizador*/, int &/*iIndice*/) { return false; }
+    // Management reports
+    virtual bool RelGerencial(const QString &/*sTexto*/) { return false; }
+    virtual bool AbrirRelGerencial() { return false; }
+    virtual bool AbrirRelGerencial4200() { return false; }
+    virtual bool ImprTextoRelGerencial(const QString &/*sTexto*/) { return false; }
+    virtual bool MFD_AbrirRelGerencial(const QString &/*sNomeRelatorio*/) { return false; }
+    // Programming and programmed lists
+    virtual bool ProgramarAliquota(const QString &/*sAliquota*/) { return false; }
+    virtual bool ProgramarRelatorioGerencial(const QString &/*sIndice*/, const QString &/*sNome*/) { return false; }
+    virtual bool ProgramarFormaPagamento(const QString &/*sFormaPagto*/, const QString &/*sOperacaoTEF*/) { return false; }
+    virtual bool ProgramarHorarioVerao() { return false; }
+    virtual bool ProgramarArredondamento(bool /*bExibirMsg*/) { return false; }
+    virtual bool ProgramarTruncamento(bool /*bExibirMsg*/) { return false; }
+    virtual bool RetornarFormasPagtoECF(QString &/*sFormas*/) { return false; }
+    virtual bool RetornarAliquotas(QString &/*sAliquotas*/) { return false; }
+    // Counters
+    virtual bool NumeroCCF(QString &/*sCCF*/) { return false; }
+    virtual bool NumeroGNF(QString &/*sGNF*/) { return false; }
+    virtual bool NumeroGRG(QString &/*sGRG*/) { return false; }
+    virtual bool NumeroCDC(QString &/*sCDC*/) { return false; }
+    virtual bool NumeroCER(const QString &/*sNomeRelatorio*/, QString &/*sCER*/) { return false; }
+    virtual bool ObterCRZ(QString &/*sCRZ*/) { return false; }
+    virtual bool NumeroGT(QString &/*sGT*/) { return false; }
+    // Identity
+    virtual bool NumSerie(QString &/*sNumSerie*/) { return false; }
+    virtual bool NumSerieVerFirmWare(QString &/*sNumSerie*/, QString &/*sVersao*/) { return false; }
+    virtual bool NumeroECF(QString &/*sNumero*/) { return false; }
+    virtual bool NumeroUsuario(QString &/*sNumero*/) { return false; }
+    virtual bool ObterCNPJ_IE(QString &/*sCNPJ*/, QString &/*sIE*/) { return false; }
+    virtual bool ObterIM(QString &/*sIM*/) { return false; }
+    virtual bool ObterRazaoSocial(QString &/*sRazaoSocial*/) { return false; }
+    virtual bool MFAdicional(QString &/*sLetra*/) { return false; }
+    virtual bool DataHoraSB(QString &/*sData*/, QString &/*sHora*/, QString &/*sLetra*/) { return false; }
+    virtual bool ParamDescontoISSQN(QString &/*sParametro*/) { return false; }
+    // Dates and day data
+    virtual bool DataHoraImpressora(QString &/*sData*/, QString &/*sHora*/) { return false; }
+    virtual bool DataHoraReducao(QString &/*sData*/, QString &/*sHora*/) { return false; }
+    virtual bool DataMovimento(QString &/*sData*/) { return false; }
+    virtual bool DataMovimentoUltimaReducaoMFD(QString &/*sData*/) { return false; }
+    virtual bool DadosUltimaReducaoZ(QString &/*sCOO*/, QString &/*sAT*/, QString &/*sOPNF*/, QString &/*sCRZ*/, QString &/*sCRO*/, QString &/*sDataMovimento*/) { return false; }
+    virtual bool DadosUltimaReducaoCV0909(QString &/*sDados*/) { return false; }
+    virtual bool VendaBruta(QString &/*sValor*/, bool /*bAnalisarRetorno*/) { return false; }
+    virtual bool ObterVendaBrutaDiariaUltimaRZ(QString &/*sValor*/) { return false; }
+    virtual bool DiaAberto(bool &/*bDiaAberto*/) { return false; }
+    virtual bool ZPendente(bool &/*bPendente*/) { return false; }
+    virtual bool TipoUltimoDocumento(QString &/*sTipo*/) { return false; }
+};
+
+// The driver of the terminal's model code; null for the codes that reach no driver (the facade
+// answers those itself).
+DriverECF *DriverPorModelo(int iECF);

@@ -1,0 +1,173 @@
+#include "fiscal/ecf/drivers/Untbematech_comum.h"
+
+#include "core/Prompt.h"
+#include "core/TMDCore.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+
+namespace Untbematech {
+
+int iRetornoBematech = 0;
+char cLetraMFAdicional = ' ';
+
+namespace comum {
+
+TMDCore *md()
+{
+    return TMDCore::instancia();
+}
+
+bool MFD()
+{
+    return md() && md()->dDadosECF.ECF_MFD;
+}
+
+int ModeloECF()
+{
+    return md() ? md()->dDadosECF.ECF_MODELO : 0;
+}
+
+int CodigoECF()
+{
+    return md() ? md()->iECF : 0;
+}
+
+bool HomologacaoTEF()
+{
+    return md() && md()->gb_SISTHMLGTEF;
+}
+
+void DefinirRestaurouErro(bool b)
+{
+    if (md())
+        md()->bECFRestaurouErro = b;
+}
+
+void Log(const QString &rotulo, const QString &texto)
+{
+    if (TMDCore *m = md())
+        m->GravarLogECFTXT(QStringLiteral("BEMATECH"), rotulo, texto);
+}
+
+QString B(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString Q(const QString &s)
+{
+    QString t = s;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+bool Resultado(const QString &rotulo, bool r)
+{
+    Log(rotulo, QStringLiteral("Result = ") + B(r));
+    return r;
+}
+
+QByteArray A(const QString &s)
+{
+    return s.toLatin1();
+}
+
+QString Buffer(const QByteArray &b)
+{
+    const int fim = b.indexOf('\0');
+    return QString::fromLatin1(fim < 0 ? b : b.left(fim));
+}
+
+QByteArray Brancos(int n)
+{
+    return QByteArray(n > 0 ? n : 0, ' ');
+}
+
+QByteArray ComBrancos(const QString &s, int n)
+{
+    return A(s) + Brancos(n);
+}
+
+void *Entrada(const char *nome, const QString &rotulo, bool exibir)
+{
+    if (void *p = BematechDll.Entrada(nome))
+        return p;
+    const QString msg = QStringLiteral("Erro ao carregar a Bemafi32.dll [%1:%2]. ")
+                            .arg(QLatin1String(nome), BematechDll.MotivoAusencia(nome));
+    Log(rotulo, QStringLiteral("ExibirMsgRetorno = ") + B(exibir) + QStringLiteral(" Mensagem: \r") + msg);
+    Liberar();
+    if (exibir)
+        CaixaErro(msg);
+    return nullptr;
+}
+
+namespace {
+void caixa(const QString &titulo, const QString &texto, bool alerta)
+{
+    PromptMessage m;
+    m.titulo = titulo;
+    m.texto = texto;
+    m.caixaSistema = true;
+    m.alerta = alerta;
+    PromptService::atual().mensagem(m);
+}
+} // namespace
+
+void CaixaErro(const QString &texto)
+{
+    caixa(QStringLiteral("ERRO"), texto, false);
+}
+
+void CaixaAviso(const QString &texto)
+{
+    caixa(QStringLiteral("AVISO"), texto, true);
+}
+
+void Liberar()
+{
+    DriverAmbiente::instancia().BloquearEntrada(false);
+}
+
+void Bloquear()
+{
+    DriverAmbiente::instancia().BloquearEntrada(true);
+}
+
+void Dormir(int ms)
+{
+    DriverAmbiente::instancia().Dormir(ms);
+}
+
+void LogMensagem(bool exibir, const QString &mensagem)
+{
+    Log(QStringLiteral("Bem1_AnalisarRetorno"),
+        QStringLiteral("ExibirMsgRetorno = ") + B(exibir) + QStringLiteral(" Mensagem: \r") + mensagem);
+}
+
+QString ComSeparadores(const QString &s, QChar sep)
+{
+    if (s.isEmpty())
+        return s;
+    QString t = s;
+    if (t.size() > 4)
+        t.insert(4, sep);
+    if (t.size() > 2)
+        t.insert(2, sep);
+    return t;
+}
+
+QString Chamada(const char *nome, const QStringList &args)
+{
+    if (args.isEmpty())
+        return QLatin1String(nome) + QStringLiteral("()");
+    return QLatin1String(nome) + QStringLiteral("( ") + args.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+bool Concluir(const QString &rotulo, int retorno, bool exibir)
+{
+    iRetornoBematech = retorno;
+    return Resultado(rotulo, Bem1_AnalisarRetorno(retorno, exibir));
+}
+
+} // namespace comum
+} // namespace Untbematech

@@ -1,0 +1,70 @@
+#pragma once
+// Shared steps of the Bematech driver's wrappers: log lines, argument texts, the library
+// entries, the message boxes and the input block. Only the driver's own files include it.
+#include "fiscal/ecf/drivers/Untdecbematech.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class TMDCore;
+
+namespace Untbematech {
+
+extern int iRetornoBematech;
+
+namespace comum {
+
+// The central data module, or null when none exists (then nothing is logged).
+TMDCore *md();
+bool MFD();          // the printer keeps a detail memory
+int ModeloECF();     // the printer's model number
+int CodigoECF();     // the terminal's model code
+bool HomologacaoTEF();
+void DefinirRestaurouErro(bool b);
+
+// One line of the day's fiscal-printer log, tag "BEMATECH".
+void Log(const QString &rotulo, const QString &texto);
+QString B(bool b); // "True" / "False"
+// A text argument as logged: between single quotes, a quote inside doubled.
+QString Q(const QString &s);
+// "Result = True|False" with the label; answers the Boolean.
+bool Resultado(const QString &rotulo, bool r);
+
+// Single-byte text for the library, and back from a buffer (up to its first NUL).
+QByteArray A(const QString &s);
+QString Buffer(const QByteArray &b);
+QByteArray Brancos(int n);
+// The out text followed by n blanks, as a buffer the library overwrites.
+QByteArray ComBrancos(const QString &s, int n);
+
+// The bound entry; when it is missing, reports it (log, and the error box when asked) and
+// answers null: the operation then answers false without calling anything.
+void *Entrada(const char *nome, const QString &rotulo, bool exibir);
+
+// Error box and warning box of the system.
+void CaixaErro(const QString &texto);
+void CaixaAviso(const QString &texto);
+void Liberar();   // releases keyboard and mouse
+void Bloquear();  // blocks them
+void Dormir(int ms);
+
+// Logs a message as the analysis does: "ExibirMsgRetorno = <show> Mensagem: " CR message.
+void LogMensagem(bool exibir, const QString &mensagem);
+
+// "ddmmyy" to "dd/mm/yy" and "hhmmss" to "hh:mm:ss"; an empty answer stays empty.
+QString ComSeparadores(const QString &s, QChar sep);
+
+// The call line: "name( arg, arg )", or "name()" without arguments.
+QString Chamada(const char *nome, const QStringList &args = {});
+// Stores the code, analyses it and logs the answer line with the label.
+bool Concluir(const QString &rotulo, int retorno, bool exibir = true);
+
+template <typename F>
+F entrada(const char *nome, const QString &rotulo, bool exibir = true)
+{
+    return reinterpret_cast<F>(Entrada(nome, rotulo, exibir));
+}
+
+} // namespace comum
+} // namespace Untbematech
