@@ -1,0 +1,43 @@
+#include "fiscal/ecf/Untecf_instalar.h"
+
+#include "core/TMDCore.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/paf/Untpafecf.h"
+#include "shell/ShellHooks.h"
+
+#include <QDir>
+
+namespace Untecf {
+
+void InstalarServicosECF()
+{
+    DriverAmbiente::instancia().registrarECFR07 =
+        [](int iECF, const QString &serie, const QString &coo, const QString &ccf, const QString &gnf,
+           const QString &forma, int posicao, const QString &valor, bool semGNF, const QString &estorno,
+           const QString &valorEstornado) {
+            return Untpafecf::RegistrarECFR07(iECF, serie, coo, ccf, gnf, forma, posicao, valor, semGNF, estorno,
+                                              valorEstornado);
+        };
+    Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
+}
+
+void CarregarBibliotecasECF(TMDCore &md)
+{
+    // models 2 and 4 use the Bematech libraries, from the program folder or the system's paths
+    if (md.iECF == 2 || md.iECF == 4) {
+        Untbematech::CarregarBibliotecas(md.sPathExecApli);
+        QDir().mkpath(Untbematech::Bem1_PathRetorno());
+    }
+    InstalarServicosECF();
+}
+
+namespace {
+// The central module's start-up loads the fiscal libraries and installs the services through
+// this step.
+const bool registrado = (TMDGanchos::instancia().carregarBibliotecasECF = CarregarBibliotecasECF, true);
+} // namespace
+
+} // namespace Untecf

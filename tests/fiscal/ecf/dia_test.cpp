@@ -1,0 +1,76 @@
+// The fiscal day: open or not, Z pending, operations allowed only after the Z reduction, the CRZ.
+#include "EcfTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
+
+#include <QDateTime>
+
+using namespace Untecf;
+
+class DiaTeste : public EcfTeste
+{
+};
+
+TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
+{
+    registrarImpressora();
+    bool aberto = true;
+    ASSERT_TRUE(ValidarDiaOperante(2, true, aberto, false));
+    EXPECT_FALSE(aberto);
+    EXPECT_TRUE(prompter->contem("O dia não está aberto na impressora fiscal."));
+    prompter->limpar();
+    // the shortcut answers open without asking outside homologation mode
+    ASSERT_TRUE(ValidarDiaOperante(2, true, aberto, true));
+    EXPECT_TRUE(aberto);
+
+    // an open day with a sale: the Z reduction is still to come
+    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));
+    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ::tFinalizadores dinheiro;
+    dinheiro.ECF_DESCRICAO = "Dinheiro";
+    dinheiro.Valor = Currency(3);
+    QString coo, ccf;
+    NumeroCupom(2, coo);
+    bool via = false;
+    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
+                               Currency(3), nullptr, via, false, false));
+    prompter->limpar();
+    EXPECT_FALSE(ValidarReducaoZemitida(2));
+    EXPECT_EQ(prompter->textos(),
+              QStringList{"OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."});
+
+    ASSERT_TRUE(Untbematech::Bem1_ReducaoZ(QDate::currentDate().toString("dd/MM/yyyy")));
+    prompter->limpar();
+    EXPECT_TRUE(ValidarReducaoZemitida(2)) << prompter->textos().join('|').toStdString();
+    bool pendente = true;
+    ASSERT_TRUE(ZPendente(2, pendente));
+    EXPECT_FALSE(pendente);
+}
+
+TEST_F(DiaTeste, ADayLeftOpenPastItsDateLeavesAZReductionPending)
+{
+    ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // opens today's day
+    simular("relogio", QDateTime(QDate::currentDate().addDays(1), QTime(3, 0)).toString("yyyy-MM-dd HH:mm:ss"));
+    bool pendente = false;
+    ASSERT_TRUE(ZPendente(2, pendente));
+    EXPECT_TRUE(pendente);
+    // and no fiscal operation passes the clock check on such a printer
+    registrarImpressora();
+    QString serie, data;
+    EXPECT_FALSE(ValidarECF(2, serie, data, true, false, true, false));
+}
+
+TEST_F(DiaTeste, TheCRZIsTheNextReductionsNumber)
+{
+    int crz = 0;
+    ASSERT_TRUE(ObterCRZ(2, crz, true));
+    EXPECT_EQ(crz, 1);
+    crz = 7;
+    EXPECT_TRUE(ObterCRZ(5, crz, true)); // no reading at all
+    EXPECT_EQ(crz, 7);
+}

@@ -1,0 +1,120 @@
+// ECFR06 and ECFR07: the legal registers of the printer's other documents and coupon payments.
+#include "../ecf/EcfTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/paf/Untpafecf.h"
+#include "sale/model/TMD.h"
+
+#include <QTime>
+
+class RegistrosTeste : public EcfTeste
+{
+protected:
+    void SetUp() override
+    {
+        EcfTeste::SetUp();
+        ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // a first document and an open day
+        md->sNumeroSerieECF = serieImpressora();
+        md->iNumeroECF = 1;
+    }
+    DataSetPtr linha(const QString &coo)
+    {
+        DataSetPtr ds;
+        md->Consultar("SELECT * FROM ECFR06 WHERE R06_COO = :COO", ds, 3, {{"COO", coo}});
+        return ds;
+    }
+};
+
+TEST_F(RegistrosTeste, TheKindDecidesWhichCountersAreKept)
+{
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_MFADICIONAL) VALUES (1, :S, 'A')",
+             {{"S", serieImpressora()}});
+    ASSERT_TRUE(Untbematech::Bem1_AbrirRelGerencial()); // moves the report counter
+    ASSERT_TRUE(Untbematech::Bem1_FecharCupomNFV(false));
+    QString grg;
+    ASSERT_TRUE(Untecf::NumeroGRG(2, grg));
+    ASSERT_NE(grg.toInt(), 0);
+
+    struct { const char *tipo, *coo, *grg, *cdc; } casos[] = {
+        {"CN", "000101", "000000", "0000"},
+        {"RG", "000102", nullptr, "0000"},
+        {"CC", "000103", "000000", nullptr},
+        {"NC", "000104", nullptr, nullptr},
+        {"CM", "000105", nullptr, nullptr},
+    };
+    QString cdc;
+    ASSERT_TRUE(Untecf::NumeroCDC(2, cdc));
+    for (const auto &c : casos) {
+        ASSERT_TRUE(Untpafecf::RegistrarECFR06(2, c.tipo, c.coo, "000007"));
+        const DataSetPtr ds = linha(c.coo);
+        ASSERT_EQ(ds->RecordCount(), 1) << c.tipo;
+        EXPECT_EQ(ds->FieldByName("R06_GRG").asString(), c.grg ? QString(c.grg) : grg.trimmed()) << c.tipo;
+        EXPECT_EQ(ds->FieldByName("R06_CDC").asString(), c.cdc ? QString(c.cdc) : cdc.trimmed()) << c.tipo;
+        EXPECT_EQ(ds->FieldByName("R06_STATUS").asString(), "A");
+        EXPECT_EQ(ds->FieldByName("R06_MFADICIONAL").asString(), "A");
+        EXPECT_EQ(ds->FieldByName("R06_GNF").asString(), "000007");
+        EXPECT_EQ(ds->FieldByName("R06_NUMFABRICACAO").asString(), serieImpressora().leftJustified(20));
+        EXPECT_TRUE(ds->FieldByName("R06_DATAEMISSAO").isNull());
+        EXPECT_EQ(ds->FieldByName("R06_DATAABERTURA").asDate(), QDate::currentDate());
+    }
+}
+
+TEST_F(RegistrosTeste, FinishingKeepsTheGivenMomentOrTheOpeningOne)
+{
+    ASSERT_TRUE(Untpafecf::RegistrarECFR06(2, "CN", "", "")); // COO and GNF read from the printer
+    QString coo;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo));
+    const DataSetPtr aberta = linha(coo);
+    ASSERT_EQ(aberta->RecordCount(), 1);
+    EXPECT_TRUE(aberta->FieldByName("R06_MFADICIONAL").asString().trimmed().isEmpty()); // no CADECF row
+
+    ASSERT_TRUE(Untpafecf::FinalizarECFR06(2, coo, "", ""));
+    const DataSetPtr f = linha(coo);
+    EXPECT_EQ(f->FieldByName("R06_STATUS").asString(), "F");
+    EXPECT_EQ(f->FieldByName("R06_DATAEMISSAO").asDate(), f->FieldByName("R06_DATAABERTURA").asDate());
+    EXPECT_EQ(f->FieldByName("R06_HORAEMISSAO").asTime(), f->FieldByName("R06_HORAABERTURA").asTime());
+
+    ASSERT_TRUE(Untpafecf::FinalizarECFR06(2, coo, "01/02/26", "10:11:12"));
+    EXPECT_EQ(linha(coo)->FieldByName("R06_DATAEMISSAO").asDate(), QDate(2026, 2, 1));
+    EXPECT_FALSE(Untpafecf::FinalizarECFR06(2, "999999", "", ""));
+}
+
+TEST_F(RegistrosTeste, RowsLeftOpenAreFinishedTwoMinutesAfterTheirOpening)
+{
+    EXPECT_FALSE(Untpafecf::FinalizarECFR06Abertos(2)); // nothing open
+    ASSERT_TRUE(Untpafecf::RegistrarECFR06(2, "CN", "000201", "1"));
+    executar("UPDATE ECFR06 SET R06_HORAABERTURA = '23:59:00', R06_DATAABERTURA = '2026-03-04' WHERE R06_COO = '000201'");
+    EXPECT_TRUE(Untpafecf::FinalizarECFR06Abertos(2));
+    const DataSetPtr ds = linha("000201");
+    EXPECT_EQ(ds->FieldByName("R06_STATUS").asString(), "F");
+    EXPECT_EQ(ds->FieldByName("R06_DATAEMISSAO").asDate(), QDate(2026, 3, 4));
+    EXPECT_EQ(ds->FieldByName("R06_HORAEMISSAO").asTime(), QTime(0, 1, 0));
+}
+
+TEST_F(RegistrosTeste, PaymentsOfACancelledCouponAreMarkedRefunded)
+{
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", "Dinheiro", 1, "12,50", true,
+                                           "N", "0"));
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", "Cartao", 2, "1.234,5", true,
+                                           "N", "0"));
+    DataSetPtr ds;
+    ASSERT_EQ(md->Consultar("SELECT R07_VLRPAGO, R07_GNF, R07_DATA FROM ECFR07 ORDER BY R07_NUMFINA", ds, 3), 1);
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("R07_VLRPAGO").asCurrency(), Currency::fromString("12.50"));
+    EXPECT_EQ(ds->FieldByName("R07_GNF").asString(), "000000");
+    EXPECT_EQ(ds->FieldByName("R07_DATA").asDate(), md->dCAI_DATA);
+    ds->Next();
+    EXPECT_EQ(ds->FieldByName("R07_VLRPAGO").asCurrency(), Currency::fromString("1234.50"));
+
+    Untpafecf::CancelarECFR07(1, "000301", 3, 3);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_ESTORNO = 'S' AND R07_VLRESTORNADO = 0"), 2);
+}
+
+TEST_F(RegistrosTeste, AFailedPrinterReadingRecordsNothing)
+{
+    simular("ligada", "0");
+    EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", "000009", "1"));
+    simular("ligada", "1");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);
+}
