@@ -1,7 +1,6 @@
 #pragma once
 // The fiscal printer commands the cash day needs, with the terminal's model code already applied.
-// The fiscal printer facade installs its implementation at start; without one every command
-// fails as a printer that does not answer.
+// By default they go through the fiscal printer facade; tests install their own printer.
 #include <QString>
 
 class ECFCaixa
@@ -25,6 +24,7 @@ public:
 
     // The installed printer (never null: a printer that never answers when none is installed).
     static ECFCaixa &atual();
-    // Installs one (not owned); nullptr restores the silent one.
+    // Installs one (not owned); nullptr restores the fiscal printer facade.
     static void instalar(ECFCaixa *ecf);
+    static ECFCaixa &facade();
 };
