@@ -1,5 +1,6 @@
 #include "core/TMDCore.h"
 
+#include "core/IniFile.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"

@@ -62,7 +62,8 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Alterar Senha"), QStringLiteral("2 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"), QStringLiteral("2 Alterar Senha"),
+                                   QStringLiteral("3 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     PromptService::instalar(nullptr);

@@ -1,0 +1,422 @@
+#include "cash/AberturaCaixa.h"
+
+#include "cash/ECFCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_caixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/Untmd.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <stdexcept>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+void aviso(const QString &texto)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto);
+}
+
+void aguarde(const QString &texto, bool exibir)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto, true, false, exibir);
+}
+
+QString dma(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+int pdvDigitado(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+// The store's stock position copied once a day, before the day's first opening anywhere.
+void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
+{
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
+                {{"LOJ", loja}, {"HOJE", Caixa::Agora().date()}});
+    if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
+        return;
+    m.IniciarTransacao(3);
+    const bool ok =
+        m.ExecutarSQL(QStringLiteral("DELETE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = :LOJ"), 0, 3, {{"LOJ", loja}}) == TMDDatabase::rsOk
+        && m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAODIAANT (LOJ_CODIGO, ITE_CODIGO, POS_QTDE) SELECT LOJ_CODIGO, "
+                                        "ITE_CODIGO, SUM(POS_QTDE) FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ GROUP BY 1, 2"),
+                         0, 3, {{"LOJ", loja}})
+               == TMDDatabase::rsOk;
+    if (ok)
+        m.ConfirmarTransacao(3);
+    else
+        m.CancelarTransacao(3);
+}
+
+} // namespace
+
+TMDCore &AberturaCaixa::md()
+{
+    TMDCore *m = m_md ? m_md : TMDCore::instancia();
+    if (!m)
+        throw std::logic_error("central data module not created");
+    return *m;
+}
+
+AberturaServicos &AberturaServicos::instancia()
+{
+    static AberturaServicos s;
+    return s;
+}
+
+AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md) {}
+
+AberturaCaixa::~AberturaCaixa()
+{
+    destravar();
+}
+
+bool AberturaCaixa::Entrar()
+{
+    TMDCore &m = md();
+    if (m.sUSU_NOME.toUpper().startsWith(QLatin1String("G."))) {
+        aviso(QStringLiteral("Usuário geral não pode realizar a abertura de caixa.\rÉ permitido somente usuário de loja."));
+        return false;
+    }
+    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmAberturaCaixa"));
+    if (nivelAcesso == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    DataSetPtr prod;
+    m.Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                               "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S'"),
+                prod, 1, {{"LOJ", m.iLojaPadrao}});
+    if (!prod || prod->IsEmpty()) {
+        aviso(m.gb_Sincronismo
+                  ? QStringLiteral("Não existem produtos cadastrados, é necessário baixar o cardápio da loja.\rPara realizar esta "
+                                   "operação acesse: Menu Principal > Comunicação > 01 - Atualização de tabelas > Atualização de "
+                                   "produtos On-Line.")
+                  : QStringLiteral("Não existem produtos cadastrados.\rPara realizar o cadastro acesse: Menu Principal > "
+                                   "Configurações e Cadastros > 05 - Produtos."));
+        return false;
+    }
+    cedPDV = QStringLiteral("%1").arg(m.iPDV_CODIGO, 2, 10, QLatin1Char('0'));
+    DataSetPtr loja;
+    m.Consultar(QStringLiteral("SELECT LOJ_FANTASIA, LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
+                {{"LOJ", m.iLojaPadrao}});
+    if (!loja || loja->IsEmpty()) {
+        aviso(QStringLiteral("A loja padrão não está cadastrada."));
+        return false;
+    }
+    sCodFranqueador = loja->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString();
+    sCodLoja = loja->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString();
+    m.PreencherCombo(cbxOperador, slCadFuncionario, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
+                     QStringLiteral("LOJ_CODIGO = :LOJ AND FUN_OPERADORCX = 'S' AND FUN_ATIVO = 'S'"), QStringLiteral("FUN_NOME"),
+                     QStringLiteral("FUN_CODIGO"), false, {{"LOJ", m.iLojaPadrao}});
+    return ValidarAbertura();
+}
+
+bool AberturaCaixa::ValidarAbertura()
+{
+    TMDCore &m = md();
+    AberturaServicos &srv = AberturaServicos::instancia();
+    const int pdv = pdvDigitado(cedPDV);
+    for (;;) {
+        DataSetPtr dias;
+        m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
+                    dias, 1, {{"LOJ", m.iLojaPadrao}});
+        const int qtd = dias ? dias->RecordCount() : 0;
+        bPrimeiraAbertura = qtd == 0;
+        bExisteDuasDatasAbertas = qtd == 2;
+        dData1 = dData2 = QDate();
+        if (qtd > 0) {
+            dias->First();
+            dData1 = dData2 = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+            if (qtd == 2) {
+                dias->Next();
+                dData2 = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+            }
+        }
+        QDate ultimoPDV = dData2;
+        if (m.bCFG_LOJA24H || bExisteDuasDatasAbertas) {
+            DataSetPtr d;
+            m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ "
+                                       "AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S'"),
+                        d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}});
+            if (d && !d->IsEmpty() && !d->FieldByName(QStringLiteral("CAI_DATA")).isNull())
+                ultimoPDV = d->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        }
+        const QDateTime servidor = m.DataHoraServidor();
+        if (!bPrimeiraAbertura && !m_perguntouDiaAnterior && ultimoPDV < servidor.date() && servidor.time().hour() > 6) {
+            m_perguntouDiaAnterior = true;
+            if (Untfuncoes::Confirmar(QStringLiteral("O caixa do dia ") + dma(ultimoPDV)
+                                      + QStringLiteral(" encontra-se aberto.\rPara realizar a abertura de caixa com a data de hoje (")
+                                      + dma(servidor.date())
+                                      + QStringLiteral("),  é necessário que o caixa do dia anterior esteja fechado. \rDeseja "
+                                                       "realizar o Encerramento do dia ")
+                                      + dma(ultimoPDV) + QStringLiteral(" agora?"))) {
+                if (srv.exibirSituacaoPDV)
+                    srv.exibirSituacaoPDV();
+                continue;
+            }
+        }
+        break;
+    }
+    if (bPrimeiraAbertura) {
+        dData = Caixa::Agora().date();
+        if (m.gb_Sincronismo && srv.sincronizarInicioDia)
+            srv.sincronizarInicioDia();
+        dataEditavel = !m.gb_Sincronismo;
+        pnlHora.clear();
+        fundoEditavel = true;
+        ccyFundoInicial = Currency();
+        dedData = dData;
+        return true;
+    }
+    if (!m.bCFG_LOJA24H) {
+        dData = dData1;
+    } else if (bExisteDuasDatasAbertas) {
+        DataSetPtr d;
+        m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S' "
+                                   "AND CAI_DATA < :DATA"),
+                    d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}});
+        if (d && !d->IsEmpty()) {
+            aviso(QStringLiteral("Data inválida.\rJá existe caixa aberto com data a ") + dma(dData2)
+                  + QStringLiteral(". Portanto, é necessário encerrar o dia deste PDV."));
+            return false;
+        }
+        dData = dData2;
+    } else if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente abrir o caixa com a data ") + dma(dData2) + QStringLiteral("?"))) {
+        dData = dData2;
+    } else {
+        QDate escolhida;
+        if (m.gb_Sincronismo) {
+            escolhida = Caixa::Agora().date();
+            if (srv.sincronizarInicioDia)
+                srv.sincronizarInicioDia();
+        } else if (!srv.escolherData || !srv.escolherData(escolhida)
+                   || !Untfuncoes::ValidaDataCaixa(0, bPrimeiraAbertura, bExisteDuasDatasAbertas, escolhida, dData1, dData2)) {
+            return false;
+        }
+        dData = escolhida;
+        bPrimeiraAberturaData2 = dData > dData1;
+    }
+    dedData = dData;
+    dataEditavel = false;
+    pnlHora.clear();
+    fundoEditavel = true;
+    ccyFundoInicial = Currency();
+    return true;
+}
+
+bool AberturaCaixa::ValidarTerminal()
+{
+    btConfirmaHabilitado = false;
+    if (cedPDV.trimmed().isEmpty())
+        return true;
+    const int pdv = pdvDigitado(cedPDV);
+    if (pdv <= 0) {
+        Untfuncoes::MensagemSistema(ATENCAO, QStringLiteral("PDV inválido."));
+        return false;
+    }
+    if (!Untfuncoes::ValidarPDV(pdv, microTerminal, terminalGarcom))
+        return false;
+    return Abertura();
+}
+
+bool AberturaCaixa::Abertura()
+{
+    TMDCore &m = md();
+    const int pdv = pdvDigitado(cedPDV);
+    DataSetPtr aberto;
+    if (Untfuncoes::TemCaixaAbertoNoPDV(aberto, pdv)) {
+        if (Untfuncoes::Confirmar(QStringLiteral("O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?"))) {
+            if (AberturaServicos::instancia().reducaoCaixa)
+                AberturaServicos::instancia().reducaoCaixa(pdv);
+            DataSetPtr ainda;
+            if (Untfuncoes::TemCaixaAbertoNoPDV(ainda, pdv))
+                return false;
+        } else {
+            dedData = aberto->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+            pnlHora = aberto->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
+            pnlAbertura = aberto->FieldByName(QStringLiteral("CAI_ABERTURA")).asString();
+            ccyFundoInicial = aberto->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+            pnlGerente = aberto->FieldByName(QStringLiteral("FUN_NOME")).asString();
+            operadorIndice = cbxOperador.indexOf(aberto->FieldByName(QStringLiteral("OPERADOR")).asString());
+            fundoEditavel = false;
+            cedPDV.clear();
+            btConfirmaHabilitado = false;
+            return false;
+        }
+    }
+    pnlHora = Caixa::Agora().time().toString(QStringLiteral("HH:mm"));
+    pnlGerente = m.sFUN_NOME;
+    pnlAbertura = Untfuncoes::NumeroAbertura(bPrimeiraAbertura, pdv, dData);
+    btConfirmaHabilitado = true;
+    return true;
+}
+
+bool AberturaCaixa::travar(int pdv)
+{
+    TMDCore &m = md();
+    const QString nome = QStringLiteral("AcessoExclusivo_AberturaDeCaixa_%1.dat").arg(pdv, 2, 10, QLatin1Char('0'));
+    if (!m.sPathINI.isEmpty()) {
+        m_trava = std::make_unique<QLockFile>(QDir(m.sPathINI).filePath(nome));
+        m_trava->setStaleLockTime(0);
+        if (!m_trava->tryLock(0)) {
+            m_trava.reset();
+            return false;
+        }
+    }
+    // The terminal's row, held until the opening ends, keeps out a PC that shares no folder.
+    m.CancelarTransacao(TMDDatabase::ibtTravamento);
+    m_travaLinha = m.TravaRegistro(QStringLiteral("CADPDV"), QStringLiteral("PDV_ATIVO = PDV_ATIVO"),
+                                   QStringLiteral("LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), false, TMDDatabase::ibtTravamento,
+                                   {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}});
+    if (!m_travaLinha) {
+        m.CancelarTransacao(TMDDatabase::ibtTravamento);
+        m_trava.reset();
+        return false;
+    }
+    return true;
+}
+
+void AberturaCaixa::destravar()
+{
+    if (m_travaLinha) {
+        md().CancelarTransacao(TMDDatabase::ibtTravamento);
+        m_travaLinha = false;
+    }
+    m_trava.reset();
+}
+
+bool AberturaCaixa::Confirmar()
+{
+    if (!btConfirmaHabilitado)
+        return false;
+    TMDCore &m = md();
+    if (nivelAcesso < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    if (cedPDV.trimmed().isEmpty()) {
+        aviso(QStringLiteral("Selecione o PDV"));
+        return false;
+    }
+    const int pdv = pdvDigitado(cedPDV);
+    if (!Untfuncoes::ValidarPDV(pdv, microTerminal, terminalGarcom))
+        return false;
+    if (operadorIndice < 0 || operadorIndice >= slCadFuncionario.size()) {
+        aviso(QStringLiteral("Selecione o Operador"));
+        return false;
+    }
+    if (pdv >= 100) {
+        aviso(QStringLiteral("Não é permitido realizar abertura de caixa com PDV maior que 99."));
+        return false;
+    }
+    if (m.gb_SISTHMLG && ccyFundoInicial.isZero()) {
+        aviso(QStringLiteral("O \"Fundo inicial de troco\" deve ser maior que Zero"));
+        return false;
+    }
+    if (ccyFundoInicial >= Currency(1000000) || ccyFundoInicial.isNegative()) {
+        aviso(QStringLiteral("Valor de \"Fundo inicial de troco\" inválido"));
+        return false;
+    }
+    if (!travar(pdv)) {
+        aviso(QStringLiteral("Existe outra máquina realizando a abertura de caixa para este PDV. Por favor, aguarde um momento e "
+                             "tente novamente."));
+        return false;
+    }
+    bool feito = false;
+    try {
+        feito = confirmarComTrava(pdv);
+    } catch (...) {
+        destravar();
+        throw;
+    }
+    destravar();
+    if (feito) {
+        if (AberturaServicos::instancia().configProdutoGeral)
+            AberturaServicos::instancia().configProdutoGeral();
+        aberturaDestePDV = pdv == m.iPDV_CODIGO;
+        if (aberturaDestePDV)
+            aviso(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do "
+                                 "operador de caixa."));
+    }
+    return feito;
+}
+
+bool AberturaCaixa::confirmarComTrava(int pdv)
+{
+    TMDCore &m = md();
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
+        return false;
+    dData = dedData;
+    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons && srv.listarNFCeContingencia)
+        srv.listarNFCeContingencia(pdv);
+    if (srv.enviarFidelidade)
+        srv.enviarFidelidade();
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de caixa?")))
+        return false;
+    if (srv.veriProdOpcaProm)
+        srv.veriProdOpcaProm(dData);
+    const bool primeira = pnlAbertura == QLatin1String("1");
+    if (!trabalhoFiscal(pdv, primeira))
+        return false;
+    atualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+    if (!gravar(pdv))
+        return false;
+    tarefasInicioDia();
+    return true;
+}
+
+bool AberturaCaixa::trabalhoFiscal(int pdv, bool primeira)
+{
+    TMDCore &m = md();
+    if (microTerminal || terminalGarcom || m.bPDV_AUTOATENDIMENTOLANCTO
+        || !(Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc))
+        return true;
+    (void)pdv;
+    ECFCaixa &ecf = ECFCaixa::atual();
+    if (m.iECF < 1) {
+        m.GravarLogECFTXT(QStringLiteral("ECF"), QStringLiteral("TratarErroECF"), QStringLiteral("1"));
+        aviso(QStringLiteral("Operação não realizada pois o ECF não está registrado.\rEntre em contato com o suporte Mendro para "
+                             "registro do ECF neste PDV."));
+        return false;
+    }
+    const QString valor = ccyFundoInicial.format(QStringLiteral("########0.00"));
+    if (primeira) {
+        bool pendente = false;
+        if (!ecf.ZPendente(pendente))
+            return false;
+        if (pendente) {
+            aviso(QStringLiteral("A Redução Z está pendente.\rSerá necessário emiti-la para realizar a abertura do caixa."));
+            ecf.EmitirReducaoZ();
+            if (!ecf.ZPendente(pendente) || pendente)
+                return false;
+        }
+        const bool capturou = !AberturaServicos::instancia().obterDadosSintegra || AberturaServicos::instancia().obterDadosSintegra();
+        aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), true);
+        const bool ok = capturou && ecf.AberturaDoDia(valor, QStringLiteral("DINHEIRO"));
+        aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), false);
+        return ok;
+    }
+    if (ccyFundoInicial > Currency()) {
+        QString coo;
+        aguarde(QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."), true);
+        const bool ok = ecf.Suprimento(valor, QStringLiteral("DINHEIRO"), coo);
+        aguarde(QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."), false);
+        return ok;
+    }
+    return true;
+}

@@ -1,0 +1,152 @@
+// The opening's writes (one transaction) and the jobs of a new day.
+#include "cash/AberturaCaixa.h"
+
+#include "cash/RelogioCaixa.h"
+#include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+
+#include <exception>
+
+namespace {
+
+bool tabelaExiste(TMDCore &m, const QString &tabela)
+{
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), ds, 1, {{"T", tabela}});
+    return ds && !ds->IsEmpty();
+}
+
+bool existe(TMDCore &m, const QString &sql, const SqlParams &p)
+{
+    DataSetPtr ds;
+    m.Consultar(sql, ds, 1, p);
+    return ds && !ds->IsEmpty();
+}
+
+QString flag(bool b)
+{
+    return QString::fromLatin1(b ? "S" : "N");
+}
+
+} // namespace
+
+bool AberturaCaixa::gravar(int pdv)
+{
+    TMDCore &m = md();
+    const int loja = m.iLojaPadrao;
+    auto exec = [&](const QString &sql, const SqlParams &p) { return m.ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
+    m.IniciarTransacao(1);
+    bool feito = false;
+    try {
+        bool diaOk = true;
+        const bool novoDia = bPrimeiraAbertura || (m.bCFG_LOJA24H && bPrimeiraAberturaData2);
+        if (novoDia) {
+            TMDCaixa::instancia().TransfEstoqueInicioMes(dData, true);
+            const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+            const bool exportaConta = (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
+                                   && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
+            const int sequencia = m.GerarControle(m.iLOJ_CODIGO, QStringLiteral("CAI_SEQUENCIA"));
+            diaOk = exec(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO, CAI_DOTZEXPORTADO, "
+                                        "CAI_CTACLIENTEEXPORTADA, DPE_CODIGO, CAI_SEQUENCIA) VALUES (:LOJ, :DATA, 'S', :EXP, :DOTZ, "
+                                        ":CTA, :DPE, :SEQ)"),
+                         {{"LOJ", loja},
+                          {"DATA", dData},
+                          {"EXP", flag(!m.gb_Sincronismo)},
+                          {"DOTZ", flag(m.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) < 1)},
+                          {"CTA", flag(!exportaConta)},
+                          {"DPE", int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0))},
+                          {"SEQ", sequencia}});
+            diaOk = diaOk && Untfuncoes::MudarDataVenda(dData, false, QDate());
+            m.ExecutarSQL(QStringLiteral("INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA) VALUES (:LOJ, :DATA)"), 0, 1,
+                          {{"LOJ", loja}, {"DATA", dData}});
+        }
+        if (diaOk) {
+            if (m.bCFG_LOJA24H
+                && !existe(m,
+                           QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                          "PDV_CODIGO = :PDV"),
+                           {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}}))
+                exec(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) VALUES (:LOJ, :DATA, "
+                                    ":PDV, 'S')"),
+                     {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}});
+            if (Abertura()) {
+                const int numero = pnlAbertura.toInt();
+                const SqlParams p{{"LOJ", loja},
+                                  {"PDV", pdv},
+                                  {"DATA", dData},
+                                  {"ABE", numero},
+                                  {"VLR", ccyFundoInicial},
+                                  {"HORA", QTime::fromString(Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")),
+                                                             QStringLiteral("HH:mm:ss"))},
+                                  {"OPE", slCadFuncionario.value(operadorIndice).toInt()},
+                                  {"GER", m.iFUN_CODIGO}};
+                feito = exec(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, "
+                                            "CAI_VLRINICIAL, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (:LOJ, :PDV, :DATA, "
+                                            ":ABE, 'A', :VLR, :HORA, :OPE, :GER)"),
+                             p)
+                      && exec(QStringLiteral("UPDATE VENDA SET CAI_ABERTURA = :ABE WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                             "AND CAI_DATA = :DATA AND VEN_SITUACAO IN ('A', 'P', 'E')"),
+                              {{"ABE", numero}, {"LOJ", loja}, {"PDV", pdv}, {"DATA", dData}});
+            }
+        }
+        if (!feito) {
+            m.CancelarTransacao(1);
+            return false;
+        }
+        if (bPrimeiraAbertura) {
+            if (tabelaExiste(m, QStringLiteral("CADPROMOCAO")))
+                exec(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = :DATA WHERE LOJ_CODIGO = :LOJ "
+                                    "AND PRM_DTULTIMPORTACAO IS NULL"),
+                     {{"DATA", dData}, {"LOJ", m.iLOJ_CODIGO}});
+            if (tabelaExiste(m, QStringLiteral("VENDALOGALTERACAO")))
+                exec(QStringLiteral("UPDATE VENDALOGALTERACAO SET VLA_DATA = :DATA WHERE VLA_DATA = :ZERO"),
+                     {{"DATA", dData}, {"ZERO", QDate(1899, 12, 30)}});
+        }
+        m.GravarLogBD(loja, 112, 2,
+                      QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(dData.toString(QStringLiteral("dd/MM/yyyy"))));
+        m.ConfirmarTransacao(1);
+        return true;
+    } catch (const std::exception &) {
+        m.CancelarTransacao(1);
+        return false;
+    }
+}
+
+void AberturaCaixa::tarefasInicioDia()
+{
+    TMDCore &m = md();
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (srv.enviarArquivoEstoque)
+        srv.enviarArquivoEstoque();
+    const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+    if (bPrimeiraAbertura && (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
+        && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty() && srv.importacaoArquivoSaldo)
+        srv.importacaoArquivoSaldo(dData);
+    if (m.bPDV_TRABCALLCENTER && m.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3 && srv.importarMotivosCallCenter)
+        srv.importarMotivosCallCenter();
+    if (!bPrimeiraAbertura)
+        return;
+    if (m.LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
+        && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA"),
+                   {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
+        && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada a Conversão de Moeda para o dia de hoje.\rDeseja realizar o "
+                                                "lançamento agora?"))
+        && srv.conversaoMoeda)
+        srv.conversaoMoeda();
+    if (m.LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
+        && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+                   {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
+        && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada sequência de cartões válidos para o dia de hoje. Deseja lançar agora?"))
+        && srv.cadIntervaloCartao)
+        srv.cadIntervaloCartao();
+    if (m.LojaUtilAPPZuntFood() && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO")) == QLatin1String("N")
+        && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
+        && Untfuncoes::Confirmar(QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?")) && srv.statusLojaApp)
+        srv.statusLojaApp();
+    if (m.gb_SISTHMLG && srv.cancelarPreVendaDatasAnteriores)
+        srv.cancelarPreVendaDatasAnteriores(dData.addDays(-2));
+    if (m.LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S") && srv.expoSenh && !srv.expoSenh(dData))
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Ocorreu um erro na exportação de senha para o App do Consumidor."));
+}

@@ -1,0 +1,44 @@
+// The cash day's printer commands through the fiscal printer facade, on this terminal's model.
+#include "cash/ECFCaixa.h"
+
+#include "core/TMDCore.h"
+#include "fiscal/ecf/Untecf.h"
+
+namespace {
+
+int modelo()
+{
+    TMDCore *m = TMDCore::instancia();
+    return m ? m->iECF : 0;
+}
+
+class ECFUntecf : public ECFCaixa
+{
+public:
+    bool VerificaECFLigado() override { return Untecf::VerificaECFLigado(modelo()); }
+    bool ZPendente(bool &Pendente) override { return Untecf::ZPendente(modelo(), Pendente); }
+    // The Z reduction procedure is not in the facade yet: the reduction stays pending.
+    void EmitirReducaoZ() override {}
+    bool AberturaDoDia(const QString &Valor, const QString &Forma) override
+    {
+        return Untecf::AberturaDoDia(modelo(), Valor, Forma);
+    }
+    bool Suprimento(const QString &Valor, const QString &Forma, QString &COO) override
+    {
+        return Untecf::Suprimento(modelo(), Valor, Forma, COO);
+    }
+    bool NumeroCupom(QString &COO) override { return Untecf::NumeroCupom(modelo(), COO); }
+    bool UltimoItemVendido(int &Item, bool ExibirMsg) override { return Untecf::UltimoItemVendido(modelo(), Item, ExibirMsg); }
+    bool CancelarCupom(const QString &COO) override { return Untecf::CancelarCupom(modelo(), false, COO, false, true); }
+    bool FecharCupomNFV(const QString &Tipo) override { return Untecf::FuncFecharCupomNFV(modelo(), Tipo); }
+    bool EstornarCNFV() override { return Untecf::EstornarCNFV(modelo(), QString(), QString(), QString(), true); }
+    void PDVAtualizarGT(const QString &Flag) override { Untecf::PDVAtualizarGT(Flag); }
+};
+
+} // namespace
+
+ECFCaixa &ECFCaixa::facade()
+{
+    static ECFUntecf f;
+    return f;
+}

@@ -1,0 +1,440 @@
+#include "cash/Untfuncoes_queda.h"
+
+#include "cash/ECFCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace {
+
+TMD &md()
+{
+    TMD *m = dynamic_cast<TMD *>(TMDCore::instancia());
+    if (!m)
+        throw std::logic_error("central data module not created");
+    return *m;
+}
+
+void logQueda(const QString &texto)
+{
+    md().GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
+}
+
+// Ends the recovery after a printer failure: nothing kept, the message logged and maybe shown.
+bool falhar(bool exibir, const QString &texto)
+{
+    md().CancelarTransacao(3);
+    logQueda(QStringLiteral("TratarQuedaSistema: ExibirMsg = ") + QString::fromLatin1(exibir ? "True" : "False")
+             + QStringLiteral(" Mensagem: ") + texto);
+    if (exibir)
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+    return false;
+}
+
+const QString MSG_CUPOM = QStringLiteral("O sistema foi interrompido durante a impressão de um cupom fiscal. Para continuar, "
+                                         "o sistema precisa fazer comunicação com a impressora fiscal.");
+
+int inteiro(const QString &s)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QDate dataJournal(const QString &s)
+{
+    return QDate::fromString(s.trimmed(), QStringLiteral("yyyy/MM/dd"));
+}
+
+// The fee added as an item by an interrupted finishing goes back to the sale-mode row.
+void devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
+{
+    const int tipo = inteiro(d.VEN_TIPOVENDA);
+    QString cfgProduto, cfgTipo, tabela, coluna;
+    if (tipo == 2) {
+        cfgProduto = QStringLiteral("CFG_DELPROCODTXENTREGA");
+        cfgTipo = QStringLiteral("CFG_DELTIPOTXENTREGA");
+        tabela = QStringLiteral("VENDADELIVERY");
+        coluna = QStringLiteral("VDE_VLRTXENTR");
+    } else if (tipo == 3) {
+        cfgProduto = QStringLiteral("CFG_MESPROCODTXSERVICO");
+        cfgTipo = QStringLiteral("CFG_MESTIPOTXSERVICO");
+        tabela = QStringLiteral("VENDAMESA");
+        coluna = QStringLiteral("VME_VLRTXSERV");
+    } else if (tipo == 4) {
+        cfgProduto = QStringLiteral("CFG_CARPROCODTXSERVICO");
+        cfgTipo = QStringLiteral("CFG_CARTIPOTXSERVICO");
+        tabela = QStringLiteral("VENDACARTAO");
+        coluna = QStringLiteral("VCA_VLRTXSERV");
+    } else {
+        return;
+    }
+    if (m.LerConfiguracao(cfgTipo) != QLatin1String("P"))
+        return;
+    const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
+    if (tipo == 2) {
+        DataSetPtr del;
+        m.Consultar(QStringLiteral("SELECT VDE_PREPEDIDO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                   "AND VEN_CONTROLE = :VEN"),
+                    del, 3, chave);
+        if (del && !del->IsEmpty() && !del->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().isEmpty())
+            return;
+    }
+    SqlParams pItem = chave;
+    pItem.push_back({"PRO", int(m.LerConfiguracaoInt(cfgProduto))});
+    DataSetPtr itens;
+    m.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, VIT_VLRUNIT FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                               "AND VEN_CONTROLE = :VEN AND PRO_CODIGO = :PRO AND VIT_CANCITEM = 'N' ORDER BY VIT_NUMLANCTO"),
+                itens, 3, pItem);
+    const bool temItem = itens && !itens->IsEmpty();
+    if (temItem || tipo == 4) {
+        SqlValue valor; // null for a tab card, or when the price is not above 0
+        if (tipo != 4 && temItem) {
+            const Currency preco = itens->FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
+            if (preco > Currency())
+                valor = preco.roundTo(2, Currency::Rounding::HalfUp);
+        }
+        SqlParams p = chave;
+        p.push_back({"VLR", valor});
+        m.ExecutarSQL(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna
+                          + QStringLiteral(" = :VLR WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                      0, 3, p);
+    }
+    if (temItem) {
+        SqlParams p = chave;
+        p.push_back({"NUM", int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())});
+        m.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CF = 'N', VIT_CANCELADO = 'S', VIT_CANCITEM = 'S' "
+                                     "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                      0, 3, p);
+    }
+}
+
+// Voids the half-made sales of the date: counter sales left "A", delivery and tab-card sales "T".
+void anularVendas(TMD &m, const QDate &data, int pdv)
+{
+    SqlParams p{{"LOJ", m.iLojaPadrao}, {"DATA", data}};
+    QString sql = QStringLiteral("SELECT VEN_CONTROLE, VEN_TIPOVENDA, PDV_CODIGO, CAI_ABERTURA FROM VENDA WHERE LOJ_CODIGO = :LOJ "
+                                 "AND CAI_DATA = :DATA AND ((VEN_TIPOVENDA = 1 AND VEN_SITUACAO = 'A') OR "
+                                 "(VEN_TIPOVENDA IN (2, 4) AND VEN_SITUACAO = 'T'))");
+    if (pdv > 0) {
+        sql += QStringLiteral(" AND PDV_CODIGO = :PDV");
+        p.push_back({"PDV", pdv});
+    }
+    DataSetPtr vendas;
+    m.Consultar(sql, vendas, 3, p);
+    for (vendas->First(); !vendas->Eof(); vendas->Next()) {
+        const int controle = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
+        const QString hora = Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss"));
+        DataSetPtr itens;
+        m.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                   "AND VEN_CONTROLE = :VEN AND VIT_CANCELADO = 'N'"),
+                    itens, 3, chave);
+        for (itens->First(); !itens->Eof(); itens->Next()) {
+            SqlParams pi = chave;
+            pi.push_back({"NUM", int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())});
+            m.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                         "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                          0, 3, pi);
+            pi.push_back({"PDV", vendas->FieldByName(QStringLiteral("PDV_CODIGO"))});
+            pi.push_back({"ABE", vendas->FieldByName(QStringLiteral("CAI_ABERTURA"))});
+            pi.push_back({"HORA", QTime::fromString(hora, QStringLiteral("HH:mm:ss"))});
+            m.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
+                                         "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) VALUES (:LOJ, :DATA, "
+                                         ":VEN, :NUM, :PDV, :ABE, :HORA, 'SISTEMA', 'SISTEMA', 'Q')"),
+                          0, 3, pi);
+        }
+        m.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                     "AND VEN_CONTROLE = :VEN"),
+                      0, 3, chave);
+        if (vendas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 4)
+            m.ExecutarSQL(QStringLiteral("UPDATE VENDA V SET V.VEN_SITUACAO = 'C' WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA "
+                                         "AND EXISTS (SELECT 1 FROM VENDACARTAO C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO "
+                                         "AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
+                                         "AND C.VCA_CONTROLE_PRINCIPAL = (SELECT P.VCA_CONTROLE FROM VENDACARTAO P "
+                                         "WHERE P.LOJ_CODIGO = :LOJ AND P.CAI_DATA = :DATA AND P.VEN_CONTROLE = :VEN))"),
+                          0, 3, chave);
+    }
+}
+
+} // namespace
+
+namespace Untfuncoes {
+
+QuedaServicos &QuedaServicos::instancia()
+{
+    static QuedaServicos s;
+    return s;
+}
+
+bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
+{
+    TMD &m = md();
+    ECFCaixa &ecf = ECFCaixa::atual();
+    QuedaServicos &srv = QuedaServicos::instancia();
+    m.IniciarTransacao(3);
+    bool excluir = false;
+    int etapa = 0;
+    Untmd::tDadosControleOperacao d;
+    const bool existe = PDV >= 1 && m.ExisteControleOperacao();
+    if (existe && !m.CarregarDadosControleOperacao(d)) {
+        excluir = true;
+    } else if (existe) {
+        const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
+        if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")
+            && srv.carregarCupomSiTef) {
+            DataSetPtr v;
+            m.Consultar(QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                        v, 3, chave);
+            srv.carregarCupomSiTef(v && !v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString(),
+                                   Caixa::Agora());
+        }
+        ecf.PDVAtualizarGT(QStringLiteral("S"));
+        logQueda(QStringLiteral("TratarQuedaSistema: dDadosControleOperacao.Etapa = ") + d.Etapa);
+        etapa = inteiro(d.Etapa);
+        switch (etapa) {
+        case 1:
+        case 2: {
+            if (d.VendaItem.VIT_CF == QLatin1String("S")) {
+                SqlParams p = chave;
+                p.push_back({"NUM", inteiro(d.VendaItem.VIT_NUMLANCTO)});
+                DataSetPtr item;
+                if (etapa == 1)
+                    m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                               "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                                item, 3, p);
+                else {
+                    p.push_back({"TEN", inteiro(d.CVA_TENTATIVA)});
+                    m.Consultar(QStringLiteral("SELECT 1 FROM CANCVENDAITEMAUX WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                               "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM AND CVA_TENTATIVA = :TEN"),
+                                item, 3, p);
+                }
+                const bool existeItem = item && !item->IsEmpty();
+                logQueda(QStringLiteral("TratarQuedaSistema: bExisteItemBD = ") + QString::fromLatin1(existeItem ? "True" : "False"));
+                if (!existeItem) {
+                    int ultimo = 0;
+                    if (!ecf.UltimoItemVendido(ultimo, ExibirMsg))
+                        return falhar(ExibirMsg, MSG_CUPOM);
+                    if (ultimo == inteiro(d.VendaItem.VIT_NUMLANCTOF)) {
+                        logQueda(QStringLiteral("TratarQuedaSistema: será incluído o item no BD: MD.IncluirVendaItemControleOperacao"));
+                        m.IncluirVendaItemControleOperacao(d, 0, 3);
+                    } else {
+                        logQueda(QStringLiteral("TratarQuedaSistema: não será incluído o item no BD"));
+                    }
+                }
+            }
+            excluir = true;
+            break;
+        }
+        case 3:
+        case 4:
+        case 5: {
+            if (!ecf.VerificaECFLigado())
+                return falhar(ExibirMsg, QStringLiteral("O sistema foi interrompido durante o cancelamento. Para continuar, o sistema "
+                                                        "precisa fazer comunicação com a impressora fiscal."));
+            QString coo;
+            ecf.NumeroCupom(coo);
+            if (inteiro(coo) <= 0)
+                return falhar(ExibirMsg, QStringLiteral("Não foi possível capturar o COO do último cupom. Para continuar, o sistema "
+                                                        "precisa fazer comunicação com a impressora fiscal."));
+            logQueda(QStringLiteral("TratarQuedaSistema: COO do ECF = ") + coo + QStringLiteral(" dDadosControleOperacao.COO = ") + d.COO);
+            if (inteiro(coo) == inteiro(d.COO)) {
+                if (ecf.CancelarCupom(QStringLiteral("0"))) {
+                    m.TratarControleOperacaoCancelamento(d, QString(), 3);
+                    logQueda(QStringLiteral("TratarQuedaSistema: cancelou o cupom fiscal e vai chamar a função: "
+                                            "MD.TratarControleOperacaoCancelamento"));
+                } else {
+                    logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
+                }
+            } else {
+                logQueda(QStringLiteral("TratarQuedaSistema: COO diferente"));
+                ecf.CancelarCupom(QStringLiteral("0"));
+                m.TratarControleOperacaoCancelamento(d, QString(), 3);
+            }
+            excluir = true;
+            break;
+        }
+        case 6: {
+            if (!ecf.VerificaECFLigado())
+                return falhar(ExibirMsg, MSG_CUPOM);
+            DataSetPtr v;
+            m.Consultar(QStringLiteral("SELECT VEN_TIPOVENDA, VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                       "AND VEN_CONTROLE = :VEN"),
+                        v, 3, chave);
+            if (v && !v->IsEmpty()) {
+                const qint64 tipo = v->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger();
+                const QString sit = v->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
+                QString nova;
+                if (tipo == 1 && sit == QLatin1String("F"))
+                    nova = QStringLiteral("A");
+                else if (tipo == 2 && sit == QLatin1String("A"))
+                    nova = QStringLiteral("T");
+                else if (tipo == 4 && sit == QLatin1String("F")
+                         && m.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S"))
+                    nova = QStringLiteral("T");
+                if (!nova.isEmpty()) {
+                    SqlParams p = chave;
+                    p.push_back({"SIT", nova});
+                    m.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN"),
+                                  0, 3, p);
+                    logQueda(QStringLiteral("TratarQuedaSistema: Atualizou VEN_SITUACAO = ") + nova);
+                }
+            }
+            m.ConfirmarTransacaoPermanecerAberta(3);
+            logQueda(QStringLiteral("TratarQuedaSistema: vai chamar a função para cancelar o cupom no ECF"));
+            ecf.CancelarCupom(QStringLiteral("0"));
+            excluir = true;
+            break;
+        }
+        case 7: {
+            const bool sitef = m.sTEF_SITEF == QLatin1String("S");
+            if (m.bTEF_DEDICADO || !m.gb_SISTHMLGTEF || sitef) {
+                m.TratarControleOperacaoFinalizarVenda(d, 0, 3);
+                if (!m.gb_SISTHMLGTEF) {
+                    if (srv.confirmarDTef)
+                        srv.confirmarDTef();
+                    if ((m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S")) && srv.mensagemVendaEfetivada)
+                        srv.mensagemVendaEfetivada();
+                }
+                if (sitef) {
+                    if (srv.confirmarSiTef)
+                        srv.confirmarSiTef();
+                    if (srv.mensagemQuedaSiTef)
+                        srv.mensagemQuedaSiTef();
+                }
+                ecf.FecharCupomNFV(QStringLiteral("RG"));
+            } else {
+                if (!ecf.VerificaECFLigado())
+                    return falhar(ExibirMsg, MSG_CUPOM);
+                ecf.FecharCupomNFV(QStringLiteral("RG"));
+                ecf.EstornarCNFV();
+                if (ecf.CancelarCupom(QStringLiteral("0"))) {
+                    logQueda(QStringLiteral("TratarQuedaSistema: conseguiu cancelar o cupom fiscal"));
+                } else {
+                    logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal. A venda será efetivada."));
+                    m.TratarControleOperacaoFinalizarVenda(d, 0, 3);
+                }
+            }
+            excluir = true;
+            break;
+        }
+        case 8:
+        case 9:
+        case 10: {
+            if (etapa == 8 && !ecf.VerificaECFLigado())
+                return falhar(ExibirMsg, QStringLiteral("O sistema foi interrompido durante a impressão de uma Conferência. Para "
+                                                        "continuar, o sistema precisa fazer comunicação com a impressora fiscal."));
+            const QDate data = dataJournal(d.CAI_DATA);
+            const int controle = inteiro(d.VEN_CONTROLE);
+            m.AbrirVenda(data, controle);
+            auto proximaEtapa = [&](int nova) {
+                m.ExcluirControleOperacao();
+                m.GravarControlepOperacao(nova, d.VEN_CF, m.iLOJ_CODIGO, m.dCAI_DATA, controle, 2);
+            };
+            if (etapa == 8) {
+                if (srv.imprimirDadosClienteDelivery)
+                    srv.imprimirDadosClienteDelivery(false,
+                                                     m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S"),
+                                                     true, false);
+                proximaEtapa(9);
+            }
+            if (etapa <= 9) {
+                // The production routing sends only the items it has not sent yet.
+                if (srv.enviarTRP)
+                    srv.enviarTRP(false, m.HoraServidor());
+                proximaEtapa(10);
+            }
+            DataSetPtr impr;
+            m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
+                                       "AND COALESCE(VIT_IMPR, 'N') <> 'S'"),
+                        impr, 3, chave);
+            if (impr && !impr->IsEmpty() && srv.imprimirDepto)
+                srv.imprimirDepto(false, false, true);
+            m.FecharVenda();
+            excluir = true;
+            break;
+        }
+        default:
+            break;
+        }
+        if ((etapa >= 3 && etapa <= 7) || etapa == 11)
+            devolverTaxa(m, d);
+    }
+    anularVendas(m, DataCaixa, PDV);
+    m.ConfirmarTransacao(3);
+    if (PDV > 0 && excluir && m.ExisteControleOperacao())
+        m.ExcluirControleOperacao();
+    return true;
+}
+
+bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga)
+{
+    TMD &m = md();
+    SqlParams p{{"LOJ", m.iLojaPadrao}};
+    QString sql = QStringLiteral("SELECT V.VEN_TIPOVENDA, V.VEN_CONTROLE, V.CAI_DATA, COALESCE(MV.VEN_CONTROLEcaixa, 0) AS MAPEADO "
+                                 "FROM VENDA V LEFT JOIN MAPEAMENTOVENDA MV ON MV.LOJ_CODIGO = V.LOJ_CODIGO "
+                                 "AND MV.CAI_DATAcaixa = V.CAI_DATA AND MV.VEN_CONTROLEcaixa = V.VEN_CONTROLE "
+                                 "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_TIPOVENDA <> 1 "
+                                 "AND COALESCE(V.VEN_SITUACAO, '') NOT IN ('C', 'F', 'T')");
+    if (SomenteUmDia) {
+        sql += QStringLiteral(" AND V.CAI_DATA = :ANTIGA");
+        p.push_back({"ANTIGA", DataAntiga});
+    }
+    sql += QStringLiteral(" ORDER BY V.VEN_TIPOVENDA");
+    DataSetPtr vendas;
+    if (m.Consultar(sql, vendas, 1, p) != TMDDatabase::rsOk)
+        return false;
+    auto ok = [&](const QString &s, const SqlParams &pp) { return m.ExecutarSQL(s, 0, 1, pp) == TMDDatabase::rsOk; };
+    for (vendas->First(); !vendas->Eof(); vendas->Next()) {
+        const int tipo = int(vendas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+        const int antigo = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        const QDate dataAntiga = vendas->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        const int novo = m.GerarControleData(m.iLojaPadrao, NovaData, QStringLiteral("VEN_CONTROLE"));
+        if (novo <= 0)
+            return false;
+        const SqlParams velho{{"LOJ", m.iLojaPadrao}, {"DATA", dataAntiga}, {"VEN", antigo}};
+        SqlParams pp = velho;
+        pp.push_back({"NDATA", NovaData});
+        pp.push_back({"NVEN", novo});
+        if (vendas->FieldByName(QStringLiteral("MAPEADO")).asInteger() > 0) {
+            for (const char *tabela : {"MAPEAMENTOVENDA", "MAPEAMENTOVENDAITEM"})
+                if (!ok(QStringLiteral("UPDATE ") + QLatin1String(tabela)
+                            + QStringLiteral(" SET VEN_CONTROLEcaixa = :NVEN, CAI_DATAcaixa = :NDATA WHERE LOJ_CODIGO = :LOJ "
+                                             "AND CAI_DATAcaixa = :DATA AND VEN_CONTROLEcaixa = :VEN"),
+                        pp))
+                    return false;
+        }
+        QString modo;
+        if (tipo == 2)
+            modo = QStringLiteral("UPDATE VENDADELIVERY SET VDE_DTABERTURA = :DATA WHERE VDE_DTABERTURA IS NULL");
+        else if (tipo == 3)
+            modo = QStringLiteral("UPDATE VENDAMESA SET VME_DTABERTURA = :DATA WHERE VME_DTABERTURA IS NULL");
+        else if (tipo == 4)
+            modo = QStringLiteral("UPDATE VENDACARTAO SET VCA_DTABERTURA = :DATA WHERE VCA_DTABERTURA IS NULL");
+        if (!modo.isEmpty()
+            && !ok(modo + QStringLiteral(" AND LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), velho))
+            return false;
+        if (!ok(QStringLiteral("UPDATE VENDA SET VEN_CONTROLE = :NVEN, CAI_DATA = :NDATA WHERE LOJ_CODIGO = :LOJ "
+                               "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                pp))
+            return false;
+    }
+    return true;
+}
+
+int Randomico(int n)
+{
+    int r = 307;
+    for (int i = 1; i < n; ++i) {
+        r += 307;
+        if (r > 999)
+            r -= 999;
+    }
+    return r;
+}
+
+} // namespace Untfuncoes

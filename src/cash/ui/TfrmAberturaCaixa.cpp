@@ -1,0 +1,175 @@
+#include "cash/ui/TfrmAberturaCaixa.h"
+
+#include "cash/AberturaCaixa.h"
+#include "core/Currency.h"
+#include "shell/ShellHooks.h"
+#include "shell/ui/Barras.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras))
+{
+    setWindowTitle(QStringLiteral("ABERTURA DE CAIXA"));
+    auto *layout = new QVBoxLayout(this);
+    auto *titulo = new QWidget(this);
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("ABERTURA DE CAIXA"), false);
+    layout->addWidget(titulo);
+    auto *form = new QFormLayout;
+    cedPDV = new QLineEdit(this);
+    cedPDV->setObjectName(QStringLiteral("cedPDV"));
+    cedPDV->setMaxLength(2);
+    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
+    auto *linhaPdv = new QHBoxLayout;
+    linhaPdv->addWidget(cedPDV);
+    auto *btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), this);
+    btnConsultar->setEnabled(false); // the terminal search belongs to the shell's search dialog
+    linhaPdv->addWidget(btnConsultar);
+    form->addRow(QStringLiteral("PDV:"), linhaPdv);
+    dedData = new QLineEdit(this);
+    dedData->setObjectName(QStringLiteral("dedData"));
+    dedData->setInputMask(QStringLiteral("99/99/9999"));
+    dedData->setReadOnly(true);
+    form->addRow(QStringLiteral("Data:"), dedData);
+    pnlAbertura = new QLabel(this);
+    form->addRow(QStringLiteral("Abertura:"), pnlAbertura);
+    pnlHora = new QLabel(this);
+    form->addRow(QStringLiteral("Hora:"), pnlHora);
+    ccyFundoInicial = new QLineEdit(this);
+    ccyFundoInicial->setObjectName(QStringLiteral("ccyFundoInicial"));
+    ccyFundoInicial->setMaxLength(7);
+    ccyFundoInicial->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]{0,7}")), ccyFundoInicial));
+    form->addRow(QStringLiteral("Fundo inicial de troco"), ccyFundoInicial);
+    pnlGerente = new QLabel(this);
+    form->addRow(QStringLiteral("Gerente:"), pnlGerente);
+    cbxOperador = new QComboBox(this);
+    cbxOperador->setObjectName(QStringLiteral("cbxOperador"));
+    form->addRow(QStringLiteral("Operador:"), cbxOperador);
+    layout->addLayout(form);
+    auto *botoes = new QHBoxLayout;
+    btConfirma = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
+    btConfirma->setObjectName(QStringLiteral("btConfirma"));
+    btConfirma->setEnabled(false);
+    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
+    botoes->addWidget(btConfirma);
+    botoes->addWidget(btFechar);
+    layout->addLayout(botoes);
+    auto *rodape = new QWidget(this);
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    layout->addWidget(rodape);
+
+    connect(btConfirma, &QPushButton::clicked, this, &TfrmAberturaCaixa::btConfirmaClick);
+    connect(btFechar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(cedPDV, &QLineEdit::returnPressed, this, [this] { dedData->setFocus(); });
+    cedPDV->installEventFilter(this);
+    cbxOperador->installEventFilter(this);
+    mostrar();
+}
+
+TfrmAberturaCaixa::~TfrmAberturaCaixa() = default;
+
+void TfrmAberturaCaixa::mostrar()
+{
+    AberturaCaixa &r = *m_regras;
+    cedPDV->setText(r.cedPDV);
+    dedData->setText(r.dedData.toString(QStringLiteral("dd/MM/yyyy")));
+    dedData->setReadOnly(!r.dataEditavel);
+    pnlAbertura->setText(r.pnlAbertura);
+    pnlHora->setText(r.pnlHora);
+    pnlGerente->setText(r.pnlGerente);
+    ccyFundoInicial->setReadOnly(!r.fundoEditavel);
+    ccyFundoInicial->setText(r.ccyFundoInicial.isZero() ? QString() : r.ccyFundoInicial.format(QStringLiteral("0.00")));
+    if (cbxOperador->count() != r.cbxOperador.size()) {
+        cbxOperador->clear();
+        cbxOperador->addItems(r.cbxOperador);
+    }
+    cbxOperador->setCurrentIndex(r.operadorIndice);
+    cbxOperador->setEnabled(r.fundoEditavel);
+    btConfirma->setEnabled(r.btConfirmaHabilitado);
+}
+
+void TfrmAberturaCaixa::lerCampos()
+{
+    AberturaCaixa &r = *m_regras;
+    r.cedPDV = cedPDV->text();
+    if (r.dataEditavel)
+        r.dedData = QDate::fromString(dedData->text(), QStringLiteral("dd/MM/yyyy"));
+    bool ok = false;
+    Currency fundo = Currency::fromString(ccyFundoInicial->text().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    r.ccyFundoInicial = ok && !fundo.isNegative() ? fundo : Currency();
+    r.operadorIndice = cbxOperador->currentIndex();
+}
+
+void TfrmAberturaCaixa::validarTerminal()
+{
+    lerCampos();
+    if (!m_regras->ValidarTerminal()) {
+        mostrar();
+        cedPDV->setFocus();
+        cedPDV->selectAll();
+        return;
+    }
+    mostrar();
+}
+
+void TfrmAberturaCaixa::btConfirmaClick()
+{
+    if (!btConfirma->isEnabled())
+        return;
+    lerCampos();
+    if (m_regras->Confirmar()) {
+        done(m_regras->aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
+        return;
+    }
+    mostrar();
+}
+
+bool TfrmAberturaCaixa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == cedPDV && e->type() == QEvent::FocusIn) {
+        btConfirma->setEnabled(false);
+        m_regras->btConfirmaHabilitado = false;
+    } else if (o == cedPDV && e->type() == QEvent::FocusOut && !btFechar->hasFocus()) {
+        validarTerminal();
+    } else if (o == cbxOperador && e->type() == QEvent::KeyPress
+               && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return && btConfirma->isEnabled()) {
+        btConfirma->setFocus();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmAberturaCaixa::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: btConfirmaClick(); return;
+    case Qt::Key_Escape:
+        if (btFechar->hasFocus())
+            cedPDV->clear();
+        done(QDialog::Rejected);
+        return;
+    case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: focusNextChild(); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+bool TfrmAberturaCaixa::ExibirForm()
+{
+    auto regras = std::make_unique<AberturaCaixa>();
+    if (!regras->Entrar())
+        return false;
+    regras->ValidarTerminal();
+    TfrmAberturaCaixa frm(std::move(regras));
+    frm.setWindowState(Qt::WindowFullScreen);
+    return frm.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,72 @@
+#include "cash/ui/TfrmData.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "shell/ShellHooks.h"
+#include "shell/ui/Barras.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmData::TfrmData(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Selecione a data"));
+    auto *layout = new QVBoxLayout(this);
+    auto *titulo = new QWidget(this);
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("Selecione a data"), false);
+    layout->addWidget(titulo);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("Data:"), this));
+    dedData = new QLineEdit(this);
+    dedData->setObjectName(QStringLiteral("dedData"));
+    dedData->setInputMask(QStringLiteral("99/99/9999"));
+    linha->addWidget(dedData);
+    layout->addLayout(linha);
+    auto *botoes = new QHBoxLayout;
+    auto *btConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
+    auto *btCancelar = new QPushButton(QStringLiteral("Cancelar [F6]"), this);
+    botoes->addWidget(btConfirmar);
+    botoes->addWidget(btCancelar);
+    layout->addLayout(botoes);
+    auto *rodape = new QWidget(this);
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    layout->addWidget(rodape);
+    connect(btConfirmar, &QPushButton::clicked, this, &TfrmData::Confirmar);
+    connect(btCancelar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(dedData, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+}
+
+void TfrmData::Confirmar()
+{
+    const QDate d = QDate::fromString(dedData->text(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) {
+        Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Data inválida."));
+        dedData->setFocus();
+        return;
+    }
+    done(QDialog::Accepted);
+}
+
+void TfrmData::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F5: Confirmar(); return;
+    case Qt::Key_F6: done(QDialog::Rejected); return;
+    case Qt::Key_Escape: focusPreviousChild(); return;
+    case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+bool TfrmData::ExibirForm(QDate &Data)
+{
+    TfrmData frm;
+    frm.setWindowState(Qt::WindowFullScreen);
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    Data = QDate::fromString(frm.dedData->text(), QStringLiteral("dd/MM/yyyy"));
+    return true;
+}

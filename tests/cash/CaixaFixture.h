@@ -1,0 +1,76 @@
+#pragma once
+// The demo store on a fresh database with a central data module as terminal 1, a fixed clock
+// (today, 10:00) and a fiscal printer that keeps its own state.
+#include "cash/ECFCaixa.h"
+#include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+// A fiscal printer with the state a real one keeps: day, coupon numbers, the open coupon and
+// its items, every cancellation and supply.
+class ECFFalso : public ECFCaixa
+{
+public:
+    bool ligado = true;
+    bool diaAberto = false;
+    bool zPendente = false;
+    int coo = 100;
+    bool cupomAberto = false;
+    int ultimoItem = 0;
+    int cancelamentos = 0;
+    int reducoes = 0;
+    QStringList aberturas;   // amounts of the day openings
+    QStringList suprimentos; // amounts of the supplies
+    std::function<void()> durante; // runs inside the day opening (another PC at work)
+
+    bool VerificaECFLigado() override { return ligado; }
+    bool ZPendente(bool &p) override { p = zPendente; return ligado; }
+    void EmitirReducaoZ() override { if (ligado) { zPendente = false; diaAberto = false; ++reducoes; ++coo; } }
+    bool AberturaDoDia(const QString &valor, const QString &) override
+    {
+        if (durante) durante();
+        if (!ligado) return false;
+        diaAberto = true; ++coo; aberturas << valor; return true;
+    }
+    bool Suprimento(const QString &valor, const QString &, QString &c) override
+    {
+        if (!ligado) return false;
+        ++coo; suprimentos << valor; c = QString::number(coo); return true;
+    }
+    bool NumeroCupom(QString &c) override { if (!ligado) return false; c = QString::number(coo); return true; }
+    bool UltimoItemVendido(int &i, bool) override { if (!ligado) return false; i = ultimoItem; return true; }
+    bool CancelarCupom(const QString &) override
+    {
+        if (!ligado) return false;
+        ++cancelamentos; cupomAberto = false; ultimoItem = 0; ++coo; return true;
+    }
+    bool FecharCupomNFV(const QString &) override { return ligado; }
+    bool EstornarCNFV() override { return ligado; }
+    void PDVAtualizarGT(const QString &) override {}
+};
+
+class CaixaFixture : public ::testing::Test
+{
+protected:
+    static QDate hoje();
+    void SetUp() override;
+    void TearDown() override;
+
+    void executar(const QString &sql, const SqlParams &params = {});
+    SqlValue ler(const QString &sql, const SqlParams &params = {});
+    void definirConfig(const QString &chave, const QString &valor);
+    // A sale row (and items of product 1 when qtdItens > 0).
+    void venda(const QDate &data, int controle, int tipo, const QString &situacao, int pdv = 1, int abertura = 1,
+               int qtdItens = 0);
+    void abrirDia(const QDate &data, const QString &aberto = QStringLiteral("S"));
+    void abrirCaixa(const QDate &data, int pdv, int abertura, const QString &situacao = QStringLiteral("A"),
+                    Currency fundo = Currency());
+
+    TestDatabase db;
+    ScriptedPrompter prompter;
+    TMD md;
+    ECFFalso ecf;
+};

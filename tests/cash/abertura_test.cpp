@@ -1,0 +1,173 @@
+#include "CaixaFixture.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class AberturaTest : public CaixaFixture
+{
+protected:
+    // Enters the screen as the manager, picks the operator and the fund.
+    bool preparar(AberturaCaixa &a, const QString &pdv, Currency fundo)
+    {
+        if (!a.Entrar())
+            return false;
+        a.cedPDV = pdv;
+        if (!a.ValidarTerminal())
+            return false;
+        a.operadorIndice = int(a.slCadFuncionario.indexOf("2"));
+        a.ccyFundoInicial = fundo;
+        return true;
+    }
+    qint64 contar(const QString &sql, const SqlParams &p = {}) { return ler(sql, p).asInteger(); }
+};
+
+TEST_F(AberturaTest, FirstOpeningOfANewDay)
+{
+    // An open delivery order of an older day moves to the new day with a new number.
+    abrirDia(hoje().addDays(-3), "N");
+    venda(hoje().addDays(-3), 7, 2, "A", 1, 1, 2);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 7)", {{"D", hoje().addDays(-3)}});
+    venda(hoje().addDays(-3), 8, 1, "A", 1, 1, 1);   // counter sales stay
+    venda(hoje().addDays(-3), 9, 3, "F", 1, 1, 1);   // finished ones too
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(150)));
+    EXPECT_TRUE(a.bPrimeiraAbertura);
+    EXPECT_EQ(a.pnlAbertura, "1");
+    EXPECT_EQ(a.dedData, hoje());
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(a.aberturaDestePDV);
+    EXPECT_TRUE(prompter.contem("A abertura do caixa foi realizada com sucesso."));
+
+    EXPECT_EQ(ler("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE CAI_DATA = :D", {{"D", hoje()}}).asString(), "S");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CONTROLEDATA WHERE CAI_DATA = :D", {{"D", hoje()}}), 1);
+    EXPECT_EQ(contar("SELECT CAI_SEQUENCIA FROM CAIXASITUACAO WHERE CAI_DATA = :D", {{"D", hoje()}}), 1);
+    EXPECT_EQ(ler("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 1 AND CAI_DATA = :D AND CAI_ABERTURA = 1", {{"D", hoje()}}).asString(),
+              "A");
+    EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency(150));
+    EXPECT_EQ(contar("SELECT CAI_OPERADOR * 10 + CAI_GERENTE FROM CAIXA"), 21);
+    ASSERT_EQ(ecf.aberturas, QStringList{"150,00"});
+    EXPECT_TRUE(ecf.diaAberto);
+
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = :D AND VEN_TIPOVENDA = 2 AND VEN_CONTROLE = 1", {{"D", hoje()}}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDAITEM WHERE CAI_DATA = :D AND VEN_CONTROLE = 1", {{"D", hoje()}}), 2);
+    EXPECT_EQ(ler("SELECT VDE_DTABERTURA FROM VENDADELIVERY WHERE CAI_DATA = :D", {{"D", hoje()}}).asDate(), hoje().addDays(-3));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = :D", {{"D", hoje().addDays(-3)}}), 2);
+    EXPECT_EQ(contar("SELECT VEN_CONTROLE FROM CONTROLEDATA WHERE CAI_DATA = :D", {{"D", hoje()}}), 1);
+}
+
+TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)
+{
+    abrirDia(hoje());
+    abrirCaixa(hoje(), 1, 1, "F");
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(80)));
+    EXPECT_FALSE(a.bPrimeiraAbertura);
+    EXPECT_EQ(a.pnlAbertura, "2");
+    prompter.responder(true);
+    ASSERT_TRUE(a.Confirmar());
+    EXPECT_EQ(ecf.suprimentos, QStringList{"80,00"});
+    EXPECT_TRUE(ecf.aberturas.isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXASITUACAO"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA WHERE CAI_ABERTURA = 2 AND CAI_SITUACAO = 'A'"), 1);
+}
+
+TEST_F(AberturaTest, TwoPCsOpeningOneTerminalAtOnce)
+{
+    // The other PC works as terminal 1 too, on its own attachment.
+    TMD outro;
+    outro.abrirConexao(db.loja());
+    outro.iLOJ_CODIGO = outro.iLojaPadrao = 1;
+    outro.iPDV_CODIGO = 1;
+    outro.sUSU_NOME = "GERENTE";
+    outro.iFUN_CODIGO = 1;
+    QTemporaryDir pastaOutro; // no shared folder: only the database keeps them apart
+    outro.sPathINI = pastaOutro.path();
+    bool outroConseguiu = true;
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(10)));
+    AberturaCaixa b(&outro);
+    ASSERT_TRUE(preparar(b, "01", Currency(20)));
+    // While this PC opens the fiscal day, the other one confirms its own opening.
+    ecf.durante = [&] {
+        ecf.durante = {};
+        outroConseguiu = b.Confirmar();
+    };
+    prompter.responder(true);
+    ASSERT_TRUE(a.Confirmar());
+    EXPECT_FALSE(outroConseguiu);
+    EXPECT_TRUE(prompter.contem("Existe outra máquina realizando a abertura de caixa para este PDV."));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);
+    EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency(10));
+    EXPECT_EQ(ecf.aberturas.size(), 1);
+    // Once done, the other PC meets the open cash register instead.
+    prompter.responder(false, "O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?");
+    EXPECT_FALSE(b.ValidarTerminal());
+    EXPECT_FALSE(b.btConfirmaHabilitado);
+}
+
+TEST_F(AberturaTest, RefusalsBeforeAnythingIsWritten)
+{
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(1000000)));
+    EXPECT_FALSE(a.Confirmar());
+    EXPECT_TRUE(prompter.contem("Valor de \"Fundo inicial de troco\" inválido"));
+    a.ccyFundoInicial = Currency(999999);
+    a.operadorIndice = -1;
+    EXPECT_FALSE(a.Confirmar());
+    EXPECT_TRUE(prompter.contem("Selecione o Operador"));
+    a.operadorIndice = 0;
+    ecf.ligado = false; // the printer does not answer: nothing written
+    prompter.responder(true);
+    EXPECT_FALSE(a.Confirmar());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXASITUACAO"), 0);
+    // General users never open a cash register.
+    md.sUSU_NOME = "g.matriz";
+    AberturaCaixa g;
+    EXPECT_FALSE(g.Entrar());
+    EXPECT_TRUE(prompter.contem("Usuário geral não pode realizar a abertura de caixa."));
+}
+
+TEST_F(AberturaTest, WaiterTerminalOpenedFromThisPCWithoutPrinter)
+{
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "03", Currency(50)));
+    prompter.responder(true);
+    ASSERT_TRUE(a.Confirmar());
+    EXPECT_FALSE(a.aberturaDestePDV);
+    EXPECT_TRUE(ecf.aberturas.isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA WHERE PDV_CODIGO = 3"), 1);
+    AberturaCaixa b;
+    ASSERT_TRUE(b.Entrar());
+    b.cedPDV = "02";
+    EXPECT_FALSE(b.ValidarTerminal());
+}
+
+TEST_F(AberturaTest, MovingOneDaysOpenSalesWithTheirMapping)
+{
+    const QDate ontem = hoje().addDays(-1);
+    venda(ontem, 5, 3, "A", 1, 1, 1);
+    executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 5)", {{"D", ontem}});
+    executar("INSERT INTO MAPEAMENTOVENDA VALUES (1, 77, :D, 5)", {{"D", ontem}});
+    executar("INSERT INTO MAPEAMENTOVENDAITEM VALUES (1, 77, 1, :D, 5)", {{"D", ontem}});
+    venda(hoje().addDays(-2), 6, 4, "A");
+    venda(ontem, 7, 2, "T");
+    executar("UPDATE OR INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 40) MATCHING (LOJ_CODIGO, CAI_DATA)",
+             {{"D", hoje()}});
+    md.IniciarTransacao(1);
+    ASSERT_TRUE(Untfuncoes::MudarDataVenda(hoje(), true, ontem));
+    md.ConfirmarTransacao(1);
+    EXPECT_EQ(ler("SELECT VEN_CONTROLE FROM VENDA WHERE CAI_DATA = :D", {{"D", hoje()}}).asInteger(), 41);
+    EXPECT_EQ(ler("SELECT VME_DTABERTURA FROM VENDAMESA WHERE VEN_CONTROLE = 41").asDate(), ontem);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 41 AND CAI_DATA = :D", {{"D", hoje()}}), 1);
+    EXPECT_EQ(contar("SELECT VEN_CONTROLEcaixa FROM MAPEAMENTOVENDA"), 41);
+    EXPECT_EQ(ler("SELECT CAI_DATAcaixa FROM MAPEAMENTOVENDAITEM").asDate(), hoje());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDA WHERE VEN_CONTROLE IN (6, 7)"), 2); // other day, and "T"
+}
+
+} // namespace

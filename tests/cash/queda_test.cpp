@@ -1,0 +1,268 @@
+#include "CaixaFixture.h"
+
+#include "cash/Untfuncoes_queda.h"
+#include "core/startup/TMDGanchos.h"
+
+#include <QFile>
+
+namespace {
+
+// The completions the sale model registers on the journal, reduced to what the recovery needs.
+void registrarConclusoes(TMD &md)
+{
+    md.aoIncluirVendaItemControleOperacao = [&md](const Untmd::tDadosControleOperacao &d, int modo, int comp) {
+        return md.ExecutarSQL("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, "
+                              "PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CANCITEM, VIT_CF) VALUES (:L, :D, :V, :N, :F, "
+                              ":P, 1, 1, 5.5, 'N', 'N', 'S')",
+                              modo, comp,
+                              {{"L", d.LOJ_CODIGO.toInt()},
+                               {"D", QDate::fromString(d.CAI_DATA, "yyyy/MM/dd")},
+                               {"V", d.VEN_CONTROLE.toInt()},
+                               {"N", d.VendaItem.VIT_NUMLANCTO.toInt()},
+                               {"F", d.VendaItem.VIT_NUMLANCTOF.toInt()},
+                               {"P", d.VendaItem.PRO_CODIGO.toInt()}})
+            == TMDDatabase::rsOk;
+    };
+    auto situacao = [&md](const char *sit) {
+        return [&md, sit](const Untmd::tDadosControleOperacao &d, auto, int comp) {
+            return md.ExecutarSQL("UPDATE VENDA SET VEN_SITUACAO = :S WHERE LOJ_CODIGO = :L AND CAI_DATA = :D AND VEN_CONTROLE = :V", 0,
+                                  comp,
+                                  {{"S", sit},
+                                   {"L", d.LOJ_CODIGO.toInt()},
+                                   {"D", QDate::fromString(d.CAI_DATA, "yyyy/MM/dd")},
+                                   {"V", d.VEN_CONTROLE.toInt()}})
+                == TMDDatabase::rsOk;
+        };
+    };
+    md.aoTratarControleOperacaoCancelamento = situacao("C");
+    md.aoTratarControleOperacaoFinalizarVenda = situacao("F");
+}
+
+struct CasoQueda
+{
+    const char *nome;
+    int etapa;
+    int tipoVenda;          // of the journalled sale
+    const char *situacao;   // its situation in the database
+    bool itemNoBanco;       // stage 1: the journalled item already saved
+    bool ligado;            // printer answers
+    int ultimoItem;         // printer's last item
+    int cooDiferenca;       // printer's COO minus the journalled one
+    bool homologacaoTef;
+    // Expected
+    bool resultado;
+    const char *situacaoFinal;
+    int itensFinal;         // items of the sale not cancelled
+    int cancelamentosECF;
+    bool journalFica;
+    const char *mensagem;
+};
+
+class QuedaTest : public CaixaFixture, public ::testing::WithParamInterface<CasoQueda>
+{
+protected:
+    void SetUp() override
+    {
+        CaixaFixture::SetUp();
+        registrarConclusoes(md);
+        abrirDia(hoje());
+        abrirCaixa(hoje(), 1, 1);
+        md.dCAI_DATA = hoje();
+        md.iCAI_ABERTURA = 1;
+    }
+    void gravarJournal(int etapa, int tipo, const QString &coo)
+    {
+        Untmd::tDadosControleOperacao d;
+        d.Etapa = QString::number(etapa);
+        d.VEN_CF = "S";
+        d.LOJ_CODIGO = "1";
+        d.CAI_DATA = hoje().toString("yyyy/MM/dd");
+        d.VEN_CONTROLE = "10";
+        d.VEN_TIPOVENDA = QString::number(tipo);
+        d.COO = coo;
+        d.CVA_TENTATIVA = "1";
+        d.VendaItem.VIT_NUMLANCTO = "3";
+        d.VendaItem.VIT_NUMLANCTOF = "3";
+        d.VendaItem.VIT_CF = "S";
+        d.VendaItem.PRO_CODIGO = "1";
+        ASSERT_TRUE(md.GravarControleOperacao(d, "teste"));
+    }
+    qint64 itensAtivos()
+    {
+        return ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 10 AND VIT_CANCELADO = 'N'").asInteger();
+    }
+    QString situacao() { return ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 10").asString(); }
+};
+
+TEST_P(QuedaTest, DatabaseAndPrinterAgreeAgain)
+{
+    const CasoQueda &c = GetParam();
+    venda(hoje(), 10, c.tipoVenda, QString::fromLatin1(c.situacao), 1, 1, 2);
+    if (c.itemNoBanco)
+        executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_CANCELADO, "
+                 "VIT_CANCITEM, VIT_CF) VALUES (1, :D, 10, 3, 1, 1, 1, 'N', 'N', 'S')", {{"D", hoje()}});
+    ecf.ligado = c.ligado;
+    ecf.ultimoItem = c.ultimoItem;
+    ecf.cupomAberto = true;
+    gravarJournal(c.etapa, c.tipoVenda, QString::number(ecf.coo - c.cooDiferenca));
+    md.gb_SISTHMLGTEF = c.homologacaoTef;
+
+    EXPECT_EQ(Untfuncoes::TratarQuedaSistema(hoje(), 1, true), c.resultado);
+    EXPECT_EQ(situacao(), QString::fromLatin1(c.situacaoFinal));
+    EXPECT_EQ(itensAtivos(), c.itensFinal);
+    EXPECT_EQ(ecf.cancelamentos, c.cancelamentosECF);
+    EXPECT_EQ(QFile::exists(md.ArquivoControleOperacao()), c.journalFica);
+    if (*c.mensagem)
+        EXPECT_TRUE(prompter.contem(QString::fromUtf8(c.mensagem))) << prompter.textos().join('|').toStdString();
+    else
+        EXPECT_TRUE(prompter.mensagens.empty()) << prompter.textos().join('|').toStdString();
+    // A cancelled sale has a cancelled coupon; nothing changes on a second run.
+    const auto cancelamentos = ecf.cancelamentos;
+    const auto itens = itensAtivos();
+    ecf.ligado = true;
+    if (!c.journalFica || c.etapa == 11) {
+        EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+        EXPECT_EQ(ecf.cancelamentos, cancelamentos);
+        EXPECT_EQ(itensAtivos(), itens);
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 10 AND VIT_NUMLANCTO = 3").asInteger(),
+                  (c.itemNoBanco || (c.etapa <= 2 && c.ultimoItem == 3)) ? 1 : 0);
+    }
+}
+
+const char *const SEM_ECF_CUPOM = "O sistema foi interrompido durante a impressão de um cupom fiscal.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Etapas, QuedaTest,
+    ::testing::Values(
+        // Stage 1 (table sale): the printer registered the item the database lost.
+        CasoQueda{"Item_ImpressoNoECF", 1, 3, "A", false, true, 3, 0, false, true, "A", 3, 0, false, ""},
+        CasoQueda{"Item_NaoImpresso", 1, 3, "A", false, true, 2, 0, false, true, "A", 2, 0, false, ""},
+        CasoQueda{"Item_JaNoBanco", 1, 3, "A", true, false, 0, 0, false, true, "A", 3, 0, false, ""},
+        CasoQueda{"Item_ECFDesligado", 1, 3, "A", false, false, 0, 0, false, false, "A", 2, 0, true, SEM_ECF_CUPOM},
+        // Stage 2: an item registered at the end, attempt 1.
+        CasoQueda{"Registro_ImpressoNoECF", 2, 3, "A", false, true, 3, 0, false, true, "A", 3, 0, false, ""},
+        CasoQueda{"Registro_ECFDesligado", 2, 3, "A", false, false, 0, 0, false, false, "A", 2, 0, true, SEM_ECF_CUPOM},
+        // Stage 3: a cancellation in progress (the items are the cancellation's own work).
+        CasoQueda{"Cancelamento_MesmoCOO", 3, 1, "F", false, true, 0, 0, false, true, "C", 2, 1, false, ""},
+        CasoQueda{"Cancelamento_COODiferente", 3, 1, "F", false, true, 0, 1, false, true, "C", 2, 1, false, ""},
+        CasoQueda{"Cancelamento_ECFDesligado", 3, 1, "F", false, false, 0, 0, false, false, "F", 2, 0, true,
+                  "O sistema foi interrompido durante o cancelamento."},
+        // Stage 6: closing the coupon.
+        CasoQueda{"FechandoCupom_Balcao", 6, 1, "F", false, true, 0, 0, false, true, "C", 0, 1, false, ""},
+        CasoQueda{"FechandoCupom_Delivery", 6, 2, "A", false, true, 0, 0, false, true, "C", 0, 1, false, ""},
+        CasoQueda{"FechandoCupom_ECFDesligado", 6, 1, "F", false, false, 0, 0, false, false, "F", 2, 0, true, SEM_ECF_CUPOM},
+        // Stage 7: the coupon was closed; the sale is completed.
+        CasoQueda{"CupomFechado", 7, 1, "A", false, true, 0, 0, false, true, "F", 2, 0, false, ""},
+        CasoQueda{"CupomFechado_HomologacaoTEF", 7, 1, "A", false, true, 0, 0, true, true, "C", 0, 1, false, ""},
+        CasoQueda{"CupomFechado_HomologacaoTEFDesligado", 7, 1, "A", false, false, 0, 0, true, false, "A", 2, 0, true, SEM_ECF_CUPOM},
+        // Stage 11: the coupon is open; the journal stays and the half-made counter sale is voided.
+        CasoQueda{"CupomAberto", 11, 1, "A", false, true, 0, 0, false, true, "C", 0, 0, true, ""}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
+TEST_F(QuedaTest, WithoutJournalHalfMadeSalesOfThisTerminalAreVoided)
+{
+    venda(hoje(), 20, 1, "A", 1, 1, 2);   // counter, open: voided
+    venda(hoje(), 21, 1, "A", 2, 1, 1);   // another terminal's
+    venda(hoje(), 22, 2, "A", 1, 1, 1);   // an open delivery order stays
+    venda(hoje(), 23, 4, "T", 1, 1, 1);   // a tab card marked for voiding
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, false));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 20").asString(), "C");
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 21").asString(), "A");
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 22").asString(), "A");
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 23").asString(), "C");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = 20 AND CCI_MOMENTO = 'Q' AND CCI_USUOPERADOR = 'SISTEMA' "
+                  "AND CCI_USUGERENTE = 'SISTEMA' AND CCI_PDV = 1").asInteger(),
+              2);
+    // Terminal 0 (the daily update) voids every terminal's.
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 0, false));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 21").asString(), "C");
+}
+
+TEST_F(QuedaTest, AlteredJournalIsDiscardedAndVoidingStillRuns)
+{
+    venda(hoje(), 10, 1, "A", 1, 1, 1);
+    gravarJournal(3, 1, "100");
+    QFile f(md.ArquivoControleOperacao());
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("Etapa=7\n");
+    f.close();
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, false));
+    EXPECT_TRUE(prompter.contem("O arquivo de Controle de Operação foi alterado."));
+    EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    EXPECT_EQ(ecf.cancelamentos, 0);
+    EXPECT_EQ(situacao(), "C");
+}
+
+TEST_F(QuedaTest, DeliveryFeeItemGoesBackToTheOrder)
+{
+    definirConfig("CFG_DELTIPOTXENTREGA", "P");
+    definirConfig("CFG_DELPROCODTXENTREGA", "2");
+    venda(hoje(), 10, 2, "A", 1, 1, 1);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, "
+             "VIT_CANCELADO, VIT_CANCITEM, VIT_CF) VALUES (1, :D, 10, 2, 2, 1, 1, 7.5, 'N', 'N', 'S')", {{"D", hoje()}});
+    gravarJournal(7, 2, "100");
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, false));
+    EXPECT_EQ(ler("SELECT VDE_VLRTXENTR FROM VENDADELIVERY WHERE VEN_CONTROLE = 10").asCurrency(), Currency::fromString("7.5"));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO || VIT_CANCITEM || VIT_CF FROM VENDAITEM WHERE VEN_CONTROLE = 10 AND VIT_NUMLANCTO = 2").asString(),
+              "SSN");
+}
+
+TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
+{
+    venda(hoje(), 10, 2, "A", 1, 1, 1);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
+    QStringList passos;
+    auto &srv = Untfuncoes::QuedaServicos::instancia();
+    srv.imprimirDadosClienteDelivery = [&](bool, bool, bool, bool) { passos << "cliente"; };
+    srv.enviarTRP = [&](bool, const QTime &) { passos << "producao"; };
+    srv.imprimirDepto = [&](bool, bool, bool) { passos << "cozinha"; };
+    ecf.ligado = false;
+    gravarJournal(8, 2, "100");
+    EXPECT_FALSE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_TRUE(prompter.contem("O sistema foi interrompido durante a impressão de uma Conferência."));
+    EXPECT_TRUE(passos.isEmpty());
+    ecf.ligado = true;
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_EQ(passos, (QStringList{"cliente", "producao", "cozinha"}));
+    EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    // Interrupted after the production step: only the kitchen tickets are left.
+    passos.clear();
+    ecf.ligado = false; // not needed from stage 9 on
+    gravarJournal(10, 2, "100");
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+    EXPECT_EQ(passos, QStringList{"cozinha"});
+    EXPECT_EQ(situacao(), "A");
+    srv = Untfuncoes::QuedaServicos();
+}
+
+TEST_F(QuedaTest, RunsAtStartWhileTheTerminalsCashRegisterIsOpen)
+{
+    auto &gancho = TMDGanchos::instancia().tratarQuedaSistema;
+    ASSERT_TRUE(bool(gancho));
+    venda(hoje(), 10, 1, "A", 1, 1, 1);
+    md.dCAI_DATA = QDate();
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'R'");
+    gancho(md);
+    EXPECT_EQ(situacao(), "A"); // no open cash register: nothing to do
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'A'");
+    gancho(md);
+    EXPECT_EQ(md.dCAI_DATA, hoje());
+    EXPECT_EQ(situacao(), "C");
+}
+
+TEST(Randomico, ShuffledOrderNumbers)
+{
+    EXPECT_EQ(Untfuncoes::Randomico(0), 307);
+    EXPECT_EQ(Untfuncoes::Randomico(1), 307);
+    EXPECT_EQ(Untfuncoes::Randomico(2), 614);
+    EXPECT_EQ(Untfuncoes::Randomico(3), 921);
+    EXPECT_EQ(Untfuncoes::Randomico(4), 229);
+    EXPECT_EQ(Untfuncoes::Randomico(1000), 307);
+    QSet<int> vistos;
+    for (int n = 1; n <= 999; ++n)
+        vistos.insert(Untfuncoes::Randomico(n));
+    EXPECT_EQ(vistos.size(), 999);
+}
+
+} // namespace

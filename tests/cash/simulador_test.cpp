@@ -1,0 +1,93 @@
+// The opening against the printer simulator, through the fiscal printer facade and its driver.
+#include "CaixaFixture.h"
+
+#include "cash/AberturaCaixa.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+class SimuladorTest : public CaixaFixture
+{
+protected:
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        CaixaFixture::SetUp();
+        ECFCaixa::instalar(nullptr); // the real facade
+        ASSERT_TRUE(pasta.isValid());
+        qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
+        static const bool carregada = Untbematech::CarregarBibliotecas(qEnvironmentVariable("MENDRO_PLATFORM_DIR"));
+        ASSERT_TRUE(carregada);
+        md.dDadosECF.ECF_MFD = true;
+        md.sMOE_SIMBOLO = QStringLiteral("R$");
+        md.bDebbug = true;
+        Untecf::DefinirRaizArquivoECF(pasta.path());
+        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+        Untecf::GanchosECF::instancia().esperar = [](int) {};
+        DriverAmbiente::instancia().restaurar();
+        DriverAmbiente::instancia().dormir = [](int) {};
+        // The printer's registration file, as support staff writes it.
+        QString serie, gt;
+        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
+        ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
+        const QString caminho = Untecf::ArquivoECFIni();
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+        f.write(Untfuncoes::Criptografar(serie.trimmed().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
+                    .toLatin1()
+                + "\r\n");
+    }
+    void TearDown() override
+    {
+        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+        Untecf::DefinirRaizArquivoECF(QString());
+        DriverAmbiente::instancia().restaurar();
+        CaixaFixture::TearDown();
+    }
+};
+
+TEST_F(SimuladorTest, FirstOpeningOpensTheFiscalDayThenASecondRecordsASupply)
+{
+    AberturaCaixa a;
+    ASSERT_TRUE(a.Entrar());
+    ASSERT_TRUE(a.ValidarTerminal());
+    a.operadorIndice = int(a.slCadFuncionario.indexOf("2"));
+    a.ccyFundoInicial = Currency(120);
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    QString coo1;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo1));
+    bool pendente = true;
+    ASSERT_TRUE(Untecf::ZPendente(2, pendente));
+    EXPECT_FALSE(pendente);
+
+    // After this opening is closed, the next one of the day records its fund as a supply.
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
+    AberturaCaixa b;
+    ASSERT_TRUE(b.Entrar());
+    ASSERT_TRUE(b.ValidarTerminal());
+    EXPECT_EQ(b.pnlAbertura, "2");
+    b.operadorIndice = 0;
+    b.ccyFundoInicial = Currency(30);
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    ASSERT_TRUE(b.Confirmar()) << prompter.textos().join('|').toStdString();
+    QString coo2;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo2));
+    EXPECT_GT(coo2.toInt(), coo1.toInt());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 2);
+}
+
+} // namespace

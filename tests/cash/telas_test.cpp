@@ -1,0 +1,96 @@
+#include "CaixaFixture.h"
+
+#include "cash/ConsSuprSangria.h"
+#include "cash/ui/TfrmAberturaCaixa.h"
+#include "cash/ui/TfrmConsSuprSangria.h"
+#include "cash/ui/TfrmData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+
+// Runs acao on the modal dialog of type T once it is up.
+template <typename T>
+void quandoAbrir(std::function<void(T *)> acao)
+{
+    QTimer::singleShot(20, [acao] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                acao(d);
+                return;
+            }
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ADD_FAILURE() << "the dialog never opened";
+    });
+}
+
+void tecla(QWidget *w, int k)
+{
+    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &ev);
+}
+
+TEST(TfrmDataTest, ConfirmsATypedDateAndCancelKeepsTheOldOne)
+{
+    QDate d(2020, 1, 1);
+    quandoAbrir<TfrmData>([](TfrmData *f) {
+        EXPECT_EQ(f->dedData->text(), "//"); // the date passed in is not shown
+        f->dedData->setText("14/05/2026");
+        tecla(f, Qt::Key_F5);
+    });
+    ASSERT_TRUE(TfrmData::ExibirForm(d));
+    EXPECT_EQ(d, QDate(2026, 5, 14));
+    quandoAbrir<TfrmData>([](TfrmData *f) { tecla(f, Qt::Key_F6); });
+    EXPECT_FALSE(TfrmData::ExibirForm(d));
+    EXPECT_EQ(d, QDate(2026, 5, 14));
+}
+
+TEST_F(CaixaFixture, LookUpListsOnlyThisOpeningWithCancelledRows)
+{
+    md.dCAI_DATA = hoje();
+    md.iCAI_ABERTURA = 1;
+    int n = 9;
+    EXPECT_FALSE(TfrmConsSuprSangria::ExibirForm("SUP", n));
+    EXPECT_EQ(n, 0);
+    EXPECT_TRUE(prompter.contem("Não há lançamento."));
+    for (auto [c, pdv, abe, canc] : {std::tuple{1, 1, 1, "N"}, std::tuple{2, 1, 1, "S"}, std::tuple{3, 2, 1, "N"}, std::tuple{4, 1, 2, "N"}})
+        executar("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL, SAN_HISTORICO, SAN_CANCELADA) "
+                 "VALUES (1, :D, :C, :P, :A, 12.5, 'Retirada', :X)",
+                 {{"D", hoje()}, {"C", c}, {"P", pdv}, {"A", abe}, {"X", canc}});
+    const auto lista = ConsSuprSangria::Listar("SAN");
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[1].Canc(), "SIM");
+    EXPECT_EQ(lista[0].Canc(), "NÃO");
+    quandoAbrir<TfrmConsSuprSangria>([](TfrmConsSuprSangria *f) {
+        f->grdCons->selectRow(1);
+        tecla(f, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmConsSuprSangria::ExibirForm("SAN", n));
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
+{
+    quandoAbrir<TfrmAberturaCaixa>([this](TfrmAberturaCaixa *f) {
+        EXPECT_EQ(f->cedPDV->text(), "01");
+        EXPECT_EQ(f->dedData->text(), hoje().toString("dd/MM/yyyy"));
+        EXPECT_TRUE(f->btConfirma->isEnabled());
+        f->cbxOperador->setCurrentIndex(f->cbxOperador->findText("OPERADOR DE CAIXA"));
+        f->ccyFundoInicial->setText("200,50");
+        prompter.responder(true, "Confirma a abertura de caixa?");
+        tecla(f, Qt::Key_F5);
+    });
+    EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString("200.5"));
+    EXPECT_EQ(ler("SELECT CAI_OPERADOR FROM CAIXA").asInteger(), 2);
+    EXPECT_EQ(ecf.aberturas, QStringList{"200,50"});
+}
+
+} // namespace
