@@ -1,4 +1,5 @@
 #include "shell/Package.h"
+#include "shell/access/TfrmAutorizar.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
@@ -34,6 +35,7 @@ void prepararAplicacao(QApplication &app)
     f.setPointSize(10);
     app.setFont(f);
     PromptService::instalar(&g_prompter);
+    RegistrarVerificadorSupervisor();
 }
 
 // Login, legal-version notice and forced password change; false ends the program.

@@ -1,5 +1,6 @@
 #include "UsuariosTeste.h"
 
+#include "core/Autorizacao.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/access/ShellDemo.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -99,6 +100,20 @@ TEST_F(Acesso, SupervisorAuthorisation)
     EXPECT_FALSE(TfrmAutorizar::ExibirForm(usuario));
     EXPECT_EQ(prompter.mensagens.size(), 3u);
     EXPECT_TRUE(prompter.semRespostasPendentes());
+}
+
+TEST_F(Acesso, LowerLayersAskTheStoresSupervisorRules)
+{
+    md.iLOJ_CODIGO = Loja;
+    RegistrarVerificadorSupervisor();
+    QString usuario;
+    prompter.autorizar("BETO", "7391");
+    EXPECT_FALSE(Autorizacao::Solicitar("Autorização", "Venda de produto restrito", false, usuario));
+    EXPECT_EQ(prompter.textos(), QStringList{"Este usuário não é gerente."});
+    prompter.autorizar("ana", "4826");
+    EXPECT_TRUE(Autorizacao::Solicitar("Autorização", "Venda de produto restrito", false, usuario));
+    EXPECT_EQ(usuario, "ANA");
+    Autorizacao::registrarVerificador({});
 }
 
 TEST(SenhaSequencial, RunsOfEqualRisingAndFallingCharacters)

@@ -1,3 +1,4 @@
+#include "RegistroMenuGuardado.h"
 // Pictures of the main screens for a visual check: run with MENDRO_CAPTURAS=<folder>.
 #include "Modal.h"
 
@@ -67,6 +68,7 @@ TEST(Capturas, Dialogos)
 
 TEST(Capturas, LoginEMenu)
 {
+    RegistroMenuGuardado guardado;
     if (pastaCapturas().isEmpty())
         GTEST_SKIP() << "MENDRO_CAPTURAS not set";
     TMDCore md;

@@ -1,3 +1,4 @@
+#include "RegistroMenuGuardado.h"
 #include "shell/MenuPrincipal.h"
 
 #include <QStringList>
@@ -36,6 +37,7 @@ TEST(MenuPrincipal, EachButtonConnectsChecksOpensAndDisconnects)
 
 TEST(MenuPrincipal, OnlyVisibleButtonsWithAScreenInOrder)
 {
+    RegistroMenuGuardado guardado;
     MenuPrincipal::limpar();
     auto botao = [](int ordem, const char *legenda, bool tela, bool visivel) {
         MenuPrincipal::Botao b;

@@ -1,5 +1,6 @@
 #include "shell/access/TfrmAutorizar.h"
 
+#include "core/Autorizacao.h"
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -52,4 +53,23 @@ bool TfrmTouchAutorizar::ExibirForm(QString &USU_NOME, const QString &MensagemTe
 bool TfrmTouchAutorizar::ExibirForm(int &FUN_CODIGO, QString &USU_NOME, const QString &MensagemTef)
 {
     return autorizarNoModulo(USU_NOME, &FUN_CODIGO, MensagemTef, true);
+}
+
+void RegistrarVerificadorSupervisor()
+{
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        TMDCore *md = TMDCore::instancia();
+        if (!md || !md->conectado()) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Sem conexão com o banco de dados."));
+            return false;
+        }
+        const int loja = md->iLOJ_CODIGO > 0 ? md->iLOJ_CODIGO : md->iLojaPadrao;
+        const RegrasLogin::Retorno r = RegrasLogin::validarSupervisor(*md, c.usuario, c.senha, loja);
+        if (!r.ok()) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);
+            return false;
+        }
+        usuario = r.usuario;
+        return true;
+    });
 }

@@ -24,3 +24,7 @@ public:
     // Also gives back the authorising employee's code (0 for a general user).
     static bool ExibirForm(int &FUN_CODIGO, QString &USU_NOME, const QString &MensagemTef);
 };
+
+// Puts the store's supervisor rules behind the core's authorisation requests (the sale model,
+// printing and other lower layers ask through Autorizacao::Solicitar).
+void RegistrarVerificadorSupervisor();
