@@ -96,7 +96,7 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 });
                 tecla(l2, Qt::Key_Return);
             });
-            tecla(menu, Qt::Key_2);      // "Trocar Usuário"
+            tecla(menu, Qt::Key_3);      // "Trocar Usuário"
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);
