@@ -2,7 +2,7 @@
 
 TMD *MD = nullptr;
 
-TMD::TMD() = default;
+TMD::TMD() : TMDCore(), TMDVenda(static_cast<TMDCore &>(*this)) {}
 
 TMD::~TMD()
 {

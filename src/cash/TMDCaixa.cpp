@@ -1,0 +1,170 @@
+#include "cash/TMDCaixa.h"
+
+#include "cash/RelogioCaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+QString dma(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+} // namespace
+
+TMDCaixa::TMDCaixa(TMDCore &md) : hHoraMsgCaixa(Caixa::Agora().time()), m_md(md) {}
+
+TMDCaixa &TMDCaixa::instancia()
+{
+    static std::unique_ptr<TMDCaixa> parte;
+    TMDCore *md = TMDCore::instancia();
+    if (!md)
+        throw std::logic_error("central data module not created");
+    if (!parte || &parte->m_md != md)
+        parte = std::make_unique<TMDCaixa>(*md);
+    return *parte;
+}
+
+std::function<void()> &TMDCaixa::aoAbrirTelaSangria()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+bool TMDCaixa::CaixaAberto()
+{
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA, CAI_OPERADOR, CAI_HRABERTURA FROM CAIXA "
+                                  "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_SITUACAO = 'A'"),
+                   ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"PDV", m_md.iPDV_CODIGO}});
+    if (!ds || ds->IsEmpty())
+        return false;
+    m_md.dCAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    m_md.iCAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+    iCAI_OPERADOR = int(ds->FieldByName(QStringLiteral("CAI_OPERADOR")).asInteger());
+    m_md.gd_HrAbertura = ds->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime();
+    m_md.iDiaSemana = m_md.dCAI_DATA.dayOfWeek() % 7 + 1; // 1 Sunday .. 7 Saturday
+    if (m_md.LerConfiguracao(QStringLiteral("CFG_TIPOVENDAABERTURA")).toUpper() == QLatin1String("S"))
+        CarregarTipoVendaPorAbertura();
+    return true;
+}
+
+void TMDCaixa::CarregarTipoVendaPorAbertura()
+{
+    if (m_md.LerConfiguracao(QStringLiteral("CFG_TIPOVENDAABERTURA")).toUpper() != QLatin1String("S"))
+        return;
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "
+                                  "AND CTV_ABERTURA = :ABE"),
+                   ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"ABE", m_md.iCAI_ABERTURA}});
+    const bool tem = ds && !ds->IsEmpty();
+    auto v = [&](const char *c) { return tem ? int(ds->FieldByName(QLatin1String(c)).asInteger()) : 0; };
+    m_md.gi_CodiVendSiteBalc = v("CTV_TVSBALCAO");
+    m_md.gi_CodiVendSiteDeli = v("CTV_TVSDELIVERY");
+    m_md.gi_CodiVendSiteMesa = v("CTV_TVSMESA");
+    m_md.gi_CodiVendSiteCart = v("CTV_TVSCARTAO");
+    m_md.gi_CodiVendSiteBalcManu = v("CTV_TVSMANBALCAO");
+    m_md.gi_CodiVendSiteDeliManu = v("CTV_TVSMANDELIVERY");
+    m_md.gi_CodiVendSiteMesaManu = v("CTV_TVSMANMESA");
+    m_md.gi_CodiVendSiteCartManu = v("CTV_TVSMANCARTAO");
+    m_md.gi_CodiVendSiteAppDeli = v("CTV_TVSAPPDELIVERY");
+    m_md.gi_CodiVendSiteAppTake = v("CTV_TVSAPPTAKEOUT");
+}
+
+void TMDCaixa::ObterIntervaloCaixaAberto()
+{
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
+                                  "ORDER BY CAI_DATA"),
+                   ds, 3, {{"LOJ", m_md.iLojaPadrao}});
+    m_md.dMenorDataAberta = QDate();
+    m_md.dMaiorDataAberta = QDate();
+    if (!ds || ds->IsEmpty())
+        return;
+    ds->First();
+    m_md.dMenorDataAberta = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    ds->Last();
+    m_md.dMaiorDataAberta = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+}
+
+bool TMDCaixa::DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto)
+{
+    DataSetPtr ds;
+    QString sql = QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                 "AND CAI_DATA <> :DATA");
+    if (pb_CaixAberto)
+        sql += QStringLiteral(" AND CAI_ABERTO = 'S'");
+    m_md.Consultar(sql, ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", pd_DataAtual}});
+    if (!ds || ds->IsEmpty() || ds->FieldByName(QStringLiteral("CAI_DATA")).isNull())
+        return false;
+    pd_DataAnte = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    return true;
+}
+
+bool TMDCaixa::ValidarDataAberturaCaixa(const QDate &DataCaixa)
+{
+    const QDateTime agora = Caixa::Agora();
+    const QTime hora = agora.time();
+    const QString cfg = m_md.LerConfiguracao(QStringLiteral("CFG_NFCEHORABLOQUEIODIARIO")).trimmed();
+    QTime limite = QTime::fromString(cfg.right(8), QStringLiteral("HH:mm:ss"));
+    if (!limite.isValid())
+        limite = QTime::fromString(cfg.right(5), QStringLiteral("HH:mm"));
+    if (!limite.isValid())
+        limite = QTime(23, 59, 59);
+    if (DataCaixa >= agora.date()) {
+        hHoraMsgCaixa = hora;
+        return true;
+    }
+    if (hora >= limite) {
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Realize o encerramento do dia ") + dma(DataCaixa) + QLatin1Char('.'));
+        return false;
+    }
+    // A warning every 30 minutes; the attempt that raises it is refused.
+    if (hHoraMsgCaixa.secsTo(hora) >= 30 * 60 || hora < hHoraMsgCaixa) {
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O sistema está trabalhando com a data ") + dma(DataCaixa)
+                                          + QStringLiteral(". Realize o encerramento de dia até no máximo ")
+                                          + limite.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" h."));
+        hHoraMsgCaixa = hora;
+        return false;
+    }
+    return true;
+}
+
+bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
+{
+    if (DataCaixa <= DataPDV && DataCaixa >= DataPDV.addDays(-1))
+        return true;
+    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A Data do PDV(") + dma(DataPDV)
+                                      + QStringLiteral(") está diferente da Data do Caixa(") + dma(DataCaixa)
+                                      + QStringLiteral(")."));
+    return false;
+}
+
+QDate TMDCaixa::UltimaData()
+{
+    if (m_md.dCAI_DATA.isValid())
+        return m_md.dCAI_DATA;
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                   {{"LOJ", m_md.iLOJ_CODIGO}});
+    const QDate maior = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    const QDate servidor = m_md.DataHoraServidor().date();
+    if (!maior.isValid() || servidor >= maior)
+        return servidor;
+    return maior.addDays(1);
+}
+
+QDate TMDCaixa::ObterDataCaixa()
+{
+    if (m_md.dCAI_DATA.isValid())
+        return m_md.dCAI_DATA;
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                   {{"LOJ", m_md.iLOJ_CODIGO}});
+    const QDate maior = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    return maior.isValid() ? maior : m_md.DataHoraServidor().date();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The cash day part of the central data module: the open opening of this terminal, the store's
+// open days, the date checks every sale path asks, the drawer's money and the mandatory
+// withdrawal.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QTime>
+#include <functional>
+
+class TMDCore;
+
+class TMDCaixa
+{
+public:
+    explicit TMDCaixa(TMDCore &md);
+
+    // The part bound to the current central data module (rebuilt when it changes).
+    static TMDCaixa &instancia();
+
+    // Loads this terminal's open opening ("A") into the module; false when there is none.
+    bool CaixaAberto();
+    void CarregarTipoVendaPorAbertura();
+    void ObterIntervaloCaixaAberto();
+    bool DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto);
+    // The day-closing deadline of NFC-e terminals.
+    bool ValidarDataAberturaCaixa(const QDate &DataCaixa);
+    bool ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV);
+    QDate UltimaData();
+    QDate ObterDataCaixa();
+
+    // Money of one payment method held by this terminal's current opening.
+    Currency CalcVlrFinalizadorEmCaixa(int FIN_CODIGO);
+    // Cash held by an opening (optionally with its float); 0 on a database failure.
+    Currency RetoValoCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura, bool pb_SomarFundoCaixa);
+    // The mandatory-withdrawal check; false stops selling.
+    bool VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura);
+    void AbreTelaSang();
+
+    // The month's initial stock count, at the month's first opening; throws on failure.
+    void TransfEstoqueInicioMes(const QDate &pd_DataRefe, bool pb_MantTransAber);
+
+    QTime hHoraMsgCaixa;
+    int iCAI_OPERADOR = 0; // operator of the open opening
+    // The withdrawal screen, registered by the withdrawal module.
+    static std::function<void()> &aoAbrirTelaSangria();
+
+    TMDCore &md() { return m_md; }
+
+private:
+    TMDCore &m_md;
+};

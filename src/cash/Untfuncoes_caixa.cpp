@@ -1,0 +1,209 @@
+#include "cash/Untfuncoes_caixa.h"
+
+#include "cash/RelogioCaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_dialog.h"
+
+#include <stdexcept>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+TMDCore &md()
+{
+    TMDCore *m = TMDCore::instancia();
+    if (!m)
+        throw std::logic_error("central data module not created");
+    return *m;
+}
+
+QString dma(const QDate &d)
+{
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void aviso(const QString &texto)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto);
+}
+
+QDate maiorDataCaixa(TMDCore &m)
+{
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                {{"LOJ", m.iLojaPadrao}});
+    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+}
+
+bool diaPDV(TMDCore &m, const QDate &data, int pdv, const char *aberto)
+{
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                               "AND PDV_CODIGO = :PDV AND CAI_ABERTO = :ABERTO"),
+                ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"PDV", pdv}, {"ABERTO", QString::fromLatin1(aberto)}});
+    return ds && !ds->IsEmpty();
+}
+
+} // namespace
+
+namespace Untfuncoes {
+
+bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
+                     const QDate &PrimeiroDiaAberto, const QDate &UltimoDiaAberto)
+{
+    TMDCore &m = md();
+    const QDate hoje = Caixa::Agora().date();
+    if (DataAbertura != hoje) {
+        aviso(QStringLiteral("A data de abertura (") + dma(DataAbertura)
+              + QStringLiteral(") é diferente da data do computador (") + dma(hoje) + QStringLiteral(")."));
+        return false;
+    }
+    if (NenhumDiaAberto) {
+        const QDate ultima = maiorDataCaixa(m);
+        if (ultima.isValid() && ultima > DataAbertura) {
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + dma(ultima)
+                  + QStringLiteral(") de caixa já utilizada."));
+            return false;
+        }
+        if (ultima.isValid() && ultima == DataAbertura) {
+            aviso(QStringLiteral("DIA ENCERRADO.\rJá foi feito o encerramento de dia da data: ") + dma(DataAbertura)
+                  + QStringLiteral(".\rÉ possível abrir o caixa com data a partir de ") + dma(DataAbertura.addDays(1))
+                  + QStringLiteral("."));
+            return false;
+        }
+        return true;
+    }
+    if (!m.bCFG_LOJA24H)
+        return true;
+    if (DuasDatasAbertas) {
+        if (DataAbertura > UltimoDiaAberto) {
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura não pode ser superior à maior data que está aberta (")
+                  + dma(UltimoDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
+            return false;
+        }
+    } else {
+        const QDate ultima = maiorDataCaixa(m);
+        if (ultima.isValid() && DataAbertura < ultima) {
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + dma(ultima)
+                  + QStringLiteral(") de caixa já utilizada.\rÉ necessário fazer o encerramento de dia deste PDV."));
+            return false;
+        }
+        if (DataAbertura > PrimeiroDiaAberto.addDays(1)) {
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura pode ser no máximo o dia seguinte da data já aberta (")
+                  + dma(PrimeiroDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
+            return false;
+        }
+        if (DataAbertura < PrimeiroDiaAberto) {
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + dma(PrimeiroDiaAberto)
+                  + QStringLiteral(") de caixa já utilizada."));
+            return false;
+        }
+    }
+    if (PDV <= 0)
+        return true;
+    bool ok = true;
+    const QDate ontem = DataAbertura.addDays(-1);
+    if (diaPDV(m, ontem, PDV, "S")) {
+        aviso(QStringLiteral("O DIA ") + dma(ontem) + QStringLiteral(" NÃO FOI ENCERRADO PARA ESTE PDV.\r"
+                                                                     "Portanto, realize o encerramento de dia desta data para o PDV ")
+              + QString::number(PDV) + QStringLiteral("."));
+        ok = false;
+    }
+    if (diaPDV(m, DataAbertura, PDV, "N")) {
+        aviso(QStringLiteral("DIA ENCERRADO PARA ESTE PDV.\rJá foi feito o encerramento de dia desta data para o PDV ")
+              + QString::number(PDV) + QStringLiteral("."));
+        ok = false;
+    }
+    return ok;
+}
+
+bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
+{
+    TMDCore &m = md();
+    m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
+                               "G.FUN_NOME, O.FUN_NOME AS OPERADOR FROM CAIXA C "
+                               "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
+                               "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
+                               "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = 'A'"),
+                Resultado, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}});
+    return Resultado && !Resultado->IsEmpty();
+}
+
+bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
+{
+    TMDCore &m = md();
+    MicroTerminal = false;
+    TerminalGarcom = false;
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT PDV_CODIGO, PDV_MICROTERMINAL, PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV "
+                               "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}});
+    if (!ds || ds->IsEmpty()) {
+        aviso(QStringLiteral("PDV não cadastrado."));
+        return false;
+    }
+    MicroTerminal = ds->FieldByName(QStringLiteral("PDV_MICROTERMINAL")).asString() == QLatin1String("S");
+    TerminalGarcom = ds->FieldByName(QStringLiteral("PDV_TERMINALGARCOM")).asString() == QLatin1String("S")
+                  || ds->FieldByName(QStringLiteral("PDV_TLGCARTAO")).asString() == QLatin1String("S");
+    if (PDV != m.iPDV_CODIGO && !MicroTerminal && !TerminalGarcom) {
+        aviso(QStringLiteral("É possível fazer apenas a abertura deste PDV (") + QString::number(m.iPDV_CODIGO)
+              + QStringLiteral(") neste computador.\rPara abrir o PDV ") + QString::number(PDV)
+              + QStringLiteral(", dirija-se até ele."));
+        return false;
+    }
+    return true;
+}
+
+QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
+{
+    if (PrimeiraAbertura)
+        return QStringLiteral("1");
+    TMDCore &m = md();
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                               "AND CAI_DATA = :DATA"),
+                ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}});
+    const qint64 ultima = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ULTIMA")).asInteger() : 0;
+    return QString::number(ultima + 1);
+}
+
+bool VerificarEncerramento(const QDate &Data, QString &Status)
+{
+    TMDCore &m = md();
+    auto contar = [&](bool soFechados) {
+        DataSetPtr ds;
+        m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
+                        + (soFechados ? QStringLiteral(" AND CAI_ABERTO = 'N'") : QString()),
+                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", Data}});
+        return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("QTD")).asInteger() : 0;
+    };
+    const qint64 total = contar(false);
+    const qint64 fechados = contar(true);
+    if (fechados == total - 1)
+        Status = QStringLiteral("F");
+    else if (fechados == 0)
+        Status = QStringLiteral("P");
+    else if (fechados < total - 1)
+        Status = QStringLiteral("I");
+    return true;
+}
+
+void CarregarConfigLoja24Horas()
+{
+    TMDCore &m = md();
+    const QString valor = Descriptografar(m.LerConfiguracao(QStringLiteral("CFG_LOJA24H")), m.sStringBasica).toUpper();
+    m.bCFG_LOJA24H = valor == QLatin1String("S");
+    if (!m.bCFG_LOJA24H)
+        return;
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S'"), ds, 3,
+                {{"LOJ", m.iLojaPadrao}});
+    m.bCFG_LOJA24H = ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 1;
+}
+
+} // namespace Untfuncoes

@@ -1,0 +1,311 @@
+#include "sale/model/TMDVenda.h"
+
+#include "core/TMDCore.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/VendaInterno.h"
+
+#include <QThread>
+
+using namespace VendaInterno;
+
+namespace {
+const QString kSql = QStringLiteral("SELECT * FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN");
+const char *kChaveVenda = "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE";
+}
+
+TMDVenda::TMDVenda(TMDCore &core) : m_core(core) { configurarConjuntos(); }
+
+TMDVenda::~TMDVenda() = default;
+
+std::vector<TMDVenda::Conjunto> TMDVenda::conjuntos()
+{
+    // Order of writing: the sale row first, its details after it.
+    return {
+        {&cdsVenda, "VENDA", kChaveVenda, ""},
+        {&cdsVendaItem, "VENDAITEM", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO", "VIT_NUMLANCTO"},
+        {&cdsVendaItemObs, "VENDAITEMOBS", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO;OBS_CODIGO", "VIT_NUMLANCTO;OBS_CODIGO"},
+        {&cdsCancVendaItem, "CANCVENDAITEM", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO", "VIT_NUMLANCTO"},
+        {&cdsVendaItemJuncao, "VENDAITEMJUNCAO", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO", "VIT_NUMLANCTO"},
+        {&cdsVendaItemTransfCartao, "VENDAITEMTRANSFCARTAO", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO", "VIT_NUMLANCTO"},
+        {&cdsVendaItemTransfMesa, "VENDAITEMTRANSFMESA", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO", "VIT_NUMLANCTO"},
+        {&cdsVendaItemCombo, "VENDAITEMCOMBO", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VIT_NUMLANCTO;VIC_COMBO", "VIT_NUMLANCTO;VIC_COMBO"},
+        {&cdsVendaBalcao, "VENDABALCAO", kChaveVenda, ""},
+        {&cdsVendaDelivery, "VENDADELIVERY", kChaveVenda, ""},
+        {&cdsVendaMesa, "VENDAMESA", kChaveVenda, ""},
+        {&cdsVendaCartao, "VENDACARTAO", kChaveVenda, ""},
+        {&cdsVendaManual, "VENDAMANUAL", kChaveVenda, ""},
+        {&cdsVendaFinal, "VENDAFINAL", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA", "VFI_NUMFINA"},
+        {&cdsRelVendaFinalCVale, "RELVENDAFINALCVALE", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA;CVA_CODIGO", "VFI_NUMFINA"},
+        {&cdsVendaFinalCheque, "VENDAFINALCHEQUE", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA", "VFI_NUMFINA"},
+        {&cdsVendaFinalMoeda, "VENDAFINALMOEDA", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA", "VFI_NUMFINA"},
+        {&cdsRelVendaFinalTicket, "RELVENDAFINALTICKET", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA;VAL_TICKET", "VFI_NUMFINA"},
+        {&cdsVendaFinalTEF, "VENDAFINALTEF", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VFI_NUMFINA;VFT_SEQUENCIA", "VFI_NUMFINA;VFT_SEQUENCIA"},
+        {&cdsVendaCredito, "VENDACREDITO", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;VCR_CONTROLE", "VCR_CONTROLE"},
+        {&cdsVendaTrocoMoeda, "VENDATROCOMOEDA", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;MOE_CODIGO", ""},
+        {&cdsVendaPager, "VENDAPAGER", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;PGE_CODIGO", ""},
+        {&cdsVendaImpPreVenda, "VENDAIMPPREVENDA", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;PRV_CONTROLE", ""},
+        {&cdsVendaCupomFidelidade, "VENDACUPOMPROMOCIONAL", "LOJ_CODIGO;CAI_DATA;VEN_CONTROLE;CUP_CONTROLE", ""},
+        {&cdsContraValeEmitido, "CONTRAVALE", "LOJ_CODIGO;CVA_CODIGO", "CVA_CODIGO"},
+    };
+}
+
+void TMDVenda::configurarConjuntos()
+{
+    for (const Conjunto &c : conjuntos()) {
+        c.cds->setTabela(QString::fromLatin1(c.tabela), QString::fromLatin1(c.chaves).split(QLatin1Char(';')));
+        c.cds->setIndexFieldNames(QString::fromLatin1(c.ordem));
+    }
+
+    // Items: calculated and screen fields; cancelled items hidden by default.
+    ClientDataSet &it = cdsVendaItem;
+    it.adicionarCampoCalculado({QStringLiteral("Subtotal"), FieldType::Numeric, 0, 4}, [](const ClientDataSet &d) {
+        const SqlValue st = d.FieldByName(QStringLiteral("VIT_SUBTOTAL"));
+        if (!st.isNull())
+            return SqlValue(st.asCurrency());
+        return SqlValue(subtotal(d.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                 d.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()));
+    });
+    it.adicionarCampoCalculado({QStringLiteral("ProdutoNivel"), FieldType::String, 46, 0}, [](const ClientDataSet &d) {
+        QString s = d.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+        const QString n = d.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed();
+        if (!n.isEmpty())
+            s += QLatin1Char('/') + n;
+        return SqlValue(s.left(46));
+    });
+    it.adicionarCampoCalculado({QStringLiteral("Observacao"), FieldType::String, 30, 0}, [this](const ClientDataSet &d) {
+        return SqlValue(bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());
+    });
+    it.adicionarCampoCalculado({QStringLiteral("Observacao2"), FieldType::String, 3, 0}, [this](const ClientDataSet &d) {
+        return SqlValue(bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("SIM") : QString());
+    });
+    for (const char *n : {"CodigoBarras", "MsgTransfMesa", "MsgTransfCartao", "PRO_DESCRICAOAA"})
+        it.adicionarCampo({QString::fromLatin1(n), FieldType::String, 60, 0});
+    it.adicionarCampo({QStringLiteral("Escolhido"), FieldType::String, 1, 0});
+    it.adicionarCampo({QStringLiteral("PDE_VALOR"), FieldType::Numeric, 0, 4});
+    it.setFilter(QStringLiteral("VIT_CANCELADO = 'N'"));
+    it.setFiltered(true);
+
+    // Payment names come from the payment methods, never stored.
+    cdsVendaFinal.setCamposSomenteLeitura({QStringLiteral("FIN_NOME")});
+    cdsVendaCredito.setCamposSomenteLeitura({QStringLiteral("FIN_NOME")});
+    cdsVendaItemObs.setCamposSomenteLeitura(
+        {QStringLiteral("TRP_CODIGO"), QStringLiteral("TRP_SEQ"), QStringLiteral("TRP_SEQAUX")});
+
+    cdsFina.setIndexFieldNames(QStringLiteral("Codigo"));
+}
+
+bool TMDVenda::itemTemObservacao(const ClientDataSet &item) const
+{
+    if (!item.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString().trimmed().isEmpty())
+        return true;
+    if (!cdsVendaItemObs.Active())
+        return false;
+    const qint64 n = item.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger();
+    auto &obs = const_cast<ClientDataSet &>(cdsVendaItemObs);
+    const qint64 marca = obs.Bookmark();
+    const bool achou = obs.Locate(QStringLiteral("VIT_NUMLANCTO"), {n});
+    if (marca >= 0)
+        obs.GotoBookmark(marca);
+    return achou;
+}
+
+QString TMDVenda::Configuracao(const QString &chave, const QString &padrao) const
+{
+#if __has_include("core/settings/TMDSettings.h")
+    return m_core.LerConfiguracao(chave, padrao);
+#else
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_CAMPO = :CAMPO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"CAMPO", chave}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return padrao;
+    const QString v = ds->FieldByName(QStringLiteral("CFG_VALOR")).asString();
+    return v.trimmed().isEmpty() ? padrao : v;
+#endif
+}
+
+void TMDVenda::vendaNaoAberta(const QString &operacao) const
+{
+    if (m_core.aoGravarLogErro)
+        m_core.aoGravarLogErro(operacao + QStringLiteral(": nenhuma venda aberta"));
+}
+
+QString TMDVenda::cifrar(const QString &texto) const
+{
+    if (texto.trimmed().isEmpty())
+        return {};
+    return Untfuncoes::Criptografar(texto.trimmed(), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+}
+
+int TMDVenda::NovoVEN_CONTROLE()
+{
+    // The day's counter, skipping numbers some sale of the day already holds.
+    for (int tentativa = 0; tentativa < 1000; ++tentativa) {
+        const int n = m_core.GerarControleData(m_core.iLojaPadrao, m_core.dCAI_DATA, QStringLiteral("VEN_CONTROLE"));
+        if (n <= 0)
+            return n;
+        DataSetPtr ds;
+        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+                                            "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                             ds, TMDDatabase::ibtAuxiliar,
+                             {{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}, {"VEN", n}})
+            != TMDDatabase::rsOk)
+            return -1;
+        if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
+            return n;
+    }
+    return -1;
+}
+
+bool TMDVenda::abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle)
+{
+    const QString tabela = QString::fromLatin1(c.tabela);
+    QString sql;
+    if (c.cds == &cdsVendaFinal || c.cds == &cdsVendaCredito)
+        sql = QStringLiteral("SELECT T.*, F.FIN_NOME FROM %1 T LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = "
+                             "T.LOJ_CODIGO AND F.FIN_CODIGO = T.FIN_CODIGO WHERE T.LOJ_CODIGO = :LOJ AND "
+                             "T.CAI_DATA = :DATA AND T.VEN_CONTROLE = :VEN").arg(tabela);
+    else if (c.cds == &cdsVendaItemObs)
+        sql = QStringLiteral("SELECT T.*, O.TRP_CODIGO, O.TRP_SEQ, O.TRP_SEQAUX FROM VENDAITEMOBS T LEFT JOIN "
+                             "CADOBSERVACAO O ON O.LOJ_CODIGO = T.LOJ_CODIGO AND O.OBS_CODIGO = T.OBS_CODIGO "
+                             "WHERE T.LOJ_CODIGO = :LOJ AND T.CAI_DATA = :DATA AND T.VEN_CONTROLE = :VEN");
+    else
+        sql = kSql.arg(tabela);
+    return c.cds->Abrir(m_core, sql, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"DATA", data}, {"VEN", controle}});
+}
+
+void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    FecharVenda();
+    m_LOJ_CODIGOAberta = m_core.iLojaPadrao;
+    m_CAI_DATAAberta = CAI_DATA;
+    m_VEN_CONTROLEAberto = VEN_CONTROLE;
+    for (const Conjunto &c : conjuntos()) {
+        if (!abrirConjunto(c, m_LOJ_CODIGOAberta, CAI_DATA, VEN_CONTROLE)) {
+            FecharVenda();
+            return;
+        }
+    }
+    cdsVendaItem.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
+    cdsVendaItem.setFilter(QStringLiteral("VIT_CANCELADO = 'N'"));
+    cdsVendaItem.setFiltered(true);
+    cdsVendaItem.First();
+    cdsVendaFinal.First();
+}
+
+void TMDVenda::FecharVenda()
+{
+    for (const Conjunto &c : conjuntos())
+        c.cds->Close();
+    cdsFina.Close();
+    m_VEN_CONTROLEAberto = 0;
+    m_CAI_DATAAberta = QDate();
+    m_LOJ_CODIGOAberta = 0;
+}
+
+int TMDVenda::AplicarVenda()
+{
+    if (!cdsVenda.Active())
+        return 0;
+    // A copy of every set, so that a failure leaves the record set as it was.
+    std::vector<ClientDataSet> copia;
+    const auto lista = conjuntos();
+    copia.reserve(lista.size());
+    for (const Conjunto &c : lista) {
+        if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
+            c.cds->Post();
+        copia.push_back(*c.cds);
+    }
+    int erros = 0;
+    for (const Conjunto &c : lista) {
+        if (!c.cds->Active())
+            continue;
+        erros += c.cds->ApplyUpdates(m_core, TMDDatabase::ibtPrincipal, 0);
+        if (erros > 0)
+            break;
+    }
+    if (erros > 0) {
+        for (size_t i = 0; i < lista.size(); ++i)
+            *lista[i].cds = copia[i];
+    }
+    return erros;
+}
+
+void TMDVenda::CancelarAlteracoesVenda()
+{
+    for (const Conjunto &c : conjuntos()) {
+        if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
+            c.cds->Cancel();
+        if (c.cds->Active())
+            c.cds->CancelUpdates();
+    }
+}
+
+bool TMDVenda::InicVariRestProd()
+{
+    if (gb_GerouHoraAberVend)
+        return false;
+    gt_HoraAberVend = m_core.DataHoraServidor();
+    gb_GerouHoraAberVend = true;
+    gb_PermProdRest = false;
+    return true;
+}
+
+int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocumento, const QString &VEN_CF,
+                           const QString &VEN_NUMSERIE, const QString &VEN_COO, const QString &DOC_DOCUMENTO,
+                           const QString &VEN_NOMECLI, const QString &VEN_ENDERECOCLI,
+                           const QString &VEN_DATAECF, const QString &VEN_CCF, const QString &VEN_DOTZID,
+                           int NumECF)
+{
+    if (cdsVenda.Active() && cdsVenda.ChangeCount() > 0) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Já existe uma venda em andamento neste terminal."));
+        return 0;
+    }
+    const int controle = NovoVEN_CONTROLE();
+    if (controle <= 0)
+        return controle;
+    AbrirVenda(m_core.dCAI_DATA, controle);
+    if (!cdsVenda.Active())
+        return 0;
+
+    QString situacao = QStringLiteral("A");
+    if (TipoVenda == tvDelivery
+        || (TipoVenda == tvCartao && Configuracao(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N")) == QStringLiteral("S")))
+        situacao = QStringLiteral("T");
+
+    ClientDataSet &v = cdsVenda;
+    v.Append();
+    v.setValue(QStringLiteral("LOJ_CODIGO"), m_core.iLojaPadrao);
+    v.setValue(QStringLiteral("CAI_DATA"), m_core.dCAI_DATA);
+    v.setValue(QStringLiteral("VEN_CONTROLE"), controle);
+    v.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
+    v.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
+    v.setValue(QStringLiteral("VEN_TIPOVENDA"), int(TipoVenda));
+    v.setValue(QStringLiteral("VEN_TIPOVENDASITE"), int(TipoVendaSite));
+    v.setValue(QStringLiteral("VEN_SITUACAO"), situacao);
+    v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(VEN_CF));
+    v.setValue(QStringLiteral("VEN_NUMSERIE"), textoOuNulo(VEN_NUMSERIE));
+    v.setValue(QStringLiteral("VEN_COO"), textoOuNulo(VEN_COO));
+    v.setValue(QStringLiteral("VEN_CCF"), textoOuNulo(VEN_CCF));
+    v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(NumECF));
+    const QDate dataEcf = QDate::fromString(VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
+#if __has_include("core/settings/TMDSettings.h")
+    v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
+#endif
+    v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(TipoDocumento));
+    v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(DOC_DOCUMENTO));
+    v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(VEN_NOMECLI));
+    v.setValue(QStringLiteral("VEN_ENDERECOCLI"), textoOuNulo(VEN_ENDERECOCLI));
+    v.setValue(QStringLiteral("VEN_DOTZID"), textoOuNulo(cifrar(VEN_DOTZID)));
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"), QString());
+    for (const char *campo : {"VEN_VLRBRUTO", "VEN_VLRTOTAL", "VEN_VLRDESCTO", "VEN_VLRPAGO", "VEN_TROCO",
+                              "VEN_GORJETA", "VEN_DIFERENCA", "VEN_VLRCVALE", "VEN_VLRTRANSFCTACL"})
+        v.setValue(QString::fromLatin1(campo), Currency());
+    v.Post();
+    return controle;
+}

@@ -1,0 +1,199 @@
+#pragma once
+// The shared sale record set of the central data module: the open sale, its items and details,
+// its payments and per-mode rows, and the operations every sale mode calls on them.
+// Changes stay pending in the client datasets until AplicarVenda (or EfetivarVenda) writes them.
+#include "core/db/ClientDataSet.h"
+#include "sale/model/TiposVenda.h"
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class TMDCore;
+
+class TMDVenda
+{
+public:
+    explicit TMDVenda(TMDCore &core);
+    virtual ~TMDVenda();
+
+    // ---- The sale record set (one open sale at a time).
+    ClientDataSet cdsVenda;
+    ClientDataSet cdsVendaItem;             // every item; the default filter hides cancelled ones
+    ClientDataSet cdsVendaItemObs;          // coded observations of the sale's items
+    ClientDataSet cdsCancVendaItem;         // cancellation record of each cancelled item
+    ClientDataSet cdsVendaItemJuncao;
+    ClientDataSet cdsVendaItemTransfCartao;
+    ClientDataSet cdsVendaItemTransfMesa;
+    ClientDataSet cdsVendaItemCombo;
+    ClientDataSet cdsVendaBalcao;
+    ClientDataSet cdsVendaDelivery;
+    ClientDataSet cdsVendaMesa;
+    ClientDataSet cdsVendaCartao;
+    ClientDataSet cdsVendaManual;
+    ClientDataSet cdsVendaFinal;            // payments
+    ClientDataSet cdsRelVendaFinalCVale;    // credit vouchers taken as payment
+    ClientDataSet cdsVendaFinalCheque;
+    ClientDataSet cdsVendaFinalMoeda;
+    ClientDataSet cdsRelVendaFinalTicket;
+    ClientDataSet cdsVendaFinalTEF;
+    ClientDataSet cdsVendaCredito;
+    ClientDataSet cdsVendaTrocoMoeda;
+    ClientDataSet cdsVendaPager;
+    ClientDataSet cdsVendaImpPreVenda;
+    ClientDataSet cdsVendaCupomFidelidade;
+    ClientDataSet cdsContraValeEmitido;     // credit vouchers the sale issued
+    // In memory: the payment summary the payment screens keep for the closing.
+    ClientDataSet cdsFina;
+
+    // ---- State of the sale in progress.
+    QDateTime gt_HoraAberVend;      // reference time of the hour restrictions
+    bool gb_GerouHoraAberVend = false;
+    bool gb_PermProdRest = false;   // restricted products released for this sale
+    bool bBuscaQtdeItem = false;    // switches the Observacao/Observacao2 fields on
+    bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
+    std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
+
+    // ---- Hooks the screens register (dialogs the rules need). Absent: a clear message, false.
+    // Sub-product choice for a product with active sub-products: the chosen product's code.
+    std::function<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &iPRO_CODIGOEscolhido)>
+        aoEscolherSubProduto;
+    // Price-level choice for a product with several active levels: the chosen level.
+    std::function<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &PNI_NIVEL)> aoEscolherNivel;
+    // The coded observation dialog for the last item (mandatory observation); true when confirmed.
+    std::function<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao;
+    // The product's fiscal tax code for the printer (the fiscal facade); false with the reason.
+    std::function<bool(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg)> aoBuscaAliquota;
+    // Adds to the day's audit total after a sale is made effective.
+    std::function<void(Currency valor)> aoGravarAuditoria;
+    // Cash of payment method 1 held by this register (for the change check).
+    std::function<Currency()> aoValorEmCaixa;
+    // Marks the sale's loyalty coupons consumed (after a successful closing).
+    std::function<void(bool consumido)> aoAlterarStatusCupom;
+
+    // ---- Opening, loading, applying.
+    int NovoVEN_CONTROLE();
+    int InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocumento, const QString &VEN_CF,
+                     const QString &VEN_NUMSERIE, const QString &VEN_COO, const QString &DOC_DOCUMENTO,
+                     const QString &VEN_NOMECLI, const QString &VEN_ENDERECOCLI, const QString &VEN_DATAECF,
+                     const QString &VEN_CCF, const QString &VEN_DOTZID, int NumECF);
+    void AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE);
+    void FecharVenda();
+    bool VendaAberta() const { return cdsVenda.Active(); }
+    // Writes every pending change of the sale in transaction component 1, without committing.
+    // Returns the number of errors; with any error the database part is undone by the caller's
+    // rollback and the record set keeps every change pending, as before the call.
+    int AplicarVenda();
+    void CancelarAlteracoesVenda(); // drops every pending change
+    bool InicVariRestProd();
+
+    // ---- Items.
+    bool InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, const QDateTime &HRProducaoINI,
+                          const QDateTime &HRProducaoFim, int VEN_CONTROLE, int &VIT_NUMLANCTO,
+                          int &VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO,
+                          const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
+                          const QString &PNI_DESCRICAO, const QString &PRO_DESCRICAOAA,
+                          const QString &PRO_UNIDADE, const QString &PRO_IMAGEM, Currency VIT_VLRUNIT,
+                          Currency VIT_VLRPO, Currency PDE_VALOR, Currency VIT_QTDE, const QString &VIT_IMPR,
+                          int GAR_CODIGO, const QString &VIT_CANCELADO, const QString &VIT_CANCITEM,
+                          const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP,
+                          int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL,
+                          const QString &VIT_COMPOSTOTIPO, int COP_CODIGO, quint8 TipoVendaSite,
+                          int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF,
+                          int VIT_NUMLANCTOPRINCIPAL, bool PRO_BALANCA, bool PRO_QTDEFRACIONADA,
+                          const QString &VIT_VOOBRIGATORIA, int PRP_CODIGO, int PPI_SEQ,
+                          const QString &ps_DesmVO, bool ForcarArredondamento, const QString &ps_ResgQuirm,
+                          const QString &ps_EspeProd);
+    void CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento,
+                       bool CancItemAntesFinalizar);
+    bool ValidarAliquotaLancto(int iPRO_CODIGO, int iVEN_TIPOVENDA, QString &sAliquota);
+    bool ValidarQtdeLancto(Currency &fQtde, const QString &valor);
+    bool ValidarQtdeMinimaLancto(Currency fQtde, Currency minimo);
+    bool ValidarQtdeConfirmarLancto(Currency fQtde);
+    bool ValidarSubTotalProdLancto(Currency subtotal);
+    bool ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAten);
+    int UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE);
+
+    // ---- Products.
+    bool ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI_NIVEL, QString &PRO_DESCRICAO,
+                     QString &PNI_DESCRICAO, QString &PRO_UNIDADE, QString &PRO_IMAGEM, Currency &PNI_VALOR,
+                     Currency &PNI_VALORPO, Currency &Qtde, bool &CodBarra, int &DPI_CODIGO,
+                     int &PRO_PRIORIDADE, int &TRP_CODIGO, bool &PegarPesoBalanca, QChar TipoProduto,
+                     QString &PRO_CODBARRA, bool &PRO_QTDEFRACIONADA, const QString &sTipoTelaVenda,
+                     bool &PRO_ACOMPANHAMENTO, int &PRO_CODIGOPRODUTOPRINCIPAL,
+                     bool ProdutoPrincipalObrigatorio, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
+                     bool AutoAtendimento);
+    bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
+    QString BuscarCodigoBarra(int PRO_CODIGO);
+    QString DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento);
+    int BuscarProdutoRestricao(int PRO_CODIGO);
+    bool VerificaRestricaoProduto(const std::vector<int> &Produtos, const std::vector<int> &Operacoes);
+    int BuscarTRPPDV(int PRO_CODIGO, int sequencia);
+    int BuscarTRPProduto(int PRO_CODIGO, int sequencia);
+    int RetoTotalGrupoTouchProd(int pi_Produto);
+    quint8 ObterTipoVendaSite(int TipoVenda, int TipoVendaManual);
+
+    // ---- Totals.
+    Currency TotalItem(int VEN_CONTROLE);
+    void RecalcularTotalVenda(Currency &TotBruto);
+    Currency CreditoTotal();
+    void AlterarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, Currency VEN_VLRBRUTO, Currency VEN_VLRTOTAL,
+                      Currency VEN_VLRDESCTO, Currency VEN_VLRPAGO, Currency VEN_TROCO, Currency VEN_GORJETA,
+                      Currency VEN_DIFERENCA, Currency VEN_VLRCVALE, const QString &VEN_CF,
+                      const QTime &VEN_HORACF);
+
+    // ---- Cancelling and making effective.
+    void AlterarSituacaoVenda(const QDate &CAI_DATA, int VEN_CONTROLE, const QString &VEN_SITUACAO,
+                              int li_CodiJust);
+    void CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, const QString &Momento,
+                       bool bMomentoImpressao, int li_CodiJust);
+    // True when the sale was stored and committed (the callers may ignore it).
+    bool EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria = Currency());
+
+    // ---- Observations.
+    bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
+    bool IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, bool PreVenda);
+    bool LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda);
+
+    // ---- Payments, vouchers, cheques, currencies.
+    // Appends a payment row (the next VFI_NUMFINA) and leaves it current; its number comes back.
+    int IncluirVendaFinal(int FIN_CODIGO, Currency VFI_VALOR, int ADM_CODIGO = 0);
+    void ExcluirVendaFinal(); // the current payment row and its detail rows
+    void IncluirContraValeRecebido(int CVA_CODIGO);
+    int IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA);
+    void IncluirDadosCheque(const TDadosCheque &DadosCheque);
+    void IncluirVendaFinalMoeda(int MOE_CODIGO, Currency VFM_VALOR);
+    void IncluirVendaTrocoMoeda(int MOE_CODIGO, Currency VTM_VALOR);
+    bool CotacaoMoeda(int MOE_CODIGO, const QDate &Data, Currency &FM, Currency &Valor);
+    bool ConverterMoedaParaReal(int MOE_CODIGO, const QDate &Data, Currency ValorMoeda, Currency &Valor);
+    bool ConverterRealParaMoeda(int MOE_CODIGO, const QDate &Data, Currency ValorReal, Currency &ValorMoeda);
+    void ConsultarTipoMoeda();
+    bool PermitirTroco(Currency Troco, const QString &sTipoTela);
+    int BuscAdmiFina(int pi_Finalizador);
+
+    // Reads a setting with its default.
+    QString Configuracao(const QString &chave, const QString &padrao = {}) const;
+
+protected:
+    TMDCore &m_core;
+
+private:
+    struct Conjunto { ClientDataSet *cds; const char *tabela; const char *chaves; const char *ordem; };
+    std::vector<Conjunto> conjuntos();
+    void configurarConjuntos();
+    bool itemTemObservacao(const ClientDataSet &item) const;
+    // Visits every item row (cancelled ones too when asked) and restores filter and position.
+    void paraCadaItem(bool incluirCancelados, const std::function<void(ClientDataSet &)> &fn);
+    bool vendaCarregada(const QDate &data, int controle) const;
+    void excluirDetalhesPagamento(int VFI_NUMFINA);
+    bool fecharCartoesJuntados(const QDateTime &agora);
+    QString cifrar(const QString &texto) const;
+    Currency lerConfigValor(const QString &chave) const;
+    bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);
+    void vendaNaoAberta(const QString &operacao) const;
+    int m_VEN_CONTROLEAberto = 0;
+    QDate m_CAI_DATAAberta;
+    int m_LOJ_CODIGOAberta = 0;
+};

@@ -1,0 +1,273 @@
+// Items of the open sale and the checks made before launching one.
+#include "core/Autorizacao.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/VendaInterno.h"
+
+using namespace VendaInterno;
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+// Whether any item of the set (cancelled ones included) holds the launch number.
+bool numeroUsado(ClientDataSet &itens, int numero)
+{
+    const bool filtrado = itens.Filtered();
+    const qint64 marca = itens.Bookmark();
+    itens.setFiltered(false);
+    const bool achou = itens.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero});
+    itens.setFiltered(filtrado);
+    if (marca >= 0)
+        itens.GotoBookmark(marca);
+    return achou;
+}
+
+SqlValue dataHoraOuNulo(const QDateTime &d)
+{
+    return d.isValid() && d.toMSecsSinceEpoch() > 0 ? SqlValue(d) : SqlValue();
+}
+} // namespace
+
+Currency TMDVenda::lerConfigValor(const QString &chave) const
+{
+    bool ok = false;
+    const Currency v = Currency::fromString(Configuracao(chave, QStringLiteral("0")).trimmed(), &ok);
+    return ok ? v : Currency();
+}
+
+bool TMDVenda::InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, const QDateTime &HRProducaoINI,
+                                const QDateTime &HRProducaoFim, int VEN_CONTROLE, int &VIT_NUMLANCTO,
+                                int &VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO,
+                                const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
+                                const QString &PNI_DESCRICAO, const QString &PRO_DESCRICAOAA,
+                                const QString &PRO_UNIDADE, const QString &PRO_IMAGEM, Currency VIT_VLRUNIT,
+                                Currency VIT_VLRPO, Currency PDE_VALOR, Currency VIT_QTDE, const QString &VIT_IMPR,
+                                int GAR_CODIGO, const QString &VIT_CANCELADO, const QString &VIT_CANCITEM,
+                                const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP,
+                                int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL,
+                                const QString &VIT_COMPOSTOTIPO, int COP_CODIGO, quint8 TipoVendaSite,
+                                int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF,
+                                int VIT_NUMLANCTOPRINCIPAL, bool PRO_BALANCA, bool PRO_QTDEFRACIONADA,
+                                const QString &VIT_VOOBRIGATORIA, int PRP_CODIGO, int PPI_SEQ,
+                                const QString &ps_DesmVO, bool ForcarArredondamento, const QString &ps_ResgQuirm,
+                                const QString &ps_EspeProd)
+{
+    Q_UNUSED(UsarClientDataSet); // the item always goes to the record set; the caller applies it
+    Q_UNUSED(PRO_IMAGEM);
+    Q_UNUSED(ForcarArredondamento); // the subtotal is always rounded to 2 decimals
+    if (!cdsVenda.Active() || cdsVenda.IsEmpty() || VEN_CONTROLE != m_VEN_CONTROLEAberto || CAI_DATA != m_CAI_DATAAberta) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para lançar o item."));
+        return false;
+    }
+    const Currency sub = subtotal(VIT_QTDE, VIT_VLRUNIT);
+    // A number some item already holds is skipped (the fiscal number too when the item has a value).
+    while (numeroUsado(cdsVendaItem, VIT_NUMLANCTO)) {
+        ++VIT_NUMLANCTO;
+        if (sub > Currency())
+            ++VIT_NUMLANCTOF;
+    }
+
+    ClientDataSet &it = cdsVendaItem;
+    it.Append();
+    it.setValue(QStringLiteral("LOJ_CODIGO"), cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO")));
+    it.setValue(QStringLiteral("CAI_DATA"), cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
+    it.setValue(QStringLiteral("VEN_CONTROLE"), cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")));
+    it.setValue(QStringLiteral("VIT_NUMLANCTO"), VIT_NUMLANCTO);
+    it.setValue(QStringLiteral("VIT_NUMLANCTOF"), VIT_NUMLANCTOF);
+    it.setValue(QStringLiteral("VIT_HORA"), VIT_HORA);
+    it.setValue(QStringLiteral("VIT_POSICAOCLI"), iPosicaoCli);
+    it.setValue(QStringLiteral("PRO_CODIGO"), PRO_CODIGO);
+    it.setValue(QStringLiteral("PRO_DESCRICAO"), PRO_DESCRICAO);
+    it.setValue(QStringLiteral("PRO_UNIDADE"), PRO_UNIDADE);
+    it.setValue(QStringLiteral("PRO_BALANCA"), flag(PRO_BALANCA));
+    it.setValue(QStringLiteral("PRO_QTDEFRACIONADA"), flag(PRO_QTDEFRACIONADA));
+    it.setValue(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"), textoOuNulo(ps_DesmVO));
+    it.setValue(QStringLiteral("PNI_NIVEL"), PNI_NIVEL);
+    it.setValue(QStringLiteral("PNI_DESCRICAO"), PNI_DESCRICAO);
+    it.setValue(QStringLiteral("VIT_VLRUNIT"), VIT_VLRUNIT);
+    it.setValue(QStringLiteral("VIT_VLRPO"), VIT_VLRPO);
+    it.setValue(QStringLiteral("VIT_QTDE"), VIT_QTDE);
+    it.setValue(QStringLiteral("VIT_SUBTOTAL"), sub);
+    it.setValue(QStringLiteral("VIT_IMPR"), VIT_IMPR);
+    it.setValue(QStringLiteral("GAR_CODIGO"), GAR_CODIGO);
+    it.setValue(QStringLiteral("VIT_CANCELADO"), VIT_CANCELADO.isEmpty() ? QStringLiteral("N") : VIT_CANCELADO);
+    it.setValue(QStringLiteral("VIT_CANCITEM"), VIT_CANCITEM.isEmpty() ? QStringLiteral("N") : VIT_CANCITEM);
+    it.setValue(QStringLiteral("VIT_OBSERVACAO"), textoOuNulo(VIT_OBSERVACAO));
+    it.setValue(QStringLiteral("DPI_CODIGO"), DPI_CODIGO);
+    it.setValue(QStringLiteral("VIT_COMBINADO"), VIT_COMBINADO);
+    it.setValue(QStringLiteral("VIT_TRP"), VIT_TRP);
+    it.setValue(QStringLiteral("VIT_COMPOSTO"), VIT_COMPOSTO);
+    it.setValue(QStringLiteral("VIT_COMPOSTOPRINCIPAL"), textoOuNulo(VIT_COMPOSTOPRINCIPAL));
+    it.setValue(QStringLiteral("VIT_COMPOSTOTIPO"), textoOuNulo(VIT_COMPOSTOTIPO));
+    it.setValue(QStringLiteral("COP_CODIGO"), inteiroOuNulo(COP_CODIGO));
+    it.setValue(QStringLiteral("VIT_TIPOVENDASITE"), int(TipoVendaSite));
+    it.setValue(QStringLiteral("VIT_ALIQUOTA"), textoOuNulo(VIT_ALIQUOTA));
+    it.setValue(QStringLiteral("VIT_CF"), textoOuNulo(VIT_CF));
+    it.setValue(QStringLiteral("VIT_NUMLANCTOPRINCIPAL"), inteiroOuNulo(VIT_NUMLANCTOPRINCIPAL));
+    it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), textoOuNulo(VIT_VOOBRIGATORIA));
+    it.setValue(QStringLiteral("PRP_CODIGO"), inteiroOuNulo(PRP_CODIGO));
+    it.setValue(QStringLiteral("PPI_SEQ"), inteiroOuNulo(PPI_SEQ));
+    it.setValue(QStringLiteral("VIT_QUIRMRESGATE"), textoOuNulo(ps_ResgQuirm));
+    it.setValue(QStringLiteral("VIT_ESPERAPROD"), textoOuNulo(ps_EspeProd));
+    it.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), dataHoraOuNulo(HRProducaoINI));
+    it.setValue(QStringLiteral("VIT_HRPRODUCAOFIM"), dataHoraOuNulo(HRProducaoFim));
+    it.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
+    it.setValue(QStringLiteral("CAI_DATALANCTO"), QDate::currentDate());
+    it.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
+    it.setValue(QStringLiteral("CodigoBarras"), PRO_CODBARRA);
+    it.setValue(QStringLiteral("PRO_DESCRICAOAA"), PRO_DESCRICAOAA);
+    it.setValue(QStringLiteral("PDE_VALOR"), PDE_VALOR);
+    it.Post();
+    // A new item may be hidden by a caller's filter; the cursor stays on it when it is visible.
+    return true;
+}
+
+void TMDVenda::CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento,
+                             bool CancItemAntesFinalizar)
+{
+    ClientDataSet &it = cdsVendaItem;
+    if (!it.Active() || it.IsEmpty())
+        return;
+    const int numero = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    ClientDataSet &c = cdsCancVendaItem;
+    if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero})) {
+        c.Edit();
+    } else {
+        c.Append();
+        c.setValue(QStringLiteral("LOJ_CODIGO"), it.FieldByName(QStringLiteral("LOJ_CODIGO")));
+        c.setValue(QStringLiteral("CAI_DATA"), it.FieldByName(QStringLiteral("CAI_DATA")));
+        c.setValue(QStringLiteral("VEN_CONTROLE"), it.FieldByName(QStringLiteral("VEN_CONTROLE")));
+        c.setValue(QStringLiteral("VIT_NUMLANCTO"), numero);
+    }
+    c.setValue(QStringLiteral("CCI_PDV"), m_core.iPDV_CODIGO);
+    c.setValue(QStringLiteral("CCI_ABERTURA"), m_core.iCAI_ABERTURA);
+    c.setValue(QStringLiteral("CCI_HORA"), Hora);
+    c.setValue(QStringLiteral("CCI_USUOPERADOR"), m_core.sUSU_NOME);
+    c.setValue(QStringLiteral("CCI_USUGERENTE"), textoOuNulo(USU_NOMEAut));
+    c.setValue(QStringLiteral("CCI_MOMENTO"), Momento);
+    c.Post();
+
+    it.Edit();
+    it.setValue(QStringLiteral("VIT_CANCELADO"), QStringLiteral("S"));
+    it.setValue(QStringLiteral("VIT_CANCITEM"), flag(CancItemAntesFinalizar));
+    it.Post();
+}
+
+bool TMDVenda::ValidarAliquotaLancto(int iPRO_CODIGO, int iVEN_TIPOVENDA, QString &sAliquota)
+{
+    Q_UNUSED(iVEN_TIPOVENDA);
+    if (!aoBuscaAliquota) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Consulta de alíquota indisponível neste terminal."));
+        return false;
+    }
+    QString aliquota, motivo;
+    if (!aoBuscaAliquota(iPRO_CODIGO, aliquota, motivo)) {
+        Untfuncoes::Mensagem(kAtencao, motivo);
+        return false;
+    }
+    sAliquota = aliquota;
+    return true;
+}
+
+bool TMDVenda::ValidarQtdeLancto(Currency &fQtde, const QString &valor)
+{
+    bool ok = false;
+    const Currency q = Currency::fromString(valor.trimmed(), &ok);
+    if (!ok) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    fQtde = q;
+    return true;
+}
+
+bool TMDVenda::ValidarQtdeMinimaLancto(Currency fQtde, Currency minimo)
+{
+    if (fQtde > minimo)
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+    return false;
+}
+
+bool TMDVenda::ValidarQtdeConfirmarLancto(Currency fQtde)
+{
+    const Currency limite = lerConfigValor(QStringLiteral("CFG_CONFQTDE"));
+    if (limite <= Currency() || fQtde < limite)
+        return true;
+    return Untfuncoes::Confirmar(QStringLiteral("Confirma essa quantidade?"), false, 2);
+}
+
+bool TMDVenda::ValidarSubTotalProdLancto(Currency subtotalItem)
+{
+    const Currency limite = lerConfigValor(QStringLiteral("CFG_LIMITESUBTOTAL"));
+    if (limite <= Currency() || subtotalItem <= limite)
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  ")
+                                       + simboloMoeda() + QLatin1Char(' ') + formatarMoeda(limite) + QLatin1Char('.'));
+    return false;
+}
+
+bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAten)
+{
+    if (Configuracao(QStringLiteral("CFG_TRABRESTHORAPROD"), QStringLiteral("N")) != QStringLiteral("S"))
+        return true;
+    QString chave;
+    if (pb_AutoAten)
+        chave = QStringLiteral("CFG_AATRABRESTHORAPROD");
+    else if (pi_TelaVend == 1)
+        chave = QStringLiteral("CFG_BALTRABRESTHORAPROD");
+    else if (pi_TelaVend == 2)
+        chave = QStringLiteral("CFG_DELTRABRESTHORAPROD");
+    else if (pi_TelaVend == 3)
+        chave = QStringLiteral("CFG_MESTRABRESTHORAPROD");
+    else if (pi_TelaVend == 4)
+        chave = QStringLiteral("CFG_CARTRABRESTHORAPROD");
+    else
+        return true;
+    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || gb_PermProdRest)
+        return true;
+
+    // The product's periods are the hours it may be sold.
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT H.PRH_RESTRICAOHORAINICIAL AS INI, H.PRH_RESTRICAOHORAFINAL AS FIM "
+                                        "FROM CADPRODUTO P JOIN CADPRODUTOHORARIO H ON H.LOJ_CODIGO = P.LOJ_CODIGO "
+                                        "AND H.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND "
+                                        "P.PRO_CODIGO = :PRO AND P.PRO_RESTRICAOHORARIO = 'S'"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", pi_ProdCodi}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty())
+        return true;
+    const QTime ref = (gb_GerouHoraAberVend ? gt_HoraAberVend : m_core.DataHoraServidor()).time();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const QTime ini = ds->FieldByName(QStringLiteral("INI")).asTime();
+        const QTime fim = ds->FieldByName(QStringLiteral("FIM")).asTime();
+        const bool dentro = ini <= fim ? (ref >= ini && ref <= fim) : (ref >= ini || ref <= fim);
+        if (dentro)
+            return true;
+    }
+    if (!Untfuncoes::Confirmar(
+            QStringLiteral("Este produto(%1) está restrito para este horário. Gostaria de vender mesmo assim?").arg(pi_ProdCodi),
+            false, 1))
+        return false;
+    QString supervisor;
+    if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Venda de produto restrito"),
+                                pb_AutoAten, supervisor))
+        return false;
+    gb_PermProdRest = true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Todos os produtos restritos foram liberados para esta venda."));
+    return true;
+}
+
+int TMDVenda::UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT FIRST 1 GAR_CODIGO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND "
+                                        "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO DESC"),
+                         ds, TMDDatabase::ibtAuxiliar,
+                         {{"LOJ", m_core.iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("GAR_CODIGO")).asInteger());
+}

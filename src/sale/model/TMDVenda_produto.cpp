@@ -1,0 +1,325 @@
+// Product look-up for the sale: codes, bar codes, weighed labels, sub-products and levels.
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/VendaInterno.h"
+
+using namespace VendaInterno;
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+const QString kSqlProduto = QStringLiteral(
+    "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
+    "P.PRO_CODIGOPRINCIPAL, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
+    "R.PRO_PRIORIDADE, R.PRO_COMBINACAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
+    "P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO");
+
+int potencia10(int n)
+{
+    int p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+} // namespace
+
+bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI_NIVEL, QString &PRO_DESCRICAO,
+                           QString &PNI_DESCRICAO, QString &PRO_UNIDADE, QString &PRO_IMAGEM, Currency &PNI_VALOR,
+                           Currency &PNI_VALORPO, Currency &Qtde, bool &CodBarra, int &DPI_CODIGO,
+                           int &PRO_PRIORIDADE, int &TRP_CODIGO, bool &PegarPesoBalanca, QChar TipoProduto,
+                           QString &PRO_CODBARRA, bool &PRO_QTDEFRACIONADA, const QString &sTipoTelaVenda,
+                           bool &PRO_ACOMPANHAMENTO, int &PRO_CODIGOPRODUTOPRINCIPAL,
+                           bool ProdutoPrincipalObrigatorio, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
+                           bool AutoAtendimento)
+{
+    Q_UNUSED(ProdutoPrincipalObrigatorio);
+    Q_UNUSED(TipoVenda);
+    Q_UNUSED(TipoVendaManual);
+    Q_UNUSED(AutoAtendimento);
+    const int loja = m_core.iLojaPadrao;
+    const QString texto = PRO_CODIGO.trimmed();
+    CodBarra = false;
+    Qtde = Currency();
+    Currency totalEtiqueta;
+    bool etiquetaTotal = false;
+
+    auto naoCadastrado = [&]() {
+        if (TipoProduto == QLatin1Char('P'))
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Composição de Produto."));
+        else if (TipoProduto == QLatin1Char('B'))
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Combinação de Produto."));
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado."));
+        return false;
+    };
+
+    // The code: a weighed label, a bar code or the product code itself.
+    int codigo = 0;
+    if (texto.size() > 10 && texto.startsWith(QLatin1Char('2'))
+        && Configuracao(QStringLiteral("CFG_ETIQUETACODBARRAS"), QStringLiteral("N")) == QStringLiteral("S")) {
+        const int posCod = int(lerConfigValor(QStringLiteral("CFG_POSINICIALCODIGO")).truncated());
+        const int lenCod = int(lerConfigValor(QStringLiteral("CFG_QTDEDIGITOSCODIGO")).truncated());
+        const int posQtd = int(lerConfigValor(QStringLiteral("CFG_POSINICIALQTDETOTAL")).truncated());
+        const int lenQtd = int(lerConfigValor(QStringLiteral("CFG_QTDEDIGITOSQTDETOTAL")).truncated());
+        const int casas = int(lerConfigValor(QStringLiteral("CFG_QTDECASASDECQTDETOTAL")).truncated());
+        bool okC = false, okQ = false;
+        codigo = texto.mid((posCod > 0 ? posCod : 2) - 1, lenCod > 0 ? lenCod : 5).toInt(&okC);
+        const qint64 bruto = texto.mid((posQtd > 0 ? posQtd : 8) - 1, lenQtd > 0 ? lenQtd : 5).toLongLong(&okQ);
+        if (!okC || !okQ || codigo <= 0)
+            return naoCadastrado();
+        const Currency valor = Currency::fromRaw(bruto * Currency::Scale / potencia10(casas >= 0 && casas <= 4 ? casas : 3));
+        etiquetaTotal = Configuracao(QStringLiteral("CFG_MODELOETIQUETA"), QStringLiteral("Q")) == QStringLiteral("T");
+        if (etiquetaTotal)
+            totalEtiqueta = valor;
+        else
+            Qtde = valor;
+        CodBarra = true;
+    } else {
+        bool ok = false;
+        codigo = texto.toInt(&ok);
+        if (!ok || texto.size() > 6) {
+            DataSetPtr bc;
+            if (m_core.Consultar(QStringLiteral("SELECT PRO_CODIGO FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODBARRA = :BARRA"),
+                                 bc, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"BARRA", texto}})
+                    == TMDDatabase::rsOk
+                && !bc->IsEmpty())
+                codigo = int(bc->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+            else if (!ok)
+                return naoCadastrado();
+        }
+    }
+
+    DataSetPtr p;
+    auto carregar = [&](int cod) {
+        return m_core.Consultar(kSqlProduto, p, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", cod}}) == TMDDatabase::rsOk
+               && !p->IsEmpty();
+    };
+    if (codigo <= 0 || !carregar(codigo))
+        return naoCadastrado();
+    if (TipoProduto == QLatin1Char('B') && p->FieldByName(QStringLiteral("PRO_COMBINACAO")).asString() != QStringLiteral("S"))
+        return naoCadastrado();
+    if (TipoProduto == QLatin1Char('P')) {
+        DataSetPtr comp;
+        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                             comp, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
+                != TMDDatabase::rsOk
+            || comp->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
+            return naoCadastrado();
+    }
+    if (p->FieldByName(QStringLiteral("PRO_ATIVO")).asString() != QStringLiteral("S")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto indisponível."));
+        return false;
+    }
+
+    // Sub-products: the operator picks one.
+    DataSetPtr subs;
+    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
+                         subs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
+            == TMDDatabase::rsOk
+        && subs->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
+        if (!aoEscolherSubProduto) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de subproduto indisponível nesta tela."));
+            return false;
+        }
+        int escolhido = 0;
+        if (!aoEscolherSubProduto(codigo, sTipoTelaVenda, escolhido) || escolhido <= 0)
+            return false;
+        codigo = escolhido;
+        if (!carregar(codigo))
+            return naoCadastrado();
+    }
+
+    // Price level: the one asked, the only one, or the operator's choice.
+    DataSetPtr niveis;
+    if (m_core.Consultar(QStringLiteral("SELECT PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR FROM CADPRODUTONIVEL WHERE "
+                                        "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_ATIVO = 'S' ORDER BY PNI_NIVEL"),
+                         niveis, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
+        != TMDDatabase::rsOk)
+        return false;
+    int nivel = PNI_NIVEL;
+    if (nivel <= 0 && niveis->RecordCount() > 1) {
+        if (!aoEscolherNivel) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de nível de preço indisponível nesta tela."));
+            return false;
+        }
+        if (!aoEscolherNivel(codigo, sTipoTelaVenda, nivel))
+            return false;
+    }
+    bool achouNivel = false;
+    if (nivel > 0)
+        achouNivel = niveis->Locate(QStringLiteral("PNI_NIVEL"), {nivel});
+    else if (!niveis->IsEmpty()) {
+        niveis->First();
+        achouNivel = true;
+    }
+    const QString descricao = p->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+    const Currency preco = achouNivel ? niveis->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency() : Currency();
+    if (preco <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto [") + QString::number(codigo) + QStringLiteral(" - ") + descricao
+                                           + QStringLiteral("] com valor inválido. O valor deve ser maior que zero."));
+        return false;
+    }
+
+    iPRO_CODIGO = codigo;
+    PNI_NIVEL = int(niveis->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+    PNI_DESCRICAO = niveis->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+    PNI_VALOR = preco;
+    PNI_VALORPO = preco;
+    PRO_DESCRICAO = descricao;
+    PRO_UNIDADE = p->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
+    PRO_IMAGEM = p->FieldByName(QStringLiteral("PRO_IMAGEM")).asString();
+    DPI_CODIGO = int(p->FieldByName(QStringLiteral("DPI_CODIGO")).asInteger());
+    PRO_PRIORIDADE = int(p->FieldByName(QStringLiteral("PRO_PRIORIDADE")).asInteger());
+    PRO_CODBARRA = p->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
+    PRO_QTDEFRACIONADA = p->FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
+    PegarPesoBalanca = !CodBarra && p->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
+    PRO_ACOMPANHAMENTO = p->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString() == QStringLiteral("S")
+                         && Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S");
+    PRO_CODIGOPRODUTOPRINCIPAL = int(p->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+    if (etiquetaTotal)
+        Qtde = (totalEtiqueta / preco).roundTo(3, Currency::Rounding::HalfUp);
+    TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")
+                     ? BuscarTRPPDV(codigo, 1)
+                     : BuscarTRPProduto(codigo, 1);
+    return true;
+}
+
+bool TMDVenda::ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT PRO_BALANCA, PRO_QTDEFRACIONADA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    PRO_BALANCA = ds->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
+    PRO_QTDEFRACIONADA = ds->FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
+    return true;
+}
+
+QString TMDVenda::BuscarCodigoBarra(int PRO_CODIGO)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT PRO_CODBARRA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO}})
+        == TMDDatabase::rsOk) {
+        const QString b = ds->FieldByName(QStringLiteral("PRO_CODBARRA")).asString().trimmed();
+        if (!b.isEmpty())
+            return b;
+    }
+    return QString::number(PRO_CODIGO);
+}
+
+QString TMDVenda::DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT PRO_DESCRESUMIDA, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO.trimmed().toInt()}})
+        != TMDDatabase::rsOk)
+        return {};
+    const QString resumida = ds->FieldByName(QStringLiteral("PRO_DESCRESUMIDA")).asString().trimmed();
+    if (resumida.isEmpty() || AutoAtendimento)
+        return ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+    return resumida;
+}
+
+int TMDVenda::BuscarProdutoRestricao(int PRO_CODIGO)
+{
+    int codigo = PRO_CODIGO;
+    for (int passo = 0; codigo > 0 && passo < 50; ++passo) {
+        DataSetPtr ds;
+        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", codigo}})
+            != TMDDatabase::rsOk)
+            return 0;
+        if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0)
+            return codigo;
+        if (m_core.Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", codigo}})
+            != TMDDatabase::rsOk)
+            return 0;
+        const int principal = int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+        if (principal == codigo)
+            break;
+        codigo = principal;
+    }
+    return 0;
+}
+
+bool TMDVenda::VerificaRestricaoProduto(const std::vector<int> &Produtos, const std::vector<int> &Operacoes)
+{
+    if (Produtos.empty())
+        return false;
+    const std::vector<int> ops = Operacoes.empty() ? std::vector<int>{-1} : Operacoes;
+    for (int pro : Produtos) {
+        for (int op : ops) {
+            DataSetPtr ds;
+            if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ "
+                                                "AND PRO_CODIGO = :PRO AND COP_CODIGO = :COP"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", pro}, {"COP", op}})
+                    == TMDDatabase::rsOk
+                && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+int TMDVenda::BuscarTRPPDV(int PRO_CODIGO, int sequencia)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                        "AND TPD_SEQUENCIA = :SEQ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar,
+                         {{"LOJ", m_core.iLojaPadrao}, {"PDV", m_core.iPDV_CODIGO}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
+        != TMDDatabase::rsOk)
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
+}
+
+int TMDVenda::BuscarTRPProduto(int PRO_CODIGO, int sequencia)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPRODUTO WHERE LOJ_CODIGO = :LOJ AND TPP_SEQUENCIA = :SEQ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
+        != TMDDatabase::rsOk)
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
+}
+
+int TMDVenda::RetoTotalGrupoTouchProd(int pi_Produto)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTOGRUPOTOUCH WHERE PRO_CODIGO = :PRO"), ds,
+                         TMDDatabase::ibtAuxiliar, {{"PRO", pi_Produto}})
+        != TMDDatabase::rsOk)
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
+}
+
+quint8 TMDVenda::ObterTipoVendaSite(int TipoVenda, int TipoVendaManual)
+{
+#if __has_include("core/settings/TMDSettings.h")
+    const TMDCore &c = m_core;
+    switch (TipoVenda) {
+    case 1: return quint8(c.gi_CodiVendSiteBalc);
+    case 2: return quint8(c.gi_CodiVendSiteDeli);
+    case 3: return quint8(c.gi_CodiVendSiteMesa);
+    case 4: return quint8(c.gi_CodiVendSiteCart);
+    case 5:
+        switch (TipoVendaManual) {
+        case 2: return quint8(c.gi_CodiVendSiteDeliManu);
+        case 3: return quint8(c.gi_CodiVendSiteMesaManu);
+        case 4: return quint8(c.gi_CodiVendSiteCartManu);
+        default: return quint8(c.gi_CodiVendSiteBalcManu);
+        }
+    case 8: return quint8(c.gi_CodiVendSiteAppDeli);
+    case 9: return quint8(c.gi_CodiVendSiteAppTake);
+    default: return 0;
+    }
+#else
+    Q_UNUSED(TipoVendaManual);
+    return TipoVenda >= 1 && TipoVenda <= 5 ? quint8(TipoVenda) : 0;
+#endif
+}

@@ -1,0 +1,151 @@
+// Shared sale helpers: the rounding donation, sale-type names, cheque data, product look-ups.
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/VendaInterno.h"
+
+using namespace VendaInterno;
+
+namespace Untfuncoes {
+
+bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total)
+{
+    try {
+        if (!MD || !MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
+            throw std::runtime_error("nenhuma venda aberta");
+        ClientDataSet &v = MD->cdsVenda;
+        if (Cancelar) {
+            v.Edit();
+            v.Clear(QStringLiteral("VEN_PROGDOACAO"));
+            v.Clear(QStringLiteral("VEN_VLRDOACAO"));
+            v.Post();
+            Total -= Doacao;
+            Doacao = Currency();
+            return false;
+        }
+        if (Doacao > Currency()) {
+            Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Esta venda já foi arredondada."));
+            return false;
+        }
+        // The next whole amount; a whole total stays as it is (no donation).
+        Currency novo = Total.roundTo(0, Currency::Rounding::Truncate);
+        if (novo < Total)
+            novo += Currency(1);
+        const Currency diferenca = novo - Total;
+        if (Perguntar) {
+            QString texto = MD->Configuracao(QStringLiteral("CFG_PROGDOACAOMSGCONFIRM"),
+                                             QStringLiteral("Deseja arredondar o total de R$ <vlr_total> para R$ "
+                                                            "<vlr_total_com_doacao>, doando R$ <vlr_doacao>?"));
+            texto.replace(QStringLiteral("<vlr_total_com_doacao>"), novo.format(QStringLiteral("0.00")));
+            texto.replace(QStringLiteral("<vlr_total>"), Total.format(QStringLiteral("0.00")));
+            texto.replace(QStringLiteral("<vlr_doacao>"), diferenca.format(QStringLiteral("0.00")));
+            if (!Confirmar(texto))
+                return false;
+        }
+        Doacao = diferenca;
+        Total = novo;
+        if (Doacao > Currency()) {
+            v.Edit();
+            v.setValue(QStringLiteral("VEN_PROGDOACAO"), MD->Configuracao(QStringLiteral("CFG_PROGDOACAO")));
+            v.setValue(QStringLiteral("VEN_VLRDOACAO"), Doacao);
+            v.Post();
+        }
+        return true;
+    } catch (const std::exception &e) {
+        Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas no Calculo de Arredondamento: ") + QString::fromUtf8(e.what()));
+        Doacao = Currency();
+        return false;
+    }
+}
+
+QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaManual)
+{
+    if (!MD)
+        return {};
+    int codigo = TipoVendaSite;
+    if (codigo < 0)
+        codigo = MD->ObterTipoVendaSite(TipoVenda, TipoVendaManual);
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", codigo}})
+        == TMDDatabase::rsOk) {
+        const QString nome = ds->FieldByName(QStringLiteral("TPV_DESCRICAOPRODUCAO")).asString().trimmed();
+        if (!nome.isEmpty())
+            return nome + QStringLiteral(": ");
+    }
+    switch (TipoVenda) {
+    case 0: return QStringLiteral("PRE-VENDA: ");
+    case 1: return QStringLiteral("BALCAO: ");
+    case 2: return QStringLiteral("DELIVERY: ");
+    case 3: return QStringLiteral("MESA: ");
+    case 4: return QStringLiteral("CARTAO: ");
+    case 5: return QStringLiteral("NF MANUAL: ");
+    default: return {};
+    }
+}
+
+void LimparDadosAdicionaisCheque(TDadosCheque &d) { d = TDadosCheque(); }
+
+int BuscaQuantidadeNivelProduto(int PRO_CODIGO)
+{
+    if (!MD)
+        return 0;
+    DataSetPtr ds;
+    const SqlParams p{{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}};
+    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
+                      ds, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk
+        || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
+        return 0;
+    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO S JOIN CADPRODUTO N ON N.LOJ_CODIGO = S.LOJ_CODIGO "
+                                     "AND N.PRO_CODIGOPRINCIPAL = S.PRO_CODIGO AND N.PRO_ATIVO = 'S' WHERE S.LOJ_CODIGO = :LOJ "
+                                     "AND S.PRO_CODIGOPRINCIPAL = :PRO AND S.PRO_ATIVO = 'S'"),
+                      ds, TMDDatabase::ibtAuxiliar, p)
+        != TMDDatabase::rsOk)
+        return 1;
+    return ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0 ? 2 : 1;
+}
+
+bool VerificarChamadaComposicao(int PRO_CODIGO)
+{
+    if (!MD)
+        return false;
+    DataSetPtr ds;
+    return MD->Consultar(QStringLiteral("SELECT PRO_COMPAUTOMATICAMENTE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}})
+               == TMDDatabase::rsOk
+           && ds->FieldByName(QStringLiteral("PRO_COMPAUTOMATICAMENTE")).asString() == QStringLiteral("S");
+}
+
+QString RetoDescProdVendItem()
+{
+    if (!MD || !MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty())
+        return {};
+    const QString descricao = MD->cdsVendaItem.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+    if (MD->Configuracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP"), QStringLiteral("N")) != QStringLiteral("S"))
+        return descricao;
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT PRO_DESCRICAOPRODUCAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                      ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MD->iLojaPadrao}, {"PRO", MD->cdsVendaItem.FieldByName(QStringLiteral("PRO_CODIGO"))}})
+        == TMDDatabase::rsOk) {
+        const QString producao = ds->FieldByName(QStringLiteral("PRO_DESCRICAOPRODUCAO")).asString().trimmed();
+        if (!producao.isEmpty())
+            return producao;
+    }
+    return descricao;
+}
+
+bool QtdeObservacoesItemTouch(const QString &sNumLancto)
+{
+    if (!MD || !MD->cdsVendaItemObs.Active())
+        return false;
+    ClientDataSet &o = MD->cdsVendaItemObs;
+    const qint64 marca = o.Bookmark();
+    const bool achou = o.Locate(QStringLiteral("VIT_NUMLANCTO"), {sNumLancto.trimmed().toInt()});
+    if (marca >= 0)
+        o.GotoBookmark(marca);
+    return achou;
+}
+
+} // namespace Untfuncoes

@@ -1,0 +1,166 @@
+// Receipt preview lines of the sale screens.
+#include "core/db/ClientDataSet.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "sale/model/VendaInterno.h"
+
+using namespace VendaInterno;
+
+namespace {
+const int kLargura = 40;
+
+QString centralizar(const QString &s, int largura)
+{
+    const int esq = std::max(0, (largura - int(s.size())) / 2);
+    return QString(esq, QLatin1Char(' ')) + s;
+}
+
+QString qtdeTexto(Currency q)
+{
+    return q.roundTo(0, Currency::Rounding::Truncate) == q ? q.format(QStringLiteral("0")) : q.format(QStringLiteral("0.000"));
+}
+
+// "2 UN x 5,50 = R$ 11,00" (the fraction "1/3" instead of the quantity when shown).
+QString linhaValores(Currency qtde, Currency vlrUnit, const QString &unidade, int fracao, bool exibirFracao)
+{
+    const QString q = (exibirFracao && fracao > 0) ? QStringLiteral("1/") + QString::number(fracao) : qtdeTexto(qtde);
+    return q + QLatin1Char(' ') + unidade.trimmed() + QStringLiteral(" x ") + formatarSimples(vlrUnit) + QStringLiteral(" = ")
+           + simboloMoeda() + QLatin1Char(' ') + formatarMoeda(subtotal(qtde, vlrUnit));
+}
+
+QString descricaoNivel(const QString &descricao, const QString &nivel)
+{
+    return nivel.trimmed().isEmpty() ? descricao.trimmed() : descricao.trimmed() + QLatin1Char('/') + nivel.trimmed();
+}
+
+QString valorDireita(const QString &rotulo, Currency v, int largura = kLargura)
+{
+    const QString valor = simboloMoeda() + QLatin1Char(' ') + formatarMoeda(v);
+    return rotulo + QString(std::max(1, largura - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
+}
+} // namespace
+
+namespace Untfuncoes {
+
+void TXTAbrirCupom(QStringList &memo)
+{
+    memo.append(centralizar(QStringLiteral("DEMONSTRATIVO DE VENDA"), kLargura));
+    memo.append(QStringLiteral("ITEM CÓDIGO DESCRIÇÃO"));
+    memo.append(QString(kLargura, QLatin1Char('-')));
+}
+
+void TXTRegItem(QStringList &memo, const QString &sNumItem, const QString &sCodigo, const QString &sTexto,
+                const QString &sObservacao, Currency VlrUnit, Currency Qtde, const QString &sUnidade,
+                const QString &sNivelDescricao, const QString &sDescricao, int iQtdeFracao, bool bExibirFracao,
+                bool bForcarArredondamento)
+{
+    Q_UNUSED(bForcarArredondamento); // the subtotal is always rounded to 2 decimals
+    memo.append(sNumItem.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ') + sCodigo.trimmed()
+                + QLatin1Char(' ') + descricaoNivel(sDescricao, sNivelDescricao));
+    memo.append(linhaValores(Qtde, VlrUnit, sUnidade, iQtdeFracao, bExibirFracao));
+    if (!sTexto.trimmed().isEmpty())
+        memo.append(sTexto.trimmed());
+    if (!sObservacao.trimmed().isEmpty())
+        memo.append(sObservacao.trimmed());
+}
+
+void CriarListaCupom(ClientDataSet &c)
+{
+    c.CriarEstrutura({{QStringLiteral("VIT_NUMLANCTO"), FieldType::Integer, 0, 0},
+                      {QStringLiteral("Linha1"), FieldType::String, 100, 0},
+                      {QStringLiteral("Linha2"), FieldType::String, 100, 0},
+                      {QStringLiteral("SeparadorInicio"), FieldType::String, 1, 0},
+                      {QStringLiteral("SeparadorFim"), FieldType::String, 1, 0},
+                      {QStringLiteral("ExcluirItem"), FieldType::String, 1, 0}});
+}
+
+void TXTCdsRegItem(ClientDataSet &c, int VIT_NUMLANCTO, const QString &sCodBarra, const QString &sDescricao,
+                   const QString &sNivelDescricao, const QString &sUnidade, Currency Qtde, Currency VlrUnit,
+                   const QString &sTexto, const QString &sObservacao, int iQtdeCombinacao, bool bTruncar,
+                   bool bExibirCodBarra, int iNumLanctoPrincipal, int iSequenciaVO, int iProdutoVO,
+                   bool bGrupoObrigatorio, bool bComposicao)
+{
+    QString l1 = QString::number(VIT_NUMLANCTO).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
+    if (bExibirCodBarra && !sCodBarra.trimmed().isEmpty())
+        l1 += sCodBarra.trimmed() + QLatin1Char(' ');
+    l1 += descricaoNivel(sDescricao, sNivelDescricao);
+    if (bTruncar)
+        l1 = l1.left(kLargura);
+    QString l2 = linhaValores(Qtde, VlrUnit, sUnidade, iQtdeCombinacao, iQtdeCombinacao > 0);
+    if (!sTexto.trimmed().isEmpty())
+        l2 += QLatin1Char(' ') + sTexto.trimmed();
+    if (!sObservacao.trimmed().isEmpty())
+        l2 += QLatin1Char(' ') + sObservacao.trimmed();
+    c.Append();
+    c.setValue(QStringLiteral("VIT_NUMLANCTO"), VIT_NUMLANCTO);
+    c.setValue(QStringLiteral("Linha1"), l1);
+    c.setValue(QStringLiteral("Linha2"), l2);
+    c.setValue(QStringLiteral("SeparadorInicio"), flag(false));
+    c.setValue(QStringLiteral("SeparadorFim"), flag(false));
+    if (iNumLanctoPrincipal > 0 && c.hasField(QStringLiteral("NUMLANCTOPRINCIPAL"))) {
+        c.setValue(QStringLiteral("NUMLANCTOPRINCIPAL"), iNumLanctoPrincipal);
+        c.setValue(QStringLiteral("PRO_CODIGOVO"), iProdutoVO);
+        c.setValue(QStringLiteral("SEQUENCIAVO"), iSequenciaVO);
+        c.setValue(QStringLiteral("GRUPOOBRIGATORIO"), flag(bGrupoObrigatorio));
+        c.setValue(QStringLiteral("COMPOSICAO"), flag(bComposicao));
+    }
+    c.Post();
+}
+
+void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const QString &sLegenda)
+{
+    Q_UNUSED(TipoVenda);
+    memo.append(QString(kLargura, QLatin1Char('-')));
+    if (MD && MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
+        && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE) {
+        const ClientDataSet &v = MD->cdsVenda;
+        const Currency bruto = MD->TotalItem(VEN_CONTROLE);
+        const Currency desconto = v.FieldByName(QStringLiteral("VEN_VLRDESCTO")).asCurrency();
+        memo.append(valorDireita(QStringLiteral("SUBTOTAL"), bruto));
+        if (desconto > Currency())
+            memo.append(valorDireita(QStringLiteral("DESCONTO"), desconto));
+        memo.append(valorDireita(QStringLiteral("TOTAL"), bruto - desconto));
+        ClientDataSet &f = MD->cdsVendaFinal;
+        for (f.First(); !f.Eof(); f.Next())
+            memo.append(valorDireita(f.FieldByName(QStringLiteral("FIN_NOME")).asString().trimmed(),
+                                     f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency()));
+        const Currency troco = v.FieldByName(QStringLiteral("VEN_TROCO")).asCurrency();
+        if (troco > Currency())
+            memo.append(valorDireita(QStringLiteral("TROCO"), troco));
+        memo.append(QString(kLargura, QLatin1Char('-')));
+    }
+    if (!sLegenda.trimmed().isEmpty())
+        memo.append(sLegenda);
+}
+
+void TXTCancelaCupom(QStringList &memo, const QString &sNumCupom, Currency Total)
+{
+    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(centralizar(QStringLiteral("CUPOM CANCELADO"), kLargura));
+    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QStringLiteral("Cupom: ") + sNumCupom.trimmed());
+    memo.append(valorDireita(QStringLiteral("Total:"), Total));
+    memo.append(QString(kLargura, QLatin1Char('-')));
+}
+
+void TXTCancelaMesa(QStringList &memo, int Mesa, int VEN_CONTROLE)
+{
+    const QString regua(35, QLatin1Char('-'));
+    memo.append(regua);
+    memo.append(centralizar(QStringLiteral("CANCELAMENTO DE MESA"), 35));
+    memo.append(regua);
+    memo.append(QStringLiteral("Mesa: ") + QString::number(Mesa) + QStringLiteral("  Controle: ") + QString::number(VEN_CONTROLE));
+    memo.append(regua);
+}
+
+void TXTCancelaCartao(QStringList &memo, int VEN_CONTROLE, int Cartao)
+{
+    const QString regua(35, QLatin1Char('-'));
+    memo.append(regua);
+    memo.append(centralizar(QStringLiteral("CANCELAMENTO DE CARTÃO"), 35));
+    memo.append(regua);
+    memo.append(QStringLiteral("Cartão: ") + QString::number(Cartao) + QStringLiteral("  Controle: ") + QString::number(VEN_CONTROLE));
+    memo.append(regua);
+}
+
+} // namespace Untfuncoes

@@ -1,0 +1,142 @@
+#include "shell/access/RegrasLogin.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/security/PasswordHash.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+namespace RegrasLogin {
+
+namespace {
+
+const QString TextoInvalido = QStringLiteral("Usuário ou senha inválidos.");
+
+Retorno falha(Resultado r, const QString &msg)
+{
+    Retorno ret;
+    ret.resultado = r;
+    ret.mensagem = msg;
+    return ret;
+}
+
+} // namespace
+
+bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha, QString *usuarioGravado)
+{
+    DataSetPtr ds;
+    if (db.Consultar(QStringLiteral("SELECT USU_NOME, USU_SENHA FROM CADUSUARIO WHERE UPPER(USU_NOME) = :USU"), ds,
+                     TMDDatabase::ibtLogin, {{"USU", usuario.trimmed().toUpper()}}) != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    const QString nome = ds->FieldByName(QStringLiteral("USU_NOME")).asString().trimmed();
+    const QString armazenado = ds->FieldByName(QStringLiteral("USU_SENHA")).asString();
+    if (!PasswordHash::verificar(senha, armazenado))
+        return false;
+    if (PasswordHash::precisaAtualizar(armazenado))
+        db.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA WHERE USU_NOME = :USU"), 3,
+                       TMDDatabase::ibtLogin, {{"SENHA", PasswordHash::gerar(senha)}, {"USU", nome}});
+    if (usuarioGravado)
+        *usuarioGravado = nome;
+    return true;
+}
+
+Retorno validarLogin(TMDDatabase &db, const QString &usuario, const QString &senha, int lojaPadrao)
+{
+    if (usuario.trimmed().isEmpty())
+        return falha(Resultado::UsuarioNaoInformado, QStringLiteral("Informe o usuário."));
+    Retorno r;
+    if (!conferirSenha(db, usuario, senha, &r.usuario))
+        return falha(Resultado::UsuarioOuSenhaInvalidos, TextoInvalido);
+    if (!Untfuncoes::UsuarioGeral(r.usuario)) {
+        DataSetPtr ds;
+        if (db.Consultar(QStringLiteral("SELECT FUN_CODIGO FROM CADUSUARIOFUNC WHERE USU_NOME = :USU AND LOJ_CODIGO = :LOJ"),
+                         ds, TMDDatabase::ibtLogin, {{"USU", r.usuario}, {"LOJ", lojaPadrao}}) != TMDDatabase::rsOk)
+            return falha(Resultado::Erro, QStringLiteral("Não foi possível consultar o usuário."));
+        if (ds->IsEmpty())
+            return falha(Resultado::OutraLoja, QStringLiteral("USUÁRIO INVÁLIDO. Este usuário é de outra loja."));
+        r.funCodigo = int(ds->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger());
+    }
+    r.resultado = Resultado::Ok;
+    return r;
+}
+
+Retorno validarSupervisor(TMDDatabase &db, const QString &usuario, const QString &senha, int loja)
+{
+    if (usuario.trimmed().isEmpty())
+        return falha(Resultado::UsuarioNaoInformado, QStringLiteral("Informe o usuário."));
+    Retorno r;
+    if (!conferirSenha(db, usuario, senha, &r.usuario))
+        return falha(Resultado::UsuarioOuSenhaInvalidos, TextoInvalido);
+    if (!Untfuncoes::UsuarioGeral(r.usuario)) {
+        DataSetPtr ds;
+        if (db.Consultar(QStringLiteral(
+                "SELECT F.FUN_CODIGO, F.FUN_GERENTE FROM CADUSUARIOFUNC U "
+                "JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = U.LOJ_CODIGO AND F.FUN_CODIGO = U.FUN_CODIGO "
+                "WHERE U.USU_NOME = :USU AND U.LOJ_CODIGO = :LOJ"),
+                         ds, TMDDatabase::ibtLogin, {{"USU", r.usuario}, {"LOJ", loja}}) != TMDDatabase::rsOk)
+            return falha(Resultado::Erro, QStringLiteral("Não foi possível consultar o usuário."));
+        if (ds->IsEmpty() || ds->FieldByName(QStringLiteral("FUN_GERENTE")).asString().trimmed() != QLatin1String("S"))
+            return falha(Resultado::NaoGerente, QStringLiteral("Este usuário não é gerente."));
+        r.funCodigo = int(ds->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger());
+    }
+    r.resultado = Resultado::Ok;
+    return r;
+}
+
+bool precisaTrocarSenha(TMDDatabase &db, const QString &usuario, int loja, const QDate &hoje)
+{
+    DataSetPtr ds;
+    if (db.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_HABILITACAO = :CAMPO"),
+                     ds, TMDDatabase::ibtLogin, {{"LOJ", loja}, {"CAMPO", CfgDiasTrocaSenha}}) != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    const int dias = ds->FieldByName(QStringLiteral("CFG_VALOR")).asString().trimmed().toInt();
+    if (dias <= 0)
+        return false;
+    if (db.Consultar(QStringLiteral("SELECT USU_DATAULTALTERACAOSENHA FROM CADUSUARIO WHERE UPPER(USU_NOME) = :USU"),
+                     ds, TMDDatabase::ibtLogin, {{"USU", usuario.trimmed().toUpper()}}) != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    const QDate ultima = ds->FieldByName(QStringLiteral("USU_DATAULTALTERACAOSENHA")).asDate();
+    return !ultima.isValid() || ultima.addDays(dias) <= hoje;
+}
+
+bool gravarSenha(TMDDatabase &db, const QString &usuario, const QString &novaSenha, const QDate &data, quint8 transacao)
+{
+    return db.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA, USU_DATAULTALTERACAOSENHA = :DATA "
+                                         "WHERE UPPER(USU_NOME) = :USU"),
+                          transacao, TMDDatabase::ibtLogin,
+                          {{"SENHA", PasswordHash::gerar(novaSenha)}, {"DATA", data}, {"USU", usuario.trimmed().toUpper()}})
+        == TMDDatabase::rsOk;
+}
+
+bool trocarSenha(TMDDatabase &db, const QString &usuario, const QString &senhaAtual, const QString &novaSenha,
+                 const QString &confirmacao, const QDate &hoje)
+{
+    const QString atencao = QStringLiteral("ATENÇÃO");
+    if (!conferirSenha(db, usuario, senhaAtual)) {
+        Untfuncoes::Mensagem(atencao, QStringLiteral("A senha atual não confere."));
+        return false;
+    }
+    if (novaSenha.size() < TamanhoMinimoSenha) {
+        Untfuncoes::Mensagem(atencao, QStringLiteral("A nova senha deve ter no mínimo %1 caracteres.").arg(TamanhoMinimoSenha));
+        return false;
+    }
+    if (novaSenha != confirmacao) {
+        Untfuncoes::Mensagem(atencao, QStringLiteral("A confirmação não confere com a nova senha."));
+        return false;
+    }
+    if (novaSenha == senhaAtual) {
+        Untfuncoes::Mensagem(atencao, QStringLiteral("A nova senha deve ser diferente da senha atual."));
+        return false;
+    }
+    if (!Untfuncoes::ValidarSenhaNaoSequencial(novaSenha, QStringLiteral("Nova Senha"), 0))
+        return false;
+    if (!gravarSenha(db, usuario, novaSenha, hoje)) {
+        Untfuncoes::Mensagem(atencao, QStringLiteral("Não foi possível gravar a nova senha."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace RegrasLogin

@@ -1,0 +1,221 @@
+#include "shell/ui/Barras.h"
+
+#include "core/TMDCore.h"
+#include "shell/ShellHooks.h"
+#include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+
+namespace Untfuncoes {
+
+namespace {
+
+void limparPainel(QWidget *p)
+{
+    if (!p)
+        return;
+    const QObjectList filhos = p->children();
+    for (QObject *o : filhos)
+        if (o->isWidgetType() || o->inherits("QTimer"))
+            delete o;
+    delete p->layout();
+}
+
+QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto, int pt, bool negrito, const QString &cor)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(nome);
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(pt);
+    f.setBold(negrito);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
+    return l;
+}
+
+QToolButton *botaoJanela(QWidget *pai, const QString &nome, const QString &texto)
+{
+    auto *b = new QToolButton(pai);
+    b->setObjectName(nome);
+    b->setText(texto);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral(
+        "QToolButton { color: white; background: transparent; border: none; font-size: 15pt; padding: 2px 10px; }"
+        "QToolButton:hover { background: rgba(255,255,255,45); border-radius: 4px; }"));
+    return b;
+}
+
+void fundoTitulo(QWidget *p)
+{
+    if (p->objectName().isEmpty())
+        p->setObjectName(QStringLiteral("pnlTitulo"));
+    p->setAttribute(Qt::WA_StyledBackground);
+    p->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 %2, stop:1 %3); }")
+                         .arg(p->objectName(), MendroInterface->corMedia.name(), MendroInterface->corEscura.name()));
+}
+
+QLabel *separador(QWidget *pai)
+{
+    auto *l = new QLabel(pai);
+    l->setFixedSize(1, 22);
+    l->setStyleSheet(QStringLiteral("background: rgba(255,255,255,70);"));
+    return l;
+}
+
+} // namespace
+
+QString NomeTipoVenda(int TipoVenda)
+{
+    static const char *nomes[] = {"", "Balcão", "Delivery", "Mesa", "Cartão", "Manual", "NF-e", "NFC-e", "Pré-Venda"};
+    return TipoVenda >= 0 && TipoVenda < int(std::size(nomes)) ? QString::fromUtf8(nomes[TipoVenda]) : QString();
+}
+
+QString VersaoSistema()
+{
+    const QString v = QCoreApplication::applicationVersion();
+    return v.isEmpty() ? QStringLiteral("1.0") : v;
+}
+
+void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar, bool Ajuda)
+{
+    Q_UNUSED(Ajuda);
+    if (!Panel)
+        return;
+    limparPainel(Panel);
+    fundoTitulo(Panel);
+    Panel->setMinimumHeight(44);
+    auto *h = new QHBoxLayout(Panel);
+    h->setContentsMargins(12, 0, 6, 0);
+    h->setSpacing(14);
+    const QString branco = QStringLiteral("white");
+    const QString suave = QStringLiteral("#cfe0f2");
+    const TMDCore *md = TMDCore::instancia();
+    auto *logo = new QLabel(Panel);
+    logo->setPixmap(MendroInterface->logotipo(30));
+    h->addWidget(logo);
+    h->addWidget(rotulo(Panel, QStringLiteral("lblTipoVenda"), NomeTipoVenda(TipoVenda), 14, true, branco));
+    h->addWidget(separador(Panel));
+    const QString pdv = md ? QStringLiteral("PDV %1").arg(md->iPDV_CODIGO, 3, 10, QLatin1Char('0')) : QString();
+    h->addWidget(rotulo(Panel, QStringLiteral("lblPDV"), pdv, 11, true, branco));
+    QString caixa = QStringLiteral("NÃO ABERTO");
+    if (md && md->dCAI_DATA.isValid())
+        caixa = QStringLiteral("%1 - Abertura %2").arg(md->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md->iCAI_ABERTURA);
+    h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), QStringLiteral("Caixa: ") + caixa, 11, false, suave));
+    h->addStretch(1);
+    const QString op = md ? md->sUSU_NOME.left(13) : QString();
+    h->addWidget(rotulo(Panel, QStringLiteral("lblOperador"), QStringLiteral("Operador: ") + op, 11, false, suave));
+    h->addWidget(separador(Panel));
+    auto *hora = rotulo(Panel, QStringLiteral("lblHora"), QTime::currentTime().toString(QStringLiteral("hh:mm")), 14, true, branco);
+    h->addWidget(hora);
+    auto *relogio = new QTimer(Panel);
+    relogio->setObjectName(QStringLiteral("tmrHora"));
+    QObject::connect(relogio, &QTimer::timeout, hora,
+                     [hora] { hora->setText(QTime::currentTime().toString(QStringLiteral("hh:mm"))); });
+    relogio->start(1000);
+    if (Minimizar) {
+        auto *b = botaoJanela(Panel, QStringLiteral("btnMinimizar"), QStringLiteral("–"));
+        QObject::connect(b, &QToolButton::clicked, Panel, [Panel] { Panel->window()->showMinimized(); });
+        h->addWidget(b);
+    }
+    if (Fechar) {
+        auto *b = botaoJanela(Panel, QStringLiteral("btnFecharTitulo"), QStringLiteral("✕"));
+        QObject::connect(b, &QToolButton::clicked, Panel, [Panel] {
+            QWidget *w = Panel->window();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        h->addWidget(b);
+    }
+    MovimentaObject(Panel, Panel->window());
+}
+
+void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo, bool Ajuda)
+{
+    Q_UNUSED(Ajuda);
+    if (!Panel)
+        return;
+    limparPainel(Panel);
+    fundoTitulo(Panel);
+    Panel->setMinimumHeight(40);
+    auto *h = new QHBoxLayout(Panel);
+    h->setContentsMargins(14, 0, 6, 0);
+    auto *t = rotulo(Panel, QStringLiteral("lblTitulo"), Titulo, 13, true, QStringLiteral("white"));
+    h->addWidget(t, 1);
+    if (Fechar) {
+        auto *b = botaoJanela(Panel, QStringLiteral("btnFecharTitulo"), QStringLiteral("✕"));
+        QObject::connect(b, &QToolButton::clicked, Panel, [Panel] {
+            QWidget *w = Panel->window();
+            if (auto *d = qobject_cast<QDialog *>(w))
+                d->reject();
+            else
+                w->close();
+        });
+        h->addWidget(b);
+    }
+    MovimentaObject(Panel, Panel->window());
+    MovimentaObject(t, Panel->window());
+}
+
+void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
+{
+    if (!Panel)
+        return;
+    limparPainel(Panel);
+    if (Panel->objectName().isEmpty())
+        Panel->setObjectName(QStringLiteral("pnlRodape"));
+    Panel->setAttribute(Qt::WA_StyledBackground);
+    Panel->setStyleSheet(QStringLiteral("#%1 { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #e4eaf1, stop:1 #c9d5e2);"
+                                        " border-top: 1px solid #a9b8c9; }")
+                             .arg(Panel->objectName()));
+    Panel->setMinimumHeight(46);
+    auto *h = new QHBoxLayout(Panel);
+    h->setContentsMargins(10, 4, 10, 4);
+    h->setSpacing(10);
+    auto *logo = new QLabel(Panel);
+    logo->setObjectName(QStringLiteral("imgLogo"));
+    logo->setPixmap(MendroInterface->logotipo(30));
+    h->addWidget(logo);
+    const QString cor = MendroInterface->corEscura.name();
+    h->addWidget(rotulo(Panel, QStringLiteral("lblSistema"), QStringLiteral("Mendro"), 13, true, cor));
+    h->addWidget(rotulo(Panel, QStringLiteral("lblVersao"), QStringLiteral("Versão ") + VersaoSistema(), 9, false, QStringLiteral("#5b6b7d")));
+    h->addStretch(1);
+    if (ResultadosGarcom && ResultadosGarcomRegistrado()) {
+        auto *b = new QPushButton(LegendaResultadosGarcom(), Panel);
+        b->setObjectName(QStringLiteral("btnExibResuGarco"));
+        b->setFixedWidth(200);
+        b->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(b, &QPushButton::clicked, Panel, [] { ExibirResultadosGarcom(); });
+        h->addWidget(b);
+    }
+    if (MenuFiscal) {
+        auto *b = new QPushButton(QStringLiteral("Menu Fiscal"), Panel);
+        b->setObjectName(QStringLiteral("btnMenuFiscal"));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumWidth(130);
+        const bool disponivel = MenuFiscalDisponivel();
+        b->setEnabled(disponivel);
+        if (!disponivel)
+            b->setToolTip(QStringLiteral("Menu Fiscal não disponível nesta versão."));
+        QObject::connect(b, &QPushButton::clicked, Panel, [] { Untfuncoes::MenuFiscal(); });
+        h->addWidget(b);
+    }
+}
+
+void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape)
+{
+    limparPainel(PanelTitulo);
+    limparPainel(PanelRodape);
+}
+
+} // namespace Untfuncoes

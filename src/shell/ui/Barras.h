@@ -1,0 +1,26 @@
+#pragma once
+// Title and footer bars built on a screen's panels.
+#include <QString>
+
+class QWidget;
+
+namespace Untfuncoes {
+
+// The full-screen title bar: terminal, cash date (or "NÃO ABERTO") and opening, the sale type
+// (TTipoVenda value), the operator, the clock (lblHora, "hh:mm") and the asked buttons. Its close
+// button closes the form holding the bar with a cancel result. The help flag is accepted only.
+void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar, bool Ajuda);
+// The simple title bar of keyboard screens: the title and an optional close button.
+void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo, bool Ajuda);
+// The footer: the product's mark, name and version, the "Menu Fiscal" button (btnMenuFiscal)
+// and the waiter-results button (btnExibResuGarco) when asked.
+void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom);
+// Frees what the bars built on the panels (either may be null).
+void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape);
+
+// The name of a sale type for titles ("Balcão", "Delivery", ...).
+QString NomeTipoVenda(int TipoVenda);
+// The program's version as the footer shows it.
+QString VersaoSistema();
+
+} // namespace Untfuncoes

@@ -1,0 +1,146 @@
+#include "shell/ui/DialogoMendro.h"
+
+#include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoFechar)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(11);
+    setFont(f);
+
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(1, 1, 1, 1);
+    raiz->setSpacing(0);
+
+    m_titulo = new QWidget(this);
+    m_titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    m_titulo->setFixedHeight(38);
+    auto *lt = new QHBoxLayout(m_titulo);
+    lt->setContentsMargins(16, 0, 6, 0);
+    m_lblTitulo = new QLabel(titulo, m_titulo);
+    m_lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont ft = f;
+    ft.setBold(true);
+    ft.setPointSize(11);
+    ft.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    m_lblTitulo->setFont(ft);
+    lt->addWidget(m_lblTitulo, 1);
+    if (botaoFechar) {
+        m_btnFechar = new QToolButton(m_titulo);
+        m_btnFechar->setObjectName(QStringLiteral("btnFecharTitulo"));
+        m_btnFechar->setText(QStringLiteral("✕"));
+        m_btnFechar->setFocusPolicy(Qt::NoFocus);
+        m_btnFechar->setCursor(Qt::PointingHandCursor);
+        m_btnFechar->setStyleSheet(QStringLiteral(
+            "QToolButton { color: white; background: transparent; border: none; font-size: 14pt; padding: 2px 8px; }"
+            "QToolButton:hover { background: rgba(255,255,255,40); border-radius: 4px; }"));
+        connect(m_btnFechar, &QToolButton::clicked, this, &QDialog::reject);
+        lt->addWidget(m_btnFechar);
+    }
+    raiz->addWidget(m_titulo);
+    Untfuncoes::MovimentaObject(m_titulo, this);
+    Untfuncoes::MovimentaObject(m_lblTitulo, this);
+
+    m_corpo = new QWidget(this);
+    m_corpo->setObjectName(QStringLiteral("pnlCorpo"));
+    m_layoutCorpo = new QVBoxLayout(m_corpo);
+    m_layoutCorpo->setContentsMargins(22, 18, 22, 18);
+    m_layoutCorpo->setSpacing(12);
+    raiz->addWidget(m_corpo, 1);
+    aplicarEstiloTitulo();
+}
+
+void DialogoMendro::setTitulo(const QString &titulo)
+{
+    m_lblTitulo->setText(titulo);
+    setWindowTitle(titulo);
+}
+
+QString DialogoMendro::titulo() const
+{
+    return m_lblTitulo->text();
+}
+
+void DialogoMendro::setEstilo(Estilo e)
+{
+    m_estilo = e;
+    aplicarEstiloTitulo();
+    update();
+}
+
+void DialogoMendro::aplicarEstiloTitulo()
+{
+    m_lblTitulo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_titulo->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+int DialogoMendro::execSobreFundo()
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    return exec();
+}
+
+void DialogoMendro::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    // Centre on the display (the backdrop covers it), or on the parent window.
+    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
+                                      : (screen() ? screen()->availableGeometry() : QRect());
+    if (area.isValid())
+        move(area.center() - rect().center());
+}
+
+void DialogoMendro::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal raio = m_estilo == Estilo::Autoatendimento ? 16 : 8;
+    QColor a = MendroInterface->corMedia, b = MendroInterface->corEscura;
+    if (m_estilo == Estilo::Alerta) {
+        a = MendroInterface->corAlerta.lighter(115);
+        b = MendroInterface->corAlerta.darker(115);
+    } else if (m_estilo == Estilo::Autoatendimento) {
+        a = MendroInterface->corAutoatendimento.lighter(115);
+        b = MendroInterface->corAutoatendimento;
+    }
+    QPainterPath fundo;
+    fundo.addRoundedRect(r, raio, raio);
+    p.fillPath(fundo, QColor(0xfb, 0xfc, 0xfe));
+    // Title strip.
+    const qreal h = m_titulo->geometry().bottom() + 1;
+    QPainterPath faixa;
+    faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + raio), raio, raio);
+    QPainterPath corte;
+    corte.addRect(QRectF(r.left(), r.top(), r.width(), h));
+    QLinearGradient g(0, 0, 0, h);
+    g.setColorAt(0, a);
+    g.setColorAt(1, b);
+    p.fillPath(faixa.intersected(corte), g);
+    p.setPen(QPen(b.darker(130), 1));
+    p.drawPath(fundo);
+}
+
+void DialogoMendro::estiloBotaoPrincipal(QPushButton *b, bool kiosk)
+{
+    const QColor c = kiosk ? MendroInterface->corAutoatendimento : MendroInterface->corMedia;
+    b->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: qlineargradient("
+                                    "x1:0,y1:0,x2:0,y2:1, stop:0 %1, stop:1 %2); border: 1px solid %2; }"
+                                    "QPushButton:focus { border: 2px solid %3; }"
+                                    "QPushButton:disabled { color: #dde3ea; background: #9fb0c4; }")
+                         .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The frame of the program's dialogs: a borderless window with a painted title strip that drags
+// the window, an optional close button, and a body for the dialog's own controls.
+#include <QDialog>
+
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+class DialogoMendro : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Estilo { Normal, Alerta, Autoatendimento };
+
+    explicit DialogoMendro(const QString &titulo, QWidget *parent = nullptr, bool botaoFechar = false);
+
+    void setTitulo(const QString &titulo);
+    QString titulo() const;
+    void setEstilo(Estilo e);
+    Estilo estilo() const { return m_estilo; }
+    QWidget *corpo() const { return m_corpo; }
+    QVBoxLayout *layoutCorpo() const { return m_layoutCorpo; }
+
+    // The look of the dialog's main button (filled, accent border when focused).
+    static void estiloBotaoPrincipal(class QPushButton *b, bool kiosk = false);
+
+    // Shows the dialog modally over a new dimmed backdrop.
+    int execSobreFundo();
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QWidget *m_titulo;
+    QLabel *m_lblTitulo;
+    QToolButton *m_btnFechar = nullptr;
+    QWidget *m_corpo;
+    QVBoxLayout *m_layoutCorpo;
+    Estilo m_estilo = Estilo::Normal;
+    void aplicarEstiloTitulo();
+};

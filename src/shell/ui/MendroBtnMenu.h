@@ -1,0 +1,41 @@
+#pragma once
+// A numbered menu button: its hint begins with its number, painted as a badge beside the caption.
+#include <QPushButton>
+
+class MendroBtnMenu : public QPushButton
+{
+    Q_OBJECT
+public:
+    MendroBtnMenu(const QString &hint, const QString &legenda, QWidget *parent = nullptr);
+
+    QString hint() const { return m_hint; }
+    void setHint(const QString &h) { m_hint = h; update(); }
+    // The number the hint begins with (1 to 98), 0 when none.
+    int numero() const;
+
+    // Colours set by ConfigAppearanceBtnMenu.
+    void setCores(const QColor &normal, const QColor &destaque);
+    void setTouch(bool touch);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    QString m_hint;
+    QColor m_normal;
+    QColor m_destaque;
+    bool m_sobre = false;
+    bool m_touch = false;
+};
+
+namespace Untfuncoes {
+// Colours every visible menu button of the form whose hint begins with a number from 1 to 98;
+// other buttons keep their look.
+void ConfigAppearanceBtnMenu(QWidget *Form, const QColor &Cor, const QColor &CorDestaque);
+// The number a hint begins with (its first two characters, trimmed), 0 when none or outside 1..98.
+int NumeroHint(const QString &hint);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// On-screen keypads for touch screens: they type into the focused edit of their window.
+#include <QWidget>
+
+class QLineEdit;
+
+class PainelTeclado : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class Tipo { Numerico, Alfanumerico };
+    // Numeric pads may offer the decimal comma.
+    explicit PainelTeclado(Tipo tipo, QWidget *parent = nullptr, bool virgula = false);
+
+    // Edit that receives the keys when none of the window has the focus.
+    void setAlvoPadrao(QLineEdit *e) { m_alvoPadrao = e; }
+
+signals:
+    void confirmado();
+
+private:
+    QLineEdit *alvo() const;
+    void digitar(const QString &t);
+    void apagar();
+    void limpar();
+    void alternarMaiusculas();
+    QWidget *criarTecla(const QString &texto, const std::function<void()> &acao, int larguraRelativa = 1);
+    QLineEdit *m_alvoPadrao = nullptr;
+    bool m_maiusculas = true;
+    QList<class QPushButton *> m_letras;
+};

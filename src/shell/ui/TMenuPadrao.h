@@ -1,0 +1,60 @@
+#pragma once
+// The base of the menu screens: a borderless window with a title bar (from lblTitulo), a grid of
+// numbered buttons, and a footer with "Menu Fiscal" and "Fechar [F7]". Digits move the focus to
+// the button of that number (FocoMenu); Esc and F7 close; F12 opens the fiscal menu.
+#include <QDialog>
+#include <functional>
+
+class MendroBtnMenu;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+class TMenuPadrao : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TMenuPadrao(const QString &titulo, QWidget *parent = nullptr, bool touch = false);
+
+    // Adds button `numero` (its hint) with the caption; the action runs on click.
+    MendroBtnMenu *adicionarBotao(int numero, const QString &legenda, std::function<void()> acao);
+    QList<MendroBtnMenu *> botoes() const;
+    int colunas() const { return m_colunas; }
+    void setColunas(int c);
+
+    QLabel *lblTitulo() const { return m_lblTitulo; }
+    QPushButton *btnMenuFiscal() const { return m_btnMenuFiscal; }
+    QPushButton *btnFechar() const { return m_btnFechar; }
+    QWidget *pnlTitulo() const { return m_pnlTitulo; }
+    QWidget *pnlMenu() const { return m_pnlMenu; }
+    QWidget *pnlRodape() const { return m_pnlRodape; }
+    bool touch() const { return m_touch; }
+
+    // Digit navigation: digits build a code of up to two digits (a third starts over), Backspace
+    // removes the last one; the first visible, enabled menu button whose hint begins with the code
+    // takes the focus. Other keys are ignored. The code is kept per form.
+    static void FocoMenu(QWidget *frm, QChar s);
+    // The code typed so far on the form.
+    static QString codigoMenu(const QWidget *frm);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    // Asked before closing (Esc, F7, the close button); true lets the menu close.
+    virtual bool podeFechar() { return true; }
+    void reject() override;
+
+private:
+    QWidget *m_pnlTitulo;
+    QLabel *m_lblTitulo;
+    QWidget *m_pnlMenu;
+    QGridLayout *m_grade;
+    QWidget *m_pnlRodape;
+    QPushButton *m_btnMenuFiscal;
+    QPushButton *m_btnFechar;
+    QList<MendroBtnMenu *> m_botoes;
+    int m_colunas = 2;
+    bool m_touch;
+    void reorganizar();
+};

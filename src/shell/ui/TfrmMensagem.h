@@ -1,0 +1,54 @@
+#pragma once
+// The real message box and yes/no box behind Untfuncoes::Mensagem and Untfuncoes::Confirmar.
+#include "shell/ui/DialogoMendro.h"
+
+struct PromptMessage;
+struct PromptQuestion;
+class QLabel;
+class QPushButton;
+
+class TfrmMensagem : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    explicit TfrmMensagem(const PromptMessage &m, QWidget *parent = nullptr);
+
+    // Shows a message: modal with "OK" over the dimmed backdrop, or a wait box that stays until a
+    // later call with Exibir false (or any new message) closes it.
+    static void Exibir(const PromptMessage &m);
+    // The wait box on screen, if any.
+    static TfrmMensagem *caixaAberta();
+    static void fecharCaixaAberta();
+
+    QLabel *lblTexto() const { return m_texto; }
+    QPushButton *btnOk() const { return m_ok; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QLabel *m_texto = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+class TfrmConfirmar : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    explicit TfrmConfirmar(const PromptQuestion &q, QWidget *parent = nullptr);
+    // True for "Sim". Enter answers "Sim", Esc answers "Não"; Botao 2 focuses "Não".
+    static bool Perguntar(const PromptQuestion &q);
+
+    QPushButton *btnSim() const { return m_sim; }
+    QPushButton *btnNao() const { return m_nao; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QPushButton *m_sim;
+    QPushButton *m_nao;
+};
+
+// Normalises the system's line breaks ("\r", "\r\n") for display.
+QString textoParaExibir(const QString &texto);

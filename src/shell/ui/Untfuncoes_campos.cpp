@@ -1,0 +1,144 @@
+#include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace Untfuncoes {
+
+namespace {
+
+class ArrastaJanela : public QObject
+{
+public:
+    ArrastaJanela(QWidget *alca, QWidget *form) : QObject(alca), m_form(form) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *m = static_cast<QMouseEvent *>(e);
+            if (m->button() != Qt::LeftButton)
+                return false;
+            m_arrastando = true;
+            m_offset = m->globalPosition().toPoint() - m_form->frameGeometry().topLeft();
+            return false;
+        }
+        case QEvent::MouseMove:
+            if (m_arrastando) {
+                auto *m = static_cast<QMouseEvent *>(e);
+                m_form->move(m->globalPosition().toPoint() - m_offset);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            m_arrastando = false;
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QWidget *m_form;
+    QPoint m_offset;
+    bool m_arrastando = false;
+};
+
+void focarProximo(QWidget *form)
+{
+    QWidget *atual = QApplication::focusWidget();
+    if (!atual || !form->isAncestorOf(atual))
+        atual = form;
+    for (QWidget *w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain()) {
+        if (w != form && form->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+bool campoColorivel(QWidget *w)
+{
+    return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QPlainTextEdit *>(w)
+        || qobject_cast<QTextEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w);
+}
+
+} // namespace
+
+void MovimentaObject(QWidget *Alca, QWidget *Form)
+{
+    if (Alca && Form)
+        Alca->installEventFilter(new ArrastaJanela(Alca, Form));
+}
+
+bool TeclaEnter(QWidget *Form, QKeyEvent *Key)
+{
+    if (!Form || !Key || Key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter)
+        return false;
+    focarProximo(Form);
+    return true;
+}
+
+void TeclaEnter(QWidget *Form, int &Key)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        Key = 0;
+        if (Form)
+            focarProximo(Form);
+    }
+}
+
+void MudaCor(QWidget *Controle, QChar Estado)
+{
+    if (!Controle || !campoColorivel(Controle))
+        return;
+    if (Estado == QLatin1Char('E'))
+        Controle->setStyleSheet(QStringLiteral("background: %1;").arg(MendroInterface->corFocoCampo.name()));
+    else
+        Controle->setStyleSheet(QString());
+}
+
+QString ValorCheck(const QCheckBox *Check)
+{
+    return Check && Check->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+int WidthText(const QString &Texto, const QFont &Fonte)
+{
+    return QFontMetrics(Fonte).horizontalAdvance(Texto);
+}
+
+void ExibListFontWind(QComboBox *Combo)
+{
+    if (!Combo)
+        return;
+    Combo->clear();
+    Combo->addItems(QFontDatabase::families());
+}
+
+QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor)
+{
+    if (Cor == QColor(Qt::black))
+        return QColor(Qt::gray);
+    if (Cor == QColor(Qt::white))
+        return QColor(0xc0, 0xc0, 0xc0);
+    if (Cor == QColor(Qt::red))
+        return QColor(Qt::darkRed);
+    return CorAtual;
+}
+
+} // namespace Untfuncoes

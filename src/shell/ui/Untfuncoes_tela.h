@@ -1,0 +1,64 @@
+#pragma once
+// Screen services of the shell: the dimmed backdrop, fitting forms to the display, repainting,
+// gradients, dragging borderless windows and the small field helpers.
+#include <QChar>
+#include <QColor>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QFont;
+class QKeyEvent;
+class QPixmap;
+class QWidget;
+
+namespace Untfuncoes {
+
+// A new semi-transparent full-screen layer behind the next modal screen; each close removes the
+// newest one. Layers are named "AlphaBlend1", "AlphaBlend2"...
+void CriarTelaAlphaBlend();
+void FecharTelaAlphaBlend();
+int ProfundidadeAlphaBlend();
+
+// Pairs CriarTelaAlphaBlend/FecharTelaAlphaBlend with a scope.
+class TelaAlphaBlend
+{
+public:
+    TelaAlphaBlend() { CriarTelaAlphaBlend(); }
+    ~TelaAlphaBlend() { FecharTelaAlphaBlend(); }
+    TelaAlphaBlend(const TelaAlphaBlend &) = delete;
+    TelaAlphaBlend &operator=(const TelaAlphaBlend &) = delete;
+};
+
+// At a display narrower than 1024 pixels scales the form and its fonts to fit; otherwise keeps
+// the design size. Forms are designed for 1024x768.
+void Resolucao(QWidget *Form);
+// The factor Resolucao would apply for a display this wide.
+double FatorResolucao(int larguraTela);
+
+// Repaints the open screens and lets pending events run.
+void AtualizarTela();
+void AtualizarTelaMensagem();
+
+enum class EstiloGradiente { Vertical, Horizontal };
+// Paints a two-colour gradient over the whole picture.
+void PaintGradient(QPixmap &Imagem, const QColor &Cor1, const QColor &Cor2,
+                   EstiloGradiente Estilo = EstiloGradiente::Vertical);
+
+// Dragging Alca (a title label or picture) with the left button moves the window Form.
+void MovimentaObject(QWidget *Alca, QWidget *Form);
+
+// Enter moves the focus to the form's next control; true when the key was Enter (consumed).
+bool TeclaEnter(QWidget *Form, QKeyEvent *Key);
+void TeclaEnter(QWidget *Form, int &Key);
+
+// 'E' (entering) paints the field in the focus colour; any other letter restores it.
+void MudaCor(QWidget *Controle, QChar Estado);
+// "S" when ticked, otherwise "N".
+QString ValorCheck(const QCheckBox *Check);
+int WidthText(const QString &Texto, const QFont &Fonte);
+void ExibListFontWind(QComboBox *Combo);
+// The fixed companion of a palette colour (black gives grey, white silver, red dark red).
+QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);
+
+} // namespace Untfuncoes

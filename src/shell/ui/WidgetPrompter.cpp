@@ -1,0 +1,30 @@
+#include "shell/ui/WidgetPrompter.h"
+
+#include "shell/ui/TfrmCredenciais.h"
+#include "shell/ui/TfrmMensagem.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void WidgetPrompter::mensagem(const PromptMessage &m)
+{
+    if (m.caixaSistema) {
+        if (!m.exibir)
+            return;
+        QMessageBox box(QMessageBox::Warning, m.titulo, textoParaExibir(m.texto), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+        return;
+    }
+    TfrmMensagem::Exibir(m);
+}
+
+bool WidgetPrompter::confirmar(const PromptQuestion &q)
+{
+    return TfrmConfirmar::Perguntar(q);
+}
+
+bool WidgetPrompter::credenciais(const QString &titulo, const QString &mensagem, bool touch, PromptCredentials &out)
+{
+    return TfrmCredenciais::ExibirForm(titulo, mensagem, touch, out);
+}

@@ -1,0 +1,284 @@
+#include "VendaFixture.h"
+
+#include "core/Autorizacao.h"
+#include "core/Prompt.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+
+namespace {
+
+class VendaTest : public VendaFixture
+{
+protected:
+    void etiquetaBalanca()
+    {
+        definirConfig("CFG_ETIQUETACODBARRAS", "S");
+        definirConfig("CFG_MODELOETIQUETA", "Q");
+        definirConfig("CFG_POSINICIALCODIGO", "2");
+        definirConfig("CFG_QTDEDIGITOSCODIGO", "5");
+        definirConfig("CFG_POSINICIALQTDETOTAL", "8");
+        definirConfig("CFG_QTDEDIGITOSQTDETOTAL", "5");
+        definirConfig("CFG_QTDECASASDECQTDETOTAL", "3");
+    }
+    // Items: 2 x Pão de queijo (11,00), 1 x Café expresso (6,00), 0,350 kg of salad by label (20,97).
+    int vendaComTresItens()
+    {
+        etiquetaBalanca();
+        const int ven = abrirVendaBalcao();
+        EXPECT_GT(ven, 0);
+        EXPECT_TRUE(lancar("1", Currency(2)));
+        EXPECT_TRUE(lancar("7890000000024"));
+        EXPECT_TRUE(lancar("2000030003501"));
+        return ven;
+    }
+};
+
+TEST_F(VendaTest, VendaLancadaTotalizadaEfetivadaELidaDasTabelas)
+{
+    const int ven = vendaComTresItens();
+    // A code nobody registered and an inactive product are refused with their messages.
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO) VALUES (1, 4, 'Suco', 'UN', 'N')");
+    EXPECT_FALSE(lancar("999"));
+    EXPECT_TRUE(prompter.contem("Produto não cadastrado."));
+    EXPECT_FALSE(lancar("4"));
+    EXPECT_TRUE(prompter.contem("Produto indisponível."));
+    ASSERT_EQ(md.cdsVendaItem.RecordCount(), 3);
+
+    // The label gave the salad's weight.
+    md.cdsVendaItem.Last();
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("PRO_CODIGO").asInteger(), 3);
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("VIT_QTDE").asCurrency(), Currency::fromRaw(3500));
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("Subtotal").asCurrency(), Currency::fromRaw(209700));
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("PRO_BALANCA").asString(), "S");
+
+    const Currency total = md.TotalItem(ven);
+    EXPECT_EQ(total, Currency::fromRaw(379700));
+    Currency bruto;
+    md.RecalcularTotalVenda(bruto);
+    EXPECT_EQ(bruto, total);
+
+    // Nothing reaches the database before the sale is made effective.
+    EXPECT_EQ(contar("VENDA", ven), 0);
+
+    md.IncluirVendaFinal(1, Currency(40));
+    md.AlterarVenda(Dia, ven, total, total, {}, Currency(40), Currency(40) - total, {}, {}, {}, "N", QTime(12, 5));
+    ASSERT_TRUE(md.EfetivarVenda("D", total));
+
+    const SqlParams k{{"D", Dia}, {"V", ven}};
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asString(), "F");
+    EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asCurrency(),
+              Currency::fromRaw(379700));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asCurrency(),
+              Currency::fromRaw(20300));
+    EXPECT_EQ(contar("VENDAITEM", ven), 3);
+    EXPECT_EQ(ler("SELECT SUM(VIT_SUBTOTAL) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asCurrency(),
+              Currency::fromRaw(379700));
+    EXPECT_EQ(ler("SELECT PRO_DESCRICAO FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", k).asString(),
+              "Pão de queijo");
+    EXPECT_EQ(ler("SELECT VFI_VALOR FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asCurrency(),
+              Currency(40));
+
+    // Reloaded from the tables, the sale reads the same.
+    md.FecharVenda();
+    md.AbrirVenda(Dia, ven);
+    EXPECT_EQ(md.cdsVendaItem.RecordCount(), 3);
+    EXPECT_EQ(md.TotalItem(ven), Currency::fromRaw(379700));
+    EXPECT_EQ(md.cdsVendaFinal.FieldByName("FIN_NOME").asString(), "Dinheiro");
+}
+
+TEST_F(VendaTest, CancelamentoDevolveItensPagamentosEVales)
+{
+    const int ven = vendaComTresItens();
+    md.IncluirVendaFinal(1, Currency(20));
+    md.IncluirContraValeRecebido(77);
+    md.IncluirVendaFinal(3, Currency(30));
+    QDateTime hora;
+    const int vale = md.IncluirContraValeEmitido(Currency(12), hora);
+    ASSERT_GT(vale, 0);
+    EXPECT_TRUE(hora.isValid());
+    md.cdsVendaPager.Append();
+    md.cdsVendaPager.setValue("LOJ_CODIGO", 1);
+    md.cdsVendaPager.setValue("CAI_DATA", Dia);
+    md.cdsVendaPager.setValue("VEN_CONTROLE", ven);
+    md.cdsVendaPager.setValue("PGE_CODIGO", 5);
+    md.cdsVendaPager.setValue("VPG_SITUACAO", "A");
+    md.cdsVendaPager.Post();
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    EXPECT_EQ(contar("VENDAFINAL", ven), 2);
+    EXPECT_EQ(contar("RELVENDAFINALCVALE", ven), 1);
+
+    md.FecharVenda();
+    md.AbrirVenda(Dia, ven);
+    md.CancelarVenda(ven, "GERENTE", "D", false, 3);
+    // The items leave the default view at once; nothing is stored yet.
+    EXPECT_EQ(md.cdsVendaItem.RecordCount(), 0);
+    EXPECT_EQ(contar("VENDAFINAL", ven), 2);
+    ASSERT_EQ(md.AplicarVenda(), 0);
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+
+    const SqlParams k{{"D", Dia}, {"V", ven}};
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asString(), "C");
+    EXPECT_EQ(ler("SELECT JUS_CODIGOCANC FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", k).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V AND "
+                  "CCI_MOMENTO = 'D' AND CCI_USUGERENTE = 'GERENTE' AND CCI_USUOPERADOR = 'OPERADOR'", k).asInteger(), 3);
+    EXPECT_EQ(contar("VENDAFINAL", ven), 0);
+    EXPECT_EQ(contar("RELVENDAFINALCVALE", ven), 0);
+    EXPECT_EQ(ler("SELECT CVA_SITUACAO FROM CONTRAVALE WHERE LOJ_CODIGO = 1 AND CVA_CODIGO = :C", {{"C", vale}}).asString(), "C");
+    EXPECT_EQ(ler("SELECT VPG_SITUACAO FROM VENDAPAGER WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asString(), "C");
+
+    // The view without its filter still holds the cancelled items.
+    md.cdsVendaItem.setFiltered(false);
+    EXPECT_EQ(md.cdsVendaItem.RecordCount(), 3);
+}
+
+TEST_F(VendaTest, FalhaAoGravarNaoAlteraBancoNemVenda)
+{
+    const int ven = vendaComTresItens();
+    md.IncluirVendaFinal(1, Currency(40));
+    // Another terminal stores a sale under the same key first.
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO) VALUES (1, :D, :V, 'X')", {{"D", Dia}, {"V", ven}});
+    const int pendentesItens = md.cdsVendaItem.ChangeCount();
+    const int pendentesVenda = md.cdsVenda.ChangeCount();
+
+    EXPECT_FALSE(md.EfetivarVenda("D", Currency(10)));
+    EXPECT_TRUE(prompter.contem("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
+    EXPECT_FALSE(md.TransacaoAberta(TMDDatabase::ibtPrincipal));
+
+    // The database holds only the other terminal's row.
+    const SqlParams k{{"D", Dia}, {"V", ven}};
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asString(), "X");
+    EXPECT_EQ(contar("VENDAITEM", ven), 0);
+    EXPECT_EQ(contar("VENDAFINAL", ven), 0);
+
+    // The record set is as before the call: open sale, every change still pending.
+    EXPECT_EQ(md.cdsVenda.FieldByName("VEN_SITUACAO").asString(), "A");
+    EXPECT_EQ(md.cdsVenda.ChangeCount(), pendentesVenda);
+    EXPECT_EQ(md.cdsVendaItem.ChangeCount(), pendentesItens);
+    EXPECT_EQ(md.cdsVendaItem.RecordCount(), 3);
+    EXPECT_EQ(md.cdsVendaFinal.RecordCount(), 1);
+
+    // Once the conflict is gone the same pending sale is stored.
+    executar("DELETE FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k);
+    ASSERT_TRUE(md.EfetivarVenda("D"));
+    EXPECT_EQ(contar("VENDAITEM", ven), 3);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V", k).asString(), "F");
+}
+
+TEST_F(VendaTest, DoisTerminaisNuncaRecebemOMesmoControle)
+{
+    TMD outro;
+    prepararTerminal(outro, 2);
+    std::vector<int> numeros[2];
+    auto vender = [&](TMD &m, std::vector<int> &saida) {
+        for (int i = 0; i < 15; ++i) {
+            const int ven = m.InserirVenda(tvBalcao, 1, 0, "N", {}, {}, {}, {}, {}, {}, {}, {}, 0);
+            saida.push_back(ven);
+            if (ven > 0 && !m.EfetivarVenda("D"))
+                saida.push_back(-ven);
+            m.FecharVenda();
+        }
+    };
+    std::thread t1([&] { vender(md, numeros[0]); });
+    std::thread t2([&] { vender(outro, numeros[1]); });
+    t1.join();
+    t2.join();
+    std::set<int> todos;
+    for (const auto &lista : numeros) {
+        ASSERT_EQ(lista.size(), 15u);
+        for (int n : lista) {
+            EXPECT_GT(n, 0);
+            EXPECT_TRUE(todos.insert(n).second) << "repetido: " << n;
+        }
+    }
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D", {{"D", Dia}}).asInteger(), 30);
+}
+
+TEST_F(VendaTest, UmaVendaAbertaPorVez)
+{
+    const int ven = abrirVendaBalcao();
+    ASSERT_GT(ven, 0);
+    EXPECT_EQ(abrirVendaBalcao(), 0);
+    EXPECT_TRUE(prompter.contem("Já existe uma venda em andamento neste terminal."));
+    EXPECT_EQ(md.cdsVenda.FieldByName("VEN_CONTROLE").asInteger(), ven);
+}
+
+TEST_F(VendaTest, ItemCanceladoSaiDaVisaoEFiltroDoChamadorEhRespeitado)
+{
+    const int ven = vendaComTresItens();
+    md.cdsVendaItem.First();
+    md.CancVendaItem("SUPERVISOR", QDateTime(Dia, QTime(12, 1)), "A", true);
+    EXPECT_EQ(md.cdsVendaItem.RecordCount(), 2);
+    EXPECT_EQ(md.TotalItem(ven), Currency::fromRaw(269700));
+    EXPECT_EQ(md.cdsCancVendaItem.RecordCount(), 1);
+    EXPECT_EQ(md.cdsCancVendaItem.FieldByName("CCI_MOMENTO").asString(), "A");
+    // A taken number is skipped when launching again.
+    numLancto = 1;
+    EXPECT_TRUE(lancar("2"));
+    md.cdsVendaItem.Last();
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("VIT_NUMLANCTO").asInteger(), 4);
+    EXPECT_TRUE(md.cdsVendaItem.Filtered());
+}
+
+TEST_F(VendaTest, DialogosSemTelaRegistradaAvisam)
+{
+    ASSERT_GT(abrirVendaBalcao(), 0);
+    // A product with a sub-product needs the choice screen.
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_CODIGOPRINCIPAL) "
+             "VALUES (1, 10, 'Café grande', 'UN', 'S', 2)");
+    EXPECT_FALSE(lancar("2"));
+    EXPECT_TRUE(prompter.contem("Escolha de subproduto indisponível nesta tela."));
+    md.aoEscolherSubProduto = [](int, const QString &, int &escolhido) { escolhido = 1; return true; };
+    EXPECT_TRUE(lancar("2"));
+    EXPECT_EQ(md.cdsVendaItem.FieldByName("PRO_CODIGO").asInteger(), 1);
+
+    executar("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
+    EXPECT_FALSE(md.LancarObservacao("1", "D", false));
+    EXPECT_TRUE(prompter.contem("Tela de observações indisponível neste terminal."));
+    QString aliquota;
+    EXPECT_FALSE(md.ValidarAliquotaLancto(1, 1, aliquota));
+    EXPECT_TRUE(prompter.contem("Consulta de alíquota indisponível neste terminal."));
+}
+
+TEST_F(VendaTest, RestricaoDeHorarioPedeSupervisorUmaVez)
+{
+    definirConfig("CFG_TRABRESTHORAPROD", "S");
+    definirConfig("CFG_BALTRABRESTHORAPROD", "S");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO IN (1, 2)");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 1, 1, '06:00', '11:00')");
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL) "
+             "VALUES (1, 2, 1, '22:00', '02:00')");
+    md.gb_GerouHoraAberVend = true;
+    md.gt_HoraAberVend = QDateTime(Dia, QTime(10, 30));
+    EXPECT_TRUE(md.ValiRestHoraProd(1, 1, false));   // inside its period
+    EXPECT_TRUE(md.ValiRestHoraProd(3, 1, false));   // no restriction
+    EXPECT_TRUE(md.ValiRestHoraProd(2, 5, false));   // screens other than 1 to 4
+    md.gt_HoraAberVend = QDateTime(Dia, QTime(23, 30));
+    EXPECT_TRUE(md.ValiRestHoraProd(2, 1, false));   // period across midnight
+
+    // Outside: the question, then a supervisor; once allowed, the whole sale is released.
+    const QString pergunta = "Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?";
+    prompter.responder(false, pergunta);
+    EXPECT_FALSE(md.ValiRestHoraProd(1, 1, false));
+    prompter.responder(true, pergunta);
+    EXPECT_FALSE(md.ValiRestHoraProd(1, 1, false));
+    EXPECT_TRUE(prompter.contem("Autorização de supervisor indisponível neste terminal."));
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return c.senha == "123"; });
+    prompter.responder(true, pergunta).autorizar("GERENTE", "123");
+    EXPECT_TRUE(md.ValiRestHoraProd(1, 1, false));
+    EXPECT_TRUE(prompter.contem("Todos os produtos restritos foram liberados para esta venda."));
+    EXPECT_TRUE(md.ValiRestHoraProd(1, 1, false));
+    EXPECT_TRUE(prompter.semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
+
+    // A new sale takes a new reference time and clears the release.
+    md.gb_GerouHoraAberVend = false;
+    EXPECT_TRUE(md.InicVariRestProd());
+    EXPECT_FALSE(md.gb_PermProdRest);
+    EXPECT_FALSE(md.InicVariRestProd());
+}
+
+} // namespace

@@ -1,0 +1,102 @@
+#include "Modal.h"
+
+#include "shell/ShellHooks.h"
+#include "shell/ui/MendroBtnMenu.h"
+#include "shell/ui/TMenuPadrao.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct MenuTeste : ::testing::Test
+{
+    void SetUp() override
+    {
+        for (int i = 1; i <= 12; ++i)
+            menu.adicionarBotao(i, QStringLiteral("Opção %1").arg(i), [this, i] { clicados << i; });
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+    }
+    QString foco() const { return menu.focusWidget() ? static_cast<MendroBtnMenu *>(menu.focusWidget())->hint() : QString(); }
+    void digitos(const char *teclas)
+    {
+        for (const char *c = teclas; *c; ++c)
+            tecla(&menu, *c == '<' ? int(Qt::Key_Backspace) : int(Qt::Key_0 + (*c - '0')));
+    }
+    TMenuPadrao menu{QStringLiteral("Menu de Teste")};
+    QList<int> clicados;
+};
+
+} // namespace
+
+TEST_F(MenuTeste, DigitsMoveTheFocusToTheNumberedButton)
+{
+    struct Passo { const char *teclas; const char *codigo; const char *foco; };
+    const Passo passos[] = {
+        {"7", "7", "7"},
+        {"1", "71", "7"},   // no button 71: the focus stays
+        {"1", "1", "1"},    // a third digit starts over
+        {"2", "12", "12"},
+        {"<", "1", "1"},
+        {"<", "", "1"},
+        {"9", "9", "9"},
+    };
+    for (const Passo &p : passos) {
+        digitos(p.teclas);
+        EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), p.codigo) << p.teclas;
+        EXPECT_EQ(foco(), p.foco) << p.teclas;
+    }
+    // Enter runs the focused button.
+    tecla(&menu, Qt::Key_Return);
+    EXPECT_EQ(clicados, QList<int>{9});
+}
+
+TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
+{
+    menu.botoes()[0]->setEnabled(false); // button 1
+    digitos("1");                         // button 1 is disabled: 10 is the next match
+    EXPECT_EQ(foco(), "10");
+    menu.botoes()[9]->hide();
+    digitos("<1");
+    EXPECT_EQ(foco(), "11");
+}
+
+TEST_F(MenuTeste, EscAndF7CloseWithoutTheFiscalMenuWhenNoneIsRegistered)
+{
+    ASSERT_FALSE(Untfuncoes::MenuFiscalRegistrado());
+    ASSERT_NE(menu.btnMenuFiscal(), nullptr);
+    EXPECT_FALSE(menu.btnMenuFiscal()->isEnabled());
+    EXPECT_EQ(menu.btnFechar()->text(), "Fechar [F7]");
+    tecla(&menu, Qt::Key_F7);
+    EXPECT_FALSE(menu.isVisible());
+    menu.show();
+    tecla(&menu, Qt::Key_Escape);
+    EXPECT_FALSE(menu.isVisible());
+}
+
+TEST(MenuFiscal, RegisteredHookRunsFromF12)
+{
+    int aberturas = 0;
+    Untfuncoes::RegistrarMenuFiscal([&] { ++aberturas; });
+    {
+        TMenuPadrao menu(QStringLiteral("Menu"));
+        menu.show();
+        EXPECT_TRUE(menu.btnMenuFiscal()->isEnabled());
+        tecla(&menu, Qt::Key_F12);
+        tecla(&menu, Qt::Key_F12, Qt::ShiftModifier); // keys act only without modifiers
+    }
+    Untfuncoes::RegistrarMenuFiscal({});
+    EXPECT_EQ(aberturas, 1);
+}
+
+TEST(NumeroHint, OneToNinetyEight)
+{
+    EXPECT_EQ(Untfuncoes::NumeroHint(" 7"), 7);
+    EXPECT_EQ(Untfuncoes::NumeroHint("12 - Vendas"), 12);
+    EXPECT_EQ(Untfuncoes::NumeroHint("01"), 1);
+    EXPECT_EQ(Untfuncoes::NumeroHint("99"), 0);
+    EXPECT_EQ(Untfuncoes::NumeroHint("0"), 0);
+    EXPECT_EQ(Untfuncoes::NumeroHint("Sair"), 0);
+}
