@@ -283,14 +283,16 @@ void ClientDataSet::Post()
                 it = std::upper_bound(m_visao.begin(), m_visao.end(), idx, [this](int a, int b) {
                     return compararLinhas(m_registros[size_t(a)].valores, m_registros[size_t(b)].valores) < 0;
                 });
-            m_posVisao = int(m_visao.insert(it, idx) - m_visao.begin());
+            const auto novo = m_visao.insert(it, idx); // may reallocate: begin() only after it
+            m_posVisao = int(novo - m_visao.begin());
             m_eof = m_bof = false;
         } else if (visaoSimples) {
             for (int &v : m_visao)
                 if (v >= idx)
                     ++v;
             const auto it = std::lower_bound(m_visao.begin(), m_visao.end(), idx);
-            m_posVisao = int(m_visao.insert(it, idx) - m_visao.begin());
+            const auto novo = m_visao.insert(it, idx); // may reallocate: begin() only after it
+            m_posVisao = int(novo - m_visao.begin());
             m_eof = m_bof = false;
         } else {
             sujarVisao();

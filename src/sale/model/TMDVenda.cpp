@@ -75,10 +75,10 @@ void TMDVenda::configurarConjuntos()
         return SqlValue(s.left(46));
     });
     it.adicionarCampoCalculado({QStringLiteral("Observacao"), FieldType::String, 30, 0}, [this](const ClientDataSet &d) {
-        return SqlValue(bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());
+        return SqlValue(m_core.bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());
     });
     it.adicionarCampoCalculado({QStringLiteral("Observacao2"), FieldType::String, 3, 0}, [this](const ClientDataSet &d) {
-        return SqlValue(bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("SIM") : QString());
+        return SqlValue(m_core.bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("SIM") : QString());
     });
     for (const char *n : {"CodigoBarras", "MsgTransfMesa", "MsgTransfCartao", "PRO_DESCRICAOAA"})
         it.adicionarCampo({QString::fromLatin1(n), FieldType::String, 60, 0});
@@ -113,18 +113,7 @@ bool TMDVenda::itemTemObservacao(const ClientDataSet &item) const
 
 QString TMDVenda::Configuracao(const QString &chave, const QString &padrao) const
 {
-#if __has_include("core/settings/TMDSettings.h")
     return m_core.LerConfiguracao(chave, padrao);
-#else
-    DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_CAMPO = :CAMPO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"CAMPO", chave}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return padrao;
-    const QString v = ds->FieldByName(QStringLiteral("CFG_VALOR")).asString();
-    return v.trimmed().isEmpty() ? padrao : v;
-#endif
 }
 
 void TMDVenda::vendaNaoAberta(const QString &operacao) const
@@ -246,11 +235,11 @@ void TMDVenda::CancelarAlteracoesVenda()
 
 bool TMDVenda::InicVariRestProd()
 {
-    if (gb_GerouHoraAberVend)
+    if (m_core.gb_GerouHoraAberVend)
         return false;
-    gt_HoraAberVend = m_core.DataHoraServidor();
-    gb_GerouHoraAberVend = true;
-    gb_PermProdRest = false;
+    m_core.gt_HoraAberVend = m_core.DataHoraServidor();
+    m_core.gb_GerouHoraAberVend = true;
+    m_core.gb_PermProdRest = false;
     return true;
 }
 
@@ -294,9 +283,7 @@ int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocum
     v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(NumECF));
     const QDate dataEcf = QDate::fromString(VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
-#if __has_include("core/settings/TMDSettings.h")
     v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
-#endif
     v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(TipoDocumento));
     v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(DOC_DOCUMENTO));
     v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(VEN_NOMECLI));

@@ -49,10 +49,7 @@ public:
     ClientDataSet cdsFina;
 
     // ---- State of the sale in progress.
-    QDateTime gt_HoraAberVend;      // reference time of the hour restrictions
-    bool gb_GerouHoraAberVend = false;
-    bool gb_PermProdRest = false;   // restricted products released for this sale
-    bool bBuscaQtdeItem = false;    // switches the Observacao/Observacao2 fields on
+    // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
     bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
     std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
 
@@ -66,8 +63,6 @@ public:
     std::function<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao;
     // The product's fiscal tax code for the printer (the fiscal facade); false with the reason.
     std::function<bool(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg)> aoBuscaAliquota;
-    // Adds to the day's audit total after a sale is made effective.
-    std::function<void(Currency valor)> aoGravarAuditoria;
     // Cash of payment method 1 held by this register (for the change check).
     std::function<Currency()> aoValorEmCaixa;
     // Marks the sale's loyalty coupons consumed (after a successful closing).

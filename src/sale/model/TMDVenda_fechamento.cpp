@@ -88,9 +88,7 @@ void TMDVenda::AlterarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, Currency VE
     v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(VEN_CF));
     if (!bHomologacao || v.FieldByName(QStringLiteral("VEN_HORACF")).isNull())
         v.setValue(QStringLiteral("VEN_HORACF"), VEN_HORACF);
-#if __has_include("core/settings/TMDSettings.h")
     v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
-#endif
     v.Post();
 }
 
@@ -218,8 +216,8 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
         return false;
     }
-    if (aoGravarAuditoria && TotalAuditoria > Currency())
-        aoGravarAuditoria(TotalAuditoria);
+    if (!TotalAuditoria.isZero())
+        m_core.GravarAuditoria(m_CAI_DATAAberta, TotalAuditoria);
     if (aoAlterarStatusCupom && !cdsVendaCupomFidelidade.IsEmpty())
         aoAlterarStatusCupom(true);
     return true;

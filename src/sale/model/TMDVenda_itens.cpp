@@ -55,12 +55,11 @@ bool TMDVenda::InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, c
 {
     Q_UNUSED(UsarClientDataSet); // the item always goes to the record set; the caller applies it
     Q_UNUSED(PRO_IMAGEM);
-    Q_UNUSED(ForcarArredondamento); // the subtotal is always rounded to 2 decimals
     if (!cdsVenda.Active() || cdsVenda.IsEmpty() || VEN_CONTROLE != m_VEN_CONTROLEAberto || CAI_DATA != m_CAI_DATAAberta) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para lançar o item."));
         return false;
     }
-    const Currency sub = subtotal(VIT_QTDE, VIT_VLRUNIT);
+    const Currency sub = subtotal(VIT_QTDE, VIT_VLRUNIT, ForcarArredondamento);
     // A number some item already holds is skipped (the fiscal number too when the item has a value).
     while (numeroUsado(cdsVendaItem, VIT_NUMLANCTO)) {
         ++VIT_NUMLANCTO;
@@ -225,7 +224,7 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
         chave = QStringLiteral("CFG_CARTRABRESTHORAPROD");
     else
         return true;
-    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || gb_PermProdRest)
+    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || m_core.gb_PermProdRest)
         return true;
 
     // The product's periods are the hours it may be sold.
@@ -239,7 +238,7 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
         return false;
     if (ds->IsEmpty())
         return true;
-    const QTime ref = (gb_GerouHoraAberVend ? gt_HoraAberVend : m_core.DataHoraServidor()).time();
+    const QTime ref = (m_core.gb_GerouHoraAberVend ? m_core.gt_HoraAberVend : m_core.DataHoraServidor()).time();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const QTime ini = ds->FieldByName(QStringLiteral("INI")).asTime();
         const QTime fim = ds->FieldByName(QStringLiteral("FIM")).asTime();
@@ -255,7 +254,7 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
     if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Venda de produto restrito"),
                                 pb_AutoAten, supervisor))
         return false;
-    gb_PermProdRest = true;
+    m_core.gb_PermProdRest = true;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Todos os produtos restritos foram liberados para esta venda."));
     return true;
 }

@@ -300,7 +300,6 @@ int TMDVenda::RetoTotalGrupoTouchProd(int pi_Produto)
 
 quint8 TMDVenda::ObterTipoVendaSite(int TipoVenda, int TipoVendaManual)
 {
-#if __has_include("core/settings/TMDSettings.h")
     const TMDCore &c = m_core;
     switch (TipoVenda) {
     case 1: return quint8(c.gi_CodiVendSiteBalc);
@@ -318,8 +317,4 @@ quint8 TMDVenda::ObterTipoVendaSite(int TipoVenda, int TipoVendaManual)
     case 9: return quint8(c.gi_CodiVendSiteAppTake);
     default: return 0;
     }
-#else
-    Q_UNUSED(TipoVendaManual);
-    return TipoVenda >= 1 && TipoVenda <= 5 ? quint8(TipoVenda) : 0;
-#endif
 }

@@ -21,11 +21,12 @@ QString qtdeTexto(Currency q)
 }
 
 // "2 UN x 5,50 = R$ 11,00" (the fraction "1/3" instead of the quantity when shown).
-QString linhaValores(Currency qtde, Currency vlrUnit, const QString &unidade, int fracao, bool exibirFracao)
+QString linhaValores(Currency qtde, Currency vlrUnit, const QString &unidade, int fracao, bool exibirFracao,
+                     bool forcar = false)
 {
     const QString q = (exibirFracao && fracao > 0) ? QStringLiteral("1/") + QString::number(fracao) : qtdeTexto(qtde);
     return q + QLatin1Char(' ') + unidade.trimmed() + QStringLiteral(" x ") + formatarSimples(vlrUnit) + QStringLiteral(" = ")
-           + simboloMoeda() + QLatin1Char(' ') + formatarMoeda(subtotal(qtde, vlrUnit));
+           + simboloMoeda() + QLatin1Char(' ') + formatarMoeda(subtotal(qtde, vlrUnit, forcar));
 }
 
 QString descricaoNivel(const QString &descricao, const QString &nivel)
@@ -54,10 +55,9 @@ void TXTRegItem(QStringList &memo, const QString &sNumItem, const QString &sCodi
                 const QString &sNivelDescricao, const QString &sDescricao, int iQtdeFracao, bool bExibirFracao,
                 bool bForcarArredondamento)
 {
-    Q_UNUSED(bForcarArredondamento); // the subtotal is always rounded to 2 decimals
     memo.append(sNumItem.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ') + sCodigo.trimmed()
                 + QLatin1Char(' ') + descricaoNivel(sDescricao, sNivelDescricao));
-    memo.append(linhaValores(Qtde, VlrUnit, sUnidade, iQtdeFracao, bExibirFracao));
+    memo.append(linhaValores(Qtde, VlrUnit, sUnidade, iQtdeFracao, bExibirFracao, bForcarArredondamento));
     if (!sTexto.trimmed().isEmpty())
         memo.append(sTexto.trimmed());
     if (!sObservacao.trimmed().isEmpty())

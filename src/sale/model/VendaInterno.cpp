@@ -1,29 +1,12 @@
 #include "sale/model/VendaInterno.h"
 
-#if __has_include("core/Untfuncoes_number.h")
 #include "core/Untfuncoes_number.h"
-#define MENDRO_TEM_ARREDONDAR 1
-#endif
 
 namespace VendaInterno {
 
-Currency arredondar(Currency valor, int casas)
-{
-#ifdef MENDRO_TEM_ARREDONDAR
-    return Untfuncoes::Arredondar(valor, casas);
-#else
-    // Half away from zero at the given decimals.
-    qint64 passo = 1;
-    for (int i = casas; i < 4; ++i)
-        passo *= 10;
-    const qint64 raw = valor.raw();
-    const qint64 meio = passo / 2;
-    qint64 q = (raw >= 0 ? raw + meio : raw - meio) / passo;
-    return Currency::fromRaw(q * passo);
-#endif
-}
+Currency arredondar(Currency valor, int casas, bool forcar) { return Untfuncoes::Arredondar(valor, casas, forcar); }
 
-Currency subtotal(Currency qtde, Currency vlrUnit) { return arredondar(qtde * vlrUnit, 2); }
+Currency subtotal(Currency qtde, Currency vlrUnit, bool forcar) { return arredondar(qtde * vlrUnit, 2, forcar); }
 
 SqlValue textoOuNulo(const QString &s)
 {

@@ -7,10 +7,11 @@
 
 namespace VendaInterno {
 
-// Rounds to the given decimals through the program's one rounding routine.
-Currency arredondar(Currency valor, int casas = 2);
+// Rounds to the given decimals through the program's one rounding routine (the fiscal printer's
+// mode; forcar rounds half up).
+Currency arredondar(Currency valor, int casas = 2, bool forcar = false);
 // quantity x unit value, rounded to 2 decimals.
-Currency subtotal(Currency qtde, Currency vlrUnit);
+Currency subtotal(Currency qtde, Currency vlrUnit, bool forcar = false);
 inline QString flag(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 // Null for an empty (trimmed) text.
 SqlValue textoOuNulo(const QString &s);

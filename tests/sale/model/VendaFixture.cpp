@@ -68,14 +68,10 @@ qint64 VendaFixture::contar(const QString &tabela, int controle)
 
 void VendaFixture::definirConfig(const QString &chave, const QString &valor)
 {
-#if __has_include("core/settings/TMDSettings.h")
-    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
              {{"K", chave}, {"V", valor}});
     md.CarregarConfigGeral();
-#else
-    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_CAMPO, CFG_VALOR) VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_CAMPO)"),
-             {{"K", chave}, {"V", valor}});
-#endif
 }
 
 int VendaFixture::abrirVendaBalcao()

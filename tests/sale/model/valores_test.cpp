@@ -37,8 +37,8 @@ TEST_F(ValoresTest, ConversoesDeMoeda)
     cotacoes();
     const Conversao casos[] = {
         {1, "10", true, "52.50", true, "1.90"},          // 10 / 5,25 = 1,9047...
-        {1, "100", true, "525.00", true, "19.05"},
-        {2, "1000", true, "5.30", true, "188679.25"},    // no factor reads as 1
+        {1, "100", true, "525.00", true, "19.04"},       // 19,0476: the printer's mode truncates
+        {2, "1000", true, "5.30", true, "188679.24"},    // no factor reads as 1
         {4, "1000", true, "26.00", true, "38461.54"},    // per 100 units
         {3, "50", true, "0", false, "0"},                // quoted at 0: no conversion to it
         {9, "50", false, "-1", false, "-1"},             // no quote of the day: untouched
@@ -111,6 +111,7 @@ TEST_F(ValoresTest, LinhasDoCupom)
     Untfuncoes::TXTRegItem(memo, "1", "1", {}, {}, c("5.5"), Currency(2), "UN", "UN", "Pão de queijo");
     Untfuncoes::TXTRegItem(memo, "12", "3", "Sem tomate", "Bem passado", c("59.9"), c("0.35"), "KG", {}, "Salada por quilo");
     Untfuncoes::TXTRegItem(memo, "3", "2", {}, {}, c("1234.5"), Currency(3), "UN", {}, "Café expresso", 3, true);
+    Untfuncoes::TXTRegItem(memo, "4", "3", {}, {}, c("59.9"), c("0.35"), "KG", {}, "Salada por quilo", 0, false, true);
     const QStringList esperado{
         "         DEMONSTRATIVO DE VENDA",
         "ITEM CÓDIGO DESCRIÇÃO",
@@ -118,11 +119,13 @@ TEST_F(ValoresTest, LinhasDoCupom)
         "0001 1 Pão de queijo/UN",
         "2 UN x 5,50 = R$ 11,00",
         "0012 3 Salada por quilo",
-        "0,350 KG x 59,90 = R$ 20,97",
+        "0,350 KG x 59,90 = R$ 20,96",
         "Sem tomate",
         "Bem passado",
         "0003 2 Café expresso",
         "1/3 UN x 1234,50 = R$ 3.703,50",
+        "0004 3 Salada por quilo",
+        "0,350 KG x 59,90 = R$ 20,97",
     };
     EXPECT_EQ(memo, esperado);
 

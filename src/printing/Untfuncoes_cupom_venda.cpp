@@ -1,0 +1,347 @@
+// Thin adapter from the open sale of the central data module to the receipt layouts.
+#include "printing/Untfuncoes_cupom_venda.h"
+
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
+#include "core/store/TabelaExiste.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/CupomVenda.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <map>
+#include <tuple>
+
+namespace Untfuncoes {
+
+namespace {
+
+QString txt(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asString() : QString(); }
+int num(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? int(c.FieldByName(QLatin1String(f)).asInteger()) : 0; }
+Currency val(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asCurrency() : Currency(); }
+bool linha(const ClientDataSet &c) { return c.Active() && !c.IsEmpty(); }
+
+QString cfg(const char *chave) { return MD->LerConfiguracao(QString::fromLatin1(chave)); }
+
+// Simple items of the same product, level and price become one line; combo parts, composed and
+// fractional items stay one line each, after them, in entry order.
+std::vector<ItemCupom> agruparItens(ClientDataSet &itens)
+{
+    std::vector<ItemCupom> simples;
+    std::map<std::tuple<int, int, qint64>, size_t> indice;
+    std::vector<std::pair<int, ItemCupom>> outros;
+    const bool naoAgruparVO = MD->ConfiguracaoAtiva(QStringLiteral("CFG_VONAOAGRUPARITEMCUPOM"));
+    const qint64 marca = itens.Bookmark();
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        if (txt(itens, "VIT_CANCELADO") == QLatin1String("S"))
+            continue;
+        ItemCupom it;
+        it.Descricao = txt(itens, "PRO_DESCRICAO").trimmed().left(40);
+        it.Qtde = val(itens, "VIT_QTDE");
+        it.Unidade = txt(itens, "PRO_UNIDADE").left(3);
+        it.VlrUnit = val(itens, "VIT_VLRUNIT");
+        it.Subtotal = Arredondar(val(itens, "Subtotal"), 2, true);
+        it.VIT_COMBINADO = num(itens, "VIT_COMBINADO");
+        it.VIT_COMPOSTO = num(itens, "VIT_COMPOSTO");
+        it.QtdeCombinacao = num(itens, "VIT_QTDCOMBINACAO");
+        const bool fracionado = it.Qtde.raw() % Currency::Scale != 0;
+        const bool guiado = naoAgruparVO && !txt(itens, "VIT_VOOBRIGATORIA").trimmed().isEmpty();
+        if (it.VIT_COMBINADO != 0 || it.VIT_COMPOSTO != 0 || fracionado || guiado) {
+            it.Combinado = true;
+            outros.emplace_back(num(itens, "VIT_NUMLANCTO"), it);
+            continue;
+        }
+        const auto chave = std::make_tuple(num(itens, "PRO_CODIGO"), num(itens, "PNI_NIVEL"), it.VlrUnit.raw());
+        auto [pos, novo] = indice.emplace(chave, simples.size());
+        if (novo) {
+            simples.push_back(it);
+        } else {
+            ItemCupom &g = simples[pos->second];
+            g.Qtde += it.Qtde;
+            g.Subtotal = Arredondar(g.Subtotal + it.Subtotal, 2, true);
+        }
+    }
+    if (marca >= 0)
+        itens.GotoBookmark(marca);
+    std::stable_sort(outros.begin(), outros.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (auto &o : outros)
+        simples.push_back(std::move(o.second));
+    return simples;
+}
+
+// A single row of another subsystem's table; empty when the table is not there.
+DataSetPtr consultarOpcional(const QString &tabela, const QString &sql, const SqlParams &params)
+{
+    DataSetPtr ds;
+    if (!TabelaExiste(*MD, tabela) || MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk || !ds
+        || ds->IsEmpty())
+        return {};
+    ds->First();
+    return ds;
+}
+
+QString nomeFuncionario(int loja, int codigo)
+{
+    DataSetPtr ds = consultarOpcional(QStringLiteral("CADFUNCIONARIO"),
+                                      QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                                      {{"LOJ", loja}, {"FUN", codigo}});
+    return ds ? ds->FieldByName(QStringLiteral("FUN_NOME")).asString() : QString();
+}
+
+void lerCartoesJuntados(DadosCupomVenda &d, const QDate &data)
+{
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT COALESCE(SUM(VCA_CONSUMACAOREAL), 0) AS CONSUMACAO, "
+                                     "COALESCE(SUM(VCA_VLRPORTARIA), 0) AS PORTARIA, COALESCE(SUM(VCA_VLRTXSERV), 0) AS TAXA "
+                                     "FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VCA_CARPRINCIPAL = 'N' "
+                                     "AND VCA_CONTROLE_PRINCIPAL = :CTRL"),
+                      ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MD->iLojaPadrao}, {"DATA", data}, {"CTRL", d.VCA_CONTROLE.toInt()}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return;
+    ds->First();
+    d.VCA_CONSUMACAOREAL += ds->FieldByName(QStringLiteral("CONSUMACAO")).asCurrency();
+    d.VCA_VLRPORTARIA += ds->FieldByName(QStringLiteral("PORTARIA")).asCurrency();
+    d.VCA_VLRTXSERV += ds->FieldByName(QStringLiteral("TAXA")).asCurrency();
+}
+
+void lerComum(DadosCupomVenda &d)
+{
+    d.PDV_CODIGO = MD->iPDV_CODIGO;
+    d.CAI_ABERTURA = MD->iCAI_ABERTURA;
+    d.FUN_NOME = MD->sFUN_NOME;
+    d.Hora = QTime::currentTime();
+    d.Simbolo = MD->sMOE_SIMBOLO;
+    d.MascaraQtde = MascaraQTDE(int(MD->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
+    d.Loja = DadosLojaCupom::doModulo();
+    d.Moedas = MD->aMOE_EXIBIRTOTALCupom;
+    d.Converter = [](int codigo, Currency v, Currency &r) { return MD->ConverterRealParaMoeda(codigo, MD->dCAI_DATA, v, r); };
+}
+
+} // namespace
+
+FontesCupom &fontesCupom()
+{
+    static FontesCupom f;
+    return f;
+}
+
+int CodigoRelatorioCupom(int TipoVenda, bool PreVenda)
+{
+    if (PreVenda)
+        return RelatorioImpressao::CupomBalcao;
+    switch (TipoVenda) {
+    case 1: return RelatorioImpressao::CupomBalcao;
+    case 2: return RelatorioImpressao::CupomDelivery;
+    case 3: return RelatorioImpressao::CupomMesa;
+    case 4: return RelatorioImpressao::CupomCartao;
+    default: return 0;
+    }
+}
+
+bool LerCupomVenda(DadosCupomVenda &d)
+{
+    if (!MD || !linha(MD->cdsVenda) || !linha(MD->cdsVendaItem))
+        return false;
+    const ClientDataSet &v = MD->cdsVenda;
+    lerComum(d);
+    d.PreVenda = false;
+    d.TipoVenda = num(v, "VEN_TIPOVENDA");
+    d.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    d.Itens = agruparItens(MD->cdsVendaItem);
+    d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(num(MD->cdsVendaItem, "VIT_TIPOVENDASITE"), d.TipoVenda, 0));
+    d.VEN_VLRBRUTO = val(v, "VEN_VLRBRUTO");
+    d.VEN_VLRDESCTO = val(v, "VEN_VLRDESCTO");
+    d.VEN_VLRPAGO = val(v, "VEN_VLRPAGO");
+    d.VEN_TROCO = val(v, "VEN_TROCO");
+    d.VEN_GORJETA = val(v, "VEN_GORJETA");
+    d.VEN_DIFERENCA = val(v, "VEN_DIFERENCA");
+    d.VEN_VLRCVALE = val(v, "VEN_VLRCVALE");
+    d.VEN_VLRTRANSFCTACL = val(v, "VEN_VLRTRANSFCTACL");
+    d.VEN_INFADICIONAL = txt(v, "VEN_INFADICIONAL");
+
+    ClientDataSet &cr = MD->cdsVendaCredito;
+    if (cr.Active())
+        for (cr.First(); !cr.Eof(); cr.Next())
+            d.Credito += val(cr, "VCR_VALOR");
+    if (cr.Active())
+        cr.First();
+
+    const ClientDataSet &b = MD->cdsVendaBalcao;
+    const ClientDataSet &de = MD->cdsVendaDelivery;
+    const ClientDataSet &me = MD->cdsVendaMesa;
+    const ClientDataSet &ca = MD->cdsVendaCartao;
+    if (d.TipoVenda == 1 && linha(b)) {
+        d.VBA_CTRLALEAT = num(b, "VBA_CTRLALEAT");
+        d.OIM_CONTROLE = num(b, "OIM_CONTROLE");
+    }
+    if (d.TipoVenda == 2 && linha(de)) {
+        d.VDE_NUMPEDIDO = num(de, "VDE_NUMPEDIDO");
+        d.VDE_OBSGERAL = txt(de, "VDE_OBSGERAL");
+        d.VDE_VLRTXENTR = val(de, "VDE_VLRTXENTR");
+        d.OIM_CONTROLE = num(de, "OIM_CONTROLE");
+        d.Expedido = !de.FieldByName(QStringLiteral("VDE_HREXPEDICAO")).isNull();
+        if (d.Expedido) {
+            const int entregador = num(de, "ENT_CODIGO");
+            const QString nome = nomeFuncionario(MD->iLOJ_CODIGO, entregador);
+            if (!nome.isNull()) {
+                d.EntregadorCodigo = QString::number(entregador);
+                d.EntregadorNome = nome;
+            }
+        }
+        if (fontesCupom().dadosCliente)
+            fontesCupom().dadosCliente(num(de, "CLI_CODIGO"), d.ClienteEntrega);
+    }
+    if (d.TipoVenda == 3 && linha(me)) {
+        d.MES_CODIGO = num(me, "MES_CODIGO");
+        d.VME_CONTROLE = num(me, "VME_CONTROLE");
+        d.VME_VLRTXSERV = val(me, "VME_VLRTXSERV");
+        d.VME_TOTCOUVERT = val(me, "VME_TOTCOUVERT");
+        d.VME_QTDCOUVERT = num(me, "VME_QTDCOUVERT");
+        d.VME_TOTESTACIONA = val(me, "VME_TOTESTACIONA");
+        d.VME_QTDVEIC = num(me, "VME_QTDVEIC");
+        d.GAR_CODIGOCONFERENCIA = num(me, "GAR_CODIGOCONFERENCIA");
+        if (d.GAR_CODIGOCONFERENCIA > 0)
+            d.GarcomNome = nomeFuncionario(MD->iLojaPadrao, d.GAR_CODIGOCONFERENCIA);
+    }
+    if (d.TipoVenda == 4 && linha(ca)) {
+        d.CAR_CODIGO = txt(ca, "CAR_CODIGO");
+        d.VCA_CONTROLE = txt(ca, "VCA_CONTROLE");
+        d.VCA_VLRTXSERV = val(ca, "VCA_VLRTXSERV");
+        d.VCA_CONSUMACAOREAL = val(ca, "VCA_CONSUMACAOREAL");
+        d.VCA_VLRCONSUMACAO = val(ca, "VCA_VLRCONSUMACAO");
+        d.VCA_VLRPORTARIA = val(ca, "VCA_VLRPORTARIA");
+        d.VCA_TOTMESA = val(ca, "VCA_TOTMESA");
+        d.VCA_QTDMESA = num(ca, "VCA_QTDMESA");
+        d.VCA_TOTCOUVERT = val(ca, "VCA_TOTCOUVERT");
+        d.VCA_QTDCOUVERT = num(ca, "VCA_QTDCOUVERT");
+        d.VCA_TOTESTACIONA = val(ca, "VCA_TOTESTACIONA");
+        d.VCA_QTDVEIC = num(ca, "VCA_QTDVEIC");
+        lerCartoesJuntados(d, d.CAI_DATA);
+    }
+    d.CfgMesArea = MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA"));
+    d.CfgMesAreaExpandida = MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA"));
+    if (d.TipoVenda == 3 && fontesCupom().areaMesa)
+        d.MesaArea = fontesCupom().areaMesa();
+    if (d.TipoVenda == 4 && fontesCupom().areaCartao)
+        d.CartaoArea = fontesCupom().areaCartao(d.CartaoAreaLegenda, d.CartaoAreaValor);
+
+    const int vcl = num(v, "VCL_CONTROLE");
+    if (vcl > 0) {
+        d.TemCliente = true;
+        if (TabelaExiste(*MD, QStringLiteral("VENDACLIENTE"))) {
+            DataSetPtr ds = consultarOpcional(
+                QStringLiteral("CADCLIENTE"),
+                QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME FROM CADCLIENTE C INNER JOIN VENDACLIENTE V "
+                               "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CLI_CODIGO = C.CLI_CODIGO "
+                               "WHERE C.LOJ_CODIGO = :LOJ AND V.VCL_CONTROLE = :VCL"),
+                {{"LOJ", MD->iLojaPadrao}, {"VCL", vcl}});
+            if (ds) {
+                d.ClienteEncontrado = true;
+                d.CLI_CODIGO = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+                d.CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
+            }
+        }
+    }
+
+    ClientDataSet &ip = MD->cdsVendaImpPreVenda;
+    if (ip.Active())
+        for (ip.First(); !ip.Eof(); ip.Next())
+            d.PreVendas.push_back({num(ip, "PRV_CONTROLE"), num(ip, "PRV_CTRLALEAT"), num(ip, "OIM_CONTROLE")});
+
+    ClientDataSet &fi = MD->cdsFina;
+    if (fi.Active())
+        for (fi.First(); !fi.Eof(); fi.Next())
+            d.Pagamentos.push_back({txt(fi, "Nome"), val(fi, "Valor")});
+
+    const QString legMesa = cfg("CFG_MESLEGTXSERVICO").trimmed().toUpper();
+    d.LegendaTaxaMesa = legMesa.isEmpty() ? QStringLiteral("TX. DE SERVICO ") + cfg("CFG_MESTAXASERVICO") + QStringLiteral(" %") : legMesa;
+    const QString legCartao = cfg("CFG_CARLEGTXSERVICO").trimmed().toUpper();
+    d.LegendaTaxaCartao = legCartao.isEmpty() ? QStringLiteral("TX. DE SERVICO 10%") : legCartao;
+    d.MensagensMesa = {cfg("CFG_MENSRODAVENDMESA1"), cfg("CFG_MENSRODAVENDMESA2"), cfg("CFG_MENSRODAVENDMESA3")};
+    d.MensagensCartao = {cfg("CFG_MENSRODAVENDCART1"), cfg("CFG_MENSRODAVENDCART2"), cfg("CFG_MENSRODAVENDCART3")};
+    return !d.Itens.empty();
+}
+
+namespace {
+
+bool lerDados(DadosCupomVenda &d, bool preVenda)
+{
+    if (!MD)
+        return false;
+    if (!preVenda)
+        return LerCupomVenda(d);
+    if (!fontesCupom().preVenda)
+        return false;
+    lerComum(d);
+    d.PreVenda = true;
+    d.TipoVenda = 0;
+    return fontesCupom().preVenda(d) && !d.Itens.empty();
+}
+
+// Profile of the code, checked and opened as every receipt does; false when nothing is printed.
+bool abrir(ArquivoImpressao &F, int codigo, tImpressora &imp)
+{
+    DadosImpressora(codigo, imp);
+    if (!imp.ImpressoraSelecionada || imp.Porta.isEmpty())
+        return false;
+    return AbrirImpressao(F, imp.Porta, true, imp.Verificacao);
+}
+
+} // namespace
+
+void ImprimirCupom(int QtdePessoas, bool ImprimirPagamentos, bool Conferencia, bool PreVenda)
+{
+    DadosCupomVenda d;
+    if (!lerDados(d, PreVenda))
+        return;
+    d.QtdePessoas = QtdePessoas;
+    d.ImprimirPagamentos = ImprimirPagamentos;
+    d.Conferencia = Conferencia;
+    tImpressora imp;
+    ArquivoImpressao F;
+    if (!abrir(F, CodigoRelatorioCupom(d.TipoVenda, PreVenda), imp))
+        return;
+    int linha = 0;
+    EscreverCupomVenda(F, linha, imp, d);
+}
+
+void ImprimirCupomResumido(bool PreVenda)
+{
+    DadosCupomVenda d;
+    if (!lerDados(d, PreVenda))
+        return;
+    tImpressora imp;
+    ArquivoImpressao F;
+    if (!abrir(F, RelatorioImpressao::CupomBalcao, imp))
+        return;
+    int linha = 0;
+    EscreverCupomResumido(F, linha, imp, d);
+}
+
+void ImprimirCupomSenha(bool PreVenda)
+{
+    int numero = 0;
+    if (PreVenda) {
+        DadosCupomVenda d;
+        if (!fontesCupom().preVenda || !fontesCupom().preVenda(d))
+            return;
+        numero = d.OIM_CONTROLE > 0 ? d.OIM_CONTROLE : d.VBA_CTRLALEAT;
+    } else {
+        if (!MD)
+            return;
+        const ClientDataSet &b = MD->cdsVendaBalcao;
+        const int oim = linha(b) ? num(b, "OIM_CONTROLE") : 0;
+        numero = oim > 0 ? oim : (linha(b) ? num(b, "VBA_CTRLALEAT") : 0);
+    }
+    tImpressora imp;
+    ArquivoImpressao F;
+    if (!abrir(F, RelatorioImpressao::CupomSenha, imp))
+        return;
+    int linha = 0;
+    EscreverCupomSenha(F, linha, imp, numero, DadosLojaCupom::doModulo());
+}
+
+} // namespace Untfuncoes

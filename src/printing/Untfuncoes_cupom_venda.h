@@ -1,0 +1,33 @@
+#pragma once
+// The receipts of the sale open in the central data module, printed on the printer of their
+// report code on this terminal.
+#include <QString>
+#include <functional>
+
+struct DadosCupomVenda;
+struct ClienteEntregaCupom;
+
+namespace Untfuncoes {
+
+void ImprimirCupom(int QtdePessoas, bool ImprimirPagamentos, bool Conferencia, bool PreVenda);
+void ImprimirCupomSenha(bool PreVenda);
+void ImprimirCupomResumido(bool PreVenda);
+
+// Report code of the sale receipt by sale type (0 for a pre-sale).
+int CodigoRelatorioCupom(int TipoVenda, bool PreVenda);
+// Reads the open sale (cdsVenda and its details, cdsFina) into the receipt data.
+// False when the sale has no item to print.
+bool LerCupomVenda(DadosCupomVenda &d);
+
+// What the sale modes above this layer hand to the receipt; each is asked only when set.
+struct FontesCupom
+{
+    std::function<QString()> areaMesa;                                   // the table's area
+    std::function<bool(QString &legenda, QString &area)> areaCartao;     // cards work with areas
+    std::function<bool(int CLI_CODIGO, ClienteEntregaCupom &cliente)> dadosCliente;
+    // The open pre-sale, for the pre-sale receipts; false when none is open.
+    std::function<bool(DadosCupomVenda &d)> preVenda;
+};
+FontesCupom &fontesCupom();
+
+} // namespace Untfuncoes

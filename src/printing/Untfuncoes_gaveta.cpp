@@ -1,0 +1,292 @@
+#include "printing/Untfuncoes_gaveta.h"
+
+#include "core/Autorizacao.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_impressora.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+#include <QThread>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace Untfuncoes {
+
+namespace {
+
+std::function<bool(int)> g_gavetaFiscal;
+std::function<bool()> g_telaCadastroPdv;
+const QString kFalhaDisplay = QStringLiteral("Falha no envio de informações para o Display.");
+
+void falhaDisplay()
+{
+    if (TMDCore *md = TMDCore::instancia())
+        md->DesbloquearTecladoMouse();
+    if (g_telaCadastroPdv && g_telaCadastroPdv())
+        return;
+    Mensagem(QStringLiteral("AVISO"), kFalhaDisplay);
+}
+
+// ---- The OPOS display library, bound at run time.
+struct Opos
+{
+    using FnEnabled = int (*)();
+    using FnOpen = int (*)(const char16_t *, int);
+    using FnText = int (*)(const char16_t *, const char16_t *);
+    using FnVoid = void (*)();
+    QLibrary lib;
+    FnEnabled enabled = nullptr;
+    FnOpen open = nullptr;
+    FnText text = nullptr;
+    FnVoid close = nullptr;
+    FnVoid clear = nullptr;
+
+    bool carregar()
+    {
+        if (lib.isLoaded())
+            return enabled && open && text && close && clear;
+        QStringList pastas;
+        if (TMDCore *md = TMDCore::instancia(); md && !md->sPathExecApli.isEmpty())
+            pastas << md->sPathExecApli;
+        pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
+        for (const QString &p : pastas) {
+            if (p.isEmpty())
+                continue;
+            lib.setFileName(QDir(p).filePath(QStringLiteral("MendroOpos")));
+            if (lib.load())
+                break;
+        }
+        if (!lib.isLoaded()) {
+            lib.setFileName(QStringLiteral("MendroOpos"));
+            if (!lib.load())
+                return false;
+        }
+        enabled = reinterpret_cast<FnEnabled>(lib.resolve("DisplayEnabled"));
+        open = reinterpret_cast<FnOpen>(lib.resolve("DisplayOpen"));
+        text = reinterpret_cast<FnText>(lib.resolve("DisplayText"));
+        close = reinterpret_cast<FnVoid>(lib.resolve("DisplayClose"));
+        clear = reinterpret_cast<FnVoid>(lib.resolve("DisplayClearText"));
+        return enabled && open && text && close && clear;
+    }
+};
+
+Opos &opos()
+{
+    static Opos o;
+    return o;
+}
+
+const char16_t *u16(const QString &s) { return reinterpret_cast<const char16_t *>(s.utf16()); }
+
+speed_t velocidade(int baud)
+{
+    switch (baud) {
+    case 1200: return B1200;
+    case 2400: return B2400;
+    case 4800: return B4800;
+    case 19200: return B19200;
+    case 38400: return B38400;
+    case 57600: return B57600;
+    case 115200: return B115200;
+    default: return B9600;
+    }
+}
+
+// Line settings of a serial device; a plain file (a stand-in) takes none.
+void configurarSerial(int fd, int baud, int paridade, int bits, int parada)
+{
+    termios t{};
+    if (!isatty(fd) || tcgetattr(fd, &t) != 0)
+        return;
+    cfmakeraw(&t);
+    cfsetispeed(&t, velocidade(baud));
+    cfsetospeed(&t, velocidade(baud));
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CMSPAR);
+    t.c_cflag |= CLOCAL | CREAD;
+    switch (bits) {
+    case 5: t.c_cflag |= CS5; break;
+    case 6: t.c_cflag |= CS6; break;
+    case 7: t.c_cflag |= CS7; break;
+    default: t.c_cflag |= CS8; break;
+    }
+    switch (paridade) {
+    case 0: t.c_cflag |= PARENB; break;                   // even
+    case 1: t.c_cflag |= PARENB | PARODD; break;          // odd
+    case 3: t.c_cflag |= PARENB | PARODD | CMSPAR; break; // mark
+    case 4: t.c_cflag |= PARENB | CMSPAR; break;          // space
+    default: break;                                       // none
+    }
+    if (parada == 2)
+        t.c_cflag |= CSTOPB;
+    if (tcsetattr(fd, TCSANOW, &t) != 0)
+        throw ErroImpressao(QStringLiteral("Configuração da porta serial recusada"));
+}
+
+void escreverTudo(int fd, const QByteArray &b)
+{
+    qsizetype feito = 0;
+    while (feito < b.size()) {
+        const ssize_t n = ::write(fd, b.constData() + feito, size_t(b.size() - feito));
+        if (n < 0)
+            throw ErroImpressao(QStringLiteral("Erro de escrita na porta serial"));
+        feito += n;
+    }
+}
+
+} // namespace
+
+void registrarGavetaFiscal(std::function<bool(int)> abrir) { g_gavetaFiscal = std::move(abrir); }
+void registrarTelaCadastroPdvAberta(std::function<bool()> aberta) { g_telaCadastroPdv = std::move(aberta); }
+
+void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
+{
+    TMDCore *md = TMDCore::instancia();
+    if (!md)
+        return;
+    if (!SemAutorizacao && md->ConfiguracaoAtiva(QStringLiteral("CFG_AUTABRIRGAVETA"))) {
+        QString usuario;
+        if (!Autorizacao::Solicitar(QStringLiteral("Abertura da Gaveta"), QStringLiteral("Abrir gaveta"),
+                                    ModoVenda != QLatin1String("D"), usuario))
+            return;
+    }
+    const QString modo = md->sPDV_ABERGAVETA.trimmed().toUpper();
+    if (modo == QLatin1String("F")) {
+        if (g_gavetaFiscal)
+            g_gavetaFiscal(md->iECF);
+    } else if (modo == QLatin1String("R")) {
+        AbrirGavetaRemota();
+    }
+}
+
+void AbrirGavetaRemota()
+{
+    TMDCore *md = TMDCore::instancia();
+    if (!md)
+        return;
+    DataSetPtr ds;
+    if (md->Consultar(QStringLiteral("SELECT I.IMP_GAVETA, I.IMP_VERIFICACAO, RI.IMP_PORTA, I.IMP_CODIGO "
+                                     "FROM CADIMPRESSORA I INNER JOIN RELIMPRPDV RI "
+                                     "ON RI.LOJ_CODIGO = I.LOJ_CODIGO AND RI.IMP_CODIGO = I.IMP_CODIGO "
+                                     "WHERE I.LOJ_CODIGO = :LOJ_CODIGO AND RI.PDV_CODIGO = :PDV_CODIGO "
+                                     "AND I.IMP_CODIGO = :IMP_CODIGO"),
+                      ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ_CODIGO", md->iLojaPadrao}, {"PDV_CODIGO", md->iPDV_CODIGO}, {"IMP_CODIGO", md->iIMP_CODIGOGaveta}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return;
+    ds->First();
+    const QString porta = ds->FieldByName(QStringLiteral("IMP_PORTA")).asString();
+    const QString gaveta = ds->FieldByName(QStringLiteral("IMP_GAVETA")).asString().trimmed();
+    if (porta.isEmpty() || gaveta.isEmpty())
+        return;
+    QString comando;
+    try {
+        comando = ComandoImpressao(gaveta);
+    } catch (const std::invalid_argument &e) {
+        md->GravarLogTXT(QStringLiteral("Comando de gaveta inválido: ") + QString::fromUtf8(e.what()));
+        return;
+    }
+    ArquivoImpressao F;
+    if (!AbrirImpressao(F, porta, true, int(ds->FieldByName(QStringLiteral("IMP_VERIFICACAO")).asInteger()),
+                        QStringLiteral("Abertura da Gaveta.")))
+        return;
+    F.escrever(comando);
+    FecharImpressao(F);
+}
+
+void Display(const QString &Linha1, const QString &Linha2)
+{
+    TMDCore *md = TMDCore::instancia();
+    if (!md || !md->bPDV_DISPLAY)
+        return;
+    const QString l1 = AcertaTexto(Linha1, QLatin1Char('E'), 20);
+    const QString l2 = AcertaTexto(Linha2, QLatin1Char('E'), 20);
+    if (md->bDISOPOS)
+        EscreverDisplayOPOS(l1, l2, QStringLiteral("0"));
+    else
+        EscreverDisplay(md->iPDV_DISPORTA, md->iPDV_DISVELOCIDADE, md->iPDV_DISPARIDADE, md->iPDV_DISBITSDADOS,
+                        md->iPDV_DISBITSPARADA, l1, l2);
+}
+
+void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int BitsParada, const QString &Linha1,
+                     const QString &Linha2)
+{
+    TMDCore *md = TMDCore::instancia();
+    const QString caminho = caminhoDispositivo(QStringLiteral("COM%1").arg(Porta));
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        falhaDisplay();
+        return;
+    }
+    try {
+        configurarSerial(fd, Velocidade, Paridade, BitsDados, BitsParada);
+        auto pausa = [] { QThread::msleep(20); };
+        pausa();
+        escreverTudo(fd, textoImpressora(md ? md->sDIS_LIMPATEXTO : QString()));
+        pausa();
+        escreverTudo(fd, textoImpressora((md ? md->sDIS_POSICIONALINHA1 : QString()) + Linha1.left(20)));
+        pausa();
+        escreverTudo(fd, textoImpressora((md ? md->sDIS_POSICIONALINHA2 : QString()) + Linha2.left(20)));
+        pausa();
+        if (isatty(fd))
+            tcflush(fd, TCIOFLUSH);
+        pausa();
+    } catch (const ErroImpressao &) {
+        falhaDisplay();
+    }
+    ::close(fd);
+}
+
+bool AbrirDisplayOPOS(const QString &Porta, int TempoLimite)
+{
+    Opos &o = opos();
+    if (!o.carregar())
+        return false;
+    return o.open(u16(Porta), TempoLimite) != 0;
+}
+
+void EscreverDisplayOPOS(const QString &Linha1, const QString &Linha2, const QString &Porta)
+{
+    TMDCore *md = TMDCore::instancia();
+    const QString porta = Porta == QLatin1String("0") && md ? QString::number(md->iPDV_DISPORTA) : Porta;
+    Opos &o = opos();
+    if (!o.carregar()) {
+        falhaDisplay();
+        return;
+    }
+    if (!o.enabled())
+        o.open(u16(QStringLiteral("COM") + porta), 1000);
+    if (!o.text(u16(Linha1.left(20)), u16(Linha2.left(20)))) {
+        falhaDisplay();
+        o.close();
+    }
+}
+
+void ApagarDisplayOPOS()
+{
+    Opos &o = opos();
+    // Only an open display has text to clear.
+    if (o.carregar() && o.enabled())
+        o.clear();
+}
+
+void RegistrarDisplayNoModulo(TMDStore &modulo)
+{
+    modulo.aoDecodificarComandoDisplay = [](const QString &t) {
+        try {
+            return ComandoImpressao(t);
+        } catch (const std::invalid_argument &) {
+            return QString();
+        }
+    };
+    modulo.aoAbrirDisplayOpos = [](const QString &porta, int tempo) { return AbrirDisplayOPOS(porta, tempo); };
+}
+
+} // namespace Untfuncoes
