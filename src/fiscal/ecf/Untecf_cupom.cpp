@@ -1,0 +1,330 @@
+// The fiscal coupon: opening, items, subtotal, closing with payments and footer, cancellation,
+// the coupon counter, and the companions around a sale.
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivo.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_interno.h"
+#include "fiscal/ecf/Untecf_numeros.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/paf/Untpafecf.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace Untecf {
+
+using namespace interno;
+namespace B = Untbematech;
+
+namespace {
+
+Currency s_icmsCupom;
+
+const QString EnderecoWeb = QStringLiteral("www.mendro.com.br");
+constexpr int LinhasRodape = 8;
+
+// ICMS of one item: price times quantity rounded, times the rate over 100, rounded again. A letter
+// tax code pays none here.
+Currency icmsItem(const QString &aliquota, const QString &qtde, const QString &preco)
+{
+    const QString a = aliquota.trimmed();
+    if (a.isEmpty() || !a.at(0).isDigit())
+        return Currency();
+    const Currency total = Untfuncoes::Arredondar(numeroTexto(preco) * numeroTexto(qtde), 2);
+    return Untfuncoes::Arredondar(total * numeroTexto(a) / 100, 2);
+}
+
+// The Bematech library takes a rate as its four digits ("18,00" goes as "1800"); letter codes and
+// printer indexes go as given.
+QString aliquotaBematech(const QString &aliquota)
+{
+    const QString a = aliquota.trimmed();
+    const int sep = a.indexOf(QRegularExpression(QStringLiteral("[,.]")));
+    if (a.isEmpty() || !a.at(0).isDigit() || sep < 0)
+        return a;
+    const QString inteiro = a.left(sep).right(2).rightJustified(2, QLatin1Char('0'));
+    const QString decimais = a.mid(sep + 1).leftJustified(2, QLatin1Char('0')).left(2);
+    return inteiro + decimais;
+}
+
+} // namespace
+
+Currency getICMSCupom()
+{
+    return s_icmsCupom;
+}
+
+bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const QString &Nome, const QString &Endereco)
+{
+    Q_UNUSED(Mesa);
+    const bool mfd = md().dDadosECF.ECF_MFD;
+    const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&] {
+        return mfd ? B::Bem1_AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : B::Bem1_AbrirCupom(CPF_CNPJ);
+    });
+    s_icmsCupom = Currency();
+    return ok;
+}
+
+bool IdentificaConsumidor(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco)
+{
+    return chamar(Operacao::IdentificaConsumidor, Modelo,
+                  [&] { return B::Bem1_IdentificaConsumidor(CPF_CNPJ, Nome, Endereco); });
+}
+
+bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, const QString &Aliquota,
+                   const QString &TipoQtde, const QString &Qtde, const QString &CasasDecimais, const QString &VlrUnit,
+                   const QString &TipoDesconto, const QString &ValorDesconto, const QString &Mesa,
+                   const QString &DescAcres, const QString &ValorDescAcres, const QString &Unidade, int NumItem)
+{
+    Q_UNUSED(CasasDecimais); Q_UNUSED(ValorDesconto); Q_UNUSED(Mesa);
+    const Currency icms = icmsItem(Aliquota, Qtde, VlrUnit);
+    QString tipoQtde = TipoQtde;
+    const QString qtde = quantidadeFiscal(tipoQtde, Qtde);
+
+    QString valor13 = ValorDescAcres;
+    if (TipoDesconto == QLatin1String("%"))
+        valor13 = Untfuncoes::Arredondar(numeroTexto(VlrUnit) * numeroTexto(qtde) * numeroTexto(ValorDescAcres) / 100, 2)
+                      .format(QStringLiteral("###,##0.00"));
+    const bool desconto = DescAcres.toUpper() == QLatin1String("D");
+    bool ok = chamar(Operacao::RegistrarItem, Modelo, [&] {
+        const QString zero = QStringLiteral("0");
+        return B::Bem1_RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
+                                     desconto ? valor13 : zero, QStringLiteral("01"), Unidade);
+    });
+    if (!ok) {
+        int n = 0;
+        if (UltimoItemVendido(md().iECF, n, false) && n == NumItem)
+            ok = true;
+    }
+    if (!ok)
+        return false;
+    arquivo::somarGT(numeroTexto(VlrUnit) * numeroTexto(qtde));
+    s_icmsCupom += icms;
+    return true;
+}
+
+bool CancelarItem(int Modelo, const QString &NumItem, const QString &Codigo, const QString &Descricao,
+                  const QString &Aliquota, const QString &Qtde, const QString &VlrUnit, const QString &Mesa,
+                  const QString &DescAcres, const QString &Valor)
+{
+    Q_UNUSED(Codigo); Q_UNUSED(Descricao); Q_UNUSED(Mesa); Q_UNUSED(DescAcres); Q_UNUSED(Valor);
+    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&] { return B::Bem1_CancelarItem(NumItem); });
+    if (ok)
+        s_icmsCupom -= icmsItem(Aliquota, Qtde, VlrUnit);
+    return ok;
+}
+
+bool SubTotalCupomFiscal(int Modelo, Currency &SubTotal)
+{
+    SubTotal = Currency();
+    QString texto;
+    const bool ok = chamar(Operacao::SubTotalCupomFiscal, Modelo, [&] { return B::Bem1_SubTotalCupomFiscal(texto); });
+    if (ok) {
+        bool lido = false;
+        const qint64 cents = texto.trimmed().toLongLong(&lido);
+        SubTotal = lido ? Currency::fromRaw(cents * 100) : Currency();
+    }
+    return ok;
+}
+
+namespace {
+
+void acrescentar(QStringList &rodape, const QString &linha)
+{
+    if (rodape.size() >= LinhasRodape)
+        rodape[LinhasRodape - 1] = linha;
+    else
+        rodape << linha;
+}
+
+void linhaTributos(QStringList &rodape, const QString &DescAcres, const QString &Valor, Currency VlrBruto)
+{
+    const GanchosECF &g = GanchosECF::instancia();
+    if (!g.calcularTributos)
+        return;
+    try {
+        QString texto;
+        QString v = Valor;
+        v.remove(QLatin1Char('.'));
+        if (!g.calcularTributos(DescAcres, texto, VlrBruto, numeroTexto(v)) || texto.isEmpty())
+            return;
+        if (texto.size() <= 48) {
+            acrescentar(rodape, texto);
+            return;
+        }
+        int corte = texto.left(49).lastIndexOf(QLatin1Char(' '));
+        if (corte <= 0)
+            corte = 48;
+        const QString primeira = texto.left(corte);
+        const QString resto = Untfuncoes::AcertaTexto(texto.mid(corte).trimmed(), QLatin1Char('E'), 48);
+        if (rodape.size() >= 7) {
+            while (rodape.size() > 7)
+                rodape.removeLast();
+            rodape[6] = primeira;
+            rodape << resto;
+        } else {
+            rodape << primeira << resto;
+        }
+    } catch (...) {
+    }
+}
+
+// The card receipt's reduced lines, from the card client or the file-exchange answer.
+QStringList viaReduzida(const QStringList *RespostaTEF)
+{
+    QStringList linhas;
+    try {
+        if (md().bTEF_DEDICADO) {
+            const GanchosECF &g = GanchosECF::instancia();
+            if (g.viaReduzidaTEF)
+                g.viaReduzidaTEF(linhas);
+            return linhas;
+        }
+        if (!RespostaTEF)
+            return linhas;
+        const auto valor = [&](const QString &campo) -> QString {
+            for (const QString &l : *RespostaTEF)
+                if (l.startsWith(campo)) {
+                    const int i = l.indexOf(QLatin1Char('='));
+                    return i < 0 ? QString() : l.mid(i + 1).trimmed();
+                }
+            return QString();
+        };
+        const int n = valor(QStringLiteral("710-000 ")).toInt();
+        for (int i = 1; i <= n; ++i) {
+            const QString v = valor(QStringLiteral("711-%1 ").arg(i, 3, 10, QLatin1Char('0')));
+            linhas << (v.size() >= 2 ? v.mid(1, v.size() - 2) : QString());
+        }
+    } catch (...) {
+        linhas.clear();
+    }
+    return linhas;
+}
+
+} // namespace
+
+bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
+                    const QString &DescAcres, const QString &TipoDescAcres, const QString &Valor,
+                    const taFinalizadores &Finalizadores, const QStringList &Mensagem, bool Flag,
+                    const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
+                    const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
+{
+    Q_UNUSED(CPF_CNPJ); Q_UNUSED(Nome); Q_UNUSED(Endereco); Q_UNUSED(CallCenter);
+    TMDCore &m = md();
+    QList<Untecf::tFinalizadores> pagamentos;
+    for (const ::tFinalizadores &f : Finalizadores) {
+        Untecf::tFinalizadores p;
+        p.Valor = f.Valor;
+        p.ECF_DESCRICAO = f.ECF_DESCRICAO;
+        pagamentos << p;
+    }
+    QStringList rodape = Mensagem;
+    if (m.LerConfiguracao(QStringLiteral("CFG_VALORICMSCF")).trimmed().toUpper() == QLatin1String("S"))
+        acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + m.sMOE_SIMBOLO + QLatin1Char(' ')
+                                + s_icmsCupom.format(QStringLiteral("###,###,##0.00")));
+    linhaTributos(rodape, DescAcres, Valor, VlrBruto);
+    if (rodape.size() < LinhasRodape)
+        rodape << EnderecoWeb;
+    if (rodape.size() < LinhasRodape) {
+        ImprimiuViaReduzida = false;
+        const QStringList via = viaReduzida(RespostaTEF);
+        if (!via.isEmpty() && via.size() <= LinhasRodape - rodape.size()) {
+            ImprimiuViaReduzida = true;
+            rodape << via;
+        }
+    }
+    while (rodape.size() > LinhasRodape)
+        rodape.removeLast();
+
+    return chamar(Operacao::FinalizarCupom, Modelo, [&] {
+        return B::Bem1_FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,
+                                      Bloquear);
+    });
+}
+
+bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem)
+{
+    Q_UNUSED(COO);
+    const bool ok = chamar(Operacao::CancelarCupom, Modelo,
+                           [&] { return B::Bem1_CancelarCupom(VerificarStatus, ExibirMensagem); });
+    if (!ok)
+        return false;
+    if (!NaoRegistrar)
+        Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString());
+    AtualizarGT(Modelo, VerificarStatus);
+    return true;
+}
+
+bool NumeroCupom(int Modelo, QString &COO)
+{
+    const QString inicio = QTime::currentTime().toString(QStringLiteral("hh:mm:ss"));
+    bool ok = false;
+    for (;;) {
+        COO.clear();
+        ok = chamar(Operacao::NumeroCupom, Modelo, [&] { return B::Bem1_NumeroCupom(COO); });
+        COO = COO.trimmed();
+        if (COO.toLongLong() > 0)
+            break;
+        const Rota r = RotaDe(Operacao::NumeroCupom, Modelo);
+        if (!r.chamar() || r.fabricante != Fabricante::Bematech)
+            break; // no printer to ask again
+        esperar(500);
+        QCoreApplication::processEvents();
+        if (Untfuncoes::DifHora(inicio, QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))) >= 6)
+            break;
+    }
+    return ok;
+}
+
+bool CupomFiscalAberto(int Modelo)
+{
+    return chamar(Operacao::CupomFiscalAberto, Modelo, [] {
+        bool erro = false;
+        return B::Bem1_CupomFiscalAberto(erro);
+    });
+}
+
+void DestravarCupom(int Modelo)
+{
+    if (FuncFecharCupomNFV(Modelo, QStringLiteral("RG")))
+        return;
+    TMDCore &m = md();
+    if (ComprovanteNFNaoVinculadoAberto(m.iECF))
+        CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
+    else if (CupomFiscalAberto(Modelo))
+        CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
+}
+
+bool AcionarGuilhotina(int Modelo)
+{
+    return chamar(Operacao::AcionarGuilhotina, Modelo, [] { return B::Bem1_AcionaGuilhotina(); });
+}
+
+bool AbrirGavetaFiscal(int Modelo)
+{
+    TMDCore &m = md();
+    m.BloquearTecladoMouse();
+    const bool ok = chamar(Operacao::AbrirGavetaFiscal, Modelo, [] { return B::Bem1_AbrirGaveta(); });
+    m.DesbloquearTecladoMouse();
+    return ok;
+}
+
+bool UltimoItemVendido(int Modelo, int &NumItem, bool ExibirMensagem)
+{
+    return chamar(Operacao::UltimoItemVendido, Modelo,
+                  [&] { return B::Bem1_UltimoItemVendido(NumItem, ExibirMensagem); });
+}
+
+bool ObterTipoUltimoDocumento(int Modelo, QString &Tipo)
+{
+    return chamar(Operacao::ObterTipoUltimoDocumento, Modelo, [&] { return B::Bem1_TipoUltimoDocumento(Tipo); });
+}
+
+} // namespace Untecf

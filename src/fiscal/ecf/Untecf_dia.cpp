@@ -1,0 +1,276 @@
+// The fiscal day and the clock: the printer's clock within 60 minutes of the computer's, its
+// movement date equal to the cash date, the day open or pending, and the Z-reduction queries.
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_interno.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+
+#include <QDateTime>
+#include <cstdlib>
+
+namespace Untecf {
+
+using namespace interno;
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+QDateTime momento(const QString &data, const QString &hora)
+{
+    const QDate d = Untfuncoes::TextoParaData(data);
+    QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("hh:mm:ss"));
+    if (!d.isValid() || !t.isValid())
+        return QDateTime();
+    return QDateTime(d, t);
+}
+
+} // namespace
+
+bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimento)
+{
+    TMDCore &m = md();
+    QString data, hora;
+    if (!DataHoraImpressora(Modelo, data, hora, false))
+        return false;
+    const QDateTime impressora = momento(data, hora);
+    if (!impressora.isValid()) {
+        liberarEntrada();
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data/hora da impressora fiscal inválida."));
+        return false;
+    }
+    const QDate dataImpressora = impressora.date();
+    const QDateTime computador = QDateTime::currentDateTime();
+    const qint64 minutos = std::llabs(computador.secsTo(impressora)) / 60;
+    if (minutos > 60) {
+        const QString f = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador (")
+                           + computador.toString(f) + QStringLiteral(") e a impressora fiscal (") + impressora.toString(f)
+                           + QStringLiteral(") é superior a 60 minutos."));
+        return false;
+    }
+    if (!ValidarDataMovimento)
+        return true;
+
+    QString mov;
+    if (!Untecf::DataMovimento(Modelo, mov, false))
+        return false;
+    const QDate dataMov = Untfuncoes::TextoParaData(mov);
+    const QString fd = QStringLiteral("dd/MM/yyyy");
+    if (!dataMov.isValid()) {
+        DataMovimento.clear();
+        if (dataImpressora > m.dCAI_DATA) {
+            aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia ") + m.dCAI_DATA.toString(fd)
+                               + QStringLiteral(" e uma abertura de caixa para o dia ") + dataImpressora.toString(fd)
+                               + QLatin1Char('.'));
+            return false;
+        }
+        return true;
+    }
+    DataMovimento = mov.trimmed();
+    if (dataMov != m.dtDataMovimentoECF.date()) {
+        m.dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
+        AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF);
+    }
+    if (dataMov != m.dCAI_DATA) {
+        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + m.dCAI_DATA.toString(fd)
+                           + QStringLiteral(") está diferente da data de mov. da imp. fiscal (") + dataMov.toString(fd)
+                           + QStringLiteral(")."));
+        return false;
+    }
+    return true;
+}
+
+void AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento)
+{
+    md().ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
+                     TMDDatabase::ibtAuxiliar, {{"DATA", DataMovimento.date()}, {"SERIE", NumSerie.trimmed()}});
+}
+
+bool DiaAbertoECF(int Modelo, bool &DiaAberto)
+{
+    const Rota r = despachar(Operacao::DiaAbertoECF, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    bool aberto = false, ok = false;
+    switch (r.fabricante) {
+    case Fabricante::Bematech: ok = Untbematech::Bem1_DiaAberto(aberto); break;
+    default: return semDriver(Operacao::DiaAbertoECF, r);
+    }
+    if (ok)
+        DiaAberto = aberto;
+    return ok;
+}
+
+bool ZPendente(int Modelo, bool &Pendente)
+{
+    const Rota r = despachar(Operacao::ZPendente, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    bool pendente = false, ok = false;
+    switch (r.fabricante) {
+    case Fabricante::Bematech: ok = Untbematech::Bem1_ZPendente(pendente); break;
+    default: return semDriver(Operacao::ZPendente, r);
+    }
+    if (ok)
+        Pendente = pendente;
+    return ok;
+}
+
+bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool NaoConsultar)
+{
+    DiaAberto = false;
+    if (NaoConsultar && !md().gb_SISTHMLG) {
+        DiaAberto = true;
+        return true;
+    }
+    bool aberto = false;
+    const bool ok = DiaAbertoECF(Modelo, aberto);
+    if (ok) {
+        DiaAberto = aberto;
+        if (!aberto && ExibirMensagem)
+            aviso(Atencao, QStringLiteral("O dia não está aberto na impressora fiscal."));
+    }
+    return ok;
+}
+
+bool ValidarAbrirDiaECF(int Modelo)
+{
+    const Rota r = despachar(Operacao::ValidarAbrirDiaECF, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    return semDriver(Operacao::ValidarAbrirDiaECF, r);
+}
+
+bool VendaBruta(int Modelo, QString &Valor, bool Analisar)
+{
+    const Rota r = despachar(Operacao::VendaBruta, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    switch (r.fabricante) {
+    case Fabricante::Bematech: return Untbematech::Bem1_VendaBruta(Valor, Analisar);
+    default: return semDriver(Operacao::VendaBruta, r);
+    }
+}
+
+bool VendaBrutaDiariaUltimaRZ(int Modelo, QString &Valor)
+{
+    const Rota r = despachar(Operacao::VendaBrutaDiariaUltimaRZ, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    switch (r.fabricante) {
+    case Fabricante::Bematech: return Untbematech::Bem1_ObterVendaBrutaDiariaUltimaRZ(Valor);
+    default: return semDriver(Operacao::VendaBrutaDiariaUltimaRZ, r);
+    }
+}
+
+bool DataMovimentoUltimaReducaoZ(int Modelo, QString &Data)
+{
+    const Rota r = despachar(Operacao::DataMovimentoUltimaReducaoZ, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    switch (r.fabricante) {
+    case Fabricante::Bematech: return Untbematech::Bem1_DataMovimentoUltimaReducaoMFD(Data);
+    default: return semDriver(Operacao::DataMovimentoUltimaReducaoZ, r);
+    }
+}
+
+bool DadosUltimaReducaoZ(int Modelo, QString &COO, QString &TotalAcumulado, QString &TotalNaoFiscal, QString &CRZ,
+                         QString &CRO, QString &DataMovimento)
+{
+    const Rota r = despachar(Operacao::DadosUltimaReducaoZ, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    switch (r.fabricante) {
+    case Fabricante::Bematech:
+        return Untbematech::Bem1_DadosUltimaReducaoZ(COO, TotalAcumulado, TotalNaoFiscal, CRZ, CRO, DataMovimento);
+    default: return semDriver(Operacao::DadosUltimaReducaoZ, r);
+    }
+}
+
+bool SalvarDadosUltimaReducaoZ(int Modelo)
+{
+    const Rota r = despachar(Operacao::SalvarDadosUltimaReducaoZ, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    return semDriver(Operacao::SalvarDadosUltimaReducaoZ, r);
+}
+
+bool ValidarReducaoZemitida(int Modelo)
+{
+    Q_UNUSED(Modelo);
+    TMDCore &m = md();
+    bool aberto = false;
+    if (!ValidarDiaOperante(m.iECF, false, aberto, false))
+        return false;
+    bool emitida = false;
+    if (aberto) {
+        QString venda;
+        if (VendaBruta(m.iECF, venda, true))
+            emitida = centavos(venda) == 0;
+    } else {
+        bool pendente = true;
+        emitida = ZPendente(m.iECF, pendente) && !pendente;
+    }
+    if (!emitida)
+        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."));
+    return emitida;
+}
+
+bool ObterCRZ(int Modelo, int &CRZ, bool ExibirMensagem)
+{
+    const Rota r = despachar(Operacao::LeituraCRZ, Modelo);
+    if (r.acao == Rota::SemLeitura)
+        return true;
+    bool resultado = true;
+    int divergencias = 1;
+    int leiturasNaRodada = 0;
+    int lembrado = 0;
+    int concordantes = 0;
+    for (;;) {
+        ++leiturasNaRodada;
+        QString texto;
+        if (r.acao == Rota::Verdadeiro) {
+            resultado = true;
+        } else {
+            switch (r.fabricante) {
+            case Fabricante::Bematech: resultado = Untbematech::Bem1_ObterCRZ(texto); break;
+            default: resultado = semDriver(Operacao::LeituraCRZ, r); break;
+            }
+        }
+        if (!resultado)
+            break;
+        bool ok = false;
+        int n = texto.trimmed().toInt(&ok);
+        CRZ = (ok ? n : 0) + 1;
+        if (leiturasNaRodada == 1) {
+            lembrado = CRZ;
+            concordantes = 1;
+        } else if (CRZ != lembrado) {
+            logECF(Modelo, QStringLiteral("ObterCRZ"),
+                   QStringLiteral("CRZ (%1) diferente do CRZ obtido anteriormente (%2). Tentativa = %3 Qtde = %4")
+                       .arg(CRZ).arg(lembrado).arg(divergencias).arg(leiturasNaRodada));
+            ++divergencias;
+            leiturasNaRodada = 0;
+            concordantes = 0;
+            if (divergencias > 10)
+                break;
+            continue;
+        } else {
+            ++concordantes;
+        }
+        if (concordantes >= 3)
+            break;
+    }
+    if (resultado && divergencias > 10) {
+        if (ExibirMensagem)
+            aviso(Atencao, QStringLiteral("O ECF não retornou corretamente o Contador de Redução Z (CRZ)."));
+        return false;
+    }
+    return resultado;
+}
+
+} // namespace Untecf

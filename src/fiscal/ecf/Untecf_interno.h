@@ -1,0 +1,58 @@
+#pragma once
+// Steps shared by the facade's own files: the central module, messages or error codes, the
+// validated call, the record of a legal document and the route of a call.
+#include "fiscal/ecf/Untecf_despacho.h"
+
+#include <QString>
+
+class TMDCore;
+
+namespace Untecf::interno {
+
+TMDCore &md();
+// The terminal closes sales unattended: no boxes, error codes instead.
+bool autoatendimento();
+void liberarEntrada();
+void bloquearEntrada();
+// Releases input and shows a modal box.
+void aviso(const QString &titulo, const QString &texto);
+// A line of the terminal's daily log.
+void logPDV(const QString &categoria, const QString &texto);
+void logECF(int Modelo, const QString &funcao, const QString &texto);
+
+// The route of an operation; tells the observer when a driver is to be called.
+Rota despachar(Operacao op, int Modelo);
+// A route to a maker whose driver this build lacks: logged, false.
+bool semDriver(Operacao op, const Rota &r);
+
+// The usual call: the fixed answer, the Bematech driver (Bem1_), or no driver in this build.
+template <typename Bematech>
+bool chamar(Operacao op, int Modelo, Bematech bem1)
+{
+    const Rota r = despachar(op, Modelo);
+    if (!r.chamar())
+        return r.resposta();
+    if (r.fabricante == Fabricante::Bematech && !r.restaurante)
+        return bem1();
+    return semDriver(op, r);
+}
+
+// Waits for the printer (a test may make it instant).
+void esperar(int ms);
+
+// Runs ValidarECF for TMD.iECF with the four flags and, while it fails, asks
+// "Deseja tentar novamente?"; false when the operator gives up.
+bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArquivosZ, bool MenuFiscal);
+
+// After a document the legal rules register: COO read, record opened and finished with the
+// printer's date and time.
+void registrarDocumento(int Modelo, const QString &Tipo, const QString &GNF = {});
+// Finishes the record of the current COO with the printer's date and time.
+void finalizarDocumento(int Modelo);
+
+// "1234,56" from digits meaning cents ("123456", "1.234,56"): the file's form of an amount.
+QString centavosTexto(const QString &texto, bool *ok = nullptr);
+// Cents from a text of digits with or without separators; 0 when none.
+qint64 centavos(const QString &texto);
+
+} // namespace Untecf::interno

@@ -1,0 +1,230 @@
+// Documents without a sale on the fiscal printer: bound receipts, management reports, cash
+// withdrawal and supply, day opening and unbound receipts, each with its legal record.
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_interno.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/paf/Untpafecf.h"
+
+namespace Untecf {
+
+using namespace interno;
+namespace B = Untbematech;
+
+namespace {
+
+// The money payment's name in the printer (TMD.FormaDinheiroNoEcf).
+QString formaDinheiro()
+{
+    TMDCore &m = md();
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND "
+                                   "PDV_CODIGO = :PDV AND FIN_CODIGO = 1"),
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
+            == TMDDatabase::rsOk
+        && ds->RecordCount() > 0)
+        return ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString();
+    return QString();
+}
+
+} // namespace
+
+bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, const QString &FormaPagto,
+                   const QString &Valor, const QString &COO)
+{
+    Q_UNUSED(NumSerie); Q_UNUSED(CCF);
+    const bool ok = chamar(Operacao::AbrirCupomNFV, Modelo, [&] { return B::Bem1_AbrirCupomNFV(FormaPagto, Valor, COO); });
+    if (ok) {
+        QString gnf;
+        NumeroGNF(Modelo, gnf);
+        registrarDocumento(Modelo, QStringLiteral("CC"), gnf);
+    }
+    return ok;
+}
+
+bool ImprimirTextoNF(int Modelo, const QString &Texto)
+{
+    return chamar(Operacao::ImprimirTextoNF, Modelo, [&] { return B::Bem1_ImprimirTextoNF(Texto); });
+}
+
+namespace {
+
+bool fecharNFV(int Modelo, bool VerificarStatus)
+{
+    const bool ok = chamar(Operacao::FecharCupomNFV, Modelo, [&] { return B::Bem1_FecharCupomNFV(VerificarStatus); });
+    if (ok)
+        finalizarDocumento(Modelo);
+    return ok;
+}
+
+} // namespace
+
+bool FuncFecharCupomNFV(int Modelo, const QString &Tipo)
+{
+    Q_UNUSED(Tipo);
+    return fecharNFV(Modelo, true);
+}
+
+void FecharCupomNFV(int Modelo, const QString &Tipo)
+{
+    Q_UNUSED(Tipo);
+    fecharNFV(Modelo, false);
+}
+
+bool EstornarCNFV(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, bool Flag)
+{
+    const bool ok = chamar(Operacao::EstornarCNFV, Modelo,
+                           [&] { return B::Bem1_EstornarCNFV(CPF_CNPJ, Nome, Endereco, Flag); });
+    if (ok)
+        registrarDocumento(Modelo, QStringLiteral("NC"));
+    return ok;
+}
+
+bool AbrirRelGerencial(int Modelo)
+{
+    TMDCore &m = md();
+    bool ok;
+    if (EcfMarca(m.iECF) == QLatin1String("B") && m.dDadosECF.ECF_MODELO == 9 && EcfBematech(Modelo))
+        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial4200(); });
+    else
+        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial(); });
+    if (ok)
+        Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("RG"), QString(), QString());
+    return ok;
+}
+
+bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &Tipo)
+{
+    const Rota r = despachar(Operacao::AbrirRelGerencialMFD, Modelo);
+    bool ok = r.resposta();
+    if (r.chamar()) {
+        if (r.fabricante == Fabricante::Bematech)
+            ok = Modelo == 4 ? B::Bem1_AbrirRelGerencial() : B::Bem1_MFD_AbrirRelGerencial(Relatorio);
+        else
+            ok = semDriver(Operacao::AbrirRelGerencialMFD, r);
+    }
+    Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString());
+    const GanchosECF &g = GanchosECF::instancia();
+    if (ok && md().gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
+        g.atualizarEstPosicaoDiaAnt(md().iLojaPadrao);
+    return ok;
+}
+
+bool ImprTextoRelGerencial(int Modelo, const QString &Texto)
+{
+    return chamar(Operacao::ImprTextoRelGerencial, Modelo, [&] { return B::Bem1_ImprimirTextoNF(Texto); });
+}
+
+bool NumeroCER(int Modelo, const QString &Relatorio, QString &CER)
+{
+    CER.clear();
+    return chamar(Operacao::NumeroCER, Modelo, [&] { return B::Bem1_NumeroCER(Relatorio, CER); });
+}
+
+bool Sangria(int Modelo, const QString &Valor, QString &COO)
+{
+    if (!chamadaValidada(false, true, true, false))
+        return false;
+    TMDCore &m = md();
+    if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
+        return false;
+    if (!chamar(Operacao::Sangria, Modelo, [&] { return B::Bem1_Sangria(Valor); }))
+        return false;
+    registrarDocumento(Modelo, QStringLiteral("CN"));
+    NumeroCupom(Modelo, COO);
+    return true;
+}
+
+bool Suprimento(int Modelo, const QString &Valor, const QString &Texto, QString &COO)
+{
+    Q_UNUSED(Texto);
+    COO.clear();
+    if (!chamadaValidada(false, true, true, false))
+        return false;
+    TMDCore &m = md();
+    if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
+        return false;
+    if (!chamar(Operacao::Suprimento, Modelo, [&] { return B::Bem1_Suprimento(Valor, QString()); }))
+        return false;
+    registrarDocumento(Modelo, QStringLiteral("CN"));
+    NumeroCupom(Modelo, COO);
+    return true;
+}
+
+bool AberturaDoDia(int Modelo, const QString &Valor, const QString &Texto)
+{
+    Q_UNUSED(Texto);
+    const bool ok = chamar(Operacao::AberturaDoDia, Modelo, [&] { return B::Bem1_AberturaDoDia(Valor, QString()); });
+    if (ok)
+        registrarDocumento(Modelo, QStringLiteral("CN"));
+    return ok;
+}
+
+bool RecebimentoNaoFiscal(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco,
+                          const QString &Totalizador, const QString &Mensagem, const QStringList &Valores,
+                          const QStringList &FormasPagto, QString &COO)
+{
+    COO.clear();
+    if (!chamadaValidada(false, true, true, false))
+        return false;
+    QStringList valores;
+    for (const QString &v : Valores)
+        valores << Untfuncoes::ApenasNumerosStr(v);
+    bool desistiu = false;
+    for (;;) {
+        if (ComprovanteNFNaoVinculadoAberto(Modelo)) {
+            bool cancelado;
+            if (Modelo == 2 || Modelo == 4 || Modelo == 7)
+                cancelado = CancelaRecebimentoNaoFiscalMFD(Modelo, QString(), QString(), QString());
+            else if (Modelo == 9)
+                cancelado = EstornarCNFV(Modelo, QString(), QString(), QString(), false);
+            else
+                cancelado = CancelarCupom(Modelo, true, QString(), false, true);
+            if (!cancelado)
+                return false;
+        }
+        if (desistiu)
+            return false;
+        const bool ok = chamar(Operacao::RecebimentoNaoFiscal, Modelo, [&] {
+            return B::Bem1_RecebimentoNaoFiscal(CPF_CNPJ, Nome, Endereco, Totalizador, Mensagem, valores, FormasPagto);
+        });
+        if (ok)
+            break;
+        desistiu = !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?"));
+    }
+    registrarDocumento(Modelo, QStringLiteral("CN"));
+    NumeroCupom(Modelo, COO);
+    return true;
+}
+
+bool CancelaRecebimentoNaoFiscalMFD(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco)
+{
+    return chamar(Operacao::CancelaRecebimentoNaoFiscalMFD, Modelo,
+                  [&] { return B::Bem1_CancelaRecebimentoNaoFiscalMFD(CPF_CNPJ, Nome, Endereco); });
+}
+
+bool RetornaIndiceComprovanteNaoFiscal(int Modelo, const QString &Totalizador, QString &Indice)
+{
+    return chamar(Operacao::RetornaIndiceComprovanteNaoFiscal, Modelo,
+                  [&] { return B::Bem1_RetornaIndiceComprovanteNaoFiscal(Totalizador, Indice); });
+}
+
+bool RegistrarTotalizadorNaoFiscal(int Modelo, const QString &Totalizador)
+{
+    return chamar(Operacao::RegistrarTotalizadorNaoFiscal, Modelo, [&] {
+        int indice = 0;
+        return B::Bem1_RegistrarTotalizadorNaoFiscal(Totalizador, indice);
+    });
+}
+
+bool ComprovanteNFNaoVinculadoAberto(int Modelo)
+{
+    return chamar(Operacao::ComprovanteNFNaoVinculadoAberto, Modelo,
+                  [] { return B::Bem1_ComprovanteNFNaoVinculadoAberto(); });
+}
+
+} // namespace Untecf

@@ -1,0 +1,252 @@
+// The registered printer's file kept current: grand total after sales, rebuild from the stored
+// Z data, and the terminal's grand-total marker.
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivo.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_interno.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_text.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+
+namespace Untecf {
+
+using namespace interno;
+
+namespace {
+
+const QString NaoEncontrado = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
+                                             "suporte para registrar o ECF neste PDV");
+
+void arquivoAusente(const QString &caminho)
+{
+    TMDCore &m = md();
+    logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: GT não atualizado. Arquivo inexistente: ") + caminho);
+    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+        m.iERROECF = 11;
+        m.sMsgErroECF = NaoEncontrado;
+    } else {
+        aviso(QStringLiteral("AVISO"), NaoEncontrado + QLatin1Char('.'));
+    }
+}
+
+void marcar(const QString &gtImpressora, const QString &gtArquivo)
+{
+    logPDV(QStringLiteral("ValidacaoECF"),
+           QStringLiteral("AtualizarGT: Marcar PDV para atualizar GT na próxima tentativa. GT retornado do ECF: ")
+               + gtImpressora + QStringLiteral(" Valor do GT no arquivo ECF.INI: ") + gtArquivo);
+    PDVAtualizarGT(QStringLiteral("S"));
+}
+
+
+} // namespace
+
+void PDVAtualizarGT(const QString &Valor)
+{
+    TMDCore &m = md();
+    m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                  3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}});
+}
+
+bool PDVAtualizarGTMarcado()
+{
+    TMDCore &m = md();
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT COALESCE(PDV_ATUALIZARGT, 'N') AS PDV_ATUALIZARGT FROM CADPDV "
+                                   "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->RecordCount() == 0)
+        return false;
+    return ds->FieldByName(QStringLiteral("PDV_ATUALIZARGT")).asString().trimmed() == QLatin1String("S");
+}
+
+void AtualizarGT(int Modelo, bool SemEfeito)
+{
+    TMDCore &m = md();
+    if (m.gb_SISTHMLG) {
+        AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, false);
+        return;
+    }
+    Q_UNUSED(SemEfeito);
+    QString gt;
+    if (!NumeroGT(Modelo, gt) || gt.trimmed().isEmpty())
+        return;
+    const QString caminho = ArquivoECFIni();
+    if (!QFile::exists(caminho)) {
+        arquivoAusente(caminho);
+        return;
+    }
+    QStringList linhas;
+    if (!arquivo::ler(caminho, linhas))
+        return;
+    const QString primeira = linhas.isEmpty() ? QString() : linhas.first();
+    const QString serie = arquivo::serieDe(primeira);
+    const QString gtArquivo = arquivo::gtDe(primeira);
+    const QString gtImpressora = FormatarGT(gt);
+    // The stored serial is padded to 20 characters: compared trimmed.
+    if (serie.trimmed() != m.sNumeroSerieECF.trimmed())
+        return;
+    if (centavos(gtArquivo) > centavos(gtImpressora)) {
+        marcar(gtImpressora, gtArquivo);
+        return;
+    }
+    const QString nova = serie + gtImpressora;
+    if (linhas.isEmpty())
+        linhas << nova;
+    else
+        linhas[0] = nova;
+    arquivo::gravar(caminho, linhas);
+    if (PDVAtualizarGTMarcado())
+        PDVAtualizarGT(QStringLiteral("N"));
+}
+
+void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bool Incluir)
+{
+    Q_UNUSED(SemEfeito);
+    QString gt;
+    if (!NumeroGT(Modelo, gt))
+        return;
+    const QString gtImpressora = FormatarGT(gt);
+    const QString caminho = ArquivoECFIniServidor();
+    const bool existia = QFile::exists(caminho);
+    if (!existia && !Incluir) {
+        arquivoAusente(caminho);
+        return;
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        QStringList lidas, linhas;
+        bool ok = !existia || arquivo::ler(caminho, lidas);
+        if (ok) {
+            bool achou = false;
+            for (const QString &l : std::as_const(lidas)) {
+                if (l.trimmed().isEmpty())
+                    continue;
+                if (!achou && arquivo::serieDe(l).trimmed() == NumSerie.trimmed()) {
+                    achou = true;
+                    const QString gtArquivo = arquivo::gtDe(l);
+                    if (centavos(gtArquivo) > centavos(gtImpressora)) {
+                        marcar(gtImpressora, gtArquivo);
+                        linhas << l;
+                    } else {
+                        linhas << arquivo::serieDe(l) + gtImpressora;
+                        if (PDVAtualizarGTMarcado())
+                            PDVAtualizarGT(QStringLiteral("N"));
+                    }
+                    continue;
+                }
+                linhas << l;
+            }
+            bool gravar = achou;
+            if (!achou && Incluir) {
+                linhas.prepend(arquivo::linha(NumSerie.trimmed(), gtImpressora));
+                gravar = true;
+            }
+            if (!gravar || arquivo::gravar(caminho, linhas))
+                return;
+        }
+        if (relogio.elapsed() > 60000)
+            return;
+        esperar(200);
+    }
+}
+
+bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
+{
+    TMDCore &m = md();
+    const QString cat = QStringLiteral("RecomporArquivoECF");
+    logPDV(cat, QStringLiteral("Etapa 1 "));
+    QString coo, acumulado, naoFiscal, crzTexto, croTexto, dataMov;
+    if (!DadosUltimaReducaoZ(Modelo, coo, acumulado, naoFiscal, crzTexto, croTexto, dataMov))
+        return false;
+    logPDV(cat, QStringLiteral("Etapa 2 "));
+    logPDV(cat, QStringLiteral("Etapa 3 "));
+    if (EcfMarca(Modelo) == QLatin1String("B") && !m.dDadosECF.ECF_MFD) {
+        int crz = 0;
+        if (ObterCRZ(Modelo, crz, false))
+            crzTexto = QString::number(crz - 2); // ObterCRZ answers the next reduction's number
+    }
+    logPDV(cat, QStringLiteral("Etapa 4"));
+    bool ok = false;
+    int crz = crzTexto.trimmed().toInt(&ok);
+    if (!ok)
+        crz = 0;
+    int croImp = croTexto.trimmed().toInt(&ok);
+    if (!ok)
+        croImp = 0;
+
+    const double versao = std::round(m.gr_VersSistPAF * 10) / 10;
+    const bool regras53 = versao >= 5.3;
+    const bool recompor = m.ConfiguracaoAtiva(QStringLiteral("CFG_RECOMPORECFINI"));
+    QString venda;
+    const bool lida = (regras53 || recompor) ? VendaBrutaDiariaUltimaRZ(Modelo, venda) : VendaBruta(Modelo, venda, false);
+    if (!lida)
+        return false;
+    const QString vendaImp = centavosTexto(venda);
+
+    logPDV(cat, QStringLiteral("Etapa 5 - NumSerie:  '") + NumSerie.trimmed() + QStringLiteral("'CRZImp:  ") + QString::number(crz));
+    DataSetPtr ds;
+    const SqlParams p{{"LOJ", m.iLojaPadrao}, {"SERIE", NumSerie.trimmed()}, {"CRZ", crz}};
+    if (m.Consultar(QStringLiteral("SELECT ARM_CRO, ARM_VENDABRUTA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND "
+                                   "ARM_NUMSERIE = :SERIE AND ARM_CRZ = :CRZ AND COALESCE(ARM_MANUAL, 'N') = 'N' "
+                                   "UNION ALL "
+                                   "SELECT ARM_CRO, ARM_VENDABRUTA FROM ARQMAGM A WHERE A.LOJ_CODIGO = :LOJ AND "
+                                   "A.ARM_NUMSERIE = :SERIE AND A.ARM_CRZ = :CRZ AND A.ARM_MANUAL = 'S' AND NOT EXISTS "
+                                   "(SELECT 1 FROM ARQMAGM B WHERE B.LOJ_CODIGO = A.LOJ_CODIGO AND B.ARM_NUMSERIE = "
+                                   "A.ARM_NUMSERIE AND B.ARM_CRZ = A.ARM_CRZ AND COALESCE(B.ARM_MANUAL, 'N') = 'N')"),
+                    ds, TMDDatabase::ibtAuxiliar, p)
+            != TMDDatabase::rsOk
+        || ds->RecordCount() == 0)
+        return false;
+    const int croArq = int(ds->FieldByName(QStringLiteral("ARM_CRO")).asInteger());
+    const Currency vb = ds->FieldByName(QStringLiteral("ARM_VENDABRUTA")).asCurrency();
+    const QString vendaArq = centavosTexto(QString::number(vb.roundTo(2, Currency::Rounding::HalfUp).raw() / 100));
+    logPDV(cat, QStringLiteral("Etapa 6 -  gr_VersSistPAF = %1 RoudTo = 5.3 CRO:  %2 CROImp: %3 VendaBruta:  %4 "
+                               "VendaBrutaImp: %5 CFG_RECOMPORECFINI: %6")
+                    .arg(m.gr_VersSistPAF).arg(croArq).arg(croImp).arg(vendaArq, vendaImp,
+                                                                       m.LerConfiguracao(QStringLiteral("CFG_RECOMPORECFINI"))));
+    bool confere = vendaArq == vendaImp;
+    if (regras53) {
+        logPDV(cat, QStringLiteral("Etapa 6.1 - "));
+        if (recompor && CROFlexivel) {
+            logPDV(cat, QStringLiteral("Etapa 6.2 - "));
+            confere = confere && croArq <= croImp;
+        } else {
+            logPDV(cat, QStringLiteral("Etapa 6.3 - "));
+            confere = confere && croArq == croImp;
+        }
+    } else {
+        logPDV(cat, QStringLiteral("Etapa 6.4 - "));
+        confere = confere && croArq <= croImp;
+    }
+    logPDV(cat, QStringLiteral("Etapa 7 - bConfereDados: ") + (confere ? QStringLiteral("True") : QStringLiteral("False")));
+    if (!confere)
+        return false;
+
+    if (m.gb_SISTHMLG) {
+        logPDV(cat, QStringLiteral("Etapa 8"));
+        AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, true);
+        const GanchosECF &g = GanchosECF::instancia();
+        if (versao >= 5.2 && g.gravarMD5RelacaoArquivo)
+            g.gravarMD5RelacaoArquivo(QDir(m.sPathExecApli).filePath(QStringLiteral("RelacaoArquivosPAF.TXT")));
+        if (g.carregarECFautorizados)
+            g.carregarECFautorizados();
+        return true;
+    }
+    logPDV(cat, QStringLiteral("Etapa 9"));
+    QString gt;
+    NumeroGT(Modelo, gt);
+    const bool gravado = arquivo::gravar(ArquivoECFIni(), {arquivo::linha(NumSerie, FormatarGT(gt))});
+    logPDV(cat, gravado ? QStringLiteral("Etapa 10 - Arquivo gravado com sucesso")
+                        : QStringLiteral("Etapa 10 - Falha ao gravar arquivo"));
+    return true;
+}
+
+} // namespace Untecf

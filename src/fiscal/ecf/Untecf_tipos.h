@@ -1,0 +1,29 @@
+#pragma once
+// Values handed between the sale, the facade and the drivers.
+#include "core/Currency.h"
+
+#include <QString>
+#include <vector>
+
+// One payment of a sale, as the coupon closing sends it to the printer.
+struct tFinalizadores
+{
+    int VFI_NUMFINA = 0;
+    int Codigo = 0;
+    QString Nome;            // first 16 characters of FIN_NOME
+    Currency Valor;
+    QString FormaFiscal;
+    QString TEFOpera;
+    QString TEF_REDE;
+    QString EmiteCVale;
+    QString ContraVale;
+    QString ValidarTicket;
+    QString AutGerente;
+    QString Debito;
+    QString DadosAdicionaisCheque;
+    QString ECF_DESCRICAO;   // the payment's name as programmed in the printer
+    bool TEF_TRANSACAOEFETUADA = false;
+    int VAL_CODIGO = 0;
+};
+
+using taFinalizadores = std::vector<tFinalizadores>;

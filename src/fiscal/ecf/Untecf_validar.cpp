@@ -1,0 +1,209 @@
+// The registered-printer check run before every fiscal operation: serial number, clock and
+// movement date, grand total and the Z files still unsent.
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivo.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_interno.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/paf/Untpafecf.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <cmath>
+
+namespace Untecf {
+
+using namespace interno;
+
+namespace {
+
+const QString Categoria = QStringLiteral("ValidacaoECF");
+const QString NaoRegistrado = QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para "
+                                             "registrar o ECF neste PDV.");
+
+// Reads the file, retrying for up to a minute while it cannot be opened; an unreadable file
+// reads as holding one empty line.
+QStringList lerComEspera(const QString &caminho, QElapsedTimer &relogio)
+{
+    QStringList linhas;
+    while (!arquivo::ler(caminho, linhas)) {
+        if (relogio.elapsed() > 60000)
+            return {QString()};
+        esperar(200);
+    }
+    return linhas;
+}
+
+} // namespace
+
+bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool ValidarDataMovimento, bool SemEfeito,
+                bool ValidarArquivosZ, bool MenuFiscal)
+{
+    Q_UNUSED(SemEfeito);
+    TMDCore &m = md();
+    const QString caminho = m.gb_SISTHMLG ? ArquivoECFIniServidor() : ArquivoECFIni();
+    bool resultado = false;
+    NumSerie.clear();
+
+    QString serie;
+    if (!NumeroSerie(Modelo, serie, false))
+        return false;
+    NumSerie = serie;
+
+    if (m.iNumeroECF <= 0) {
+        QString numero;
+        if (NumeroECF(Modelo, numero)) {
+            bool ok = false;
+            const int n = numero.trimmed().toInt(&ok);
+            m.iNumeroECF = ok ? n : 0;
+        }
+    }
+    if (m.iVEN_CRZ <= 0) {
+        int crz = 0;
+        if (ObterCRZ(m.iECF, crz, true))
+            m.iVEN_CRZ = crz;
+    }
+
+    const auto naoRegistrado = [&](bool comModelo) {
+        logPDV(Categoria, QStringLiteral("ValidarECF: ECF não registrado. Arquivo inexistente: ") + caminho
+                              + (comModelo ? QStringLiteral(". ECF = ") + QString::number(Modelo) : QString()));
+    };
+
+    bool checarArquivosZ = true;
+    if (Modelo <= 0 || !QFile::exists(caminho)) {
+        naoRegistrado(true);
+        if (m.bPDV_AUTOATENDIMENTOFECHATO)
+            m.iERROECF = 1;
+        else
+            aviso(QStringLiteral("AVISO"), NaoRegistrado);
+        checarArquivosZ = true;
+    } else {
+        QElapsedTimer relogio;
+        relogio.start();
+        int passagem = 0;
+        bool recompostoSemLinha = false;
+        for (;;) {
+            const QStringList linhas = lerComEspera(caminho, relogio);
+            QString linha;
+            if (!m.gb_SISTHMLG) {
+                linha = linhas.isEmpty() ? QString() : linhas.first();
+            } else {
+                bool achou = false;
+                for (const QString &l : linhas)
+                    if (arquivo::serieDe(l).trimmed() == serie.trimmed()) {
+                        linha = l;
+                        achou = true;
+                        break;
+                    }
+                if (!achou) {
+                    if (!recompostoSemLinha) {
+                        recompostoSemLinha = true;
+                        RecomporArquivoECF(m.iECF, serie, false);
+                        continue;
+                    }
+                    logPDV(Categoria, QStringLiteral("ValidarECF: ECF não registrado. Arquivo inexistente: ") + caminho);
+                    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+                        m.iERROECF = 1;
+                        return false;
+                    }
+                    liberarEntrada();
+                    if (MenuFiscal)
+                        return true;
+                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), NaoRegistrado);
+                    return false;
+                }
+            }
+
+            const QString serieArquivo = arquivo::serieDe(linha).trimmed();
+            const QString gtArquivo = arquivo::gtDe(linha);
+            if (serieArquivo != serie.trimmed()) {
+                logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. Número de Série do ECF (") + serie
+                                      + QStringLiteral(") diferente do arquivo (") + serieArquivo + QLatin1Char(')'));
+                if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+                    m.iERROECF = 2;
+                    resultado = false;
+                } else {
+                    liberarEntrada();
+                    if (MenuFiscal)
+                        return true;
+                    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                                         QStringLiteral("OPERAÇÃO NÃO REALIZADA. O número de série registrado não "
+                                                        "confere com o da impressora fiscal."));
+                    resultado = false;
+                }
+            } else {
+                resultado = m.bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);
+            }
+
+            if (m.sNumeroSerieECF.trimmed().isEmpty())
+                m.sNumeroSerieECF = serie;
+            ++passagem;
+
+            QString gt;
+            if (resultado && NumeroGT(Modelo, gt)) {
+                const QString gtImpressora = FormatarGT(gt);
+                if (gtImpressora.trimmed() != gtArquivo.trimmed()) {
+                    if (passagem == 1) {
+                        RecomporArquivoECF(m.iECF, serie, true);
+                        continue;
+                    }
+                    if (PDVAtualizarGTMarcado()) {
+                        logPDV(Categoria, QStringLiteral("ValidarECF: GT do ECF (") + gtImpressora
+                                              + QStringLiteral(") diferente do arquivo (") + gtArquivo
+                                              + QStringLiteral("). PDV_ATUALIZARGT = S. O sistema tentará atualizar o GT "
+                                                               "automaticamente."));
+                        AtualizarGT(Modelo, false);
+                    } else {
+                        logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. GT do ECF (") + gtImpressora
+                                              + QStringLiteral(") diferente do arquivo (") + gtArquivo + QLatin1Char(')'));
+                        if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+                            m.iERROECF = 2;
+                            resultado = false;
+                        } else {
+                            liberarEntrada();
+                            if (MenuFiscal)
+                                return true;
+                            if (!m.gb_SISTHMLG
+                                && m.LerConfiguracao(QStringLiteral("CFG_ECFVALIDARGT")).trimmed().toUpper()
+                                       == QLatin1String("N")) {
+                                AtualizarGT(Modelo, false);
+                                return true;
+                            }
+                            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                                                 QStringLiteral("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado "
+                                                                "não confere com o da impressora fiscal."));
+                            resultado = false;
+                        }
+                    }
+                }
+            }
+            break;
+        }
+    }
+
+    if (checarArquivosZ && ValidarArquivosZ && !MenuFiscal) {
+        int quantidade = 0;
+        QString mensagem;
+        if (Untpafecf::ReducaoZPendenteEnvio(quantidade, mensagem) && quantidade >= 10) {
+            aviso(QStringLiteral("ATENÇÃO"), mensagem);
+            return false;
+        }
+    }
+    return resultado;
+}
+
+bool ValidacaoECF(bool PerguntarNovamente, bool SemEfeito)
+{
+    for (;;) {
+        QString serie, data;
+        const bool r = ValidarECF(md().iECF, serie, data, false, SemEfeito, true, false);
+        if (r || !PerguntarNovamente)
+            return r;
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
+            return r;
+    }
+}
+
+} // namespace Untecf

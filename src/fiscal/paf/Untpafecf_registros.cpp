@@ -1,0 +1,190 @@
+// ECFR06 and ECFR07: the registers of the printer's other documents and of the coupons' payments.
+#include "fiscal/paf/Untpafecf.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_text.h"
+#include "fiscal/ecf/Untecf.h"
+
+#include <QTime>
+
+namespace Untpafecf {
+
+namespace {
+
+TMDCore &md()
+{
+    return *TMDCore::instancia();
+}
+
+QString serie20(const QString &s)
+{
+    return Untfuncoes::AcertaTexto(s, QLatin1Char('E'), 20);
+}
+
+// The printer's additional-memory letter from its CADECF row; a blank when it has none.
+QString mfAdicional(const QString &serie)
+{
+    DataSetPtr ds;
+    QString letra;
+    if (md().Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
+                       TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) == TMDDatabase::rsOk
+        && ds->RecordCount() > 0)
+        letra = ds->FieldByName(QStringLiteral("ECF_MFADICIONAL")).asString();
+    return Untfuncoes::AcertaTexto(letra, QLatin1Char('E'), 1);
+}
+
+QTime hora(const QString &texto)
+{
+    QTime t = QTime::fromString(texto.trimmed(), QStringLiteral("hh:mm:ss"));
+    if (!t.isValid())
+        t = QTime::fromString(texto.trimmed(), QStringLiteral("hh:mm"));
+    return t;
+}
+
+// A decimal text in the system's form ("12,50", "1.234,5") as an amount; 0 when none.
+Currency valor(const QString &texto)
+{
+    bool ok = false;
+    const Currency c = Currency::fromString(texto.trimmed(), &ok);
+    return ok ? c.roundTo(2, Currency::Rounding::HalfUp) : Currency();
+}
+
+} // namespace
+
+bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF)
+{
+    TMDCore &m = md();
+    QString serie = m.sNumeroSerieECF;
+    if (serie.trimmed().isEmpty())
+        Untecf::NumeroSerie(Modelo, serie, false);
+    serie = serie20(serie);
+    const QString letra = mfAdicional(serie);
+
+    QString coo = COO.trimmed();
+    if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
+        return false;
+    QString gnf = GNF.trimmed();
+    if (gnf.isEmpty())
+        Untecf::NumeroGNF(m.iECF, gnf);
+
+    QString grg, cdc, data, horaTexto;
+    if (!Untecf::NumeroGRG(m.iECF, grg) || !Untecf::NumeroCDC(m.iECF, cdc)
+        || !Untecf::DataHoraImpressora(m.iECF, data, horaTexto, false))
+        return false;
+
+    if (Tipo == QLatin1String("CN")) {
+        grg = QStringLiteral("000000");
+        cdc = QStringLiteral("0000");
+    } else if (Tipo == QLatin1String("CC")) {
+        grg = QStringLiteral("000000");
+    } else if (Tipo == QLatin1String("RG")) {
+        cdc = QStringLiteral("0000");
+    }
+
+    m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
+                                 "R06_GNF, R06_GRG, R06_CDC, R06_DENOMINACAO, R06_DATAEMISSAO, R06_HORAEMISSAO, "
+                                 "R06_DATAABERTURA, R06_HORAABERTURA, R06_STATUS, R06_ECF) VALUES (:LOJ, :SERIE, "
+                                 ":LETRA, :COO, :GNF, :GRG, :CDC, :TIPO, NULL, NULL, :DATA, :HORA, 'A', :ECF)"),
+                  3, TMDDatabase::ibtAuxiliar,
+                  {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"GNF", gnf.trimmed()},
+                   {"GRG", grg.trimmed()}, {"CDC", cdc.trimmed()}, {"TIPO", Tipo}, {"DATA", Untfuncoes::TextoParaData(data)},
+                   {"HORA", hora(horaTexto)}, {"ECF", m.iNumeroECF}});
+    return true;
+}
+
+bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
+{
+    Q_UNUSED(Modelo);
+    TMDCore &m = md();
+    const QString serie = serie20(m.sNumeroSerieECF);
+    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"SERIE", serie}, {"COO", COO.trimmed()}};
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE LOJ_CODIGO = :LOJ "
+                                   "AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
+                    ds, TMDDatabase::ibtAuxiliar, chave) != TMDDatabase::rsOk
+        || ds->RecordCount() == 0)
+        return false;
+    QDate data = Untfuncoes::TextoParaData(Data);
+    QTime t = hora(Hora);
+    if (Data.trimmed().isEmpty())
+        data = ds->FieldByName(QStringLiteral("R06_DATAABERTURA")).asDate();
+    if (Hora.trimmed().isEmpty())
+        t = ds->FieldByName(QStringLiteral("R06_HORAABERTURA")).asTime();
+    SqlParams p = chave;
+    p.push_back({"DATA", data});
+    p.push_back({"HORA", t});
+    return m.ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = :DATA, R06_HORAEMISSAO = :HORA, "
+                                        "R06_STATUS = 'F' WHERE LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE "
+                                        "AND R06_COO = :COO"),
+                         3, TMDDatabase::ibtAuxiliar, p)
+           == TMDDatabase::rsOk;
+}
+
+bool FinalizarECFR06Abertos(int Modelo)
+{
+    Q_UNUSED(Modelo);
+    TMDCore &m = md();
+    QString serie;
+    if (!Untecf::NumeroSerie(m.iECF, serie, false))
+        return false;
+    serie = serie20(serie);
+    m.IniciarTransacao(TMDDatabase::ibtAuxiliar);
+    DataSetPtr ds;
+    bool resultado = false;
+    if (m.Consultar(QStringLiteral("SELECT R06_COO, R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE "
+                                   "LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE AND R06_STATUS = 'A'"),
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+        == TMDDatabase::rsOk) {
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const QTime t = ds->FieldByName(QStringLiteral("R06_HORAABERTURA")).asTime().addSecs(120);
+            resultado = m.ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = R06_DATAABERTURA, "
+                                                     "R06_HORAEMISSAO = :HORA, R06_STATUS = 'F' WHERE LOJ_CODIGO = :LOJ "
+                                                     "AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
+                                      0, TMDDatabase::ibtAuxiliar,
+                                      {{"HORA", t}, {"LOJ", m.iLojaPadrao}, {"SERIE", serie},
+                                       {"COO", ds->FieldByName(QStringLiteral("R06_COO")).asString()}})
+                        == TMDDatabase::rsOk;
+        }
+    }
+    m.ConfirmarTransacao(TMDDatabase::ibtAuxiliar);
+    return resultado;
+}
+
+bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF, const QString &GNF,
+                     const QString &MeioPagto, int NumFina, const QString &Valor, bool ZerarGNF,
+                     const QString &Estorno, const QString &ValorEstornado)
+{
+    Q_UNUSED(Modelo);
+    TMDCore &m = md();
+    const QString serie = serie20(NumSerie);
+    const QString letra = mfAdicional(serie);
+    QString gnf = ZerarGNF ? QStringLiteral("000000") : GNF.trimmed();
+    if (!ZerarGNF && gnf.isEmpty())
+        Untecf::NumeroGNF(m.iECF, gnf);
+    QString coo = COO.trimmed(), ccf = CCF.trimmed();
+    if (coo.isEmpty())
+        Untecf::NumeroCupom(m.iECF, coo);
+    if (ccf.isEmpty())
+        Untecf::NumeroCCF(m.iECF, ccf);
+    m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
+                                 "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
+                                 "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
+                                 ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
+                  3, TMDDatabase::ibtAuxiliar,
+                  {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
+                   {"GNF", gnf.trimmed()}, {"MEIO", MeioPagto}, {"VALOR", valor(Valor)}, {"ESTORNO", Estorno},
+                   {"ESTORNADO", valor(ValorEstornado)}, {"DATA", m.dCAI_DATA}, {"NUMFINA", NumFina},
+                   {"ECF", m.iNumeroECF}});
+    return true;
+}
+
+void CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
+{
+    TMDCore &m = md();
+    m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
+                                 "AND R07_COO = :COO"),
+                  Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}});
+}
+
+} // namespace Untpafecf

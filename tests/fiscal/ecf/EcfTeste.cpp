@@ -1,0 +1,149 @@
+#include "EcfTeste.h"
+
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
+#include <QFile>
+#include <dlfcn.h>
+
+namespace {
+
+using Controle = int (*)(const char *, const char *);
+
+QString pastaPlataforma()
+{
+    return qEnvironmentVariable("MENDRO_PLATFORM_DIR");
+}
+
+Controle controle()
+{
+    static Controle c = [] {
+        const QByteArray caminho = QDir(pastaPlataforma()).filePath(QStringLiteral("BemaFI32.so")).toLocal8Bit();
+        void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
+        return h ? reinterpret_cast<Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
+    }();
+    return c;
+}
+
+} // namespace
+
+void EcfTeste::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
+    static const bool carregada = Untbematech::CarregarBibliotecas(pastaPlataforma());
+    ASSERT_TRUE(carregada) << "the printer simulator library was not found in " << qPrintable(pastaPlataforma());
+    ASSERT_NE(controle(), nullptr);
+    simular("apagar", QString());
+
+    prompter = std::make_unique<ScriptedPrompter>();
+    md = std::make_unique<TMD>();
+    MD = md.get();
+    md->abrirConexao(db.loja());
+    md->iLojaPadrao = 1;
+    md->iLOJ_CODIGO = 1;
+    md->iPDV_CODIGO = 3;
+    md->sUSU_NOME = QStringLiteral("CAIXA");
+    md->iECF = 2;
+    md->dDadosECF.ECF_MFD = true;
+    md->dDadosECF.ECF_ARREDONDAMENTO = 1;
+    md->dCAI_DATA = QDate::currentDate();
+    md->sMOE_SIMBOLO = QStringLiteral("R$");
+    md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+    md->sPathLogPDV = md->sPathLOG;
+    QDir().mkpath(md->sPathLOG);
+    md->bDebbug = true; // no real input block in tests
+
+    Untecf::DefinirRaizArquivoECF(pasta.path());
+    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+    Untecf::GanchosECF::instancia().esperar = [](int) {};
+    DriverAmbiente::instancia().restaurar();
+    DriverAmbiente::instancia().dormir = [](int) {};
+
+    executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
+}
+
+void EcfTeste::TearDown()
+{
+    md.reset();
+    MD = nullptr;
+    prompter.reset();
+    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+    Untecf::DefinirRaizArquivoECF(QString());
+    DriverAmbiente::instancia().restaurar();
+}
+
+void EcfTeste::simular(const char *chave, const QString &valor)
+{
+    ASSERT_EQ(controle()(chave, valor.toLatin1().constData()), 1) << chave;
+}
+
+QString EcfTeste::serieImpressora()
+{
+    QString s;
+    EXPECT_TRUE(Untbematech::Bem1_NumSerie(s));
+    return s.trimmed();
+}
+
+QString EcfTeste::gtImpressora()
+{
+    QString gt;
+    EXPECT_TRUE(Untbematech::Bem1_NumeroGT(gt));
+    return Untecf::FormatarGT(gt);
+}
+
+void EcfTeste::registrar(const QString &serie, const QString &gt)
+{
+    const QString caminho = Untecf::ArquivoECFIni();
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+    f.write(Untfuncoes::Criptografar(serie.leftJustified(20, QLatin1Char(' '), true) + gt, chave).toLatin1() + "\r\n");
+}
+
+void EcfTeste::registrarImpressora()
+{
+    registrar(serieImpressora(), gtImpressora());
+}
+
+QStringList EcfTeste::linhasArquivo()
+{
+    QFile f(Untecf::ArquivoECFIni());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+    QStringList linhas;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (!l.trimmed().isEmpty())
+            linhas << Untfuncoes::Descriptografar(QString::fromLatin1(l).remove(QLatin1Char('\r')), chave);
+    return linhas;
+}
+
+void EcfTeste::executar(const QString &sql, const SqlParams &params)
+{
+    auto att = db.anexar();
+    auto tr = att->startTransaction();
+    att->execute(*tr, sql, params);
+    tr->commit();
+}
+
+int EcfTeste::contar(const QString &sql, const SqlParams &params)
+{
+    DataSetPtr ds;
+    if (md->Consultar(sql, ds, 3, params) != 1 || ds->RecordCount() == 0)
+        return -1;
+    return int(ds->Field(0).asInteger());
+}
+
+QString EcfTeste::logECF()
+{
+    QFile f(md->ArquivoLogECF(QStringLiteral("BEMATECH"), QDate::currentDate()));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(3000) : QString();
+}

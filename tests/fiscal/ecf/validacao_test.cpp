@@ -1,0 +1,210 @@
+// The registered-printer check: serial, grand total, clock and movement date, the unsent Z files.
+#include "EcfTeste.h"
+
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+
+#include <QDateTime>
+#include <QFile>
+
+using namespace Untecf;
+
+class ValidacaoTeste : public EcfTeste
+{
+protected:
+    bool validar(bool dataMovimento = true, bool menuFiscal = false)
+    {
+        QString serie, data;
+        return ValidarECF(2, serie, data, dataMovimento, false, true, menuFiscal);
+    }
+    QString relogio(qint64 segundos) const
+    {
+        return QDateTime::currentDateTime().addSecs(segundos).toString("yyyy-MM-dd HH:mm:ss");
+    }
+};
+
+TEST_F(ValidacaoTeste, TheRegisteredPrinterOnTheCashDatePasses)
+{
+    registrarImpressora();
+    ASSERT_TRUE(LeituraX(2)); // opens the printer's day today, the cash date
+    QString serie, data;
+    EXPECT_TRUE(ValidarECF(2, serie, data, true, false, true, false)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(serie, serieImpressora());
+    EXPECT_EQ(data, QDate::currentDate().toString("dd/MM/yy"));
+    EXPECT_TRUE(prompter->mensagens.empty());
+    EXPECT_EQ(md->sNumeroSerieECF, serieImpressora());
+    EXPECT_GT(md->iVEN_CRZ, 0);
+}
+
+TEST_F(ValidacaoTeste, APrinterClockMoreThanSixtyMinutesAwayIsRefused)
+{
+    registrarImpressora();
+    simular("relogio_parado", relogio(61 * 60 + 30));
+    EXPECT_FALSE(validar(false));
+    ASSERT_EQ(prompter->mensagens.size(), 1u);
+    EXPECT_EQ(prompter->mensagens[0].titulo, "ATENÇÃO");
+    EXPECT_TRUE(prompter->mensagens[0].texto.startsWith(
+        "OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador ("));
+    EXPECT_TRUE(prompter->mensagens[0].texto.endsWith(") é superior a 60 minutos."));
+
+    // sixty whole minutes and some seconds still pass
+    prompter->limpar();
+    simular("relogio_parado", relogio(-(60 * 60 + 20)));
+    EXPECT_TRUE(validar(false)) << prompter->textos().join('|').toStdString();
+}
+
+TEST_F(ValidacaoTeste, AMovementDateOtherThanTheCashDateIsRefusedAndStored)
+{
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_DATAMOVIMENTO) VALUES (1, :S, '2020-01-01')",
+             {{"S", serieImpressora()}});
+    registrarImpressora();
+    ASSERT_TRUE(LeituraX(2)); // the printer's day is today
+    md->dCAI_DATA = QDate::currentDate().addDays(-1);
+    EXPECT_FALSE(validar());
+    const QString esperado = "OPERAÇÃO NÃO REALIZADA. A data do caixa (" + md->dCAI_DATA.toString("dd/MM/yyyy")
+                             + ") está diferente da data de mov. da imp. fiscal ("
+                             + QDate::currentDate().toString("dd/MM/yyyy") + ").";
+    EXPECT_TRUE(prompter->textos().contains(esperado)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(md->dtDataMovimentoECF.date(), QDate::currentDate());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADECF WHERE ECF_DATAMOVIMENTO = CURRENT_DATE"), 1);
+}
+
+TEST_F(ValidacaoTeste, NoMovementOnADayAfterTheCashDateAsksToCloseTheCashDay)
+{
+    registrarImpressora();
+    md->dCAI_DATA = QDate::currentDate().addDays(-1);
+    EXPECT_FALSE(validar());
+    EXPECT_TRUE(prompter->contem("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia "
+                                 + md->dCAI_DATA.toString("dd/MM/yyyy") + " e uma abertura de caixa para o dia "
+                                 + QDate::currentDate().toString("dd/MM/yyyy") + "."));
+    // on the cash date itself the check passes with no movement date
+    prompter->limpar();
+    md->dCAI_DATA = QDate::currentDate();
+    QString serie, data = "x";
+    EXPECT_TRUE(ValidarECF(2, serie, data, true, false, true, false));
+    EXPECT_TRUE(data.isEmpty());
+}
+
+TEST_F(ValidacaoTeste, ASwappedPrinterIsRefusedExceptForTheFiscalMenuReadings)
+{
+    registrar("BE9999999OUTRA000009", gtImpressora());
+    EXPECT_FALSE(validar());
+    EXPECT_TRUE(prompter->contem("OPERAÇÃO NÃO REALIZADA. O número de série registrado não confere com o da impressora fiscal."));
+    prompter->limpar();
+    EXPECT_TRUE(validar(false, true));
+    EXPECT_TRUE(prompter->mensagens.empty());
+
+    // unattended: no box, code 2
+    md->bPDV_AUTOATENDIMENTOFECHATO = true;
+    EXPECT_FALSE(validar());
+    EXPECT_EQ(md->iERROECF, 2);
+    EXPECT_TRUE(prompter->mensagens.empty());
+}
+
+TEST_F(ValidacaoTeste, ATamperedGrandTotalThatTheStoredZDataCannotRebuildIsRefused)
+{
+    registrar(serieImpressora(), "999,99");
+    EXPECT_FALSE(validar());
+    EXPECT_TRUE(prompter->contem(
+        "OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal."));
+    EXPECT_EQ(linhasArquivo().first().mid(20), "999,99"); // the file is left as found
+}
+
+TEST_F(ValidacaoTeste, AFileWrittenInPlainOrMissingIsRefused)
+{
+    QFile f(ArquivoECFIni());
+    QDir().mkpath(QFileInfo(f).absolutePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((serieImpressora().leftJustified(20) + gtImpressora()).toLatin1() + "\r\n");
+    f.close();
+    EXPECT_FALSE(validar());
+    EXPECT_TRUE(prompter->contem("O número de série registrado não confere com o da impressora fiscal."));
+
+    prompter->limpar();
+    QFile::remove(ArquivoECFIni());
+    EXPECT_FALSE(validar(false, true)); // not even the fiscal menu passes without a registration
+    EXPECT_TRUE(prompter->contem(
+        "OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
+}
+
+TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLowersTheFile)
+{
+    registrarImpressora();
+    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    tFinalizadores dinheiro;
+    dinheiro.ECF_DESCRICAO = "Dinheiro";
+    dinheiro.Valor = Currency(3);
+    QString coo, ccf;
+    NumeroCupom(2, coo);
+    bool via = false;
+    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
+                               Currency(3), nullptr, via, false, false));
+    ASSERT_EQ(gtImpressora(), "3,00");
+
+    // the sale did not reach the file (the printer failed mid-sale and the operator gave up)
+    registrar(serieImpressora(), "0,00");
+    executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    EXPECT_TRUE(validar(false)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(linhasArquivo().first().mid(20), "3,00");
+    EXPECT_FALSE(PDVAtualizarGTMarcado());
+
+    // a file ahead of the printer is never lowered: the terminal is marked again
+    registrar(serieImpressora(), "5,00");
+    executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    validar(false);
+    EXPECT_EQ(linhasArquivo().first().mid(20), "5,00");
+    EXPECT_TRUE(PDVAtualizarGTMarcado());
+
+    // unmarked, the same difference is refused
+    executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'N' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    prompter->limpar();
+    EXPECT_FALSE(validar(false));
+    EXPECT_TRUE(prompter->contem("O totalizador geral registrado não confere com o da impressora fiscal."));
+}
+
+TEST_F(ValidacaoTeste, ARebuildFromTheStoredZDataRegistersThePrinterGrandTotal)
+{
+    registrarImpressora();
+    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));
+    // the file was written before; now it is out of date against the printer's grand total
+    registrar(serieImpressora(), "0,00");
+    QString coo, at, opnf, crz, cro, data;
+    ASSERT_TRUE(DadosUltimaReducaoZ(2, coo, at, opnf, crz, cro, data));
+    QString venda;
+    ASSERT_TRUE(VendaBruta(2, venda, false));
+    executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ, ARM_CRO, ARM_VENDABRUTA, ARM_MANUAL) "
+             "VALUES (1, 1, :S, :CRZ, :CRO, :VB, 'N')",
+             {{"S", serieImpressora()}, {"CRZ", crz.trimmed().toInt()}, {"CRO", cro.trimmed().toInt()},
+              {"VB", Currency::fromRaw(venda.trimmed().remove(',').remove('.').toLongLong() * 100)}});
+    EXPECT_TRUE(validar(false)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(linhasArquivo().first().mid(20), gtImpressora());
+}
+
+TEST_F(ValidacaoTeste, TenUnsentZFilesBlockSalesButNotTheFiscalMenu)
+{
+    registrarImpressora();
+    executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_ARQREDZBLOQSIST', 'S')");
+    ASSERT_TRUE(md->CarregarConfigGeral());
+    for (int i = 1; i <= 10; ++i)
+        executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ) VALUES (1, :I, :S, :I)",
+                 {{"I", i}, {"S", serieImpressora()}});
+    EXPECT_FALSE(validar(false));
+    EXPECT_TRUE(prompter->textos().join('|').contains("SISTEMA BLOQUEADO POR FALTA DE ENVIO DOS ARQUIVOS DE REDUÇÃO Z. HÁ 10"));
+    prompter->limpar();
+    EXPECT_TRUE(validar(false, true));
+}
+
+TEST_F(ValidacaoTeste, AFailedValidationAsksToTryAgainBeforeAFiscalOperation)
+{
+    registrar("OUTRA", gtImpressora());
+    prompter->responder(false, "Deseja tentar novamente?");
+    QString coo;
+    EXPECT_FALSE(Sangria(2, "10,00", coo));
+    EXPECT_TRUE(coo.isEmpty());
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
