@@ -8,11 +8,6 @@ class TMD : public TMDCore, public TMDVenda
 public:
     TMD();
     ~TMD() override;
-
-    // Both parts declare the sale-hour fields; the sale record set's copies are the ones in use.
-    using TMDVenda::gb_GerouHoraAberVend;
-    using TMDVenda::gb_PermProdRest;
-    using TMDVenda::gt_HoraAberVend;
 };
 
 // The one instance, created at start and destroyed at the end.
