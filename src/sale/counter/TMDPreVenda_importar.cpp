@@ -139,13 +139,8 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             QString motivo;
             if (MD->aoBuscaAliquota && !MD->aoBuscaAliquota(produto, aliquota, motivo))
                 Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
-            if (!MD->aoBuscaAliquota) {
-                DataSetPtr a;
-                if (MD->Consultar(QStringLiteral("SELECT PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
-                                  a, TMDDatabase::ibtAuxiliar, {{"L", loja}, {"P", produto}}) == TMDDatabase::rsOk
-                    && !a->IsEmpty())
-                    aliquota = a->Field(0).asCurrency().format(QStringLiteral("00.00"));
-            }
+            if (!MD->aoBuscaAliquota)
+                aliquota = TmdBalcao::AliquotaCadastro(produto);
             const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false);
             if (!resumida.isEmpty())
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;

@@ -84,6 +84,8 @@ public:
     bool CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar);
 
     bool PreVendaTerminal() const;
+    // The printer tax code from the product register (while the facade registers no look-up).
+    static QString AliquotaCadastro(int PRO_CODIGO);
     bool VendaFiscal(const QString &ModoVenda) const;
 
     // Hooks of neighbouring subsystems, registered at start; unset ones are skipped unless said.

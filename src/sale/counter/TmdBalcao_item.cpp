@@ -24,23 +24,35 @@ QString valorTela(Currency v)
 }
 
 // The product's tax code for the printer: the facade's look-up when registered, else the
-// product's own rate as the printer names it ("18,00").
+// product's own situation and rate as the printer names them ("18,00", "FF", "II", "NN").
 bool aliquotaProduto(int produto, QString &aliquota)
 {
     if (MD->aoBuscaAliquota)
         return MD->ValidarAliquotaLancto(produto, 1, aliquota);
-    DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty() || ds->Field(0).isNull()) {
+    aliquota = TmdBalcao::AliquotaCadastro(produto);
+    if (aliquota.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota não cadastrada do produto código: ") + QString::number(produto));
         return false;
     }
-    aliquota = ds->Field(0).asCurrency().format(QStringLiteral("00.00"));
     return true;
 }
 } // namespace
+
+QString TmdBalcao::AliquotaCadastro(int produto)
+{
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT PRO_ST, PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    const QString st = ds->Field(0).asString().trimmed().toUpper();
+    if (st == QLatin1String("F") || st == QLatin1String("I") || st == QLatin1String("N"))
+        return st + st;
+    if (ds->Field(1).isNull())
+        return {};
+    return ds->Field(1).asCurrency().format(QStringLiteral("00.00"));
+}
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
