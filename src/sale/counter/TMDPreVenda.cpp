@@ -52,7 +52,8 @@ bool TMDPreVenda::AbrirPreVenda(const QDate &, int PRV_CONTROLE)
     cdsPreVendaItem.setCamposSomenteLeitura({QStringLiteral("FUN_CODIGO"), QStringLiteral("PRO_DESCRICAO"),
                                              QStringLiteral("PRO_UNIDADE"), QStringLiteral("PRO_IMAGEM"),
                                              QStringLiteral("PRO_CODBARRA"), QStringLiteral("PNI_DESCRICAO")});
-    cdsPreVendaItem.adicionarCampoCalculado({QStringLiteral("SubTotal"), FieldType::Numeric, 0, 4},
+    if (!cdsPreVendaItem.hasField(QStringLiteral("SubTotal")))
+        cdsPreVendaItem.adicionarCampoCalculado({QStringLiteral("SubTotal"), FieldType::Numeric, 0, 4},
                                             [](const ClientDataSet &c) {
                                                 return SqlValue(Untfuncoes::Arredondar(
                                                     c.FieldByName(QStringLiteral("PVI_QTDE")).asCurrency()

@@ -81,7 +81,7 @@ void BalcaoTeste::SetUp()
     Untecf::GanchosECF::instancia().esperar = [](int) {};
     DriverAmbiente::instancia().restaurar();
     DriverAmbiente::instancia().dormir = [](int) {};
-    InstalarServicosECF();
+    Untecf::InstalarServicosECF();
 
     bal = &TmdBalcao::criar();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();

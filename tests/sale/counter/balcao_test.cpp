@@ -1,5 +1,6 @@
 #include "BalcaoTeste.h"
 
+#include "core/Untfuncoes_number.h"
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_despacho.h"

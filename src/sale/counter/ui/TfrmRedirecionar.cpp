@@ -20,8 +20,8 @@ namespace {
 class Redirecionar : public DialogoBalcao
 {
 public:
-    Redirecionar(const QString &texto, int segundos, int botao)
-        : DialogoBalcao(QStringLiteral("ATENÇÃO")), m_base(texto), m_restante(segundos), m_botao(botao)
+    Redirecionar(const QString &texto, int segundos, int botaoInicial)
+        : DialogoBalcao(QStringLiteral("ATENÇÃO")), m_base(texto), m_restante(segundos), m_botao(botaoInicial)
     {
         setWindowTitle(QStringLiteral("Redirecionar"));
         setWindowFlag(Qt::WindowStaysOnTopHint);
