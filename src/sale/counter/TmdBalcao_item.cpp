@@ -123,6 +123,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         try {
             if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal()))
                 resultado = false;
+            else if (!PreVendaTerminal())
+                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
             if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
                 if (!g.VendaGuiada(produto, ModoVenda, fQtde))
                     resultado = false;

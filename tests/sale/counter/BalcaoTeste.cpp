@@ -72,9 +72,11 @@ void BalcaoTeste::SetUp()
     md->sMOE_SIMBOLO = QStringLiteral("R$");
     md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
     md->sPathLogPDV = md->sPathLOG;
+    md->sPathDados = pasta.path() + QLatin1Char('/'); // the operation journal of this test
     QDir().mkpath(md->sPathLOG);
     md->bDebbug = true;
     md->CarregarConfigGeral();
+    md->ExcluirControleOperacao(); // nothing left from another test
 
     Untecf::DefinirRaizArquivoECF(pasta.path());
     Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
@@ -90,6 +92,8 @@ void BalcaoTeste::SetUp()
 
 void BalcaoTeste::TearDown()
 {
+    if (md)
+        md->ExcluirControleOperacao();
     TmdBalcao::liberar();
     TMDPreVenda::instancia().FecharPreVenda();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();

@@ -137,7 +137,7 @@ TEST_F(Balcao, NonFiscalSaleNumbersResetAndShownNumberWalk)
 
     // A product priced 0 gets no fiscal number and does not move the fiscal counter.
     executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 0 WHERE PRO_CODIGO = 2");
-    ASSERT_TRUE(lancar("2"));
+    ASSERT_TRUE(lancar("2")) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(item("VIT_NUMLANCTOF", ven, 2).asInteger(), 0);
     EXPECT_EQ(bal->iVIT_NUMLANCTOF, 2);
 
