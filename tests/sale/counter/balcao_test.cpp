@@ -135,9 +135,10 @@ TEST_F(Balcao, NonFiscalSaleNumbersResetAndShownNumberWalk)
     EXPECT_FALSE(bal->NovaVenda("D"));
     EXPECT_EQ(bal->iVEN_CONTROLE, ven);
 
-    // A product priced 0 gets no fiscal number and does not move the fiscal counter.
-    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 0 WHERE PRO_CODIGO = 2");
-    ASSERT_TRUE(lancar("2")) << prompter->textos().join('|').toStdString();
+    // An item priced 0 (a guided-sale step) gets no fiscal number and does not move the counter.
+    ASSERT_TRUE(bal->CarregarProduto("2", "D", bal->rQtdeAux));
+    bal->vPNI_VALOR = Currency();
+    ASSERT_TRUE(bal->InserirItem("D", "2", Currency(1)));
     EXPECT_EQ(item("VIT_NUMLANCTOF", ven, 2).asInteger(), 0);
     EXPECT_EQ(bal->iVIT_NUMLANCTOF, 2);
 
