@@ -7,6 +7,8 @@
 #include "core/db/ClientDataSet.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -83,6 +85,10 @@ public:
     // Cancels the open sale (its coupon on a fiscal sale) without questions; true when stored.
     bool CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar);
 
+    // A loyalty redemption: each (product, quantity in thousandths) launched marked redeemed.
+    // Without a list, the option products of the entered promotional coupons (loyalty hook).
+    bool LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+
     bool PreVendaTerminal() const;
     // The printer tax code from the product register (while the facade registers no look-up).
     static QString AliquotaCadastro(int PRO_CODIGO);
@@ -105,6 +111,10 @@ public:
         std::function<bool(const QString &Texto, int Segundos, int Botao)> PerguntarRedirecionar;
         // Checks before the coupon is opened (loyalty coupons).
         std::function<void()> AntesAbrirCupom;
+        // Option products of the promotional coupons entered for the sale, and moving the
+        // launched coupons into the sale.
+        std::function<QList<int>()> ProdutosCupons;
+        std::function<void(bool VendaAberta)> TransferirCupons;
     };
     static Ganchos &ganchos();
 

@@ -254,3 +254,43 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     sVIT_OBSERVACAO.clear();
     return true;
 }
+
+bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg)
+{
+    MD->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MD->DesbloquearTecladoMouse(); }
+    } liberar;
+    const Ganchos &g = ganchos();
+    const QList<int> cupons = !p_ProdsResg && g.ProdutosCupons ? g.ProdutosCupons() : QList<int>();
+    if (!bVendaAberta && (p_ProdsResg ? !p_ProdsResg->isEmpty() : !cupons.isEmpty())
+        && !NovaVenda(ps_ModoVenda, false))
+        return false;
+    auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
+        if (produto == 0)
+            return true;
+        if (ps_ModoVenda != QLatin1String("AA") && g.ComposicaoAutomatica) {
+            const int r = g.ComposicaoAutomatica(produto, ps_ModoVenda);
+            if (r >= 0)
+                return false;
+        }
+        Currency q = qtde;
+        return CarregarProduto(QString::number(produto), ps_ModoVenda, q)
+               && LanctoItem(iPRO_CODIGO, ps_ModoVenda, q, QStringLiteral("$00DADADA"), QStringLiteral("$FFFFFFFF"), {},
+                             resgate);
+    };
+    bool resultado = false;
+    if (p_ProdsResg) {
+        for (const auto &p : *p_ProdsResg)
+            lancarUm(p.first, Currency::fromRaw(qint64(p.second) * (Currency::Scale / 1000)), QStringLiteral("S"));
+        return false;
+    }
+    for (int produto : cupons) {
+        lancarUm(produto, Currency(1), QStringLiteral("N"));
+        resultado = true;
+    }
+    if (resultado && g.TransferirCupons)
+        g.TransferirCupons(bVendaAberta);
+    return resultado;
+}

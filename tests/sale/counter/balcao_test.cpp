@@ -198,4 +198,16 @@ TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
     EXPECT_EQ(enviados, QList<int>{2});
 }
 
+TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)
+{
+    const QList<QPair<int, int>> resgate{{0, 1000}, {3, 1500}, {2, 1000}};
+    EXPECT_FALSE(bal->LanctoItemProgFidelidade("TS", &resgate)); // a redemption never reports launched
+    ASSERT_TRUE(bal->bVendaAberta);
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(item("PRO_CODIGO", ven, 1).asInteger(), 3);
+    EXPECT_EQ(item("VIT_QTDE", ven, 1).asCurrency(), Currency::fromRaw(15000));
+    EXPECT_EQ(item("VIT_QUIRMRESGATE", ven, 1).asString(), "S");
+    EXPECT_EQ(item("PRO_CODIGO", ven, 2).asInteger(), 2);
+}
+
 } // namespace
