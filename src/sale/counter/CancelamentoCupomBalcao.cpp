@@ -1,0 +1,208 @@
+#include "sale/counter/CancelamentoCupomBalcao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/paf/Untpafecf.h"
+#include "sale/model/TMD.h"
+
+namespace CancelamentoCupomBalcao {
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+void mensagem(const QString &texto)
+{
+    Untfuncoes::Mensagem(kAtencao, texto);
+}
+
+int cooNumero(const QString &coo)
+{
+    bool ok = false;
+    const int n = coo.trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool vendaComTEF(int loja, int venda)
+{
+    DataSetPtr ds;
+    return MD->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                        "AND VEN_CONTROLE = :VEN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", MD->dCAI_DATA}, {"VEN", venda}})
+               == TMDDatabase::rsOk
+           && ds->Field(0).asInteger() > 0;
+}
+
+void desfazer(quint8 extra)
+{
+    MD->CancelarAlteracoesVenda();
+    MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    if (extra)
+        MD->CancelarTransacao(extra);
+    MD->FecharVenda();
+}
+} // namespace
+
+Ganchos &ganchos()
+{
+    static Ganchos g;
+    return g;
+}
+
+QString UltimoCupomFiscal(bool BuscarCOO)
+{
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+                                     "CAI_DATA = :DATA AND PDV_CODIGO = :PDV AND VEN_CF = 'S' "
+                                     "ORDER BY VEN_CONTROLE DESC"),
+                      ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MD->iLojaPadrao}, {"DATA", MD->dCAI_DATA}, {"PDV", MD->iPDV_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    return BuscarCOO ? ds->Field(1).asString() : QString::number(ds->Field(0).asInteger());
+}
+
+bool LocalizarUltimaVenda(UltimaVendaBalcao &venda)
+{
+    DataSetPtr ds;
+    const QString sql = QStringLiteral(
+        "SELECT VB.VBA_CTRLALEAT, V.VEN_CONTROLE, V.VEN_VLRTOTAL, V.VEN_SITUACAO, V.VEN_COO FROM VENDA V "
+        "INNER JOIN VENDABALCAO VB ON (VB.LOJ_CODIGO = V.LOJ_CODIGO) AND (VB.VEN_CONTROLE = V.VEN_CONTROLE) AND "
+        "(VB.CAI_DATA = V.CAI_DATA) WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = "
+        "(SELECT MAX(VV.VEN_CONTROLE) FROM VENDA VV INNER JOIN VENDABALCAO B ON (B.LOJ_CODIGO = VV.LOJ_CODIGO) AND "
+        "(B.VEN_CONTROLE = VV.VEN_CONTROLE) AND (B.CAI_DATA = VV.CAI_DATA) WHERE VV.LOJ_CODIGO = :LOJ AND "
+        "VV.CAI_DATA = :DATA AND VV.CAI_ABERTURA = :ABERTURA AND VV.PDV_CODIGO = :PDV AND VV.VEN_TIPOVENDA = 1)");
+    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MD->iLojaPadrao}, {"DATA", MD->dCAI_DATA}, {"ABERTURA", MD->iCAI_ABERTURA},
+                       {"PDV", MD->iPDV_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        mensagem(QStringLiteral("Nenhuma venda realizada."));
+        return false;
+    }
+    venda.VBA_CTRLALEAT = int(ds->Field(0).asInteger());
+    venda.VEN_CONTROLE = int(ds->Field(1).asInteger());
+    venda.VEN_VLRTOTAL = ds->Field(2).asCurrency();
+    venda.VEN_SITUACAO = ds->Field(3).asString();
+    venda.VEN_COO = ds->Field(4).asString();
+    if (venda.VEN_SITUACAO.startsWith(QLatin1Char('C'))) {
+        mensagem(QStringLiteral("Cupom já cancelado."));
+        return false;
+    }
+    if (Untmd::gb_VendBalcFisc && cooNumero(venda.VEN_COO) != cooNumero(UltimoCupomFiscal(true))) {
+        mensagem(QStringLiteral("A venda não pode ser cancelada. Este documento não foi o último emitido por este ECF."));
+        return false;
+    }
+    return true;
+}
+
+bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &autorizar)
+{
+    const Ganchos &g = ganchos();
+    const QDate data = MD->dCAI_DATA;
+    const int loja = MD->iLojaPadrao;
+    if (g.VeriVendQurmTran && g.VeriVendQurmTran(venda.VEN_CONTROLE, data))
+        return false;
+    if (vendaComTEF(loja, venda.VEN_CONTROLE)) {
+        mensagem(QStringLiteral("Não é possível cancelar a última venda, pois foi feita com transação TEF. Para cancelar "
+                                "a transação TEF, entre no módulo administrativo."));
+        return false;
+    }
+    QString supervisor;
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALAUTCANCCUP")) && !(autorizar && autorizar(supervisor)))
+        return false;
+    const bool fiscal = Untmd::gb_VendBalcFisc;
+    if (fiscal) {
+        if (UltimoCupomFiscal(false) != QString::number(venda.VEN_CONTROLE)) {
+            mensagem(QStringLiteral("A venda não foi cancelada, pois ela não é a última na impressora fiscal."));
+            return false;
+        }
+        QString serie, dataMov;
+        if (!Untecf::ValidarECF(MD->iECF, serie, dataMov, true, true, true, false)) {
+            mensagem(QStringLiteral("A venda não foi cancelada."));
+            return false;
+        }
+    }
+    MD->AbrirVenda(data, venda.VEN_CONTROLE);
+    if (!MD->VendaAberta() || MD->cdsVenda.IsEmpty()) {
+        mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
+        return false;
+    }
+    const ClientDataSet &v = MD->cdsVenda;
+    const int vcl = int(v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    if (vcl > 0 && !g.CancelarPagtoCliente) {
+        mensagem(QStringLiteral("Esta venda foi lançada em conta de cliente e a conta não pode ser estornada neste terminal."));
+        MD->FecharVenda();
+        return false;
+    }
+    MD->CancelarVenda(venda.VEN_CONTROLE, supervisor, QStringLiteral("D"), false, 0);
+    if (g.CancelarVendaCupomFidelidade)
+        g.CancelarVendaCupomFidelidade(data, venda.VEN_CONTROLE);
+    if (vcl > 0)
+        g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl);
+    const Currency bruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
+    const QString VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString();
+    const QString VEN_COO = v.FieldByName(QStringLiteral("VEN_COO")).asString();
+    const int VEN_ECF = int(v.FieldByName(QStringLiteral("VEN_ECF")).asInteger());
+    const int tipo = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+    const quint8 extra = touch ? TMDDatabase::ibtTravamento : 0;
+
+    if (fiscal) {
+        QString cooAtual;
+        if (!Untecf::NumeroCupom(MD->iECF, cooAtual) || cooNumero(cooAtual) <= 0) {
+            mensagem(QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
+                                    "cancelamento. Tente novamente."));
+            mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
+            desfazer(0);
+            return false;
+        }
+        MD->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual);
+        if (!Untecf::CancelarCupom(MD->iECF, false, QStringLiteral("0"), true, true)) {
+            MD->ExcluirControleOperacao();
+            mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
+            desfazer(0);
+            return false;
+        }
+        Untpafecf::CancelarECFR07(VEN_ECF, VEN_COO, 0, TMDDatabase::ibtPrincipal);
+    }
+    if (MD->AplicarVenda() != 0) {
+        mensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+        desfazer(extra);
+        return false;
+    }
+    QList<int> preVendas;
+    const ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+    for (int i = 1; i <= imp.RecordCount(); ++i) {
+        const_cast<ClientDataSet &>(imp).setRecNo(i);
+        preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
+    }
+    if (!touch) {
+        for (int prv : preVendas)
+            MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+                                           "PRV_CONTROLE = :PRV"),
+                            0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRV", prv}});
+    }
+    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    if (extra)
+        MD->ConfirmarTransacao(extra);
+    MD->ExcluirControleOperacao();
+    MD->GravarAuditoria(data, -bruto);
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")) && g.ImprimirCancelamento)
+        g.ImprimirCancelamento();
+    if (g.CancelarValidacaoTicket)
+        g.CancelarValidacaoTicket(data, venda.VEN_CONTROLE);
+    if (g.CancelarItemTRP) {
+        const bool porPreVenda =
+            !preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+        if (porPreVenda)
+            for (int prv : preVendas)
+                g.CancelarItemTRP(QStringLiteral("C"), data, prv, {}, true);
+        else
+            g.CancelarItemTRP(QStringLiteral("C"), data, venda.VEN_CONTROLE, {}, false);
+    }
+    MD->FecharVenda();
+    return true;
+}
+
+} // namespace CancelamentoCupomBalcao

@@ -1,0 +1,53 @@
+#pragma once
+// Cancellation of the last counter sale of this terminal's open cash register, with its fiscal
+// coupon: the checks, the supervisor authorisation and the records. Shared by the keyboard and
+// touch dialogs.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+struct UltimaVendaBalcao
+{
+    int VBA_CTRLALEAT = 0;
+    int VEN_CONTROLE = 0;
+    Currency VEN_VLRTOTAL;
+    QString VEN_SITUACAO;
+    QString VEN_COO;
+};
+
+namespace CancelamentoCupomBalcao {
+
+// Services of neighbouring subsystems; unset ones are skipped, unless said otherwise.
+struct Ganchos
+{
+    // Loyalty: true (after its message) when the sale was already sent to the programme.
+    std::function<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran;
+    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade;
+    // Customer accounts; a sale charged to an account is refused while this is unset.
+    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente;
+    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarValidacaoTicket;
+    // Production rows of a sale or of a pre-sale.
+    std::function<void(const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens,
+                       bool PorPreVenda)>
+        CancelarItemTRP;
+    std::function<void()> ImprimirCancelamento;
+};
+Ganchos &ganchos();
+
+// The terminal's last fiscal document of the day: its COO, or its sale number.
+QString UltimoCupomFiscal(bool BuscarCOO);
+
+// Finds the last counter sale and runs the opening checks; false after the message.
+bool LocalizarUltimaVenda(UltimaVendaBalcao &venda);
+
+// Supervisor authorisation of the dialog (keyboard or touch); fills the user's name.
+using Autorizador = std::function<bool(QString &USU_NOMEAut)>;
+
+// The cancellation. True when done; false after its message, with nothing changed in the
+// database (the dialog stays open).
+bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &autorizar);
+
+} // namespace CancelamentoCupomBalcao

@@ -1,0 +1,255 @@
+#include "sale/counter/ObservacaoItem.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+}
+
+ObservacaoItem::ObservacaoItem(bool PreVenda) : m_preVenda(PreVenda) {}
+
+ObservacaoItem::Ganchos &ObservacaoItem::ganchos()
+{
+    static Ganchos g;
+    return g;
+}
+
+ClientDataSet &ObservacaoItem::itens() const
+{
+    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItem : MD->cdsVendaItem;
+}
+
+ClientDataSet &ObservacaoItem::observacoes() const
+{
+    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItemObs : MD->cdsVendaItemObs;
+}
+
+QString ObservacaoItem::campoNumero() const
+{
+    return m_preVenda ? QStringLiteral("PVI_NUMLANCTO") : QStringLiteral("VIT_NUMLANCTO");
+}
+
+QList<ObservacaoItem::Observacao> ObservacaoItem::Permitidas(int PRO_CODIGO)
+{
+    QList<Observacao> lista;
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT C.OBS_CODIGO, O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C INNER JOIN CADOBSERVACAO O "
+                                     "ON (C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO) WHERE "
+                                     "C.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :PRO ORDER BY O.OBS_DESCRICAO"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
+            == TMDDatabase::rsOk
+        && ds->IsEmpty())
+        MD->Consultar(QStringLiteral("SELECT OBS_CODIGO, OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ "
+                                     "ORDER BY OBS_DESCRICAO"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}});
+    if (!ds)
+        return lista;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        lista << Observacao(int(ds->Field(0).asInteger()), ds->Field(1).asString());
+    return lista;
+}
+
+bool ObservacaoItem::LojaTemObservacao()
+{
+    DataSetPtr ds;
+    return MD->Consultar(QStringLiteral("SELECT FIRST 1 OBS_CODIGO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ"), ds,
+                         TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}})
+               == TMDDatabase::rsOk
+           && !ds->IsEmpty();
+}
+
+bool ObservacaoItem::TemItem() const
+{
+    return itens().Active() && !itens().IsEmpty();
+}
+
+int ObservacaoItem::ProdutoAtual() const
+{
+    return TemItem() ? int(itens().FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()) : 0;
+}
+
+int ObservacaoItem::NumeroAtual() const
+{
+    return TemItem() ? int(itens().FieldByName(campoNumero()).asInteger()) : 0;
+}
+
+QString ObservacaoItem::DescricaoAtual() const
+{
+    return TemItem() ? itens().FieldByName(QStringLiteral("PRO_DESCRICAO")).asString() : QString();
+}
+
+bool ObservacaoItem::LocalizarItem(int numero)
+{
+    return TemItem() && itens().Locate(campoNumero(), {SqlValue(numero)});
+}
+
+QList<ObservacaoItem::Observacao> ObservacaoItem::Lancadas() const
+{
+    QList<Observacao> lista;
+    ClientDataSet &o = observacoes();
+    if (!o.Active() || !TemItem())
+        return lista;
+    const int numero = NumeroAtual();
+    const QString desc = m_preVenda ? QStringLiteral("OBS_DESCRICAOCAD") : QStringLiteral("OBS_DESCRICAO");
+    for (int i = 1; i <= o.RecordCount(); ++i) {
+        o.setRecNo(i);
+        if (o.FieldByName(campoNumero()).asInteger() == numero)
+            lista << Observacao(int(o.FieldByName(QStringLiteral("OBS_CODIGO")).asInteger()),
+                                o.hasField(desc) && !o.FieldByName(desc).isNull() ? o.FieldByName(desc).asString()
+                                                                                   : o.FieldByName(QStringLiteral("OBS_DESCRICAO")).asString());
+    }
+    std::sort(lista.begin(), lista.end(), [](const Observacao &a, const Observacao &b) { return a.first < b.first; });
+    return lista;
+}
+
+bool ObservacaoItem::TemObservacao(int OBS_CODIGO) const
+{
+    for (const Observacao &o : Lancadas())
+        if (o.first == OBS_CODIGO)
+            return true;
+    return false;
+}
+
+bool ObservacaoItem::EnviaProducao()
+{
+    if (!MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
+        return false;
+    switch (MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) {
+    case 1: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
+    case 2: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
+    case 3: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO"));
+    case 4: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRPPORLANCTO"));
+    default: return false;
+    }
+}
+
+namespace {
+QDateTime horaProducao()
+{
+    return mdBalcao ? mdBalcao->dtVIT_HRPRODUCAOINI : QDateTime();
+}
+
+void semProducao()
+{
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Envio de observações à produção indisponível neste terminal."));
+}
+} // namespace
+
+bool ObservacaoItem::Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO)
+{
+    if (!TemItem())
+        return false;
+    if (m_preVenda) {
+        ClientDataSet &o = observacoes();
+        o.Append();
+        o.setValue(QStringLiteral("LOJ_CODIGO"), itens().FieldByName(QStringLiteral("LOJ_CODIGO")));
+        o.setValue(QStringLiteral("PRV_CONTROLE"), itens().FieldByName(QStringLiteral("PRV_CONTROLE")));
+        o.setValue(QStringLiteral("PVI_NUMLANCTO"), NumeroAtual());
+        o.setValue(QStringLiteral("OBS_CODIGO"), OBS_CODIGO);
+        o.setValue(QStringLiteral("OBS_DESCRICAO"), OBS_DESCRICAO);
+        o.Post();
+        return true; // stored with the pre-sale
+    }
+    if (!MD->IncluirObservacao(OBS_CODIGO, OBS_DESCRICAO, false))
+        return false;
+    MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    if (EnviaProducao()) {
+        if (ganchos().EnviarOBSpersonalizada)
+            ganchos().EnviarOBSpersonalizada(OBS_CODIGO, horaProducao());
+        else
+            semProducao();
+    }
+    return true;
+}
+
+void ObservacaoItem::excluirAtual()
+{
+    ClientDataSet &o = observacoes();
+    if (!m_preVenda && EnviaProducao() && ganchos().ExcluirOBSpersonalizada)
+        ganchos().ExcluirOBSpersonalizada(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                          int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
+                                          int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
+                                          int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
+    o.Delete();
+    if (!m_preVenda && o.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0) == 0)
+        MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+}
+
+bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO)
+{
+    QString descricao;
+    for (const Observacao &ob : Lancadas())
+        if (ob.first == OBS_CODIGO)
+            descricao = ob.second;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão da observação:") + QLatin1Char('\n') + descricao))
+        return false;
+    ClientDataSet &o = observacoes();
+    if (!o.Locate(campoNumero() + QStringLiteral(";OBS_CODIGO"), {SqlValue(NumeroAtual()), SqlValue(OBS_CODIGO)}))
+        return false;
+    excluirAtual();
+    return true;
+}
+
+ObservacaoItem::Resultado ObservacaoItem::Alternar(int OBS_CODIGO, const QString &OBS_DESCRICAO)
+{
+    if (TemObservacao(OBS_CODIGO))
+        return ExcluirPerguntando(OBS_CODIGO) ? Resultado::Excluida : Resultado::Mantida;
+    return Incluir(OBS_CODIGO, OBS_DESCRICAO) ? Resultado::Incluida : Resultado::Falhou;
+}
+
+ObservacaoItem::Resultado ObservacaoItem::AlternarCodigo(const QString &codigo)
+{
+    bool ok = false;
+    const int n = codigo.trimmed().toInt(&ok);
+    if (!ok) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código Inválido."));
+        return Resultado::Invalido;
+    }
+    for (const Observacao &ob : Permitidas(ProdutoAtual()))
+        if (ob.first == n)
+            return Alternar(n, ob.second);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Observação não cadastrada."));
+    return Resultado::NaoCadastrada;
+}
+
+void ObservacaoItem::ExcluirTodas()
+{
+    const int numero = NumeroAtual();
+    ClientDataSet &o = observacoes();
+    for (int guarda = 0; guarda < 1000 && o.Locate(campoNumero(), {SqlValue(numero)}); ++guarda)
+        excluirAtual();
+}
+
+QString ObservacaoItem::Digitada() const
+{
+    const QString campo = m_preVenda ? QStringLiteral("PVI_OBSERVACAO") : QStringLiteral("VIT_OBSERVACAO");
+    return TemItem() ? itens().FieldByName(campo).asString() : QString();
+}
+
+void ObservacaoItem::GravarDigitada(const QString &texto, bool enviarProducao)
+{
+    if (!TemItem())
+        return;
+    const QString campo = m_preVenda ? QStringLiteral("PVI_OBSERVACAO") : QStringLiteral("VIT_OBSERVACAO");
+    itens().Edit();
+    itens().setValue(campo, texto.toUpper().left(40));
+    itens().Post();
+    if (enviarProducao && !m_preVenda && EnviaProducao()) {
+        if (ganchos().EnviarOBSDigitada)
+            ganchos().EnviarOBSDigitada(texto.toUpper().left(40), horaProducao());
+        else
+            semProducao();
+    }
+}
+
+bool ObservacaoItem::PodeFechar(bool obrigatoria) const
+{
+    if (obrigatoria && Lancadas().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("É necessário informar uma observação."));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Coded and typed observations of the current item of the open sale (or pre-sale): the allowed
+// list, toggling, removal, the mandatory check and the production rule. Shared by every
+// observation dialog.
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <functional>
+
+class ClientDataSet;
+
+class ObservacaoItem
+{
+public:
+    using Observacao = QPair<int, QString>; // OBS_CODIGO, OBS_DESCRICAO
+
+    explicit ObservacaoItem(bool PreVenda = false);
+
+    // Production routing services, registered by the production subsystem.
+    struct Ganchos
+    {
+        std::function<void(int OBS_CODIGO, const QDateTime &HoraInicio)> EnviarOBSpersonalizada;
+        std::function<void(const QString &Texto, const QDateTime &HoraInicio)> EnviarOBSDigitada;
+        std::function<void(const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX)> ExcluirOBSpersonalizada;
+    };
+    static Ganchos &ganchos();
+
+    // Allowed observations of a product, by description.
+    static QList<Observacao> Permitidas(int PRO_CODIGO);
+    static bool LojaTemObservacao();
+
+    ClientDataSet &itens() const;
+    ClientDataSet &observacoes() const;
+    QString campoNumero() const;
+    bool PreVenda() const { return m_preVenda; }
+
+    bool TemItem() const;
+    int ProdutoAtual() const;
+    int NumeroAtual() const;
+    QString DescricaoAtual() const;
+    bool LocalizarItem(int numero);
+    // The current item's coded observations, by code.
+    QList<Observacao> Lancadas() const;
+    bool TemObservacao(int OBS_CODIGO) const;
+
+    enum class Resultado { Invalido, NaoCadastrada, Incluida, Excluida, Mantida, Falhou };
+    // Keyboard code field (Enter): adds the code, or removes it after the question.
+    Resultado AlternarCodigo(const QString &codigo);
+    // Touch: tapping an allowed observation.
+    Resultado Alternar(int OBS_CODIGO, const QString &OBS_DESCRICAO);
+    bool Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO);
+    // Removes after "Confirma a exclusão da observação:"; true when removed.
+    bool ExcluirPerguntando(int OBS_CODIGO);
+    void ExcluirTodas();
+    // The typed observation of the current item.
+    QString Digitada() const;
+    void GravarDigitada(const QString &texto, bool enviarProducao);
+
+    // Closing: refused with "É necessário informar uma observação." while mandatory and missing.
+    bool PodeFechar(bool obrigatoria) const;
+
+    // The sale type sends observations to production at once.
+    static bool EnviaProducao();
+
+private:
+    bool m_preVenda;
+    void excluirAtual();
+};

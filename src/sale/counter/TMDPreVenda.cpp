@@ -1,0 +1,280 @@
+#include "sale/counter/TMDPreVenda.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QSet>
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+const QString kSqlPreVenda = QStringLiteral(
+    "SELECT LOJ_CODIGO, PRV_CONTROLE, CAI_DATA, PRV_HORA, PRV_SITUACAO, PRV_AREA, PRV_TERMINAL, OIM_CONTROLE, "
+    "FUN_CODIGO, PRV_CTRLALEAT, PRV_POCKETID, PRV_VIAGEM FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV");
+const QString kSqlItens = QStringLiteral(
+    "SELECT I.*, P.FUN_CODIGO, C.PRO_DESCRICAO, C.PRO_UNIDADE, C.PRO_IMAGEM, R.PRO_CODBARRA, N.PNI_DESCRICAO "
+    "FROM PREVENDAITEM I JOIN PREVENDA P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRV_CONTROLE = I.PRV_CONTROLE "
+    "LEFT JOIN CADPRODUTO C ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.PRO_CODIGO = I.PRO_CODIGO "
+    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
+    "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
+    "WHERE I.LOJ_CODIGO = :LOJ AND I.PRV_CONTROLE = :PRV");
+const QString kSqlObs = QStringLiteral(
+    "SELECT O.*, C.OBS_DESCRICAO AS OBS_DESCRICAOCAD FROM PREVENDAITEMOBS O LEFT JOIN CADOBSERVACAO C ON "
+    "C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO WHERE O.LOJ_CODIGO = :LOJ AND O.PRV_CONTROLE = :PRV");
+
+SqlValue nuloAbaixoDe1(int v)
+{
+    return v < 1 ? SqlValue() : SqlValue(v);
+}
+} // namespace
+
+TMDPreVenda &TMDPreVenda::instancia()
+{
+    static TMDPreVenda p;
+    return p;
+}
+
+bool TMDPreVenda::AbrirPreVenda(const QDate &, int PRV_CONTROLE)
+{
+    FecharPreVenda();
+    const SqlParams p{{"LOJ", MD->iLojaPadrao}, {"PRV", PRV_CONTROLE}};
+    if (!cdsPreVenda.Abrir(*MD, kSqlPreVenda, TMDDatabase::ibtPrincipal, p)
+        || !cdsPreVendaItem.Abrir(*MD, kSqlItens, TMDDatabase::ibtPrincipal, p)
+        || !cdsPreVendaItemObs.Abrir(*MD, kSqlObs, TMDDatabase::ibtPrincipal, p)) {
+        FecharPreVenda();
+        return false;
+    }
+    cdsPreVenda.setTabela(QStringLiteral("PREVENDA"), {QStringLiteral("LOJ_CODIGO"), QStringLiteral("PRV_CONTROLE")});
+    cdsPreVendaItem.setTabela(QStringLiteral("PREVENDAITEM"), {QStringLiteral("LOJ_CODIGO"), QStringLiteral("PRV_CONTROLE"),
+                                                              QStringLiteral("PVI_NUMLANCTO")});
+    cdsPreVendaItem.setCamposSomenteLeitura({QStringLiteral("FUN_CODIGO"), QStringLiteral("PRO_DESCRICAO"),
+                                             QStringLiteral("PRO_UNIDADE"), QStringLiteral("PRO_IMAGEM"),
+                                             QStringLiteral("PRO_CODBARRA"), QStringLiteral("PNI_DESCRICAO")});
+    if (!cdsPreVendaItem.hasField(QStringLiteral("SubTotal")))
+        cdsPreVendaItem.adicionarCampoCalculado({QStringLiteral("SubTotal"), FieldType::Numeric, 0, 4},
+                                            [](const ClientDataSet &c) {
+                                                return SqlValue(Untfuncoes::Arredondar(
+                                                    c.FieldByName(QStringLiteral("PVI_QTDE")).asCurrency()
+                                                        * c.FieldByName(QStringLiteral("PVI_VALOR")).asCurrency(),
+                                                    2));
+                                            });
+    cdsPreVendaItem.setIndexFieldNames(QStringLiteral("PVI_NUMLANCTO"));
+    cdsPreVendaItem.setFilter(QStringLiteral("PVI_CANCELADO = 'N'"));
+    cdsPreVendaItem.setFiltered(true);
+    cdsPreVendaItemObs.setTabela(QStringLiteral("PREVENDAITEMOBS"),
+                                 {QStringLiteral("LOJ_CODIGO"), QStringLiteral("PRV_CONTROLE"),
+                                  QStringLiteral("PVI_NUMLANCTO"), QStringLiteral("OBS_CODIGO")});
+    cdsPreVendaItemObs.setCamposSomenteLeitura({QStringLiteral("OBS_DESCRICAOCAD")});
+    cdsPreVenda.First();
+    return true;
+}
+
+void TMDPreVenda::FecharPreVenda()
+{
+    cdsPreVendaItemObs.Close();
+    cdsPreVendaItem.Close();
+    cdsPreVenda.Close();
+}
+
+int TMDPreVenda::novoNumero()
+{
+    const int loja = MD->iLojaPadrao;
+    if (MD->gb_SISTHMLG) {
+        int n = MD->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 0, false);
+        if (n > 999999999)
+            n = MD->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 1, true);
+        return n;
+    }
+    return MD->GerarControleData(loja, MD->dCAI_DATA, QStringLiteral("PRV_CONTROLE"), 0, false);
+}
+
+int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CODIGO, int PRV_POCKETID)
+{
+    int numero = novoNumero();
+    int oim = 0;
+    const bool aleatorio = MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDCTRLALEAT"));
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY"))) {
+        oim = MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("OIM_CONTROLE"), 0, false);
+        if (aleatorio && oim > 0)
+            oim = Untfuncoes::RandomicoBalcao(oim);
+    }
+    if (numero <= 0)
+        return numero;
+    // Daily numbers repeat over the days: skip forward to one free in the store.
+    for (int tentativas = 0; tentativas < 1000; ++tentativas) {
+        if (!AbrirPreVenda(MD->dCAI_DATA, numero))
+            return 0;
+        if (cdsPreVenda.IsEmpty())
+            break;
+        numero = novoNumero();
+        if (numero <= 0)
+            return numero;
+    }
+    cdsPreVenda.Append();
+    cdsPreVenda.setValue(QStringLiteral("LOJ_CODIGO"), MD->iLojaPadrao);
+    cdsPreVenda.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+    cdsPreVenda.setValue(QStringLiteral("PRV_CONTROLE"), numero);
+    cdsPreVenda.setValue(QStringLiteral("PRV_HORA"), QTime::currentTime());
+    cdsPreVenda.setValue(QStringLiteral("PRV_SITUACAO"), QStringLiteral("A"));
+    cdsPreVenda.setValue(QStringLiteral("PRV_AREA"), PRV_AREA);
+    cdsPreVenda.setValue(QStringLiteral("PRV_TERMINAL"), PRV_TERMINAL);
+    cdsPreVenda.setValue(QStringLiteral("OIM_CONTROLE"), oim);
+    cdsPreVenda.setValue(QStringLiteral("FUN_CODIGO"), FUN_CODIGO);
+    cdsPreVenda.setValue(QStringLiteral("PRV_CTRLALEAT"), aleatorio ? Untfuncoes::RandomicoBalcao(numero) : numero);
+    cdsPreVenda.setValue(QStringLiteral("PRV_POCKETID"), PRV_POCKETID);
+    cdsPreVenda.Post();
+    return numero;
+}
+
+bool TMDPreVenda::InserirPreVendaItem(bool, const QDate &, int PRV_CONTROLE, int &PVI_NUMLANCTO, int PRO_CODIGO,
+                                      const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
+                                      const QString &PNI_DESCRICAO, const QString &PRO_UNIDADE, const QString &,
+                                      Currency PVI_VALOR, Currency, Currency PVI_QTDE, const QString &PVI_IMPR,
+                                      const QString &PVI_CANCELADO, const QString &PVI_OBSERVACAO, int DPI_CODIGO,
+                                      int PVI_COMBINADO, int PVI_TRP, int PVI_COMPOSTO,
+                                      const QString &PVI_COMPOSTOPRINCIPAL, const QString &PVI_COMPOSTOTIPO,
+                                      int PVI_NUMLANCTOPRINCIPAL, const QString &PVI_VOOBRIGATORIA, int PRP_CODIGO,
+                                      int PPI_SEQ, bool)
+{
+    if (!cdsPreVenda.Active())
+        return false;
+    if (cdsPreVenda.Eof())
+        cdsPreVenda.First();
+    // A number already taken moves on to the next free one.
+    while (cdsPreVendaItem.Locate(QStringLiteral("PVI_NUMLANCTO"), {SqlValue(PVI_NUMLANCTO)}))
+        ++PVI_NUMLANCTO;
+    for (int tentativa = 0; tentativa < 10; ++tentativa) {
+        try {
+            ClientDataSet &i = cdsPreVendaItem;
+            i.Append();
+            i.setValue(QStringLiteral("LOJ_CODIGO"), cdsPreVenda.FieldByName(QStringLiteral("LOJ_CODIGO")));
+            i.setValue(QStringLiteral("PRV_CONTROLE"), PRV_CONTROLE);
+            i.setValue(QStringLiteral("PVI_NUMLANCTO"), PVI_NUMLANCTO);
+            i.setValue(QStringLiteral("PRO_CODIGO"), PRO_CODIGO);
+            i.setValue(QStringLiteral("PRO_CODBARRA"), PRO_CODBARRA);
+            i.setValue(QStringLiteral("PNI_NIVEL"), PNI_NIVEL);
+            i.setValue(QStringLiteral("PRO_DESCRICAO"), PRO_DESCRICAO);
+            i.setValue(QStringLiteral("PNI_DESCRICAO"), PNI_DESCRICAO);
+            i.setValue(QStringLiteral("PRO_UNIDADE"), PRO_UNIDADE);
+            i.setValue(QStringLiteral("PVI_VALOR"), PVI_VALOR);
+            i.setValue(QStringLiteral("PVI_QTDE"), PVI_QTDE);
+            i.setValue(QStringLiteral("PVI_IMPR"), PVI_IMPR);
+            i.setValue(QStringLiteral("PVI_OBSERVACAO"), PVI_OBSERVACAO.isEmpty() ? SqlValue() : SqlValue(PVI_OBSERVACAO));
+            i.setValue(QStringLiteral("DPI_CODIGO"), DPI_CODIGO);
+            i.setValue(QStringLiteral("PVI_COMBINADO"), PVI_COMBINADO);
+            i.setValue(QStringLiteral("PVI_TRP"), PVI_TRP);
+            i.setValue(QStringLiteral("PVI_COMPOSTO"), PVI_COMPOSTO);
+            i.setValue(QStringLiteral("PVI_COMPOSTOPRINCIPAL"), PVI_COMPOSTOPRINCIPAL);
+            i.setValue(QStringLiteral("PVI_COMPOSTOTIPO"), PVI_COMPOSTOTIPO);
+            i.setValue(QStringLiteral("PVI_CANCELADO"), PVI_CANCELADO);
+            i.setValue(QStringLiteral("PVI_NUMLANCTOPRINCIPAL"), nuloAbaixoDe1(PVI_NUMLANCTOPRINCIPAL));
+            i.setValue(QStringLiteral("PRP_CODIGO"), nuloAbaixoDe1(PRP_CODIGO));
+            i.setValue(QStringLiteral("PPI_SEQ"), nuloAbaixoDe1(PPI_SEQ));
+            i.setValue(QStringLiteral("PVI_VOOBRIGATORIA"),
+                       PVI_VOOBRIGATORIA.isEmpty() ? SqlValue() : SqlValue(PVI_VOOBRIGATORIA));
+            i.setValue(QStringLiteral("PVI_TIPOVENDASITE"), int(MD->ObterTipoVendaSite(1, 0)));
+            i.Post();
+            return true;
+        } catch (const ClientDataSetError &) {
+            cdsPreVendaItem.Cancel();
+        }
+    }
+    return false;
+}
+
+Currency TMDPreVenda::TotalItemPreVenda(int PRV_CONTROLE)
+{
+    ClientDataSet &i = cdsPreVendaItem;
+    if (!i.Active())
+        return Currency();
+    Currency total;
+    for (i.First(); !i.Eof(); i.Next()) {
+        if (i.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger() == MD->iLojaPadrao
+            && i.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger() == PRV_CONTROLE)
+            total += i.FieldByName(QStringLiteral("SubTotal")).asCurrency();
+    }
+    i.First();
+    return total;
+}
+
+void TMDPreVenda::AlterarSituacaoPreVenda(const QDate &, int PRV_CONTROLE, const QString &PRV_SITUACAO)
+{
+    if (!cdsPreVenda.Active())
+        return;
+    if (cdsPreVenda.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger() != PRV_CONTROLE
+        && !cdsPreVenda.Locate(QStringLiteral("LOJ_CODIGO;PRV_CONTROLE"), {SqlValue(MD->iLojaPadrao), SqlValue(PRV_CONTROLE)}))
+        return;
+    cdsPreVenda.Edit();
+    cdsPreVenda.setValue(QStringLiteral("PRV_SITUACAO"), PRV_SITUACAO);
+    cdsPreVenda.Post();
+}
+
+void TMDPreVenda::CancPreVendaItem(const QString &, const QDateTime &, const QString &)
+{
+    if (cdsPreVendaItem.IsEmpty())
+        return;
+    cdsPreVendaItem.Edit();
+    cdsPreVendaItem.setValue(QStringLiteral("PVI_CANCELADO"), QStringLiteral("S"));
+    cdsPreVendaItem.Post();
+}
+
+void TMDPreVenda::CancelarPreVenda(int iPRV_CONTROLE, const QString &USU_NOMEAut, const QString &Momento)
+{
+    AlterarSituacaoPreVenda(cdsPreVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), iPRV_CONTROLE,
+                            QStringLiteral("C"));
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int guarda = 0; !cdsPreVendaItem.IsEmpty() && guarda < 10000; ++guarda) {
+        cdsPreVendaItem.First();
+        CancPreVendaItem(USU_NOMEAut, agora, Momento);
+    }
+}
+
+bool TMDPreVenda::GravarPreVenda()
+{
+    if (!cdsPreVenda.Active())
+        return false;
+    int erros = cdsPreVenda.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+    if (erros == 0)
+        erros = cdsPreVendaItem.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+    if (erros == 0)
+        erros = cdsPreVendaItemObs.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+    if (erros != 0) {
+        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    return true;
+}
+
+void TMDPreVenda::InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE,
+                              int PVI_NUMLANCTO)
+{
+    MD->ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                                   "PRV_CONTROLE, PVI_NUMLANCTO) VALUES (:LOJ, :DATA, :VEN, :VIT, :PRV, :PVI)"),
+                    3, TMDDatabase::ibtAuxiliar,
+                    {{"LOJ", MD->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"VIT", VIT_NUMLANCTO},
+                     {"PRV", PRV_CONTROLE}, {"PVI", PVI_NUMLANCTO}});
+}
+
+QString TMDPreVenda::AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, int PRV_CONTROLE,
+                                      const QString &NumeLancto)
+{
+    QSet<int> itens;
+    for (const QString &n : NumeLancto.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        itens.insert(n.trimmed().toInt());
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PVI_NUMLANCTO FROM VENDAITEMIMPPREVENDA WHERE LOJ_CODIGO = :LOJ "
+                                     "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND PRV_CONTROLE = :PRV "
+                                     "ORDER BY PVI_NUMLANCTO"),
+                      ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MD->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"PRV", PRV_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return {};
+    QStringList out;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        if (itens.contains(int(ds->Field(0).asInteger())))
+            out << QString::number(ds->Field(1).asInteger());
+    return out.join(QStringLiteral(", "));
+}

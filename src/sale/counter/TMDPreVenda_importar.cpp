@@ -1,0 +1,293 @@
+// Import of a pre-sale into the open counter sale, and the cancellation of pre-sales left open
+// from earlier days.
+#include "sale/counter/TMDPreVenda.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TmdBalcao.h"
+#include "core/settings/Untmd.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+QString sqlItens(bool filtrarTipo)
+{
+    QString rota = QStringLiteral("PVI.PVI_TRP");
+    if (MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("D"))
+        rota = MD->ConfiguracaoAtiva(QStringLiteral("CFG_TRPPDV")) ? QStringLiteral("RTP.TRP_CODIGO")
+                                                                   : QStringLiteral("R.TRP_CODIGO");
+    QString sql = QStringLiteral(
+        "SELECT PVI.PVI_NUMLANCTO, PVI.PRO_CODIGO, PVI.PNI_NIVEL, PVI.PVI_QTDE, PVI.PVI_VALOR, PVI.PVI_VALORPO, "
+        "PVI.PVI_COMBINADO, PVI.PVI_IMPR, PVI.DPI_CODIGO, %1 AS PVI_TRP, PVI.PVI_OBSERVACAO, PVI.PVI_HRPRODUCAOINI, "
+        "PVI.PVI_HRPRODUCAOFIM, P.PRO_DESCRICAO, P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_UNIDADE, N.PNI_DESCRICAO, "
+        "PVI.PVI_NUMLANCTOPRINCIPAL, PVI.PVI_VOOBRIGATORIA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA "
+        "FROM PREVENDAITEM PVI "
+        "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = PVI.LOJ_CODIGO AND N.PRO_CODIGO = PVI.PRO_CODIGO AND N.PNI_NIVEL = PVI.PNI_NIVEL "
+        "JOIN CADPRODUTO P ON P.LOJ_CODIGO = PVI.LOJ_CODIGO AND P.PRO_CODIGO = PVI.PRO_CODIGO "
+        "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = PVI.LOJ_CODIGO AND R.PRO_CODIGO = PVI.PRO_CODIGO "
+        "LEFT JOIN RELTRPPDV RTP ON RTP.LOJ_CODIGO = PVI.LOJ_CODIGO AND RTP.PRO_CODIGO = PVI.PRO_CODIGO "
+        "AND RTP.PDV_CODIGO = :PDV AND RTP.TPD_SEQUENCIA = 1 "
+        "WHERE PVI.LOJ_CODIGO = :LOJ AND PVI.PRV_CONTROLE = :PRV AND COALESCE(PVI.PVI_CANCELADO, 'N') = 'N'")
+                      .arg(rota);
+    if (filtrarTipo)
+        sql += QStringLiteral(" AND PVI.PVI_TIPOVENDASITE = :TVS");
+    return sql + QStringLiteral(" ORDER BY PVI.PVI_NUMLANCTO");
+}
+
+int maiorCombinado()
+{
+    int maior = 0;
+    ClientDataSet &it = MD->cdsVendaItem;
+    if (!it.Active())
+        return 0;
+    const bool filtrado = it.Filtered();
+    it.setFiltered(false);
+    for (it.First(); !it.Eof(); it.Next())
+        maior = std::max(maior, int(it.FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger()));
+    it.setFiltered(filtrado);
+    it.Last();
+    return maior;
+}
+} // namespace
+
+bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    if (iTipoVenda != 1)
+        return false; // the delivery import belongs to the delivery module
+    const int loja = MD->iLojaPadrao;
+    const bool filtrar = MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
+    SqlParams p{{"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PDV", MD->iPDV_CODIGO}};
+    if (filtrar)
+        p.push_back({"TVS", int(MD->ObterTipoVendaSite(iTipoVenda, 0))});
+    DataSetPtr itens;
+    if (MD->Consultar(sqlItens(filtrar), itens, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || itens->IsEmpty()) {
+        if (!Expirada)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há item para ser importado."));
+        return false;
+    }
+    DataSetPtr obs, cab;
+    MD->Consultar(QStringLiteral("SELECT O.PVI_NUMLANCTO, O.OBS_CODIGO, C.OBS_DESCRICAO FROM PREVENDAITEMOBS O JOIN "
+                                 "CADOBSERVACAO C ON C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO "
+                                 "WHERE O.LOJ_CODIGO = :LOJ AND O.PRV_CONTROLE = :PRV ORDER BY O.PVI_NUMLANCTO"),
+                  obs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}});
+    MD->Consultar(QStringLiteral("SELECT PRV_CPFCNPJ, FUN_CODIGO, OIM_CONTROLE, PRV_CTRLALEAT FROM PREVENDA "
+                                 "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+                  cab, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}});
+    const int garcom = cab && !cab->IsEmpty() ? int(cab->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger()) : 0;
+    if (cab && !cab->IsEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
+        bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
+        bal.iDOI_CODIGO = bal.sDOC_DOCUMENTO.size() == 11 ? 2 : 1;
+    }
+    if (Expirada)
+        bal.bSistemaECF = Untmd::gb_VendBalcFisc;
+    if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("D"), Expirada))
+        return false;
+    if (bal.iVEN_CONTROLE <= 0 || bal.iVBA_CTRLALEAT <= 0)
+        return false;
+    if (bal.iVIT_NUMLANCTO == 0)
+        bal.iVIT_NUMLANCTO = bal.iVIT_NUMLANCTOF = 1;
+
+    // The pre-sale goes with the sale (its situation follows the sale's closing or cancelling).
+    ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+    if (!imp.Locate(QStringLiteral("PRV_CONTROLE"), {SqlValue(iPRV_CONTROLE)})) {
+        imp.Append();
+        imp.setValue(QStringLiteral("LOJ_CODIGO"), loja);
+        imp.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+        imp.setValue(QStringLiteral("VEN_CONTROLE"), bal.iVEN_CONTROLE);
+        imp.setValue(QStringLiteral("PRV_CONTROLE"), iPRV_CONTROLE);
+        if (cab && !cab->IsEmpty()) {
+            imp.setValue(QStringLiteral("OIM_CONTROLE"), cab->FieldByName(QStringLiteral("OIM_CONTROLE")));
+            imp.setValue(QStringLiteral("PRV_CTRLALEAT"), cab->FieldByName(QStringLiteral("PRV_CTRLALEAT")));
+        }
+        imp.Post();
+    }
+
+    const bool fiscal = bal.bSistemaECF;
+    const int combinadoBase = maiorCombinado();
+    int grupoAnterior = 0, combinadoAtual = 0, novosGrupos = 0;
+    for (itens->First(); !itens->Eof(); itens->Next()) {
+        auto f = [&](const char *n) { return itens->FieldByName(QString::fromLatin1(n)); };
+        const int pvi = int(f("PVI_NUMLANCTO").asInteger());
+        const int produto = int(f("PRO_CODIGO").asInteger());
+        const QString nivelDesc = f("PNI_DESCRICAO").asString().trimmed();
+        QString descricao = f("PRO_DESCRICAO").asString().trimmed();
+        if (!nivelDesc.isEmpty())
+            descricao += QLatin1Char('/') + nivelDesc;
+        QString VIT_CF = QStringLiteral("N");
+        const int grupo = int(f("PVI_COMBINADO").asInteger());
+        if (grupo != grupoAnterior) {
+            combinadoAtual = grupo > 0 ? combinadoBase + ++novosGrupos : 0;
+            grupoAnterior = grupo;
+        }
+        QString codigo = f("PRO_CODBARRA").asString();
+        if (codigo.isEmpty())
+            codigo = QString::number(produto);
+        const int principalPvi = int(f("PVI_NUMLANCTOPRINCIPAL").asInteger());
+        const int principal = principalPvi > 0 ? bal.iVIT_NUMLANCTO - (pvi - principalPvi) : 0;
+        const Currency qtde = f("PVI_QTDE").asCurrency();
+        const Currency valor = f("PVI_VALOR").asCurrency();
+        const Currency subtotal = Untfuncoes::Arredondar(qtde * valor, 2);
+        int numero = bal.iVIT_NUMLANCTO;
+        int numeroF = subtotal > Currency() ? bal.iVIT_NUMLANCTOF : 0;
+        QString aliquota;
+        if (fiscal && subtotal > Currency()) {
+            bal.iPRO_CODIGO = produto;
+            QString motivo;
+            if (MD->aoBuscaAliquota && !MD->aoBuscaAliquota(produto, aliquota, motivo))
+                Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
+            if (!MD->aoBuscaAliquota)
+                aliquota = TmdBalcao::AliquotaCadastro(produto);
+            const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false);
+            if (!resumida.isEmpty())
+                descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
+            VIT_CF = QStringLiteral("S");
+            const ClientDataSet &v = MD->cdsVenda;
+            MD->GravarControlepOperacaoItem(1, v.FieldByName(QStringLiteral("VEN_CF")).asString(), loja, MD->dCAI_DATA,
+                                            bal.iVEN_CONTROLE, 1, numero, numeroF, QTime::currentTime(), produto,
+                                            int(f("PNI_NIVEL").asInteger()), valor, f("PVI_VALORPO").asCurrency(), qtde,
+                                            f("PVI_IMPR").asString(), garcom, QStringLiteral("N"),
+                                            f("PVI_OBSERVACAO").asString(), int(f("DPI_CODIGO").asInteger()),
+                                            combinadoAtual, int(f("PVI_TRP").asInteger()), Currency(), 0, {}, {}, -1,
+                                            MD->ObterTipoVendaSite(1, 0), 0, aliquota, VIT_CF, principal,
+                                            f("PVI_VOOBRIGATORIA").asString(), 0, false);
+            const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
+            const QString tipo = MD->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
+            if (!Untecf::RegistrarItem(MD->iECF, QString::number(produto), descricao, aliquota, tipo,
+                                       qtde.format(fracao ? QStringLiteral("#########0.000") : Untfuncoes::MascaraQTDE()),
+                                       QStringLiteral("2"), valor.format(QStringLiteral("#####0.00")), QStringLiteral("%"),
+                                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),
+                                       f("PRO_UNIDADE").asString(), numeroF))
+                return false;
+        }
+        const QDate data = Expirada && MD->dDATA_ECF.isValid() ? MD->dDATA_ECF.date() : MD->dCAI_DATA;
+        MD->InserirVendaItem(true, data, f("PVI_HRPRODUCAOINI").asDateTime(), f("PVI_HRPRODUCAOFIM").asDateTime(),
+                             bal.iVEN_CONTROLE, numero, numeroF, QTime::currentTime(), produto,
+                             f("PRO_CODBARRA").asString(), int(f("PNI_NIVEL").asInteger()), descricao, nivelDesc, {},
+                             f("PRO_UNIDADE").asString(), {}, valor, f("PVI_VALORPO").asCurrency(), Currency(), qtde,
+                             f("PVI_IMPR").asString(), garcom, QStringLiteral("N"), QStringLiteral("N"),
+                             f("PVI_OBSERVACAO").asString(), int(f("DPI_CODIGO").asInteger()), combinadoAtual,
+                             int(f("PVI_TRP").asInteger()), 0, {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, aliquota,
+                             VIT_CF, principal, f("PRO_BALANCA").asString() == QLatin1String("S"),
+                             f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
+                             f("PVI_VOOBRIGATORIA").asString(), 0, 0, f("PRO_IMPRDEPTODESMEMBRARVO").asString(), false,
+                             {}, {});
+        if (MD->AplicarVenda() == 0) {
+            MD->ConfirmarTransacaoPermanecerAberta(1);
+            if (VIT_CF == QLatin1String("S"))
+                MD->ExcluirControleOperacao();
+        }
+        bal.vTotBruto += subtotal;
+        if (!Expirada)
+            Untfuncoes::TXTRegItem(bal.memCupom, QString::number(numero), codigo, {}, f("PVI_OBSERVACAO").asString(),
+                                   valor, qtde, f("PRO_UNIDADE").asString(), nivelDesc, descricao);
+        MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
+                                       "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
+                        3, TMDDatabase::ibtAuxiliar,
+                        {{"VEN", bal.iVEN_CONTROLE}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}});
+        InseItemImp(MD->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi);
+        if (obs) {
+            for (obs->First(); !obs->Eof(); obs->Next())
+                if (obs->Field(0).asInteger() == pvi)
+                    MD->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false);
+        }
+        bal.iVIT_NUMLANCTO = numero + 1;
+        if (subtotal > Currency())
+            bal.iVIT_NUMLANCTOF = numeroF + 1;
+    }
+    if (MD->AplicarVenda() == 0)
+        MD->ConfirmarTransacaoPermanecerAberta(1);
+    return true;
+}
+
+void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
+{
+    MD->bNaoValidarDatasECF = true;
+    bool pendente = false;
+    QString movimento;
+    if (Untecf::ZPendente(MD->iECF, pendente) && !pendente && Untecf::DataMovimento(MD->iECF, movimento, false)) {
+        QDate dia = QDate::fromString(movimento, QStringLiteral("dd/MM/yyyy"));
+        const bool valida = dia.isValid();
+        if (!valida) {
+            QString data, hora;
+            Untecf::DataHoraImpressora(MD->iECF, data, hora, false);
+            dia = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        }
+        const QDate limite = dia.addDays(-2);
+        DataSetPtr ds;
+        if (dia.isValid()
+            && MD->Consultar(QStringLiteral("SELECT FIRST 1 PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND "
+                                            "CAI_DATA <= :DATA AND PRV_SITUACAO = 'A'"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"DATA", limite}})
+                   == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            if (!valida)
+                Untecf::ValidarAbrirDiaECF(MD->iECF);
+            CancelarPreVendaDatasAnteriores(limite, true);
+        }
+    }
+    MD->bNaoValidarDatasECF = false;
+}
+
+bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2)
+{
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, cancelando pré-vendas..."), false, false);
+    DataSetPtr ds;
+    if (CancelamentoD2
+        && MD->Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND "
+                                        "PDV_CODIGO = :PDV ORDER BY CAI_DATA DESC, CAI_ABERTURA DESC"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PDV", MD->iPDV_CODIGO}})
+               == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        MD->dCAI_DATA = ds->Field(0).asDate();
+        MD->iCAI_ABERTURA = int(ds->Field(1).asInteger());
+        MD->dDATA_ECF = QDateTime(MD->dCAI_DATA, QTime());
+    }
+    bool diaAberto = false;
+    if (Untmd::gb_VendBalcFisc)
+        Untecf::ValidarDiaOperante(MD->iECF, false, diaAberto, false);
+    if (!diaAberto && !CancelamentoD2 && Untmd::gb_VendBalcFisc)
+        return false;
+    if (MD->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :DATA "
+                                     "AND PRV_SITUACAO = 'A' ORDER BY PRV_CONTROLE"),
+                      ds, TMDDatabase::ibtTEF, {{"LOJ", MD->iLojaPadrao}, {"DATA", dDATA}})
+        != TMDDatabase::rsOk)
+        return false;
+    const QString terminal = MD->sPDV_BALTERMAUTOATENDIMENTO;
+    MD->sPDV_BALTERMAUTOATENDIMENTO.clear();
+    bool ok = true;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int prv = int(ds->Field(0).asInteger());
+        if (!ImportarPreVenda(prv, 1, true)) {
+            ok = false;
+            if (mdBalcao && mdBalcao->bVendaAberta && !mdBalcao->CancelarVendaAberta(QStringLiteral("D"), true))
+                break;
+            continue;
+        }
+        if (mdBalcao->bSistemaECF) {
+            tFinalizadores dinheiro;
+            dinheiro.VFI_NUMFINA = 1;
+            dinheiro.Codigo = 1;
+            dinheiro.Nome = QStringLiteral("Dinheiro");
+            dinheiro.ECF_DESCRICAO = QStringLiteral("Dinheiro");
+            dinheiro.Valor = mdBalcao->vTotBruto;
+            bool via = false;
+            Untecf::FinalizarCupom(MD->iECF, MD->sNumeroSerieECF, mdBalcao->sVEN_COO, mdBalcao->sVEN_CCF,
+                                   QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00"), {dinheiro},
+                                   {QStringLiteral("PV") + QString::number(prv).rightJustified(10, QLatin1Char('0'))},
+                                   false, {}, {}, {}, mdBalcao->vTotBruto, nullptr, via, false, false);
+        }
+        if (!mdBalcao->CancelarVendaAberta(QStringLiteral("D"), true)) {
+            ok = false;
+            break;
+        }
+        MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+                        3, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}});
+    }
+    MD->sPDV_BALTERMAUTOATENDIMENTO = terminal;
+    MD->DesbloquearTecladoMouse();
+    return ok;
+}

@@ -1,0 +1,289 @@
+#include "sale/counter/TmdBalcao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <memory>
+
+TmdBalcao *mdBalcao = nullptr;
+
+namespace {
+std::unique_ptr<TmdBalcao> s_modulo;
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+QString valorTela(Currency v)
+{
+    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+} // namespace
+
+int Untfuncoes::RandomicoBalcao(int n)
+{
+    int valor = 307;
+    for (int i = 1; i < n; ++i) {
+        valor += 307;
+        if (valor > 999)
+            valor -= 999;
+    }
+    return valor;
+}
+
+TmdBalcao::TmdBalcao()
+{
+    Untfuncoes::CriarListaCupom(cdsCupom);
+}
+
+TmdBalcao::~TmdBalcao()
+{
+    if (mdBalcao == this)
+        mdBalcao = nullptr;
+}
+
+TmdBalcao::Ganchos &TmdBalcao::ganchos()
+{
+    static Ganchos g;
+    return g;
+}
+
+TmdBalcao *TmdBalcao::instancia()
+{
+    return mdBalcao;
+}
+
+TmdBalcao &TmdBalcao::criar()
+{
+    if (!mdBalcao) {
+        s_modulo = std::make_unique<TmdBalcao>();
+        mdBalcao = s_modulo.get();
+    }
+    return *mdBalcao;
+}
+
+void TmdBalcao::liberar()
+{
+    s_modulo.reset();
+    mdBalcao = nullptr;
+}
+
+bool TmdBalcao::PreVendaTerminal() const
+{
+    return MD->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
+}
+
+bool TmdBalcao::VendaFiscal(const QString &ModoVenda) const
+{
+    return bSistemaECF && ModoVenda != QLatin1String("AA");
+}
+
+void TmdBalcao::atualizarTela(const QString &ModoVenda)
+{
+    if (aoAtualizarTela)
+        aoAtualizarTela(ModoVenda);
+}
+
+int TmdBalcao::NovoVBA_CONTROLE()
+{
+    return MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("VBA_CONTROLE"), 0, false);
+}
+
+int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE)
+{
+    const int numero = NovoVBA_CONTROLE();
+    if (numero <= 0)
+        return -1;
+    ClientDataSet &vba = MD->cdsVendaBalcao;
+    vba.Append();
+    vba.setValue(QStringLiteral("LOJ_CODIGO"), MD->iLojaPadrao);
+    vba.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+    vba.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
+    vba.setValue(QStringLiteral("VBA_CONTROLE"), numero);
+    const int mostrado = MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALCTRLALEATORIO"))
+                             ? Untfuncoes::RandomicoBalcao(numero)
+                             : numero;
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALVIAGEM")) && !sVBA_VIAGEM.isEmpty())
+        vba.setValue(QStringLiteral("VBA_VIAGEM"), sVBA_VIAGEM);
+    else
+        vba.Clear(QStringLiteral("VBA_VIAGEM"));
+    vba.setValue(QStringLiteral("VBA_CTRLALEAT"), mostrado);
+    vba.Post();
+    return mostrado;
+}
+
+void TmdBalcao::cancelarCupomAberto(bool abriuCupom)
+{
+    if (abriuCupom)
+        Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), false, true);
+}
+
+void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada)
+{
+    if (PreVendaExpirada || ModoVenda != QLatin1String("D"))
+        return;
+    lbSubtotal = QStringLiteral("0,00");
+    atualizarTela(ModoVenda);
+}
+
+bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
+{
+    const bool aa = ModoVenda == QLatin1String("AA");
+    if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !aa) {
+        TMDCaixa &caixa = TMDCaixa::instancia();
+        if (!caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()))
+            return false;
+        if (!caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA))
+            return false;
+    }
+    if (ganchos().AntesAbrirCupom)
+        ganchos().AntesAbrirCupom();
+    if (bVendaAberta)
+        return false;
+
+    const bool fiscal = VendaFiscal(ModoVenda);
+    QString horaECF;
+    if (fiscal) {
+        const int ecf = MD->iECF;
+        if (!Untecf::ValidarECF(ecf, sVEN_NUMSERIE, sVEN_DATAECF, true, true, true, false))
+            return false;
+        if (!Untecf::AbrirCupom(ecf, sDOC_DOCUMENTO, QStringLiteral("0"), sVEN_NOMECLI, sVEN_ENDERECOCLI)) {
+            if (Untfuncoes::Confirmar(QStringLiteral("Destrava Cupom?")))
+                Untecf::DestravarCupom(ecf);
+            InicializarVenda(ModoVenda, PreVendaExpirada);
+            if (!PreVendaExpirada && ModoVenda == QLatin1String("D"))
+                memCupom.clear();
+            return false;
+        }
+        if (!Untecf::NumeroCupom(ecf, sVEN_COO)) {
+            limparCamposItemTela(ModoVenda, PreVendaExpirada);
+            return false;
+        }
+        if (sVEN_DATAECF.isEmpty() || !QDate::fromString(sVEN_DATAECF, QStringLiteral("dd/MM/yyyy")).isValid()) {
+            if (!Untecf::DataMovimento(ecf, sVEN_DATAECF, false)) {
+                limparCamposItemTela(ModoVenda, PreVendaExpirada);
+                return false;
+            }
+        }
+        if (!Untecf::NumeroCCF(ecf, sVEN_CCF)) {
+            limparCamposItemTela(ModoVenda, PreVendaExpirada);
+            return false;
+        }
+        if (MD->gb_SISTHMLG) {
+            QString data;
+            Untecf::DataHoraImpressora(ecf, data, horaECF, false);
+        }
+    }
+    const QString VEN_CF = fiscal ? QStringLiteral("S") : QStringLiteral("N");
+
+    if (!PreVendaTerminal()) {
+        iVEN_CONTROLE = MD->InserirVenda(1, quint8(MD->gi_CodiVendSiteBalc), iDOI_CODIGO, VEN_CF, sVEN_NUMSERIE,
+                                         sVEN_COO, sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVEN_DATAECF,
+                                         sVEN_CCF, sVEN_DOTZID, MD->iNumeroECF);
+        if (iVEN_CONTROLE > 0) {
+            if (MD->gb_SISTHMLG && !horaECF.isEmpty()) {
+                MD->cdsVenda.Edit();
+                MD->cdsVenda.setValue(QStringLiteral("VEN_HORACF"), QTime::fromString(horaECF, QStringLiteral("HH:mm:ss")));
+                MD->cdsVenda.Post();
+            }
+            iVBA_CTRLALEAT = InserirVdBalcao(iVEN_CONTROLE);
+            if (iVBA_CTRLALEAT < 1) {
+                cancelarCupomAberto(fiscal);
+                MD->CancelarAlteracoesVenda();
+                MD->FecharVenda();
+                InicializarVenda(ModoVenda, PreVendaExpirada);
+                return false;
+            }
+            if (!PreVendaExpirada && (ModoVenda == QLatin1String("D") || ModoVenda == QLatin1String("TS"))) {
+                lbControle = QString::number(iVBA_CTRLALEAT);
+                if (ModoVenda == QLatin1String("D"))
+                    Untfuncoes::TXTAbrirCupom(memCupom);
+            }
+            if (MD->AplicarVenda() == 0)
+                MD->ConfirmarTransacaoPermanecerAberta(1);
+            bVendaAberta = true;
+            MD->InicVariRestProd();
+            atualizarTela(ModoVenda);
+            return true;
+        }
+    } else {
+        TMDPreVenda &pv = TMDPreVenda::instancia();
+        iPRV_CONTROLE = pv.InserirPreVenda(0, 0, 0, MD->iFUN_CODIGO, MD->iPDV_CODIGO);
+        if (iPRV_CONTROLE > 0) {
+            iPRV_CTRLALEAT = int(pv.cdsPreVenda.FieldByName(QStringLiteral("PRV_CTRLALEAT")).asInteger());
+            if (!PreVendaExpirada)
+                lbControle = QString::number(iPRV_CTRLALEAT);
+            bVendaAberta = true;
+            atualizarTela(ModoVenda);
+            return true;
+        }
+    }
+    cancelarCupomAberto(fiscal);
+    InicializarVenda(ModoVenda, PreVendaExpirada);
+    return false;
+}
+
+void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada)
+{
+    iVEN_CONTROLE = iPRV_CONTROLE = iVBA_CTRLALEAT = iPRV_CTRLALEAT = 0;
+    iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
+    vTotBruto = vVEN_VLRDESCTO = Currency();
+    bVendaAberta = false;
+
+    iPRO_CODIGO = iPRO_CODIGOPRINCIPAL = iPNI_NIVEL = iDPI_CODIGO = iVIT_TRP = 0;
+    vPNI_VALOR = vPNI_VALORPO = Currency();
+    sPRO_DESCRICAO.clear();
+    sPNI_DESCRICAO.clear();
+    sPRO_UNIDADE.clear();
+    sALI_FISCAL.clear();
+    sVIT_OBSERVACAO.clear();
+    bPRO_BALANCA = bPRO_QTDEFRACIONADA = false;
+    dtVIT_HRPRODUCAOINI = QDateTime();
+    iPRP_CODIGO = iPPI_SEQ = 0;
+    gi_NumLancPrinAux = gi_SequVOAux = gi_CodiProdVOAux = 0;
+    gb_GrupObrig = false;
+
+    sVEN_COO.clear();
+    sVEN_CCF.clear();
+    sVEN_DATAECF.clear();
+    iDOC_CODIGO = iDOI_CODIGO = 0;
+    sDOC_DOCUMENTO.clear();
+    sVEN_NOMECLI.clear();
+    sVEN_ENDERECOCLI.clear();
+    sVBA_VIAGEM.clear();
+    sVEN_DOTZID.clear();
+
+    if (PreVendaExpirada)
+        return;
+    lbControle.clear();
+    lbSubtotal = lbVlrTotal = valorTela(Currency());
+    rQtdeTela = Currency(1);
+    if (ModoVenda == QLatin1String("D")) {
+        rQtdeAux = Currency(1);
+        memCupom.clear();
+    } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("AA")) {
+        Untfuncoes::CriarListaCupom(cdsCupom);
+    }
+    atualizarTela(ModoVenda);
+}
+
+void TmdBalcao::RedirecionarZuntFood()
+{
+    if (!MD->LojaUtilAPPZuntFood())
+        return;
+    if (!MD->ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+        || MD->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0
+        || MD->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MD->iPDV_CODIGO)
+        return;
+    const Ganchos &g = ganchos();
+    if (!g.PerguntarRedirecionar)
+        return;
+    if (g.PerguntarRedirecionar(QStringLiteral("Verificar pedidos online?"), 3, 1)) {
+        if (g.AbrirMonitorPedidos)
+            g.AbrirMonitorPedidos();
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Monitor de pedidos online indisponível neste terminal."));
+    }
+}

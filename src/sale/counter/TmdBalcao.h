@@ -1,0 +1,137 @@
+#pragma once
+// The counter sale data module: the one counter sale (or pre-sale) being entered on this
+// terminal, its opening, its items and its reset. The sale rows live in the central data
+// module's sale record set; every printer step goes through the fiscal facade.
+// The screens read the receipt lines and labels kept here and register a refresh callback.
+#include "core/Currency.h"
+#include "core/db/ClientDataSet.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TmdBalcao
+{
+public:
+    TmdBalcao();
+    ~TmdBalcao();
+
+    // ---- State of the sale.
+    bool bVendaAberta = false;
+    bool bSistemaECF = false; // set by the owner; kept by InicializarVenda
+    int iVEN_CONTROLE = 0;
+    int iVBA_CTRLALEAT = 0;
+    int iPRV_CONTROLE = 0;
+    int iPRV_CTRLALEAT = 0;
+    int iVIT_NUMLANCTO = 1;
+    int iVIT_NUMLANCTOF = 1;
+    int iPGE_CODIGO = 0;
+    Currency vTotBruto;
+    Currency vVEN_VLRDESCTO;
+
+    // ---- Product being launched (filled by the caller, or by CarregarProduto).
+    int iPRO_CODIGO = 0;
+    int iPRO_CODIGOPRINCIPAL = 0;
+    QString sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_IMAGEM;
+    int iPNI_NIVEL = 0;
+    Currency vPNI_VALOR, vPNI_VALORPO;
+    int iDPI_CODIGO = 0;
+    int iVIT_TRP = 0;
+    QString sALI_FISCAL;
+    QString sVIT_OBSERVACAO;
+    QString us_DesmVO;
+    bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    QDateTime dtVIT_HRPRODUCAOINI;
+    int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    int gi_NumLancPrinAux = 0, gi_SequVOAux = 0, gi_CodiProdVOAux = 0;
+    bool gb_GrupObrig = false;
+
+    // ---- Consumer and fiscal data of the sale.
+    int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
+    QString sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVBA_VIAGEM, sVEN_DOTZID;
+    QString sVEN_NUMSERIE, sVEN_COO, sVEN_CCF, sVEN_DATAECF;
+    int iCLI_CODIGO = 0;
+    Currency rQtdeAux = Currency(1);
+
+    // ---- What the screens show (kept by the module, shown by the screens).
+    QStringList memCupom;     // keyboard text receipt
+    ClientDataSet cdsCupom;   // touch receipt list
+    QString lbControle, lbSubtotal, lbVlrTotal;
+    Currency rQtdeTela = Currency(1); // the calling screen's next quantity
+    std::function<void(const QString &ModoVenda)> aoAtualizarTela;
+
+    // ---- Interfaces.
+    int NovoVBA_CONTROLE();
+    int InserirVdBalcao(int VEN_CONTROLE);
+    bool NovaVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
+    void InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
+    void RedirecionarZuntFood();
+
+    // Looks the typed code up (product code, bar code or scale label) into the product fields
+    // and the quantity it carries; false after the look-up's own message.
+    bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
+                    const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
+    bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                     int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
+                     const QString &sPRO_IMAGEM = {}, Currency PDE_VALOR = Currency(), int idioma = 1,
+                     const QString &ps_ResgQuirm = {});
+
+    // Pre-sale terminal: stores the open pre-sale and resets the module.
+    bool FinalizarPreVenda(const QString &ModoVenda);
+    // Cancels the open sale (its coupon on a fiscal sale) without questions; true when stored.
+    bool CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar);
+
+    // A loyalty redemption: each (product, quantity in thousandths) launched marked redeemed.
+    // Without a list, the option products of the entered promotional coupons (loyalty hook).
+    bool LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+
+    bool PreVendaTerminal() const;
+    // The printer tax code from the product register (while the facade registers no look-up).
+    static QString AliquotaCadastro(int PRO_CODIGO);
+    bool VendaFiscal(const QString &ModoVenda) const;
+
+    // Hooks of neighbouring subsystems, registered at start; unset ones are skipped unless said.
+    struct Ganchos
+    {
+        // Production routing: sends the items of a launch from the given item number.
+        std::function<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto;
+        // Department tickets of the items not yet printed.
+        std::function<void()> ImprimirDepto;
+        // Composition opened by the product itself: nullopt-like -1 when none, else 0/1 result.
+        std::function<int(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica;
+        // Guided-sale steps of the launched product; false when a step was cancelled.
+        std::function<bool(int PRO_CODIGO, const QString &ModoVenda, Currency Qtde)> VendaGuiada;
+        // The online-order monitor.
+        std::function<void()> AbrirMonitorPedidos;
+        // The redirect prompt (the dialog registers itself).
+        std::function<bool(const QString &Texto, int Segundos, int Botao)> PerguntarRedirecionar;
+        // Checks before the coupon is opened (loyalty coupons).
+        std::function<void()> AntesAbrirCupom;
+        // Option products of the promotional coupons entered for the sale, and moving the
+        // launched coupons into the sale.
+        std::function<QList<int>()> ProdutosCupons;
+        std::function<void(bool VendaAberta)> TransferirCupons;
+    };
+    static Ganchos &ganchos();
+
+    static TmdBalcao *instancia();
+    static TmdBalcao &criar(); // creates the global module when absent
+    static void liberar();
+
+private:
+    void cancelarCupomAberto(bool abriuCupom);
+    void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
+    void atualizarTela(const QString &ModoVenda);
+    bool enviarProducao(int primeiroItem);
+};
+
+extern TmdBalcao *mdBalcao;
+
+namespace Untfuncoes {
+// The n-th value of the shown-number walk over 1 to 999 (307, 614, 921, 229 ...).
+int RandomicoBalcao(int n);
+} // namespace Untfuncoes

@@ -1,0 +1,56 @@
+// The ends of a counter sale the pre-sale paths need: storing a pre-sale and cancelling the
+// open sale without the operator.
+#include "sale/counter/TmdBalcao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/model/TMD.h"
+
+bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
+{
+    if (!bVendaAberta || !PreVendaTerminal() || iPRV_CONTROLE <= 0)
+        return false;
+    TMDPreVenda &pv = TMDPreVenda::instancia();
+    if (pv.cdsPreVendaItem.IsEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
+        return false;
+    }
+    if (!pv.GravarPreVenda()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("Não foi possível gravar a pré-venda. Tente novamente."));
+        return false;
+    }
+    pv.FecharPreVenda();
+    InicializarVenda(ModoVenda, false);
+    return true;
+}
+
+bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar)
+{
+    if (!bVendaAberta)
+        return false;
+    if (PreVendaTerminal()) {
+        TMDPreVenda &pv = TMDPreVenda::instancia();
+        pv.FecharPreVenda(); // nothing of it was stored yet
+        InicializarVenda(ModoVenda, SemPerguntar);
+        return true;
+    }
+    const ClientDataSet &v = MD->cdsVenda;
+    const bool fiscal = v.FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+    if (fiscal && !Untecf::CancelarCupom(MD->iECF, false, QStringLiteral("0"), true, !SemPerguntar))
+        return false;
+    const Currency bruto = MD->TotalItem(iVEN_CONTROLE);
+    MD->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+    if (MD->AplicarVenda() != 0) {
+        MD->CancelarAlteracoesVenda();
+        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MD->GravarAuditoria(MD->dCAI_DATA, -bruto);
+    MD->ExcluirControleOperacao();
+    MD->FecharVenda();
+    InicializarVenda(ModoVenda, SemPerguntar);
+    return true;
+}

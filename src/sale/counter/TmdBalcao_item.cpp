@@ -1,0 +1,296 @@
+// Item launch of the counter sale: look-up, fiscal registration after the journal, insertion,
+// mandatory observation and production.
+#include "sale/counter/TmdBalcao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency total2(Currency qtde, Currency valor)
+{
+    return Untfuncoes::Arredondar(qtde * valor, 2);
+}
+
+QString valorTela(Currency v)
+{
+    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+
+// The product's tax code for the printer: the facade's look-up when registered, else the
+// product's own situation and rate as the printer names them ("18,00", "FF", "II", "NN").
+bool aliquotaProduto(int produto, QString &aliquota)
+{
+    if (MD->aoBuscaAliquota)
+        return MD->ValidarAliquotaLancto(produto, 1, aliquota);
+    aliquota = TmdBalcao::AliquotaCadastro(produto);
+    if (aliquota.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota não cadastrada do produto código: ") + QString::number(produto));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+QString TmdBalcao::AliquotaCadastro(int produto)
+{
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT PRO_ST, PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return {};
+    const QString st = ds->Field(0).asString().trimmed().toUpper();
+    if (st == QLatin1String("F") || st == QLatin1String("I") || st == QLatin1String("N"))
+        return st + st;
+    if (ds->Field(1).isNull())
+        return {};
+    return ds->Field(1).asCurrency().format(QStringLiteral("00.00"));
+}
+
+bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+{
+    int pro = 0, nivel = 0, dpi = 0, prio = 0, trp = 0, principal = 0;
+    QString desc, nivelDesc, un, img, barra;
+    Currency valor, valorPo, qtdeEtiqueta;
+    bool codBarra = false, peso = false, frac = false, acomp = false;
+    if (!MD->ConsProduto(Codigo, pro, nivel, desc, nivelDesc, un, img, valor, valorPo, qtdeEtiqueta, codBarra, dpi, prio,
+                         trp, peso, QLatin1Char('G'), barra, frac, ModoVenda, acomp, principal, false, tvBalcao, tvNone,
+                         ModoVenda == QLatin1String("AA")))
+        return false;
+    QString aliquota;
+    if (VendaFiscal(ModoVenda) && !aliquotaProduto(pro, aliquota))
+        return false;
+    bool balanca = false, fracionada = false;
+    MD->ConsProdutoBalancaQtdeFracionada(pro, balanca, fracionada);
+    if (codBarra && qtdeEtiqueta > Currency())
+        Qtde = qtdeEtiqueta;
+    if (!fracionada && !balanca && Qtde.raw() % Currency::Scale != 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
+        return false;
+    }
+    if (!MD->ValidarQtdeMinimaLancto(Qtde, Currency()) || !MD->ValidarQtdeConfirmarLancto(Qtde)
+        || !MD->ValidarSubTotalProdLancto(total2(Qtde, valor)))
+        return false;
+    iPRO_CODIGO = pro;
+    iPRO_CODIGOPRINCIPAL = principal;
+    iPNI_NIVEL = nivel;
+    sPRO_DESCRICAO = desc;
+    sPNI_DESCRICAO = nivelDesc;
+    sPRO_UNIDADE = un;
+    sPRO_IMAGEM = img;
+    sPRO_CODBARRA = barra;
+    vPNI_VALOR = valor;
+    vPNI_VALORPO = valorPo;
+    iDPI_CODIGO = dpi;
+    iVIT_TRP = trp;
+    sALI_FISCAL = aliquota;
+    bPRO_BALANCA = balanca;
+    bPRO_QTDEFRACIONADA = fracionada;
+    return true;
+}
+
+bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo,
+                           const QString &sCorFundo2, const QString &sCorFonte, const QString &ps_ResgQuirm)
+{
+    Q_UNUSED(sCorFundo);
+    Q_UNUSED(sCorFundo2);
+    Q_UNUSED(sCorFonte);
+    if (!bVendaAberta && !NovaVenda(ModoVenda, false))
+        return false;
+    const int primeiroItem = iVIT_NUMLANCTO;
+    bool resultado = false;
+    bool lancou = false;
+    const Ganchos &g = ganchos();
+    const int composicao = g.ComposicaoAutomatica ? g.ComposicaoAutomatica(produto, ModoVenda) : -1;
+    if (composicao >= 0) {
+        if (composicao == 0 || ModoVenda == QLatin1String("AA"))
+            return false;
+        lancou = true;
+    } else {
+        if (!InserirItem(ModoVenda, QString::number(produto), fQtde, 0, {}, {}, Currency(), 1, ps_ResgQuirm))
+            return false;
+        resultado = true;
+        lancou = true;
+        rQtdeAux = Currency(1);
+        iPNI_NIVEL = 0;
+        try {
+            if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal()))
+                resultado = false;
+            else if (!PreVendaTerminal())
+                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+            if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
+                if (!g.VendaGuiada(produto, ModoVenda, fQtde))
+                    resultado = false;
+                if (!PreVendaTerminal())
+                    vTotBruto = MD->TotalItem(iVEN_CONTROLE);
+            }
+        } catch (const std::exception &) {
+            resultado = false;
+        }
+    }
+    // Items of a launch reach production at once when the terminal sends per launch.
+    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
+        resultado = false;
+    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")
+        && g.ImprimirDepto)
+        g.ImprimirDepto();
+    atualizarTela(ModoVenda);
+    return resultado;
+}
+
+bool TmdBalcao::enviarProducao(int primeiroItem)
+{
+    const Ganchos &g = ganchos();
+    if (!g.EnviarTRPporLancto) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Envio de itens à produção indisponível neste terminal. "
+                                                      "Os itens lançados não foram enviados à produção."));
+        return false;
+    }
+    if (!dtVIT_HRPRODUCAOINI.isValid()) {
+        const QTime hora = MD->HoraServidor();
+        dtVIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+    }
+    return g.EnviarTRPporLancto(primeiroItem, false, dtVIT_HRPRODUCAOINI);
+}
+
+bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                            int VIT_NUMLANCTOPRINCIPAL, const QString &VIT_VOOBRIGATORIA, const QString &imagem,
+                            Currency PDE_VALOR, int idioma, const QString &ps_ResgQuirm)
+{
+    const QString descricaoTela = sPRO_DESCRICAO;
+    QString descricaoAA;
+    if (ModoVenda == QLatin1String("AA")) {
+        sPRO_DESCRICAO = MD->DescricaoResumidaProduto(CodigoProduto, true);
+        descricaoAA = sPRO_DESCRICAO;
+        Q_UNUSED(idioma);
+    }
+    QString VIT_CF = QStringLiteral("N");
+    int numero = iVIT_NUMLANCTO;
+    const bool preVenda = PreVendaTerminal();
+    if (preVenda ? (iPRV_CONTROLE <= 0 || iPRV_CTRLALEAT <= 0) : (iVEN_CONTROLE <= 0 || iVBA_CTRLALEAT <= 0)) {
+        sPRO_DESCRICAO = descricaoTela;
+        return false;
+    }
+    const Currency subtotal = total2(Qtde, vPNI_VALOR);
+    int numeroF = subtotal > Currency() ? iVIT_NUMLANCTOF : 0;
+    const QTime hora = QTime::currentTime();
+
+    if (VendaFiscal(ModoVenda) && subtotal > Currency()) {
+        const QString resumida = MD->DescricaoResumidaProduto(CodigoProduto, false);
+        if (!resumida.isEmpty())
+            sPRO_DESCRICAO = sPNI_DESCRICAO.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + sPNI_DESCRICAO;
+        VIT_CF = QStringLiteral("S");
+        const ClientDataSet &v = MD->cdsVenda;
+        MD->GravarControlepOperacaoItem(
+            1, v.FieldByName(QStringLiteral("VEN_CF")).asString(), int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+            v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+            int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()), numero, numeroF, hora, iPRO_CODIGO, iPNI_NIVEL,
+            vPNI_VALOR, vPNI_VALORPO, Qtde, QStringLiteral("N"), 0, QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0,
+            iVIT_TRP, Currency(), 0, {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, sALI_FISCAL, VIT_CF,
+            VIT_NUMLANCTOPRINCIPAL, VIT_VOOBRIGATORIA, 0, false);
+        const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
+        if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
+                                   Qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
+                                   vPNI_VALOR.format(QStringLiteral("#####0.00")), QStringLiteral("%"),
+                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),
+                                   sPRO_UNIDADE, numeroF)) {
+            sPRO_DESCRICAO = descricaoTela;
+            return false;
+        }
+    }
+
+    if (!preVenda) {
+        if (!MD->InserirVendaItem(true, MD->dCAI_DATA, {}, {}, iVEN_CONTROLE, numero, numeroF, hora, iPRO_CODIGO,
+                                  sPRO_CODBARRA, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, descricaoAA, sPRO_UNIDADE,
+                                  imagem, vPNI_VALOR, vPNI_VALORPO, PDE_VALOR, Qtde, QStringLiteral("N"), 0,
+                                  QStringLiteral("N"), QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0, iVIT_TRP, 0,
+                                  {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, sALI_FISCAL, VIT_CF,
+                                  VIT_NUMLANCTOPRINCIPAL, bPRO_BALANCA, bPRO_QTDEFRACIONADA, VIT_VOOBRIGATORIA,
+                                  iPRP_CODIGO, iPPI_SEQ, us_DesmVO, false, ps_ResgQuirm, {})) {
+            sPRO_DESCRICAO = descricaoTela;
+            return false;
+        }
+        if (MD->AplicarVenda() == 0) {
+            MD->ConfirmarTransacaoPermanecerAberta(1);
+            // The item is stored: its registration needs no recovery any more.
+            if (VIT_CF == QLatin1String("S"))
+                MD->ExcluirControleOperacao();
+        }
+    } else {
+        TMDPreVenda::instancia().InserirPreVendaItem(
+            true, MD->dCAI_DATA, iPRV_CONTROLE, numero, iPRO_CODIGO, sPRO_CODBARRA, iPNI_NIVEL, sPRO_DESCRICAO,
+            sPNI_DESCRICAO, sPRO_UNIDADE, imagem, vPNI_VALOR, vPNI_VALORPO, Qtde, QStringLiteral("N"),
+            QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0, iVIT_TRP, 0, {}, {}, VIT_NUMLANCTOPRINCIPAL,
+            VIT_VOOBRIGATORIA, iPRP_CODIGO, iPPI_SEQ, false);
+    }
+
+    vTotBruto += subtotal;
+    const QString descricaoItem = sPRO_DESCRICAO;
+    sPRO_DESCRICAO = descricaoTela;
+    if (ModoVenda == QLatin1String("D")) {
+        lbSubtotal = valorTela(subtotal);
+        lbVlrTotal = valorTela(vTotBruto);
+        Untfuncoes::TXTRegItem(memCupom, QString::number(numero), sPRO_CODBARRA, {}, sVIT_OBSERVACAO, vPNI_VALOR, Qtde,
+                               sPRO_UNIDADE, sPNI_DESCRICAO, descricaoItem);
+    } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("AA")) {
+        lbVlrTotal = valorTela(vTotBruto);
+        Untfuncoes::TXTCdsRegItem(cdsCupom, numero, sPRO_CODBARRA, descricaoItem, sPNI_DESCRICAO, sPRO_UNIDADE, Qtde,
+                                  vPNI_VALOR, {}, sVIT_OBSERVACAO, 0, false, true, gi_NumLancPrinAux, gi_SequVOAux,
+                                  gi_CodiProdVOAux, gb_GrupObrig);
+    }
+    Untfuncoes::Display(descricaoItem, Qtde.format(Untfuncoes::MascaraQTDE()).trimmed() + QStringLiteral(" x ")
+                                           + vPNI_VALOR.format(QStringLiteral("###,###0.00")).trimmed()
+                                           + QStringLiteral(" = ") + subtotal.format(QStringLiteral("###,###0.00")).trimmed());
+    iVIT_NUMLANCTO = numero + 1;
+    if (subtotal > Currency())
+        iVIT_NUMLANCTOF = numeroF + 1;
+    sVIT_OBSERVACAO.clear();
+    return true;
+}
+
+bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg)
+{
+    MD->BloquearTecladoMouse();
+    struct Liberar
+    {
+        ~Liberar() { MD->DesbloquearTecladoMouse(); }
+    } liberar;
+    const Ganchos &g = ganchos();
+    const QList<int> cupons = !p_ProdsResg && g.ProdutosCupons ? g.ProdutosCupons() : QList<int>();
+    if (!bVendaAberta && (p_ProdsResg ? !p_ProdsResg->isEmpty() : !cupons.isEmpty())
+        && !NovaVenda(ps_ModoVenda, false))
+        return false;
+    auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
+        if (produto == 0)
+            return true;
+        if (ps_ModoVenda != QLatin1String("AA") && g.ComposicaoAutomatica) {
+            const int r = g.ComposicaoAutomatica(produto, ps_ModoVenda);
+            if (r >= 0)
+                return false;
+        }
+        Currency q = qtde;
+        return CarregarProduto(QString::number(produto), ps_ModoVenda, q)
+               && LanctoItem(iPRO_CODIGO, ps_ModoVenda, q, QStringLiteral("$00DADADA"), QStringLiteral("$FFFFFFFF"), {},
+                             resgate);
+    };
+    bool resultado = false;
+    if (p_ProdsResg) {
+        for (const auto &p : *p_ProdsResg)
+            lancarUm(p.first, Currency::fromRaw(qint64(p.second) * (Currency::Scale / 1000)), QStringLiteral("S"));
+        return false;
+    }
+    for (int produto : cupons) {
+        lancarUm(produto, Currency(1), QStringLiteral("N"));
+        resultado = true;
+    }
+    if (resultado && g.TransferirCupons)
+        g.TransferirCupons(bVendaAberta);
+    return resultado;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Cancellation of the last counter coupon, keyboard and touch.
+#include <QStringList>
+
+class TfrmCancCupBalcao
+{
+public:
+    // On a confirmed cancellation the receipt preview gets the cancelled coupon.
+    static bool ExibirForm(QStringList &memCupom);
+};
+
+class TfrmTouchCancCupBalcao
+{
+public:
+    static bool ExibirForm();
+};

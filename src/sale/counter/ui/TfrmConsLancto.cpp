@@ -1,0 +1,123 @@
+#include "sale/counter/ui/TfrmConsLancto.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/counter/ui/DialogoBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Coluna
+{
+    const char *campo;
+    QString titulo;
+};
+
+// While a list is open the item record set fills its observation marks.
+struct BuscaQtdeItem
+{
+    BuscaQtdeItem() { MD->bBuscaQtdeItem = true; }
+    ~BuscaQtdeItem() { MD->bBuscaQtdeItem = false; }
+};
+
+QString texto(const ClientDataSet &c, const char *campo)
+{
+    const QString nome = QString::fromLatin1(campo);
+    if (!c.hasField(nome))
+        return {};
+    const SqlValue v = c.FieldByName(nome);
+    if (nome == QLatin1String("VIT_VLRUNIT") || nome == QLatin1String("Subtotal"))
+        return v.asCurrency().format(QStringLiteral("###,###,##0.00"));
+    if (nome == QLatin1String("VIT_QTDE"))
+        return v.asCurrency().format(QStringLiteral("0.000"));
+    if (nome == QLatin1String("VIT_HORA"))
+        return v.asTime().toString(QStringLiteral("HH:mm"));
+    return v.asString();
+}
+
+void mostrar(const QString &titulo, const QList<Coluna> &colunas, int VEN_CONTROLE, int porPagina)
+{
+    ClientDataSet &it = MD->cdsVendaItem;
+    DialogoBalcao d(titulo);
+    auto *t = new QTableWidget(it.RecordCount(), int(colunas.size()), d.corpo());
+    t->setObjectName(QStringLiteral("grdItens"));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList cab;
+    for (const Coluna &c : colunas)
+        cab << c.titulo;
+    t->setHorizontalHeaderLabels(cab);
+    for (int r = 0; r < it.RecordCount(); ++r) {
+        it.setRecNo(r + 1);
+        for (int c = 0; c < colunas.size(); ++c)
+            t->setItem(r, c, new QTableWidgetItem(texto(it, colunas[c].campo)));
+    }
+    d.layoutCorpo()->addWidget(t);
+    auto *total = new QLabel(QStringLiteral("Valor Total ") + MD->sMOE_SIMBOLO
+                                 + MD->TotalItem(VEN_CONTROLE).format(QStringLiteral(" ###,###,##0.00")),
+                             d.corpo());
+    total->setObjectName(QStringLiteral("lbVlrTotal"));
+    d.layoutCorpo()->addWidget(total);
+    if (porPagina > 0) {
+        d.botao(QStringLiteral("▲"), [t, porPagina] { t->scrollToItem(t->item(qMax(0, t->rowAt(0) - porPagina), 0)); });
+        d.botao(QStringLiteral("▼"), [t, porPagina] {
+            t->scrollToItem(t->item(qMin(t->rowCount() - 1, t->rowAt(0) + porPagina), 0), QAbstractItemView::PositionAtTop);
+        });
+    }
+    d.botao(porPagina > 0 ? QStringLiteral("Fechar") : QStringLiteral("Fechar [ESC]"), [&] { d.reject(); });
+    d.aoConfirmar = [] {};
+    d.aoTecla = [](int key, const QString &) { return key == Qt::Key_Delete; }; // Ctrl+Delete never reaches here
+    d.exec();
+}
+
+bool mostraPosicao()
+{
+    return MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 3
+           && MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESPOSICAOCLI"));
+}
+
+} // namespace
+
+void TfrmConsLancto::ExibirForm(int VEN_CONTROLE)
+{
+    BuscaQtdeItem busca;
+    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
+        return;
+    }
+    QList<Coluna> colunas;
+    if (mostraPosicao())
+        colunas << Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")};
+    colunas << Coluna{"VIT_NUMLANCTO", QStringLiteral("Lancto.")} << Coluna{"PRO_DESCRICAO", QStringLiteral("Produto")}
+            << Coluna{"VIT_VLRUNIT", QStringLiteral("Vlr. Unitário")} << Coluna{"VIT_QTDE", QStringLiteral("Qtde.")}
+            << Coluna{"Subtotal", QStringLiteral("Subtotal")} << Coluna{"Observacao2", QStringLiteral("Obs?")};
+    mostrar(QStringLiteral("Consulta de itens lançados"), colunas, VEN_CONTROLE, 0);
+}
+
+void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
+{
+    BuscaQtdeItem busca;
+    if (cModo == 'C' || cModo == 'F') {
+        MD->AbrirVenda(MD->dCAI_DATA, VEN_CONTROLE);
+        ClientDataSet &it = MD->cdsVendaItem;
+        it.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
+        it.setFilter(cModo == 'C' ? QStringLiteral("VIT_CANCELADO = 'S'") : QStringLiteral("VIT_CANCELADO = 'N'"));
+        it.setFiltered(true);
+        MD->cdsFina.Close();
+    }
+    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
+        return;
+    }
+    QList<Coluna> colunas;
+    if (mostraPosicao())
+        colunas << Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")};
+    colunas << Coluna{"VIT_NUMLANCTO", QStringLiteral("Lanç.")} << Coluna{"VIT_HORA", QStringLiteral("Hora")}
+            << Coluna{"CodigoBarras", QStringLiteral("Código")} << Coluna{"PRO_DESCRICAO", QStringLiteral("Produto")}
+            << Coluna{"VIT_VLRUNIT", QStringLiteral("Vlr. Unit.")} << Coluna{"VIT_QTDE", QStringLiteral("Qtde.")}
+            << Coluna{"Subtotal", QStringLiteral("Subtotal")} << Coluna{"Observacao", QString()};
+    mostrar(QStringLiteral("Consulta de lançamentos"), colunas, VEN_CONTROLE, 11);
+}

@@ -1,0 +1,117 @@
+#include "sale/counter/ui/TfrmObservacao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/counter/ObservacaoItem.h"
+#include "sale/counter/ui/DialogoBalcao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *campoMaiusculo(DialogoBalcao &d, const QString &texto)
+{
+    auto *ed = new QLineEdit(d.corpo());
+    ed->setObjectName(QStringLiteral("edObservacao"));
+    ed->setMaxLength(40);
+    ed->setText(texto.toUpper());
+    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
+        if (t != t.toUpper()) {
+            const int pos = ed->cursorPosition();
+            ed->setText(t.toUpper());
+            ed->setCursorPosition(pos);
+        }
+    });
+    d.layoutCorpo()->addWidget(ed);
+    return ed;
+}
+
+} // namespace
+
+bool TfrmObservacao::ExibirForm(QString &VIT_OBSERVACAO)
+{
+    DialogoBalcao d(QStringLiteral("Observação"));
+    QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
+    d.aoConfirmar = [&] { d.accept(); };
+    d.botao(QStringLiteral("&Confirmar [ENTER]"), [&] { d.accept(); });
+    d.botao(QStringLiteral("&Cancelar [ESC]"), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    VIT_OBSERVACAO = ed->text();
+    return true;
+}
+
+bool TfrmTouchObservacao::ExibirForm(int PRO_CODIGO, const QString &Descricao, QString &VIT_OBSERVACAO)
+{
+    DialogoBalcao d(QStringLiteral("Observação Digitada"));
+    d.layoutCorpo()->addWidget(new QLabel(QString::number(PRO_CODIGO) + QStringLiteral(" - ") + Descricao, d.corpo()));
+    QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
+    QStringList teclas;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        teclas << QString(QLatin1Char(c));
+    teclas << QStringLiteral("Ç") << QStringLiteral("Espaço") << QStringLiteral("\b");
+    d.teclado(teclas, 10, [&](const QString &t) {
+        if (t == QLatin1String("\b"))
+            ed->backspace();
+        else if (ed->text().size() < 40)
+            ed->insert(t == QLatin1String("Espaço") ? QStringLiteral(" ") : t);
+    });
+    d.aoConfirmar = [&] { d.accept(); };
+    d.botao(QStringLiteral("Confirmar"), [&] { d.accept(); });
+    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    VIT_OBSERVACAO = ed->text();
+    return true;
+}
+
+bool TfrmConsObservacao::ExibirForm(int &OBS_CODIGO)
+{
+    OBS_CODIGO = 0;
+    ObservacaoItem regras;
+    const QList<ObservacaoItem::Observacao> lista = ObservacaoItem::Permitidas(regras.ProdutoAtual());
+    if (lista.isEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há observação cadastrada."));
+        return false;
+    }
+    DialogoBalcao d(QStringLiteral("Consulta de Observação"));
+    QLineEdit *busca = campoMaiusculo(d, {});
+    busca->setObjectName(QStringLiteral("edBusca"));
+    auto *lw = new QListWidget(d.corpo());
+    lw->setObjectName(QStringLiteral("lstObservacao"));
+    for (const auto &o : lista) {
+        auto *it = new QListWidgetItem(o.second, lw);
+        it->setData(Qt::UserRole, o.first);
+    }
+    lw->setCurrentRow(0);
+    d.layoutCorpo()->addWidget(lw);
+    QObject::connect(busca, &QLineEdit::textChanged, lw, [lw](const QString &t) {
+        for (int i = 0; i < lw->count(); ++i)
+            if (lw->item(i)->text().startsWith(t, Qt::CaseInsensitive)) {
+                lw->setCurrentRow(i);
+                return;
+            }
+    });
+    auto escolher = [&] {
+        if (lw->currentItem()) {
+            OBS_CODIGO = lw->currentItem()->data(Qt::UserRole).toInt();
+            d.accept();
+        }
+    };
+    QObject::connect(lw, &QListWidget::itemDoubleClicked, lw, [&] { escolher(); });
+    d.aoConfirmar = escolher;
+    d.aoTecla = [&](int key, const QString &) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            lw->setCurrentRow(qBound(0, lw->currentRow() + (key == Qt::Key_Up ? -1 : 1), lw->count() - 1));
+            return true;
+        }
+        return false;
+    };
+    d.botao(QStringLiteral("Fechar [ESC]"), [&] { d.reject(); });
+    busca->setFocus();
+    return d.exec() == QDialog::Accepted && OBS_CODIGO > 0;
+}

@@ -1,0 +1,178 @@
+#include "sale/counter/ui/TfrmQuantidade.h"
+
+#include "core/Untfuncoes_number.h"
+#include "sale/counter/RegrasEntrada.h"
+#include "sale/counter/ui/DialogoBalcao.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *campo(DialogoBalcao &d, const QString &legenda, int maximo)
+{
+    d.layoutCorpo()->addWidget(new QLabel(legenda, d.corpo()));
+    auto *e = new QLineEdit(d.corpo());
+    e->setObjectName(QStringLiteral("edQtde"));
+    e->setMaxLength(maximo);
+    e->setAlignment(Qt::AlignRight);
+    d.layoutCorpo()->addWidget(e);
+    return e;
+}
+
+int casasDecimais()
+{
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    const int ponto = mascara.indexOf(QLatin1Char('.'));
+    return ponto < 0 ? 0 : int(mascara.size() - ponto - 1);
+}
+
+} // namespace
+
+bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
+{
+    DialogoBalcao d(QStringLiteral("Quantidade de item"));
+    QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 7);
+    const int casas = casasDecimais();
+    if (Quantidade > Currency())
+        ed->setText(Quantidade.format(Untfuncoes::MascaraQTDE()));
+    Currency valor;
+    auto confirmar = [&] {
+        if (RegrasEntrada::ConfirmarQuantidade(ed->text(), valor))
+            d.accept();
+        else
+            ed->setFocus();
+    };
+    d.aoConfirmar = confirmar;
+    d.aoTecla = [&](int, const QString &t) {
+        if (t.size() != 1 || !ed->hasFocus())
+            return false;
+        QChar c = t.at(0);
+        if (c == QLatin1Char('.'))
+            c = QLatin1Char(',');
+        if (c == QLatin1Char(',') && (casas == 0 || ed->text().contains(QLatin1Char(','))))
+            return true;
+        if (!c.isDigit() && c != QLatin1Char(','))
+            return c.isPrint(); // refused
+        if (!RegrasEntrada::AceitaTeclaQuantidade(ed->text(), ed->cursorPosition(), c, casas))
+            return true;
+        ed->insert(QString(c));
+        return true;
+    };
+    d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
+    d.botao(QStringLiteral("Cancela&r [ESC] "), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    Quantidade = valor;
+    return true;
+}
+
+bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
+                               bool bBotaoQtde)
+{
+    Q_UNUSED(TipoVenda);
+    DialogoBalcao d(QStringLiteral("Digite a quantidade:"));
+    const bool fracao = !bBotaoQtde;
+    if (fracao) {
+        auto *p = new QLabel(QStringLiteral("Produto: ") + sPRODUTO + QStringLiteral("   Un.: ") + sUN.left(14), d.corpo());
+        p->setObjectName(QStringLiteral("pnlProduto"));
+        d.layoutCorpo()->addWidget(p);
+    }
+    QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
+    ed->setObjectName(QStringLiteral("edtNumero"));
+    Currency anterior;
+    auto confirmar = [&] {
+        Currency v;
+        if (RegrasEntrada::ConfirmarQuantidadeTouch(ed->text(), anterior, v)) {
+            anterior = v;
+            d.accept();
+        }
+    };
+    QStringList teclas{"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ",", "Limpar", "\b"};
+    QWidget *pad = d.teclado(teclas, 3, [&](const QString &t) {
+        const bool tudo = ed->hasSelectedText() && ed->selectedText() == ed->text();
+        ed->setText(RegrasEntrada::TeclaQuantidadeTouch(ed->text(), t, fracao, tudo));
+    });
+    if (!fracao)
+        if (QWidget *v = pad->findChild<QWidget *>(QStringLiteral("tecla_,")))
+            v->setEnabled(false);
+    d.aoConfirmar = confirmar;
+    d.aoTecla = [&](int, const QString &t) {
+        if (t.size() != 1 || !ed->hasFocus())
+            return false;
+        const QChar c = RegrasEntrada::FiltrarTeclaQuantidadeTouch(ed->text(), t.at(0), fracao);
+        if (c.isNull())
+            return true;
+        if (c == QLatin1Char(','))
+            ed->insert(QStringLiteral(","));
+        else
+            return false;
+        return true;
+    };
+    d.botao(QStringLiteral("Confirmar"), confirmar);
+    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    Quantidade = anterior;
+    return true;
+}
+
+bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
+{
+    DialogoBalcao d(QStringLiteral("Quantidade de clientes"));
+    QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 4);
+    if (QtdCliente > 0)
+        ed->setText(QString::number(QtdCliente));
+    int valor = 0;
+    auto confirmar = [&] {
+        if (RegrasEntrada::ConfirmarQtdCliente(ed->text(), valor))
+            d.accept();
+        else
+            ed->setFocus();
+    };
+    d.aoConfirmar = confirmar;
+    d.aoTecla = [&](int, const QString &t) { return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit(); };
+    d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
+    d.botao(QStringLiteral("Cancela&r [ESC] "), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    QtdCliente = valor;
+    return true;
+}
+
+bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
+{
+    Q_UNUSED(TipoVenda);
+    DialogoBalcao d(QStringLiteral("Quantidade de clientes"));
+    QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
+    if (QtdCliente > 0)
+        ed->setText(QString::number(QtdCliente));
+    bool primeira = true;
+    int valor = 0;
+    auto confirmar = [&] {
+        if (RegrasEntrada::ConfirmarQtdClienteTouch(ed->text(), valor))
+            d.accept();
+        else if (!ed->text().isEmpty())
+            ed->clear();
+    };
+    QWidget *pad = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ",", "Limpar", "\b"}, 3,
+                             [&](const QString &t) { ed->setText(RegrasEntrada::TeclaQtdClienteTouch(ed->text(), t, primeira)); });
+    if (QWidget *v = pad->findChild<QWidget *>(QStringLiteral("tecla_,")))
+        v->setEnabled(false);
+    d.aoConfirmar = [&] {
+        if (!ed->text().isEmpty())
+            confirmar();
+    };
+    d.aoTecla = [&](int, const QString &t) { return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit(); };
+    d.botao(QStringLiteral("Confirmar"), confirmar);
+    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
+    ed->setFocus();
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return false;
+    QtdCliente = valor;
+    return true;
+}

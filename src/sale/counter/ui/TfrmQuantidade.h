@@ -1,0 +1,33 @@
+#pragma once
+// Quantity and guest-count entry, keyboard and touch.
+#include "core/Currency.h"
+
+#include <QString>
+
+class TfrmQuantidade
+{
+public:
+    // Pre-filled with Quantidade when above 0; true and the new value when confirmed.
+    static bool ExibirForm(Currency &Quantidade);
+};
+
+class TfrmTouchQTDE
+{
+public:
+    // From a quantity button (bBotaoQtde) only whole numbers; otherwise the product is shown and
+    // up to three decimals are taken.
+    static bool ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
+                           bool bBotaoQtde);
+};
+
+class TfrmQtdCliente
+{
+public:
+    static bool ExibirForm(int &QtdCliente);
+};
+
+class TfrmTouchQtdCliente
+{
+public:
+    static bool ExibirForm(int TipoVenda, int &QtdCliente);
+};

@@ -1,0 +1,112 @@
+#include "sale/counter/ui/TfrmRedirecionar.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/counter/RegrasEntrada.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/DialogoBalcao.h"
+#include "sale/counter/ui/TfrmObsItem.h"
+#include "sale/model/TMD.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+class Redirecionar : public DialogoBalcao
+{
+public:
+    Redirecionar(const QString &texto, int segundos, int botaoInicial)
+        : DialogoBalcao(QStringLiteral("ATENÇÃO")), m_base(texto), m_restante(segundos), m_botao(botaoInicial)
+    {
+        setWindowTitle(QStringLiteral("Redirecionar"));
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        m_msg = new QLabel(texto, corpo());
+        m_msg->setObjectName(QStringLiteral("lbMensagem"));
+        m_msg->setAlignment(Qt::AlignCenter);
+        m_msg->setWordWrap(true);
+        layoutCorpo()->addWidget(m_msg);
+        m_ok = botao("Confirmar", [this] { accept(); });
+        m_ok->setObjectName(QStringLiteral("btnOK"));
+        m_cancelar = DialogoBalcao::botao(QStringLiteral("Cancelar"), [this] { reject(); });
+        m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
+        for (QPushButton *b : {m_ok, m_cancelar})
+            b->setFocusPolicy(Qt::StrongFocus);
+        aoConfirmar = [this] { accept(); };
+        aoCancelar = [this] { reject(); };
+        aoTecla = [this](int key, const QString &) {
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right
+                || key == Qt::Key_Up || key == Qt::Key_Down) {
+                focar(m_cancelar->hasFocus() ? m_ok : m_cancelar);
+                return true;
+            }
+            return false;
+        };
+        if (m_restante >= 1) {
+            m_timer.setInterval(1000);
+            QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+            m_timer.start();
+            tick();
+        }
+    }
+    QPushButton *botao(const char *t, std::function<void()> a) { return DialogoBalcao::botao(QString::fromLatin1(t), a); }
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        DialogoBalcao::showEvent(e);
+        if (MD)
+            MD->DesbloquearTecladoMouse();
+        focar(m_botao == 2 ? m_cancelar : m_ok);
+    }
+
+private:
+    void focar(QPushButton *b)
+    {
+        b->setFocus();
+        m_ok->setProperty("foco", b == m_ok);
+        m_cancelar->setProperty("foco", b == m_cancelar);
+    }
+    void tick()
+    {
+        if (m_restante >= 0) {
+            m_msg->setText(RegrasEntrada::TextoContagem(m_base, m_restante));
+            --m_restante;
+        } else {
+            m_timer.stop();
+            accept();
+        }
+    }
+    QString m_base;
+    int m_restante;
+    int m_botao;
+    QLabel *m_msg;
+    QPushButton *m_ok;
+    QPushButton *m_cancelar;
+    QTimer m_timer;
+};
+
+} // namespace
+
+bool TfrmRedirecionar::ExibirForm(const QString &ps_Texto, int pi_Segundos, int pb_Botao)
+{
+    Redirecionar d(ps_Texto, pi_Segundos, pb_Botao);
+    return d.execSobreFundo() == QDialog::Accepted;
+}
+
+void RegistrarTelasBalcao()
+{
+    TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &t, int s, int b) {
+        return TfrmRedirecionar::ExibirForm(t, s, b);
+    };
+    if (MD)
+        MD->aoLancarObservacao = [](int, const QString &ModoVenda, bool PreVenda) {
+            if (ModoVenda == QLatin1String("D"))
+                return TfrmObsItem::ExibirForm(true, PreVenda);
+            return TfrmTouchObsItem::ExibirForm(mdBalcao ? &mdBalcao->cdsCupom : nullptr, true, PreVenda, false);
+        };
+}

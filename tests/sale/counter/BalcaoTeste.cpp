@@ -1,0 +1,212 @@
+#include "BalcaoTeste.h"
+
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/Schema.h"
+#include "core/security/PasswordHash.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
+
+namespace {
+using Controle = int (*)(const char *, const char *);
+
+QString pastaPlataforma()
+{
+    return qEnvironmentVariable("MENDRO_PLATFORM_DIR");
+}
+
+Controle controle()
+{
+    static Controle c = [] {
+        const QByteArray caminho = QDir(pastaPlataforma()).filePath(QStringLiteral("BemaFI32.so")).toLocal8Bit();
+        void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
+        return h ? reinterpret_cast<Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
+    }();
+    return c;
+}
+} // namespace
+
+void BalcaoTeste::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
+    static const bool carregada = Untbematech::CarregarBibliotecas(pastaPlataforma());
+    ASSERT_TRUE(carregada) << "printer simulator not found in " << qPrintable(pastaPlataforma());
+    ASSERT_NE(controle(), nullptr);
+    ASSERT_EQ(controle()("apagar", ""), 1);
+
+    QFile demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../../db/demo/0200_catalogue.sql")));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QString script = QString::fromUtf8(demo.readAll());
+    for (const QString &cmd : Schema::dividirComandos(script))
+        executar(cmd);
+    executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
+    executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 1, 'SEM CEBOLA')");
+    executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 2, 'BEM PASSADO')");
+    executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 3, 'GELADO')");
+
+    prompter = std::make_unique<ScriptedPrompter>();
+    md = std::make_unique<TMD>();
+    MD = md.get();
+    md->abrirConexao(db.loja());
+    md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+    md->iPDV_CODIGO = 3;
+    md->iCAI_ABERTURA = 1;
+    md->sUSU_NOME = QStringLiteral("CAIXA");
+    md->iECF = 2;
+    md->dDadosECF.ECF_MFD = true;
+    md->dDadosECF.ECF_ARREDONDAMENTO = 1;
+    md->dCAI_DATA = QDate::currentDate();
+    md->sMOE_SIMBOLO = QStringLiteral("R$");
+    md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+    md->sPathLogPDV = md->sPathLOG;
+    md->sPathDados = pasta.path() + QLatin1Char('/'); // the operation journal of this test
+    QDir().mkpath(md->sPathLOG);
+    md->bDebbug = true;
+    md->CarregarConfigGeral();
+    md->ExcluirControleOperacao(); // nothing left from another test
+
+    Untecf::DefinirRaizArquivoECF(pasta.path());
+    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+    Untecf::GanchosECF::instancia().esperar = [](int) {};
+    DriverAmbiente::instancia().restaurar();
+    DriverAmbiente::instancia().dormir = [](int) {};
+    Untecf::InstalarServicosECF();
+
+    bal = &TmdBalcao::criar();
+    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+    fiscal(false);
+}
+
+void BalcaoTeste::TearDown()
+{
+    if (md)
+        md->ExcluirControleOperacao();
+    TmdBalcao::liberar();
+    TMDPreVenda::instancia().FecharPreVenda();
+    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+    Untmd::gb_VendBalcFisc = false;
+    md.reset();
+    MD = nullptr;
+    prompter.reset();
+    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+    Untecf::DefinirRaizArquivoECF(QString());
+    DriverAmbiente::instancia().restaurar();
+}
+
+void BalcaoTeste::fiscal(bool sim)
+{
+    Untmd::gb_VendBalcFisc = sim;
+    bal->bSistemaECF = sim;
+    if (!sim)
+        return;
+    // The day's first document and the registration file of this printer.
+    QString gt;
+    ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
+    const QString caminho = Untecf::ArquivoECFIni();
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+    f.write(Untfuncoes::Criptografar(serieImpressora().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
+                .toLatin1()
+            + "\r\n");
+    f.close();
+    ASSERT_TRUE(Untecf::LeituraX(2));
+}
+
+void BalcaoTeste::simular(const char *chave, const QString &valor)
+{
+    ASSERT_EQ(controle()(chave, valor.toLatin1().constData()), 1) << chave;
+}
+
+void BalcaoTeste::preVendaTerminal(bool sim)
+{
+    md->sPDV_BALTERMAUTOATENDIMENTO = sim ? QStringLiteral("P") : QString();
+}
+
+QString BalcaoTeste::serieImpressora()
+{
+    QString s;
+    EXPECT_TRUE(Untbematech::Bem1_NumSerie(s));
+    return s.trimmed();
+}
+
+QString BalcaoTeste::cooImpressora()
+{
+    QString s;
+    EXPECT_TRUE(Untecf::NumeroCupom(2, s));
+    return s.trimmed();
+}
+
+bool BalcaoTeste::cupomAberto()
+{
+    return Untecf::CupomFiscalAberto(2);
+}
+
+void BalcaoTeste::definirConfig(const QString &chave, const QString &valor)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+             {{"K", chave}, {"V", valor}});
+    md->CarregarConfigGeral();
+}
+
+void BalcaoTeste::etiquetaBalanca()
+{
+    definirConfig("CFG_ETIQUETACODBARRAS", "S");
+    definirConfig("CFG_MODELOETIQUETA", "Q");
+    definirConfig("CFG_POSINICIALCODIGO", "2");
+    definirConfig("CFG_QTDEDIGITOSCODIGO", "5");
+    definirConfig("CFG_POSINICIALQTDETOTAL", "8");
+    definirConfig("CFG_QTDEDIGITOSQTDETOTAL", "5");
+    definirConfig("CFG_QTDECASASDECQTDETOTAL", "3");
+}
+
+void BalcaoTeste::executar(const QString &sql, const SqlParams &params)
+{
+    auto att = db.anexar();
+    auto tr = att->startTransaction();
+    att->execute(*tr, sql, params);
+    tr->commit();
+}
+
+SqlValue BalcaoTeste::ler(const QString &sql, const SqlParams &params)
+{
+    auto att = db.anexar();
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, sql, params);
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}
+
+bool BalcaoTeste::lancar(const QString &codigo, const QString &qtde, const QString &modo)
+{
+    Currency q = Currency::fromString(qtde);
+    if (!bal->CarregarProduto(codigo, modo, q))
+        return false;
+    return bal->LanctoItem(bal->iPRO_CODIGO, modo, q);
+}
+
+void BalcaoTeste::criarUsuarios()
+{
+    executar("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES ('ANA', :S, 0)",
+             {{"S", PasswordHash::gerar(QStringLiteral("4826"), 1000)}});
+    executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GERENTE) VALUES (1, 1, 'ANA', 'S')");
+    executar("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('ANA', 1, 1)");
+    executar("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES ('BETO', :S, 0)",
+             {{"S", PasswordHash::gerar(QStringLiteral("7391"), 1000)}});
+    executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GERENTE) VALUES (1, 2, 'BETO', 'N')");
+    executar("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('BETO', 1, 2)");
+}

@@ -1,0 +1,213 @@
+#include "BalcaoTeste.h"
+
+#include "core/Untfuncoes_number.h"
+#include "core/journal/Untmd_journal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_despacho.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class Balcao : public BalcaoTeste
+{
+protected:
+    SqlValue venda(const char *coluna, int controle)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V")
+                       .arg(QLatin1String(coluna)),
+                   {{"D", md->dCAI_DATA}, {"V", controle}});
+    }
+    SqlValue item(const char *coluna, int controle, int numero)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                  "AND VIT_NUMLANCTO = :N")
+                       .arg(QLatin1String(coluna)),
+                   {{"D", md->dCAI_DATA}, {"V", controle}, {"N", numero}});
+    }
+};
+
+TEST(Randomico, WalkOfShownNumbers)
+{
+    const std::pair<int, int> casos[] = {{0, 307}, {1, 307}, {2, 614}, {3, 921}, {4, 229}, {1000, 307}};
+    for (auto [n, esperado] : casos)
+        EXPECT_EQ(Untfuncoes::RandomicoBalcao(n), esperado) << n;
+}
+
+TEST_F(Balcao, FirstItemOpensTheFiscalSaleAndEachItemIsJournalledBeforeThePrinter)
+{
+    fiscal(true);
+    etiquetaBalanca();
+    // At each registration on the printer the journal holds that very item.
+    QStringList journal;
+    Untecf::GanchosECF::instancia().aoDespachar = [&](Untecf::Operacao op, const Untecf::Rota &) {
+        if (op != Untecf::Operacao::RegistrarItem)
+            return;
+        Untmd::tDadosControleOperacao d;
+        journal << (md->ExisteControleOperacao() && md->CarregarDadosControleOperacao(d)
+                        ? d.VendaItem.PRO_CODIGO + QLatin1Char('/') + d.VendaItem.VIT_NUMLANCTOF
+                        : QStringLiteral("none"));
+    };
+
+    const QString cooAntes = cooImpressora();
+    ASSERT_TRUE(lancar("1", "2")) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(bal->bVendaAberta);
+    EXPECT_TRUE(cupomAberto());
+    const int ven = bal->iVEN_CONTROLE;
+    ASSERT_GT(ven, 0);
+    EXPECT_EQ(bal->iVBA_CTRLALEAT, 1);
+    EXPECT_EQ(bal->lbControle, "1");
+    EXPECT_EQ(venda("VEN_CF", ven).asString(), "S");
+    EXPECT_EQ(venda("VEN_COO", ven).asString().toInt(), cooImpressora().toInt());
+    EXPECT_GT(cooImpressora().toInt(), cooAntes.toInt());
+    EXPECT_EQ(ler("SELECT VBA_CTRLALEAT FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", ven}}).asInteger(), 1);
+
+    ASSERT_TRUE(lancar("7890000000024"));  // bar code: coffee
+    ASSERT_TRUE(lancar("2000030003501"));  // scale label: 0,350 kg of salad
+    EXPECT_EQ(journal, (QStringList{"1/1", "2/2", "3/3"}));
+    EXPECT_FALSE(md->ExisteControleOperacao()); // each item stored: nothing left to recover
+
+    EXPECT_EQ(item("PRO_CODIGO", ven, 2).asInteger(), 2);
+    EXPECT_EQ(item("PRO_CODIGO", ven, 3).asInteger(), 3);
+    EXPECT_EQ(item("VIT_QTDE", ven, 3).asCurrency(), Currency::fromRaw(3500));
+    EXPECT_EQ(item("VIT_CF", ven, 1).asString(), "S");
+    EXPECT_EQ(item("VIT_NUMLANCTOF", ven, 3).asInteger(), 3);
+    EXPECT_EQ(bal->iVIT_NUMLANCTO, 4);
+    // 2 x 5,50 + 6,00 + 0,350 x 59,90 (20,965 to two decimals by the printer's rounding)
+    EXPECT_EQ(bal->vTotBruto, Currency(11) + Currency(6) + Untfuncoes::Arredondar(Currency::fromRaw(209650), 2));
+    Currency subtotal;
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(2, subtotal));
+    EXPECT_EQ(subtotal, bal->vTotBruto);
+    EXPECT_EQ(bal->memCupom.size() > 3, true);
+
+    // The screen's description comes back after the printed one was stored.
+    EXPECT_TRUE(item("PRO_DESCRICAO", ven, 1).asString().endsWith(" / UN"));
+    ASSERT_TRUE(Untecf::CancelarCupom(2, true, "0", false, false));
+}
+
+TEST_F(Balcao, RefusedProductAndQuantityLeaveNoSaleAndNoItem)
+{
+    fiscal(true);
+    EXPECT_FALSE(lancar("999"));
+    EXPECT_TRUE(prompter->contem("Produto não cadastrado."));
+    EXPECT_FALSE(lancar("1", "0"));
+    EXPECT_TRUE(prompter->contem("Quantidade inválida."));
+    EXPECT_FALSE(lancar("1", "1.5"));
+    EXPECT_TRUE(prompter->contem("Este produto não permite quantidade fracionada."));
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+}
+
+TEST_F(Balcao, FailedRegistrationKeepsTheJournalAndInsertsNothing)
+{
+    fiscal(true);
+    ASSERT_TRUE(lancar("1"));
+    const int ven = bal->iVEN_CONTROLE;
+    // The printer runs out of paper in the middle of the sale.
+    simular("papel", "fim");
+    prompter->limpar();
+    EXPECT_FALSE(lancar("2"));
+    EXPECT_TRUE(md->ExisteControleOperacao());
+    Untmd::tDadosControleOperacao d;
+    ASSERT_TRUE(md->CarregarDadosControleOperacao(d));
+    EXPECT_EQ(d.VendaItem.PRO_CODIGO, "2");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", ven}}).asInteger(), 1);
+    EXPECT_EQ(bal->iVIT_NUMLANCTO, 2);
+    simular("papel", "normal");
+    ASSERT_TRUE(Untecf::CancelarCupom(2, true, "0", false, false));
+}
+
+TEST_F(Balcao, NonFiscalSaleNumbersResetAndShownNumberWalk)
+{
+    definirConfig("CFG_BALCTRLALEATORIO", "S");
+    definirConfig("CFG_BALVIAGEM", "N");
+    bal->sVBA_VIAGEM = "S";
+    ASSERT_TRUE(lancar("1"));
+    EXPECT_EQ(bal->iVBA_CTRLALEAT, 307);
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(venda("VEN_CF", ven).asString(), "N");
+    EXPECT_TRUE(ler("SELECT VBA_VIAGEM FROM VENDABALCAO WHERE VEN_CONTROLE = :V", {{"V", ven}}).isNull());
+    EXPECT_EQ(item("VIT_CF", ven, 1).asString(), "N");
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    // A second opening while a sale is open changes nothing.
+    EXPECT_FALSE(bal->NovaVenda("D"));
+    EXPECT_EQ(bal->iVEN_CONTROLE, ven);
+
+    // An item priced 0 (a guided-sale step) gets no fiscal number and does not move the counter.
+    ASSERT_TRUE(bal->CarregarProduto("2", "D", bal->rQtdeAux));
+    bal->vPNI_VALOR = Currency();
+    ASSERT_TRUE(bal->InserirItem("D", "2", Currency(1)));
+    EXPECT_EQ(item("VIT_NUMLANCTOF", ven, 2).asInteger(), 0);
+    EXPECT_EQ(bal->iVIT_NUMLANCTOF, 2);
+
+    md->FecharVenda();
+    bal->InicializarVenda("D");
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(bal->iVEN_CONTROLE, 0);
+    EXPECT_EQ(bal->iVIT_NUMLANCTO, 1);
+    EXPECT_TRUE(bal->memCupom.isEmpty());
+    EXPECT_EQ(bal->lbVlrTotal, "R$ 0,00");
+    ASSERT_TRUE(lancar("1"));
+    EXPECT_EQ(bal->iVBA_CTRLALEAT, 614);
+}
+
+TEST_F(Balcao, MandatoryObservationIsDemandedAfterTheItem)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
+    int pedidos = 0;
+    md->aoLancarObservacao = [&](int produto, const QString &modo, bool) {
+        ++pedidos;
+        EXPECT_EQ(produto, 1);
+        EXPECT_EQ(modo, "TS");
+        return md->IncluirObservacao(1, "SEM CEBOLA", false);
+    };
+    ASSERT_TRUE(lancar("1", "1", "TS"));
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(ler("SELECT OBS_CODIGO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asInteger(),
+              1);
+    EXPECT_EQ(bal->cdsCupom.RecordCount(), 1);
+    ASSERT_TRUE(lancar("2", "1", "TS"));
+    EXPECT_EQ(pedidos, 1); // the coffee needs none
+
+    // Without the observation screen the launch reports the item unfinished.
+    md->aoLancarObservacao = nullptr;
+    prompter->limpar();
+    EXPECT_FALSE(lancar("1", "1", "TS"));
+    EXPECT_TRUE(prompter->contem("Tela de observações indisponível neste terminal."));
+}
+
+TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
+{
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    prompter->limpar();
+    EXPECT_FALSE(lancar("1"));
+    EXPECT_TRUE(prompter->contem("Os itens lançados não foram enviados à produção."));
+    EXPECT_EQ(md->cdsVendaItem.RecordCount(), 1); // the item itself is in the sale
+
+    QList<int> enviados;
+    TmdBalcao::ganchos().EnviarTRPporLancto = [&](int primeiro, bool, const QDateTime &hora) {
+        enviados << primeiro;
+        EXPECT_TRUE(hora.isValid());
+        return true;
+    };
+    EXPECT_TRUE(lancar("2"));
+    EXPECT_EQ(enviados, QList<int>{2});
+}
+
+TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)
+{
+    const QList<QPair<int, int>> resgate{{0, 1000}, {3, 1500}, {2, 1000}};
+    EXPECT_FALSE(bal->LanctoItemProgFidelidade("TS", &resgate)); // a redemption never reports launched
+    ASSERT_TRUE(bal->bVendaAberta);
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(item("PRO_CODIGO", ven, 1).asInteger(), 3);
+    EXPECT_EQ(item("VIT_QTDE", ven, 1).asCurrency(), Currency::fromRaw(15000));
+    EXPECT_EQ(item("VIT_QUIRMRESGATE", ven, 1).asString(), "S");
+    EXPECT_EQ(item("PRO_CODIGO", ven, 2).asInteger(), 2);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+#include "BalcaoTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
+#include "sale/counter/ObservacaoItem.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+#include "shell/access/TfrmAutorizar.h"
+
+namespace {
+
+class PreVenda : public BalcaoTeste
+{
+protected:
+    // A pre-sale of 2 cheese breads (the first with an observation) and a coffee, stored.
+    int preVendaGravada()
+    {
+        preVendaTerminal(true);
+        EXPECT_TRUE(lancar("1", "2"));
+        ObservacaoItem obs(true);
+        EXPECT_TRUE(obs.LocalizarItem(1));
+        EXPECT_TRUE(obs.Incluir(2, "BEM PASSADO"));
+        EXPECT_TRUE(lancar("7890000000024"));
+        const int prv = bal->iPRV_CONTROLE;
+        EXPECT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+        preVendaTerminal(false);
+        return prv;
+    }
+};
+
+TEST_F(PreVenda, StoredOnAPreSaleTerminalWithoutAnySale)
+{
+    definirConfig("CFG_PREVDCTRLALEAT", "S");
+    preVendaTerminal(true);
+    ASSERT_TRUE(lancar("1", "2"));
+    EXPECT_EQ(bal->iVEN_CONTROLE, 0);
+    const int prv = bal->iPRV_CONTROLE;
+    ASSERT_GT(prv, 0);
+    EXPECT_EQ(bal->iPRV_CTRLALEAT, 307);
+    ASSERT_TRUE(lancar("7890000000024"));
+    // Nothing reaches the database before the pre-sale is finished.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDA").asInteger(), 0);
+    EXPECT_EQ(TMDPreVenda::instancia().TotalItemPreVenda(prv), Currency(17));
+    ASSERT_TRUE(bal->FinalizarPreVenda("D"));
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", prv}}).asString(), "A");
+    EXPECT_EQ(ler("SELECT PRV_POCKETID FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", prv}}).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = :P", {{"P", prv}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+
+    // The next one shows the next number of the walk.
+    ASSERT_TRUE(lancar("1"));
+    EXPECT_EQ(bal->iPRV_CTRLALEAT, 614);
+}
+
+TEST_F(PreVenda, ImportedIntoAFiscalCounterSaleWithItsObservation)
+{
+    const int prv = preVendaGravada();
+    fiscal(true);
+    ASSERT_TRUE(TMDPreVenda::instancia().ImportarPreVenda(prv, 1, false)) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(bal->bVendaAberta);
+    EXPECT_TRUE(cupomAberto());
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CF = 'S'", {{"V", ven}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 2", {{"P", prv}}).asInteger(), ven);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEMIMPPREVENDA WHERE VEN_CONTROLE = :V", {{"V", ven}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAIMPPREVENDA WHERE VEN_CONTROLE = :V AND PRV_CONTROLE = :P",
+                  {{"V", ven}, {"P", prv}})
+                  .asInteger(),
+              1);
+    EXPECT_EQ(ler("SELECT OBS_CODIGO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", ven}}).asInteger(), 2);
+    EXPECT_EQ(bal->vTotBruto, Currency(17));
+    EXPECT_EQ(TMDPreVenda::instancia().AgruItemPreVenda(md->dCAI_DATA, ven, prv, "2, 1"), "1, 2");
+    Currency subtotal;
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(2, subtotal));
+    EXPECT_EQ(subtotal, Currency(17));
+    ASSERT_TRUE(Untecf::CancelarCupom(2, true, "0", false, false));
+
+    // A pre-sale without items cannot be imported.
+    prompter->limpar();
+    EXPECT_FALSE(TMDPreVenda::instancia().ImportarPreVenda(prv + 100, 1, false));
+    EXPECT_TRUE(prompter->contem("Não há item para ser importado."));
+}
+
+TEST_F(PreVenda, CancelledAndExpiredPreSales)
+{
+    const int prv = preVendaGravada();
+    TMDPreVenda &pv = TMDPreVenda::instancia();
+    ASSERT_TRUE(pv.AbrirPreVenda(md->dCAI_DATA, prv));
+    pv.CancelarPreVenda(prv, "ANA", "D");
+    EXPECT_EQ(pv.TotalItemPreVenda(prv), Currency());
+    ASSERT_TRUE(pv.GravarPreVenda());
+    EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", prv}}).asString(), "C");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM PREVENDAITEM WHERE PRV_CONTROLE = :P AND PVI_CANCELADO = 'N'", {{"P", prv}}).asInteger(), 0);
+
+    // One pre-sale of three days ago and one of yesterday: only the first expires.
+    const int velha = preVendaGravada();
+    const int ontem = preVendaGravada();
+    executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-3)}, {"P", velha}});
+    executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-1)}, {"P", ontem}});
+    ASSERT_TRUE(pv.CancelarPreVendaDatasAnteriores(md->dCAI_DATA.addDays(-2), false))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", velha}}).asString(), "C");
+    EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", ontem}}).asString(), "A");
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAIMPPREVENDA I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND "
+                  "I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE I.PRV_CONTROLE = :P",
+                  {{"P", velha}})
+                  .asString(),
+              "C");
+    EXPECT_FALSE(bal->bVendaAberta);
+}
+
+class Cancelamento : public BalcaoTeste
+{
+protected:
+    // A counter sale paid in cash and closed on the printer.
+    int vendaFechada()
+    {
+        EXPECT_TRUE(lancar("1", "2"));
+        const int ven = bal->iVEN_CONTROLE;
+        const Currency total = bal->vTotBruto;
+        if (bal->bSistemaECF) {
+            tFinalizadores dinheiro;
+            dinheiro.VFI_NUMFINA = 1;
+            dinheiro.Codigo = 1;
+            dinheiro.Nome = "DINHEIRO";
+            dinheiro.ECF_DESCRICAO = "Dinheiro";
+            dinheiro.Valor = total;
+            bool via = false;
+            EXPECT_TRUE(Untecf::FinalizarCupom(2, serieImpressora(), bal->sVEN_COO, bal->sVEN_CCF, "D", "$", "0,00",
+                                               {dinheiro}, {}, false, {}, {}, {}, total, nullptr, via, false, false));
+        }
+        md->IncluirVendaFinal(1, total);
+        md->AlterarVenda(md->dCAI_DATA, ven, total, total, {}, total, {}, {}, {}, {}, bal->bSistemaECF ? "S" : " ",
+                         QTime::currentTime());
+        EXPECT_TRUE(md->EfetivarVenda("D", total));
+        md->FecharVenda();
+        bal->InicializarVenda("D");
+        return ven;
+    }
+    QString situacao(int ven)
+    {
+        return ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", ven}}).asString();
+    }
+    CancelamentoCupomBalcao::Autorizador supervisor()
+    {
+        return [](QString &usuario) { return TfrmAutorizar::ExibirForm(usuario); };
+    }
+};
+
+TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
+{
+    fiscal(true);
+    criarUsuarios();
+    definirConfig("CFG_BALAUTCANCCUP", "S");
+    const int ven = vendaFechada();
+    ASSERT_EQ(situacao(ven), "F");
+    const QString coo = cooImpressora();
+
+    UltimaVendaBalcao ultima;
+    ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ultima.VEN_CONTROLE, ven);
+    EXPECT_EQ(ultima.VBA_CTRLALEAT, 1);
+    EXPECT_EQ(ultima.VEN_VLRTOTAL, Currency(11));
+
+    // A cashier is refused and the operator gives up: nothing changes.
+    prompter->autorizar("BETO", "7391").cancelarAutorizacao();
+    EXPECT_FALSE(CancelamentoCupomBalcao::Cancelar(ultima, false, supervisor()));
+    EXPECT_TRUE(prompter->contem("Este usuário não é gerente."));
+    EXPECT_EQ(situacao(ven), "F");
+    EXPECT_EQ(cooImpressora(), coo);
+
+    prompter->autorizar("ANA", "4826");
+    ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, false, supervisor())) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(ven), "C");
+    EXPECT_GT(cooImpressora().toInt(), coo.toInt()); // the cancellation was printed
+    EXPECT_FALSE(md->ExisteControleOperacao());
+
+    prompter->limpar();
+    EXPECT_FALSE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    EXPECT_TRUE(prompter->contem("Cupom já cancelado."));
+}
+
+TEST_F(Cancelamento, ChecksOfTheLastSale)
+{
+    UltimaVendaBalcao ultima;
+    EXPECT_FALSE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    EXPECT_TRUE(prompter->contem("Nenhuma venda realizada."));
+
+    // Non-fiscal: straight to the database, no authorisation asked without the setting.
+    const int ven = vendaFechada();
+    // A later sale of another terminal never counts as this terminal's last.
+    md->iPDV_CODIGO = 4;
+    const int outra = vendaFechada();
+    md->iPDV_CODIGO = 3;
+    ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    EXPECT_EQ(ultima.VEN_CONTROLE, ven);
+
+    // A sale paid by card is always refused.
+    executar("INSERT INTO VENDAFINALTEF (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFT_SEQUENCIA, VFI_NUMFINA, FIN_CODIGO, VFT_VALOR) "
+             "VALUES (1, :D, :V, 1, 1, 1, 11)",
+             {{"D", md->dCAI_DATA}, {"V", ven}});
+    prompter->limpar();
+    EXPECT_FALSE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr));
+    EXPECT_TRUE(prompter->contem("Não é possível cancelar a última venda, pois foi feita com transação TEF."));
+    executar("DELETE FROM VENDAFINALTEF");
+
+    ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(ven), "C");
+    EXPECT_EQ(situacao(outra), "F");
+}
+
+} // namespace
