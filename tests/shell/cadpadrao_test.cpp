@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "support/Modal.h"
 #include "UsuariosTeste.h"
 
 #include "shell/ui/TCadPadrao.h"

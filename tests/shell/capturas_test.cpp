@@ -1,6 +1,6 @@
 #include "RegistroMenuGuardado.h"
 // Pictures of the main screens for a visual check: run with MENDRO_CAPTURAS=<folder>.
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include "core/Prompt.h"
 #include "core/TMDCore.h"

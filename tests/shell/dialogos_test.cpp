@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "shell/ui/TfrmMensagem.h"

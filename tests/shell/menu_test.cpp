@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include "shell/ShellHooks.h"
 #include "shell/ui/MendroBtnMenu.h"

@@ -1,5 +1,5 @@
 // The program from start to end on the demo store: login, main menu, leaving with confirmation.
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include "core/Prompt.h"
 #include "shell/Package.h"

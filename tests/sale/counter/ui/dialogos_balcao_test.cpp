@@ -1,5 +1,5 @@
 #include "../BalcaoTeste.h"
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/RegrasEntrada.h"

@@ -1,4 +1,4 @@
-#include "Modal.h"
+#include "support/Modal.h"
 
 #include <QApplication>
 #include <QDateTime>
