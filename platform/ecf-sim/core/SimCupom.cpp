@@ -233,9 +233,13 @@ Falha Impressora::totalizar(const QString &acrescimoDesconto, const QString &tip
 
 Falha Impressora::pagar(const QString &forma, qint64 valor)
 {
+    return pagarDocumento(e_.cupom, Documento::Cupom, forma, valor);
+}
+
+Falha Impressora::pagarDocumento(Cupom &c, Documento doc, const QString &forma, qint64 valor)
+{
     return executar(Tipo::Impressao, [&] {
-        Cupom &c = e_.cupom;
-        if (e_.aberto != Documento::Cupom || c.fase != Fase::Totalizado)
+        if (e_.aberto != doc || c.fase != Fase::Totalizado)
             return Falha::NaoExecutado;
         const int k = formaIndice(forma);
         if (k < 0)

@@ -122,6 +122,8 @@ public:
     bool lerDataFlexivel(const QString &texto, QDate &data) const;
 
 private:
+    // A payment of the totalled coupon or receipt `doc`, held in `d`.
+    Falha pagarDocumento(Cupom &d, Documento doc, const QString &forma, qint64 valor);
     QString fabricante_;
     Estado e_;
     Controle c_;

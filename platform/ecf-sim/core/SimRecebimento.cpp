@@ -95,26 +95,7 @@ Falha Impressora::totalizarRecebimento(const QString &acrescimoDesconto, const Q
 
 Falha Impressora::pagarRecebimento(const QString &forma, qint64 valor)
 {
-    return executar(Tipo::Impressao, [&] {
-        Cupom &r = e_.ultimoRecebimento;
-        if (e_.aberto != Documento::Recebimento || r.fase != Fase::Totalizado)
-            return Falha::NaoExecutado;
-        const int k = formaIndice(forma);
-        if (k < 0)
-            return Falha::NaoExecutado;
-        if (valor <= 0)
-            return Falha::Parametro;
-        r.pagamentos.append({e_.formas[k].nome, valor, 0});
-        e_.dia.porForma[k] += valor;
-        QStringList linhas{linhaPontilhada(e_.formas[k].nome, moeda(valor))};
-        if (r.pago() >= r.total()) {
-            r.fase = Fase::Pago;
-            e_.dia.troco += r.troco();
-            linhas << linhaPontilhada(QStringLiteral("TROCO R$"), moeda(r.troco()));
-        }
-        imprimir(linhas, r.coo);
-        return Falha::Nenhuma;
-    });
+    return pagarDocumento(e_.ultimoRecebimento, Documento::Recebimento, forma, valor);
 }
 
 Falha Impressora::fecharRecebimento(const QString &mensagem)
