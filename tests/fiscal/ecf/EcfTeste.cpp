@@ -7,31 +7,13 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
 
 #include <QDir>
 #include <QFile>
-#include <dlfcn.h>
 
-namespace {
-
-using Controle = int (*)(const char *, const char *);
-
-QString pastaPlataforma()
-{
-    return qEnvironmentVariable("MENDRO_PLATFORM_DIR");
-}
-
-Controle controle()
-{
-    static Controle c = [] {
-        const QByteArray caminho = QDir(pastaPlataforma()).filePath(QStringLiteral("BemaFI32.so")).toLocal8Bit();
-        void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
-        return h ? reinterpret_cast<Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
-    }();
-    return c;
-}
-
-} // namespace
+using SimuladorECF::controle;
+using SimuladorECF::pastaPlataforma;
 
 void EcfTeste::SetUp()
 {
