@@ -13,28 +13,27 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "support/Modal.h"
+
 namespace {
 
-// Runs acao on the modal dialog of type T once it is up.
+// Runs acao on the modal dialog of type T once it is up; the dialog is closed afterwards when
+// the action left it open, so a failed check never leaves the test waiting.
 template <typename T>
 void quandoAbrir(std::function<void(T *)> acao)
 {
-    QTimer::singleShot(20, [acao] {
-        for (int i = 0; i < 200; ++i) {
-            if (auto *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                acao(d);
-                return;
-            }
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
+    aoAbrirModal([acao](QWidget *w) {
+        auto *d = qobject_cast<T *>(w);
+        if (!d) {
+            ADD_FAILURE() << "another dialog opened: " << w->objectName().toStdString();
+            if (auto *q = qobject_cast<QDialog *>(w))
+                q->reject();
+            return;
         }
-        ADD_FAILURE() << "the dialog never opened";
+        acao(d);
+        if (d->isVisible())
+            d->reject();
     });
-}
-
-void tecla(QWidget *w, int k)
-{
-    QKeyEvent ev(QEvent::KeyPress, k, Qt::NoModifier);
-    QApplication::sendEvent(w, &ev);
 }
 
 TEST(TfrmDataTest, ConfirmsATypedDateAndCancelKeepsTheOldOne)
@@ -78,10 +77,15 @@ TEST_F(CaixaFixture, LookUpListsOnlyThisOpeningWithCancelledRows)
 
 TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
 {
-    GTEST_SKIP() << "waits on a dialog nobody answers since the shell's menu joined the tree";
     quandoAbrir<TfrmAberturaCaixa>([this](TfrmAberturaCaixa *f) {
         EXPECT_EQ(f->cedPDV->text(), "01");
         EXPECT_EQ(f->dedData->text(), hoje().toString("dd/MM/yyyy"));
+        // The operator leaves the terminal field: it is checked and confirming becomes possible.
+        f->activateWindow();
+        f->cedPDV->setFocus();
+        QApplication::processEvents();
+        tecla(f, Qt::Key_Return);
+        QApplication::processEvents();
         EXPECT_TRUE(f->btConfirma->isEnabled());
         f->cbxOperador->setCurrentIndex(f->cbxOperador->findText("OPERADOR DE CAIXA"));
         f->ccyFundoInicial->setText("200,50");
