@@ -1,11 +1,11 @@
 #include "cash/ui/TfrmConsSuprSangria.h"
 
 #include "cash/ConsSuprSangria.h"
+#include "cash/ui/TelaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/ui/Barras.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,12 +21,7 @@ TfrmConsSuprSangria::TfrmConsSuprSangria(QWidget *parent) : QDialog(parent)
     layout->addWidget(titulo);
     grdCons = new QTableWidget(0, 4, this);
     grdCons->setObjectName(QStringLiteral("grdCons"));
-    grdCons->setHorizontalHeaderLabels({QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Cancelado?"),
-                                        QStringLiteral("Nº controle")});
-    grdCons->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdCons->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdCons->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdCons->horizontalHeader()->setStretchLastSection(true);
+    TelaCaixa::PreencherLancamentos(grdCons, {});
     layout->addWidget(grdCons);
     auto *btSair = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
     layout->addWidget(btSair);
@@ -54,24 +49,12 @@ void TfrmConsSuprSangria::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConsSuprSangria::ExibirForm(const QString &Tipo, int &Numero)
 {
-    Numero = 0;
-    const std::vector<LancamentoCaixa> lista = ConsSuprSangria::Listar(Tipo);
-    if (lista.empty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há lançamento."));
+    std::vector<LancamentoCaixa> lista;
+    if (!TelaCaixa::CarregarLancamentos(Tipo, Numero, lista))
         return false;
-    }
     TfrmConsSuprSangria frm;
-    Untfuncoes::CriarBarraTituloSimples(frm.findChild<QWidget *>(QStringLiteral("pnlTitulo")), false,
-                                        ConsSuprSangria::Titulo(Tipo), false);
-    frm.grdCons->setRowCount(int(lista.size()));
-    for (int i = 0; i < int(lista.size()); ++i) {
-        const LancamentoCaixa &l = lista[size_t(i)];
-        frm.grdCons->setItem(i, 0, new QTableWidgetItem(l.VALOR.format(QStringLiteral("###,##0.00"))));
-        frm.grdCons->setItem(i, 1, new QTableWidgetItem(l.HISTORICO));
-        frm.grdCons->setItem(i, 2, new QTableWidgetItem(l.Canc()));
-        frm.grdCons->setItem(i, 3, new QTableWidgetItem(QString::number(l.CONTROLE)));
-    }
-    frm.grdCons->selectRow(0);
+    TelaCaixa::CriarBarraTituloRelogio(frm.findChild<QWidget *>(QStringLiteral("pnlTitulo")), ConsSuprSangria::Titulo(Tipo));
+    TelaCaixa::PreencherLancamentos(frm.grdCons, lista);
     frm.setWindowState(Qt::WindowFullScreen);
     if (frm.exec() != QDialog::Accepted)
         return false;

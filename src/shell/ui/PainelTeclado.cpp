@@ -9,9 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString estiloTecla()
+QString PainelTeclado::estiloTeclas()
 {
     return QStringLiteral(
                "QPushButton { font-size: 15pt; font-weight: bold; min-width: 52px; min-height: 48px;"
@@ -22,12 +20,10 @@ QString estiloTecla()
              MendroInterface->ColorItemTo.name(), MendroInterface->corTexto.name());
 }
 
-} // namespace
-
 PainelTeclado::PainelTeclado(Tipo tipo, QWidget *parent, bool virgula) : QWidget(parent)
 {
     setObjectName(tipo == Tipo::Numerico ? QStringLiteral("pnlTecladoNumerico") : QStringLiteral("pnlTecladoAlfa"));
-    setStyleSheet(estiloTecla());
+    setStyleSheet(estiloTeclas());
     if (tipo == Tipo::Numerico) {
         auto *g = new QGridLayout(this);
         g->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,9 @@ public:
     // Numeric pads may offer the decimal comma.
     explicit PainelTeclado(Tipo tipo, QWidget *parent = nullptr, bool virgula = false);
 
+    // The look of the keys, for other keypads of touch screens.
+    static QString estiloTeclas();
+
     // Edit that receives the keys when none of the window has the focus.
     void setAlvoPadrao(QLineEdit *e) { m_alvoPadrao = e; }
 

@@ -1,0 +1,79 @@
+#include "cash/ui/TelaCaixa.h"
+
+#include "cash/ConsSuprSangria.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/ui/Barras.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTime>
+#include <QTimer>
+
+namespace TelaCaixa {
+
+namespace {
+
+QString agora()
+{
+    return QTime::currentTime().toString(QStringLiteral("hh:mm"));
+}
+
+} // namespace
+
+void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo)
+{
+    if (!Panel)
+        return;
+    Untfuncoes::CriarBarraTituloSimples(Panel, false, Titulo, false);
+    auto *hora = new QLabel(agora(), Panel);
+    hora->setObjectName(QStringLiteral("lblHora"));
+    QFont f = hora->font();
+    f.setPointSize(13);
+    f.setBold(true);
+    hora->setFont(f);
+    hora->setStyleSheet(QStringLiteral("color: white; background: transparent; padding-right: 8px;"));
+    if (auto *h = qobject_cast<QHBoxLayout *>(Panel->layout()))
+        h->addWidget(hora);
+    auto *relogio = new QTimer(Panel);
+    relogio->setObjectName(QStringLiteral("tmrHora"));
+    QObject::connect(relogio, &QTimer::timeout, hora, [hora] { hora->setText(agora()); });
+    relogio->start(30000);
+}
+
+bool CarregarLancamentos(const QString &Tipo, int &Numero, std::vector<LancamentoCaixa> &Lista)
+{
+    Numero = 0;
+    Lista = ConsSuprSangria::Listar(Tipo);
+    if (!Lista.empty())
+        return true;
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há lançamento."));
+    return false;
+}
+
+void PreencherLancamentos(QTableWidget *Grade, const std::vector<LancamentoCaixa> &Lista)
+{
+    Grade->clear();
+    Grade->setColumnCount(4);
+    Grade->setHorizontalHeaderLabels({QStringLiteral("Valor"), QStringLiteral("Histórico"), QStringLiteral("Cancelado?"),
+                                      QStringLiteral("Nº controle")});
+    Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    Grade->setRowCount(int(Lista.size()));
+    for (int i = 0; i < int(Lista.size()); ++i) {
+        const LancamentoCaixa &l = Lista[size_t(i)];
+        auto *valor = new QTableWidgetItem(l.VALOR.format(QStringLiteral("###,##0.00")));
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Grade->setItem(i, 0, valor);
+        Grade->setItem(i, 1, new QTableWidgetItem(l.HISTORICO));
+        Grade->setItem(i, 2, new QTableWidgetItem(l.Canc()));
+        Grade->setItem(i, 3, new QTableWidgetItem(QString::number(l.CONTROLE)));
+    }
+    if (!Lista.empty())
+        Grade->selectRow(0);
+}
+
+} // namespace TelaCaixa

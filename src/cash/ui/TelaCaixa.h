@@ -1,0 +1,21 @@
+#pragma once
+// Pieces shared by the keyboard and touch cash screens.
+#include <QString>
+#include <vector>
+
+class QTableWidget;
+class QWidget;
+struct LancamentoCaixa;
+
+namespace TelaCaixa {
+
+// The simple title bar with the title, plus the clock (lblHora, "hh:mm") refreshed every 30 seconds.
+void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo);
+
+// The supplies ("SUP") or withdrawals ("SAN") of the current opening for a look-up list: Numero
+// becomes 0; false after "Não há lançamento." when there is none.
+bool CarregarLancamentos(const QString &Tipo, int &Numero, std::vector<LancamentoCaixa> &Lista);
+// Columns "Valor", "Histórico", "Cancelado?", "Nº controle", one row per entry, first row current.
+void PreencherLancamentos(QTableWidget *Grade, const std::vector<LancamentoCaixa> &Lista);
+
+} // namespace TelaCaixa

@@ -1,0 +1,194 @@
+#include "cash/ui/TfrmTouchData.h"
+
+#include "cash/ui/TecladoData.h"
+#include "cash/ui/TelaCaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/ui/DialogoMendro.h"
+#include "shell/ui/PainelTeclado.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString teclaApagar = QStringLiteral("⌫");
+const QString teclaLimpar = QStringLiteral("Limpar");
+const QString teclaEnter = QStringLiteral("Enter");
+
+// The store row must be there; the dialog opens anyway.
+void verificarLoja()
+{
+    TMDCore *m = TMDCore::instancia();
+    if (!m || !m->conectado())
+        return;
+    DataSetPtr loja;
+    m->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
+                 {{"LOJ", m->iLojaPadrao}});
+    if (!loja || loja->IsEmpty())
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A loja padrão não está cadastrada."));
+}
+
+} // namespace
+
+TfrmTouchData::TfrmTouchData(const QString &titulo, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTouchData"));
+    setWindowTitle(titulo);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    TelaCaixa::CriarBarraTituloRelogio(pnlTitulo, titulo);
+    layout->addWidget(pnlTitulo);
+
+    auto *centro = new QVBoxLayout;
+    centro->setSpacing(12);
+    auto *lbl = new QLabel(QStringLiteral("Data:"), this);
+    QFont fl = lbl->font();
+    fl.setPointSize(16);
+    lbl->setFont(fl);
+    centro->addWidget(lbl);
+    edData = new QLineEdit(this);
+    edData->setObjectName(QStringLiteral("edData"));
+    edData->setMaxLength(TecladoData::TamanhoMaximo);
+    edData->setMinimumHeight(54);
+    QFont fe = edData->font();
+    fe.setPointSize(24);
+    edData->setFont(fe);
+    edData->installEventFilter(this);
+    centro->addWidget(edData);
+
+    auto *teclado = new QWidget(this);
+    teclado->setObjectName(QStringLiteral("pnlTecladoData"));
+    teclado->setStyleSheet(PainelTeclado::estiloTeclas());
+    auto *g = new QGridLayout(teclado);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(6);
+    auto tecla = [this, teclado](const QString &texto, const QString &nome) {
+        auto *b = new QPushButton(texto, teclado);
+        b->setObjectName(nome);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumSize(90, 64);
+        connect(b, &QPushButton::clicked, this, [this, texto] { Tecla(texto); });
+        return b;
+    };
+    const char *digitos = "789456123";
+    for (int i = 0; i < 9; ++i) {
+        const QString d(QLatin1Char(digitos[i]));
+        g->addWidget(tecla(d, QStringLiteral("btn") + d), i / 3, i % 3);
+    }
+    g->addWidget(tecla(teclaLimpar, QStringLiteral("btnLimpar")), 3, 0);
+    g->addWidget(tecla(QStringLiteral("0"), QStringLiteral("btn0")), 3, 1);
+    g->addWidget(tecla(teclaApagar, QStringLiteral("btnApagar")), 3, 2);
+    g->addWidget(tecla(teclaEnter, QStringLiteral("btnEnter")), 4, 0, 1, 3);
+    centro->addWidget(teclado);
+
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
+    btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
+    auto *botoes = new QHBoxLayout;
+    for (QPushButton *b : {btnConfirmar, btnCancelar}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(170, 60);
+        botoes->addWidget(b);
+    }
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    centro->addLayout(botoes);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmTouchData::Confirmar);
+    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *meio = new QHBoxLayout;
+    meio->addStretch(1);
+    meio->addLayout(centro);
+    meio->addStretch(1);
+    layout->addStretch(1);
+    layout->addLayout(meio);
+    layout->addStretch(1);
+}
+
+bool TfrmTouchData::tudoSelecionado() const
+{
+    return !edData->text().isEmpty() && edData->selectedText() == edData->text();
+}
+
+void TfrmTouchData::digitar(QChar c)
+{
+    edData->setText(TecladoData::Digitar(edData->text(), tudoSelecionado(), c));
+}
+
+void TfrmTouchData::apagar()
+{
+    edData->setText(TecladoData::Apagar(edData->text(), tudoSelecionado()));
+}
+
+void TfrmTouchData::Tecla(const QString &tecla)
+{
+    if (tecla == teclaEnter)
+        Confirmar();
+    else if (tecla == teclaLimpar)
+        edData->clear();
+    else if (tecla == teclaApagar)
+        apagar();
+    else if (tecla.size() == 1)
+        digitar(tecla.at(0));
+    edData->setFocus();
+}
+
+void TfrmTouchData::Confirmar()
+{
+    const QString texto = edData->text();
+    if (texto.size() > 9 && Untfuncoes::ValidarData(texto, false)) {
+        accept();
+        return;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Data inválida."));
+    edData->setFocus();
+    edData->selectAll();
+}
+
+// Typing on a physical keyboard follows the keypad's rules; other characters are refused.
+bool TfrmTouchData::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edData && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Confirmar(); return true;
+        case Qt::Key_Backspace: apagar(); return true;
+        default: break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            digitar(t.at(0));
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmTouchData::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    edData->setFocus();
+}
+
+bool TfrmTouchData::ExibirForm(QDate &data, const QString &titulo)
+{
+    verificarLoja();
+    TfrmTouchData frm(titulo);
+    frm.setWindowState(Qt::WindowFullScreen);
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    data = Untfuncoes::TextoParaData(frm.edData->text());
+    return true;
+}
