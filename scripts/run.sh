@@ -7,4 +7,7 @@ bash scripts/setup.sh
 DADOS="${MENDRO_DADOS:-$HOME/Mendro}"
 build/bin/mendro-setup "$DADOS"
 export MENDRO_DADOS="$DADOS"
+# The counter terminal's fiscal printer is the simulator; its paper roll is $DADOS/ecf-sim/bematech-bobina.txt.
+export MENDRO_ECF_SIM_DIR="${MENDRO_ECF_SIM_DIR:-$DADOS/ecf-sim}"
+mkdir -p "$MENDRO_ECF_SIM_DIR"
 exec build/bin/mendro "$@"

@@ -37,7 +37,8 @@ void aplicarDemo(const QString &banco)
     tr->commit();
 }
 
-// The fiscal switches of the demo store (fiscal mode off), with their digest.
+// The fiscal switches of the demo store, with their digest: fiscal mode on, counter sales on
+// the fiscal printer, the other sale kinds on non-fiscal receipts.
 void gravarConfigFiscal(const QString &banco)
 {
     TMDCore md;
@@ -46,6 +47,10 @@ void gravarConfigFiscal(const QString &banco)
     QMap<QString, QString> v;
     for (const QString &c : TMDConfigFiscal::camposMendroCfg())
         v.insert(c, QStringLiteral("N"));
+    v[QStringLiteral("DCF_MODOF")] = QStringLiteral("S");
+    v[QStringLiteral("DCF_VENDABALCAOF")] = QStringLiteral("S");
+    v[QStringLiteral("DCF_SUPRIMENTOF")] = QStringLiteral("S");
+    v[QStringLiteral("DCF_SANGRIAF")] = QStringLiteral("S");
     v[QStringLiteral("DCF_VERSAOPAF")] = QStringLiteral("2.0");
     v[QStringLiteral("DCF_TIPOCUPOMNF")] = QStringLiteral("N");
     v[QStringLiteral("DCF_TIPOCUPOMNFVDBALCAO")] = QStringLiteral("R");

@@ -62,6 +62,7 @@ TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWid
     botoes->addWidget(btConfirma);
     botoes->addWidget(btFechar);
     layout->addLayout(botoes);
+    layout->addStretch(1);
     auto *rodape = new QWidget(this);
     Untfuncoes::CriarBarraRodape(rodape, true, false);
     layout->addWidget(rodape);

@@ -42,7 +42,8 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
         EXPECT_TRUE(md.bPDV_VDBALCAO);
         EXPECT_EQ(md.sMOE_SIMBOLO, "R$");
         EXPECT_EQ(md.LerConfiguracaoInt("CFG_QTDECASASDEC"), 3);
-        EXPECT_FALSE(Untmd::gb_VendBalcFisc);
+        EXPECT_TRUE(Untmd::gb_VendBalcFisc); // counter sales on the fiscal printer simulator
+        EXPECT_EQ(md.iECF, 2);
         EXPECT_TRUE(md.GeraMD5CFG(false));
         // The back-office terminal is registered too.
         DataSetPtr ds;

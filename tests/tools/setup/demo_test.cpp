@@ -1,0 +1,86 @@
+// The demo store as the run command prepares it: the manager logs in, opens the counter
+// terminal's cash register with a fund, and the fiscal printer simulator has its day opened.
+#include "DemoSetup.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "fiscal/ecf/Untecf.h"
+#include "core/settings/Untmd.h"
+#include "sale/model/TMD.h"
+#include "shell/Sessao.h"
+#include "shell/access/RegrasLogin.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DemoTest : public ::testing::Test
+{
+protected:
+    QTemporaryDir pasta;
+    QString simulador;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        simulador = pasta.filePath(QStringLiteral("ecf-sim"));
+        QDir().mkpath(simulador);
+        qputenv("MENDRO_ECF_SIM_DIR", simulador.toLocal8Bit());
+        QStringList relatorio;
+        QString erro;
+        ASSERT_TRUE(DemoSetup::criar(pasta.path(), relatorio, erro)) << erro.toStdString();
+    }
+    void TearDown() override
+    {
+        Caixa::DefinirRelogio({});
+        if (MD == &md)
+            MD = nullptr;
+        qunsetenv("MENDRO_ECF_SIM_DIR");
+    }
+
+    QString bobina() const
+    {
+        QFile f(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
+    ScriptedPrompter prompter;
+    TMD md;
+};
+
+TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
+{
+    MD = &md;
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(md.iPDV_CODIGO, 1);
+    EXPECT_EQ(md.iECF, 2);
+    ASSERT_TRUE(Untmd::gb_VendBalcFisc);
+
+    const auto login = RegrasLogin::validarLogin(md, QStringLiteral("GERENTE"), QStringLiteral("1234"), md.iLojaPadrao);
+    ASSERT_TRUE(login.ok()) << login.mensagem.toStdString();
+    Sessao::entrar(md, login);
+
+    const QDateTime agora = QDateTime::currentDateTime();
+    Caixa::DefinirRelogio([agora] { return agora; });
+    AberturaCaixa a;
+    ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
+    ASSERT_TRUE(a.ValidarTerminal()) << prompter.textos().join('|').toStdString();
+    a.operadorIndice = int(a.slCadFuncionario.indexOf(QStringLiteral("2")));
+    ASSERT_GE(a.operadorIndice, 0);
+    a.ccyFundoInicial = Currency(150);
+    prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+
+    bool pendente = true;
+    ASSERT_TRUE(Untecf::ZPendente(md.iECF, pendente));
+    EXPECT_FALSE(pendente);
+    EXPECT_TRUE(bobina().contains(QStringLiteral("SUPRIMENTO"))) << bobina().toStdString();
+    EXPECT_TRUE(bobina().contains(QStringLiteral("150,00"))) << bobina().toStdString();
+    md.DesconectarBD();
+}
+
+} // namespace
