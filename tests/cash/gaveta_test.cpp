@@ -47,6 +47,40 @@ TEST_F(GavetaTest, CashHeldByTheOpening)
     EXPECT_EQ(cx.CalcVlrFinalizadorEmCaixa(2), Currency());
 }
 
+TEST_F(GavetaTest, AccountPaymentsAndCreditsLeftAtTables)
+{
+    // Account payment 1: 40 cash with 4 change; payment 2, cancelled: 25 cash.
+    for (auto [n, troco, canc, valor] : {std::tuple{1, 4, "N", 40}, std::tuple{2, 0, "S", 25}}) {
+        executar("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, "
+                 "VCP_TROCO, VCP_CANCELADO) VALUES (1, 7, :N, :D, 1, 1, :T, :C)",
+                 {{"N", n}, {"D", hoje()}, {"T", troco}, {"C", canc}});
+        executar("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
+                 "VALUES (1, 7, :N, 1, :V)", {{"N", n}, {"V", valor}});
+    }
+    // A credit of 12 in cash (15 handed over) left at a table of an open sale of this opening.
+    venda(hoje(), 3, 2, "A");
+    executar("INSERT INTO VENDACREDITO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_ABERTURA, FIN_CODIGO, PDV_CODIGO, VCR_CONTROLE, "
+             "VCR_VALOR, VCR_VLRFIN) VALUES (1, :D, 3, 1, 1, 1, 1, 12, 15)", {{"D", hoje()}});
+    TMDCaixa &cx = TMDCaixa::instancia();
+    // 54 + (40 - 4) + 25 (the cancelled payment still counts here) + 12.
+    EXPECT_EQ(cx.RetoValoCaix(hoje(), 1, 1, false), Currency(127));
+    // 155 + 40 - 4 + 15 handed over - 3 given back; the cancelled payment does not count.
+    EXPECT_EQ(cx.CalcVlrFinalizadorEmCaixa(1), Currency(203));
+}
+
+TEST_F(GavetaTest, ChecksOffOrBelowTheAmountsLetSellingGoOn)
+{
+    TMDCaixa &cx = TMDCaixa::instancia();
+    EXPECT_TRUE(cx.VeriSangObriCaix(hoje(), 1, 1)); // both off: no question
+    definirConfig("CFG_SANGRIAAVISO", "S");
+    definirConfig("CFG_SANGRIAAVISOVALOR", "54");
+    prompter.responder(false, "O valor em caixa (dinheiro) ultrapassou o valor de R$ 54,00. Deseja realizar a sangria?");
+    EXPECT_TRUE(cx.VeriSangObriCaix(hoje(), 1, 1)); // exactly at the warning amount warns
+    definirConfig("CFG_SANGRIAAVISOVALOR", "54,01");
+    EXPECT_TRUE(cx.VeriSangObriCaix(hoje(), 1, 1)); // below it: no question
+    EXPECT_EQ(prompter.perguntas.size(), 1);
+}
+
 TEST_F(GavetaTest, BlockingAskedAndRefusedUntilAWithdrawalBringsItBelow)
 {
     definirConfig("CFG_SANGRIABLOQUEIO", "S");
