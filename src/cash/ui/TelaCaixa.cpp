@@ -4,12 +4,14 @@
 #include "core/Untfuncoes_dialog.h"
 #include "shell/ui/Barras.h"
 
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTime>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace TelaCaixa {
 
@@ -40,6 +42,19 @@ void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo)
     relogio->setObjectName(QStringLiteral("tmrHora"));
     QObject::connect(relogio, &QTimer::timeout, hora, [hora] { hora->setText(agora()); });
     relogio->start(30000);
+}
+
+QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString &Legenda, const QString &Titulo)
+{
+    Tela->setObjectName(Nome);
+    Tela->setWindowTitle(Legenda);
+    auto *layout = new QVBoxLayout(Tela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *pnlTitulo = new QWidget(Tela);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    CriarBarraTituloRelogio(pnlTitulo, Titulo);
+    layout->addWidget(pnlTitulo);
+    return layout;
 }
 
 bool CarregarLancamentos(const QString &Tipo, int &Numero, std::vector<LancamentoCaixa> &Lista)

@@ -3,7 +3,9 @@
 #include <QString>
 #include <vector>
 
+class QDialog;
 class QTableWidget;
+class QVBoxLayout;
 class QWidget;
 struct LancamentoCaixa;
 
@@ -11,6 +13,9 @@ namespace TelaCaixa {
 
 // The simple title bar with the title, plus the clock (lblHora, "hh:mm") refreshed every 30 seconds.
 void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo);
+// A touch screen's frame: object name, caption, and a borderless column that starts with the
+// title bar with its clock; the screen adds the rest below.
+QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString &Legenda, const QString &Titulo);
 
 // The supplies ("SUP") or withdrawals ("SAN") of the current opening for a look-up list: Numero
 // becomes 0; false after "Não há lançamento." when there is none.

@@ -14,14 +14,7 @@
 
 TfrmTouchConsSuprSangria::TfrmTouchConsSuprSangria(const QString &titulo, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmTouchConsSuprSangria"));
-    setWindowTitle(QStringLiteral("Consulta de Suprimento e Sangria"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    TelaCaixa::CriarBarraTituloRelogio(pnlTitulo, titulo);
-    layout->addWidget(pnlTitulo);
+    auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmTouchConsSuprSangria"), QStringLiteral("Consulta de Suprimento e Sangria"), titulo);
 
     auto *meio = new QHBoxLayout;
     meio->setContentsMargins(10, 10, 10, 10);

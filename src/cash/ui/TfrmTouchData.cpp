@@ -39,14 +39,7 @@ void verificarLoja()
 
 TfrmTouchData::TfrmTouchData(const QString &titulo, QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmTouchData"));
-    setWindowTitle(titulo);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    TelaCaixa::CriarBarraTituloRelogio(pnlTitulo, titulo);
-    layout->addWidget(pnlTitulo);
+    auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmTouchData"), titulo, titulo);
 
     auto *centro = new QVBoxLayout;
     centro->setSpacing(12);
