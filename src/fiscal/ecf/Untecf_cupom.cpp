@@ -11,7 +11,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/ecf/Untecf_tipos.h"
 #include "fiscal/paf/Untpafecf.h"
 
 #include <QCoreApplication>
@@ -244,13 +244,7 @@ bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, con
                     const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
 {
     Q_UNUSED(CPF_CNPJ); Q_UNUSED(Nome); Q_UNUSED(Endereco); Q_UNUSED(CallCenter);
-    QList<Untecf::tFinalizadores> pagamentos;
-    for (const ::tFinalizadores &f : Finalizadores) {
-        Untecf::tFinalizadores p;
-        p.Valor = f.Valor;
-        p.ECF_DESCRICAO = f.ECF_DESCRICAO;
-        pagamentos << p;
-    }
+    const QList<tFinalizadores> pagamentos(Finalizadores.begin(), Finalizadores.end());
     const QStringList rodape = RodapeCupom(Mensagem, DescAcres, Valor, VlrBruto, RespostaTEF, ImprimiuViaReduzida);
 
     const bool ok = chamar(Operacao::FinalizarCupom, Modelo, [&] {

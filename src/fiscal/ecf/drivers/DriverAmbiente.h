@@ -6,13 +6,6 @@
 #include <QString>
 #include <functional>
 
-namespace Untecf {
-
-// One payment of the sale, as the coupon closing sends it to the printer.
-struct tFinalizadores;
-
-} // namespace Untecf
-
 struct DriverAmbiente
 {
     // Sleeps on the calling thread (milliseconds).

@@ -1,7 +1,7 @@
 #include "fiscal/ecf/drivers/DriverBematech.h"
 
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/ecf/Untecf_tipos.h"
 
 using namespace Untbematech;
 
@@ -70,7 +70,7 @@ bool DriverBematech::TerminarFechatoCupom(const QString &sMensagem)
     return Bem1_TerminarFechatoCupom(sMensagem);
 }
 
-bool DriverBematech::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<Untecf::tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada)
+bool DriverBematech::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada)
 {
     return Bem1_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada);
 }

@@ -6,9 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Untecf {
 struct tFinalizadores;
-}
 
 class DriverECF
 {
@@ -32,7 +30,7 @@ public:
     virtual bool TotalizarCupom(const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValor*/) { return false; }
     virtual bool EfetuarFormaPagto(const QString &/*sFormaPagto*/, const QString &/*sValor*/) { return false; }
     virtual bool TerminarFechatoCupom(const QString &/*sMensagem*/) { return false; }
-    virtual bool FinalizarCupom(const QString &/*sNumSerie*/, const QString &/*sCOO*/, const QString &/*sCCF*/, const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValorAcresDesc*/, const QList<Untecf::tFinalizadores> &/*Finalizadores*/, const QStringList &/*slMensagem*/, bool /*bNaoUsado*/, bool /*bBloquearEntrada*/) { return false; }
+    virtual bool FinalizarCupom(const QString &/*sNumSerie*/, const QString &/*sCOO*/, const QString &/*sCCF*/, const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValorAcresDesc*/, const QList<tFinalizadores> &/*Finalizadores*/, const QStringList &/*slMensagem*/, bool /*bNaoUsado*/, bool /*bBloquearEntrada*/) { return false; }
     virtual bool NumeroCupom(QString &/*sCOO*/) { return false; }
     virtual bool SubTotalCupomFiscal(QString &/*sSubTotal*/) { return false; }
     virtual bool CupomFiscalAberto(bool &/*bErroComunicacao*/) { return false; }

@@ -9,9 +9,7 @@
 
 class TMDCore;
 
-namespace Untecf {
 struct tFinalizadores;
-}
 
 namespace Untbematech {
 
@@ -47,7 +45,7 @@ bool Bem1_EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor);
 bool Bem1_TerminarFechatoCupom(const QString &sMensagem);
 bool Bem1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
                          const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<Untecf::tFinalizadores> &Finalizadores, const QStringList &slMensagem,
+                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem,
                          bool bNaoUsado, bool bBloquearEntrada);
 bool Bem1_NumeroCupom(QString &sCOO);
 bool Bem1_SubTotalCupomFiscal(QString &sSubTotal);

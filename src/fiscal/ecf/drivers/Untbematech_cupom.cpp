@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
-#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/ecf/Untecf_tipos.h"
 
 namespace Untbematech {
 
@@ -166,7 +166,7 @@ bool Bem1_TerminarFechatoCupom(const QString &sMensagem)
 
 bool Bem1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
                          const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<Untecf::tFinalizadores> &Finalizadores, const QStringList &slMensagem,
+                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem,
                          bool, bool bBloquearEntrada)
 {
     const DriverAmbiente &amb = DriverAmbiente::instancia();
@@ -183,7 +183,7 @@ bool Bem1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QS
         } else if (passo == 2) {
             bool recusado = false;
             while (proximo < Finalizadores.size()) {
-                const Untecf::tFinalizadores &p = Finalizadores.at(proximo);
+                const tFinalizadores &p = Finalizadores.at(proximo);
                 if (!Bem1_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")))) {
                     recusado = true;
                     break;

@@ -1,15 +1,15 @@
 // A sale's fiscal coupon on the simulated Bematech printer, through the driver.
 #include "bematech_support.h"
 
-#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/ecf/Untecf_tipos.h"
 
 using namespace Untbematech;
 
 namespace {
 
-Untecf::tFinalizadores pagamento(const char *forma, qint64 centavos)
+tFinalizadores pagamento(const char *forma, qint64 centavos)
 {
-    Untecf::tFinalizadores p;
+    tFinalizadores p;
     p.ECF_DESCRICAO = QString::fromLatin1(forma);
     p.Valor = Currency::fromRaw(centavos * 100);
     return p;
@@ -51,7 +51,7 @@ TEST_F(BematechTest, AFullCouponIsPrintedAndItsCountersReadBack)
     EXPECT_EQ(numero(coo), numero(cooAntes) + 1);
     ASSERT_TRUE(Bem1_NumeroCCF(ccf));
 
-    const QList<Untecf::tFinalizadores> pagamentos = {pagamento("DINHEIRO", 1000), pagamento("Cartao", 1900)};
+    const QList<tFinalizadores> pagamentos = {pagamento("DINHEIRO", 1000), pagamento("Cartao", 1900)};
     ASSERT_TRUE(Bem1_FinalizarCupom(serie, coo, ccf, QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("1,00"),
                                     pagamentos, {QStringLiteral("Obrigado"), QStringLiteral("Volte sempre")}, false, true));
 
@@ -130,7 +130,7 @@ TEST_F(BematechTest, ARefusedPaymentIsRetriedAloneAfterTheOperatorsYes)
             controle("ligada", "1");
     };
 
-    const QList<Untecf::tFinalizadores> pagamentos = {pagamento("Dinheiro", 500), pagamento("Cartao", 500),
+    const QList<tFinalizadores> pagamentos = {pagamento("Dinheiro", 500), pagamento("Cartao", 500),
                                                       pagamento("Dinheiro", 200)};
     ASSERT_TRUE(Bem1_FinalizarCupom(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"),
                                     QStringLiteral("$"), QStringLiteral("0,00"), pagamentos, {}, false, false));

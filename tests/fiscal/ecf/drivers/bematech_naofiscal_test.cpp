@@ -2,7 +2,7 @@
 #include "bematech_support.h"
 
 #include "fiscal/ecf/drivers/DriverECF.h"
-#include "fiscal/ecf/drivers/tFinalizadores.h"
+#include "fiscal/ecf/Untecf_tipos.h"
 
 #include <QDir>
 #include <QSettings>
@@ -18,7 +18,7 @@ TEST_F(BematechTest, TheCardSlipIsPrintedAsABoundReceiptOfTheCoupon)
                                    QStringLiteral("19,00"), QString(), QString(), QStringLiteral("01"), QString()));
     QString coo;
     ASSERT_TRUE(Bem1_NumeroCupom(coo));
-    Untecf::tFinalizadores cartao;
+    tFinalizadores cartao;
     cartao.ECF_DESCRICAO = QStringLiteral("Cartao");
     cartao.Valor = Currency(19);
     ASSERT_TRUE(Bem1_FinalizarCupom(QString(), coo, QString(), QStringLiteral("D"), QStringLiteral("%"),
