@@ -426,15 +426,4 @@ bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataA
     return true;
 }
 
-int Randomico(int n)
-{
-    int r = 307;
-    for (int i = 1; i < n; ++i) {
-        r += 307;
-        if (r > 999)
-            r -= 999;
-    }
-    return r;
-}
-
 } // namespace Untfuncoes

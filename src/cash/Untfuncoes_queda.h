@@ -14,7 +14,6 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
 // Moves every open sale (not counter, not "C", "F" or "T") to the new date with new numbers, on
 // the caller's main transaction; false at the first failed statement (the caller rolls back).
 bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga);
-int Randomico(int n);
 
 // What the recovery asks of the card-payment clients, the receipts and the production routing;
 // each registered by its subsystem, skipped while unset.

@@ -133,4 +133,15 @@ QString MascaraQTDE()
     return MascaraQTDE(quantityDecimals());
 }
 
+int Randomico(int n)
+{
+    int r = 307;
+    for (int i = 1; i < n; ++i) {
+        r += 307;
+        if (r > 999)
+            r -= 999;
+    }
+    return r;
+}
+
 } // namespace Untfuncoes

@@ -20,6 +20,9 @@ Currency Arredondar(Currency Valor, int Casas, bool Forcar, int Modo);
 
 // The text read as a 64-bit integer (0 when it is not one), with at least Digitos digits, zeros in
 // front, never cut; a negative number has "-" in front of its padded digits.
+// The shown number of the n-th daily number: a walk of 307 steps around 1..999, each number once.
+int Randomico(int n);
+
 QString StrZero(const QString &Texto, int Digitos);
 // The number zero-padded to at least Tamanho characters, a minus sign taking the first place;
 // empty for a width of 0 or less; never cut.

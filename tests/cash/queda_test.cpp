@@ -251,18 +251,4 @@ TEST_F(QuedaTest, RunsAtStartWhileTheTerminalsCashRegisterIsOpen)
     EXPECT_EQ(situacao(), "C");
 }
 
-TEST(Randomico, ShuffledOrderNumbers)
-{
-    EXPECT_EQ(Untfuncoes::Randomico(0), 307);
-    EXPECT_EQ(Untfuncoes::Randomico(1), 307);
-    EXPECT_EQ(Untfuncoes::Randomico(2), 614);
-    EXPECT_EQ(Untfuncoes::Randomico(3), 921);
-    EXPECT_EQ(Untfuncoes::Randomico(4), 229);
-    EXPECT_EQ(Untfuncoes::Randomico(1000), 307);
-    QSet<int> vistos;
-    for (int n = 1; n <= 999; ++n)
-        vistos.insert(Untfuncoes::Randomico(n));
-    EXPECT_EQ(vistos.size(), 999);
-}
-
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Untfuncoes_number.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace Untfuncoes;
@@ -143,4 +144,15 @@ TEST(Numeros, MascaraQTDE)
     EXPECT_EQ(C("1.5").format(MascaraQTDE()), "1,50");
     setQuantityDecimalsSource({});
     EXPECT_EQ(MascaraQTDE(), "######0.000");
+}
+
+TEST(Randomico, WalksEveryNumberFrom1To999Once)
+{
+    const std::pair<int, int> casos[] = {{0, 307}, {1, 307}, {2, 614}, {3, 921}, {4, 229}, {1000, 307}};
+    for (auto [n, esperado] : casos)
+        EXPECT_EQ(Untfuncoes::Randomico(n), esperado) << n;
+    QSet<int> vistos;
+    for (int n = 1; n <= 999; ++n)
+        vistos.insert(Untfuncoes::Randomico(n));
+    EXPECT_EQ(vistos.size(), 999);
 }

@@ -98,7 +98,7 @@ int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CO
     if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY"))) {
         oim = MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("OIM_CONTROLE"), 0, false);
         if (aleatorio && oim > 0)
-            oim = Untfuncoes::RandomicoBalcao(oim);
+            oim = Untfuncoes::Randomico(oim);
     }
     if (numero <= 0)
         return numero;
@@ -122,7 +122,7 @@ int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CO
     cdsPreVenda.setValue(QStringLiteral("PRV_TERMINAL"), PRV_TERMINAL);
     cdsPreVenda.setValue(QStringLiteral("OIM_CONTROLE"), oim);
     cdsPreVenda.setValue(QStringLiteral("FUN_CODIGO"), FUN_CODIGO);
-    cdsPreVenda.setValue(QStringLiteral("PRV_CTRLALEAT"), aleatorio ? Untfuncoes::RandomicoBalcao(numero) : numero);
+    cdsPreVenda.setValue(QStringLiteral("PRV_CTRLALEAT"), aleatorio ? Untfuncoes::Randomico(numero) : numero);
     cdsPreVenda.setValue(QStringLiteral("PRV_POCKETID"), PRV_POCKETID);
     cdsPreVenda.Post();
     return numero;

@@ -2,6 +2,7 @@
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -21,17 +22,6 @@ QString valorTela(Currency v)
     return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
 }
 } // namespace
-
-int Untfuncoes::RandomicoBalcao(int n)
-{
-    int valor = 307;
-    for (int i = 1; i < n; ++i) {
-        valor += 307;
-        if (valor > 999)
-            valor -= 999;
-    }
-    return valor;
-}
 
 TmdBalcao::TmdBalcao()
 {
@@ -103,7 +93,7 @@ int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE)
     vba.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
     vba.setValue(QStringLiteral("VBA_CONTROLE"), numero);
     const int mostrado = MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALCTRLALEATORIO"))
-                             ? Untfuncoes::RandomicoBalcao(numero)
+                             ? Untfuncoes::Randomico(numero)
                              : numero;
     if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALVIAGEM")) && !sVBA_VIAGEM.isEmpty())
         vba.setValue(QStringLiteral("VBA_VIAGEM"), sVBA_VIAGEM);

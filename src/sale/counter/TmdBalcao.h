@@ -130,8 +130,3 @@ private:
 };
 
 extern TmdBalcao *mdBalcao;
-
-namespace Untfuncoes {
-// The n-th value of the shown-number walk over 1 to 999 (307, 614, 921, 229 ...).
-int RandomicoBalcao(int n);
-} // namespace Untfuncoes

@@ -28,13 +28,6 @@ protected:
     }
 };
 
-TEST(Randomico, WalkOfShownNumbers)
-{
-    const std::pair<int, int> casos[] = {{0, 307}, {1, 307}, {2, 614}, {3, 921}, {4, 229}, {1000, 307}};
-    for (auto [n, esperado] : casos)
-        EXPECT_EQ(Untfuncoes::RandomicoBalcao(n), esperado) << n;
-}
-
 TEST_F(Balcao, FirstItemOpensTheFiscalSaleAndEachItemIsJournalledBeforeThePrinter)
 {
     fiscal(true);
