@@ -62,18 +62,12 @@ void CaixaFixture::TearDown()
 
 void CaixaFixture::executar(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 SqlValue CaixaFixture::ler(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    DataSetPtr ds = att->query(*tr, sql, params);
-    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    return db.ler(sql, params);
 }
 
 void CaixaFixture::definirConfig(const QString &chave, const QString &valor)

@@ -8,6 +8,7 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "support/SimuladorECF.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,9 +27,7 @@ protected:
         CaixaFixture::SetUp();
         ECFCaixa::instalar(nullptr); // the real facade
         ASSERT_TRUE(pasta.isValid());
-        qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
-        static const bool carregada = Untbematech::CarregarBibliotecas(qEnvironmentVariable("MENDRO_PLATFORM_DIR"));
-        ASSERT_TRUE(carregada);
+        ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
         md.dDadosECF.ECF_MFD = true;
         md.sMOE_SIMBOLO = QStringLiteral("R$");
         md.bDebbug = true;
@@ -37,18 +36,7 @@ protected:
         Untecf::GanchosECF::instancia().esperar = [](int) {};
         DriverAmbiente::instancia().restaurar();
         DriverAmbiente::instancia().dormir = [](int) {};
-        // The printer's registration file, as support staff writes it.
-        QString serie, gt;
-        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
-        ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
-        const QString caminho = Untecf::ArquivoECFIni();
-        QDir().mkpath(QFileInfo(caminho).absolutePath());
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
-        f.write(Untfuncoes::Criptografar(serie.trimmed().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
-                    .toLatin1()
-                + "\r\n");
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
     }
     void TearDown() override
     {

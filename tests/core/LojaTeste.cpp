@@ -63,10 +63,7 @@ void LojaTeste::escreverInis() const
 
 void LojaTeste::executar(const QString &sql, const SqlParams &params) const
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 void LojaTeste::gravarMendroCfg(const QMap<QString, QString> &valores) const

@@ -29,10 +29,7 @@ void ImpressaoFixture::TearDown()
 
 void ImpressaoFixture::executar(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 void ImpressaoFixture::definirConfig(const QString &chave, const QString &valor)

@@ -1,6 +1,13 @@
 #include "support/SimuladorECF.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <dlfcn.h>
 
 namespace SimuladorECF {
@@ -18,6 +25,39 @@ Controle controle()
         return h ? reinterpret_cast<Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
     }();
     return c;
+}
+
+::testing::AssertionResult novaImpressora(const QString &pasta)
+{
+    qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(pasta));
+    static const bool carregada = Untbematech::CarregarBibliotecas(pastaPlataforma());
+    if (!carregada)
+        return ::testing::AssertionFailure() << "printer simulator not found in " << qPrintable(pastaPlataforma());
+    if (!controle())
+        return ::testing::AssertionFailure() << "the simulator has no control entry";
+    if (controle()("apagar", "") != 1)
+        return ::testing::AssertionFailure() << "the simulator did not erase its state";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult registrar(const QString &serie, const QString &gt)
+{
+    const QString caminho = Untecf::ArquivoECFIni();
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return ::testing::AssertionFailure() << "cannot write " << qPrintable(caminho);
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+    f.write(Untfuncoes::Criptografar(serie.leftJustified(20, QLatin1Char(' '), true) + gt, chave).toLatin1() + "\r\n");
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult registrarImpressora()
+{
+    QString serie, gt;
+    if (!Untbematech::Bem1_NumSerie(serie) || !Untbematech::Bem1_NumeroGT(gt))
+        return ::testing::AssertionFailure() << "the printer did not give its serial or grand total";
+    return registrar(serie.trimmed(), Untecf::FormatarGT(gt));
 }
 
 } // namespace SimuladorECF

@@ -70,3 +70,19 @@ FbConnectionParams TestDatabase::log() const
     p.database = logPath();
     return p;
 }
+
+void TestDatabase::executar(const QString &sql, const SqlParams &params) const
+{
+    auto att = anexar();
+    auto tr = att->startTransaction();
+    att->execute(*tr, sql, params);
+    tr->commit();
+}
+
+SqlValue TestDatabase::ler(const QString &sql, const SqlParams &params) const
+{
+    auto att = anexar();
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, sql, params);
+    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+}

@@ -16,6 +16,10 @@ public:
     FbConnectionParams log() const;
     // A direct attachment, like another terminal.
     std::unique_ptr<FbAttachment> anexar() const { return FbAttachment::attach(loja()); }
+    // One statement on the store database in a transaction of its own, committed.
+    void executar(const QString &sql, const SqlParams &params = {}) const;
+    // The first column of the first row (empty when there is none).
+    SqlValue ler(const QString &sql, const SqlParams &params = {}) const;
 
     // Where the templates live (built on first use, rebuilt when the schema changes).
     static QString templateDir();

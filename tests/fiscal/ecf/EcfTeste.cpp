@@ -18,11 +18,7 @@ using SimuladorECF::pastaPlataforma;
 void EcfTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
-    qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
-    static const bool carregada = Untbematech::CarregarBibliotecas(pastaPlataforma());
-    ASSERT_TRUE(carregada) << "the printer simulator library was not found in " << qPrintable(pastaPlataforma());
-    ASSERT_NE(controle(), nullptr);
-    simular("apagar", QString());
+    ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
 
     prompter = std::make_unique<ScriptedPrompter>();
     md = std::make_unique<TMD>();
@@ -82,17 +78,12 @@ QString EcfTeste::gtImpressora()
 
 void EcfTeste::registrar(const QString &serie, const QString &gt)
 {
-    const QString caminho = Untecf::ArquivoECFIni();
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
-    f.write(Untfuncoes::Criptografar(serie.leftJustified(20, QLatin1Char(' '), true) + gt, chave).toLatin1() + "\r\n");
+    ASSERT_TRUE(SimuladorECF::registrar(serie, gt));
 }
 
 void EcfTeste::registrarImpressora()
 {
-    registrar(serieImpressora(), gtImpressora());
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
 }
 
 QStringList EcfTeste::linhasArquivo()
@@ -110,10 +101,7 @@ QStringList EcfTeste::linhasArquivo()
 
 void EcfTeste::executar(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 int EcfTeste::contar(const QString &sql, const SqlParams &params)

@@ -25,11 +25,7 @@ using SimuladorECF::pastaPlataforma;
 void BalcaoTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
-    qputenv("MENDRO_ECF_SIM_DIR", pasta.path().toLocal8Bit());
-    static const bool carregada = Untbematech::CarregarBibliotecas(pastaPlataforma());
-    ASSERT_TRUE(carregada) << "printer simulator not found in " << qPrintable(pastaPlataforma());
-    ASSERT_NE(controle(), nullptr);
-    ASSERT_EQ(controle()("apagar", ""), 1);
+    ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
 
     QFile demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../../db/demo/0200_catalogue.sql")));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
@@ -161,18 +157,12 @@ void BalcaoTeste::etiquetaBalanca()
 
 void BalcaoTeste::executar(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 SqlValue BalcaoTeste::ler(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    DataSetPtr ds = att->query(*tr, sql, params);
-    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    return db.ler(sql, params);
 }
 
 bool BalcaoTeste::lancar(const QString &codigo, const QString &qtde, const QString &modo)

@@ -44,18 +44,12 @@ void VendaFixture::prepararTerminal(TMD &modulo, int pdv)
 
 void VendaFixture::executar(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    att->execute(*tr, sql, params);
-    tr->commit();
+    db.executar(sql, params);
 }
 
 SqlValue VendaFixture::ler(const QString &sql, const SqlParams &params)
 {
-    auto att = db.anexar();
-    auto tr = att->startTransaction();
-    DataSetPtr ds = att->query(*tr, sql, params);
-    return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    return db.ler(sql, params);
 }
 
 qint64 VendaFixture::contar(const QString &tabela, int controle)
