@@ -144,14 +144,19 @@ bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
     return false;
 }
 
+QDate TMDCaixa::MaiorDataDia()
+{
+    DataSetPtr ds;
+    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                   {{"LOJ", m_md.iLOJ_CODIGO}});
+    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+}
+
 QDate TMDCaixa::UltimaData()
 {
     if (m_md.dCAI_DATA.isValid())
         return m_md.dCAI_DATA;
-    DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                   {{"LOJ", m_md.iLOJ_CODIGO}});
-    const QDate maior = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    const QDate maior = MaiorDataDia();
     const QDate servidor = m_md.DataHoraServidor().date();
     if (!maior.isValid() || servidor >= maior)
         return servidor;
@@ -162,9 +167,6 @@ QDate TMDCaixa::ObterDataCaixa()
 {
     if (m_md.dCAI_DATA.isValid())
         return m_md.dCAI_DATA;
-    DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                   {{"LOJ", m_md.iLOJ_CODIGO}});
-    const QDate maior = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    const QDate maior = MaiorDataDia();
     return maior.isValid() ? maior : m_md.DataHoraServidor().date();
 }

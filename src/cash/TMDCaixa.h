@@ -48,5 +48,7 @@ public:
     TMDCore &md() { return m_md; }
 
 private:
+    // The latest day row of the store (invalid when there is none).
+    QDate MaiorDataDia();
     TMDCore &m_md;
 };

@@ -19,6 +19,9 @@ Retorno falha(Resultado r, const QString &msg)
     return ret;
 }
 
+// The typed credentials checked: Ok with the user name as stored, or the failure to answer.
+Retorno credenciais(TMDDatabase &db, const QString &usuario, const QString &senha);
+
 } // namespace
 
 bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha, QString *usuarioGravado)
@@ -40,14 +43,25 @@ bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha
     return true;
 }
 
-Retorno validarLogin(TMDDatabase &db, const QString &usuario, const QString &senha, int lojaPadrao)
+namespace {
+
+Retorno credenciais(TMDDatabase &db, const QString &usuario, const QString &senha)
 {
     if (usuario.trimmed().isEmpty())
         return falha(Resultado::UsuarioNaoInformado, QStringLiteral("Informe o usuário."));
     Retorno r;
     if (!conferirSenha(db, usuario, senha, &r.usuario))
         return falha(Resultado::UsuarioOuSenhaInvalidos, TextoInvalido);
-    if (!Untfuncoes::UsuarioGeral(r.usuario)) {
+    r.resultado = Resultado::Ok;
+    return r;
+}
+
+} // namespace
+
+Retorno validarLogin(TMDDatabase &db, const QString &usuario, const QString &senha, int lojaPadrao)
+{
+    Retorno r = credenciais(db, usuario, senha);
+    if (r.ok() && !Untfuncoes::UsuarioGeral(r.usuario)) {
         DataSetPtr ds;
         if (db.Consultar(QStringLiteral("SELECT FUN_CODIGO FROM CADUSUARIOFUNC WHERE USU_NOME = :USU AND LOJ_CODIGO = :LOJ"),
                          ds, TMDDatabase::ibtLogin, {{"USU", r.usuario}, {"LOJ", lojaPadrao}}) != TMDDatabase::rsOk)
@@ -56,18 +70,13 @@ Retorno validarLogin(TMDDatabase &db, const QString &usuario, const QString &sen
             return falha(Resultado::OutraLoja, QStringLiteral("USUÁRIO INVÁLIDO. Este usuário é de outra loja."));
         r.funCodigo = int(ds->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger());
     }
-    r.resultado = Resultado::Ok;
     return r;
 }
 
 Retorno validarSupervisor(TMDDatabase &db, const QString &usuario, const QString &senha, int loja)
 {
-    if (usuario.trimmed().isEmpty())
-        return falha(Resultado::UsuarioNaoInformado, QStringLiteral("Informe o usuário."));
-    Retorno r;
-    if (!conferirSenha(db, usuario, senha, &r.usuario))
-        return falha(Resultado::UsuarioOuSenhaInvalidos, TextoInvalido);
-    if (!Untfuncoes::UsuarioGeral(r.usuario)) {
+    Retorno r = credenciais(db, usuario, senha);
+    if (r.ok() && !Untfuncoes::UsuarioGeral(r.usuario)) {
         DataSetPtr ds;
         if (db.Consultar(QStringLiteral(
                 "SELECT F.FUN_CODIGO, F.FUN_GERENTE FROM CADUSUARIOFUNC U "
@@ -79,7 +88,6 @@ Retorno validarSupervisor(TMDDatabase &db, const QString &usuario, const QString
             return falha(Resultado::NaoGerente, QStringLiteral("Este usuário não é gerente."));
         r.funCodigo = int(ds->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger());
     }
-    r.resultado = Resultado::Ok;
     return r;
 }
 
