@@ -61,6 +61,9 @@ public:
     void escrever(const QString &texto);
     void escreverBytes(const QByteArray &dados);
     void fechar();
+    // Gives up the job: closed quietly and, when it is a job file, deleted so that the print
+    // manager never prints it.
+    void abandonar();
 
     // Everything written to this job (all outputs keep a copy).
     const QByteArray &conteudo() const { return m_copia; }

@@ -197,18 +197,21 @@ std::unique_ptr<SaidaImpressao> abrirSaidaPorta(const QString &porta)
 
 ArquivoImpressao::ArquivoImpressao() = default;
 
-ArquivoImpressao::~ArquivoImpressao()
+// A job file left open was abandoned half-way (a write failed): the print manager must not print it.
+ArquivoImpressao::~ArquivoImpressao() { abandonar(); }
+
+void ArquivoImpressao::abandonar()
 {
     if (!m_saida)
         return;
+    std::unique_ptr<SaidaImpressao> s = std::move(m_saida);
     try {
-        m_saida->fechar();
+        s->fechar();
     } catch (...) {
     }
-    // A job file left open was abandoned half-way (a write failed): the print manager must not
-    // print it.
     if (!nomeArquivo.isEmpty())
         QFile::remove(nomeArquivo);
+    nomeArquivo.clear();
 }
 
 void ArquivoImpressao::abrir(std::unique_ptr<SaidaImpressao> saida)

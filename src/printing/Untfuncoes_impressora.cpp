@@ -194,9 +194,7 @@ bool AbrirImpressao(ArquivoImpressao &F, const QString &Porta, bool Perguntar, i
             return true;
         } catch (const ErroImpressao &e) {
             logErro(QStringLiteral("AbrirImpressao(%1): %2").arg(Porta, e.texto()));
-            if (F.aberto()) {
-                try { F.fechar(); } catch (...) {}
-            }
+            F.abandonar();
             if (perguntarDeNovo(Perguntar, Mensagem, QStringLiteral("Impressora desligada ou sem papel. Tentar novamente?"), AutoAtendimento))
                 continue;
             return false;
@@ -250,7 +248,7 @@ bool ImprimirArquivo(const tImpressora &Impressora, const QStringList &Linhas, b
             Say(linha + 1, 0, linha, F, l);
         if (!Empty(Impressora.CMDGuilhotina))
             Say(linha + 1, 0, linha, F, Impressora.CMDGuilhotina);
-        for (int i = 0; i <= Impressora.AjusteBobina && Impressora.AjusteBobina >= 0; ++i)
+        for (int i = 0; i <= Impressora.AjusteBobina; ++i)
             Say(linha + 1, 0, linha, F, QString());
         FecharImpressao(F);
     }
