@@ -3,6 +3,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/CupomLayout.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
 
@@ -34,10 +35,8 @@ DadosLojaCupom DadosLojaCupom::doModulo()
 
 namespace Untfuncoes {
 
-namespace {
-bool termica(const tImpressora &imp) { return imp.Termica == QLatin1String("S"); }
-void nova(ArquivoImpressao &F, int &Linha, const QString &texto) { Say(Linha + 1, 0, Linha, F, texto); }
-} // namespace
+using CupomLayout::nova;
+using CupomLayout::termica;
 
 int LarguraCupom(const tImpressora &Impressora) { return Impressora.TipoColuna == 1 ? 40 : 48; }
 

@@ -45,13 +45,6 @@ void assinatura(ArquivoImpressao &F, int &Linha)
     nova(F, Linha, QStringLiteral("assinatura/carimbo"));
 }
 
-bool abrirPadrao(ArquivoImpressao &F, const tImpressora &imp, bool exigirSelecao)
-{
-    if ((exigirSelecao && !imp.ImpressoraSelecionada) || imp.Porta.isEmpty())
-        return false;
-    return AbrirImpressao(F, imp.Porta, true, imp.Verificacao);
-}
-
 } // namespace
 
 void EscreverSuprimento(ArquivoImpressao &F, int &Linha, const tImpressora &Imp, const DadosCaixaCupom &c, int Controle,
@@ -215,7 +208,7 @@ void ImprimirSuprimento(int Controle, const QString &Historico, Currency Valor)
     tImpressora imp;
     DadosImpressora(RelatorioImpressao::Suprimento, imp);
     ArquivoImpressao F;
-    if (!abrirPadrao(F, imp, true))
+    if (!abrirDocumento(F, imp))
         return;
     int linha = 0;
     EscreverSuprimento(F, linha, imp, DadosCaixaCupom::doModulo(), Controle, Historico, Valor);
@@ -231,7 +224,7 @@ void ImprimirSangria(const SangriaCupom &Sangria)
     const DadosCaixaCupom c = DadosCaixaCupom::doModulo();
     for (int i = 0; i < copias; ++i) {
         ArquivoImpressao F;
-        if (!abrirPadrao(F, imp, false))
+        if (!abrirDocumento(F, imp, false))
             return;
         int linha = 0;
         EscreverSangria(F, linha, imp, c, Sangria);
@@ -258,7 +251,7 @@ void ImprimirContraVale(int Numero, const QDateTime &Emissao, Currency Valor, in
     tImpressora imp;
     DadosImpressora(CodigoRelatorioContraVale(Origem), imp);
     ArquivoImpressao F;
-    if (!abrirPadrao(F, imp, true))
+    if (!abrirDocumento(F, imp))
         return;
     DadosCaixaCupom c = DadosCaixaCupom::doModulo();
     QString m1;

@@ -10,8 +10,7 @@ using namespace CupomLayout;
 namespace Untfuncoes {
 
 namespace {
-bool termica(const tImpressora &imp) { return imp.Termica == QLatin1String("S"); }
-
+// Thermal: the receipt header; otherwise a dashes line instead of the standard opening.
 void abertura(ArquivoImpressao &F, int &Linha, const tImpressora &imp, const DadosLojaCupom &loja)
 {
     if (termica(imp))
@@ -54,15 +53,12 @@ void EscreverCupomResumido(ArquivoImpressao &F, int &Linha, const tImpressora &I
     nova(F, Linha, tracos(W));
     nova(F, Linha, QString());
 
-    const QString &A = Impressora.AExpandido;
-    const QString &D = Impressora.DExpandido;
-    const QString info = d.VEN_INFADICIONAL.trimmed();
     if (d.OIM_CONTROLE > 0)
-        nova(F, Linha, A + QStringLiteral("SENHA: ") + esq(QString::number(d.OIM_CONTROLE), 4) + D);
-    else if (!d.PreVenda && !info.isEmpty())
-        nova(F, Linha, info.size() <= 24 ? A + info.left(W) + D : info.left(W));
+        nova(F, Linha, senha(Impressora, d.OIM_CONTROLE, 4));
+    else if (!d.PreVenda && !d.VEN_INFADICIONAL.trimmed().isEmpty())
+        nova(F, Linha, informacao(Impressora, d.VEN_INFADICIONAL, W));
     else
-        nova(F, Linha, A + QStringLiteral("SENHA: ") + esq(QString::number(d.VBA_CTRLALEAT), 6) + D);
+        nova(F, Linha, senha(Impressora, d.VBA_CTRLALEAT, 6));
     nova(F, Linha, QString());
     RodapeCupom(F, Linha, Impressora, d.Loja);
     EncerramentoCupom(F, Linha, Impressora, d.Loja);
@@ -73,7 +69,7 @@ void EscreverCupomSenha(ArquivoImpressao &F, int &Linha, const tImpressora &Impr
     const int W = LarguraCupom(Impressora);
     abertura(F, Linha, Impressora, Loja);
     nova(F, Linha, QStringLiteral(" "));
-    nova(F, Linha, Impressora.AExpandido + QStringLiteral("SENHA: ") + esq(QString::number(Numero), 6) + Impressora.DExpandido);
+    nova(F, Linha, senha(Impressora, Numero, 6));
     nova(F, Linha, QStringLiteral(" "));
     nova(F, Linha, tracos(W));
     EncerramentoCupom(F, Linha, Impressora, Loja);

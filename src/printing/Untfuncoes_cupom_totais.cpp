@@ -31,18 +31,7 @@ public:
     }
     void tracos() { nova(F, Linha, CupomLayout::tracos(W)); }
     void vazia() { nova(F, Linha, QString()); }
-    QString senha(int numero, int n) const
-    {
-        return imp.AExpandido + QStringLiteral("SENHA: ") + esq(QString::number(numero), n) + imp.DExpandido;
-    }
-    void informacao()
-    {
-        const QString t = d.VEN_INFADICIONAL.trimmed();
-        if (t.size() <= 24)
-            nova(F, Linha, imp.AExpandido + t.left(W) + imp.DExpandido);
-        else
-            nova(F, Linha, t.left(W));
-    }
+    void informacao() { nova(F, Linha, CupomLayout::informacao(imp, d.VEN_INFADICIONAL, W)); }
     static QString unitario(Currency total, int qtde, const char *mascara, int n)
     {
         return dir(valor(qtde > 0 ? total / qtde : Currency(), mascara), n);
@@ -189,20 +178,19 @@ void Secoes::coleta()
         nova(F, Linha, imp.AExpandido + QStringLiteral("PRE-VENDA: ") + lista.join(QStringLiteral("  /  ")) + imp.DExpandido);
     vazia();
     if (d.OIM_CONTROLE > 0)
-        nova(F, Linha, senha(d.OIM_CONTROLE, 4));
+        nova(F, Linha, senha(imp, d.OIM_CONTROLE, 4));
     else if (!d.VEN_INFADICIONAL.isEmpty())
         informacao();
     else
-        nova(F, Linha, senha(T == 1 ? d.VBA_CTRLALEAT : d.VDE_NUMPEDIDO, 6));
+        nova(F, Linha, senha(imp, T == 1 ? d.VBA_CTRLALEAT : d.VDE_NUMPEDIDO, 6));
+    // The sale's own line counts as the first number: the others go two to a line under it.
     int n = 1;
     for (const PreVendaCupom &p : d.PreVendas) {
         if (p.OIM_CONTROLE <= 0)
             continue;
         ++n;
         const QString numero = esq(QString::number(p.OIM_CONTROLE), 4);
-        if (n == 1)
-            nova(F, Linha, senha(p.OIM_CONTROLE, 4));
-        else if (n % 2 == 0)
+        if (n % 2 == 0)
             junto(F, Linha, imp.AExpandido + QStringLiteral(" / ") + numero + imp.DExpandido);
         else
             nova(F, Linha, imp.AExpandido + brancos(7) + numero + imp.DExpandido);

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/store/TabelaExiste.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/CupomLayout.h"
 #include "printing/CupomVenda.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "sale/model/TMD.h"
@@ -285,9 +286,7 @@ bool lerDados(DadosCupomVenda &d, bool preVenda)
 bool abrir(ArquivoImpressao &F, int codigo, tImpressora &imp)
 {
     DadosImpressora(codigo, imp);
-    if (!imp.ImpressoraSelecionada || imp.Porta.isEmpty())
-        return false;
-    return AbrirImpressao(F, imp.Porta, true, imp.Verificacao);
+    return CupomLayout::abrirDocumento(F, imp);
 }
 
 } // namespace
@@ -333,8 +332,10 @@ void ImprimirCupomSenha(bool PreVenda)
         if (!MD)
             return;
         const ClientDataSet &b = MD->cdsVendaBalcao;
-        const int oim = linha(b) ? num(b, "OIM_CONTROLE") : 0;
-        numero = oim > 0 ? oim : (linha(b) ? num(b, "VBA_CTRLALEAT") : 0);
+        if (linha(b)) {
+            const int oim = num(b, "OIM_CONTROLE");
+            numero = oim > 0 ? oim : num(b, "VBA_CTRLALEAT");
+        }
     }
     tImpressora imp;
     ArquivoImpressao F;
