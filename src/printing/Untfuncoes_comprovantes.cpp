@@ -38,6 +38,17 @@ QString linhaCaixa(const DadosCaixaCupom &c, int W)
                W);
 }
 
+// Title, then the terminal and operator between dashes lines (supply and withdrawal slips).
+void cabecalhoCaixa(ArquivoImpressao &F, int &Linha, const tImpressora &Imp, const DadosCaixaCupom &c, const QString &titulo)
+{
+    const int W = LarguraCupom(Imp);
+    nova(F, Linha, Imp.AExpandido + PadC(titulo, 24) + Imp.DExpandido);
+    nova(F, Linha, tracos(W));
+    nova(F, Linha, linhaCaixa(c, W));
+    nova(F, Linha, QStringLiteral("OPERADOR: ") + esq(c.FUN_NOME, W - 10));
+    nova(F, Linha, tracos(W));
+}
+
 void assinatura(ArquivoImpressao &F, int &Linha)
 {
     for (int i = 0; i < 3; ++i)
@@ -52,11 +63,7 @@ void EscreverSuprimento(ArquivoImpressao &F, int &Linha, const tImpressora &Imp,
 {
     const int W = LarguraCupom(Imp);
     AberturaCupom(F, Linha, Imp, c.Loja);
-    nova(F, Linha, Imp.AExpandido + PadC(QStringLiteral("SUPRIMENTO DE CAIXA"), 24) + Imp.DExpandido);
-    nova(F, Linha, tracos(W));
-    nova(F, Linha, linhaCaixa(c, W));
-    nova(F, Linha, QStringLiteral("OPERADOR: ") + esq(c.FUN_NOME, W - 10));
-    nova(F, Linha, tracos(W));
+    cabecalhoCaixa(F, Linha, Imp, c, QStringLiteral("SUPRIMENTO DE CAIXA"));
     nova(F, Linha, QStringLiteral("Controle: ") + dir(QString::number(Controle), 6));
     nova(F, Linha, QStringLiteral("Valor: ") + Imp.AExpandido + dir(valor(Valor, "####0.00"), 8) + Imp.DExpandido);
     nova(F, Linha, QStringLiteral("Hist.: ") + esq(Historico, W - 7));
@@ -68,11 +75,7 @@ void EscreverSangria(ArquivoImpressao &F, int &Linha, const tImpressora &Imp, co
 {
     const int W = LarguraCupom(Imp);
     AberturaCupom(F, Linha, Imp, c.Loja);
-    nova(F, Linha, Imp.AExpandido + PadC(QStringLiteral("SANGRIA DE CAIXA"), 24) + Imp.DExpandido);
-    nova(F, Linha, tracos(W));
-    nova(F, Linha, linhaCaixa(c, W));
-    nova(F, Linha, QStringLiteral("OPERADOR: ") + esq(c.FUN_NOME, W - 10));
-    nova(F, Linha, tracos(W));
+    cabecalhoCaixa(F, Linha, Imp, c, QStringLiteral("SANGRIA DE CAIXA"));
     nova(F, Linha, QStringLiteral("Controle.: ") + dir(QString::number(s.SAN_CONTROLE), 6));
     nova(F, Linha, QStringLiteral("Historico: ") + esq(s.SAN_HISTORICO, W - 11));
     nova(F, Linha, QStringLiteral(" "));

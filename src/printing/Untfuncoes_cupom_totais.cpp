@@ -32,10 +32,6 @@ public:
     void tracos() { nova(F, Linha, CupomLayout::tracos(W)); }
     void vazia() { nova(F, Linha, QString()); }
     void informacao() { nova(F, Linha, CupomLayout::informacao(imp, d.VEN_INFADICIONAL, W)); }
-    static QString unitario(Currency total, int qtde, const char *mascara, int n)
-    {
-        return dir(valor(qtde > 0 ? total / qtde : Currency(), mascara), n);
-    }
 
     void totais(Currency soma);
     void pagamentos();
@@ -77,16 +73,18 @@ void Secoes::totais(Currency soma)
                 total += v;
             }
         };
+        // Quantity, " x " and the unit value after the label.
+        auto porUnidade = [&](const QString &rotulo, int largura, int qtde, Currency v) {
+            adicao(rotulo + dir(QString::number(qtde), largura) + QStringLiteral(" x ")
+                       + dir(valor(qtde > 0 ? v / qtde : zero, "##0.00"), 6),
+                   v);
+        };
         if (del)
             adicao(QStringLiteral("(+) TAXA DE ENTREGA"), d.VDE_VLRTXENTR);
         if (mesa) {
             adicao(QStringLiteral("(+) ") + d.LegendaTaxaMesa, d.VME_VLRTXSERV);
-            adicao(QStringLiteral("(+) COUVERT ") + dir(QString::number(d.VME_QTDCOUVERT), 3) + QStringLiteral(" x ")
-                       + unitario(d.VME_TOTCOUVERT, d.VME_QTDCOUVERT, "##0.00", 6),
-                   d.VME_TOTCOUVERT);
-            adicao(QStringLiteral("(+) ESTAC.  ") + dir(QString::number(d.VME_QTDVEIC), 3) + QStringLiteral(" x ")
-                       + unitario(d.VME_TOTESTACIONA, d.VME_QTDVEIC, "##0.00", 6),
-                   d.VME_TOTESTACIONA);
+            porUnidade(QStringLiteral("(+) COUVERT "), 3, d.VME_QTDCOUVERT, d.VME_TOTCOUVERT);
+            porUnidade(QStringLiteral("(+) ESTAC.  "), 3, d.VME_QTDVEIC, d.VME_TOTESTACIONA);
             if (credito > zero) {
                 total -= credito;
                 pago -= credito;
@@ -97,15 +95,9 @@ void Secoes::totais(Currency soma)
             adicao(QStringLiteral("(+) ") + d.LegendaTaxaCartao, d.VCA_VLRTXSERV);
             adicao(QStringLiteral("(+) CONSUMACAO"), d.VCA_CONSUMACAOREAL);
             adicao(QStringLiteral("(+) PORTARIA"), d.VCA_VLRPORTARIA);
-            adicao(QStringLiteral("(+) VLR MESA ") + dir(QString::number(d.VCA_QTDMESA), 2) + QStringLiteral(" x ")
-                       + unitario(d.VCA_TOTMESA, d.VCA_QTDMESA, "##0.00", 6),
-                   d.VCA_TOTMESA);
-            adicao(QStringLiteral("(+) COUVERT ") + dir(QString::number(d.VCA_QTDCOUVERT), 3) + QStringLiteral(" x ")
-                       + unitario(d.VCA_TOTCOUVERT, d.VCA_QTDCOUVERT, "##0.00", 6),
-                   d.VCA_TOTCOUVERT);
-            adicao(QStringLiteral("(+) ESTAC.  ") + dir(QString::number(d.VCA_QTDVEIC), 3) + QStringLiteral(" x ")
-                       + unitario(d.VCA_TOTESTACIONA, d.VCA_QTDVEIC, "##0.00", 6),
-                   d.VCA_TOTESTACIONA);
+            porUnidade(QStringLiteral("(+) VLR MESA "), 2, d.VCA_QTDMESA, d.VCA_TOTMESA);
+            porUnidade(QStringLiteral("(+) COUVERT "), 3, d.VCA_QTDCOUVERT, d.VCA_TOTCOUVERT);
+            porUnidade(QStringLiteral("(+) ESTAC.  "), 3, d.VCA_QTDVEIC, d.VCA_TOTESTACIONA);
         }
     }
     if (desconto > zero) {
