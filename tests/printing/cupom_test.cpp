@@ -297,6 +297,39 @@ TEST(CupomVenda, MesaComTaxaCouvertCreditoGarcomEMensagens)
     comparar(l.mid(l.size() - 5), {tr(40), QStringLiteral("Garcom: 4 PEDRO}"), tr(40), QStringLiteral("Obrigado!"), tr(40)});
 }
 
+TEST(CupomVenda, CartaoSomaTaxaMesaCouvertEEstacionamentoComValorUnitario)
+{
+    DadosCupomVenda d = vendaBalcao();
+    d.TipoVenda = 4;
+    d.NomeTipoVenda = QStringLiteral("CARTAO: ");
+    d.CAR_CODIGO = QStringLiteral("77");
+    d.VCA_CONTROLE = QStringLiteral("9");
+    d.Itens = {item("FILE A PARMEGIANA", 1, "50.00", "50.00")};
+    d.VEN_VLRBRUTO = Currency(50);
+    d.VEN_VLRDESCTO = Currency();
+    d.LegendaTaxaCartao = QStringLiteral("TX. DE SERVICO 10%");
+    d.VCA_VLRTXSERV = Currency(5);
+    d.VCA_TOTMESA = Currency(15);
+    d.VCA_QTDMESA = 2;
+    d.VCA_TOTCOUVERT = Currency(6);
+    d.VCA_QTDCOUVERT = 3;
+    d.VCA_TOTESTACIONA = Currency(8);
+    d.VCA_QTDVEIC = 1;
+    d.Loja.ImprimirDadosLoja = false;
+    const QStringList l = imprimirVenda(perfil(1, true, 0, QString()), d);
+    const int inicio = l.indexOf(QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"));
+    ASSERT_GE(inicio, 0) << l.join(QLatin1Char('\n')).toStdString();
+    comparar(l.mid(inicio, 7), {
+                                   QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"),
+                                   QStringLiteral(" (+) TX. DE SERVICO 10%") + sp(2) + QStringLiteral(" R$        5,00"),
+                                   QStringLiteral(" (+) VLR MESA  2 x   7,50 R$       15,00"),
+                                   QStringLiteral(" (+) COUVERT   3 x   2,00 R$        6,00"),
+                                   QStringLiteral(" (+) ESTAC.    1 x   8,00 R$        8,00"),
+                                   sp(26) + tr(14),
+                                   QStringLiteral(" TOTAL A PAGAR    {R$    84,00}"),
+                               });
+}
+
 TEST(CupomVenda, SenhasDasPreVendasImportadasDuasPorLinha)
 {
     DadosCupomVenda d = vendaBalcao();
