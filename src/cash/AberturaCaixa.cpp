@@ -1,5 +1,6 @@
 #include "cash/AberturaCaixa.h"
 
+#include "cash/CaixaComum.h"
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
@@ -12,7 +13,6 @@
 
 #include <QDir>
 #include <QLockFile>
-#include <stdexcept>
 
 namespace {
 
@@ -28,10 +28,7 @@ void aguarde(const QString &texto, bool exibir)
     Untfuncoes::Mensagem(ATENCAO, texto, true, false, exibir);
 }
 
-QString dma(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using Caixa::DataTexto;
 
 int pdvDigitado(const QString &texto)
 {
@@ -65,10 +62,7 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 
 TMDCore &AberturaCaixa::md()
 {
-    TMDCore *m = m_md ? m_md : TMDCore::instancia();
-    if (!m)
-        throw std::logic_error("central data module not created");
-    return *m;
+    return m_md ? *m_md : Caixa::Modulo();
 }
 
 AberturaServicos &AberturaServicos::instancia()
@@ -158,12 +152,12 @@ bool AberturaCaixa::ValidarAbertura()
         const QDateTime servidor = m.DataHoraServidor();
         if (!bPrimeiraAbertura && !m_perguntouDiaAnterior && ultimoPDV < servidor.date() && servidor.time().hour() > 6) {
             m_perguntouDiaAnterior = true;
-            if (Untfuncoes::Confirmar(QStringLiteral("O caixa do dia ") + dma(ultimoPDV)
+            if (Untfuncoes::Confirmar(QStringLiteral("O caixa do dia ") + DataTexto(ultimoPDV)
                                       + QStringLiteral(" encontra-se aberto.\rPara realizar a abertura de caixa com a data de hoje (")
-                                      + dma(servidor.date())
+                                      + DataTexto(servidor.date())
                                       + QStringLiteral("),  é necessário que o caixa do dia anterior esteja fechado. \rDeseja "
                                                        "realizar o Encerramento do dia ")
-                                      + dma(ultimoPDV) + QStringLiteral(" agora?"))) {
+                                      + DataTexto(ultimoPDV) + QStringLiteral(" agora?"))) {
                 if (srv.exibirSituacaoPDV)
                     srv.exibirSituacaoPDV();
                 continue;
@@ -190,12 +184,12 @@ bool AberturaCaixa::ValidarAbertura()
                                    "AND CAI_DATA < :DATA"),
                     d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}});
         if (d && !d->IsEmpty()) {
-            aviso(QStringLiteral("Data inválida.\rJá existe caixa aberto com data a ") + dma(dData2)
+            aviso(QStringLiteral("Data inválida.\rJá existe caixa aberto com data a ") + DataTexto(dData2)
                   + QStringLiteral(". Portanto, é necessário encerrar o dia deste PDV."));
             return false;
         }
         dData = dData2;
-    } else if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente abrir o caixa com a data ") + dma(dData2) + QStringLiteral("?"))) {
+    } else if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente abrir o caixa com a data ") + DataTexto(dData2) + QStringLiteral("?"))) {
         dData = dData2;
     } else {
         QDate escolhida;
@@ -371,7 +365,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     if (srv.veriProdOpcaProm)
         srv.veriProdOpcaProm(dData);
     const bool primeira = pnlAbertura == QLatin1String("1");
-    if (!trabalhoFiscal(pdv, primeira))
+    if (!trabalhoFiscal(primeira))
         return false;
     atualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
     if (!gravar(pdv))
@@ -380,13 +374,20 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     return true;
 }
 
-bool AberturaCaixa::trabalhoFiscal(int pdv, bool primeira)
+bool AberturaCaixa::saldoConvenio()
+{
+    TMDCore &m = md();
+    const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+    return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
+        && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
+}
+
+bool AberturaCaixa::trabalhoFiscal(bool primeira)
 {
     TMDCore &m = md();
     if (microTerminal || terminalGarcom || m.bPDV_AUTOATENDIMENTOLANCTO
         || !(Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc))
         return true;
-    (void)pdv;
     ECFCaixa &ecf = ECFCaixa::atual();
     if (m.iECF < 1) {
         m.GravarLogECFTXT(QStringLiteral("ECF"), QStringLiteral("TratarErroECF"), QStringLiteral("1"));

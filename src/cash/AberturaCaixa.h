@@ -81,7 +81,10 @@ private:
     TMDCore &md();
     TMDCore *m_md = nullptr;
     bool confirmarComTrava(int pdv);
-    bool trabalhoFiscal(int pdv, bool primeira);
+    bool trabalhoFiscal(bool primeira);
+    // The store keeps the corporate agreement's daily balance file (CFG_CTACLIENTE "E" or "A" and
+    // the agreement's client in CFG_IMPSALDOCTA).
+    bool saldoConvenio();
     bool gravar(int pdv);
     void tarefasInicioDia();
     bool travar(int pdv);

@@ -1,6 +1,7 @@
 // The opening's writes (one transaction) and the jobs of a new day.
 #include "cash/AberturaCaixa.h"
 
+#include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -44,9 +45,6 @@ bool AberturaCaixa::gravar(int pdv)
         const bool novoDia = bPrimeiraAbertura || (m.bCFG_LOJA24H && bPrimeiraAberturaData2);
         if (novoDia) {
             TMDCaixa::instancia().TransfEstoqueInicioMes(dData, true);
-            const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
-            const bool exportaConta = (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
-                                   && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
             const int sequencia = m.GerarControle(m.iLOJ_CODIGO, QStringLiteral("CAI_SEQUENCIA"));
             diaOk = exec(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO, CAI_DOTZEXPORTADO, "
                                         "CAI_CTACLIENTEEXPORTADA, DPE_CODIGO, CAI_SEQUENCIA) VALUES (:LOJ, :DATA, 'S', :EXP, :DOTZ, "
@@ -55,7 +53,7 @@ bool AberturaCaixa::gravar(int pdv)
                           {"DATA", dData},
                           {"EXP", flag(!m.gb_Sincronismo)},
                           {"DOTZ", flag(m.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) < 1)},
-                          {"CTA", flag(!exportaConta)},
+                          {"CTA", flag(!saldoConvenio())},
                           {"DPE", int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0))},
                           {"SEQ", sequencia}});
             diaOk = diaOk && Untfuncoes::MudarDataVenda(dData, false, QDate());
@@ -105,7 +103,7 @@ bool AberturaCaixa::gravar(int pdv)
                      {{"DATA", dData}, {"ZERO", QDate(1899, 12, 30)}});
         }
         m.GravarLogBD(loja, 112, 2,
-                      QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(dData.toString(QStringLiteral("dd/MM/yyyy"))));
+                      QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(Caixa::DataTexto(dData)));
         m.ConfirmarTransacao(1);
         return true;
     } catch (const std::exception &) {
@@ -120,9 +118,7 @@ void AberturaCaixa::tarefasInicioDia()
     AberturaServicos &srv = AberturaServicos::instancia();
     if (srv.enviarArquivoEstoque)
         srv.enviarArquivoEstoque();
-    const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
-    if (bPrimeiraAbertura && (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
-        && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty() && srv.importacaoArquivoSaldo)
+    if (bPrimeiraAbertura && saldoConvenio() && srv.importacaoArquivoSaldo)
         srv.importacaoArquivoSaldo(dData);
     if (m.bPDV_TRABCALLCENTER && m.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3 && srv.importarMotivosCallCenter)
         srv.importarMotivosCallCenter();

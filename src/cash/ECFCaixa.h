@@ -22,7 +22,7 @@ public:
     virtual bool EstornarCNFV() = 0;
     virtual void PDVAtualizarGT(const QString &Flag) = 0;
 
-    // The installed printer (never null: a printer that never answers when none is installed).
+    // The installed printer; the fiscal printer facade when none is installed.
     static ECFCaixa &atual();
     // Installs one (not owned); nullptr restores the fiscal printer facade.
     static void instalar(ECFCaixa *ecf);

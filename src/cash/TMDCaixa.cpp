@@ -1,19 +1,15 @@
 #include "cash/TMDCaixa.h"
 
+#include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace {
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-QString dma(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using Caixa::DataTexto;
 } // namespace
 
 TMDCaixa::TMDCaixa(TMDCore &md) : hHoraMsgCaixa(Caixa::Agora().time()), m_md(md) {}
@@ -21,11 +17,9 @@ TMDCaixa::TMDCaixa(TMDCore &md) : hHoraMsgCaixa(Caixa::Agora().time()), m_md(md)
 TMDCaixa &TMDCaixa::instancia()
 {
     static std::unique_ptr<TMDCaixa> parte;
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        throw std::logic_error("central data module not created");
-    if (!parte || &parte->m_md != md)
-        parte = std::make_unique<TMDCaixa>(*md);
+    TMDCore &md = Caixa::Modulo();
+    if (!parte || &parte->m_md != &md)
+        parte = std::make_unique<TMDCaixa>(md);
     return *parte;
 }
 
@@ -120,12 +114,12 @@ bool TMDCaixa::ValidarDataAberturaCaixa(const QDate &DataCaixa)
         return true;
     }
     if (hora >= limite) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Realize o encerramento do dia ") + dma(DataCaixa) + QLatin1Char('.'));
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Realize o encerramento do dia ") + DataTexto(DataCaixa) + QLatin1Char('.'));
         return false;
     }
     // A warning every 30 minutes; the attempt that raises it is refused.
     if (hHoraMsgCaixa.secsTo(hora) >= 30 * 60 || hora < hHoraMsgCaixa) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O sistema está trabalhando com a data ") + dma(DataCaixa)
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O sistema está trabalhando com a data ") + DataTexto(DataCaixa)
                                           + QStringLiteral(". Realize o encerramento de dia até no máximo ")
                                           + limite.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" h."));
         hHoraMsgCaixa = hora;
@@ -138,8 +132,8 @@ bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
 {
     if (DataCaixa <= DataPDV && DataCaixa >= DataPDV.addDays(-1))
         return true;
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A Data do PDV(") + dma(DataPDV)
-                                      + QStringLiteral(") está diferente da Data do Caixa(") + dma(DataCaixa)
+    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A Data do PDV(") + DataTexto(DataPDV)
+                                      + QStringLiteral(") está diferente da Data do Caixa(") + DataTexto(DataCaixa)
                                       + QStringLiteral(")."));
     return false;
 }

@@ -50,7 +50,7 @@ void TMDCaixa::TransfEstoqueInicioMes(const QDate &pd_DataRefe, bool pb_MantTran
                                 "VALUES (:LOJ, :REF, 1, NULL, 'N', NULL, CURRENT_DATE)"),
                  {{"LOJ", loja}, {"REF", referencia}});
     } catch (const std::exception &e) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na transferência dos itens de estoque."));
+        Untfuncoes::Mensagem(QStringLiteral("ATEÇÃO"), QStringLiteral("Problemas na transferência dos itens de estoque."));
         m_md.GravarLogTXT(QStringLiteral("Problemas na transferência dos itens de estoque -> ") + QString::fromUtf8(e.what()));
         throw FalhaSilenciosa(e.what());
     }

@@ -1,28 +1,16 @@
 #include "cash/Untfuncoes_caixa.h"
 
+#include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 
-#include <stdexcept>
-
 namespace {
 
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
 
-TMDCore &md()
-{
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        throw std::logic_error("central data module not created");
-    return *m;
-}
-
-QString dma(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using Caixa::DataTexto;
 
 void aviso(const QString &texto)
 {
@@ -53,24 +41,24 @@ namespace Untfuncoes {
 bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
                      const QDate &PrimeiroDiaAberto, const QDate &UltimoDiaAberto)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     const QDate hoje = Caixa::Agora().date();
     if (DataAbertura != hoje) {
-        aviso(QStringLiteral("A data de abertura (") + dma(DataAbertura)
-              + QStringLiteral(") é diferente da data do computador (") + dma(hoje) + QStringLiteral(")."));
+        aviso(QStringLiteral("A data de abertura (") + DataTexto(DataAbertura)
+              + QStringLiteral(") é diferente da data do computador (") + DataTexto(hoje) + QStringLiteral(")."));
         return false;
     }
     if (NenhumDiaAberto) {
         const QDate ultima = maiorDataCaixa(m);
         if (ultima.isValid() && ultima > DataAbertura) {
-            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
-                  + QStringLiteral(") é inferior a última data (") + dma(ultima)
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + DataTexto(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + DataTexto(ultima)
                   + QStringLiteral(") de caixa já utilizada."));
             return false;
         }
         if (ultima.isValid() && ultima == DataAbertura) {
-            aviso(QStringLiteral("DIA ENCERRADO.\rJá foi feito o encerramento de dia da data: ") + dma(DataAbertura)
-                  + QStringLiteral(".\rÉ possível abrir o caixa com data a partir de ") + dma(DataAbertura.addDays(1))
+            aviso(QStringLiteral("DIA ENCERRADO.\rJá foi feito o encerramento de dia da data: ") + DataTexto(DataAbertura)
+                  + QStringLiteral(".\rÉ possível abrir o caixa com data a partir de ") + DataTexto(DataAbertura.addDays(1))
                   + QStringLiteral("."));
             return false;
         }
@@ -81,25 +69,25 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
     if (DuasDatasAbertas) {
         if (DataAbertura > UltimoDiaAberto) {
             aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura não pode ser superior à maior data que está aberta (")
-                  + dma(UltimoDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
+                  + DataTexto(UltimoDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
             return false;
         }
     } else {
         const QDate ultima = maiorDataCaixa(m);
         if (ultima.isValid() && DataAbertura < ultima) {
-            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
-                  + QStringLiteral(") é inferior a última data (") + dma(ultima)
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + DataTexto(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + DataTexto(ultima)
                   + QStringLiteral(") de caixa já utilizada.\rÉ necessário fazer o encerramento de dia deste PDV."));
             return false;
         }
         if (DataAbertura > PrimeiroDiaAberto.addDays(1)) {
             aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura pode ser no máximo o dia seguinte da data já aberta (")
-                  + dma(PrimeiroDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
+                  + DataTexto(PrimeiroDiaAberto) + QStringLiteral(").\rÉ necessário fazer o encerramento das datas que estão abertas."));
             return false;
         }
         if (DataAbertura < PrimeiroDiaAberto) {
-            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + dma(DataAbertura)
-                  + QStringLiteral(") é inferior a última data (") + dma(PrimeiroDiaAberto)
+            aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + DataTexto(DataAbertura)
+                  + QStringLiteral(") é inferior a última data (") + DataTexto(PrimeiroDiaAberto)
                   + QStringLiteral(") de caixa já utilizada."));
             return false;
         }
@@ -109,7 +97,7 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
     bool ok = true;
     const QDate ontem = DataAbertura.addDays(-1);
     if (diaPDV(m, ontem, PDV, "S")) {
-        aviso(QStringLiteral("O DIA ") + dma(ontem) + QStringLiteral(" NÃO FOI ENCERRADO PARA ESTE PDV.\r"
+        aviso(QStringLiteral("O DIA ") + DataTexto(ontem) + QStringLiteral(" NÃO FOI ENCERRADO PARA ESTE PDV.\r"
                                                                      "Portanto, realize o encerramento de dia desta data para o PDV ")
               + QString::number(PDV) + QStringLiteral("."));
         ok = false;
@@ -124,7 +112,7 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
 
 bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
                                "G.FUN_NOME, O.FUN_NOME AS OPERADOR FROM CAIXA C "
                                "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
@@ -136,7 +124,7 @@ bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 
 bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     MicroTerminal = false;
     TerminalGarcom = false;
     DataSetPtr ds;
@@ -163,7 +151,7 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 {
     if (PrimeiraAbertura)
         return QStringLiteral("1");
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     DataSetPtr ds;
     m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                "AND CAI_DATA = :DATA"),
@@ -174,7 +162,7 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 
 bool VerificarEncerramento(const QDate &Data, QString &Status)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     auto contar = [&](bool soFechados) {
         DataSetPtr ds;
         m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
@@ -195,7 +183,7 @@ bool VerificarEncerramento(const QDate &Data, QString &Status)
 
 void CarregarConfigLoja24Horas()
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     const QString valor = Descriptografar(m.LerConfiguracao(QStringLiteral("CFG_LOJA24H")), m.sStringBasica).toUpper();
     m.bCFG_LOJA24H = valor == QLatin1String("S");
     if (!m.bCFG_LOJA24H)

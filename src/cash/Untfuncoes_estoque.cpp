@@ -1,21 +1,13 @@
 #include "cash/Untfuncoes_estoque.h"
 
+#include "cash/CaixaComum.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-#include <stdexcept>
 
 namespace {
-
-TMDCore &md()
-{
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        throw std::logic_error("central data module not created");
-    return *m;
-}
 
 // Runs a statement until it succeeds or the time limit passes.
 bool repetir(TMDCore &m, const QString &sql, quint8 modo, const SqlParams &p, int limiteSegundos)
@@ -31,6 +23,15 @@ bool repetir(TMDCore &m, const QString &sql, quint8 modo, const SqlParams &p, in
     }
 }
 
+// The item's registered unit value in the store (0 when not registered).
+Currency valorItem(TMDCore &m, int Loja, int Item)
+{
+    DataSetPtr ds;
+    m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), ds, 1,
+                {{"LOJ", Loja}, {"ITE", Item}});
+    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ITE_VALOR")).asCurrency() : Currency();
+}
+
 } // namespace
 
 namespace Untfuncoes {
@@ -40,14 +41,14 @@ int iLimiteAtualizarEstPosicao = 30;
 
 bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     const int depto = int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0));
     if (depto <= 0) {
         Mensagem(QStringLiteral("ATENÇÃO"),
                  QStringLiteral("Não está definido o código do DEPARTAMENTO DE ESTOQUE\rpara dar baixa no estoque."));
         return false;
     }
-    const QString dataTexto = Data.toString(QStringLiteral("dd/MM/yyyy"));
+    const QString dataTexto = Caixa::DataTexto(Data);
     DataSetPtr grupos;
     m.Consultar(QStringLiteral(
                     "SELECT CASE WHEN COALESCE(VN.VNE_TIPONF, 'V') = 'S' THEN VNI.ITE_CODIGO ELSE VI.PRO_CODIGO END AS PRODUTO, "
@@ -62,7 +63,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
                     "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
                     "AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' GROUP BY 1, 2, 3"),
                 grupos, 1, {{"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}});
-    for (grupos->First(); grupos && !grupos->Eof(); grupos->Next()) {
+    for (grupos->First(); !grupos->Eof(); grupos->Next()) {
         const int produto = int(grupos->FieldByName(QStringLiteral("PRODUTO")).asInteger());
         const int nivel = int(grupos->FieldByName(QStringLiteral("NIVEL")).asInteger());
         const QString tipo = grupos->FieldByName(QStringLiteral("TIPO")).asString();
@@ -92,7 +93,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
 
 void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     const SqlParams chave{{"LOJ", Loja}, {"DEP", Depto}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}, {"ITE", Item}};
     DataSetPtr ds;
     m.Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
@@ -100,10 +101,7 @@ void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
                 ds, 1, chave);
     bool feito = false;
     if (!ds || ds->IsEmpty()) {
-        DataSetPtr item;
-        m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"),
-                    item, 1, {{"LOJ", Loja}, {"ITE", Item}});
-        const Currency valor = item && !item->IsEmpty() ? item->FieldByName(QStringLiteral("ITE_VALOR")).asCurrency() : Currency();
+        const Currency valor = valorItem(m, Loja, Item);
         const Currency custo = CalcCustoMedio(Loja, Depto, Item, Data);
         SqlParams p = chave;
         p.push_back({"QTD", Qtde});
@@ -125,13 +123,13 @@ void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
                         0, p, iLimiteLancarEstVenda);
     }
     if (feito)
-        AtualizarEstPosicao(Loja, Depto, Item, QStringLiteral("S"), Qtde, false, Data.toString(QStringLiteral("dd/MM/yyyy")), 0);
+        AtualizarEstPosicao(Loja, Depto, Item, QStringLiteral("S"), Qtde, false, Caixa::DataTexto(Data), 0);
 }
 
 bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
                          const QString &Data, quint8 Transacao)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     if (Tipo.toUpper() == QLatin1String("S"))
         Qtde = -Qtde;
     const QDate data = QDate::fromString(Data.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -164,7 +162,7 @@ Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data)
 
 Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim)
 {
-    TMDCore &m = md();
+    TMDCore &m = Caixa::Modulo();
     const QString depto = Depto > 0 ? QStringLiteral(" AND DPE_CODIGO = :DEP") : QString();
     auto comDepto = [&](SqlParams p) {
         if (Depto > 0)
@@ -188,10 +186,7 @@ Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni,
     custo = cont && !cont->IsEmpty() ? cont->FieldByName(QStringLiteral("CUSTO")).asCurrency() : Currency();
     if (custo > Currency())
         return custo;
-    DataSetPtr item;
-    m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), item, 1,
-                {{"LOJ", Loja}, {"ITE", Item}});
-    return item && !item->IsEmpty() ? item->FieldByName(QStringLiteral("ITE_VALOR")).asCurrency() : Currency();
+    return valorItem(m, Loja, Item);
 }
 
 } // namespace Untfuncoes

@@ -3,6 +3,7 @@
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/FbClient.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -72,7 +73,7 @@ void devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
     } else {
         return;
     }
-    if (m.LerConfiguracao(cfgTipo) != QLatin1String("P"))
+    if (m.LerConfiguracao(cfgTipo) != QLatin1String("P") || !isPlainIdentifier(tabela) || !isPlainIdentifier(coluna))
         return;
     const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
     if (tipo == 2) {

@@ -57,14 +57,20 @@ QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString 
     return layout;
 }
 
-bool CarregarLancamentos(const QString &Tipo, int &Numero, std::vector<LancamentoCaixa> &Lista)
+bool ConsultarLancamentos(const QString &Tipo, int &Numero,
+                          const std::function<int(const std::vector<LancamentoCaixa> &)> &Exibir)
 {
     Numero = 0;
-    Lista = ConsSuprSangria::Listar(Tipo);
-    if (!Lista.empty())
-        return true;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há lançamento."));
-    return false;
+    const std::vector<LancamentoCaixa> lista = ConsSuprSangria::Listar(Tipo);
+    if (lista.empty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há lançamento."));
+        return false;
+    }
+    const int linha = Exibir(lista);
+    if (linha < 0)
+        return false;
+    Numero = lista[size_t(qMin(linha, int(lista.size()) - 1))].CONTROLE;
+    return true;
 }
 
 void PreencherLancamentos(QTableWidget *Grade, const std::vector<LancamentoCaixa> &Lista)

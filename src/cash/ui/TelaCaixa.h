@@ -1,6 +1,7 @@
 #pragma once
 // Pieces shared by the keyboard and touch cash screens.
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -17,9 +18,11 @@ void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo);
 // title bar with its clock; the screen adds the rest below.
 QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString &Legenda, const QString &Titulo);
 
-// The supplies ("SUP") or withdrawals ("SAN") of the current opening for a look-up list: Numero
-// becomes 0; false after "Não há lançamento." when there is none.
-bool CarregarLancamentos(const QString &Tipo, int &Numero, std::vector<LancamentoCaixa> &Lista);
+// The look-up of the supplies ("SUP") or withdrawals ("SAN") of the current opening: Numero becomes
+// 0; with no entry "Não há lançamento." and false, without showing anything. Otherwise Exibir
+// shows the list and answers the chosen row (-1 for none); true with that row's number.
+bool ConsultarLancamentos(const QString &Tipo, int &Numero,
+                          const std::function<int(const std::vector<LancamentoCaixa> &)> &Exibir);
 // Columns "Valor", "Histórico", "Cancelado?", "Nº controle", one row per entry, first row current.
 void PreencherLancamentos(QTableWidget *Grade, const std::vector<LancamentoCaixa> &Lista);
 

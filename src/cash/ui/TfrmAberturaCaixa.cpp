@@ -2,6 +2,7 @@
 
 #include "cash/AberturaCaixa.h"
 #include "core/Currency.h"
+#include "core/Untfuncoes_date.h"
 #include "shell/ShellHooks.h"
 #include "shell/ui/Barras.h"
 
@@ -102,7 +103,7 @@ void TfrmAberturaCaixa::lerCampos()
     AberturaCaixa &r = *m_regras;
     r.cedPDV = cedPDV->text();
     if (r.dataEditavel)
-        r.dedData = QDate::fromString(dedData->text(), QStringLiteral("dd/MM/yyyy"));
+        r.dedData = Untfuncoes::TextoParaData(dedData->text());
     bool ok = false;
     Currency fundo = Currency::fromString(ccyFundoInicial->text().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     r.ccyFundoInicial = ok && !fundo.isNegative() ? fundo : Currency();

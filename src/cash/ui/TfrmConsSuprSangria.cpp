@@ -12,12 +12,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TfrmConsSuprSangria::TfrmConsSuprSangria(QWidget *parent) : QDialog(parent)
+TfrmConsSuprSangria::TfrmConsSuprSangria(const QString &Titulo, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Consulta de Suprimento e Sangria"));
     auto *layout = new QVBoxLayout(this);
     auto *titulo = new QWidget(this);
     titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    TelaCaixa::CriarBarraTituloRelogio(titulo, Titulo);
     layout->addWidget(titulo);
     grdCons = new QTableWidget(0, 4, this);
     grdCons->setObjectName(QStringLiteral("grdCons"));
@@ -49,16 +50,12 @@ void TfrmConsSuprSangria::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConsSuprSangria::ExibirForm(const QString &Tipo, int &Numero)
 {
-    std::vector<LancamentoCaixa> lista;
-    if (!TelaCaixa::CarregarLancamentos(Tipo, Numero, lista))
-        return false;
-    TfrmConsSuprSangria frm;
-    TelaCaixa::CriarBarraTituloRelogio(frm.findChild<QWidget *>(QStringLiteral("pnlTitulo")), ConsSuprSangria::Titulo(Tipo));
-    TelaCaixa::PreencherLancamentos(frm.grdCons, lista);
-    frm.setWindowState(Qt::WindowFullScreen);
-    if (frm.exec() != QDialog::Accepted)
-        return false;
-    const int linha = frm.grdCons->currentRow() >= 0 ? frm.grdCons->currentRow() : 0;
-    Numero = lista[size_t(linha)].CONTROLE;
-    return true;
+    return TelaCaixa::ConsultarLancamentos(Tipo, Numero, [&Tipo](const std::vector<LancamentoCaixa> &lista) {
+        TfrmConsSuprSangria frm(ConsSuprSangria::Titulo(Tipo));
+        TelaCaixa::PreencherLancamentos(frm.grdCons, lista);
+        frm.setWindowState(Qt::WindowFullScreen);
+        if (frm.exec() != QDialog::Accepted)
+            return -1;
+        return qMax(0, frm.grdCons->currentRow());
+    });
 }

@@ -11,7 +11,7 @@ public:
     // Tipo "SUP" or "SAN". Numero is set to 0 first; true with the chosen number.
     static bool ExibirForm(const QString &Tipo, int &Numero);
 
-    explicit TfrmConsSuprSangria(QWidget *parent = nullptr);
+    explicit TfrmConsSuprSangria(const QString &Titulo, QWidget *parent = nullptr);
     QTableWidget *grdCons;
 
 protected:

@@ -1,5 +1,6 @@
 #include "cash/ui/TfrmData.h"
 
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/ShellHooks.h"
 #include "shell/ui/Barras.h"
@@ -41,8 +42,7 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent)
 
 void TfrmData::Confirmar()
 {
-    const QDate d = QDate::fromString(dedData->text(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) {
+    if (!Untfuncoes::ValidarData(dedData->text(), false)) {
         Untfuncoes::MensagemSistema(QStringLiteral("ATENÇÃO"), QStringLiteral("Data inválida."));
         dedData->setFocus();
         return;
@@ -67,6 +67,6 @@ bool TfrmData::ExibirForm(QDate &Data)
     frm.setWindowState(Qt::WindowFullScreen);
     if (frm.exec() != QDialog::Accepted)
         return false;
-    Data = QDate::fromString(frm.dedData->text(), QStringLiteral("dd/MM/yyyy"));
+    Data = Untfuncoes::TextoParaData(frm.dedData->text());
     return true;
 }

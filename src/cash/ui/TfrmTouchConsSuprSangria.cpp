@@ -104,14 +104,10 @@ void TfrmTouchConsSuprSangria::keyPressEvent(QKeyEvent *e)
 
 bool TfrmTouchConsSuprSangria::ExibirForm(const QString &tipo, int &numero)
 {
-    std::vector<LancamentoCaixa> lista;
-    if (!TelaCaixa::CarregarLancamentos(tipo, numero, lista))
-        return false;
-    TfrmTouchConsSuprSangria frm(ConsSuprSangria::Titulo(tipo));
-    TelaCaixa::PreencherLancamentos(frm.grdCons, lista);
-    frm.setWindowState(Qt::WindowFullScreen);
-    if (frm.exec() != QDialog::Accepted || frm.linhaEscolhida() < 0)
-        return false;
-    numero = lista[size_t(frm.linhaEscolhida())].CONTROLE;
-    return true;
+    return TelaCaixa::ConsultarLancamentos(tipo, numero, [&tipo](const std::vector<LancamentoCaixa> &lista) {
+        TfrmTouchConsSuprSangria frm(ConsSuprSangria::Titulo(tipo));
+        TelaCaixa::PreencherLancamentos(frm.grdCons, lista);
+        frm.setWindowState(Qt::WindowFullScreen);
+        return frm.exec() == QDialog::Accepted ? frm.linhaEscolhida() : -1;
+    });
 }
