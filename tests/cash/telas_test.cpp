@@ -98,4 +98,19 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
     EXPECT_EQ(ecf.aberturas, QStringList{"200,50"});
 }
 
+TEST_F(CaixaFixture, TerminalSearchFillsTheTerminalFieldAndChecksIt)
+{
+    quandoAbrir<TfrmAberturaCaixa>([](TfrmAberturaCaixa *f) {
+        f->cedPDV->clear();
+        aoAbrirModal("frmPesquisar", [](QWidget *w) {
+            digitar(w, "Cai");
+            tecla(w, Qt::Key_Return);
+        });
+        tecla(f, Qt::Key_F2);
+        EXPECT_EQ(f->cedPDV->text(), "01");
+        EXPECT_TRUE(f->btConfirma->isEnabled());
+    });
+    EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+}
+
 } // namespace

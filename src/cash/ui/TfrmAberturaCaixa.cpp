@@ -5,6 +5,8 @@
 #include "core/Untfuncoes_date.h"
 #include "shell/ShellHooks.h"
 #include "shell/ui/Barras.h"
+#include "shell/ui/TfrmPesquisar.h"
+#include "core/TMDCore.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -32,7 +34,9 @@ TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWid
     auto *linhaPdv = new QHBoxLayout;
     linhaPdv->addWidget(cedPDV);
     auto *btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), this);
-    btnConsultar->setEnabled(false); // the terminal search belongs to the shell's search dialog
+    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
+    btnConsultar->setFocusPolicy(Qt::NoFocus);
+    connect(btnConsultar, &QPushButton::clicked, this, &TfrmAberturaCaixa::consultarPDV);
     linhaPdv->addWidget(btnConsultar);
     form->addRow(QStringLiteral("PDV:"), linhaPdv);
     dedData = new QLineEdit(this);
@@ -122,6 +126,27 @@ void TfrmAberturaCaixa::validarTerminal()
     mostrar();
 }
 
+// The store's terminals in the search dialog; a choice goes into the terminal field and is
+// checked as when the operator leaves it.
+void TfrmAberturaCaixa::consultarPDV()
+{
+    TMDCore *m = TMDCore::instancia();
+    if (!m)
+        return;
+    QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
+                                  {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição PDV"), {}, false},
+                                   {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código PDV"), {}, false}},
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m->iLojaPadrao}})) {
+        cedPDV->setFocus();
+        return;
+    }
+    cedPDV->setText(chave.front().Valor.rightJustified(2, QLatin1Char('0')));
+    validarTerminal();
+    if (btConfirma->isEnabled())
+        ccyFundoInicial->setFocus();
+}
+
 void TfrmAberturaCaixa::btConfirmaClick()
 {
     if (!btConfirma->isEnabled())
@@ -152,6 +177,7 @@ bool TfrmAberturaCaixa::eventFilter(QObject *o, QEvent *e)
 void TfrmAberturaCaixa::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
+    case Qt::Key_F2: consultarPDV(); return;
     case Qt::Key_F5: btConfirmaClick(); return;
     case Qt::Key_Escape:
         if (btFechar->hasFocus())

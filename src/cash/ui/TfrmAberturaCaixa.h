@@ -38,6 +38,7 @@ protected:
 
 private:
     void validarTerminal();
+    void consultarPDV();
     void lerCampos();
     std::unique_ptr<AberturaCaixa> m_regras;
 };
