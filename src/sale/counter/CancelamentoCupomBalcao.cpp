@@ -172,9 +172,9 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
         return false;
     }
     QList<int> preVendas;
-    const ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+    ClientDataSet &imp = MD->cdsVendaImpPreVenda;
     for (int i = 1; i <= imp.RecordCount(); ++i) {
-        const_cast<ClientDataSet &>(imp).setRecNo(i);
+        imp.setRecNo(i);
         preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
     }
     if (!touch) {

@@ -70,7 +70,7 @@ QString TeclaQuantidadeTouch(const QString &texto, const QString &tecla, bool fr
     return t;
 }
 
-QChar FiltrarTeclaQuantidadeTouch(const QString &texto, QChar c, bool fracao)
+QChar FiltrarTeclaQuantidade(const QString &texto, QChar c, bool fracao)
 {
     if (c.isDigit() || c == QLatin1Char('\b'))
         return c;

@@ -17,8 +17,9 @@ bool ConfirmarQuantidade(const QString &texto, Currency &Quantidade);
 // `tudoSelecionado`: the whole text is selected (the key replaces it).
 QString TeclaQuantidadeTouch(const QString &texto, const QString &tecla, bool fracao, bool tudoSelecionado,
                              int maximo = 5);
-// Touch field typing: the character to insert ('\0' refused); "." becomes ",".
-QChar FiltrarTeclaQuantidadeTouch(const QString &texto, QChar c, bool fracao);
+// Quantity field typing (keyboard and touch): the character to insert ('\0' refused); "." becomes
+// ",", and a comma only with decimals allowed and none typed yet.
+QChar FiltrarTeclaQuantidade(const QString &texto, QChar c, bool fracao);
 // Touch confirmation: a value above 0, else "Valor inválido."; a bad text keeps `anterior`.
 bool ConfirmarQuantidadeTouch(const QString &texto, Currency anterior, Currency &Quantidade);
 

@@ -16,12 +16,12 @@ TmdBalcao *mdBalcao = nullptr;
 namespace {
 std::unique_ptr<TmdBalcao> s_modulo;
 const QString kAtencao = QStringLiteral("ATENÇÃO");
+} // namespace
 
-QString valorTela(Currency v)
+QString TmdBalcao::ValorTela(Currency v)
 {
     return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
 }
-} // namespace
 
 TmdBalcao::TmdBalcao()
 {
@@ -248,7 +248,7 @@ void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada
     if (PreVendaExpirada)
         return;
     lbControle.clear();
-    lbSubtotal = lbVlrTotal = valorTela(Currency());
+    lbSubtotal = lbVlrTotal = ValorTela(Currency());
     rQtdeTela = Currency(1);
     if (ModoVenda == QLatin1String("D")) {
         rQtdeAux = Currency(1);

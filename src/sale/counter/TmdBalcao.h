@@ -93,6 +93,8 @@ public:
     // The printer tax code from the product register (while the facade registers no look-up).
     static QString AliquotaCadastro(int PRO_CODIGO);
     bool VendaFiscal(const QString &ModoVenda) const;
+    // An amount as the sale screens show it: the currency symbol and " ###,###,##0.00".
+    static QString ValorTela(Currency v);
 
     // Hooks of neighbouring subsystems, registered at start; unset ones are skipped unless said.
     struct Ganchos

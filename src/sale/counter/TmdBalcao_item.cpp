@@ -18,11 +18,6 @@ Currency total2(Currency qtde, Currency valor)
     return Untfuncoes::Arredondar(qtde * valor, 2);
 }
 
-QString valorTela(Currency v)
-{
-    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
-}
-
 // The product's tax code for the printer: the facade's look-up when registered, else the
 // product's own situation and rate as the printer names them ("18,00", "FF", "II", "NN").
 bool aliquotaProduto(int produto, QString &aliquota)
@@ -235,12 +230,12 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     const QString descricaoItem = sPRO_DESCRICAO;
     sPRO_DESCRICAO = descricaoTela;
     if (ModoVenda == QLatin1String("D")) {
-        lbSubtotal = valorTela(subtotal);
-        lbVlrTotal = valorTela(vTotBruto);
+        lbSubtotal = ValorTela(subtotal);
+        lbVlrTotal = ValorTela(vTotBruto);
         Untfuncoes::TXTRegItem(memCupom, QString::number(numero), sPRO_CODBARRA, {}, sVIT_OBSERVACAO, vPNI_VALOR, Qtde,
                                sPRO_UNIDADE, sPNI_DESCRICAO, descricaoItem);
     } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("AA")) {
-        lbVlrTotal = valorTela(vTotBruto);
+        lbVlrTotal = ValorTela(vTotBruto);
         Untfuncoes::TXTCdsRegItem(cdsCupom, numero, sPRO_CODBARRA, descricaoItem, sPNI_DESCRICAO, sPRO_UNIDADE, Qtde,
                                   vPNI_VALOR, {}, sVIT_OBSERVACAO, 0, false, true, gi_NumLancPrinAux, gi_SequVOAux,
                                   gi_CodiProdVOAux, gb_GrupObrig);

@@ -225,6 +225,10 @@ private:
     // Visits every item row (cancelled ones too when asked) and restores filter and position.
     void paraCadaItem(bool incluirCancelados, const std::function<void(ClientDataSet &)> &fn);
     bool vendaCarregada(const QDate &data, int controle) const;
+    // Lists the loaded sale's items not cancelled through `linha` and gives the next item and
+    // fiscal item numbers after every item, cancelled ones too (1 for a sale not loaded).
+    void listarLanctos(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
+                       const std::function<void(ClientDataSet &)> &linha);
     void excluirDetalhesPagamento(int VFI_NUMFINA);
     bool fecharCartoesJuntados(const QDateTime &agora);
     bool clienteQualificado(int CLI_CODIGO);

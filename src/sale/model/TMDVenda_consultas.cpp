@@ -209,32 +209,38 @@ bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)
            && !dsCon->IsEmpty();
 }
 
-void TMDVenda::MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
-                              bool pb_ExibCombFrac)
+void TMDVenda::listarLanctos(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
+                             const std::function<void(ClientDataSet &)> &linha)
 {
-    memCupom.clear();
-    Untfuncoes::TXTAbrirCupom(memCupom);
     int ultimo = 0, ultimoF = 0;
     if (vendaCarregada(QDate(), VEN_CONTROLE)) {
         paraCadaItem(true, [&](ClientDataSet &it) {
             ultimo = std::max(ultimo, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
             ultimoF = std::max(ultimoF, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()));
         });
-        paraCadaItem(false, [&](ClientDataSet &it) {
-            const int combinacao = int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger());
-            Untfuncoes::TXTRegItem(memCupom, it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asString(),
-                                   it.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), {},
-                                   it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
-                                   it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
-                                   it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
-                                   it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
-                                   it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
-                                   it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), combinacao,
-                                   pb_ExibCombFrac && combinacao > 0);
-        });
+        paraCadaItem(false, linha);
     }
     VIT_NUMLANCTO = ultimo + 1;
     VIT_NUMLANCTOF = ultimoF + 1;
+}
+
+void TMDVenda::MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
+                              bool pb_ExibCombFrac)
+{
+    memCupom.clear();
+    Untfuncoes::TXTAbrirCupom(memCupom);
+    listarLanctos(VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, [&](ClientDataSet &it) {
+        const int combinacao = int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger());
+        Untfuncoes::TXTRegItem(memCupom, it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asString(),
+                               it.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), {},
+                               it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                               it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                               it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                               it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                               it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                               it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), combinacao,
+                               pb_ExibCombFrac && combinacao > 0);
+    });
 }
 
 void TMDVenda::TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF)
@@ -243,25 +249,16 @@ void TMDVenda::TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, in
         Untfuncoes::CriarListaCupom(cdsCupom);
     for (cdsCupom.First(); !cdsCupom.IsEmpty(); cdsCupom.First())
         cdsCupom.Delete();
-    int ultimo = 0, ultimoF = 0;
-    if (vendaCarregada(QDate(), VEN_CONTROLE)) {
-        paraCadaItem(true, [&](ClientDataSet &it) {
-            ultimo = std::max(ultimo, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
-            ultimoF = std::max(ultimoF, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger()));
-        });
-        paraCadaItem(false, [&](ClientDataSet &it) {
-            Untfuncoes::TXTCdsRegItem(cdsCupom, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
-                                      it.FieldByName(QStringLiteral("CodigoBarras")).asString(),
-                                      it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
-                                      it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
-                                      it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
-                                      it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
-                                      it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(), {},
-                                      it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
-                                      int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger()));
-        });
-    }
+    listarLanctos(VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, [&](ClientDataSet &it) {
+        Untfuncoes::TXTCdsRegItem(cdsCupom, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                                  it.FieldByName(QStringLiteral("CodigoBarras")).asString(),
+                                  it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                  it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                                  it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                                  it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                  it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(), {},
+                                  it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                                  int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger()));
+    });
     cdsCupom.MergeChangeLog();
-    VIT_NUMLANCTO = ultimo + 1;
-    VIT_NUMLANCTOF = ultimoF + 1;
 }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,6 +50,17 @@ QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::fun
     }
     layoutCorpo()->addWidget(w);
     return w;
+}
+
+void DialogoBalcao::manterMaiusculas(QLineEdit *ed)
+{
+    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
+        if (t != t.toUpper()) {
+            const int pos = ed->cursorPosition();
+            ed->setText(t.toUpper());
+            ed->setCursorPosition(pos);
+        }
+    });
 }
 
 bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)

@@ -86,13 +86,7 @@ bool TfrmBalInformacao::ExibirForm(const QString &Legenda, QString &Informacao, 
         ed->setText(Informacao);
         ed->selectAll();
     }
-    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = ed->cursorPosition();
-            ed->setText(t.toUpper());
-            ed->setCursorPosition(pos);
-        }
-    });
+    DialogoBalcao::manterMaiusculas(ed);
     bool confirmado = false;
     auto fechar = [&](bool confirmar) {
         if (!RegrasEntrada::PodeFecharInformacao(ed->text(), Legenda, NaoNulo)) {

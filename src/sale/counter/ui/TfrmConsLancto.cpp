@@ -1,6 +1,7 @@
 #include "sale/counter/ui/TfrmConsLancto.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/DialogoBalcao.h"
 #include "sale/model/TMD.h"
 
@@ -39,9 +40,23 @@ QString texto(const ClientDataSet &c, const char *campo)
     return v.asString();
 }
 
-void mostrar(const QString &titulo, const QList<Coluna> &colunas, int VEN_CONTROLE, int porPagina)
+bool mostraPosicao()
+{
+    return MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 3
+           && MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESPOSICAOCLI"));
+}
+
+// The list of the record set's items under its current order and filter; the position column
+// goes first on a table sale that keeps guest positions.
+void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int porPagina)
 {
     ClientDataSet &it = MD->cdsVendaItem;
+    if (!it.Active() || it.IsEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
+        return;
+    }
+    if (mostraPosicao())
+        colunas.prepend(Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")});
     DialogoBalcao d(titulo);
     auto *t = new QTableWidget(it.RecordCount(), int(colunas.size()), d.corpo());
     t->setObjectName(QStringLiteral("grdItens"));
@@ -56,9 +71,7 @@ void mostrar(const QString &titulo, const QList<Coluna> &colunas, int VEN_CONTRO
             t->setItem(r, c, new QTableWidgetItem(texto(it, colunas[c].campo)));
     }
     d.layoutCorpo()->addWidget(t);
-    auto *total = new QLabel(QStringLiteral("Valor Total ") + MD->sMOE_SIMBOLO
-                                 + MD->TotalItem(VEN_CONTROLE).format(QStringLiteral(" ###,###,##0.00")),
-                             d.corpo());
+    auto *total = new QLabel(QStringLiteral("Valor Total ") + TmdBalcao::ValorTela(MD->TotalItem(VEN_CONTROLE)), d.corpo());
     total->setObjectName(QStringLiteral("lbVlrTotal"));
     d.layoutCorpo()->addWidget(total);
     if (porPagina > 0) {
@@ -73,28 +86,16 @@ void mostrar(const QString &titulo, const QList<Coluna> &colunas, int VEN_CONTRO
     d.exec();
 }
 
-bool mostraPosicao()
-{
-    return MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 3
-           && MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESPOSICAOCLI"));
-}
-
 } // namespace
 
 void TfrmConsLancto::ExibirForm(int VEN_CONTROLE)
 {
     BuscaQtdeItem busca;
-    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
-        return;
-    }
-    QList<Coluna> colunas;
-    if (mostraPosicao())
-        colunas << Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")};
-    colunas << Coluna{"VIT_NUMLANCTO", QStringLiteral("Lancto.")} << Coluna{"PRO_DESCRICAO", QStringLiteral("Produto")}
-            << Coluna{"VIT_VLRUNIT", QStringLiteral("Vlr. Unitário")} << Coluna{"VIT_QTDE", QStringLiteral("Qtde.")}
-            << Coluna{"Subtotal", QStringLiteral("Subtotal")} << Coluna{"Observacao2", QStringLiteral("Obs?")};
-    mostrar(QStringLiteral("Consulta de itens lançados"), colunas, VEN_CONTROLE, 0);
+    mostrar(QStringLiteral("Consulta de itens lançados"),
+            {{"VIT_NUMLANCTO", QStringLiteral("Lancto.")}, {"PRO_DESCRICAO", QStringLiteral("Produto")},
+             {"VIT_VLRUNIT", QStringLiteral("Vlr. Unitário")}, {"VIT_QTDE", QStringLiteral("Qtde.")},
+             {"Subtotal", QStringLiteral("Subtotal")}, {"Observacao2", QStringLiteral("Obs?")}},
+            VEN_CONTROLE, 0);
 }
 
 void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
@@ -108,16 +109,10 @@ void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
         it.setFiltered(true);
         MD->cdsFina.Close();
     }
-    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
-        return;
-    }
-    QList<Coluna> colunas;
-    if (mostraPosicao())
-        colunas << Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")};
-    colunas << Coluna{"VIT_NUMLANCTO", QStringLiteral("Lanç.")} << Coluna{"VIT_HORA", QStringLiteral("Hora")}
-            << Coluna{"CodigoBarras", QStringLiteral("Código")} << Coluna{"PRO_DESCRICAO", QStringLiteral("Produto")}
-            << Coluna{"VIT_VLRUNIT", QStringLiteral("Vlr. Unit.")} << Coluna{"VIT_QTDE", QStringLiteral("Qtde.")}
-            << Coluna{"Subtotal", QStringLiteral("Subtotal")} << Coluna{"Observacao", QString()};
-    mostrar(QStringLiteral("Consulta de lançamentos"), colunas, VEN_CONTROLE, 11);
+    mostrar(QStringLiteral("Consulta de lançamentos"),
+            {{"VIT_NUMLANCTO", QStringLiteral("Lanç.")}, {"VIT_HORA", QStringLiteral("Hora")},
+             {"CodigoBarras", QStringLiteral("Código")}, {"PRO_DESCRICAO", QStringLiteral("Produto")},
+             {"VIT_VLRUNIT", QStringLiteral("Vlr. Unit.")}, {"VIT_QTDE", QStringLiteral("Qtde.")},
+             {"Subtotal", QStringLiteral("Subtotal")}, {"Observacao", QString()}},
+            VEN_CONTROLE, 11);
 }

@@ -40,6 +40,15 @@ void marcarCupom(ClientDataSet *cupom, const ObservacaoItem &regras)
     cupom->setValue(QStringLiteral("Observacao"), regras.Lancadas().isEmpty() ? QString() : QStringLiteral("(Obs)"));
     cupom->Post();
 }
+// The typed observation of the current item, edited on the touch keypad and stored.
+bool editarDigitada(ObservacaoItem &regras)
+{
+    QString texto = regras.Digitada();
+    if (!TfrmTouchObservacao::ExibirForm(regras.ProdutoAtual(), regras.DescricaoAtual(), texto))
+        return false;
+    regras.GravarDigitada(texto, true);
+    return true;
+}
 } // namespace
 
 bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
@@ -199,11 +208,8 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         }
     };
     auto digitar = [&] {
-        QString texto = regras.Digitada();
-        if (TfrmTouchObservacao::ExibirForm(regras.ProdutoAtual(), regras.DescricaoAtual(), texto)) {
-            regras.GravarDigitada(texto, true);
+        if (editarDigitada(regras))
             mostrar();
-        }
     };
     auto fechar = [&] {
         cdsCupom->Last();
@@ -253,9 +259,7 @@ void TfrmTouchMenuObservacao::ExibirForm(ClientDataSet *cdsCupom, bool ExibirTec
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Item não lançado."));
             return;
         }
-        QString texto = regras.Digitada();
-        if (TfrmTouchObservacao::ExibirForm(regras.ProdutoAtual(), regras.DescricaoAtual(), texto))
-            regras.GravarDigitada(texto, true);
+        editarDigitada(regras);
         d.accept();
     });
     d.botao(QStringLiteral("Personalizada"), [&] {

@@ -17,13 +17,7 @@ QLineEdit *campoMaiusculo(DialogoBalcao &d, const QString &texto)
     ed->setObjectName(QStringLiteral("edObservacao"));
     ed->setMaxLength(40);
     ed->setText(texto.toUpper());
-    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = ed->cursorPosition();
-            ed->setText(t.toUpper());
-            ed->setCursorPosition(pos);
-        }
-    });
+    DialogoBalcao::manterMaiusculas(ed);
     d.layoutCorpo()->addWidget(ed);
     return ed;
 }

@@ -21,6 +21,12 @@ QLineEdit *campo(DialogoBalcao &d, const QString &legenda, int maximo)
     return e;
 }
 
+// Guest count fields: printable keys other than digits are swallowed.
+bool somenteDigitos(int, const QString &t)
+{
+    return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
+}
+
 int casasDecimais()
 {
     const QString mascara = Untfuncoes::MascaraQTDE();
@@ -48,20 +54,17 @@ bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
     d.aoTecla = [&](int, const QString &t) {
         if (t.size() != 1 || !ed->hasFocus())
             return false;
-        QChar c = t.at(0);
-        if (c == QLatin1Char('.'))
-            c = QLatin1Char(',');
-        if (c == QLatin1Char(',') && (casas == 0 || ed->text().contains(QLatin1Char(','))))
-            return true;
-        if (!c.isDigit() && c != QLatin1Char(','))
-            return c.isPrint(); // refused
-        if (!RegrasEntrada::AceitaTeclaQuantidade(ed->text(), ed->cursorPosition(), c, casas))
-            return true;
-        ed->insert(QString(c));
+        const QChar c = RegrasEntrada::FiltrarTeclaQuantidade(ed->text(), t.at(0), casas > 0);
+        if (c.isNull())
+            return t.at(0).isPrint(); // refused
+        if (c == QLatin1Char('\b'))
+            return false;
+        if (RegrasEntrada::AceitaTeclaQuantidade(ed->text(), ed->cursorPosition(), c, casas))
+            ed->insert(QString(c));
         return true;
     };
     d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
-    d.botao(QStringLiteral("Cancela&r [ESC] "), [&] { d.reject(); });
+    d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
     ed->setFocus();
     if (d.execSobreFundo() != QDialog::Accepted)
         return false;
@@ -102,7 +105,7 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
     d.aoTecla = [&](int, const QString &t) {
         if (t.size() != 1 || !ed->hasFocus())
             return false;
-        const QChar c = RegrasEntrada::FiltrarTeclaQuantidadeTouch(ed->text(), t.at(0), fracao);
+        const QChar c = RegrasEntrada::FiltrarTeclaQuantidade(ed->text(), t.at(0), fracao);
         if (c.isNull())
             return true;
         if (c == QLatin1Char(','))
@@ -134,7 +137,7 @@ bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
             ed->setFocus();
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = [&](int, const QString &t) { return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit(); };
+    d.aoTecla = somenteDigitos;
     d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
     d.botao(QStringLiteral("Cancela&r [ESC] "), [&] { d.reject(); });
     ed->setFocus();
@@ -167,7 +170,7 @@ bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
         if (!ed->text().isEmpty())
             confirmar();
     };
-    d.aoTecla = [&](int, const QString &t) { return t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit(); };
+    d.aoTecla = somenteDigitos;
     d.botao(QStringLiteral("Confirmar"), confirmar);
     d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); });
     ed->setFocus();

@@ -30,9 +30,9 @@ public:
         m_msg->setAlignment(Qt::AlignCenter);
         m_msg->setWordWrap(true);
         layoutCorpo()->addWidget(m_msg);
-        m_ok = botao("Confirmar", [this] { accept(); });
+        m_ok = botao(QStringLiteral("Confirmar"), [this] { accept(); });
         m_ok->setObjectName(QStringLiteral("btnOK"));
-        m_cancelar = DialogoBalcao::botao(QStringLiteral("Cancelar"), [this] { reject(); });
+        m_cancelar = botao(QStringLiteral("Cancelar"), [this] { reject(); });
         m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
         for (QPushButton *b : {m_ok, m_cancelar})
             b->setFocusPolicy(Qt::StrongFocus);
@@ -53,8 +53,6 @@ public:
             tick();
         }
     }
-    QPushButton *botao(const char *t, std::function<void()> a) { return DialogoBalcao::botao(QString::fromLatin1(t), a); }
-
 protected:
     void showEvent(QShowEvent *e) override
     {
