@@ -103,19 +103,25 @@ QString gtDe(const QString &l)
     return l.mid(20).trimmed();
 }
 
+void avisarAusente()
+{
+    TMDCore &m = interno::md();
+    const QString texto = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
+                                         "suporte para registrar o ECF neste PDV");
+    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+        m.iERROECF = 11;
+        m.sMsgErroECF = texto;
+    } else {
+        interno::aviso(QStringLiteral("AVISO"), texto + QLatin1Char('.'));
+    }
+}
+
 void somarGT(Currency valor)
 {
     TMDCore &m = interno::md();
     const QString caminho = ArquivoECFIni();
     if (!QFile::exists(caminho)) {
-        const QString texto = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
-                                             "suporte para registrar o ECF neste PDV");
-        if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-            m.iERROECF = 11;
-            m.sMsgErroECF = texto;
-        } else {
-            interno::aviso(QStringLiteral("AVISO"), texto + QLatin1Char('.'));
-        }
+        avisarAusente();
         return;
     }
     if (m.gb_SISTHMLG) {

@@ -15,6 +15,8 @@ bool gravar(const QString &caminho, const QStringList &linhas);
 QString linha(const QString &serie, const QString &gt);
 QString serieDe(const QString &linha);     // characters 1 to 20 as stored
 QString gtDe(const QString &linha);        // from character 21, trimmed
+// The file is missing: error 11 with its text on the unattended terminal, else the warning box.
+void avisarAusente();
 // Adds a sale's value to the grand total of the first line (normal terminal).
 void somarGT(Currency valor);
 

@@ -92,32 +92,24 @@ void AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMov
 
 bool DiaAbertoECF(int Modelo, bool &DiaAberto)
 {
-    const Rota r = despachar(Operacao::DiaAbertoECF, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    bool aberto = false, ok = false;
-    switch (r.fabricante) {
-    case Fabricante::Bematech: ok = Untbematech::Bem1_DiaAberto(aberto); break;
-    default: return semDriver(Operacao::DiaAbertoECF, r);
-    }
-    if (ok)
-        DiaAberto = aberto;
-    return ok;
+    return chamar(Operacao::DiaAbertoECF, Modelo, [&] {
+        bool aberto = false;
+        const bool ok = Untbematech::Bem1_DiaAberto(aberto);
+        if (ok)
+            DiaAberto = aberto;
+        return ok;
+    });
 }
 
 bool ZPendente(int Modelo, bool &Pendente)
 {
-    const Rota r = despachar(Operacao::ZPendente, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    bool pendente = false, ok = false;
-    switch (r.fabricante) {
-    case Fabricante::Bematech: ok = Untbematech::Bem1_ZPendente(pendente); break;
-    default: return semDriver(Operacao::ZPendente, r);
-    }
-    if (ok)
-        Pendente = pendente;
-    return ok;
+    return chamar(Operacao::ZPendente, Modelo, [&] {
+        bool pendente = false;
+        const bool ok = Untbematech::Bem1_ZPendente(pendente);
+        if (ok)
+            Pendente = pendente;
+        return ok;
+    });
 }
 
 bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool NaoConsultar)
@@ -139,64 +131,37 @@ bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool N
 
 bool ValidarAbrirDiaECF(int Modelo)
 {
-    const Rota r = despachar(Operacao::ValidarAbrirDiaECF, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    return semDriver(Operacao::ValidarAbrirDiaECF, r);
+    return semChamada(Operacao::ValidarAbrirDiaECF, Modelo);
 }
 
 bool VendaBruta(int Modelo, QString &Valor, bool Analisar)
 {
-    const Rota r = despachar(Operacao::VendaBruta, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    switch (r.fabricante) {
-    case Fabricante::Bematech: return Untbematech::Bem1_VendaBruta(Valor, Analisar);
-    default: return semDriver(Operacao::VendaBruta, r);
-    }
+    return chamar(Operacao::VendaBruta, Modelo, [&] { return Untbematech::Bem1_VendaBruta(Valor, Analisar); });
 }
 
 bool VendaBrutaDiariaUltimaRZ(int Modelo, QString &Valor)
 {
-    const Rota r = despachar(Operacao::VendaBrutaDiariaUltimaRZ, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    switch (r.fabricante) {
-    case Fabricante::Bematech: return Untbematech::Bem1_ObterVendaBrutaDiariaUltimaRZ(Valor);
-    default: return semDriver(Operacao::VendaBrutaDiariaUltimaRZ, r);
-    }
+    return chamar(Operacao::VendaBrutaDiariaUltimaRZ, Modelo,
+                  [&] { return Untbematech::Bem1_ObterVendaBrutaDiariaUltimaRZ(Valor); });
 }
 
 bool DataMovimentoUltimaReducaoZ(int Modelo, QString &Data)
 {
-    const Rota r = despachar(Operacao::DataMovimentoUltimaReducaoZ, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    switch (r.fabricante) {
-    case Fabricante::Bematech: return Untbematech::Bem1_DataMovimentoUltimaReducaoMFD(Data);
-    default: return semDriver(Operacao::DataMovimentoUltimaReducaoZ, r);
-    }
+    return chamar(Operacao::DataMovimentoUltimaReducaoZ, Modelo,
+                  [&] { return Untbematech::Bem1_DataMovimentoUltimaReducaoMFD(Data); });
 }
 
 bool DadosUltimaReducaoZ(int Modelo, QString &COO, QString &TotalAcumulado, QString &TotalNaoFiscal, QString &CRZ,
                          QString &CRO, QString &DataMovimento)
 {
-    const Rota r = despachar(Operacao::DadosUltimaReducaoZ, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    switch (r.fabricante) {
-    case Fabricante::Bematech:
+    return chamar(Operacao::DadosUltimaReducaoZ, Modelo, [&] {
         return Untbematech::Bem1_DadosUltimaReducaoZ(COO, TotalAcumulado, TotalNaoFiscal, CRZ, CRO, DataMovimento);
-    default: return semDriver(Operacao::DadosUltimaReducaoZ, r);
-    }
+    });
 }
 
 bool SalvarDadosUltimaReducaoZ(int Modelo)
 {
-    const Rota r = despachar(Operacao::SalvarDadosUltimaReducaoZ, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    return semDriver(Operacao::SalvarDadosUltimaReducaoZ, r);
+    return semChamada(Operacao::SalvarDadosUltimaReducaoZ, Modelo);
 }
 
 bool ValidarReducaoZemitida(int Modelo)

@@ -79,6 +79,12 @@ bool semDriver(Operacao op, const Rota &r)
     return false;
 }
 
+bool semChamada(Operacao op, int Modelo)
+{
+    const Rota r = despachar(op, Modelo);
+    return r.chamar() ? semDriver(op, r) : r.resposta();
+}
+
 void esperar(int ms)
 {
     const GanchosECF &g = GanchosECF::instancia();

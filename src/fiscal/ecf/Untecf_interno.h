@@ -27,6 +27,8 @@ void logECF(int Modelo, const QString &funcao, const QString &texto);
 Rota despachar(Operacao op, int Modelo);
 // A route to a maker whose driver this build lacks: logged, false.
 bool semDriver(Operacao op, const Rota &r);
+// An operation no driver of this build serves: the fixed answer, or the log above and false.
+bool semChamada(Operacao op, int Modelo);
 
 // The usual call: the fixed answer, the Bematech driver (Bem1_), or no driver in this build.
 template <typename Bematech>

@@ -13,20 +13,12 @@ namespace B = Untbematech;
 
 bool EcfAbrirPorta(int Modelo)
 {
-    const Rota r = despachar(Operacao::EcfAbrirPorta, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    semDriver(Operacao::EcfAbrirPorta, r);
-    return false;
+    return semChamada(Operacao::EcfAbrirPorta, Modelo);
 }
 
 bool EcfFecharPorta(int Modelo)
 {
-    const Rota r = despachar(Operacao::EcfFecharPorta, Modelo);
-    if (!r.chamar())
-        return r.resposta();
-    semDriver(Operacao::EcfFecharPorta, r);
-    return false;
+    return semChamada(Operacao::EcfFecharPorta, Modelo);
 }
 
 bool VerificaECFLigado(int Modelo)
@@ -55,8 +47,7 @@ bool LeituraMFData(int Modelo, const QString &DataInicial, const QString &DataFi
     Q_UNUSED(DataInicial); Q_UNUSED(DataFinal); Q_UNUSED(Completa);
     if (!chamadaValidada(false, true, false, true))
         return false;
-    const Rota r = despachar(Operacao::LeituraMFData, Modelo);
-    return r.chamar() ? semDriver(Operacao::LeituraMFData, r) : r.resposta();
+    return semChamada(Operacao::LeituraMFData, Modelo);
 }
 
 bool LeituraMFReducao(int Modelo, const QString &Inicial, const QString &Final, bool Completa)
@@ -64,8 +55,7 @@ bool LeituraMFReducao(int Modelo, const QString &Inicial, const QString &Final, 
     Q_UNUSED(Inicial); Q_UNUSED(Final); Q_UNUSED(Completa);
     if (!chamadaValidada(false, true, false, true))
         return false;
-    const Rota r = despachar(Operacao::LeituraMFReducao, Modelo);
-    return r.chamar() ? semDriver(Operacao::LeituraMFReducao, r) : r.resposta();
+    return semChamada(Operacao::LeituraMFReducao, Modelo);
 }
 
 bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar)

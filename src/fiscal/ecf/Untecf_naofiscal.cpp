@@ -15,7 +15,6 @@ namespace Untecf {
 using namespace interno;
 namespace B = Untbematech;
 
-
 bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, const QString &FormaPagto,
                    const QString &Valor, const QString &COO)
 {
@@ -82,14 +81,9 @@ bool AbrirRelGerencial(int Modelo)
 
 bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &Tipo)
 {
-    const Rota r = despachar(Operacao::AbrirRelGerencialMFD, Modelo);
-    bool ok = r.resposta();
-    if (r.chamar()) {
-        if (r.fabricante == Fabricante::Bematech)
-            ok = Modelo == 4 ? B::Bem1_AbrirRelGerencial() : B::Bem1_MFD_AbrirRelGerencial(Relatorio);
-        else
-            ok = semDriver(Operacao::AbrirRelGerencialMFD, r);
-    }
+    const bool ok = chamar(Operacao::AbrirRelGerencialMFD, Modelo, [&] {
+        return Modelo == 4 ? B::Bem1_AbrirRelGerencial() : B::Bem1_MFD_AbrirRelGerencial(Relatorio);
+    });
     Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString());
     const GanchosECF &g = GanchosECF::instancia();
     if (ok && md().gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
@@ -108,34 +102,37 @@ bool NumeroCER(int Modelo, const QString &Relatorio, QString &CER)
     return chamar(Operacao::NumeroCER, Modelo, [&] { return B::Bem1_NumeroCER(Relatorio, CER); });
 }
 
-bool Sangria(int Modelo, const QString &Valor, QString &COO)
+namespace {
+
+// Withdrawal and supply: the validated printer, an unbound receipt left open cancelled, the
+// driver call, the legal record and the document's COO.
+template <typename Bematech>
+bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Bematech bem1)
 {
     if (!chamadaValidada(false, true, true, false))
         return false;
     TMDCore &m = md();
     if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
         return false;
-    if (!chamar(Operacao::Sangria, Modelo, [&] { return B::Bem1_Sangria(Valor); }))
+    if (!chamar(op, Modelo, bem1))
         return false;
     registrarDocumento(Modelo, QStringLiteral("CN"));
     NumeroCupom(Modelo, COO);
     return true;
 }
 
+} // namespace
+
+bool Sangria(int Modelo, const QString &Valor, QString &COO)
+{
+    return movimentoCaixa(Operacao::Sangria, Modelo, COO, [&] { return B::Bem1_Sangria(Valor); });
+}
+
 bool Suprimento(int Modelo, const QString &Valor, const QString &Texto, QString &COO)
 {
     Q_UNUSED(Texto);
     COO.clear();
-    if (!chamadaValidada(false, true, true, false))
-        return false;
-    TMDCore &m = md();
-    if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
-        return false;
-    if (!chamar(Operacao::Suprimento, Modelo, [&] { return B::Bem1_Suprimento(Valor, QString()); }))
-        return false;
-    registrarDocumento(Modelo, QStringLiteral("CN"));
-    NumeroCupom(Modelo, COO);
-    return true;
+    return movimentoCaixa(Operacao::Suprimento, Modelo, COO, [&] { return B::Bem1_Suprimento(Valor, QString()); });
 }
 
 bool AberturaDoDia(int Modelo, const QString &Valor, const QString &Texto)

@@ -4,13 +4,8 @@ namespace Untecf {
 
 Currency numeroTexto(const QString &Texto)
 {
-    QString t = Texto.trimmed();
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
     bool ok = false;
-    const Currency c = Currency::fromString(t, &ok);
+    const Currency c = Currency::fromString(Texto, &ok);
     return ok ? c : Currency();
 }
 

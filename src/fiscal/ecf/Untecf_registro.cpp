@@ -20,19 +20,10 @@ using namespace interno;
 
 namespace {
 
-const QString NaoEncontrado = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
-                                             "suporte para registrar o ECF neste PDV");
-
 void arquivoAusente(const QString &caminho)
 {
-    TMDCore &m = md();
     logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: GT não atualizado. Arquivo inexistente: ") + caminho);
-    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-        m.iERROECF = 11;
-        m.sMsgErroECF = NaoEncontrado;
-    } else {
-        aviso(QStringLiteral("AVISO"), NaoEncontrado + QLatin1Char('.'));
-    }
+    arquivo::avisarAusente();
 }
 
 void marcar(const QString &gtImpressora, const QString &gtArquivo)
@@ -42,7 +33,6 @@ void marcar(const QString &gtImpressora, const QString &gtArquivo)
                + gtImpressora + QStringLiteral(" Valor do GT no arquivo ECF.INI: ") + gtArquivo);
     PDVAtualizarGT(QStringLiteral("S"));
 }
-
 
 } // namespace
 

@@ -7,6 +7,7 @@
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/paf/Untpafecf.h"
 
 #include <QElapsedTimer>
@@ -20,8 +21,6 @@ using namespace interno;
 namespace {
 
 const QString Categoria = QStringLiteral("ValidacaoECF");
-const QString NaoRegistrado = QStringLiteral("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para "
-                                             "registrar o ECF neste PDV.");
 
 // Reads the file, retrying for up to a minute while it cannot be opened; an unreadable file
 // reads as holding one empty line.
@@ -71,14 +70,12 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                               + (comModelo ? QStringLiteral(". ECF = ") + QString::number(Modelo) : QString()));
     };
 
-    bool checarArquivosZ = true;
     if (Modelo <= 0 || !QFile::exists(caminho)) {
         naoRegistrado(true);
         if (m.bPDV_AUTOATENDIMENTOFECHATO)
             m.iERROECF = 1;
         else
-            aviso(QStringLiteral("AVISO"), NaoRegistrado);
-        checarArquivosZ = true;
+            aviso(QStringLiteral("AVISO"), Untfuncoes::TextoErroECF(1, QString()));
     } else {
         QElapsedTimer relogio;
         relogio.start();
@@ -111,7 +108,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     liberarEntrada();
                     if (MenuFiscal)
                         return true;
-                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), NaoRegistrado);
+                    Untfuncoes::Mensagem(QStringLiteral("AVISO"), Untfuncoes::TextoErroECF(1, QString()));
                     return false;
                 }
             }
@@ -128,9 +125,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     liberarEntrada();
                     if (MenuFiscal)
                         return true;
-                    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                                         QStringLiteral("OPERAÇÃO NÃO REALIZADA. O número de série registrado não "
-                                                        "confere com o da impressora fiscal."));
+                    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), Untfuncoes::TextoErroECF(2, QString()));
                     resultado = false;
                 }
             } else {
@@ -183,7 +178,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
         }
     }
 
-    if (checarArquivosZ && ValidarArquivosZ && !MenuFiscal) {
+    if (ValidarArquivosZ && !MenuFiscal) {
         int quantidade = 0;
         QString mensagem;
         if (Untpafecf::ReducaoZPendenteEnvio(quantidade, mensagem) && quantidade >= 10) {

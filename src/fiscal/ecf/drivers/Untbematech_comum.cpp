@@ -169,5 +169,66 @@ bool Concluir(const QString &rotulo, int retorno, bool exibir)
     return Resultado(rotulo, Bem1_AnalisarRetorno(retorno, exibir));
 }
 
+bool semArgumento(const QString &rotulo, const char *funcao, bool exibir)
+{
+    Log(rotulo, Chamada(funcao));
+    auto f = entrada<T0>(funcao, rotulo, exibir);
+    if (!f)
+        return Resultado(rotulo, false);
+    return Concluir(rotulo, f(), exibir);
+}
+
+bool umTexto(const QString &rotulo, const char *funcao, const QString &a, bool exibir)
+{
+    Log(rotulo, Chamada(funcao, {Q(a)}));
+    auto f = entrada<T1>(funcao, rotulo, exibir);
+    if (!f)
+        return Resultado(rotulo, false);
+    return Concluir(rotulo, f(A(a).constData()), exibir);
+}
+
+bool doisTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b, bool exibir)
+{
+    Log(rotulo, Chamada(funcao, {Q(a), Q(b)}));
+    auto f = entrada<T2>(funcao, rotulo, exibir);
+    if (!f)
+        return Resultado(rotulo, false);
+    return Concluir(rotulo, f(A(a).constData(), A(b).constData()), exibir);
+}
+
+bool tresTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b, const QString &c,
+                bool exibir)
+{
+    Log(rotulo, Chamada(funcao, {Q(a), Q(b), Q(c)}));
+    auto f = entrada<T3>(funcao, rotulo, exibir);
+    if (!f)
+        return Resultado(rotulo, false);
+    return Concluir(rotulo, f(A(a).constData(), A(b).constData(), A(c).constData()), exibir);
+}
+
+bool lerSaida(const QString &rotulo, const char *funcao, QByteArray buf, const QString &nome, QString &valor,
+              bool exibir)
+{
+    Log(rotulo, Chamada(funcao, {Q(Buffer(buf))}));
+    auto f = entrada<TSaida>(funcao, rotulo, exibir);
+    if (!f)
+        return false;
+    iRetornoBematech = f(buf.data());
+    const bool ok = Bem1_AnalisarRetorno(iRetornoBematech, exibir);
+    valor = Buffer(buf);
+    if (!nome.isEmpty())
+        Log(rotulo, nome + QStringLiteral(" = ") + valor);
+    return ok;
+}
+
+int RelatorioDeNome(const QString &sRel, const QString &nome)
+{
+    const QString procurado = nome.trimmed().toUpper();
+    for (int i = 1; i <= 30; ++i)
+        if (sRel.mid(22 * (i - 1) + 4, 17).trimmed().toUpper() == procurado)
+            return i;
+    return 0;
+}
+
 } // namespace comum
 } // namespace Untbematech

@@ -66,5 +66,31 @@ F entrada(const char *nome, const QString &rotulo, bool exibir = true)
     return reinterpret_cast<F>(Entrada(nome, rotulo, exibir));
 }
 
+// Shapes of the library's entries.
+using T0 = int (*)();
+using T1 = int (*)(const char *);
+using T2 = int (*)(const char *, const char *);
+using T3 = int (*)(const char *, const char *, const char *);
+using T4 = int (*)(const char *, const char *, const char *, const char *);
+using TSaida = int (*)(char *);
+using TSaida2 = int (*)(char *, char *);
+using TInteiro = int (*)(int *);
+
+// The plain command: logs the call with its text arguments, calls the entry and concludes
+// with the label (false without calling when the entry is missing).
+bool semArgumento(const QString &rotulo, const char *funcao, bool exibir = true);
+bool umTexto(const QString &rotulo, const char *funcao, const QString &a, bool exibir = true);
+bool doisTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b, bool exibir = true);
+bool tresTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b, const QString &c,
+                bool exibir = true);
+// One out-text reader: logs the call, reads into the buffer, analyses, logs "<nome> = <valor>"
+// when a name is given. Answers the analysis; the buffer as the library left it goes to `valor`
+// (untouched when the entry is missing).
+bool lerSaida(const QString &rotulo, const char *funcao, QByteArray buf, const QString &nome, QString &valor,
+              bool exibir = true);
+// The management reports' list (30 records of 22: counter of 4, name of 17): the position, 1 to
+// 30, of the report of that name (trimmed, any case), or 0 when none.
+int RelatorioDeNome(const QString &sRel, const QString &nome);
+
 } // namespace comum
 } // namespace Untbematech

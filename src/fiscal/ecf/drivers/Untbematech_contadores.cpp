@@ -8,29 +8,9 @@ namespace Untbematech {
 using namespace comum;
 
 namespace {
-using TSaida = int (*)(char *);
-using TSaida2 = int (*)(char *, char *);
 using TSB = int (*)(char *, char *, char *);
-using TInteiro = int (*)(int *);
 
 const QString kInexistente = QStringLiteral("<Função inexistente em ECF matricial>");
-
-// One out-text reader: logs the call, reads into the buffer, analyses, logs "<nome> = <valor>".
-// Answers the analysis; the buffer as the library left it goes to `valor`.
-bool ler(const QString &rotulo, const char *funcao, QByteArray buf, const QString &nome, QString &valor,
-         bool exibir = true)
-{
-    Log(rotulo, Chamada(funcao, {Q(Buffer(buf))}));
-    auto f = entrada<TSaida>(funcao, rotulo, exibir);
-    if (!f)
-        return false;
-    iRetornoBematech = f(buf.data());
-    const bool ok = Bem1_AnalisarRetorno(iRetornoBematech, exibir);
-    valor = Buffer(buf);
-    if (!nome.isEmpty())
-        Log(rotulo, nome + QStringLiteral(" = ") + valor);
-    return ok;
-}
 
 // A reader of the detail-memory printers; without detail memory answers true with the fallback.
 bool lerMFD(const QString &rotulo, const char *funcao, QByteArray buf, const QString &nome, QString &saida,
@@ -42,7 +22,7 @@ bool lerMFD(const QString &rotulo, const char *funcao, QByteArray buf, const QSt
         return Resultado(rotulo, true);
     }
     QString v;
-    const bool ok = ler(rotulo, funcao, buf, nome, v);
+    const bool ok = lerSaida(rotulo, funcao, buf, nome, v);
     if (ok)
         saida = v;
     return Resultado(rotulo, ok);
@@ -52,7 +32,7 @@ bool lerSimples(const QString &rotulo, const char *funcao, QByteArray buf, const
                 bool exibir = true)
 {
     QString v;
-    const bool ok = ler(rotulo, funcao, buf, nome, v, exibir);
+    const bool ok = lerSaida(rotulo, funcao, buf, nome, v, exibir);
     if (ok)
         saida = v;
     return Resultado(rotulo, ok);
@@ -97,16 +77,10 @@ bool Bem1_NumeroCER(const QString &sNomeRelatorio, QString &sCER)
     if (!MFD())
         return Resultado(rotulo, true);
     QString sRel;
-    bool ok = ler(rotulo, "Bematech_FI_VerificaRelatorioGerencialMFD", Brancos(659), QString(), sRel);
+    bool ok = lerSaida(rotulo, "Bematech_FI_VerificaRelatorioGerencialMFD", Brancos(659), QString(), sRel);
     if (ok) {
-        const QString procurado = sNomeRelatorio.trimmed().toUpper();
-        for (int i = 1; i <= 30; ++i) {
-            const int inicio = 22 * (i - 1);
-            if (sRel.mid(inicio + 4, 17).trimmed().toUpper() == procurado) {
-                sCER = sRel.mid(inicio, 4);
-                break;
-            }
-        }
+        if (const int i = RelatorioDeNome(sRel, sNomeRelatorio); i > 0)
+            sCER = sRel.mid(22 * (i - 1), 4);
         if (sCER.trimmed().isEmpty())
             ok = false;
     }
@@ -139,13 +113,13 @@ bool Bem1_NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao)
 {
     const QString rotulo = QStringLiteral("Bem1_NumSerieVerFirmWare");
     QString serie;
-    bool ok = MFD() ? ler(rotulo, "Bematech_FI_NumeroSerieMFD", ComBrancos(sNumSerie, 20), QStringLiteral("NumSerie"), serie)
-                    : ler(rotulo, "Bematech_FI_NumeroSerie", Brancos(15), QStringLiteral("NumSerie"), serie);
+    bool ok = MFD() ? lerSaida(rotulo, "Bematech_FI_NumeroSerieMFD", ComBrancos(sNumSerie, 20), QStringLiteral("NumSerie"), serie)
+                    : lerSaida(rotulo, "Bematech_FI_NumeroSerie", Brancos(15), QStringLiteral("NumSerie"), serie);
     if (ok) {
         sNumSerie = serie;
         QString versao;
-        ok = MFD() ? ler(rotulo, "Bematech_FI_VersaoFirmwareMFD", ComBrancos(sVersao, 6), QStringLiteral("VerFirmWare"), versao)
-                   : ler(rotulo, "Bematech_FI_VersaoFirmware", Brancos(4), QStringLiteral("VerFirmWare"), versao);
+        ok = MFD() ? lerSaida(rotulo, "Bematech_FI_VersaoFirmwareMFD", ComBrancos(sVersao, 6), QStringLiteral("VerFirmWare"), versao)
+                   : lerSaida(rotulo, "Bematech_FI_VersaoFirmware", Brancos(4), QStringLiteral("VerFirmWare"), versao);
         if (ok)
             sVersao = versao;
     }
@@ -156,7 +130,7 @@ bool Bem1_NumeroECF(QString &sNumero)
 {
     QString v;
     const QString rotulo = QStringLiteral("Bem1_NumeroECF");
-    const bool ok = ler(rotulo, "Bematech_FI_NumeroCaixa", ComBrancos(sNumero, 4), QStringLiteral("NumSeq"), v);
+    const bool ok = lerSaida(rotulo, "Bematech_FI_NumeroCaixa", ComBrancos(sNumero, 4), QStringLiteral("NumSeq"), v);
     if (ok)
         sNumero = semZeros(v);
     return Resultado(rotulo, ok);
@@ -166,7 +140,7 @@ bool Bem1_NumeroUsuario(QString &sNumero)
 {
     QString v;
     const QString rotulo = QStringLiteral("Bem1_NumeroUsuario");
-    const bool ok = ler(rotulo, "Bematech_FI_NumeroSubstituicoesProprietario", ComBrancos(sNumero, 4),
+    const bool ok = lerSaida(rotulo, "Bematech_FI_NumeroSubstituicoesProprietario", ComBrancos(sNumero, 4),
                         QStringLiteral("NumUsuario"), v);
     if (ok)
         sNumero = semZeros(v);
@@ -201,7 +175,7 @@ bool Bem1_ObterRazaoSocial(QString &sRazaoSocial)
 {
     const QString rotulo = QStringLiteral("Bem1_ObterRazaoSocial");
     QString cliche;
-    const bool ok = ler(rotulo, "Bematech_FI_ClicheProprietario", Brancos(186), QStringLiteral("Cliche"), cliche);
+    const bool ok = lerSaida(rotulo, "Bematech_FI_ClicheProprietario", Brancos(186), QStringLiteral("Cliche"), cliche);
     if (ok) {
         const QString escE = QStringLiteral("\x1b" "E");
         const QString escF = QStringLiteral("\x1b" "F");

@@ -12,27 +12,11 @@ namespace Untbematech {
 using namespace comum;
 
 namespace {
-using T0 = int (*)();
-using T1 = int (*)(const char *);
-using T2 = int (*)(const char *, const char *);
-using T3 = int (*)(const char *, const char *, const char *);
 using T9 = int (*)(const char *, const char *, const char *, const char *, const char *, const char *,
                    const char *, const char *, const char *);
-using TSaida = int (*)(char *);
-using TInteiro = int (*)(int *);
 using TValor = int (*)(int);
 
 const QString kTentarNovamente = QStringLiteral("Impressora não responde, tentar imprimir novamente?");
-
-// A one-text command, analysed with messages.
-bool umTexto(const QString &rotulo, const char *funcao, const QString &texto)
-{
-    Log(rotulo, Chamada(funcao, {Q(texto)}));
-    auto f = entrada<T1>(funcao, rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(texto).constData()));
-}
 
 QString nomeForma(const QString &forma)
 {
@@ -62,11 +46,7 @@ bool Bem1_AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QS
     const QString rotulo = QStringLiteral("Bem1_AbrirCupomMFD");
     const QString nome = sNome.trimmed().left(30);
     const QString endereco = sCPF_CNPJ.trimmed().isEmpty() ? QString() : sEndereco.trimmed();
-    Log(rotulo, Chamada("Bematech_FI_AbreCupomMFD", {Q(sCPF_CNPJ), Q(nome), Q(endereco)}));
-    auto f = entrada<T3>("Bematech_FI_AbreCupomMFD", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(sCPF_CNPJ).constData(), A(nome).constData(), A(endereco).constData()));
+    return tresTextos(rotulo, "Bematech_FI_AbreCupomMFD", sCPF_CNPJ, nome, endereco);
 }
 
 bool Bem1_IdentificaConsumidor(const QString &, const QString &, const QString &)
@@ -140,23 +120,14 @@ bool Bem1_CancelarCupom(bool bVerificarStatus, bool bExibirMsg)
 
 bool Bem1_TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor)
 {
-    const QString rotulo = QStringLiteral("Bem1_TotalizarCupom");
-    Log(rotulo, Chamada("Bematech_FI_IniciaFechamentoCupom", {Q(sAcresDesc), Q(sTipoAcresDesc), Q(sValor)}));
-    auto f = entrada<T3>("Bematech_FI_IniciaFechamentoCupom", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(sAcresDesc).constData(), A(sTipoAcresDesc).constData(), A(sValor).constData()));
+    return tresTextos(QStringLiteral("Bem1_TotalizarCupom"), "Bematech_FI_IniciaFechamentoCupom", sAcresDesc,
+                      sTipoAcresDesc, sValor);
 }
 
 bool Bem1_EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor)
 {
-    const QString rotulo = QStringLiteral("Bem1_EfetuarFormaPagto");
-    const QString forma = nomeForma(sFormaPagto);
-    Log(rotulo, Chamada("Bematech_FI_EfetuaFormaPagamento", {Q(forma), Q(sValor)}));
-    auto f = entrada<T2>("Bematech_FI_EfetuaFormaPagamento", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(forma).constData(), A(sValor).constData()));
+    return doisTextos(QStringLiteral("Bem1_EfetuarFormaPagto"), "Bematech_FI_EfetuaFormaPagamento",
+                      nomeForma(sFormaPagto), sValor);
 }
 
 bool Bem1_TerminarFechatoCupom(const QString &sMensagem)

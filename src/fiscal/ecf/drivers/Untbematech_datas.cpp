@@ -13,9 +13,6 @@ namespace Untbematech {
 using namespace comum;
 
 namespace {
-using T0 = int (*)();
-using TSaida = int (*)(char *);
-using TSaida2 = int (*)(char *, char *);
 
 // Reads date and time (6 and 6 characters) as the library wrote them.
 bool lerDataHora(const QString &rotulo, const char *funcao, QString &data, QString &hora, bool &chamou)
@@ -54,12 +51,11 @@ qint64 centavos(const QString &s)
     return n ? v : 0;
 }
 
-// Cents written in digits with a comma before the last two (in front when only one digit).
+// Cents written in digits with a comma before the last two (in front when two or fewer).
 QString comVirgula(qint64 v)
 {
     const QString d = QString::number(v);
-    return d.size() <= 2 ? (d.size() == 1 ? QStringLiteral(",") + d : QStringLiteral(",") + d)
-                         : d.left(d.size() - 2) + QLatin1Char(',') + d.right(2);
+    return d.size() <= 2 ? QStringLiteral(",") + d : d.left(d.size() - 2) + QLatin1Char(',') + d.right(2);
 }
 
 QDate dataCurta(const QString &ddmmyy)

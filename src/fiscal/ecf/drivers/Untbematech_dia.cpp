@@ -9,29 +9,7 @@ namespace Untbematech {
 using namespace comum;
 
 namespace {
-using T0 = int (*)();
-using T1 = int (*)(const char *);
-using T2 = int (*)(const char *, const char *);
 using TTextoInteiro = int (*)(const char *, int);
-using TSaida = int (*)(char *);
-
-bool semArgumento(const QString &rotulo, const char *funcao, bool exibir = true)
-{
-    Log(rotulo, Chamada(funcao));
-    auto f = entrada<T0>(funcao, rotulo, exibir);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(), exibir);
-}
-
-bool doisTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b)
-{
-    Log(rotulo, Chamada(funcao, {Q(a), Q(b)}));
-    auto f = entrada<T2>(funcao, rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(a).constData(), A(b).constData()));
-}
 } // namespace
 
 bool Bem1_AberturaDoDia(const QString &sValor, const QString &sFormaPagto)
@@ -52,12 +30,7 @@ bool Bem1_ReducaoZ(const QString &)
 
 bool Bem1_Sangria(const QString &sValor)
 {
-    const QString rotulo = QStringLiteral("Bem1_Sangria");
-    Log(rotulo, Chamada("Bematech_FI_Sangria", {Q(sValor)}));
-    auto f = entrada<T1>("Bematech_FI_Sangria", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(sValor).constData()));
+    return umTexto(QStringLiteral("Bem1_Sangria"), "Bematech_FI_Sangria", sValor);
 }
 
 bool Bem1_Suprimento(const QString &sValor, const QString &sFormaPagto)

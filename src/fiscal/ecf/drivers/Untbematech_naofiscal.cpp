@@ -11,24 +11,7 @@ namespace Untbematech {
 using namespace comum;
 
 namespace {
-using T0 = int (*)();
-using T1 = int (*)(const char *);
-using T2 = int (*)(const char *, const char *);
-using T3 = int (*)(const char *, const char *, const char *);
-using T4 = int (*)(const char *, const char *, const char *, const char *);
-using TSaida = int (*)(char *);
-using TInteiro = int (*)(int *);
 using TIndiceTexto = int (*)(int, const char *);
-
-bool tresTextos(const QString &rotulo, const char *funcao, const QString &a, const QString &b, const QString &c,
-                bool exibir = true)
-{
-    Log(rotulo, Chamada(funcao, {Q(a), Q(b), Q(c)}));
-    auto f = entrada<T3>(funcao, rotulo, exibir);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(a).constData(), A(b).constData(), A(c).constData()), exibir);
-}
 
 int colunas()
 {
@@ -49,20 +32,6 @@ bool lerTotalizadores(const QString &rotulo, int tamanho, QStringList &registros
     registros = texto.trimmed().isEmpty() ? QStringList() : texto.split(QLatin1Char(','));
     return true;
 }
-
-// Names of the 30 management reports of the printer, or false when they could not be read.
-bool lerRelatorios(const QString &rotulo, QString &sRel)
-{
-    QByteArray buf = Brancos(659);
-    Log(rotulo, Chamada("Bematech_FI_VerificaRelatorioGerencialMFD", {Q(Buffer(buf))}));
-    auto f = entrada<TSaida>("Bematech_FI_VerificaRelatorioGerencialMFD", rotulo);
-    if (!f)
-        return false;
-    iRetornoBematech = f(buf.data());
-    const bool ok = Bem1_AnalisarRetorno(iRetornoBematech, true);
-    sRel = Buffer(buf);
-    return ok;
-}
 } // namespace
 
 bool Bem1_AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const QString &sCOO)
@@ -77,14 +46,9 @@ bool Bem1_AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const
 
 bool Bem1_ImprimirTextoNF(const QString &sTexto)
 {
-    const QString rotulo = QStringLiteral("Bem1_ImprimirTextoNF");
     const QString linha = sTexto.trimmed().isEmpty() ? QString(colunas(), QLatin1Char(' '))
                                                      : sTexto.leftJustified(colunas(), QLatin1Char(' '));
-    Log(rotulo, Chamada("Bematech_FI_UsaComprovanteNaoFiscalVinculado", {Q(linha)}));
-    auto f = entrada<T1>("Bematech_FI_UsaComprovanteNaoFiscalVinculado", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(linha).constData()));
+    return umTexto(QStringLiteral("Bem1_ImprimirTextoNF"), "Bematech_FI_UsaComprovanteNaoFiscalVinculado", linha);
 }
 
 bool Bem1_FecharCupomNFV(bool bVerificarStatus)
@@ -226,13 +190,8 @@ bool Bem1_RegistrarTotalizadorNaoFiscal(const QString &sTotalizador, int &iIndic
 
 bool Bem1_RelGerencial(const QString &sTexto)
 {
-    const QString rotulo = QStringLiteral("Bem1_RelGerencial");
     const QString texto = sTexto.trimmed().isEmpty() ? QStringLiteral(" ") : sTexto;
-    Log(rotulo, Chamada("Bematech_FI_RelatorioGerencial", {Q(texto)}));
-    auto f = entrada<T1>("Bematech_FI_RelatorioGerencial", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    return Concluir(rotulo, f(A(texto).constData()));
+    return umTexto(QStringLiteral("Bem1_RelGerencial"), "Bematech_FI_RelatorioGerencial", texto);
 }
 
 bool Bem1_AbrirRelGerencial()
@@ -255,19 +214,12 @@ bool Bem1_MFD_AbrirRelGerencial(const QString &sNomeRelatorio)
     const QString rotulo = QStringLiteral("Bem1_MFD_AbrirRelGerencial");
     Log(rotulo, QStringLiteral("NomeRelatorio = ") + sNomeRelatorio);
     QString sRel;
-    const bool lido = lerRelatorios(rotulo, sRel);
+    const bool lido = lerSaida(rotulo, "Bematech_FI_VerificaRelatorioGerencialMFD", Brancos(659), QString(), sRel);
     Log(rotulo, QStringLiteral("sRel = ") + sRel);
     if (!lido)
         return Resultado(rotulo, false);
-    int indice = 1;
-    const QString procurado = sNomeRelatorio.trimmed().toUpper();
-    for (int i = 1; i <= 30; ++i) {
-        if (sRel.mid(4 + 22 * (i - 1), 17).trimmed().toUpper() == procurado) {
-            indice = i;
-            break;
-        }
-    }
-    const QString sIndice = QString::number(indice);
+    const int achado = RelatorioDeNome(sRel, sNomeRelatorio);
+    const QString sIndice = QString::number(achado > 0 ? achado : 1);
     Log(rotulo, QStringLiteral("Bematech_FI_AbreRelatorioGerencialMFD( ") + sIndice);
     auto f = entrada<T1>("Bematech_FI_AbreRelatorioGerencialMFD", rotulo);
     if (!f)

@@ -24,8 +24,6 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
 
 using TRetornoImpressora = int (*)(int *, int *, int *);
-using TTexto = int (*)(const char *);
-using TSemArgumento = int (*)();
 
 void caixaAguarde(bool exibir)
 {
@@ -64,7 +62,7 @@ bool papelVoltou(bool registrar)
 {
     if (registrar)
         Log(kRotulo, QStringLiteral("Bematech_FI_RetornoImpressora"));
-    if (auto linha = entrada<TTexto>("Bematech_FI_UsaComprovanteNaoFiscalVinculado", kRotulo, false))
+    if (auto linha = entrada<T1>("Bematech_FI_UsaComprovanteNaoFiscalVinculado", kRotulo, false))
         linha(" ");
     int ack, st1, st2;
     const int r = lerStatus(ack, st1, st2);
@@ -243,7 +241,7 @@ bool Bem1_VerificaECFLigado()
 {
     const QString rotulo = QStringLiteral("Bem1_VerificaECFLigado");
     Log(rotulo, QStringLiteral("Bematech_FI_VerificaImpressoraLigada()"));
-    auto f = entrada<TSemArgumento>("Bematech_FI_VerificaImpressoraLigada", rotulo, false);
+    auto f = entrada<T0>("Bematech_FI_VerificaImpressoraLigada", rotulo, false);
     if (!f)
         return Resultado(rotulo, false);
     const int r = f();
