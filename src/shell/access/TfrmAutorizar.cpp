@@ -8,15 +8,23 @@
 
 namespace {
 
-bool autorizarNoModulo(QString &usuario, int *funCodigo, const QString &mensagemTef, bool touch)
+// The connected central module and the store it works on; null (after the message) when offline.
+TMDCore *moduloConectado(int &loja)
 {
     TMDCore *md = TMDCore::instancia();
     if (!md || !md->conectado()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Sem conexão com o banco de dados."));
-        return false;
+        return nullptr;
     }
-    const int loja = md->iLOJ_CODIGO > 0 ? md->iLOJ_CODIGO : md->iLojaPadrao;
-    return TfrmAutorizar::ExibirForm(*md, loja, usuario, funCodigo, mensagemTef, touch);
+    loja = md->iLOJ_CODIGO > 0 ? md->iLOJ_CODIGO : md->iLojaPadrao;
+    return md;
+}
+
+bool autorizarNoModulo(QString &usuario, int *funCodigo, const QString &mensagemTef, bool touch)
+{
+    int loja = 0;
+    TMDCore *md = moduloConectado(loja);
+    return md && TfrmAutorizar::ExibirForm(*md, loja, usuario, funCodigo, mensagemTef, touch);
 }
 
 } // namespace
@@ -58,12 +66,10 @@ bool TfrmTouchAutorizar::ExibirForm(int &FUN_CODIGO, QString &USU_NOME, const QS
 void RegistrarVerificadorSupervisor()
 {
     Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
-        TMDCore *md = TMDCore::instancia();
-        if (!md || !md->conectado()) {
-            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Sem conexão com o banco de dados."));
+        int loja = 0;
+        TMDCore *md = moduloConectado(loja);
+        if (!md)
             return false;
-        }
-        const int loja = md->iLOJ_CODIGO > 0 ? md->iLOJ_CODIGO : md->iLojaPadrao;
         const RegrasLogin::Retorno r = RegrasLogin::validarSupervisor(*md, c.usuario, c.senha, loja);
         if (!r.ok()) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);

@@ -72,18 +72,8 @@ int FiltrarUsuario(int Loja, const QString &Usuario, const QString &Formulario, 
 
 bool VerificarPermissao(TMDDatabase &db, int LojaAtual, const QString &Usuario, const QString &Formulario)
 {
-    const QString usuario = Usuario.trimmed().toUpper();
-    const QString form = Formulario.trimmed().toUpper();
-    DataSetPtr ds;
-    bool permitido = false;
-    if (db.Consultar(QStringLiteral("SELECT PER_CODIGO FROM CADUSUARIO WHERE UPPER(USU_NOME) = :USU"), ds, 1,
-                     {{"USU", usuario}}) == TMDDatabase::rsOk && !ds->IsEmpty()) {
-        const int perfil = int(ds->FieldByName(QStringLiteral("PER_CODIGO")).asInteger());
-        if (perfil != 0)
-            permitido = FiltrarUsuario(db, LojaAtual, usuario, form, true) > 0;
-        else
-            permitido = FiltrarUsuario(db, LojaAtual, usuario, form, false) > 0;
-    }
+    // A profile's rows are always the store's; a user's own rows count on any store.
+    const bool permitido = FiltrarUsuario(db, LojaAtual, Usuario, Formulario, false) > 0;
     if (!permitido)
         MensagemPermissaoNaoConcedida();
     return permitido;

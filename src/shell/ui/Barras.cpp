@@ -6,6 +6,8 @@
 #include "shell/ui/Untfuncoes_tela.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,15 +31,10 @@ void limparPainel(QWidget *p)
     delete p->layout();
 }
 
-QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto, int pt, bool negrito, const QString &cor)
+QLabel *rotulo(QWidget *pai, const QString &nome, const QString &texto, int pt, bool negrito, const QColor &cor)
 {
-    auto *l = new QLabel(texto, pai);
+    QLabel *l = CriarRotulo(pai, texto, pt, negrito, cor);
     l->setObjectName(nome);
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(pt);
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
     return l;
 }
 
@@ -51,6 +48,20 @@ QToolButton *botaoJanela(QWidget *pai, const QString &nome, const QString &texto
     b->setStyleSheet(QStringLiteral(
         "QToolButton { color: white; background: transparent; border: none; font-size: 15pt; padding: 2px 10px; }"
         "QToolButton:hover { background: rgba(255,255,255,45); border-radius: 4px; }"));
+    return b;
+}
+
+// The title bar's close button: closes the window holding the bar with a cancel result.
+QToolButton *botaoFechar(QWidget *Panel)
+{
+    auto *b = botaoJanela(Panel, QStringLiteral("btnFecharTitulo"), QStringLiteral("✕"));
+    QObject::connect(b, &QToolButton::clicked, Panel, [Panel] {
+        QWidget *w = Panel->window();
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+        else
+            w->close();
+    });
     return b;
 }
 
@@ -85,6 +96,17 @@ QString VersaoSistema()
     return v.isEmpty() ? QStringLiteral("1.0") : v;
 }
 
+QString NomeLoja(const TMDCore &md)
+{
+    const QString fantasia = md.sLOJ_FANTASIA.trimmed();
+    return fantasia.isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao) : fantasia;
+}
+
+QString DataPorExtenso(const QDate &Data)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Data, QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
+}
+
 void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar, bool Ajuda)
 {
     Q_UNUSED(Ajuda);
@@ -96,8 +118,8 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     auto *h = new QHBoxLayout(Panel);
     h->setContentsMargins(12, 0, 6, 0);
     h->setSpacing(14);
-    const QString branco = QStringLiteral("white");
-    const QString suave = QStringLiteral("#cfe0f2");
+    const QColor branco(Qt::white);
+    const QColor suave(0xcf, 0xe0, 0xf2);
     const TMDCore *md = TMDCore::instancia();
     auto *logo = new QLabel(Panel);
     logo->setPixmap(MendroInterface->logotipo(30));
@@ -126,17 +148,8 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
         QObject::connect(b, &QToolButton::clicked, Panel, [Panel] { Panel->window()->showMinimized(); });
         h->addWidget(b);
     }
-    if (Fechar) {
-        auto *b = botaoJanela(Panel, QStringLiteral("btnFecharTitulo"), QStringLiteral("✕"));
-        QObject::connect(b, &QToolButton::clicked, Panel, [Panel] {
-            QWidget *w = Panel->window();
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            else
-                w->close();
-        });
-        h->addWidget(b);
-    }
+    if (Fechar)
+        h->addWidget(botaoFechar(Panel));
     MovimentaObject(Panel, Panel->window());
 }
 
@@ -152,17 +165,8 @@ void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo,
     h->setContentsMargins(14, 0, 6, 0);
     auto *t = rotulo(Panel, QStringLiteral("lblTitulo"), Titulo, 13, true, QStringLiteral("white"));
     h->addWidget(t, 1);
-    if (Fechar) {
-        auto *b = botaoJanela(Panel, QStringLiteral("btnFecharTitulo"), QStringLiteral("✕"));
-        QObject::connect(b, &QToolButton::clicked, Panel, [Panel] {
-            QWidget *w = Panel->window();
-            if (auto *d = qobject_cast<QDialog *>(w))
-                d->reject();
-            else
-                w->close();
-        });
-        h->addWidget(b);
-    }
+    if (Fechar)
+        h->addWidget(botaoFechar(Panel));
     MovimentaObject(Panel, Panel->window());
     MovimentaObject(t, Panel->window());
 }
@@ -186,8 +190,7 @@ void CriarBarraRodape(QWidget *Panel, bool MenuFiscal, bool ResultadosGarcom)
     logo->setObjectName(QStringLiteral("imgLogo"));
     logo->setPixmap(MendroInterface->logotipo(30));
     h->addWidget(logo);
-    const QString cor = MendroInterface->corEscura.name();
-    h->addWidget(rotulo(Panel, QStringLiteral("lblSistema"), QStringLiteral("Mendro"), 13, true, cor));
+    h->addWidget(rotulo(Panel, QStringLiteral("lblSistema"), QStringLiteral("Mendro"), 13, true, MendroInterface->corEscura));
     h->addWidget(rotulo(Panel, QStringLiteral("lblVersao"), QStringLiteral("Versão ") + VersaoSistema(), 9, false, QStringLiteral("#5b6b7d")));
     h->addStretch(1);
     if (ResultadosGarcom && ResultadosGarcomRegistrado()) {

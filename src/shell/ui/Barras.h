@@ -2,7 +2,9 @@
 // Title and footer bars built on a screen's panels.
 #include <QString>
 
+class QDate;
 class QWidget;
+class TMDCore;
 
 namespace Untfuncoes {
 
@@ -22,5 +24,9 @@ void DestruirBarraTituloRodape(QWidget *PanelTitulo, QWidget *PanelRodape);
 QString NomeTipoVenda(int TipoVenda);
 // The program's version as the footer shows it.
 QString VersaoSistema();
+// The terminal's store as the login and the main menu show it: its trade name, or "Loja <n>".
+QString NomeLoja(const TMDCore &md);
+// A date written out, e.g. "sexta-feira, 4 de julho de 2025".
+QString DataPorExtenso(const QDate &Data);
 
 } // namespace Untfuncoes

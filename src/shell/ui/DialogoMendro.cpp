@@ -38,18 +38,20 @@ DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoF
     ft.setPointSize(11);
     ft.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     m_lblTitulo->setFont(ft);
+    m_lblTitulo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    m_titulo->setAttribute(Qt::WA_TranslucentBackground);
     lt->addWidget(m_lblTitulo, 1);
     if (botaoFechar) {
-        m_btnFechar = new QToolButton(m_titulo);
-        m_btnFechar->setObjectName(QStringLiteral("btnFecharTitulo"));
-        m_btnFechar->setText(QStringLiteral("✕"));
-        m_btnFechar->setFocusPolicy(Qt::NoFocus);
-        m_btnFechar->setCursor(Qt::PointingHandCursor);
-        m_btnFechar->setStyleSheet(QStringLiteral(
+        auto *fechar = new QToolButton(m_titulo);
+        fechar->setObjectName(QStringLiteral("btnFecharTitulo"));
+        fechar->setText(QStringLiteral("✕"));
+        fechar->setFocusPolicy(Qt::NoFocus);
+        fechar->setCursor(Qt::PointingHandCursor);
+        fechar->setStyleSheet(QStringLiteral(
             "QToolButton { color: white; background: transparent; border: none; font-size: 14pt; padding: 2px 8px; }"
             "QToolButton:hover { background: rgba(255,255,255,40); border-radius: 4px; }"));
-        connect(m_btnFechar, &QToolButton::clicked, this, &QDialog::reject);
-        lt->addWidget(m_btnFechar);
+        connect(fechar, &QToolButton::clicked, this, &QDialog::reject);
+        lt->addWidget(fechar);
     }
     raiz->addWidget(m_titulo);
     Untfuncoes::MovimentaObject(m_titulo, this);
@@ -61,7 +63,6 @@ DialogoMendro::DialogoMendro(const QString &titulo, QWidget *parent, bool botaoF
     m_layoutCorpo->setContentsMargins(22, 18, 22, 18);
     m_layoutCorpo->setSpacing(12);
     raiz->addWidget(m_corpo, 1);
-    aplicarEstiloTitulo();
 }
 
 void DialogoMendro::setTitulo(const QString &titulo)
@@ -77,15 +78,8 @@ QString DialogoMendro::titulo() const
 
 void DialogoMendro::setEstilo(Estilo e)
 {
-    m_estilo = e;
-    aplicarEstiloTitulo();
+    m_estilo = e; // the title strip's colours are painted
     update();
-}
-
-void DialogoMendro::aplicarEstiloTitulo()
-{
-    m_lblTitulo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    m_titulo->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 int DialogoMendro::execSobreFundo()
@@ -143,4 +137,22 @@ void DialogoMendro::estiloBotaoPrincipal(QPushButton *b, bool kiosk)
                                     "QPushButton:focus { border: 2px solid %3; }"
                                     "QPushButton:disabled { color: #dde3ea; background: #9fb0c4; }")
                          .arg(c.lighter(115).name(), c.darker(115).name(), MendroInterface->corDestaque.name()));
+}
+
+DialogoMendro::BotoesConfirmar DialogoMendro::adicionarConfirmarCancelar(const QSize &minimo)
+{
+    BotoesConfirmar b{new QPushButton(QStringLiteral("Confirmar"), m_corpo), new QPushButton(QStringLiteral("Cancelar"), m_corpo)};
+    b.confirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    b.cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    auto *linha = new QHBoxLayout;
+    linha->addStretch();
+    for (QPushButton *x : {b.confirmar, b.cancelar}) {
+        x->setAutoDefault(false);
+        x->setMinimumSize(minimo);
+        linha->addWidget(x);
+    }
+    estiloBotaoPrincipal(b.confirmar);
+    connect(b.cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    m_layoutCorpo->addLayout(linha);
+    return b;
 }

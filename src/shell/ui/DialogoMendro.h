@@ -4,7 +4,7 @@
 #include <QDialog>
 
 class QLabel;
-class QToolButton;
+class QPushButton;
 class QVBoxLayout;
 
 class DialogoMendro : public QDialog
@@ -23,7 +23,12 @@ public:
     QVBoxLayout *layoutCorpo() const { return m_layoutCorpo; }
 
     // The look of the dialog's main button (filled, accent border when focused).
-    static void estiloBotaoPrincipal(class QPushButton *b, bool kiosk = false);
+    static void estiloBotaoPrincipal(QPushButton *b, bool kiosk = false);
+
+    // "Confirmar" (btnConfirmar, main look) and "Cancelar" (btnCancelar, rejects) at the right of a
+    // new row of the body, at least this size; what confirming does is the caller's.
+    struct BotoesConfirmar { QPushButton *confirmar; QPushButton *cancelar; };
+    BotoesConfirmar adicionarConfirmarCancelar(const QSize &minimo);
 
     // Shows the dialog modally over a new dimmed backdrop.
     int execSobreFundo();
@@ -35,9 +40,7 @@ protected:
 private:
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
-    QToolButton *m_btnFechar = nullptr;
     QWidget *m_corpo;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
-    void aplicarEstiloTitulo();
 };

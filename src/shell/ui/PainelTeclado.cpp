@@ -51,9 +51,9 @@ PainelTeclado::PainelTeclado(Tipo tipo, QWidget *parent, bool virgula) : QWidget
         h->setSpacing(6);
         for (const QChar c : linha) {
             const QString t(c);
-            auto *b = static_cast<QPushButton *>(criarTecla(t, [this, c] {
+            auto *b = criarTecla(t, [this, c] {
                 digitar(m_maiusculas ? QString(c).toUpper() : QString(c).toLower());
-            }));
+            });
             if (c.isLetter())
                 m_letras << b;
             h->addWidget(b);
@@ -69,7 +69,7 @@ PainelTeclado::PainelTeclado(Tipo tipo, QWidget *parent, bool virgula) : QWidget
     v->addLayout(h);
 }
 
-QWidget *PainelTeclado::criarTecla(const QString &texto, const std::function<void()> &acao, int)
+QPushButton *PainelTeclado::criarTecla(const QString &texto, const std::function<void()> &acao)
 {
     auto *b = new QPushButton(texto, this);
     b->setFocusPolicy(Qt::NoFocus);

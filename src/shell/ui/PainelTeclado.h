@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QPushButton;
 
 class PainelTeclado : public QWidget
 {
@@ -18,17 +19,14 @@ public:
     // Edit that receives the keys when none of the window has the focus.
     void setAlvoPadrao(QLineEdit *e) { m_alvoPadrao = e; }
 
-signals:
-    void confirmado();
-
 private:
     QLineEdit *alvo() const;
     void digitar(const QString &t);
     void apagar();
     void limpar();
     void alternarMaiusculas();
-    QWidget *criarTecla(const QString &texto, const std::function<void()> &acao, int larguraRelativa = 1);
+    QPushButton *criarTecla(const QString &texto, const std::function<void()> &acao);
     QLineEdit *m_alvoPadrao = nullptr;
     bool m_maiusculas = true;
-    QList<class QPushButton *> m_letras;
+    QList<QPushButton *> m_letras;
 };

@@ -259,6 +259,15 @@ void TCadPadrao::voltarParaCodigo()
     edtCodigoEnter();
 }
 
+bool TCadPadrao::recusarSemPermissao()
+{
+    if (iPermissao >= 2)
+        return false;
+    Untfuncoes::MensagemPermissaoNaoConcedida();
+    voltarParaCodigo();
+    return true;
+}
+
 void TCadPadrao::LimparDados()
 {
     for (const Campo &c : m_campos)
@@ -268,11 +277,8 @@ void TCadPadrao::LimparDados()
 void TCadPadrao::AnalisarModoTabela(bool Incluir)
 {
     bOk = false;
-    if (Incluir && iPermissao < 2) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        voltarParaCodigo();
+    if (Incluir && recusarSemPermissao())
         return;
-    }
     if (m_edtCodigo->text().trimmed().isEmpty())
         return;
     if (codigo() < 1) {
@@ -284,11 +290,8 @@ void TCadPadrao::AnalisarModoTabela(bool Incluir)
     bool encontrado = false;
     if (!CarregarRegistro(codigo(), encontrado))
         return;
-    if (!encontrado && iPermissao < 2) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        voltarParaCodigo();
+    if (!encontrado && recusarSemPermissao())
         return;
-    }
     cEstadoTabela = encontrado ? QLatin1Char('E') : QLatin1Char('I');
     if (!encontrado)
         LimparDados();
@@ -330,11 +333,8 @@ bool TCadPadrao::CamposObrigatorios()
 void TCadPadrao::btnSalvarClick()
 {
     bOk = false;
-    if (iPermissao < 2) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        voltarParaCodigo();
+    if (recusarSemPermissao())
         return;
-    }
     if (codigo() < 1 || (cEstadoTabela != QLatin1Char('I') && cEstadoTabela != QLatin1Char('E')) || !CamposObrigatorios())
         return;
     bOk = true;
@@ -349,11 +349,8 @@ void TCadPadrao::btnSalvarClick()
 void TCadPadrao::btnExcluirClick()
 {
     bOk = false;
-    if (iPermissao < 2) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        voltarParaCodigo();
+    if (recusarSemPermissao())
         return;
-    }
     if (codigo() < 1 || cEstadoTabela != QLatin1Char('E') || !Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
         return;
     bOk = true;

@@ -101,6 +101,11 @@ private:
     QLabel *m_lblModo;
     bool m_fechando = false;
     void voltarParaCodigo();
+    // Below full access: the refusal and back to the code; true when refused.
+    bool recusarSemPermissao();
+    // True when the declared table, code, store and field columns are plain identifiers; the
+    // field columns go to cols when asked.
+    bool identificadoresValidos(QStringList *cols = nullptr) const;
     void proporCodigo();
     void preencher(QWidget *controle, const QString &valor);
     QString valor(QWidget *controle) const;

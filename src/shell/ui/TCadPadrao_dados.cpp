@@ -14,25 +14,27 @@ namespace {
 // The engine's code for "violation of FOREIGN KEY constraint".
 constexpr qint64 ViolacaoChaveEstrangeira = 335544466;
 
-bool identificadoresValidos(const QString &tabela, const QString &codigo, const QString &loja, const QStringList &cols)
+} // namespace
+
+bool TCadPadrao::identificadoresValidos(QStringList *cols) const
 {
-    if (!isPlainIdentifier(tabela) || !isPlainIdentifier(codigo) || (!loja.isEmpty() && !isPlainIdentifier(loja)))
+    if (!isPlainIdentifier(m_tabela) || !isPlainIdentifier(m_campoCodigo)
+        || (!m_campoLoja.isEmpty() && !isPlainIdentifier(m_campoLoja)))
         return false;
-    for (const QString &c : cols)
-        if (!isPlainIdentifier(c))
+    for (const Campo &c : m_campos) {
+        if (!isPlainIdentifier(c.coluna))
             return false;
+        if (cols)
+            *cols << c.coluna;
+    }
     return true;
 }
-
-} // namespace
 
 bool TCadPadrao::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     QStringList cols;
-    for (const Campo &c : m_campos)
-        cols << c.coluna;
-    if (!identificadoresValidos(m_tabela, m_campoCodigo, m_campoLoja, cols))
+    if (!identificadoresValidos(&cols))
         return false;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = :CODIGO")
                       .arg(cols.isEmpty() ? m_campoCodigo : cols.join(QStringLiteral(", ")), m_tabela, m_campoCodigo);
@@ -53,10 +55,7 @@ bool TCadPadrao::CarregarRegistro(int cod, bool &encontrado)
 
 bool TCadPadrao::GravarRegistro()
 {
-    QStringList cols;
-    for (const Campo &c : m_campos)
-        cols << c.coluna;
-    if (!identificadoresValidos(m_tabela, m_campoCodigo, m_campoLoja, cols))
+    if (!identificadoresValidos())
         return false;
     SqlParams p{{"CODIGO", codigo()}};
     for (int i = 0; i < m_campos.size(); ++i) {
@@ -98,7 +97,7 @@ bool TCadPadrao::GravarRegistro()
 
 bool TCadPadrao::ExcluirRegistro()
 {
-    if (!identificadoresValidos(m_tabela, m_campoCodigo, m_campoLoja, {}))
+    if (!identificadoresValidos())
         return false;
     QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = :CODIGO").arg(m_tabela, m_campoCodigo);
     SqlParams p{{"CODIGO", codigo()}};

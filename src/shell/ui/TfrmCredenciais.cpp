@@ -3,6 +3,7 @@
 #include "core/Prompt.h"
 #include "shell/ui/PainelTeclado.h"
 #include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QFormLayout>
@@ -57,11 +58,7 @@ TfrmCredenciais::TfrmCredenciais(const QString &titulo, const QString &mensagem,
         f.setPointSize(14);
         corpo()->setFont(f);
     }
-    connect(m_usuario, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int pos = m_usuario->cursorPosition();
-        m_usuario->setText(t.toUpper());
-        m_usuario->setCursorPosition(pos);
-    });
+    Untfuncoes::Maiusculas(m_usuario);
     form->addRow(QStringLiteral("Usuário:"), m_usuario);
     form->addRow(QStringLiteral("Senha:"), m_senha);
     layoutCorpo()->addLayout(form);
@@ -72,23 +69,9 @@ TfrmCredenciais::TfrmCredenciais(const QString &titulo, const QString &mensagem,
         layoutCorpo()->addWidget(pad);
     }
 
-    m_confirmar = new QPushButton(QStringLiteral("Confirmar"), corpo());
-    m_confirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    m_cancelar = new QPushButton(QStringLiteral("Cancelar"), corpo());
-    m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {m_confirmar, m_cancelar}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(touch ? 160 : 120);
-        b->setMinimumHeight(touch ? 50 : 34);
-    }
-    estiloBotaoPrincipal(m_confirmar);
-    connect(m_confirmar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(m_confirmar);
-    botoes->addWidget(m_cancelar);
-    layoutCorpo()->addLayout(botoes);
+    const BotoesConfirmar botoes = adicionarConfirmarCancelar(touch ? QSize(160, 50) : QSize(120, 34));
+    m_cancelar = botoes.cancelar;
+    connect(botoes.confirmar, &QPushButton::clicked, this, &QDialog::accept);
     m_usuario->setFocus();
     adjustSize();
 }

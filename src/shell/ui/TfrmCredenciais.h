@@ -24,6 +24,5 @@ protected:
 private:
     QLineEdit *m_usuario;
     QLineEdit *m_senha;
-    QPushButton *m_confirmar;
     QPushButton *m_cancelar;
 };

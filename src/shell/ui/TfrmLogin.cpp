@@ -15,29 +15,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *texto(QWidget *pai, const QString &t, int pt, bool negrito, const QColor &cor)
-{
-    auto *l = new QLabel(t, pai);
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(pt);
-    f.setBold(negrito);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor.name(QColor::HexArgb)));
-    return l;
-}
-
-} // namespace
+using Untfuncoes::CriarRotulo;
 
 TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_md(md), m_touch(touch), m_larguraMarca(touch ? 340 : 320)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_md(md), m_larguraMarca(touch ? 340 : 320)
 {
     setObjectName(touch ? QStringLiteral("frmTouchLogin") : QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Mendro - Acesso ao Sistema"));
@@ -64,24 +50,22 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     vm->addWidget(logo);
     vm->addSpacing(10);
-    auto *nome = texto(marca, QStringLiteral("Mendro"), 28, true, Qt::white);
+    auto *nome = CriarRotulo(marca, QStringLiteral("Mendro"), 28, true, Qt::white);
     nome->setAlignment(Qt::AlignHCenter);
     vm->addWidget(nome);
-    auto *slogan = texto(marca, QStringLiteral("Gestão e frente de caixa\npara restaurantes"), 11, false, QColor(0xcf, 0xe0, 0xf2));
+    auto *slogan = CriarRotulo(marca, QStringLiteral("Gestão e frente de caixa\npara restaurantes"), 11, false, QColor(0xcf, 0xe0, 0xf2));
     slogan->setAlignment(Qt::AlignHCenter);
     vm->addWidget(slogan);
     vm->addStretch(1);
-    const QString loja = md.sLOJ_FANTASIA.trimmed().isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao)
-                                                               : md.sLOJ_FANTASIA.trimmed();
-    auto *lblLoja = texto(marca, loja, 12, true, Qt::white);
+    auto *lblLoja = CriarRotulo(marca, Untfuncoes::NomeLoja(md), 12, true, Qt::white);
     lblLoja->setObjectName(QStringLiteral("lblLoja"));
     lblLoja->setWordWrap(true);
     vm->addWidget(lblLoja);
     QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
     if (!md.sPDV_DESCRICAO.trimmed().isEmpty())
         pdv += QStringLiteral(" - ") + md.sPDV_DESCRICAO.trimmed();
-    vm->addWidget(texto(marca, pdv, 10, false, QColor(0xcf, 0xe0, 0xf2)));
-    vm->addWidget(texto(marca, QStringLiteral("Versão ") + Untfuncoes::VersaoSistema(), 9, false, QColor(0x9f, 0xb8, 0xd2)));
+    vm->addWidget(CriarRotulo(marca, pdv, 10, false, QColor(0xcf, 0xe0, 0xf2)));
+    vm->addWidget(CriarRotulo(marca, QStringLiteral("Versão ") + Untfuncoes::VersaoSistema(), 9, false, QColor(0x9f, 0xb8, 0xd2)));
     h->addWidget(marca);
     Untfuncoes::MovimentaObject(marca, this);
 
@@ -91,19 +75,15 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
     auto *vf = new QVBoxLayout(form);
     vf->setContentsMargins(40, 36, 40, 28);
     vf->setSpacing(8);
-    vf->addWidget(texto(form, QStringLiteral("Acesso ao Sistema"), touch ? 20 : 18, true, MendroInterface->corEscura));
-    vf->addWidget(texto(form, QStringLiteral("Informe seu usuário e senha para continuar."), touch ? 12 : 10, false,
+    vf->addWidget(CriarRotulo(form, QStringLiteral("Acesso ao Sistema"), touch ? 20 : 18, true, MendroInterface->corEscura));
+    vf->addWidget(CriarRotulo(form, QStringLiteral("Informe seu usuário e senha para continuar."), touch ? 12 : 10, false,
                         QColor(0x5b, 0x6b, 0x7d)));
     vf->addSpacing(touch ? 10 : 18);
     m_usuario = new QLineEdit(form);
     m_usuario->setObjectName(QStringLiteral("edtUsuario"));
     m_usuario->setMaxLength(20);
     m_usuario->setPlaceholderText(QStringLiteral("Nome do usuário"));
-    connect(m_usuario, &QLineEdit::textEdited, this, [this](const QString &t) {
-        const int pos = m_usuario->cursorPosition();
-        m_usuario->setText(t.toUpper());
-        m_usuario->setCursorPosition(pos);
-    });
+    Untfuncoes::Maiusculas(m_usuario);
     m_senha = new QLineEdit(form);
     m_senha->setObjectName(QStringLiteral("edtSenha"));
     m_senha->setEchoMode(QLineEdit::Password);
@@ -116,10 +96,10 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
         e->setMinimumHeight(touch ? 44 : 36);
         e->setMinimumWidth(touch ? 520 : 320);
     }
-    vf->addWidget(texto(form, QStringLiteral("Usuário"), touch ? 12 : 10, true, MendroInterface->corTexto));
+    vf->addWidget(CriarRotulo(form, QStringLiteral("Usuário"), touch ? 12 : 10, true, MendroInterface->corTexto));
     vf->addWidget(m_usuario);
     vf->addSpacing(6);
-    vf->addWidget(texto(form, QStringLiteral("Senha"), touch ? 12 : 10, true, MendroInterface->corTexto));
+    vf->addWidget(CriarRotulo(form, QStringLiteral("Senha"), touch ? 12 : 10, true, MendroInterface->corTexto));
     vf->addWidget(m_senha);
     if (touch) {
         vf->addSpacing(10);
@@ -143,8 +123,7 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
     DialogoMendro::estiloBotaoPrincipal(m_entrar);
     auto *botoes = new QHBoxLayout;
     botoes->setSpacing(12);
-    auto *data = texto(form, QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy")),
-                       9, false, QColor(0x7a, 0x86, 0x94));
+    auto *data = CriarRotulo(form, Untfuncoes::DataPorExtenso(QDate::currentDate()), 9, false, QColor(0x7a, 0x86, 0x94));
     botoes->addWidget(data, 1, Qt::AlignVCenter);
     botoes->addWidget(m_entrar);
     botoes->addWidget(m_sair);

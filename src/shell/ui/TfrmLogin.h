@@ -28,7 +28,6 @@ protected:
 private:
     void entrar();
     TMDCore &m_md;
-    bool m_touch;
     QLineEdit *m_usuario;
     QLineEdit *m_senha;
     QPushButton *m_entrar;

@@ -7,27 +7,22 @@
 #include "shell/ui/Barras.h"
 #include "shell/ui/MendroBtnMenu.h"
 #include "shell/ui/TInterface.h"
+#include "shell/ui/Untfuncoes_tela.h"
 
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *texto(QWidget *pai, const QString &nome, const QString &t, int pt, bool negrito, const QString &cor)
+QLabel *texto(QWidget *pai, const QString &nome, const QString &t, int pt, bool negrito, const QColor &cor)
 {
-    auto *l = new QLabel(t, pai);
+    QLabel *l = Untfuncoes::CriarRotulo(pai, t, pt, negrito, cor);
     l->setObjectName(nome);
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(pt);
-    f.setBold(negrito);
-    l->setFont(f);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
     return l;
 }
 
@@ -56,14 +51,11 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     v->addWidget(logo);
     v->addSpacing(8);
-    const QString loja = md.sLOJ_FANTASIA.trimmed().isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao)
-                                                               : md.sLOJ_FANTASIA.trimmed();
-    v->addWidget(texto(painel, QStringLiteral("lblLoja"), loja, 20, true, QStringLiteral("white")));
+    v->addWidget(texto(painel, QStringLiteral("lblLoja"), Untfuncoes::NomeLoja(md), 20, true, Qt::white));
     m_lblBemVindo = texto(painel, QStringLiteral("lblBemVindo"), QString(), 12, false, QStringLiteral("#cfe0f2"));
     v->addWidget(m_lblBemVindo);
-    const QString hoje = QLocale(QLocale::Portuguese, QLocale::Brazil)
-                             .toString(QDate::currentDate(), QStringLiteral("dddd, d 'de' MMMM 'de' yyyy"));
-    v->addWidget(texto(painel, QStringLiteral("lblData"), hoje, 11, false, QStringLiteral("#9fb8d2")));
+    v->addWidget(texto(painel, QStringLiteral("lblData"), Untfuncoes::DataPorExtenso(QDate::currentDate()), 11, false,
+                       QStringLiteral("#9fb8d2")));
     v->addStretch(2);
     layoutCentro()->addWidget(painel);
     atualizarUsuario();

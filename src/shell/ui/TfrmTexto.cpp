@@ -61,7 +61,7 @@ bool exibirTexto(const QString &titulo, QStringList &texto, bool somenteLeitura,
     dlg.layoutCorpo()->addLayout(h);
     dlg.adjustSize();
     if (dlg.execSobreFundo() != QDialog::Accepted || somenteLeitura)
-        return dlg.result() == QDialog::Accepted && !somenteLeitura;
+        return false;
     texto = edt->toPlainText().split(QLatin1Char('\n'));
     return true;
 }

@@ -4,12 +4,12 @@
 #include "shell/ui/PainelTeclado.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 TfrmTouchTeclado::TfrmTouchTeclado(Tipo tipo, const QString &titulo, const QString &legenda, const QString &texto,
                                    bool naoNulo, bool inteiro, QWidget *parent)
@@ -39,24 +39,12 @@ TfrmTouchTeclado::TfrmTouchTeclado(Tipo tipo, const QString &titulo, const QStri
                                   corpo(), tipo == Tipo::Numerico && !inteiro);
     pad->setAlvoPadrao(m_edt);
     layoutCorpo()->addWidget(pad);
-    auto *ok = new QPushButton(QStringLiteral("Confirmar"), corpo());
-    ok->setObjectName(QStringLiteral("btnConfirmar"));
-    m_cancelar = new QPushButton(QStringLiteral("Cancelar"), corpo());
-    m_cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    const BotoesConfirmar botoes = adicionarConfirmarCancelar(QSize(170, 54));
+    m_cancelar = botoes.cancelar;
     m_cancelar->setEnabled(!naoNulo);
-    for (QPushButton *b : {ok, m_cancelar}) {
-        b->setAutoDefault(false);
+    for (QPushButton *b : {botoes.confirmar, botoes.cancelar})
         b->setFocusPolicy(Qt::NoFocus);
-        b->setMinimumSize(170, 54);
-    }
-    estiloBotaoPrincipal(ok);
-    connect(ok, &QPushButton::clicked, this, &TfrmTouchTeclado::confirmar);
-    connect(m_cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(m_cancelar);
-    layoutCorpo()->addLayout(botoes);
+    connect(botoes.confirmar, &QPushButton::clicked, this, &TfrmTouchTeclado::confirmar);
     m_edt->setFocus();
     m_edt->selectAll();
     adjustSize();

@@ -52,23 +52,7 @@ TfrmTrocarSenha::TfrmTrocarSenha(TMDCore &md, bool obrigatoria, QWidget *parent)
     form->addRow(QStringLiteral("Confirmação:"), m_confirmacao);
     layoutCorpo()->addLayout(form);
 
-    auto *ok = new QPushButton(QStringLiteral("Confirmar"), corpo());
-    ok->setObjectName(QStringLiteral("btnConfirmar"));
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), corpo());
-    cancelar->setObjectName(QStringLiteral("btnCancelar"));
-    for (QPushButton *b : {ok, cancelar}) {
-        b->setAutoDefault(false);
-        b->setMinimumWidth(120);
-        b->setMinimumHeight(34);
-    }
-    estiloBotaoPrincipal(ok);
-    connect(ok, &QPushButton::clicked, this, &TfrmTrocarSenha::confirmar);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto *botoes = new QHBoxLayout;
-    botoes->addStretch();
-    botoes->addWidget(ok);
-    botoes->addWidget(cancelar);
-    layoutCorpo()->addLayout(botoes);
+    connect(adicionarConfirmarCancelar(QSize(120, 34)).confirmar, &QPushButton::clicked, this, &TfrmTrocarSenha::confirmar);
     m_atual->setFocus();
     adjustSize();
 }

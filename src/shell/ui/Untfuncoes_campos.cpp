@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainterPath>
@@ -141,6 +142,26 @@ QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor)
     if (Cor == QColor(Qt::red))
         return QColor(Qt::darkRed);
     return CorAtual;
+}
+
+QLabel *CriarRotulo(QWidget *Pai, const QString &Texto, int Pontos, bool Negrito, const QColor &Cor)
+{
+    auto *l = new QLabel(Texto, Pai);
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(Pontos);
+    f.setBold(Negrito);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Cor.name(QColor::HexArgb)));
+    return l;
+}
+
+void Maiusculas(QLineEdit *Edit)
+{
+    QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString &t) {
+        const int pos = Edit->cursorPosition();
+        Edit->setText(t.toUpper());
+        Edit->setCursorPosition(pos);
+    });
 }
 
 void MakeRounded(QWidget *Controle, int Raio)

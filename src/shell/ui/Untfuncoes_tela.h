@@ -10,6 +10,8 @@ class QCheckBox;
 class QComboBox;
 class QFont;
 class QKeyEvent;
+class QLabel;
+class QLineEdit;
 class QPixmap;
 class QWidget;
 
@@ -65,6 +67,11 @@ QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);
 // The sale-screen layouts of the touch screens.
 enum TLayoutVenda { lvGrpTopE, lvGrpTopD, lvGrpDirE, lvGrpEscD, lvGrpCenterE, lvGrpCenterD, lvGrpProdE, lvGrpProdD,
                     lvCupomE, lvCupomD };
+
+// A label on a painted background: the program's font at Pontos, bold or not, in Cor.
+QLabel *CriarRotulo(QWidget *Pai, const QString &Texto, int Pontos, bool Negrito, const QColor &Cor);
+// Whatever is typed in the edit shows in upper case (user names).
+void Maiusculas(QLineEdit *Edit);
 
 // Rounds the control's corners with the radius (a mask; repeat after a resize).
 void MakeRounded(QWidget *Controle, int Raio);
