@@ -99,4 +99,22 @@ QString pastaRetorno()
     return impressora().pasta();
 }
 
+bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QByteArray &l : linhas)
+        f.write(l + "\r\n");
+    return true;
+}
+
+bool gravarRetorno(const QString &nome, const QStringList &linhas)
+{
+    QList<QByteArray> l;
+    for (const QString &linha : linhas)
+        l << linha.toLatin1();
+    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+}
+
 } // namespace bema

@@ -8,7 +8,9 @@
 #include "SimEcf.h"
 #include "SimExporta.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace bema {
 
@@ -29,5 +31,10 @@ int consulta(const std::function<void()> &corpo);
 // The folder where the library writes its answer files: key Path of section Sistema of
 // BemaFI32.ini, looked for beside the library and in the simulator folder; else that folder.
 QString pastaRetorno();
+
+// Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
+bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas);
+// An answer file of the answer folder, in ISO-8859-1.
+bool gravarRetorno(const QString &nome, const QStringList &linhas);
 
 } // namespace bema

@@ -25,13 +25,8 @@ int leitura(bool porData, const char *inicio, const char *fim, bool completa, bo
         return codigo(impressora().leituraMemoriaFiscal(porData, texto(inicio), texto(fim), completa, nullptr));
     QStringList linhas;
     const Falha f = impressora().leituraMemoriaFiscal(porData, texto(inicio), texto(fim), completa, &linhas);
-    if (f == Falha::Nenhuma) {
-        QFile r(QDir(pastaRetorno()).filePath(QStringLiteral("retorno.txt")));
-        if (!r.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return codigo(Falha::NaoExecutado);
-        for (const QString &l : linhas)
-            r.write(l.toLatin1() + "\r\n");
-    }
+    if (f == Falha::Nenhuma && !gravarRetorno(QStringLiteral("retorno.txt"), linhas))
+        return codigo(Falha::NaoExecutado);
     return codigo(f);
 }
 
@@ -53,16 +48,6 @@ QList<QByteArray> linhasDe(const QString &nome)
             l << linha;
     }
     return l;
-}
-
-bool gravar(const QString &nome, const QList<QByteArray> &linhas)
-{
-    QFile f(nome);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const QByteArray &l : linhas)
-        f.write(l + "\r\n");
-    return true;
 }
 
 // Range of a download: kind "1" dates (ddMMyy, ddMMyyyy, with or without slashes), "2" COO.
@@ -126,7 +111,7 @@ SIMECF_EXPORTA int Bematech_FI_DownloadMFD(const char *arquivo, const char *tipo
                 saida << l;
         if (saida.size() == 1)
             return Falha::NaoExecutado; // nothing in the range
-        return gravar(texto(arquivo), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
+        return gravarLinhas(texto(arquivo), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));
 }
 
@@ -143,7 +128,7 @@ SIMECF_EXPORTA int Bematech_FI_DownloadMF(const char *arquivo)
             saida << QStringLiteral("Z;%1;%2;%3;%4;%5;%6;%7").arg(digitos(z.crz, 4), digitos(z.cro, 4), digitos(z.coo, 6),
                          z.movimento.toString(QStringLiteral("yyyyMMdd")), z.emissao.toString(QStringLiteral("yyyyMMddHHmmss")),
                          QString::number(z.gt), QString::number(z.totais.vendaBruta)).toLatin1();
-        return gravar(texto(arquivo), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
+        return gravarLinhas(texto(arquivo), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));
 }
 
@@ -177,7 +162,7 @@ SIMECF_EXPORTA int Bematech_FI_FormatoDadosMFD(const char *arquivoOrigem, const 
         if (ultima.isEmpty())
             return Falha::NaoExecutado;
         espelho << ("ULTIMO DOCUMENTO:  " + ultima).toLatin1() << "FIM DO ESPELHO";
-        return gravar(texto(arquivoDestino), espelho) ? Falha::Nenhuma : Falha::NaoExecutado;
+        return gravarLinhas(texto(arquivoDestino), espelho) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));
 }
 
@@ -215,7 +200,7 @@ SIMECF_EXPORTA int Bematech_FI_GeraRegistrosCAT52MFDEx(const char *arquivo, cons
                                                          digitos(p[0].toInt(), 9), QString::fromLatin1(p[1]),
                                                          digitos(p[5].toLongLong(), 14)).toLatin1();
         }
-        return gravar(nome, l) ? Falha::Nenhuma : Falha::NaoExecutado;
+        return gravarLinhas(nome, l) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));
 }
 
@@ -256,6 +241,6 @@ SIMECF_EXPORTA int Bematech_FI_RelatorioSintegraMFD(int relatorios, const char *
             a60(QStringLiteral("CANC"), z.totais.cancelIcms + z.totais.cancelIss);
             a60(QStringLiteral("DESC"), z.totais.descIcms + z.totais.descIss);
         }
-        return gravar(texto(arquivo), l) ? Falha::Nenhuma : Falha::NaoExecutado;
+        return gravarLinhas(texto(arquivo), l) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));
 }

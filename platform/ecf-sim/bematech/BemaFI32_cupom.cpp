@@ -42,9 +42,8 @@ SIMECF_EXPORTA int Bematech_FI_IniciaFechamentoCupom(const char *acrescimoDescon
 
 SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamento(const char *formaPagamento, const char *valor)
 {
-    qint64 v = 0;
-    if (!ecfsim::lerDecimal(texto(valor), 2, v))
-        return codigo(impressora().pagar(texto(formaPagamento), -1));
+    qint64 v = -1; // unreadable: refused as a bad amount
+    ecfsim::lerDecimal(texto(valor), 2, v);
     return codigo(impressora().pagar(texto(formaPagamento), v));
 }
 

@@ -2,9 +2,6 @@
 #include "BemaComum.h"
 #include "SimTexto.h"
 
-#include <QDir>
-#include <QFile>
-
 using namespace bema;
 using ecfsim::digitos;
 using ecfsim::impressora;
@@ -18,14 +15,6 @@ void por(QString &b, int pos, const QString &valor)
     if (pos > 1)
         b[pos - 2] = QLatin1Char(',');
     b.replace(pos - 1, valor.size(), valor);
-}
-
-qint64 naoFiscalEntrada(const ecfsim::Totais &t)
-{
-    qint64 s = t.suprimento;
-    for (qint64 v : t.naoFiscal)
-        s += v;
-    return s;
 }
 
 // Fixed layout of the last reduction (positions from 1): CRO 4, CRZ 9, COO 14, GNF 21, CCF 28,
@@ -57,7 +46,7 @@ QString layoutMfd(const Reducao &r)
                                                      : QStringLiteral("     "));
     }
     por(b, 680, digitos(t.vendaBruta, 14));
-    por(b, 1133, digitos(naoFiscalEntrada(t), 14));
+    por(b, 1133, digitos(t.entradasNaoFiscais(), 14));
     por(b, 1148, digitos(t.sangria, 14));
     por(b, 1273, r.movimento.toString(QStringLiteral("ddMMyy")));
     return b;
@@ -74,7 +63,7 @@ QString layoutSimples(const Reducao &r)
     por(b, 11, digitos(r.gt, 18));
     por(b, 30, digitos(t.cancelIcms + t.cancelIss, 14));
     por(b, 45, digitos(t.descIcms + t.descIss, 14));
-    por(b, 385, digitos(naoFiscalEntrada(t), 14));
+    por(b, 385, digitos(t.entradasNaoFiscais(), 14));
     por(b, 400, digitos(t.sangria, 14));
     por(b, 579, digitos(r.coo, 6));
     por(b, 596, r.movimento.toString(QStringLiteral("ddMMyy")));
@@ -92,7 +81,7 @@ QString registroCv0909(const Reducao &r)
     QStringList f{digitos(r.cro, 4), digitos(r.crz, 4), digitos(r.coo, 6), digitos(r.gnf, 6), digitos(r.ccf, 6),
                   digitos(r.gt, 18), digitos(t.vendaBruta, 14), digitos(t.acresIcms, 14), digitos(t.descIcms, 14),
                   digitos(t.acresIss, 14), digitos(t.cancelIcms, 14), digitos(t.descIss, 14), digitos(t.cancelIss, 14),
-                  digitos(naoFiscalEntrada(t), 14), r.movimento.toString(QStringLiteral("ddMMyyyy")),
+                  digitos(t.entradasNaoFiscais(), 14), r.movimento.toString(QStringLiteral("ddMMyyyy")),
                   digitos(r.aliquotas.size(), 2)};
     for (int i = 0; i < r.aliquotas.size(); ++i)
         f << digitos(i + 1, 2) + (r.aliquotas[i].iss ? QLatin1Char('S') : QLatin1Char('T'))
@@ -107,16 +96,6 @@ Reducao ultimaOuVazia()
 {
     const Reducao *z = impressora().ultimaReducao();
     return z ? *z : Reducao();
-}
-
-bool gravarRetorno(const QString &nome, const QStringList &linhas)
-{
-    QFile f(QDir(pastaRetorno()).filePath(nome));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const QString &l : linhas)
-        f.write(l.toLatin1() + "\r\n");
-    return true;
 }
 
 QString campo(const QString &rotulo, const QString &valor)

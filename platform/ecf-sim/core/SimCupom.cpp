@@ -32,12 +32,13 @@ QMap<int, qint64> parcelas(const Cupom &c, qint64 valor)
     return r;
 }
 
-} // namespace
-
+// True when the tax group is a service (ISS) rate.
 bool grupoIss(const Estado &e, int grupo)
 {
     return grupo >= 0 && grupo < e.aliquotas.size() && e.aliquotas[grupo].iss;
 }
+
+} // namespace
 
 static qint64 &totalGrupo(Totais &t, int grupo)
 {
@@ -53,11 +54,8 @@ static qint64 &totalGrupo(Totais &t, int grupo)
 Falha Impressora::abrirCupom(const QString &cpf, const QString &nome, const QString &endereco)
 {
     return executar(Tipo::Impressao, [&] {
-        if (documentoAberto())
-            return Falha::NaoExecutado;
-        if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+        if (const Falha f = iniciarDocumento(); f != Falha::Nenhuma)
             return f;
-        encerrarCupomVinculos();
         Cupom c;
         c.coo = ++e_.coo;
         c.ccf = ++e_.ccf;
@@ -67,15 +65,10 @@ Falha Impressora::abrirCupom(const QString &cpf, const QString &nome, const QStr
         e_.cupom = c;
         e_.aberto = Documento::Cupom;
         cabecalho(c.coo, QStringLiteral("CUPOM FISCAL"));
-        QStringList linhas{QStringLiteral("CCF:%1").arg(digitos(c.ccf, 6))};
-        if (!c.cpf.isEmpty())
-            linhas << QStringLiteral("CPF/CNPJ consumidor: %1").arg(c.cpf).left(48);
-        if (!c.nome.isEmpty())
-            linhas << QStringLiteral("Nome: %1").arg(c.nome).left(48);
-        if (!c.endereco.isEmpty())
-            linhas << QStringLiteral("Endereco: %1").arg(c.endereco).left(48);
-        linhas << QStringLiteral("ITEM CODIGO DESCRICAO QTD UN VL UNIT ST VL ITEM") << QString(48, QLatin1Char('-'));
-        imprimir(linhas, c.coo);
+        imprimir(QStringList{QStringLiteral("CCF:%1").arg(digitos(c.ccf, 6))}
+                     << linhasConsumidor(c.cpf, c.nome, c.endereco)
+                     << QStringLiteral("ITEM CODIGO DESCRICAO QTD UN VL UNIT ST VL ITEM") << QString(48, QLatin1Char('-')),
+                 c.coo);
         return Falha::Nenhuma;
     });
 }
@@ -264,15 +257,9 @@ Falha Impressora::fecharCupom(const QString &mensagem)
     return executar(Tipo::Impressao, [&] {
         if (e_.aberto != Documento::Cupom || e_.cupom.fase != Fase::Pago)
             return Falha::NaoExecutado;
-        QStringList linhas;
-        for (int p = 0; p < mensagem.size(); p += 48) {
-            const QString l = mensagem.mid(p, 48);
-            if (!l.trimmed().isEmpty())
-                linhas << l.trimmed();
-        }
-        imprimir(linhas, e_.cupom.coo);
-        rodape(e_.cupom.coo);
         const Cupom &c = e_.cupom;
+        imprimirMensagem(mensagem, c.coo);
+        rodape(c.coo);
         registrarNaMfd(QStringLiteral("CF;%1;%2;%3;%4;%5").arg(digitos(c.ccf, 6), QString::number(c.subtotalItens()),
                            QString::number(c.desconto), QString::number(c.acrescimo), c.cpf), c.coo);
         e_.aberto = Documento::Nenhum;
@@ -299,47 +286,45 @@ Falha Impressora::cancelarCupom()
 
 Falha Impressora::fazerCancelamentoCupom()
 {
-    {
-        const bool aberto = e_.aberto == Documento::Cupom;
-        if (!aberto && (documentoAberto() || !e_.ultimoCupomCancelavel || e_.cupom.cancelado
-                        || !e_.movimento.isValid()))
-            return Falha::CancelamentoNegado;
-        Cupom &c = e_.cupom;
-        // every live item's value, with its share of the subtotal's discount or surcharge
-        const QMap<int, qint64> desc = parcelas(c, c.desconto), acres = parcelas(c, c.acrescimo);
-        for (const Item &i : c.itens)
-            if (!i.cancelado)
-                estornarItem(i);
-        for (auto it = desc.cbegin(); it != desc.cend(); ++it) {
-            totalGrupo(e_.dia, it.key()) += it.value();
-            (grupoIss(e_, it.key()) ? e_.dia.cancelIss : e_.dia.cancelIcms) -= it.value();
-        }
-        for (auto it = acres.cbegin(); it != acres.cend(); ++it) {
-            totalGrupo(e_.dia, it.key()) -= it.value();
-            (grupoIss(e_, it.key()) ? e_.dia.cancelIss : e_.dia.cancelIcms) += it.value();
-        }
-        estornarPagamentos(c);
-        c.cancelado = true;
-        registrarNaMfd(QStringLiteral("CFC;%1;%2;%3").arg(digitos(c.coo, 6), digitos(c.ccf, 6), QString::number(c.total())),
-                       aberto ? c.coo : e_.coo + 1);
-        e_.dia.cuponsCancelados++;
-        e_.ultimoCupomCancelavel = false;
-        e_.ultimoVinculadoEstornavel = false;
-        if (aberto) {
-            imprimir({QStringLiteral("CUPOM FISCAL CANCELADO"),
-                      linhaPontilhada(QStringLiteral("VALOR CANCELADO R$"), moeda(c.total()))}, c.coo);
-            rodape(c.coo);
-            e_.aberto = Documento::Nenhum;
-        } else {
-            const int coo = ++e_.coo;
-            cabecalho(coo, QStringLiteral("CUPOM FISCAL CANCELADO"));
-            imprimir({QStringLiteral("COO DO CUPOM CANCELADO: %1").arg(digitos(c.coo, 6)),
-                      QStringLiteral("CCF DO CUPOM CANCELADO: %1").arg(digitos(c.ccf, 6)),
-                      linhaPontilhada(QStringLiteral("VALOR CANCELADO R$"), moeda(c.total()))}, coo);
-            rodape(coo);
-        }
-        return Falha::Nenhuma;
+    const bool aberto = e_.aberto == Documento::Cupom;
+    if (!aberto && (documentoAberto() || !e_.ultimoCupomCancelavel || e_.cupom.cancelado
+                    || !e_.movimento.isValid()))
+        return Falha::CancelamentoNegado;
+    Cupom &c = e_.cupom;
+    // every live item's value, with its share of the subtotal's discount or surcharge
+    const QMap<int, qint64> desc = parcelas(c, c.desconto), acres = parcelas(c, c.acrescimo);
+    for (const Item &i : c.itens)
+        if (!i.cancelado)
+            estornarItem(i);
+    for (auto it = desc.cbegin(); it != desc.cend(); ++it) {
+        totalGrupo(e_.dia, it.key()) += it.value();
+        (grupoIss(e_, it.key()) ? e_.dia.cancelIss : e_.dia.cancelIcms) -= it.value();
     }
+    for (auto it = acres.cbegin(); it != acres.cend(); ++it) {
+        totalGrupo(e_.dia, it.key()) -= it.value();
+        (grupoIss(e_, it.key()) ? e_.dia.cancelIss : e_.dia.cancelIcms) += it.value();
+    }
+    estornarPagamentos(c);
+    c.cancelado = true;
+    registrarNaMfd(QStringLiteral("CFC;%1;%2;%3").arg(digitos(c.coo, 6), digitos(c.ccf, 6), QString::number(c.total())),
+                   aberto ? c.coo : e_.coo + 1);
+    e_.dia.cuponsCancelados++;
+    e_.ultimoCupomCancelavel = false;
+    e_.ultimoVinculadoEstornavel = false;
+    if (aberto) {
+        imprimir({QStringLiteral("CUPOM FISCAL CANCELADO"),
+                  linhaPontilhada(QStringLiteral("VALOR CANCELADO R$"), moeda(c.total()))}, c.coo);
+        rodape(c.coo);
+        e_.aberto = Documento::Nenhum;
+    } else {
+        const int coo = ++e_.coo;
+        cabecalho(coo, QStringLiteral("CUPOM FISCAL CANCELADO"));
+        imprimir({QStringLiteral("COO DO CUPOM CANCELADO: %1").arg(digitos(c.coo, 6)),
+                  QStringLiteral("CCF DO CUPOM CANCELADO: %1").arg(digitos(c.ccf, 6)),
+                  linhaPontilhada(QStringLiteral("VALOR CANCELADO R$"), moeda(c.total()))}, coo);
+        rodape(coo);
+    }
+    return Falha::Nenhuma;
 }
 
 void Impressora::encerrarCupomVinculos()

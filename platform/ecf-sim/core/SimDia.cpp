@@ -42,19 +42,11 @@ Falha Impressora::leituraX()
 
 Falha Impressora::fazerSuprimento(qint64 valor, int forma)
 {
-    if (documentoAberto())
-        return Falha::NaoExecutado;
-    if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+    if (const Falha f = iniciarDocumento(); f != Falha::Nenhuma)
         return f;
-    encerrarCupomVinculos();
-    const int coo = ++e_.coo;
-    ++e_.gnf;
     e_.dia.suprimento += valor;
-    cabecalho(coo, QStringLiteral("COMPROVANTE NAO-FISCAL"));
-    imprimir({QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6)),
-              linhaPontilhada(QStringLiteral("SUPRIMENTO"), moeda(valor)),
-              linhaPontilhada(e_.formas[forma].nome, moeda(valor))}, coo);
-    rodape(coo);
+    rodape(comprovanteNaoFiscal({linhaPontilhada(QStringLiteral("SUPRIMENTO"), moeda(valor)),
+                                 linhaPontilhada(e_.formas[forma].nome, moeda(valor))}));
     return Falha::Nenhuma;
 }
 
@@ -95,19 +87,11 @@ Falha Impressora::sangria(const QString &valor)
         qint64 v = 0;
         if (!lerDecimal(valor, 2, v) || v <= 0)
             return Falha::Parametro;
-        if (documentoAberto())
-            return Falha::NaoExecutado;
-        if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+        if (const Falha f = iniciarDocumento(); f != Falha::Nenhuma)
             return f;
-        encerrarCupomVinculos();
-        const int coo = ++e_.coo;
-        ++e_.gnf;
         e_.dia.sangria += v;
-        cabecalho(coo, QStringLiteral("COMPROVANTE NAO-FISCAL"));
-        imprimir({QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6)),
-                  linhaPontilhada(QStringLiteral("SANGRIA"), moeda(v)),
-                  linhaPontilhada(e_.formas.value(0).nome, QLatin1Char('-') + moeda(v))}, coo);
-        rodape(coo);
+        rodape(comprovanteNaoFiscal({linhaPontilhada(QStringLiteral("SANGRIA"), moeda(v)),
+                                     linhaPontilhada(e_.formas.value(0).nome, QLatin1Char('-') + moeda(v))}));
         return Falha::Nenhuma;
     });
 }
@@ -127,10 +111,8 @@ Falha Impressora::reducaoZ()
             fazerCancelamentoCupom();
         else if (e_.aberto == Documento::Recebimento)
             fazerCancelamentoRecebimento();
-        else if (e_.aberto != Documento::Nenhum) {
-            rodape(e_.coo);
-            e_.aberto = Documento::Nenhum;
-        }
+        else if (e_.aberto != Documento::Nenhum)
+            fazerFechamento();
         encerrarCupomVinculos();
         Reducao r;
         r.coo = ++e_.coo;
@@ -216,10 +198,15 @@ Falha Impressora::fecharVinculadoOuRelatorio()
         if (e_.aberto != Documento::Vinculado && e_.aberto != Documento::Gerencial)
             return Falha::NaoExecutado;
         e_.ultimoVinculadoEstornavel = e_.aberto == Documento::Vinculado;
-        e_.aberto = Documento::Nenhum;
-        rodape(e_.coo);
-        return Falha::Nenhuma;
+        return fazerFechamento();
     });
+}
+
+Falha Impressora::fazerFechamento()
+{
+    e_.aberto = Documento::Nenhum;
+    rodape(e_.coo);
+    return Falha::Nenhuma;
 }
 
 Falha Impressora::estornarVinculado(const QString &cpf, const QString &nome, const QString &endereco)
@@ -234,20 +221,11 @@ Falha Impressora::estornarVinculado(const QString &cpf, const QString &nome, con
                 p.vinculado -= parte;
                 resta -= parte;
             }
-        const int n = ++e_.coo;
-        ++e_.gnf;
         e_.ultimoVinculadoEstornavel = false;
-        cabecalho(n, QStringLiteral("ESTORNO DE COMPROVANTE DE CREDITO OU DEBITO"));
-        QStringList linhas{QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6)),
-                           linhaPontilhada(e_.formaUltimoVinculado, QLatin1Char('-') + moeda(e_.valorUltimoVinculado))};
-        if (!cpf.trimmed().isEmpty())
-            linhas << QStringLiteral("CPF/CNPJ consumidor: %1").arg(cpf.trimmed()).left(48);
-        if (!nome.trimmed().isEmpty())
-            linhas << QStringLiteral("Nome: %1").arg(nome.trimmed()).left(48);
-        if (!endereco.trimmed().isEmpty())
-            linhas << QStringLiteral("Endereco: %1").arg(endereco.trimmed()).left(48);
-        imprimir(linhas, n);
-        rodape(n);
+        rodape(comprovanteNaoFiscal(QStringList{linhaPontilhada(e_.formaUltimoVinculado,
+                                                                QLatin1Char('-') + moeda(e_.valorUltimoVinculado))}
+                                        << linhasConsumidor(cpf, nome, endereco),
+                                    QStringLiteral("ESTORNO DE COMPROVANTE DE CREDITO OU DEBITO")));
         return Falha::Nenhuma;
     });
 }
@@ -258,17 +236,15 @@ Falha Impressora::fazerAberturaRelatorio(int indice)
 {
     if (indice < 1 || indice > kMaxTotalizadores)
         return Falha::Parametro;
-    if (documentoAberto() || e_.relatorios[indice - 1].isEmpty())
+    if (e_.relatorios[indice - 1].isEmpty())
         return Falha::NaoExecutado;
-    if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+    if (const Falha f = iniciarDocumento(); f != Falha::Nenhuma)
         return f;
-    encerrarCupomVinculos();
     const int n = ++e_.coo;
     ++e_.gnf;
     ++e_.grg;
     const int cer = ++e_.cer[indice - 1];
     e_.aberto = Documento::Gerencial;
-    e_.relatorio = indice;
     cabecalho(n, QStringLiteral("RELATORIO GERENCIAL"));
     imprimir({QStringLiteral("GNF:%1 GRG:%2 CER:%3").arg(digitos(e_.gnf, 6), digitos(e_.grg, 6), digitos(cer, 4)),
               e_.relatorios[indice - 1]}, n);
@@ -294,11 +270,7 @@ Falha Impressora::relatorioGerencial(const QString &texto)
 Falha Impressora::fecharRelatorio()
 {
     return executar(Tipo::Impressao, [&] {
-        if (e_.aberto != Documento::Gerencial)
-            return Falha::NaoExecutado;
-        e_.aberto = Documento::Nenhum;
-        rodape(e_.coo);
-        return Falha::Nenhuma;
+        return e_.aberto == Documento::Gerencial ? fazerFechamento() : Falha::NaoExecutado;
     });
 }
 
@@ -339,30 +311,28 @@ Falha Impressora::programarForma(const QString &nome, bool tef)
     });
 }
 
-Falha Impressora::nomearRelatorio(int indice, const QString &nome)
+// Names entry `indice` (from `primeiro` to kMaxTotalizadores) of a list of names cut to `largura`.
+Falha Impressora::nomear(QStringList Estado::*nomes, int indice, int primeiro, int largura, const QString &nome)
 {
     return executar(Tipo::Consulta, [&] {
-        const QString n = nome.trimmed().left(17).trimmed();
-        if (indice < 2 || indice > kMaxTotalizadores || n.isEmpty())
+        const QString n = nome.trimmed().left(largura).trimmed();
+        if (indice < primeiro || indice > kMaxTotalizadores || n.isEmpty())
             return Falha::Parametro;
         if (!diaProgramavel())
             return Falha::NaoExecutado;
-        e_.relatorios[indice - 1] = n;
+        (e_.*nomes)[indice - 1] = n;
         return Falha::Nenhuma;
     });
 }
 
+Falha Impressora::nomearRelatorio(int indice, const QString &nome)
+{
+    return nomear(&Estado::relatorios, indice, 2, 17, nome); // report 1 is the printer's own
+}
+
 Falha Impressora::nomearTotalizador(int indice, const QString &nome)
 {
-    return executar(Tipo::Consulta, [&] {
-        const QString n = nome.trimmed().left(19).trimmed();
-        if (indice < 1 || indice > kMaxTotalizadores || n.isEmpty())
-            return Falha::Parametro;
-        if (!diaProgramavel())
-            return Falha::NaoExecutado;
-        e_.totalizadores[indice - 1] = n;
-        return Falha::Nenhuma;
-    });
+    return nomear(&Estado::totalizadores, indice, 1, 19, nome);
 }
 
 Falha Impressora::alternarHorarioVerao()

@@ -208,6 +208,16 @@ Falha Impressora::podeEmitir()
     return Falha::Nenhuma;
 }
 
+Falha Impressora::iniciarDocumento()
+{
+    if (documentoAberto())
+        return Falha::NaoExecutado;
+    if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+        return f;
+    encerrarCupomVinculos();
+    return Falha::Nenhuma;
+}
+
 const Reducao *Impressora::ultimaReducao() const
 {
     return e_.memoriaFiscal.isEmpty() ? nullptr : &e_.memoriaFiscal.constLast();
@@ -282,6 +292,24 @@ void Impressora::rodape(int coo)
               QStringLiteral("ECF:%1 LJ:0001 %2").arg(digitos(e_.id.ecf, 3), fabricante_.toUpper()),
               QStringLiteral("FAB:%1").arg(e_.id.serie), QString()},
              coo);
+}
+
+void Impressora::imprimirMensagem(const QString &mensagem, int coo)
+{
+    QStringList linhas;
+    for (int p = 0; p < mensagem.size(); p += 48)
+        if (const QString l = mensagem.mid(p, 48).trimmed(); !l.isEmpty())
+            linhas << l;
+    imprimir(linhas, coo);
+}
+
+int Impressora::comprovanteNaoFiscal(const QStringList &linhas, const QString &titulo)
+{
+    const int coo = ++e_.coo;
+    ++e_.gnf;
+    cabecalho(coo, titulo);
+    imprimir(QStringList{QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6))} + linhas, coo);
+    return coo;
 }
 
 QString Impressora::nomeGrupo(int grupo) const

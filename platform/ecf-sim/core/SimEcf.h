@@ -116,14 +116,14 @@ public:
                                bool completa, QStringList *linhas);
 
     // Helpers shared with the makers' readers.
-    int formaIndice(const QString &nome) const;
     const Reducao *ultimaReducao() const;
-    QStringList relatorioReducao(const Reducao &r) const;
     bool lerDataFlexivel(const QString &texto, QDate &data) const;
 
 private:
     // A payment of the totalled coupon or receipt `doc`, held in `d`.
     Falha pagarDocumento(Cupom &d, Documento doc, const QString &forma, qint64 valor);
+    int formaIndice(const QString &nome) const;
+    QStringList relatorioReducao(const Reducao &r) const;
     QString fabricante_;
     Estado e_;
     Controle c_;
@@ -135,6 +135,11 @@ private:
     void salvarControle() const;
 
     Falha podeEmitir();           // opens the fiscal day when needed; refuses after Z, Z pending
+    Falha iniciarDocumento();     // no document open and podeEmitir(); ends the last coupon's links
+    // A non-fiscal document: new COO and GNF, heading, GNF line and `linhas`; answers the COO.
+    int comprovanteNaoFiscal(const QStringList &linhas,
+                             const QString &titulo = QStringLiteral("COMPROVANTE NAO-FISCAL"));
+    Falha nomear(QStringList Estado::*nomes, int indice, int primeiro, int largura, const QString &nome);
     bool diaProgramavel() const { return !e_.movimento.isValid() && e_.aberto == Documento::Nenhum; }
     void encerrarCupomVinculos();
     Falha fazerLeituraX();
@@ -142,21 +147,20 @@ private:
     Falha fazerCancelamentoCupom();
     Falha fazerCancelamentoRecebimento();
     Falha fazerAberturaRelatorio(int indice);
+    Falha fazerFechamento();      // closes the open bound receipt or management report
     void estornarPagamentos(const Cupom &c);
     void estornarItem(const Item &i);
     void ratear(qint64 valor, bool desconto);
 
     // Paper roll and detail memory.
     void imprimir(const QStringList &linhas, int coo);
+    void imprimirMensagem(const QString &mensagem, int coo); // the closing message, 48 columns a line
     void registrarNaMfd(const QString &registro, int coo); // a data record, not printed
     void cabecalho(int coo, const QString &titulo);
     void rodape(int coo);
     QStringList textoLeituraX() const;
     QString nomeGrupo(int grupo) const;
 };
-
-// True when the tax group is a service (ISS) rate.
-bool grupoIss(const Estado &e, int grupo);
 
 // The one printer of this library, defined by each maker's library (its maker tag names its files).
 Impressora &impressora();

@@ -22,9 +22,9 @@ qint64 Cupom::pago() const
     return s;
 }
 
-qint64 Totais::naoFiscalTotal() const
+qint64 Totais::entradasNaoFiscais() const
 {
-    qint64 s = suprimento + sangria;
+    qint64 s = suprimento;
     for (qint64 v : naoFiscal)
         s += v;
     return s;
@@ -255,7 +255,6 @@ QJsonObject Estado::paraJson() const
     o["descontoIssqn"] = descontoIssqn;
     o["aberto"] = int(aberto);
     o["cupom"] = cupomJson(cupom);
-    o["relatorio"] = relatorio;
     o["ultimoCupomCancelavel"] = ultimoCupomCancelavel;
     o["ultimoVinculadoEstornavel"] = ultimoVinculadoEstornavel;
     o["valorUltimoVinculado"] = QString::number(valorUltimoVinculado);
@@ -322,7 +321,6 @@ Estado Estado::deJson(const QJsonObject &o)
     e.descontoIssqn = o["descontoIssqn"].toBool();
     e.aberto = Documento(o["aberto"].toInt());
     e.cupom = cupomDeJson(o["cupom"].toObject());
-    e.relatorio = o["relatorio"].toInt();
     e.ultimoCupomCancelavel = o["ultimoCupomCancelavel"].toBool();
     e.ultimoVinculadoEstornavel = o["ultimoVinculadoEstornavel"].toBool();
     e.valorUltimoVinculado = grande(o, "valorUltimoVinculado");

@@ -77,7 +77,7 @@ struct Totais {
     int cuponsCancelados = 0, naoFiscaisCancelados = 0;
     int cooInicial = 0;
     qint64 gtInicial = 0;
-    qint64 naoFiscalTotal() const;
+    qint64 entradasNaoFiscais() const; // supplies and non-fiscal receipts
 };
 
 // One record of the fiscal memory: a Z reduction.
@@ -119,7 +119,6 @@ struct Estado {
 
     Documento aberto = Documento::Nenhum;
     Cupom cupom;        // the open coupon or receipt, else the last coupon
-    int relatorio = 0;  // index of the open management report
     bool ultimoCupomCancelavel = false; // nothing but bound receipts since the last coupon
     bool ultimoVinculadoEstornavel = false;
     qint64 valorUltimoVinculado = 0;

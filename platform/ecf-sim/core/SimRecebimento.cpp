@@ -7,26 +7,15 @@ namespace ecfsim {
 Falha Impressora::abrirRecebimento(const QString &cpf, const QString &nome, const QString &endereco)
 {
     return executar(Tipo::Impressao, [&] {
-        if (documentoAberto())
-            return Falha::NaoExecutado;
-        if (const Falha f = podeEmitir(); f != Falha::Nenhuma)
+        if (const Falha f = iniciarDocumento(); f != Falha::Nenhuma)
             return f;
-        encerrarCupomVinculos();
         Cupom r;
-        r.coo = ++e_.coo;
-        ++e_.gnf;
         r.cpf = cpf.trimmed();
         r.nome = nome.trimmed();
         r.endereco = endereco.trimmed();
+        r.coo = comprovanteNaoFiscal(linhasConsumidor(r.cpf, r.nome, QString())); // no address printed
         e_.ultimoRecebimento = r;
         e_.aberto = Documento::Recebimento;
-        cabecalho(r.coo, QStringLiteral("COMPROVANTE NAO-FISCAL"));
-        QStringList linhas{QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6))};
-        if (!r.cpf.isEmpty())
-            linhas << QStringLiteral("CPF/CNPJ consumidor: %1").arg(r.cpf).left(48);
-        if (!r.nome.isEmpty())
-            linhas << QStringLiteral("Nome: %1").arg(r.nome).left(48);
-        imprimir(linhas, r.coo);
         return Falha::Nenhuma;
     });
 }
@@ -103,11 +92,7 @@ Falha Impressora::fecharRecebimento(const QString &mensagem)
     return executar(Tipo::Impressao, [&] {
         if (e_.aberto != Documento::Recebimento || e_.ultimoRecebimento.fase != Fase::Pago)
             return Falha::NaoExecutado;
-        QStringList linhas;
-        for (int p = 0; p < mensagem.size(); p += 48)
-            if (!mensagem.mid(p, 48).trimmed().isEmpty())
-                linhas << mensagem.mid(p, 48).trimmed();
-        imprimir(linhas, e_.ultimoRecebimento.coo);
+        imprimirMensagem(mensagem, e_.ultimoRecebimento.coo);
         rodape(e_.ultimoRecebimento.coo);
         e_.aberto = Documento::Nenhum;
         e_.ultimoRecebimentoCancelavel = true;
@@ -134,11 +119,7 @@ Falha Impressora::fazerCancelamentoRecebimento()
     if (aberto) {
         e_.aberto = Documento::Nenhum;
     } else {
-        coo = ++e_.coo;
-        ++e_.gnf;
-        cabecalho(coo, QStringLiteral("COMPROVANTE NAO-FISCAL"));
-        imprimir({QStringLiteral("GNF:%1").arg(digitos(e_.gnf, 6)),
-                  QStringLiteral("COO DO DOCUMENTO CANCELADO: %1").arg(digitos(r.coo, 6))}, coo);
+        coo = comprovanteNaoFiscal({QStringLiteral("COO DO DOCUMENTO CANCELADO: %1").arg(digitos(r.coo, 6))});
     }
     imprimir({QStringLiteral("COMPROVANTE NAO-FISCAL CANCELADO"),
               linhaPontilhada(QStringLiteral("VALOR CANCELADO R$"), moeda(r.total()))}, coo);

@@ -103,6 +103,18 @@ QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura
     return rotulo + QString(pontos, QLatin1Char('.')) + valor;
 }
 
+QStringList linhasConsumidor(const QString &cpf, const QString &nome, const QString &endereco)
+{
+    QStringList linhas;
+    if (!cpf.trimmed().isEmpty())
+        linhas << QStringLiteral("CPF/CNPJ consumidor: %1").arg(cpf.trimmed()).left(48);
+    if (!nome.trimmed().isEmpty())
+        linhas << QStringLiteral("Nome: %1").arg(nome.trimmed()).left(48);
+    if (!endereco.trimmed().isEmpty())
+        linhas << QStringLiteral("Endereco: %1").arg(endereco.trimmed()).left(48);
+    return linhas;
+}
+
 qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda)
 {
     // quantity (3 decimals) times price (3 decimals) gives six decimals; cents keep two

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace ecfsim {
@@ -36,6 +37,10 @@ QString alinharDireita(const QString &texto, int largura);
 
 // Label, dots and the value filling the width (report lines of the printer).
 QString linhaPontilhada(const QString &rotulo, const QString &valor, int largura = 48);
+
+// The consumer's lines of a document: "CPF/CNPJ consumidor:", "Nome:" and "Endereco:", each
+// only when given, cut to 48 columns.
+QStringList linhasConsumidor(const QString &cpf, const QString &nome, const QString &endereco);
 
 // An amount with six decimals (quantity times unit price) rounded or truncated to cents.
 qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda);
