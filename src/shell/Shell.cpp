@@ -2,6 +2,7 @@
 #include "shell/access/TfrmAutorizar.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMD.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/Sessao.h"
@@ -102,6 +103,7 @@ int executar(QApplication &app)
     md->aoVerificarPermissao = [](const QString &usuario, const QString &form) {
         return Untfuncoes::VerificarPermissao(usuario, form);
     };
+    Untfuncoes::RegistrarDisplayNoModulo(*md);
     splash->hide(); // the start-up shows its own boxes
     if (!md->Iniciar())
         return 1;

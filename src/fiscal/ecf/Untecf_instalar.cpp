@@ -2,10 +2,12 @@
 
 #include "core/TMDCore.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "printing/Untfuncoes_gaveta.h"
 #include "shell/ShellHooks.h"
 
 #include <QDir>
@@ -22,6 +24,7 @@ void InstalarServicosECF()
                                               valorEstornado);
         };
     Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
+    Untfuncoes::registrarGavetaFiscal([](int iECF) { return AbrirGavetaFiscal(iECF); });
 }
 
 void CarregarBibliotecasECF(TMDCore &md)

@@ -158,6 +158,8 @@ QLabel *CriarRotulo(QWidget *Pai, const QString &Texto, int Pontos, bool Negrito
 void Maiusculas(QLineEdit *Edit)
 {
     QObject::connect(Edit, &QLineEdit::textEdited, Edit, [Edit](const QString &t) {
+        if (t == t.toUpper())
+            return;
         const int pos = Edit->cursorPosition();
         Edit->setText(t.toUpper());
         Edit->setCursorPosition(pos);

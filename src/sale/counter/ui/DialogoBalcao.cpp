@@ -52,17 +52,6 @@ QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::fun
     return w;
 }
 
-void DialogoBalcao::manterMaiusculas(QLineEdit *ed)
-{
-    QObject::connect(ed, &QLineEdit::textEdited, ed, [ed](const QString &t) {
-        if (t != t.toUpper()) {
-            const int pos = ed->cursorPosition();
-            ed->setText(t.toUpper());
-            ed->setCursorPosition(pos);
-        }
-    });
-}
-
 bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)
 {
     // The dialog sees every key of its own controls first.

@@ -24,8 +24,6 @@ public:
     // A touch keypad whose keys go to `acao` ("0".."9", ",", "Limpar", "\b" for back-space...).
     QWidget *teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao);
     QHBoxLayout *linhaBotoes();
-    // Typed letters go into the field in upper case.
-    static void manterMaiusculas(QLineEdit *ed);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

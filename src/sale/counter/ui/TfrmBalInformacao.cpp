@@ -2,6 +2,7 @@
 
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/ui/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -86,7 +87,7 @@ bool TfrmBalInformacao::ExibirForm(const QString &Legenda, QString &Informacao, 
         ed->setText(Informacao);
         ed->selectAll();
     }
-    DialogoBalcao::manterMaiusculas(ed);
+    Untfuncoes::Maiusculas(ed);
     bool confirmado = false;
     auto fechar = [&](bool confirmar) {
         if (!RegrasEntrada::PodeFecharInformacao(ed->text(), Legenda, NaoNulo)) {

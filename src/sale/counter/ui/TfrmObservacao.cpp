@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ObservacaoItem.h"
 #include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/ui/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ QLineEdit *campoMaiusculo(DialogoBalcao &d, const QString &texto)
     ed->setObjectName(QStringLiteral("edObservacao"));
     ed->setMaxLength(40);
     ed->setText(texto.toUpper());
-    DialogoBalcao::manterMaiusculas(ed);
+    Untfuncoes::Maiusculas(ed);
     d.layoutCorpo()->addWidget(ed);
     return ed;
 }
