@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/startup/Pastas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -60,13 +61,9 @@ bool lerTotal(const QString &arquivo, qint64 &total, QString &erro, bool *ocupad
 
 QString TMDLogs::ArquivoAuditoria(const QDate &Data) const
 {
-    QString pasta = m_idLogs.sPathAuditoria;
-    if (pasta.isEmpty())
-        pasta = (m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados) + QStringLiteral("/Auditoria");
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
-    return pasta + QStringLiteral("mq") + m_idLogs.sLOJ_CODLJSITE + m_idLogs.sLOJ_CODFRSITE
-         + Data.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".sys");
+    return Pastas::ouPadrao(m_idLogs.sPathAuditoria, m_idLogs, QStringLiteral("Auditoria/")) + QStringLiteral("mq")
+         + m_idLogs.sLOJ_CODLJSITE + m_idLogs.sLOJ_CODFRSITE + Data.toString(QStringLiteral("ddMMyyyy"))
+         + QStringLiteral(".sys");
 }
 
 bool TMDLogs::GravarAuditoria(const QDate &Data, Currency Valor)
