@@ -28,8 +28,7 @@ QString chave()
 
 qint64 centavos(Currency valor)
 {
-    const qint64 r = valor.raw();
-    return r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100);
+    return valor.roundTo(2, Currency::Rounding::HalfUp).raw() / (Currency::Scale / 100);
 }
 
 QString textoCentavos(qint64 c)
