@@ -1,6 +1,5 @@
 #include "core/TMDRetaguarda.h"
 
-#include "core/db/Schema.h"
 #include "core/db/TMDDatabase.h"
 #include "core/startup/TMDConexao.h"
 #include "core/store/FbServico.h"
@@ -60,12 +59,10 @@ quint8 TMDRetaguarda::ExecutarScriptSQL(const QString &script, quint8 regraTrans
     const bool propria = regraTransacao == 3;
     if (propria)
         m_db.IniciarTransacao(c);
-    for (const QString &cmd : Schema::dividirComandos(script)) {
-        if (m_db.ExecutarSQL(cmd, 0, c) != TMDDatabase::rsOk) {
-            if (propria)
-                m_db.CancelarTransacao(c);
-            return TMDDatabase::rsErro;
-        }
+    if (m_db.ExecutarScript(script) != TMDDatabase::rsOk) {
+        if (propria)
+            m_db.CancelarTransacao(c);
+        return TMDDatabase::rsErro;
     }
     if (propria) {
         try {

@@ -20,9 +20,6 @@ Currency Arredondar(Currency Valor, int Casas, bool Forcar, int Modo);
 
 // The text read as a 64-bit integer (0 when it is not one), with at least Digitos digits, zeros in
 // front, never cut; a negative number has "-" in front of its padded digits.
-// The shown number of the n-th daily number: a walk of 307 steps around 1..999, each number once.
-int Randomico(int n);
-
 QString StrZero(const QString &Texto, int Digitos);
 // The number zero-padded to at least Tamanho characters, a minus sign taking the first place;
 // empty for a width of 0 or less; never cut.
@@ -39,6 +36,8 @@ int DigitoVerificadorMod11(qint64 Numero);
 int DigitoVerificadorMod11(const QString &Digitos);
 // The amount in Portuguese words: "um real e cinquenta centavos", "um milhão de reais".
 QString RetoValorExtenso(Currency Valor);
+// The shown number of the n-th daily number: steps of 307 around 1..999, each number once.
+int Randomico(int n);
 
 // Display mask of quantities from CFG_QTDECASASDEC: "######0." followed by that many zeros, or
 // "######0.###" when the setting is below 1.

@@ -1,6 +1,7 @@
 #include "core/IniFile.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_ini.h"
+#include "support/Arquivos.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QFile>
@@ -11,20 +12,6 @@
 using namespace Untfuncoes;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 class IniTest : public ::testing::Test
 {

@@ -2,6 +2,7 @@
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_system.h"
 #include "core/db/DataSet.h"
+#include "support/Arquivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,20 +14,6 @@
 using namespace Untfuncoes;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 DataSet sample()
 {

@@ -123,11 +123,9 @@ int TMDCounters::sortear(const LinhaContador &linha, const QString &campo, int v
         update += QStringLiteral(":VALOR WHERE %1").arg(linha.chave);
     else
         update += QStringLiteral(":VALOR WHERE %1 AND COALESCE(%2, 0) < :VALOR").arg(linha.chave, c);
-    SqlParams params = linha.params;
     SqlParams paramsValor = linha.params;
     paramsValor.emplace_back(QStringLiteral("VALOR"), incrementar ? 1 : valor);
-    if (!incrementar)
-        params = paramsValor;
+    const SqlParams &params = incrementar ? linha.params : paramsValor;
     const QString select = QStringLiteral("SELECT %1 AS VALOR FROM %2 WHERE %3").arg(c, linha.tabela, linha.chave);
     const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, :VALOR)")
                                .arg(linha.tabela, linha.colunasChave, c, linha.valoresChave);

@@ -18,6 +18,22 @@ bool contem(const QStringList &lista, const QString &nome)
 {
     return lista.contains(nome, Qt::CaseInsensitive);
 }
+
+// Drops the rows the test picks, settles the others and answers where the current row now is
+// (-1 when it was dropped).
+template <class Registros, class Descartar, class Acertar>
+int descartarEAcertar(Registros &registros, int atual, Descartar descartar, Acertar acertar)
+{
+    const qint64 id = atual >= 0 ? registros[size_t(atual)].id : -1;
+    std::erase_if(registros, descartar);
+    int novo = -1;
+    for (size_t i = 0; i < registros.size(); ++i) {
+        acertar(registros[i]);
+        if (registros[i].id == id)
+            novo = int(i);
+    }
+    return novo;
+}
 } // namespace
 
 bool ClientDataSet::Abrir(TMDDatabase &db, const QString &sql, quint8 componente, const SqlParams &params)
@@ -218,17 +234,13 @@ void ClientDataSet::MergeChangeLog()
 {
     checkBrowseMode();
     garantirVisao();
-    const qint64 atual = m_atual >= 0 ? m_registros[size_t(m_atual)].id : -1;
-    std::erase_if(m_registros, [](const Registro &r) { return r.status == UpdateStatus::Deleted; });
-    for (Registro &r : m_registros) {
-        r.status = UpdateStatus::Unmodified;
-        r.originais.clear();
-        r.erro.clear();
-    }
-    m_atual = -1;
-    for (size_t i = 0; i < m_registros.size(); ++i)
-        if (m_registros[i].id == atual)
-            m_atual = int(i);
+    m_atual = descartarEAcertar(
+        m_registros, m_atual, [](const Registro &r) { return r.status == UpdateStatus::Deleted; },
+        [](Registro &r) {
+            r.status = UpdateStatus::Unmodified;
+            r.originais.clear();
+            r.erro.clear();
+        });
     sujarVisao();
 }
 
@@ -236,19 +248,15 @@ void ClientDataSet::CancelUpdates()
 {
     Cancel();
     garantirVisao();
-    const qint64 atual = m_atual >= 0 ? m_registros[size_t(m_atual)].id : -1;
-    std::erase_if(m_registros, [](const Registro &r) { return r.status == UpdateStatus::Inserted; });
-    for (Registro &r : m_registros) {
-        if (r.status == UpdateStatus::Modified || r.status == UpdateStatus::Deleted)
-            r.valores = std::move(r.originais);
-        r.originais.clear();
-        r.status = UpdateStatus::Unmodified;
-        r.erro.clear();
-    }
-    m_atual = -1;
-    for (size_t i = 0; i < m_registros.size(); ++i)
-        if (m_registros[i].id == atual)
-            m_atual = int(i);
+    m_atual = descartarEAcertar(
+        m_registros, m_atual, [](const Registro &r) { return r.status == UpdateStatus::Inserted; },
+        [](Registro &r) {
+            if (r.status == UpdateStatus::Modified || r.status == UpdateStatus::Deleted)
+                r.valores = std::move(r.originais);
+            r.originais.clear();
+            r.status = UpdateStatus::Unmodified;
+            r.erro.clear();
+        });
     sujarVisao();
     if (m_atual < 0)
         First();

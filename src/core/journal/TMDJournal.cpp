@@ -4,6 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/ControleOperacaoTexto.h"
 #include "core/log/TMDLogs.h"
+#include "core/startup/Pastas.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,10 +94,7 @@ TMDJournal::TMDJournal(TMDIdentity &identidade, TMDLogs &logs) : m_idJournal(ide
 
 QString TMDJournal::ArquivoControleOperacao() const
 {
-    QString pasta = m_idJournal.sPathDados.isEmpty() ? QDir::currentPath() : m_idJournal.sPathDados;
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
-    return pasta + QStringLiteral("ControleOperacao.TXT");
+    return Pastas::ouPadrao(m_idJournal.sPathDados, m_idJournal) + QStringLiteral("ControleOperacao.TXT");
 }
 
 bool TMDJournal::ExisteControleOperacao() const

@@ -9,6 +9,7 @@
 #include "core/TMDIdentity.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/startup/Pastas.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,8 +28,7 @@ QString chave()
 
 qint64 centavos(Currency valor)
 {
-    const qint64 r = valor.raw();
-    return r >= 0 ? (r + 50) / 100 : -((-r + 50) / 100);
+    return valor.roundTo(2, Currency::Rounding::HalfUp).raw() / (Currency::Scale / 100);
 }
 
 QString textoCentavos(qint64 c)
@@ -60,13 +60,9 @@ bool lerTotal(const QString &arquivo, qint64 &total, QString &erro, bool *ocupad
 
 QString TMDLogs::ArquivoAuditoria(const QDate &Data) const
 {
-    QString pasta = m_idLogs.sPathAuditoria;
-    if (pasta.isEmpty())
-        pasta = (m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados) + QStringLiteral("/Auditoria");
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
-    return pasta + QStringLiteral("mq") + m_idLogs.sLOJ_CODLJSITE + m_idLogs.sLOJ_CODFRSITE
-         + Data.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".sys");
+    return Pastas::ouPadrao(m_idLogs.sPathAuditoria, m_idLogs, QStringLiteral("Auditoria/")) + QStringLiteral("mq")
+         + m_idLogs.sLOJ_CODLJSITE + m_idLogs.sLOJ_CODFRSITE + Data.toString(QStringLiteral("ddMMyyyy"))
+         + QStringLiteral(".sys");
 }
 
 bool TMDLogs::GravarAuditoria(const QDate &Data, Currency Valor)

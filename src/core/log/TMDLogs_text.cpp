@@ -3,6 +3,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/startup/Pastas.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -17,13 +18,6 @@ QMutex &mutexArquivos()
 {
     static QMutex m;
     return m;
-}
-
-QString comBarra(QString pasta)
-{
-    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
-    return pasta;
 }
 
 QString pdv2(int pdv)
@@ -44,18 +38,12 @@ TMDLogs::TMDLogs(TMDDatabase &banco, TMDIdentity &identidade) : m_bancoLogs(banc
 
 QString TMDLogs::PastaLog() const
 {
-    if (!m_idLogs.sPathLOG.isEmpty())
-        return comBarra(m_idLogs.sPathLOG);
-    const QString base = m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados;
-    return comBarra(base) + QStringLiteral("Log/");
+    return Pastas::ouPadrao(m_idLogs.sPathLOG, m_idLogs, QStringLiteral("Log/"));
 }
 
 QString TMDLogs::PastaLogPDV() const
 {
-    if (!m_idLogs.sPathLogPDV.isEmpty())
-        return comBarra(m_idLogs.sPathLogPDV);
-    const QString base = m_idLogs.sPathDados.isEmpty() ? QDir::currentPath() : m_idLogs.sPathDados;
-    return comBarra(base) + QStringLiteral("LogPDV/");
+    return Pastas::ouPadrao(m_idLogs.sPathLogPDV, m_idLogs, QStringLiteral("LogPDV/"));
 }
 
 QString TMDLogs::ArquivoLogPDV(const QString &Prefixo, const QDate &Data) const

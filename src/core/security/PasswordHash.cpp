@@ -1,6 +1,6 @@
 #include "core/security/PasswordHash.h"
 
-#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
 
@@ -53,29 +53,7 @@ bool iguais(const QByteArray &a, const QByteArray &b)
 
 QByteArray pbkdf2Sha256(const QByteArray &senha, const QByteArray &sal, int iteracoes, int tamanho)
 {
-    QByteArray saida;
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, senha);
-    for (quint32 bloco = 1; saida.size() < tamanho; ++bloco) {
-        QByteArray indice(4, '\0');
-        indice[0] = char((bloco >> 24) & 0xff);
-        indice[1] = char((bloco >> 16) & 0xff);
-        indice[2] = char((bloco >> 8) & 0xff);
-        indice[3] = char(bloco & 0xff);
-        mac.reset();
-        mac.addData(sal);
-        mac.addData(indice);
-        QByteArray u = mac.result();
-        QByteArray t = u;
-        for (int i = 1; i < iteracoes; ++i) {
-            mac.reset();
-            mac.addData(u);
-            u = mac.result();
-            for (qsizetype j = 0; j < t.size(); ++j)
-                t[j] = char(t[j] ^ u[j]);
-        }
-        saida += t;
-    }
-    return saida.left(tamanho);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, senha, sal, iteracoes, quint64(tamanho));
 }
 
 QString gerar(const QString &senha, int iteracoes)

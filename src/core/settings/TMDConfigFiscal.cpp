@@ -31,6 +31,16 @@ bool sim(const QMap<QString, QString> &v, const char *campo)
 {
     return v.value(QLatin1String(campo)).trimmed().toUpper() == QLatin1String("S");
 }
+
+// Stores the switches' digest, enciphered, in the store's settings (ExecutarSQL transaction rule).
+bool gravarDigest(TMDDatabase &db, int loja, const QString &digest, quint8 transacao)
+{
+    return db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                         "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                          transacao, TMDDatabase::ibtAuxiliar,
+                          {{"LOJ", loja}, {"CHAVE", ChaveDigest}, {"VALOR", Untfuncoes::Criptografar(digest, chave())}})
+        == TMDDatabase::rsOk;
+}
 }
 
 const QStringList &TMDConfigFiscal::camposMendroCfg()
@@ -103,12 +113,7 @@ bool TMDConfigFiscal::GeraMD5CFG(bool gravar)
             return true;
         return gravado == d;
     }
-    return m_db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                           "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                            3, TMDDatabase::ibtAuxiliar,
-                            {{"LOJ", m_id.iLojaPadrao}, {"CHAVE", ChaveDigest},
-                             {"VALOR", Untfuncoes::Criptografar(d, chave())}})
-        == TMDDatabase::rsOk;
+    return gravarDigest(m_db, m_id.iLojaPadrao, d, 3);
 }
 
 bool TMDConfigFiscal::GravarMendroCfg(const QMap<QString, QString> &valores)
@@ -131,12 +136,7 @@ bool TMDConfigFiscal::GravarMendroCfg(const QMap<QString, QString> &valores)
             return false;
         }
     }
-    if (m_db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                        "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                         2, c,
-                         {{"LOJ", m_id.iLojaPadrao}, {"CHAVE", ChaveDigest},
-                          {"VALOR", Untfuncoes::Criptografar(digest(todos), chave())}})
-        != TMDDatabase::rsOk) {
+    if (!gravarDigest(m_db, m_id.iLojaPadrao, digest(todos), 2)) {
         m_db.CancelarTransacao(c);
         return false;
     }

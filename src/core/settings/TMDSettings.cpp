@@ -4,7 +4,6 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
-#include "core/store/TabelaExiste.h"
 
 namespace {
 bool flagS(const SqlValue &v)
@@ -258,8 +257,6 @@ void TMDSettings::ConfigurarUtilizaTEF()
 {
     m_id.bUtilizaTEF = false;
     if (!ConfiguracaoAtiva(QStringLiteral("CFG_TEF")))
-        return;
-    if (!TabelaExiste(m_db, QStringLiteral("CADFINALIZADOR")))
         return;
     DataSetPtr ds;
     if (m_db.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ_CODIGO "

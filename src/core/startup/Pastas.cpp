@@ -44,6 +44,14 @@ void definir(TMDIdentity &d, const QString &pastaDados, const QString &pastaProg
     d.sPathAlertaPainelSenha = base + QStringLiteral("PainelSenha/Alerta/");
 }
 
+QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &subpasta)
+{
+    auto barra = [](QString p) { return p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/'); };
+    if (!pasta.isEmpty())
+        return barra(pasta);
+    return barra(id.sPathDados.isEmpty() ? QDir::currentPath() : id.sPathDados) + subpasta;
+}
+
 bool criar(const TMDIdentity &d, QString &falhou)
 {
     const QString todas[] = {d.sPathLOG, d.sPathLogPDV, d.sPathTMPRelatorio, d.sPathIntegracao,

@@ -9,4 +9,7 @@ namespace Pastas {
 void definir(TMDIdentity &id, const QString &pastaDados, const QString &pastaPrograma);
 // Creates the folders that start-up needs; false with the first one that failed.
 bool criar(const TMDIdentity &id, QString &falhou);
+// The folder with a final "/"; when start-up has not set it, the sub-folder (given with its
+// final "/") of the data folder, or of the working folder when that is not set either.
+QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &subpasta = {});
 }

@@ -2,6 +2,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/store/CodigosSite.h"
 
 TMDLojas::TMDLojas(TMDDatabase &db, TMDIdentity &id) : m_db(db), m_id(id) {}
 
@@ -114,14 +115,8 @@ bool TMDLojas::ConsCodiServInfoSite()
         }
     }
     auto t = [&](const char *c) { return ds->FieldByName(QLatin1String(c)).asString().trimmed(); };
-    const QString fr = t("LOJ_CODFRSITE"), lj = t("LOJ_CODLJSITE");
-    m_id.sLOJ_CODFRSITE = fr.size() < 3 ? fr.rightJustified(3, QLatin1Char('0')) : fr;
-    m_id.sLOJ_CODLJSITE = lj.size() < 3 ? lj.rightJustified(3, QLatin1Char('0')) : lj;
-    m_id.sLOJ_CODFRSITEPOS = fr.rightJustified(9, QLatin1Char('0'));
-    m_id.sLOJ_CODLJSITEPOS = lj.rightJustified(9, QLatin1Char('0'));
+    DefinirCodigosSite(m_id, t("LOJ_CODFRSITE"), t("LOJ_CODLJSITE"));
     m_id.gi_CodiServ = int(ds->FieldByName(QStringLiteral("SER_CODIGO")).asInteger());
-    m_id.gi_CodiFran = fr.toInt();
-    m_id.gi_CodiLoja = lj.toInt();
     m_id.gs_UsuaComu = t("LOJ_COM_USUARIO");
     m_id.gs_SenhComu = t("LOJ_COM_SENHA");
     m_id.sSockets_IP = t("SER_ENDERECOCOMUPRIN");

@@ -2,6 +2,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/store/CodigosSite.h"
 #include "core/store/TabelaExiste.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@ namespace {
 bool flagS(const SqlValue &v)
 {
     return v.asString().trimmed().toUpper() == QLatin1String("S");
-}
-QString comZeros(const QString &t, int n)
-{
-    return t.size() < n ? t.rightJustified(n, QLatin1Char('0')) : t;
 }
 }
 
@@ -56,12 +53,7 @@ bool TMDStore::CarregarLoja()
     d.iLOJ_CALLCODIGO = i("LOJ_CALLCODIGO");
     d.sLOJ_EMPCALLCODIGO = t("LOJ_EMPCALLCODIGO");
     d.gb_CallCent = d.iLOJ_CALLCODIGO > 0;
-    d.sLOJ_CODFRSITE = comZeros(t("LOJ_CODFRSITE"), 3);
-    d.sLOJ_CODLJSITE = comZeros(t("LOJ_CODLJSITE"), 3);
-    d.sLOJ_CODFRSITEPOS = comZeros(t("LOJ_CODFRSITE"), 9);
-    d.sLOJ_CODLJSITEPOS = comZeros(t("LOJ_CODLJSITE"), 9);
-    d.gi_CodiFran = t("LOJ_CODFRSITE").toInt();
-    d.gi_CodiLoja = t("LOJ_CODLJSITE").toInt();
+    DefinirCodigosSite(d, t("LOJ_CODFRSITE"), t("LOJ_CODLJSITE"));
     d.gi_CodiServ = i("SER_CODIGO");
     return true;
 }

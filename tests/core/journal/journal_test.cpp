@@ -2,6 +2,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
+#include "support/Arquivos.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
@@ -25,21 +26,11 @@ protected:
         id.iPDV_CODIGO = 2;
     }
     QString arquivo() const { return pasta.path() + "/ControleOperacao.TXT"; }
-    QByteArray conteudo() const
-    {
-        QFile f(arquivo());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void gravarBruto(const QString &nome, const QByteArray &bytes)
-    {
-        QFile f(nome);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    QByteArray conteudo() const { return readAll(arquivo()); }
+    void gravarBruto(const QString &nome, const QByteArray &bytes) { writeAll(nome, bytes); }
     QStringList logGeral() const
     {
-        QFile f(pasta.path() + "/Log/Mendro.LOG");
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts) : QStringList();
+        return QString::fromUtf8(readAll(pasta.path() + "/Log/Mendro.LOG")).split('\n', Qt::SkipEmptyParts);
     }
     bool gravarItem(int etapa = 1, const QString &obs = "sem cebola")
     {

@@ -214,10 +214,7 @@ TEST(AuditTotal, ADamagedOrBusyFileIsNotOverwritten)
     ASSERT_EQ(t.geral().size(), 1);
     EXPECT_TRUE(t.geral()[0].contains("Erro na função GravarAuditoria: arquivo ocupado"));
 
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("lixo\n");
-    f.close();
+    writeAll(arquivo, "lixo\n");
     EXPECT_FALSE(t.logs.GravarAuditoria(dia, Currency(1)));
     EXPECT_EQ(TerminalDeTeste::linhas(arquivo), QStringList{"lixo"});
     Currency v(9);

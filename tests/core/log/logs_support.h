@@ -3,8 +3,8 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
+#include "support/Arquivos.h"
 
-#include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -31,10 +31,7 @@ struct TerminalDeTeste
 
     static QStringList linhas(const QString &arquivo)
     {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        QStringList l = QString::fromUtf8(readAll(arquivo)).split(QLatin1Char('\n'));
         if (!l.isEmpty() && l.last().isEmpty())
             l.removeLast();
         return l;

@@ -9,6 +9,7 @@
 #include "sale/model/TMD.h"
 #include "shell/Sessao.h"
 #include "shell/access/RegrasLogin.h"
+#include "support/Arquivos.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
@@ -44,8 +45,7 @@ protected:
 
     QString bobina() const
     {
-        QFile f(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        return QString::fromUtf8(readAll(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt"))));
     }
 
     ScriptedPrompter prompter;
