@@ -49,7 +49,7 @@ bool TMDCaixa::CaixaAberto()
 
 void TMDCaixa::CarregarTipoVendaPorAbertura()
 {
-    if (m_md.LerConfiguracao(QStringLiteral("CFG_TIPOVENDAABERTURA")).toUpper() != QLatin1String("S"))
+    if (!m_md.ConfiguracaoAtiva(QStringLiteral("CFG_TIPOVENDAABERTURA")))
         return;
     DataSetPtr ds;
     m_md.Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "

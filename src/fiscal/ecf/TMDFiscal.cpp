@@ -150,7 +150,7 @@ bool TMDFiscal::TipoVendaFiscalPDV(int TipoVenda)
     case 2:
         return Untmd::gb_VendDeliFisc
                && (m.gs_MomeImprCupoVendDeli != QLatin1String("E")
-                   || m.LerConfiguracao(QStringLiteral("CFG_DELFECHDIRETO")).toUpper() == QLatin1String("S"));
+                   || m.ConfiguracaoAtiva(QStringLiteral("CFG_DELFECHDIRETO")));
     case 3:
         return Untmd::gb_VendMesaFisc && !m.bPDV_MESNAOPERMITIRFECHATO && !m.bPDV_TERMINALGARCOM;
     case 4:

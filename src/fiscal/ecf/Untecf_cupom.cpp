@@ -218,7 +218,7 @@ QStringList interno::RodapeCupom(const QStringList &Mensagem, const QString &Des
 {
     TMDCore &m = md();
     QStringList rodape = Mensagem;
-    if (m.LerConfiguracao(QStringLiteral("CFG_VALORICMSCF")).trimmed().toUpper() == QLatin1String("S"))
+    if (m.ConfiguracaoAtiva(QStringLiteral("CFG_VALORICMSCF")))
         acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + m.sMOE_SIMBOLO + QLatin1Char(' ')
                                 + s_icmsCupom.format(QStringLiteral("###,###,##0.00")));
     linhaTributos(rodape, DescAcres, Valor, VlrBruto);

@@ -1,7 +1,6 @@
 // Look-ups of the sale screens: rejected invoices, moves between days, day figures, layouts, groups.
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
-#include "core/store/TabelaExiste.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/VendaInterno.h"
@@ -143,8 +142,6 @@ TLayoutVenda TMDVenda::GetLayoutVenda()
 
 TLayoutVenda TMDVenda::GetLayoutVendaNormal()
 {
-    if (!TabelaExiste(m_core, QStringLiteral("CADFUNCIONARIO")))
-        return lvCupomE;
     DataSetPtr ds;
     if (m_core.Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"FUN", m_core.iFUN_CODIGO}})
