@@ -10,10 +10,7 @@ namespace Caixa {
 
 TMDCore &Modulo()
 {
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        throw std::logic_error("central data module not created");
-    return *m;
+    return TMDCore::atual();
 }
 
 QString DataTexto(const QDate &Data)

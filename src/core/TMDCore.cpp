@@ -8,6 +8,7 @@
 #include "core/startup/Pastas.h"
 #include "core/startup/TMDGanchos.h"
 
+#include <stdexcept>
 #include <QCoreApplication>
 #include <QDir>
 
@@ -44,6 +45,13 @@ TMDCore::~TMDCore()
 TMDCore *TMDCore::instancia()
 {
     return s_instancia;
+}
+
+TMDCore &TMDCore::atual()
+{
+    if (!s_instancia)
+        throw std::logic_error("central data module not created");
+    return *s_instancia;
 }
 
 QString TMDCore::pastaDadosPadrao()

@@ -33,6 +33,8 @@ public:
 
     // The one instance, for code below the sale model (the global `MD` is the same object).
     static TMDCore *instancia();
+    // The same, for code that cannot run without it: throws std::logic_error when it is missing.
+    static TMDCore &atual();
 
     // Start-up: reads Mendro.Ini and PDVMendro.Ini from the data folder (empty: MENDRO_DADOS,
     // else the program folder), opens the databases, loads settings, fiscal switches and identity,

@@ -23,10 +23,7 @@ namespace interno {
 
 TMDCore &md()
 {
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        throw std::logic_error("fiscal printer facade used before the central data module exists");
-    return *m;
+    return TMDCore::atual();
 }
 
 bool autoatendimento()
