@@ -4,17 +4,17 @@
 #include "core/Untfuncoes_dialog.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMD.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/Sessao.h"
-#include "shell/ShellHooks.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Sessao.h"
+#include "shell/kit/ShellHooks.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
-#include "shell/ui/TInterface.h"
+#include "shell/kit/TInterface.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/TfrmTrocarSenha.h"
-#include "shell/ui/WidgetPrompter.h"
+#include "shell/kit/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QDate>

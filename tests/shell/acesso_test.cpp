@@ -2,7 +2,7 @@
 
 #include "core/Autorizacao.h"
 #include "shell/access/RegrasLogin.h"
-#include "shell/access/ShellDemo.h"
+#include "shell/ShellDemo.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 

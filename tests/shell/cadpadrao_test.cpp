@@ -1,8 +1,8 @@
 #include "support/Modal.h"
 #include "UsuariosTeste.h"
 
-#include "shell/ui/TCadPadrao.h"
-#include "shell/ui/TfrmPesquisar.h"
+#include "shell/kit/TCadPadrao.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,13 +4,13 @@
 
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
-#include "shell/MenuPrincipal.h"
+#include "shell/kit/MenuPrincipal.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/TfrmTrocarSenha.h"
-#include "shell/ui/TfrmCredenciais.h"
-#include "shell/ui/TfrmMensagem.h"
+#include "shell/kit/TfrmCredenciais.h"
+#include "shell/kit/TfrmMensagem.h"
 
 #include <QApplication>
 #include <QDir>

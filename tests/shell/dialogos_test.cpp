@@ -1,10 +1,10 @@
 #include "support/Modal.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "shell/ui/TfrmMensagem.h"
-#include "shell/ui/TfrmTouchTeclado.h"
-#include "shell/ui/Untfuncoes_tela.h"
-#include "shell/ui/WidgetPrompter.h"
+#include "shell/kit/TfrmMensagem.h"
+#include "shell/kit/TfrmTouchTeclado.h"
+#include "shell/kit/Untfuncoes_tela.h"
+#include "shell/kit/WidgetPrompter.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "support/Modal.h"
 
-#include "shell/ShellHooks.h"
-#include "shell/ui/MendroBtnMenu.h"
-#include "shell/ui/TMenuPadrao.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/TMenuPadrao.h"
 
 #include <QApplication>
 #include <QPushButton>

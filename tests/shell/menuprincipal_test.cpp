@@ -1,5 +1,5 @@
 #include "RegistroMenuGuardado.h"
-#include "shell/MenuPrincipal.h"
+#include "shell/kit/MenuPrincipal.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

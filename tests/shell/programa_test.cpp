@@ -3,7 +3,7 @@
 
 #include "core/Prompt.h"
 #include "shell/Package.h"
-#include "shell/ui/MendroBtnMenu.h"
+#include "shell/kit/MendroBtnMenu.h"
 
 #include <QApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
-#include "shell/access/ShellDemo.h"
+#include "shell/ShellDemo.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
 #include "cash/ui/TfrmData.h"
-#include "shell/MenuPrincipal.h"
-#include "shell/Sessao.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Sessao.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "cash/AberturaCaixa.h"
 #include "core/Currency.h"
 #include "core/Untfuncoes_date.h"
-#include "shell/ShellHooks.h"
-#include "shell/ui/Barras.h"
-#include "shell/ui/TfrmPesquisar.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/TfrmPesquisar.h"
 #include "core/TMDCore.h"
 
 #include <QComboBox>

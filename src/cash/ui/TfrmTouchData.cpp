@@ -5,8 +5,8 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/ui/DialogoMendro.h"
-#include "shell/ui/PainelTeclado.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // dispatches on the code to the maker's driver, or answers a fixed value without a call, and
 // keeps the fiscal rules (registered printer, grand total, clock, movement date, Z reduction).
 #include "core/Currency.h"
-#include "fiscal/ecf/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 #include <QDateTime>
 #include <QString>

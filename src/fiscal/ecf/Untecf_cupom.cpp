@@ -11,8 +11,8 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/ecf/Untecf_tipos.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -6,9 +6,9 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "shell/ShellHooks.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QDir>
 

@@ -6,7 +6,7 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 #include <QThread>
 #include <stdexcept>

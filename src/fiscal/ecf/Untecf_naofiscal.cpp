@@ -8,7 +8,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 namespace Untecf {
 

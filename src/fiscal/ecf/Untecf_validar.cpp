@@ -8,7 +8,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 #include <QElapsedTimer>
 #include <QFile>

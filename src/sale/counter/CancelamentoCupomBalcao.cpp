@@ -3,7 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
 namespace CancelamentoCupomBalcao {

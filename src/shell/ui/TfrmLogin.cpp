@@ -2,13 +2,13 @@
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/Sessao.h"
+#include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
-#include "shell/ui/Barras.h"
-#include "shell/ui/DialogoMendro.h"
-#include "shell/ui/PainelTeclado.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QDate>
 #include <QHBoxLayout>

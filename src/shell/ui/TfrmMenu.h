@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the program's main loop. Its buttons come from the main-menu registry (each
 // connects, checks, opens its screen and disconnects); closing asks for confirmation.
-#include "shell/ui/TMenuPadrao.h"
+#include "shell/kit/TMenuPadrao.h"
 
 class TMDCore;
 class QLabel;

@@ -1,7 +1,7 @@
 #include "shell/ui/TfrmSplash.h"
 
-#include "shell/ui/Barras.h"
-#include "shell/ui/TInterface.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/TInterface.h"
 
 #include <QApplication>
 #include <QLabel>

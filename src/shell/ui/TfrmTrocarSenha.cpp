@@ -3,8 +3,8 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/RegrasLogin.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QDate>
 #include <QFormLayout>

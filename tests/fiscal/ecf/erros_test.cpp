@@ -6,7 +6,7 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "sale/model/TMD.h"
-#include "shell/ShellHooks.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QFile>
 #include <QPushButton>

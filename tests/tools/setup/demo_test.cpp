@@ -7,7 +7,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
-#include "shell/Sessao.h"
+#include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
 #include "support/Arquivos.h"
 #include "support/ScriptedPrompter.h"

@@ -1,7 +1,7 @@
 #include "fiscal/ecf/drivers/DriverBematech.h"
 
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/ecf/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 using namespace Untbematech;
 

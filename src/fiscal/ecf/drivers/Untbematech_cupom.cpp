@@ -5,7 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
-#include "fiscal/ecf/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 namespace Untbematech {
 

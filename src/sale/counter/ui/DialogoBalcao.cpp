@@ -1,6 +1,6 @@
 #include "sale/counter/ui/DialogoBalcao.h"
 
-#include "shell/ShellHooks.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QApplication>
 #include <QGridLayout>

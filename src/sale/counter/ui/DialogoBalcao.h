@@ -1,7 +1,7 @@
 #pragma once
 // The frame of the counter sale's small dialogs: the program's dialog with Enter/Esc/F12 keys
 // (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row.
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
 #include <QStringList>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/ui/DialogoBalcao.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ObservacaoItem.h"
 #include "sale/counter/ui/DialogoBalcao.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // A sale's fiscal coupon on the simulated Bematech printer, through the driver.
 #include "bematech_support.h"
 
-#include "fiscal/ecf/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 using namespace Untbematech;
 

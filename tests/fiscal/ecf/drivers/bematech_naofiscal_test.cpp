@@ -2,7 +2,7 @@
 #include "bematech_support.h"
 
 #include "fiscal/ecf/drivers/DriverECF.h"
-#include "fiscal/ecf/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 #include <QDir>
 #include <QSettings>

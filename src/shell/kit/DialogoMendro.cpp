@@ -1,7 +1,7 @@
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 // Touch keyboards: the alphanumeric keyboard and the numeric pad, each over the dimmed backdrop.
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,8 +1,8 @@
-#include "shell/ui/TfrmMensagem.h"
+#include "shell/kit/TfrmMensagem.h"
 
 #include "core/Prompt.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

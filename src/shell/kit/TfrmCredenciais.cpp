@@ -1,9 +1,9 @@
-#include "shell/ui/TfrmCredenciais.h"
+#include "shell/kit/TfrmCredenciais.h"
 
 #include "core/Prompt.h"
-#include "shell/ui/PainelTeclado.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/PainelTeclado.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -1,5 +1,5 @@
 // ECFR06 and ECFR07: the registers of the printer's other documents and of the coupons' payments.
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"

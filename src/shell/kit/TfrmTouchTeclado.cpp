@@ -1,7 +1,7 @@
-#include "shell/ui/TfrmTouchTeclado.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "shell/ui/PainelTeclado.h"
+#include "shell/kit/PainelTeclado.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 #pragma once
 // The real message box and yes/no box behind Untfuncoes::Mensagem and Untfuncoes::Confirmar.
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
 struct PromptMessage;
 struct PromptQuestion;

@@ -1,4 +1,4 @@
-#include "shell/Untfuncoes_travas.h"
+#include "shell/kit/Untfuncoes_travas.h"
 
 #include <QDateTime>
 #include <QDir>

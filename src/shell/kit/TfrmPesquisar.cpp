@@ -1,4 +1,4 @@
-#include "shell/ui/TfrmPesquisar.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"

@@ -1,10 +1,10 @@
-#include "shell/ui/TMenuPadrao.h"
+#include "shell/kit/TMenuPadrao.h"
 
-#include "shell/ShellHooks.h"
-#include "shell/ui/Barras.h"
-#include "shell/ui/MendroBtnMenu.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QGridLayout>

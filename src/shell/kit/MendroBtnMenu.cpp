@@ -1,6 +1,6 @@
-#include "shell/ui/MendroBtnMenu.h"
+#include "shell/kit/MendroBtnMenu.h"
 
-#include "shell/ui/TInterface.h"
+#include "shell/kit/TInterface.h"
 
 #include <QEnterEvent>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The count of Z reductions still waiting to be sent to the tax authority.
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 
 #include "core/TMDCore.h"
 

@@ -1,9 +1,9 @@
 // ECFR06 and ECFR07: the legal registers of the printer's other documents and coupon payments.
-#include "../ecf/EcfTeste.h"
+#include "EcfTeste.h"
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
-#include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
 #include <QTime>

@@ -1,4 +1,4 @@
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QPainter>

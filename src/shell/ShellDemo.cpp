@@ -1,4 +1,4 @@
-#include "shell/access/ShellDemo.h"
+#include "shell/ShellDemo.h"
 
 #include "core/db/TMDDatabase.h"
 #include "core/security/PasswordHash.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The dialog that asks a supervisor's user and password (keyboard and touch looks).
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
 struct PromptCredentials;
 class QLabel;

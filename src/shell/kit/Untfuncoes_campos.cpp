@@ -1,5 +1,5 @@
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

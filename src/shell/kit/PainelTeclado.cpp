@@ -1,6 +1,6 @@
-#include "shell/ui/PainelTeclado.h"
+#include "shell/kit/PainelTeclado.h"
 
-#include "shell/ui/TInterface.h"
+#include "shell/kit/TInterface.h"
 
 #include <QApplication>
 #include <QGridLayout>

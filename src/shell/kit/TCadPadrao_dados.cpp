@@ -1,11 +1,11 @@
 // TCadPadrao's default data operations, from the declared table and fields.
-#include "shell/ui/TCadPadrao.h"
+#include "shell/kit/TCadPadrao.h"
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
-#include "shell/Untfuncoes_mensagens.h"
-#include "shell/ui/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
 

@@ -1,8 +1,8 @@
-#include "shell/ui/TfrmTexto.h"
+#include "shell/kit/TfrmTexto.h"
 
-#include "shell/ui/DialogoMendro.h"
-#include "shell/ui/PainelTeclado.h"
-#include "shell/ui/TInterface.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
+#include "shell/kit/TInterface.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

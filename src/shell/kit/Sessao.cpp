@@ -1,4 +1,4 @@
-#include "shell/Sessao.h"
+#include "shell/kit/Sessao.h"
 
 #include "core/TMDCore.h"
 #include "shell/access/RegrasLogin.h"

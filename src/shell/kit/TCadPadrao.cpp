@@ -1,13 +1,13 @@
-#include "shell/ui/TCadPadrao.h"
+#include "shell/kit/TCadPadrao.h"
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
-#include "shell/Untfuncoes_mensagens.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
 #include "shell/access/Untfuncoes_acesso.h"
-#include "shell/ui/Barras.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/TfrmPesquisar.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QApplication>
 #include <QCheckBox>

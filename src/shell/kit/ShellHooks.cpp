@@ -1,4 +1,4 @@
-#include "shell/ShellHooks.h"
+#include "shell/kit/ShellHooks.h"
 
 namespace Untfuncoes {
 

@@ -3,7 +3,7 @@
 // list and typing narrows it to the rows whose option column begins with (text) or equals (number)
 // what was typed; confirming copies the chosen row's key columns into CamposChave.
 #include "core/db/SqlValue.h"
-#include "shell/ui/DialogoMendro.h"
+#include "shell/kit/DialogoMendro.h"
 
 #include <QVector>
 

@@ -1,7 +1,7 @@
-#include "shell/ui/WidgetPrompter.h"
+#include "shell/kit/WidgetPrompter.h"
 
-#include "shell/ui/TfrmCredenciais.h"
-#include "shell/ui/TfrmMensagem.h"
+#include "shell/kit/TfrmCredenciais.h"
+#include "shell/kit/TfrmMensagem.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "shell/Untfuncoes_mensagens.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
 
 #include "core/Untfuncoes_dialog.h"
 

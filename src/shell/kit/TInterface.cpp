@@ -1,4 +1,4 @@
-#include "shell/ui/TInterface.h"
+#include "shell/kit/TInterface.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,9 +1,9 @@
-#include "shell/ui/Barras.h"
+#include "shell/kit/Barras.h"
 
 #include "core/TMDCore.h"
-#include "shell/ShellHooks.h"
-#include "shell/ui/TInterface.h"
-#include "shell/ui/Untfuncoes_tela.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCoreApplication>
 #include <QDate>

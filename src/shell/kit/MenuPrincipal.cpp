@@ -1,4 +1,4 @@
-#include "shell/MenuPrincipal.h"
+#include "shell/kit/MenuPrincipal.h"
 
 #include <algorithm>
 
