@@ -34,7 +34,7 @@ public:
     // ---- Opening and closing. Settings (table, index, filter, extra fields) survive Close/reopen.
     // Runs the query through TMDDatabase::Consultar on the component; fields come from the result.
     // False (and the dataset stays closed) when the query fails.
-    bool Abrir(TMDDatabase &db, const QString &sql, quint8 componente, const SqlParams &params = {});
+    [[nodiscard]] bool Abrir(TMDDatabase &db, const QString &sql, quint8 componente, const SqlParams &params = {});
     // Loads the fields and rows of an already fetched result.
     void Abrir(const DataSet &origem);
     // An empty in-memory structure (CreateDataSet).
@@ -135,7 +135,8 @@ public:
     // All or nothing: with no error every row becomes unmodified; with any error whatever this call
     // wrote is undone (savepoint) and every change stays pending, failed rows with their error, so the
     // caller may roll back or commit and retry. Errors are logged, not shown.
-    int ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors = -1);
+    // A write that succeeded counts as work on the component (TMDDatabase::TrabalhoAberto).
+    [[nodiscard]] int ApplyUpdates(TMDDatabase &db, quint8 componente, int maxErrors = -1);
     // Back to the rows as loaded or last applied.
     void CancelUpdates();
     // Rows with pending changes (inserted, modified or deleted).

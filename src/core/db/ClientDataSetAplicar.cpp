@@ -219,8 +219,10 @@ int ClientDataSet::ApplyUpdates(TMDDatabase &db, quint8 componente, int maxError
     } catch (const FbError &e) {
         registrar(nullptr, e.message(), QString());
     }
-    if (erros == 0)
+    if (erros == 0) {
+        db.RegistrarTrabalho(componente);
         MergeChangeLog();
+    }
     return erros;
 }
 

@@ -23,7 +23,16 @@ bool DataSet::Open()
         return true;
     if (!m_opener)
         return false;
-    return m_opener(*this);
+    try {
+        if (!m_opener(*this)) {
+            Close();
+            return false;
+        }
+    } catch (...) {
+        Close(); // nothing half-read stays visible; the caller hears the error
+        throw;
+    }
+    return m_active;
 }
 
 void DataSet::Close()

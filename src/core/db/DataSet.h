@@ -21,7 +21,8 @@ class DataSet
 {
 public:
     using Row = std::vector<SqlValue>;
-    // Fetches the rows for Open(); false (and the dataset stays closed) on failure.
+    // Fetches the rows for Open(). A query that fails throws (FbError for the database's
+    // datasets) and the dataset stays closed.
     using Opener = std::function<bool(DataSet &)>;
 
     DataSet() = default;
@@ -29,7 +30,10 @@ public:
     virtual ~DataSet();
 
     void setOpener(Opener opener) { m_opener = std::move(opener); }
-    bool Open();
+    // True when the dataset is open; false when it has nothing to open from (no opener) or the
+    // opener declined. A failing query throws what the opener throws (TMDDatabase::CriarDataSet:
+    // FbError), leaving the dataset closed; TMDDatabase::Consultar turns that into rsErro.
+    [[nodiscard]] bool Open();
     void Close();
     bool Active() const { return m_active; }
     void reset(std::vector<FieldDef> fields, std::vector<Row> rows);

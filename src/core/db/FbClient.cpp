@@ -53,7 +53,68 @@ template <class T> struct Releaser
 {
     T *p = nullptr;
     ~Releaser() { if (p) p->release(); }
+    Releaser(T *x) : p(x) {}
+    Releaser(const Releaser &) = delete;
+    Releaser &operator=(const Releaser &) = delete;
     T *operator->() const { return p; }
+};
+
+// A status that reports errors in its state instead of throwing, for clean-up in destructors.
+class QuietStatus
+{
+public:
+    QuietStatus() : m_status(master()->getStatus()), m_wrapper(m_status) {}
+    ~QuietStatus() { m_status->dispose(); }
+    CheckStatusWrapper *operator&() { return &m_wrapper; }
+    bool failed() const { return (m_status->getState() & IStatus::STATE_ERRORS) != 0; }
+
+private:
+    IStatus *m_status;
+    CheckStatusWrapper m_wrapper;
+};
+
+// Owns an object that ends with close() (a cursor, a blob): closed when the scope ends, also when
+// a fetch throws half-way; when closing fails the handle is released instead. close() before the
+// end reports its error as usual.
+template <class T> class ClosingHandle
+{
+public:
+    explicit ClosingHandle(T *p) : m_p(p) {}
+    ~ClosingHandle()
+    {
+        if (!m_p)
+            return;
+        QuietStatus st;
+        m_p->close(&st);
+        if (st.failed())
+            m_p->release();
+    }
+    ClosingHandle(const ClosingHandle &) = delete;
+    ClosingHandle &operator=(const ClosingHandle &) = delete;
+    T *operator->() const { return m_p; }
+    void close()
+    {
+        T *p = m_p;
+        m_p = nullptr;
+        Status st;
+        try {
+            p->close(&st);
+        } catch (...) {
+            p->release(); // a failed close keeps the handle: drop it, then report
+            throw;
+        }
+    }
+
+private:
+    T *m_p;
+};
+
+// Owns a parameter-block builder (disposed, not released).
+struct XpbOwner
+{
+    IXpbBuilder *p;
+    ~XpbOwner() { p->dispose(); }
+    IXpbBuilder *operator->() const { return p; }
 };
 
 constexpr unsigned CharsetUtf8 = 4;
@@ -72,7 +133,7 @@ public:
                                      .arg(count).arg(values.size()));
         if (count == 0)
             return;
-        IMetadataBuilder *b = described->getBuilder(&st);
+        Releaser<IMetadataBuilder> b{described->getBuilder(&st)};
         std::vector<QByteArray> texts(count);
         for (unsigned i = 0; i < count; ++i) {
             const SqlValue &v = values[i];
@@ -113,7 +174,6 @@ public:
             }
         }
         m_meta = b->getMetadata(&st);
-        b->release();
         m_buffer.resize(m_meta->getMessageLength(&st));
         std::memset(m_buffer.data(), 0, m_buffer.size());
         IUtil *util = master()->getUtilInterface();
@@ -131,12 +191,12 @@ public:
                 const QByteArray bytes = std::holds_alternative<QByteArray>(s) ? std::get<QByteArray>(s)
                                                                                : v.asString().toUtf8();
                 ISC_QUAD id;
-                IBlob *blob = att->createBlob(&st, tra, &id, 0, nullptr);
+                ClosingHandle<IBlob> blob(att->createBlob(&st, tra, &id, 0, nullptr));
                 for (qsizetype off = 0; off < bytes.size(); off += 32000) {
                     const unsigned n = unsigned(std::min<qsizetype>(32000, bytes.size() - off));
                     blob->putSegment(&st, n, bytes.constData() + off);
                 }
-                blob->close(&st);
+                blob.close();
                 std::memcpy(data, &id, sizeof id);
                 break;
             }
@@ -239,7 +299,7 @@ SqlValue decodeScaled(qint64 raw, int scale)
 QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)
 {
     Status st;
-    IBlob *blob = att->openBlob(&st, tra, &id, 0, nullptr);
+    ClosingHandle<IBlob> blob(att->openBlob(&st, tra, &id, 0, nullptr));
     QByteArray out;
     char buf[16384];
     for (;;) {
@@ -250,7 +310,7 @@ QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)
         else
             break;
     }
-    blob->close(&st);
+    blob.close();
     return out;
 }
 
@@ -372,7 +432,7 @@ private:
 std::vector<unsigned char> buildDpb(const FbConnectionParams &p, bool creating, int pageSize)
 {
     Status st;
-    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    XpbOwner dpb{master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0)};
     if (!p.user.isEmpty())
         dpb->insertString(&st, isc_dpb_user_name, p.user.toUtf8().constData());
     if (!p.password.isEmpty())
@@ -386,9 +446,7 @@ std::vector<unsigned char> buildDpb(const FbConnectionParams &p, bool creating, 
         dpb->insertInt(&st, isc_dpb_sql_dialect, 3);
     }
     const unsigned char *buf = dpb->getBuffer(&st);
-    std::vector<unsigned char> out(buf, buf + dpb->getBufferLength(&st));
-    dpb->dispose();
-    return out;
+    return std::vector<unsigned char>(buf, buf + dpb->getBufferLength(&st));
 }
 
 } // namespace
@@ -464,13 +522,12 @@ std::unique_ptr<FbTransaction> FbAttachment::startTransaction()
 {
     try {
         Status st;
-        IXpbBuilder *tpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
+        XpbOwner tpb{master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0)};
         tpb->insertTag(&st, isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_nowait);
         ITransaction *tra = m_att->startTransaction(&st, tpb->getBufferLength(&st), tpb->getBuffer(&st));
-        tpb->dispose();
         return std::unique_ptr<FbTransaction>(new FbTransaction(tra));
     } catch (const FbException &e) {
         throw toError(e);
@@ -490,9 +547,9 @@ qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlPar
         const unsigned outCount = outMeta->getCount(&st);
         std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
         if (stmt->getType(&st) == isc_info_sql_stmt_select) {
-            IResultSet *rs = stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0);
+            ClosingHandle<IResultSet> rs(stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0));
             while (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {}
-            rs->close(&st);
+            rs.close();
             return 0;
         }
         stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outCount ? outMeta.p : nullptr,
@@ -503,7 +560,7 @@ qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlPar
     }
 }
 
-void FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params)
+bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
     const BoundSql bound = bindNamedParams(sql, params);
     try {
@@ -517,10 +574,10 @@ void FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
         std::vector<DataSet::Row> rows;
         const unsigned type = stmt->getType(&st);
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-            IResultSet *rs = stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0);
+            ClosingHandle<IResultSet> rs(stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0));
             while (rs->fetchNext(&st, reader.buffer()) == IStatus::RESULT_OK)
                 rows.push_back(reader.decode(m_att, tr.handle()));
-            rs->close(&st);
+            rs.close();
         } else {
             // EXECUTE PROCEDURE and INSERT ... RETURNING give one row.
             stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, reader.buffer());
@@ -528,6 +585,8 @@ void FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
                 rows.push_back(reader.decode(m_att, tr.handle()));
         }
         target.reset(reader.fields(), std::move(rows));
+        // Anything but a select may have changed rows (a procedure, INSERT ... RETURNING).
+        return type != isc_info_sql_stmt_select;
     } catch (const FbException &e) {
         throw toError(e);
     }
@@ -542,12 +601,14 @@ DataSetPtr FbAttachment::query(FbTransaction &tr, const QString &sql, const SqlP
 
 FbTransaction::~FbTransaction()
 {
-    if (m_tra) {
-        try {
-            rollback();
-        } catch (...) {
-        }
-    }
+    if (!m_tra)
+        return;
+    // Nobody is left to hear a failure here: when the rollback fails the handle is dropped, and
+    // the engine ends the transaction with the attachment.
+    QuietStatus st;
+    m_tra->rollback(&st);
+    if (st.failed())
+        m_tra->release();
 }
 
 void FbTransaction::commit()

@@ -67,8 +67,9 @@ public:
     qint64 execute(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
     // Runs a query and fetches every row.
     DataSetPtr query(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
-    // Same, into an existing dataset (kept closed on failure).
-    void fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params);
+    // Same, into an existing dataset (kept closed on failure). True when the statement was not a
+    // select: it may have written rows (a procedure, INSERT ... RETURNING).
+    bool fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params);
 
     const FbConnectionParams &params() const { return m_params; }
     Firebird::IAttachment *handle() const { return m_att; }

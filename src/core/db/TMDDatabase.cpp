@@ -3,6 +3,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/Schema.h"
 
+#include <stdexcept>
+
 namespace {
 const QString ParametroInvalidoConsulta =
     QStringLiteral("Parâmetro Inválido:\r   ComponenteTransacao, procedimento CriarDataSet.");
@@ -28,7 +30,14 @@ void TMDDatabase::fecharConexao()
 {
     for (auto &t : m_tr)
         t.reset(); // rolls back what is still open
+    m_trabalho.fill(false);
     m_conexao.reset();
+}
+
+void TMDDatabase::registrarErro(const QString &texto) const
+{
+    if (aoGravarLogErro)
+        aoGravarLogErro(texto);
 }
 
 FbTransaction &TMDDatabase::transacao(quint8 c)
@@ -74,7 +83,10 @@ bool TMDDatabase::CriarDataSet(const QString &sSQL, DataSetPtr &Obj, quint8 Comp
     Obj = std::make_unique<DataSet>();
     Obj->Close();
     Obj->setOpener([this, sSQL, params, ComponenteTransacao](DataSet &ds) {
-        m_conexao->fetchInto(ds, transacao(ComponenteTransacao), sSQL, params);
+        if (!m_conexao)
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        if (m_conexao->fetchInto(ds, transacao(ComponenteTransacao), sSQL, params))
+            m_trabalho[ComponenteTransacao] = true;
         return true;
     });
     return true;
@@ -86,7 +98,8 @@ quint8 TMDDatabase::Consultar(const QString &sSQL, DataSetPtr &Obj, quint8 Compo
     if (!CriarDataSet(sSQL, Obj, ComponenteTransacao, params))
         return rsErro;
     try {
-        Obj->Open();
+        if (!Obj->Open())
+            return rsErro;
         return rsOk;
     } catch (const FbError &e) {
         Obj->Close();
@@ -105,16 +118,21 @@ quint8 TMDDatabase::ExecutarSQL(const QString &sSQL, quint8 Transacao, quint8 Co
         Untfuncoes::Mensagem(QStringLiteral("ERRO"), ParametroInvalidoExecucao);
         return rsErro;
     }
+    // Starting and committing are not the statement's failures: what they throw goes up.
+    if (Transacao == 1 || Transacao == 3)
+        IniciarTransacao(ComponenteTransacao);
     try {
-        if (Transacao == 1 || Transacao == 3)
-            IniciarTransacao(ComponenteTransacao);
-        m_conexao->execute(transacao(ComponenteTransacao), sSQL, params);
-        if (Transacao == 2 || Transacao == 3)
-            ConfirmarTransacao(ComponenteTransacao);
-        return rsOk;
+        FbTransaction &tr = transacao(ComponenteTransacao);
+        if (!m_conexao)
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        m_conexao->execute(tr, sSQL, params);
+        m_trabalho[ComponenteTransacao] = true;
     } catch (const FbError &e) {
         return TratarErro(e, QStringLiteral("ExecutarSQL"), sSQL);
     }
+    if (Transacao == 2 || Transacao == 3)
+        ConfirmarTransacao(ComponenteTransacao);
+    return rsOk;
 }
 
 void TMDDatabase::IniciarTransacao(quint8 c)
@@ -122,13 +140,24 @@ void TMDDatabase::IniciarTransacao(quint8 c)
     if (!componenteValido(c))
         return;
     logBanco(QStringLiteral("IniciarTransacao"), c);
-    if (m_tr[c] && m_tr[c]->active()) {
+    if (TransacaoAberta(c)) {
+        if (m_trabalho[c]) {
+            // Ending it here would throw away writes some caller still means to commit.
+            const QString texto = QStringLiteral("Transação %1 iniciada com trabalho ainda não confirmado: "
+                                                 "a operação anterior não confirmou nem cancelou a sua transação.")
+                                      .arg(c);
+            registrarErro(texto);
+            throw std::logic_error(texto.toStdString());
+        }
+        // Only reads: committing loses nothing.
         try {
-            m_tr[c]->rollback();
-        } catch (const FbError &) {
+            m_tr[c]->commit();
+        } catch (const FbError &e) {
+            registrarErro(QStringLiteral("Erro ao encerrar a leitura da transação %1: %2").arg(c).arg(e.message()));
         }
     }
     m_tr[c].reset();
+    m_trabalho[c] = false;
     transacao(c);
 }
 
@@ -137,7 +166,8 @@ void TMDDatabase::ConfirmarTransacao(quint8 c)
     if (!TransacaoAberta(c))
         return;
     logBanco(QStringLiteral("ConfirmarTransacao"), c);
-    m_tr[c]->commit();
+    m_tr[c]->commit(); // on failure the work stays open, to be rolled back
+    m_trabalho[c] = false;
 }
 
 void TMDDatabase::CancelarTransacao(quint8 c)
@@ -145,11 +175,11 @@ void TMDDatabase::CancelarTransacao(quint8 c)
     if (!TransacaoAberta(c))
         return;
     logBanco(QStringLiteral("CancelarTransacao"), c);
+    m_trabalho[c] = false;
     try {
         m_tr[c]->rollback();
     } catch (const FbError &e) {
-        if (aoGravarLogErro)
-            aoGravarLogErro(QStringLiteral("Erro ao cancelar a transação %1: %2").arg(c).arg(e.message()));
+        registrarErro(QStringLiteral("Erro ao cancelar a transação %1: %2").arg(c).arg(e.message()));
     }
 }
 
@@ -159,11 +189,34 @@ void TMDDatabase::ConfirmarTransacaoPermanecerAberta(quint8 c)
         return;
     logBanco(QStringLiteral("ConfirmarTransacaoPermanecerAberta"), c);
     m_tr[c]->commitRetaining();
+    m_trabalho[c] = false;
 }
 
 bool TMDDatabase::TransacaoAberta(quint8 c) const
 {
     return componenteValido(c) && m_tr[c] && m_tr[c]->active();
+}
+
+bool TMDDatabase::TrabalhoAberto(quint8 c) const
+{
+    return TransacaoAberta(c) && m_trabalho[c];
+}
+
+void TMDDatabase::RegistrarTrabalho(quint8 c)
+{
+    if (componenteValido(c))
+        m_trabalho[c] = true;
+}
+
+QList<quint8> TMDDatabase::CancelarTrabalhoAberto()
+{
+    QList<quint8> cancelados;
+    for (quint8 c = ibtPrincipal; c <= ibtAuxiliar2; ++c)
+        if (TrabalhoAberto(c)) {
+            CancelarTransacao(c);
+            cancelados << c;
+        }
+    return cancelados;
 }
 
 bool TMDDatabase::TravaRegistro(const QString &sTabela, const QString &sSet, const QString &sWhere,

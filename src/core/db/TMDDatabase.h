@@ -1,6 +1,20 @@
 #pragma once
 // The central data module's database part: the store connection, the six numbered transaction
 // components and the SQL operations every subsystem calls.
+//
+// Errors. An expected failure (a statement the engine refused, a duplicate key, a lock conflict, a
+// row not found) comes back as a result the caller must look at ([[nodiscard]]); the error box and
+// the error log are already taken care of here, so a caller usually just stops and rolls back.
+// An unexpected failure is an exception:
+//   - FbError: the connection is missing or lost, a commit or a commit-retaining failed, a
+//     transaction could not be started (IniciarTransacao, ConfirmarTransacao,
+//     ConfirmarTransacaoPermanecerAberta, TransacaoComponente, and DataSet::Open of a dataset made
+//     by CriarDataSet);
+//   - std::logic_error: a broken rule of the program, such as starting a component that holds
+//     work not yet committed (IniciarTransacao, TransacaoEscopo).
+// CancelarTransacao never throws: a rollback that fails is logged and the transaction dropped.
+// The screen boundary (Untfuncoes::ExecutarTela) catches what is thrown, rolls back the components
+// that hold work, logs and tells the operator.
 #include "core/db/FbClient.h"
 
 #include <QStringList>
@@ -28,30 +42,51 @@ public:
     FbAttachment *ibdConexao() const { return m_conexao.get(); }
     const FbConnectionParams &parametrosConexao() const { return m_params; }
 
-    quint8 Consultar(const QString &sSQL, DataSetPtr &Obj, quint8 ComponenteTransacao,
-                     const SqlParams &params = {});
-    quint8 ExecutarSQL(const QString &sSQL, quint8 Transacao, quint8 ComponenteTransacao,
-                       const SqlParams &params = {});
-    // An unopened dataset bound to the component; the caller opens it (Obj->Open()).
-    bool CriarDataSet(const QString &sSQL, DataSetPtr &Obj, quint8 ComponenteTransacao,
-                      const SqlParams &params = {});
+    // A query on the component, fully fetched: rsOk with Obj open, else rsErro/rsChaveDuplicada
+    // (error shown and logged, Obj closed). A statement that is not a select (EXECUTE PROCEDURE,
+    // INSERT ... RETURNING) counts as work on the component.
+    [[nodiscard]] quint8 Consultar(const QString &sSQL, DataSetPtr &Obj, quint8 ComponenteTransacao,
+                                   const SqlParams &params = {});
+    // Transacao: 0 runs in the component's current transaction, 1 starts it first, 2 commits after,
+    // 3 both. rsOk, rsChaveDuplicada (quiet) or rsErro (shown and logged; a lock conflict quietly).
+    // With 1 or 3 the component must hold no open work (std::logic_error); with 2 or 3 a commit
+    // that fails throws FbError.
+    [[nodiscard]] quint8 ExecutarSQL(const QString &sSQL, quint8 Transacao, quint8 ComponenteTransacao,
+                                     const SqlParams &params = {});
+    // An unopened dataset bound to the component; the caller opens it (Obj->Open(), which throws
+    // FbError when the query fails). False for an invalid component.
+    [[nodiscard]] bool CriarDataSet(const QString &sSQL, DataSetPtr &Obj, quint8 ComponenteTransacao,
+                                    const SqlParams &params = {});
 
+    // Starts the component's transaction. A component that only read is ended quietly first; one
+    // that holds work not yet committed is a fault of the caller: logged, std::logic_error.
     void IniciarTransacao(quint8 ComponenteTransacao);
+    // Commits; a failure throws FbError and leaves the transaction (and its work) open, for the
+    // caller or the screen boundary to roll back.
     void ConfirmarTransacao(quint8 ComponenteTransacao);
     void CancelarTransacao(quint8 ComponenteTransacao);
     void ConfirmarTransacaoPermanecerAberta(quint8 ComponenteTransacao);
     bool TransacaoAberta(quint8 ComponenteTransacao) const;
-    // The component's transaction, started when none is open (for statements run on it directly).
+    // True while the component holds writes (or row locks) not yet committed.
+    bool TrabalhoAberto(quint8 ComponenteTransacao) const;
+    // Notes work done on the component by a statement run on it directly (TransacaoComponente).
+    void RegistrarTrabalho(quint8 ComponenteTransacao);
+    // Rolls back every component that holds work; the components it rolled back, for the log.
+    QList<quint8> CancelarTrabalhoAberto();
+    // The component's transaction, started when none is open (for statements run on it directly;
+    // a write run this way is noted with RegistrarTrabalho). Throws FbError without a connection.
     FbTransaction &TransacaoComponente(quint8 ComponenteTransacao) { return transacao(ComponenteTransacao); }
 
     // UPDATE sTabela SET sSet WHERE sWhere on the component, not committed: the row stays locked
-    // until the component ends. Values in the clauses travel as params.
-    bool TravaRegistro(const QString &sTabela, const QString &sSet, const QString &sWhere,
-                       bool ExibirMsgRegBloqueado, quint8 ComponenteTransacao, const SqlParams &params = {});
+    // until the component ends. Values in the clauses travel as params. False when the row is
+    // held by another transaction or the statement failed.
+    [[nodiscard]] bool TravaRegistro(const QString &sTabela, const QString &sSet, const QString &sWhere,
+                                     bool ExibirMsgRegBloqueado, quint8 ComponenteTransacao,
+                                     const SqlParams &params = {});
 
     // A script of several statements ended by ";" run in one go on the main component (ibsExec);
     // 1 when every statement ran, 3 at the first error (the caller rolls back).
-    quint8 ExecutarScript(const QString &script);
+    [[nodiscard]] quint8 ExecutarScript(const QString &script);
     // A money value as an SQL numeric literal with "." as separator, for the few SQL texts written to files.
     static QString FloatToStrSGBD(Currency Valor);
 
@@ -69,7 +104,7 @@ public:
     static int RetornarChaveCombo(const QStringList &chaves, const QString &chave);
 
     // The error analysis: 2 duplicate key, 3 lock (quiet) or other error (box and log).
-    quint8 TratarErro(const FbError &e, const QString &funcao, const QString &sql);
+    [[nodiscard]] quint8 TratarErro(const FbError &e, const QString &funcao, const QString &sql);
 
     // Hooks the module wires at creation: the general text log, the database log switch
     // ("Log_Banco") and lifting the input block before an error box.
@@ -80,10 +115,12 @@ public:
 protected:
     bool componenteValido(quint8 c) const { return c >= 1 && c <= 6; }
     FbTransaction &transacao(quint8 c); // started when none is open
+    void registrarErro(const QString &texto) const;
 
 private:
     FbConnectionParams m_params;
     std::unique_ptr<FbAttachment> m_conexao;
     std::array<std::unique_ptr<FbTransaction>, 7> m_tr;
+    std::array<bool, 7> m_trabalho{}; // writes not yet committed, per component
     void logBanco(const QString &acao, quint8 c);
 };

@@ -13,7 +13,7 @@ void ExecSQLRaiseExcp(TMDDatabase &db, const QString &sSQL, quint8 Transacao, qu
                       const SqlParams &params = {});
 
 // True when some row of the table meets the condition.
-bool VeriExisRegiBD(TMDDatabase &db, const QString &Tabela, const QString &Condicao, quint8 ComponenteTransacao,
+[[nodiscard]] bool VeriExisRegiBD(TMDDatabase &db, const QString &Tabela, const QString &Condicao, quint8 ComponenteTransacao,
                     const SqlParams &params = {});
 
 } // namespace Untfuncoes

@@ -289,7 +289,7 @@ TEST_F(ClientDataSetTest, MisuseIsRefused)
     EXPECT_THROW(cds.setFilter("SEM_CAMPO = 1"), ClientDataSetError);
     EXPECT_THROW(cds.setIndexFieldNames("COD;SEM_CAMPO"), ClientDataSetError);
     EXPECT_THROW(cds.setTabela("CDS_TESTE; DROP", {"COD"}), ClientDataSetError);
-    EXPECT_THROW(cds.ApplyUpdates(md, 9), ClientDataSetError);
+    EXPECT_THROW((void)cds.ApplyUpdates(md, 9), ClientDataSetError);
 }
 
 // ---------------------------------------------------------------- in memory

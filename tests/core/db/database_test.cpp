@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -133,17 +134,21 @@ TEST_F(DatabaseTest, CommitRetainingPublishesWorkAndKeepsTransactionOpen)
     EXPECT_EQ(ds->FieldByName("N").asInteger(), 1) << "work after the retaining commit was rolled back";
 }
 
-TEST_F(DatabaseTest, ModeZeroLeavesTransactionToCallerAndModeOneRestarts)
+TEST_F(DatabaseTest, ModeZeroLeavesTransactionToCallerAndModeOneStartsAfresh)
 {
     ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (1)", 0, 1), TMDDatabase::rsOk);
     EXPECT_TRUE(md.TransacaoAberta(1));
-    // Mode 1 rolls back what the component held before starting.
-    ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (2)", 1, 1), TMDDatabase::rsOk);
+    // Mode 1 never throws away what the component holds: that is the caller's fault, reported.
+    EXPECT_THROW((void)md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (2)", 1, 1), std::logic_error);
     md.ConfirmarTransacao(1);
+    // On a component that holds nothing (or only read) it starts a new transaction.
     DataSetPtr ds;
+    ASSERT_EQ(md.Consultar("SELECT ID FROM ITEM_TESTE", ds, 1), TMDDatabase::rsOk);
+    ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (3)", 1, 1), TMDDatabase::rsOk);
+    md.ConfirmarTransacao(1);
     ASSERT_EQ(md.Consultar("SELECT ID FROM ITEM_TESTE ORDER BY ID", ds, 3), TMDDatabase::rsOk);
-    ASSERT_EQ(ds->RecordCount(), 1);
-    EXPECT_EQ(ds->FieldByName("ID").asInteger(), 2);
+    ASSERT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(ds->FieldByName("ID").asInteger(), 1);
 }
 
 TEST_F(DatabaseTest, EmptyResultReadsAsZeroAndLocateMoves)
@@ -155,7 +160,9 @@ TEST_F(DatabaseTest, EmptyResultReadsAsZeroAndLocateMoves)
     EXPECT_EQ(ds->FieldByName("ID").asInteger(), 0);
     EXPECT_EQ(ds->FieldByName("NOME").asString(), "");
     for (int i = 1; i <= 3; ++i)
-        md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID, NOME) VALUES (:I, :N)", 3, 1, {{"I", i}, {"N", QString("Ítem %1").arg(i)}});
+        ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID, NOME) VALUES (:I, :N)", 3, 1,
+                                 {{"I", i}, {"N", QString("Ítem %1").arg(i)}}),
+                  TMDDatabase::rsOk);
     ASSERT_EQ(md.Consultar("SELECT ID, NOME FROM ITEM_TESTE ORDER BY ID", ds, 1), TMDDatabase::rsOk);
     EXPECT_EQ(ds->RecordCount(), 3);
     EXPECT_TRUE(ds->Locate("NOME", {"ítem 2"}, true));
