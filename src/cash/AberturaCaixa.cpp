@@ -8,6 +8,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -41,11 +42,13 @@ int pdvDigitado(const QString &texto)
 void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
-                {{"LOJ", loja}, {"HOJE", Caixa::Agora().date()}});
-    if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
+    if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
+                    {{"LOJ", loja}, {"HOJE", Caixa::Agora().date()}})
+        != TMDDatabase::rsOk)
+        return; // unknown whether it is the day's first opening: the copy waits for the next one
+    if (!ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
         return;
-    m.IniciarTransacao(3);
+    TransacaoEscopo tr(m, 3);
     const bool ok =
         m.ExecutarSQL(QStringLiteral("DELETE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = :LOJ"), 0, 3, {{"LOJ", loja}}) == TMDDatabase::rsOk
         && m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAODIAANT (LOJ_CODIGO, ITE_CODIGO, POS_QTDE) SELECT LOJ_CODIGO, "
@@ -53,9 +56,7 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
                          0, 3, {{"LOJ", loja}})
                == TMDDatabase::rsOk;
     if (ok)
-        m.ConfirmarTransacao(3);
-    else
-        m.CancelarTransacao(3);
+        tr.confirmar(); // else rolled back here
 }
 
 } // namespace
@@ -91,10 +92,12 @@ bool AberturaCaixa::Entrar()
         return false;
     }
     DataSetPtr prod;
-    m.Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
                                "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S'"),
-                prod, 1, {{"LOJ", m.iLojaPadrao}});
-    if (!prod || prod->IsEmpty()) {
+                prod, 1, {{"LOJ", m.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return false; // shown by the database layer
+    if (prod->IsEmpty()) {
         aviso(m.gb_Sincronismo
                   ? QStringLiteral("Não existem produtos cadastrados, é necessário baixar o cardápio da loja.\rPara realizar esta "
                                    "operação acesse: Menu Principal > Comunicação > 01 - Atualização de tabelas > Atualização de "
@@ -105,9 +108,11 @@ bool AberturaCaixa::Entrar()
     }
     cedPDV = QStringLiteral("%1").arg(m.iPDV_CODIGO, 2, 10, QLatin1Char('0'));
     DataSetPtr loja;
-    m.Consultar(QStringLiteral("SELECT LOJ_FANTASIA, LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
-                {{"LOJ", m.iLojaPadrao}});
-    if (!loja || loja->IsEmpty()) {
+    if (m.Consultar(QStringLiteral("SELECT LOJ_FANTASIA, LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja,
+                    1, {{"LOJ", m.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (loja->IsEmpty()) {
         aviso(QStringLiteral("A loja padrão não está cadastrada."));
         return false;
     }
@@ -126,9 +131,12 @@ bool AberturaCaixa::ValidarAbertura()
     const int pdv = pdvDigitado(cedPDV);
     for (;;) {
         DataSetPtr dias;
-        m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
-                    dias, 1, {{"LOJ", m.iLojaPadrao}});
-        const int qtd = dias ? dias->RecordCount() : 0;
+        if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
+                                       "ORDER BY CAI_DATA"),
+                        dias, 1, {{"LOJ", m.iLojaPadrao}})
+            != TMDDatabase::rsOk)
+            return false; // "no open day" would start a new day
+        const int qtd = dias->RecordCount();
         bPrimeiraAbertura = qtd == 0;
         bExisteDuasDatasAbertas = qtd == 2;
         dData1 = dData2 = QDate();
@@ -143,10 +151,12 @@ bool AberturaCaixa::ValidarAbertura()
         QDate ultimoPDV = dData2;
         if (m.bCFG_LOJA24H || bExisteDuasDatasAbertas) {
             DataSetPtr d;
-            m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ "
-                                       "AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S'"),
-                        d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}});
-            if (d && !d->IsEmpty() && !d->FieldByName(QStringLiteral("CAI_DATA")).isNull())
+            if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ "
+                                           "AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S'"),
+                            d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+                != TMDDatabase::rsOk)
+                return false;
+            if (!d->IsEmpty() && !d->FieldByName(QStringLiteral("CAI_DATA")).isNull())
                 ultimoPDV = d->FieldByName(QStringLiteral("CAI_DATA")).asDate();
         }
         const QDateTime servidor = m.DataHoraServidor();
@@ -180,10 +190,12 @@ bool AberturaCaixa::ValidarAbertura()
         dData = dData1;
     } else if (bExisteDuasDatasAbertas) {
         DataSetPtr d;
-        m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S' "
-                                   "AND CAI_DATA < :DATA"),
-                    d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}});
-        if (d && !d->IsEmpty()) {
+        if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                       "AND CAI_ABERTO = 'S' AND CAI_DATA < :DATA"),
+                        d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}})
+            != TMDDatabase::rsOk)
+            return false;
+        if (!d->IsEmpty()) {
             aviso(QStringLiteral("Data inválida.\rJá existe caixa aberto com data a ") + DataTexto(dData2)
                   + QStringLiteral(". Portanto, é necessário encerrar o dia deste PDV."));
             return false;
@@ -232,12 +244,15 @@ bool AberturaCaixa::Abertura()
     TMDCore &m = md();
     const int pdv = pdvDigitado(cedPDV);
     DataSetPtr aberto;
-    if (Untfuncoes::TemCaixaAbertoNoPDV(aberto, pdv)) {
+    const bool temAberto = Untfuncoes::TemCaixaAbertoNoPDV(aberto, pdv);
+    if (!aberto || !aberto->Active())
+        return false; // the look-up failed (shown): "none open" would allow a second opening
+    if (temAberto) {
         if (Untfuncoes::Confirmar(QStringLiteral("O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?"))) {
             if (AberturaServicos::instancia().reducaoCaixa)
                 AberturaServicos::instancia().reducaoCaixa(pdv);
             DataSetPtr ainda;
-            if (Untfuncoes::TemCaixaAbertoNoPDV(ainda, pdv))
+            if (Untfuncoes::TemCaixaAbertoNoPDV(ainda, pdv) || !ainda || !ainda->Active())
                 return false;
         } else {
             dedData = aberto->FieldByName(QStringLiteral("CAI_DATA")).asDate();
@@ -255,6 +270,8 @@ bool AberturaCaixa::Abertura()
     pnlHora = Caixa::Agora().time().toString(QStringLiteral("HH:mm"));
     pnlGerente = m.sFUN_NOME;
     pnlAbertura = Untfuncoes::NumeroAbertura(bPrimeiraAbertura, pdv, dData);
+    if (pnlAbertura.isEmpty())
+        return false; // the look-up failed (shown)
     btConfirmaHabilitado = true;
     return true;
 }

@@ -7,23 +7,36 @@
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
 
 #include <exception>
+#include <optional>
 
 namespace {
 
-bool tabelaExiste(TMDCore &m, const QString &tabela)
+// The answer of a yes/no look-up; empty when the query failed (shown and logged by the database layer).
+std::optional<bool> consultarExiste(TMDCore &m, const QString &sql, const SqlParams &p)
 {
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), ds, 1, {{"T", tabela}});
-    return ds && !ds->IsEmpty();
+    if (m.Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
+        return std::nullopt;
+    return !ds->IsEmpty();
+}
+
+std::optional<bool> consultarTabela(TMDCore &m, const QString &tabela)
+{
+    return consultarExiste(m, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), {{"T", tabela}});
+}
+
+// For the questions of a new day: a failed look-up asks nothing (the operator was told of the error).
+bool tabelaExiste(TMDCore &m, const QString &tabela)
+{
+    return consultarTabela(m, tabela).value_or(false);
 }
 
 bool existe(TMDCore &m, const QString &sql, const SqlParams &p)
 {
-    DataSetPtr ds;
-    m.Consultar(sql, ds, 1, p);
-    return ds && !ds->IsEmpty();
+    return consultarExiste(m, sql, p).value_or(true);
 }
 
 QString flag(bool b)
@@ -38,7 +51,7 @@ bool AberturaCaixa::gravar(int pdv)
     TMDCore &m = md();
     const int loja = m.iLojaPadrao;
     auto exec = [&](const QString &sql, const SqlParams &p) { return m.ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
-    m.IniciarTransacao(1);
+    TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal); // every way out but the commit rolls back
     bool feito = false;
     try {
         bool diaOk = true;
@@ -57,18 +70,24 @@ bool AberturaCaixa::gravar(int pdv)
                           {"DPE", int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0))},
                           {"SEQ", sequencia}});
             diaOk = diaOk && Untfuncoes::MudarDataVenda(dData, false, QDate());
-            m.ExecutarSQL(QStringLiteral("INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA) VALUES (:LOJ, :DATA)"), 0, 1,
-                          {{"LOJ", loja}, {"DATA", dData}});
+            // The day's counter row may be there already: the counters create it on first use.
+            diaOk = diaOk
+                 && m.ExecutarSQL(QStringLiteral("INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA) VALUES (:LOJ, :DATA)"), 0,
+                                  1, {{"LOJ", loja}, {"DATA", dData}})
+                        != TMDDatabase::rsErro;
+        }
+        if (diaOk && m.bCFG_LOJA24H) {
+            const std::optional<bool> temLinha = consultarExiste(
+                m,
+                QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV"),
+                {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}});
+            diaOk = temLinha.has_value()
+                 && (*temLinha
+                     || exec(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) VALUES "
+                                            "(:LOJ, :DATA, :PDV, 'S')"),
+                             {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}}));
         }
         if (diaOk) {
-            if (m.bCFG_LOJA24H
-                && !existe(m,
-                           QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
-                                          "PDV_CODIGO = :PDV"),
-                           {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}}))
-                exec(QStringLiteral("INSERT INTO CAIXASITUACAOPDV (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTO) VALUES (:LOJ, :DATA, "
-                                    ":PDV, 'S')"),
-                     {{"LOJ", loja}, {"DATA", dData}, {"PDV", pdv}});
             if (Abertura()) {
                 const int numero = pnlAbertura.toInt();
                 const SqlParams p{{"LOJ", loja},
@@ -89,25 +108,33 @@ bool AberturaCaixa::gravar(int pdv)
                               {{"ABE", numero}, {"LOJ", loja}, {"PDV", pdv}, {"DATA", dData}});
             }
         }
-        if (!feito) {
-            m.CancelarTransacao(1);
+        if (!feito)
             return false;
-        }
         if (bPrimeiraAbertura) {
-            if (tabelaExiste(m, QStringLiteral("CADPROMOCAO")))
-                exec(QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = :DATA WHERE LOJ_CODIGO = :LOJ "
-                                    "AND PRM_DTULTIMPORTACAO IS NULL"),
-                     {{"DATA", dData}, {"LOJ", m.iLOJ_CODIGO}});
-            if (tabelaExiste(m, QStringLiteral("VENDALOGALTERACAO")))
-                exec(QStringLiteral("UPDATE VENDALOGALTERACAO SET VLA_DATA = :DATA WHERE VLA_DATA = :ZERO"),
-                     {{"DATA", dData}, {"ZERO", QDate(1899, 12, 30)}});
+            for (const auto &[tabela, sql, params] :
+                 {std::tuple{QStringLiteral("CADPROMOCAO"),
+                             QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = :DATA WHERE LOJ_CODIGO = :LOJ "
+                                            "AND PRM_DTULTIMPORTACAO IS NULL"),
+                             SqlParams{{"DATA", dData}, {"LOJ", m.iLOJ_CODIGO}}},
+                  std::tuple{QStringLiteral("VENDALOGALTERACAO"),
+                             QStringLiteral("UPDATE VENDALOGALTERACAO SET VLA_DATA = :DATA WHERE VLA_DATA = :ZERO"),
+                             SqlParams{{"DATA", dData}, {"ZERO", QDate(1899, 12, 30)}}}}) {
+                const std::optional<bool> temTabela = consultarTabela(m, tabela);
+                if (!temTabela || (*temTabela && !exec(sql, params)))
+                    return false;
+            }
         }
         m.GravarLogBD(loja, 112, 2,
                       QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(Caixa::DataTexto(dData)));
-        m.ConfirmarTransacao(1);
+        tr.confirmar();
         return true;
-    } catch (const std::exception &) {
-        m.CancelarTransacao(1);
+    } catch (const FbError &) {
+        throw; // a failed commit or a lost connection: the screen boundary reports it
+    } catch (const std::logic_error &) {
+        throw; // a broken rule of the program, for the screen boundary
+    } catch (const std::exception &e) {
+        // A step that raised after the database layer showed its error ("Erro de SQL"): rolled back.
+        m.GravarLogTXT(QStringLiteral("Abertura de caixa não gravada: ") + QString::fromUtf8(e.what()));
         return false;
     }
 }

@@ -32,10 +32,12 @@ std::function<void()> &TMDCaixa::aoAbrirTelaSangria()
 bool TMDCaixa::CaixaAberto()
 {
     DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA, CAI_OPERADOR, CAI_HRABERTURA FROM CAIXA "
-                                  "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_SITUACAO = 'A'"),
-                   ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"PDV", m_md.iPDV_CODIGO}});
-    if (!ds || ds->IsEmpty())
+    // A failed look-up (shown) answers "closed": nothing is sold on a cash register not seen open.
+    if (m_md.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA, CAI_OPERADOR, CAI_HRABERTURA FROM CAIXA "
+                                      "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_SITUACAO = 'A'"),
+                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"PDV", m_md.iPDV_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
         return false;
     m_md.dCAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     m_md.iCAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
@@ -52,10 +54,12 @@ void TMDCaixa::CarregarTipoVendaPorAbertura()
     if (!m_md.ConfiguracaoAtiva(QStringLiteral("CFG_TIPOVENDAABERTURA")))
         return;
     DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "
-                                  "AND CTV_ABERTURA = :ABE"),
-                   ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"ABE", m_md.iCAI_ABERTURA}});
-    const bool tem = ds && !ds->IsEmpty();
+    // A failed look-up (shown) leaves the opening without sale types of its own, as when none are set.
+    const bool tem = m_md.Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "
+                                                   "AND CTV_ABERTURA = :ABE"),
+                                    ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"ABE", m_md.iCAI_ABERTURA}})
+                         == TMDDatabase::rsOk
+                     && !ds->IsEmpty();
     auto v = [&](const char *c) { return tem ? int(ds->FieldByName(QLatin1String(c)).asInteger()) : 0; };
     m_md.gi_CodiVendSiteBalc = v("CTV_TVSBALCAO");
     m_md.gi_CodiVendSiteDeli = v("CTV_TVSDELIVERY");
@@ -72,12 +76,13 @@ void TMDCaixa::CarregarTipoVendaPorAbertura()
 void TMDCaixa::ObterIntervaloCaixaAberto()
 {
     DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
-                                  "ORDER BY CAI_DATA"),
-                   ds, 3, {{"LOJ", m_md.iLojaPadrao}});
+    const bool lido = m_md.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                    "AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
+                                     ds, 3, {{"LOJ", m_md.iLojaPadrao}})
+                   == TMDDatabase::rsOk;
     m_md.dMenorDataAberta = QDate();
     m_md.dMaiorDataAberta = QDate();
-    if (!ds || ds->IsEmpty())
+    if (!lido || ds->IsEmpty()) // failed (shown): no known open interval, as the callers then check
         return;
     ds->First();
     m_md.dMenorDataAberta = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
@@ -92,8 +97,9 @@ bool TMDCaixa::DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtua
                                  "AND CAI_DATA <> :DATA");
     if (pb_CaixAberto)
         sql += QStringLiteral(" AND CAI_ABERTO = 'S'");
-    m_md.Consultar(sql, ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", pd_DataAtual}});
-    if (!ds || ds->IsEmpty() || ds->FieldByName(QStringLiteral("CAI_DATA")).isNull())
+    if (m_md.Consultar(sql, ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", pd_DataAtual}}) != TMDDatabase::rsOk)
+        return false; // shown by the database layer
+    if (ds->IsEmpty() || ds->FieldByName(QStringLiteral("CAI_DATA")).isNull())
         return false;
     pd_DataAnte = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     return true;
@@ -141,9 +147,12 @@ bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
 QDate TMDCaixa::MaiorDataDia()
 {
     DataSetPtr ds;
-    m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                   {{"LOJ", m_md.iLOJ_CODIGO}});
-    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    // Failed (shown): no date known, and UltimaData falls back on the server's date.
+    if (m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                       {{"LOJ", m_md.iLOJ_CODIGO}})
+        != TMDDatabase::rsOk)
+        return QDate();
+    return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
 }
 
 QDate TMDCaixa::UltimaData()

@@ -33,9 +33,11 @@ void TMDCaixa::TransfEstoqueInicioMes(const QDate &pd_DataRefe, bool pb_MantTran
         if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
             return;
         DataSetPtr depto;
-        m_md.Consultar(QStringLiteral("SELECT 1 FROM CADDEPTOESTOQUE WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = 1"), depto, 1,
-                       {{"LOJ", loja}});
-        if (!depto || depto->IsEmpty())
+        if (m_md.Consultar(QStringLiteral("SELECT 1 FROM CADDEPTOESTOQUE WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = 1"), depto, 1,
+                           {{"LOJ", loja}})
+            != TMDDatabase::rsOk)
+            throw std::runtime_error("CADDEPTOESTOQUE");
+        if (depto->IsEmpty())
             executar(QStringLiteral("INSERT INTO CADDEPTOESTOQUE (LOJ_CODIGO, DPE_CODIGO, DPE_DESCRICAO) "
                                     "VALUES (:LOJ, 1, 'ESTOQUE DA LOJA')"),
                      {{"LOJ", loja}});

@@ -4,6 +4,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
+#include <stdexcept>
 #include <exception>
 
 namespace {
@@ -40,8 +41,11 @@ Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
                          "FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_CODIGO = :FIN AND F.FIN_ATIVO = 'S' "
                          "AND COALESCE(F.FIN_DEBITO, 'N') <> 'S'");
     DataSetPtr ds;
-    m_md.Consultar(sql, ds, 1, p);
-    Currency total = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("TOTAL")).asCurrency() : Currency();
+    // A total that cannot be read must not read as zero: the operation stops (the database layer
+    // showed the error; the screen boundary tells the operator).
+    if (m_md.Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
+        throw std::runtime_error("Não foi possível calcular o valor do finalizador no caixa.");
+    Currency total = !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("TOTAL")).asCurrency() : Currency();
     if (FIN_CODIGO != 1)
         return total;
 
@@ -62,9 +66,11 @@ Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
         + QStringLiteral("  AND V.VEN_SITUACAO <> 'C' AND COALESCE(V.VCL_CONTROLE, 0) = 0), 0) AS TOTAL "
                          "FROM RDB$DATABASE");
     DataSetPtr ds2;
-    m_md.Consultar(dinheiro, ds2, 1,
-                   {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"PDV", m_md.iPDV_CODIGO}, {"ABE", m_md.iCAI_ABERTURA}});
-    if (ds2 && !ds2->IsEmpty())
+    if (m_md.Consultar(dinheiro, ds2, 1,
+                       {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"PDV", m_md.iPDV_CODIGO}, {"ABE", m_md.iCAI_ABERTURA}})
+        != TMDDatabase::rsOk)
+        throw std::runtime_error("Não foi possível calcular o valor em dinheiro no caixa.");
+    if (!ds2->IsEmpty())
         total += ds2->FieldByName(QStringLiteral("TOTAL")).asCurrency();
     return total;
 }

@@ -6,6 +6,8 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 
+#include <optional>
+
 namespace {
 
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
@@ -17,21 +19,26 @@ void aviso(const QString &texto)
     Untfuncoes::Mensagem(ATENCAO, texto);
 }
 
-QDate maiorDataCaixa(TMDCore &m)
+// The latest cash date (invalid when none); empty when the query failed (shown and logged).
+std::optional<QDate> maiorDataCaixa(TMDCore &m)
 {
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                {{"LOJ", m.iLojaPadrao}});
-    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
+    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                    {{"LOJ", m.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
 }
 
-bool diaPDV(TMDCore &m, const QDate &data, int pdv, const char *aberto)
+std::optional<bool> diaPDV(TMDCore &m, const QDate &data, int pdv, const char *aberto)
 {
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                               "AND PDV_CODIGO = :PDV AND CAI_ABERTO = :ABERTO"),
-                ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"PDV", pdv}, {"ABERTO", QString::fromLatin1(aberto)}});
-    return ds && !ds->IsEmpty();
+    if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                   "AND PDV_CODIGO = :PDV AND CAI_ABERTO = :ABERTO"),
+                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"PDV", pdv}, {"ABERTO", QString::fromLatin1(aberto)}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    return !ds->IsEmpty();
 }
 
 } // namespace
@@ -49,7 +56,10 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
         return false;
     }
     if (NenhumDiaAberto) {
-        const QDate ultima = maiorDataCaixa(m);
+        const std::optional<QDate> lida = maiorDataCaixa(m);
+        if (!lida)
+            return false; // the date cannot be checked
+        const QDate ultima = *lida;
         if (ultima.isValid() && ultima > DataAbertura) {
             aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + DataTexto(DataAbertura)
                   + QStringLiteral(") é inferior a última data (") + DataTexto(ultima)
@@ -73,7 +83,10 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
             return false;
         }
     } else {
-        const QDate ultima = maiorDataCaixa(m);
+        const std::optional<QDate> lida = maiorDataCaixa(m);
+        if (!lida)
+            return false;
+        const QDate ultima = *lida;
         if (ultima.isValid() && DataAbertura < ultima) {
             aviso(QStringLiteral("DATA INVÁLIDA.\rA data de abertura (") + DataTexto(DataAbertura)
                   + QStringLiteral(") é inferior a última data (") + DataTexto(ultima)
@@ -96,13 +109,17 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
         return true;
     bool ok = true;
     const QDate ontem = DataAbertura.addDays(-1);
-    if (diaPDV(m, ontem, PDV, "S")) {
+    const std::optional<bool> ontemAberto = diaPDV(m, ontem, PDV, "S");
+    const std::optional<bool> hojeEncerrado = diaPDV(m, DataAbertura, PDV, "N");
+    if (!ontemAberto || !hojeEncerrado)
+        return false;
+    if (*ontemAberto) {
         aviso(QStringLiteral("O DIA ") + DataTexto(ontem) + QStringLiteral(" NÃO FOI ENCERRADO PARA ESTE PDV.\r"
                                                                      "Portanto, realize o encerramento de dia desta data para o PDV ")
               + QString::number(PDV) + QStringLiteral("."));
         ok = false;
     }
-    if (diaPDV(m, DataAbertura, PDV, "N")) {
+    if (*hojeEncerrado) {
         aviso(QStringLiteral("DIA ENCERRADO PARA ESTE PDV.\rJá foi feito o encerramento de dia desta data para o PDV ")
               + QString::number(PDV) + QStringLiteral("."));
         ok = false;
@@ -113,7 +130,8 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
 bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 {
     TMDCore &m = Caixa::Modulo();
-    m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
+    // A failed query leaves Resultado closed: the caller tells it from "none open" by Active().
+    (void)m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
                                "G.FUN_NOME, O.FUN_NOME AS OPERADOR FROM CAIXA C "
                                "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
                                "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
@@ -128,10 +146,12 @@ bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
     MicroTerminal = false;
     TerminalGarcom = false;
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT PDV_CODIGO, PDV_MICROTERMINAL, PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV "
-                               "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}});
-    if (!ds || ds->IsEmpty()) {
+    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO, PDV_MICROTERMINAL, PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV "
+                                   "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+        != TMDDatabase::rsOk)
+        return false; // shown by the database layer
+    if (ds->IsEmpty()) {
         aviso(QStringLiteral("PDV não cadastrado."));
         return false;
     }
@@ -153,25 +173,33 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
         return QStringLiteral("1");
     TMDCore &m = Caixa::Modulo();
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
-                               "AND CAI_DATA = :DATA"),
-                ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}});
-    const qint64 ultima = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ULTIMA")).asInteger() : 0;
+    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                   "AND CAI_DATA = :DATA"),
+                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}})
+        != TMDDatabase::rsOk)
+        return QString(); // no number: the opening cannot be recorded
+    const qint64 ultima = !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ULTIMA")).asInteger() : 0;
     return QString::number(ultima + 1);
 }
 
 bool VerificarEncerramento(const QDate &Data, QString &Status)
 {
     TMDCore &m = Caixa::Modulo();
-    auto contar = [&](bool soFechados) {
+    auto contar = [&](bool soFechados) -> std::optional<qint64> {
         DataSetPtr ds;
-        m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
-                        + (soFechados ? QStringLiteral(" AND CAI_ABERTO = 'N'") : QString()),
-                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", Data}});
-        return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("QTD")).asInteger() : 0;
+        if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
+                            + (soFechados ? QStringLiteral(" AND CAI_ABERTO = 'N'") : QString()),
+                        ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", Data}})
+            != TMDDatabase::rsOk)
+            return std::nullopt;
+        return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("QTD")).asInteger() : 0;
     };
-    const qint64 total = contar(false);
-    const qint64 fechados = contar(true);
+    const std::optional<qint64> lidoTotal = contar(false);
+    const std::optional<qint64> lidoFechados = contar(true);
+    if (!lidoTotal || !lidoFechados)
+        return false;
+    const qint64 total = *lidoTotal;
+    const qint64 fechados = *lidoFechados;
     if (fechados == total - 1)
         Status = QStringLiteral("F");
     else if (fechados == 0)
@@ -189,9 +217,12 @@ void CarregarConfigLoja24Horas()
     if (!m.bCFG_LOJA24H)
         return;
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S'"), ds, 3,
-                {{"LOJ", m.iLojaPadrao}});
-    m.bCFG_LOJA24H = ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 1;
+    // A failed count keeps the setting off (the error was shown): one open day is the safe reading.
+    m.bCFG_LOJA24H = m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                "AND CAI_ABERTO = 'S'"),
+                                 ds, 3, {{"LOJ", m.iLojaPadrao}})
+                          == TMDDatabase::rsOk
+                      && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 1;
 }
 
 } // namespace Untfuncoes

@@ -23,13 +23,24 @@ bool repetir(TMDCore &m, const QString &sql, quint8 modo, const SqlParams &p, in
     }
 }
 
-// The item's registered unit value in the store (0 when not registered).
-Currency valorItem(TMDCore &m, int Loja, int Item)
+// The item's registered unit value in the store (0 when not registered); false when the query failed.
+bool valorItem(TMDCore &m, int Loja, int Item, Currency &valor)
 {
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), ds, 1,
-                {{"LOJ", Loja}, {"ITE", Item}});
-    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ITE_VALOR")).asCurrency() : Currency();
+    valor = Currency();
+    if (m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), ds,
+                    1, {{"LOJ", Loja}, {"ITE", Item}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (!ds->IsEmpty())
+        valor = ds->FieldByName(QStringLiteral("ITE_VALOR")).asCurrency();
+    return true;
+}
+
+void marcar(bool *ok, bool valor)
+{
+    if (ok)
+        *ok = valor;
 }
 
 } // namespace
@@ -50,7 +61,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
     }
     const QString dataTexto = Caixa::DataTexto(Data);
     DataSetPtr grupos;
-    m.Consultar(QStringLiteral(
+    if (m.Consultar(QStringLiteral(
                     "SELECT CASE WHEN COALESCE(VN.VNE_TIPONF, 'V') = 'S' THEN VNI.ITE_CODIGO ELSE VI.PRO_CODIGO END AS PRODUTO, "
                     "CAST(CASE WHEN COALESCE(VN.VNE_TIPONF, 'V') = 'S' THEN 1 ELSE VI.PNI_NIVEL END AS SMALLINT) AS NIVEL, "
                     "COALESCE(VN.VNE_TIPONF, 'V') AS TIPO, SUM(VI.VIT_QTDE) AS QTDE "
@@ -62,47 +73,60 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
                     "AND VN.VEN_CONTROLE = V.VEN_CONTROLE "
                     "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
                     "AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' GROUP BY 1, 2, 3"),
-                grupos, 1, {{"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}});
+                    grupos, 1, {{"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
+        != TMDDatabase::rsOk)
+        return false;
     for (grupos->First(); !grupos->Eof(); grupos->Next()) {
         const int produto = int(grupos->FieldByName(QStringLiteral("PRODUTO")).asInteger());
         const int nivel = int(grupos->FieldByName(QStringLiteral("NIVEL")).asInteger());
         const QString tipo = grupos->FieldByName(QStringLiteral("TIPO")).asString();
         const Currency qtde = grupos->FieldByName(QStringLiteral("QTDE")).asCurrency();
         if (tipo == QLatin1String("S")) {
-            AtualizarEstPosicao(Loja, depto, produto, QStringLiteral("S"), qtde, false, dataTexto, 0);
+            if (!AtualizarEstPosicao(Loja, depto, produto, QStringLiteral("S"), qtde, false, dataTexto, 0))
+                return false;
             continue;
         }
         DataSetPtr ficha;
-        m.Consultar(QStringLiteral("SELECT ITE_CODIGO, FCT_QTDE FROM FICHATECNICA WHERE LOJ_CODIGO = :LOJ "
-                                   "AND PRO_CODIGO = :PRO AND PNI_NIVEL = :NIV"),
-                    ficha, 1, {{"LOJ", Loja}, {"PRO", produto}, {"NIV", nivel}});
+        if (m.Consultar(QStringLiteral("SELECT ITE_CODIGO, FCT_QTDE FROM FICHATECNICA WHERE LOJ_CODIGO = :LOJ "
+                                       "AND PRO_CODIGO = :PRO AND PNI_NIVEL = :NIV"),
+                        ficha, 1, {{"LOJ", Loja}, {"PRO", produto}, {"NIV", nivel}})
+            != TMDDatabase::rsOk)
+            return false;
         for (ficha->First(); !ficha->Eof(); ficha->Next()) {
             const int item = int(ficha->FieldByName(QStringLiteral("ITE_CODIGO")).asInteger());
             const Currency q = qtde * ficha->FieldByName(QStringLiteral("FCT_QTDE")).asCurrency();
-            if (tipo == QLatin1String("E"))
-                AtualizarEstPosicao(Loja, depto, item, QStringLiteral("E"), q, false, dataTexto, 0);
-            else
-                LancarEstVenda(Loja, depto, PDV, Data, Abertura, item, q);
+            const bool ok = tipo == QLatin1String("E")
+                              ? AtualizarEstPosicao(Loja, depto, item, QStringLiteral("E"), q, false, dataTexto, 0)
+                              : LancarEstVenda(Loja, depto, PDV, Data, Abertura, item, q);
+            if (!ok)
+                return false;
         }
     }
-    m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F', CAI_EXPLICACAO = :EXP WHERE LOJ_CODIGO = :LOJ "
-                                 "AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE"),
-                  0, 1, {{"EXP", Explicacao}, {"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}});
-    return true;
+    return m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F', CAI_EXPLICACAO = :EXP WHERE LOJ_CODIGO = :LOJ "
+                                        "AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE"),
+                         0, 1, {{"EXP", Explicacao}, {"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
+        == TMDDatabase::rsOk;
 }
 
-void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde)
+bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde)
 {
     TMDCore &m = Caixa::Modulo();
     const SqlParams chave{{"LOJ", Loja}, {"DEP", Depto}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}, {"ITE", Item}};
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
-                               "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND ITE_CODIGO = :ITE"),
-                ds, 1, chave);
+    if (m.Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
+                                   "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND ITE_CODIGO = :ITE"),
+                    ds, 1, chave)
+        != TMDDatabase::rsOk)
+        return false;
     bool feito = false;
-    if (!ds || ds->IsEmpty()) {
-        const Currency valor = valorItem(m, Loja, Item);
-        const Currency custo = CalcCustoMedio(Loja, Depto, Item, Data);
+    if (ds->IsEmpty()) {
+        Currency valor;
+        bool custoLido = false;
+        if (!valorItem(m, Loja, Item, valor))
+            return false;
+        const Currency custo = CalcCustoMedio(Loja, Depto, Item, Data, &custoLido);
+        if (!custoLido)
+            return false;
         SqlParams p = chave;
         p.push_back({"QTD", Qtde});
         p.push_back({"VLR", valor});
@@ -122,8 +146,7 @@ void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
                                        "AND ITE_CODIGO = :ITE"),
                         0, p, iLimiteLancarEstVenda);
     }
-    if (feito)
-        AtualizarEstPosicao(Loja, Depto, Item, QStringLiteral("S"), Qtde, false, Caixa::DataTexto(Data), 0);
+    return feito && AtualizarEstPosicao(Loja, Depto, Item, QStringLiteral("S"), Qtde, false, Caixa::DataTexto(Data), 0);
 }
 
 bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
@@ -135,14 +158,19 @@ bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Cur
     const QDate data = QDate::fromString(Data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     SqlParams p{{"LOJ", Loja}, {"DEP", Depto}, {"ITE", Item}};
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT 1 FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND ITE_CODIGO = :ITE"),
-                ds, 1, p);
-    if (!ds || ds->IsEmpty()) {
+    if (m.Consultar(QStringLiteral("SELECT 1 FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND ITE_CODIGO = :ITE"),
+                    ds, 1, p)
+        != TMDDatabase::rsOk)
+        return false;
+    if (ds->IsEmpty()) {
         SqlParams pi = p;
         pi.push_back({"DATA", data});
-        m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE, POS_DATA) "
-                                     "VALUES (:LOJ, :DEP, :ITE, 0, :DATA)"),
-                      Transacao, 1, pi);
+        // Another terminal may create the row first (duplicate key): the update below then applies.
+        if (m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE, POS_DATA) "
+                                         "VALUES (:LOJ, :DEP, :ITE, 0, :DATA)"),
+                          Transacao, 1, pi)
+            == TMDDatabase::rsErro)
+            return false;
     }
     QString sql = Substituir ? QStringLiteral("UPDATE ESTPOSICAO SET POS_QTDE = :QTD")
                              : QStringLiteral("UPDATE ESTPOSICAO SET POS_QTDE = POS_QTDE + :QTD");
@@ -155,13 +183,14 @@ bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Cur
     return repetir(m, sql, Transacao, p, iLimiteAtualizarEstPosicao);
 }
 
-Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data)
+Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data, bool *ok)
 {
-    return CalcularCustoMedio(Loja, Depto, Item, QDate(Data.year(), Data.month(), 1), Data);
+    return CalcularCustoMedio(Loja, Depto, Item, QDate(Data.year(), Data.month(), 1), Data, ok);
 }
 
-Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim)
+Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim, bool *ok)
 {
+    marcar(ok, false);
     TMDCore &m = Caixa::Modulo();
     const QString depto = Depto > 0 ? QStringLiteral(" AND DPE_CODIGO = :DEP") : QString();
     auto comDepto = [&](SqlParams p) {
@@ -170,23 +199,30 @@ Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni,
         return p;
     };
     DataSetPtr ds;
-    m.Consultar(QStringLiteral("SELECT CAST(SUM(RCI_QTDE * RCI_VALOR) / NULLIF(SUM(RCI_QTDE), 0) AS NUMERIC(12,2)) AS CUSTO "
+    if (m.Consultar(QStringLiteral("SELECT CAST(SUM(RCI_QTDE * RCI_VALOR) / NULLIF(SUM(RCI_QTDE), 0) AS NUMERIC(12,2)) AS CUSTO "
                                "FROM ESTRECEBIMENTOITEM WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE "
                                "AND REC_DATA BETWEEN :INI AND :FIM")
                     + depto,
-                ds, 1, comDepto({{"LOJ", Loja}, {"ITE", Item}, {"INI", DataIni}, {"FIM", DataFim}}));
-    Currency custo = ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CUSTO")).asCurrency() : Currency();
-    if (custo > Currency())
+                    ds, 1, comDepto({{"LOJ", Loja}, {"ITE", Item}, {"INI", DataIni}, {"FIM", DataFim}}))
+        != TMDDatabase::rsOk)
+        return Currency();
+    Currency custo = !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CUSTO")).asCurrency() : Currency();
+    if (custo > Currency()) {
+        marcar(ok, true);
         return custo;
+    }
     DataSetPtr cont;
-    m.Consultar(QStringLiteral("SELECT CAST(AVG(CTI_VALOR) AS NUMERIC(15,4)) AS CUSTO FROM ESTCONTAGEMINICIAL "
+    if (m.Consultar(QStringLiteral("SELECT CAST(AVG(CTI_VALOR) AS NUMERIC(15,4)) AS CUSTO FROM ESTCONTAGEMINICIAL "
                                "WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE AND CTI_REFERENCIA = :REF")
                     + depto,
-                cont, 1, comDepto({{"LOJ", Loja}, {"ITE", Item}, {"REF", QDate(DataIni.year(), DataIni.month(), 1)}}));
-    custo = cont && !cont->IsEmpty() ? cont->FieldByName(QStringLiteral("CUSTO")).asCurrency() : Currency();
-    if (custo > Currency())
-        return custo;
-    return valorItem(m, Loja, Item);
+                    cont, 1, comDepto({{"LOJ", Loja}, {"ITE", Item}, {"REF", QDate(DataIni.year(), DataIni.month(), 1)}}))
+        != TMDDatabase::rsOk)
+        return Currency();
+    custo = !cont->IsEmpty() ? cont->FieldByName(QStringLiteral("CUSTO")).asCurrency() : Currency();
+    if (custo <= Currency() && !valorItem(m, Loja, Item, custo))
+        return Currency();
+    marcar(ok, true);
+    return custo;
 }
 
 } // namespace Untfuncoes

@@ -9,14 +9,17 @@
 namespace Untfuncoes {
 
 // Explodes the opening's sales into ingredients, posts them and marks the opening "F"; all in
-// the caller's main transaction. False (nothing written) without a stock department.
-bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao);
-void LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde);
+// the caller's main transaction. False (nothing written) without a stock department; false when a
+// statement failed (the caller rolls back).
+[[nodiscard]] bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao);
+// False when a statement failed (the caller rolls back).
+[[nodiscard]] bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde);
 // Tipo "S" subtracts; Substituir sets the position; Data "dd/mm/yyyy" or empty.
-bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
-                         const QString &Data, quint8 Transacao);
-Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data);
-Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim);
+[[nodiscard]] bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
+                                       const QString &Data, quint8 Transacao);
+// The average cost; with ok, *ok says whether every look-up succeeded (0 is returned when one failed).
+Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data, bool *ok = nullptr);
+Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim, bool *ok = nullptr);
 
 // Seconds to keep retrying a posting or a position held by another terminal.
 extern int iLimiteLancarEstVenda;

@@ -4,6 +4,7 @@
 #include "cash/RelogioCaixa.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
+#include "core/db/TransacaoEscopo.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -24,10 +25,10 @@ void logQueda(const QString &texto)
     md().GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
 }
 
-// Ends the recovery after a printer failure: nothing kept, the message logged and maybe shown.
+// Ends the recovery after a printer failure: nothing kept (the caller's transaction scope rolls
+// back), the message logged and maybe shown.
 bool falhar(bool exibir, const QString &texto)
 {
-    md().CancelarTransacao(3);
     logQueda(QStringLiteral("TratarQuedaSistema: ExibirMsg = ") + QString::fromLatin1(exibir ? "True" : "False")
              + QStringLiteral(" Mensagem: ") + texto);
     if (exibir)
@@ -50,8 +51,25 @@ QDate dataJournal(const QString &s)
     return QDate::fromString(s.trimmed(), QStringLiteral("yyyy/MM/dd"));
 }
 
-// The fee added as an item by an interrupted finishing goes back to the sale-mode row.
-void devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
+// A statement of the recovery on component 3; false when the database refused it (already
+// shown and logged there).
+bool gravar(TMD &m, const QString &sql, const SqlParams &p)
+{
+    return m.ExecutarSQL(sql, 0, 3, p) == TMDDatabase::rsOk;
+}
+
+// A read whose failure stops the recovery (a missing answer would change what it does).
+bool ler(TMD &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
+{
+    if (m.Consultar(sql, ds, 3, p) == TMDDatabase::rsOk)
+        return true;
+    logQueda(QStringLiteral("TratarQuedaSistema: falha na leitura: ") + sql);
+    return false;
+}
+
+// The fee added as an item by an interrupted finishing goes back to the sale-mode row; false when
+// a statement failed.
+bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
 {
     const int tipo = inteiro(d.VEN_TIPOVENDA);
     QString cfgProduto, cfgTipo, tabela, coluna;
@@ -71,26 +89,28 @@ void devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
         tabela = QStringLiteral("VENDACARTAO");
         coluna = QStringLiteral("VCA_VLRTXSERV");
     } else {
-        return;
+        return true;
     }
     if (m.LerConfiguracao(cfgTipo) != QLatin1String("P") || !isPlainIdentifier(tabela) || !isPlainIdentifier(coluna))
-        return;
+        return true;
     const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
     if (tipo == 2) {
         DataSetPtr del;
-        m.Consultar(QStringLiteral("SELECT VDE_PREPEDIDO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+        if (!ler(m, QStringLiteral("SELECT VDE_PREPEDIDO FROM VENDADELIVERY WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                    "AND VEN_CONTROLE = :VEN"),
-                    del, 3, chave);
-        if (del && !del->IsEmpty() && !del->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().isEmpty())
-            return;
+                 del, chave))
+            return false;
+        if (!del->IsEmpty() && !del->FieldByName(QStringLiteral("VDE_PREPEDIDO")).asString().trimmed().isEmpty())
+            return true;
     }
     SqlParams pItem = chave;
     pItem.push_back({"PRO", int(m.LerConfiguracaoInt(cfgProduto))});
     DataSetPtr itens;
-    m.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, VIT_VLRUNIT FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO, VIT_VLRUNIT FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                "AND VEN_CONTROLE = :VEN AND PRO_CODIGO = :PRO AND VIT_CANCITEM = 'N' ORDER BY VIT_NUMLANCTO"),
-                itens, 3, pItem);
-    const bool temItem = itens && !itens->IsEmpty();
+             itens, pItem))
+        return false;
+    const bool temItem = !itens->IsEmpty();
     if (temItem || tipo == 4) {
         SqlValue valor; // null for a tab card, or when the price is not above 0
         if (tipo != 4 && temItem) {
@@ -100,21 +120,24 @@ void devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
         }
         SqlParams p = chave;
         p.push_back({"VLR", valor});
-        m.ExecutarSQL(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna
-                          + QStringLiteral(" = :VLR WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
-                      0, 3, p);
+        if (!gravar(m, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + coluna
+                           + QStringLiteral(" = :VLR WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                    p))
+            return false;
     }
     if (temItem) {
         SqlParams p = chave;
         p.push_back({"NUM", int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())});
-        m.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CF = 'N', VIT_CANCELADO = 'S', VIT_CANCITEM = 'S' "
-                                     "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
-                      0, 3, p);
+        return gravar(m, QStringLiteral("UPDATE VENDAITEM SET VIT_CF = 'N', VIT_CANCELADO = 'S', VIT_CANCITEM = 'S' "
+                                        "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                      p);
     }
+    return true;
 }
 
 // Voids the half-made sales of the date: counter sales left "A", delivery and tab-card sales "T".
-void anularVendas(TMD &m, const QDate &data, int pdv)
+// False when a statement failed.
+bool anularVendas(TMD &m, const QDate &data, int pdv)
 {
     SqlParams p{{"LOJ", m.iLojaPadrao}, {"DATA", data}};
     QString sql = QStringLiteral("SELECT VEN_CONTROLE, VEN_TIPOVENDA, PDV_CODIGO, CAI_ABERTURA FROM VENDA WHERE LOJ_CODIGO = :LOJ "
@@ -125,40 +148,47 @@ void anularVendas(TMD &m, const QDate &data, int pdv)
         p.push_back({"PDV", pdv});
     }
     DataSetPtr vendas;
-    m.Consultar(sql, vendas, 3, p);
+    if (!ler(m, sql, vendas, p))
+        return false;
     for (vendas->First(); !vendas->Eof(); vendas->Next()) {
         const int controle = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
         const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
         const QString hora = Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss"));
         DataSetPtr itens;
-        m.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+        if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                    "AND VEN_CONTROLE = :VEN AND VIT_CANCELADO = 'N'"),
-                    itens, 3, chave);
+                 itens, chave))
+            return false;
         for (itens->First(); !itens->Eof(); itens->Next()) {
             SqlParams pi = chave;
             pi.push_back({"NUM", int(itens->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())});
-            m.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                         "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
-                          0, 3, pi);
+            if (!gravar(m, QStringLiteral("UPDATE VENDAITEM SET VIT_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                          "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                        pi))
+                return false;
             pi.push_back({"PDV", vendas->FieldByName(QStringLiteral("PDV_CODIGO"))});
             pi.push_back({"ABE", vendas->FieldByName(QStringLiteral("CAI_ABERTURA"))});
             pi.push_back({"HORA", QTime::fromString(hora, QStringLiteral("HH:mm:ss"))});
-            m.ExecutarSQL(QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
-                                         "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) VALUES (:LOJ, :DATA, "
-                                         ":VEN, :NUM, :PDV, :ABE, :HORA, 'SISTEMA', 'SISTEMA', 'Q')"),
-                          0, 3, pi);
+            if (!gravar(m, QStringLiteral("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_PDV, "
+                                          "CCI_ABERTURA, CCI_HORA, CCI_USUOPERADOR, CCI_USUGERENTE, CCI_MOMENTO) VALUES (:LOJ, :DATA, "
+                                          ":VEN, :NUM, :PDV, :ABE, :HORA, 'SISTEMA', 'SISTEMA', 'Q')"),
+                        pi))
+                return false;
         }
-        m.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                     "AND VEN_CONTROLE = :VEN"),
-                      0, 3, chave);
-        if (vendas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 4)
-            m.ExecutarSQL(QStringLiteral("UPDATE VENDA V SET V.VEN_SITUACAO = 'C' WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA "
+        if (!gravar(m, QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                      "AND VEN_CONTROLE = :VEN"),
+                    chave))
+            return false;
+        if (vendas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 4
+            && !gravar(m, QStringLiteral("UPDATE VENDA V SET V.VEN_SITUACAO = 'C' WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA "
                                          "AND EXISTS (SELECT 1 FROM VENDACARTAO C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO "
                                          "AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
                                          "AND C.VCA_CONTROLE_PRINCIPAL = (SELECT P.VCA_CONTROLE FROM VENDACARTAO P "
                                          "WHERE P.LOJ_CODIGO = :LOJ AND P.CAI_DATA = :DATA AND P.VEN_CONTROLE = :VEN))"),
-                          0, 3, chave);
+                       chave))
+            return false;
     }
+    return true;
 }
 
 } // namespace
@@ -176,7 +206,11 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     TMD &m = md();
     ECFCaixa &ecf = ECFCaixa::atual();
     QuedaServicos &srv = QuedaServicos::instancia();
-    m.IniciarTransacao(3);
+    TransacaoEscopo tr(m, 3); // rolled back by every early return below
+    auto pararGravacao = [&] {
+        logQueda(QStringLiteral("TratarQuedaSistema: falha ao gravar no banco de dados; nada foi gravado."));
+        return false;
+    };
     bool excluir = false;
     int etapa = 0;
     Untmd::tDadosControleOperacao d;
@@ -188,9 +222,10 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")
             && srv.carregarCupomSiTef) {
             DataSetPtr v;
-            m.Consultar(QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
-                        v, 3, chave);
-            srv.carregarCupomSiTef(v && !v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString(),
+            if (!ler(m, QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                     v, chave))
+                return pararGravacao();
+            srv.carregarCupomSiTef(!v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString(),
                                    Caixa::Agora());
         }
         ecf.PDVAtualizarGT(QStringLiteral("S"));
@@ -203,17 +238,20 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 SqlParams p = chave;
                 p.push_back({"NUM", inteiro(d.VendaItem.VIT_NUMLANCTO)});
                 DataSetPtr item;
+                bool lido;
                 if (etapa == 1)
-                    m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                               "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
-                                item, 3, p);
+                    lido = ler(m, QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM"),
+                               item, p);
                 else {
                     p.push_back({"TEN", inteiro(d.CVA_TENTATIVA)});
-                    m.Consultar(QStringLiteral("SELECT 1 FROM CANCVENDAITEMAUX WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                               "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM AND CVA_TENTATIVA = :TEN"),
-                                item, 3, p);
+                    lido = ler(m, QStringLiteral("SELECT 1 FROM CANCVENDAITEMAUX WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN AND VIT_NUMLANCTO = :NUM AND CVA_TENTATIVA = :TEN"),
+                               item, p);
                 }
-                const bool existeItem = item && !item->IsEmpty();
+                if (!lido) // "not found" would insert the item a second time
+                    return pararGravacao();
+                const bool existeItem = !item->IsEmpty();
                 logQueda(QStringLiteral("TratarQuedaSistema: bExisteItemBD = ") + QString::fromLatin1(existeItem ? "True" : "False"));
                 if (!existeItem) {
                     int ultimo = 0;
@@ -221,7 +259,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                         return falhar(ExibirMsg, MSG_CUPOM);
                     if (ultimo == inteiro(d.VendaItem.VIT_NUMLANCTOF)) {
                         logQueda(QStringLiteral("TratarQuedaSistema: será incluído o item no BD: MD.IncluirVendaItemControleOperacao"));
-                        m.IncluirVendaItemControleOperacao(d, 0, 3);
+                        if (!m.IncluirVendaItemControleOperacao(d, 0, 3))
+                            return pararGravacao();
                     } else {
                         logQueda(QStringLiteral("TratarQuedaSistema: não será incluído o item no BD"));
                     }
@@ -244,7 +283,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             logQueda(QStringLiteral("TratarQuedaSistema: COO do ECF = ") + coo + QStringLiteral(" dDadosControleOperacao.COO = ") + d.COO);
             if (inteiro(coo) == inteiro(d.COO)) {
                 if (ecf.CancelarCupom(QStringLiteral("0"))) {
-                    m.TratarControleOperacaoCancelamento(d, QString(), 3);
+                    if (!m.TratarControleOperacaoCancelamento(d, QString(), 3))
+                        return pararGravacao();
                     logQueda(QStringLiteral("TratarQuedaSistema: cancelou o cupom fiscal e vai chamar a função: "
                                             "MD.TratarControleOperacaoCancelamento"));
                 } else {
@@ -253,7 +293,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             } else {
                 logQueda(QStringLiteral("TratarQuedaSistema: COO diferente"));
                 ecf.CancelarCupom(QStringLiteral("0"));
-                m.TratarControleOperacaoCancelamento(d, QString(), 3);
+                if (!m.TratarControleOperacaoCancelamento(d, QString(), 3))
+                    return pararGravacao();
             }
             excluir = true;
             break;
@@ -262,10 +303,11 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             if (!ecf.VerificaECFLigado())
                 return falhar(ExibirMsg, MSG_CUPOM);
             DataSetPtr v;
-            m.Consultar(QStringLiteral("SELECT VEN_TIPOVENDA, VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+            if (!ler(m, QStringLiteral("SELECT VEN_TIPOVENDA, VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                        "AND VEN_CONTROLE = :VEN"),
-                        v, 3, chave);
-            if (v && !v->IsEmpty()) {
+                     v, chave))
+                return pararGravacao();
+            if (!v->IsEmpty()) {
                 const qint64 tipo = v->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger();
                 const QString sit = v->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
                 QString nova;
@@ -279,9 +321,10 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 if (!nova.isEmpty()) {
                     SqlParams p = chave;
                     p.push_back({"SIT", nova});
-                    m.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                 "AND VEN_CONTROLE = :VEN"),
-                                  0, 3, p);
+                    if (!gravar(m, QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                  "AND VEN_CONTROLE = :VEN"),
+                                p))
+                        return pararGravacao();
                     logQueda(QStringLiteral("TratarQuedaSistema: Atualizou VEN_SITUACAO = ") + nova);
                 }
             }
@@ -294,7 +337,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         case 7: {
             const bool sitef = m.sTEF_SITEF == QLatin1String("S");
             if (m.bTEF_DEDICADO || !m.gb_SISTHMLGTEF || sitef) {
-                m.TratarControleOperacaoFinalizarVenda(d, 0, 3);
+                if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
+                    return pararGravacao();
                 if (!m.gb_SISTHMLGTEF) {
                     if (srv.confirmarDTef)
                         srv.confirmarDTef();
@@ -317,7 +361,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     logQueda(QStringLiteral("TratarQuedaSistema: conseguiu cancelar o cupom fiscal"));
                 } else {
                     logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal. A venda será efetivada."));
-                    m.TratarControleOperacaoFinalizarVenda(d, 0, 3);
+                    if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
+                        return pararGravacao();
                 }
             }
             excluir = true;
@@ -350,10 +395,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 proximaEtapa(10);
             }
             DataSetPtr impr;
-            m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
-                                       "AND COALESCE(VIT_IMPR, 'N') <> 'S'"),
-                        impr, 3, chave);
-            if (impr && !impr->IsEmpty() && srv.imprimirDepto)
+            // A failed read only skips the reprint of the production tickets (shown and logged).
+            const bool lido = m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                         "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S'"),
+                                          impr, 3, chave)
+                              == TMDDatabase::rsOk;
+            if (lido && !impr->IsEmpty() && srv.imprimirDepto)
                 srv.imprimirDepto(false, false, true);
             m.FecharVenda();
             excluir = true;
@@ -362,11 +409,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         default:
             break;
         }
-        if ((etapa >= 3 && etapa <= 7) || etapa == 11)
-            devolverTaxa(m, d);
+        if (((etapa >= 3 && etapa <= 7) || etapa == 11) && !devolverTaxa(m, d))
+            return pararGravacao();
     }
-    anularVendas(m, DataCaixa, PDV);
-    m.ConfirmarTransacao(3);
+    if (!anularVendas(m, DataCaixa, PDV))
+        return pararGravacao();
+    tr.confirmar();
     if (PDV > 0 && excluir && m.ExisteControleOperacao())
         m.ExcluirControleOperacao();
     return true;

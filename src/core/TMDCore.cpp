@@ -183,6 +183,9 @@ void TMDCore::CarregarConfiguracao()
         return;
     try {
         g.carregarDadosArquPAF(*this);
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The identification data are optional at this point (the fiscal menu checks them again);
+        // the fault is logged.
+        GravarLogTXT(QStringLiteral("Erro ao carregar os dados do PAF-ECF: ") + QString::fromUtf8(e.what()));
     }
 }

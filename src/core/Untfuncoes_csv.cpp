@@ -41,8 +41,8 @@ QString fieldText(const DataSet &d, int i, const QString &numberMask, bool useMa
 
 void GerarArquivoCSV(DataSet &Dados, const QString &Caminho, const QString &NomeArquivo)
 {
-    if (!Dados.Active())
-        Dados.Open();
+    if (!Dados.Active() && !Dados.Open())
+        throw std::runtime_error("Os dados do arquivo CSV não estão disponíveis.");
     const QFileInfo fi(Caminho);
     QString target;
     if (fi.isDir() || Caminho.endsWith(QLatin1Char('/')) || Caminho.endsWith(QLatin1Char('\\')))

@@ -207,7 +207,11 @@ void ArquivoImpressao::abandonar()
     std::unique_ptr<SaidaImpressao> s = std::move(m_saida);
     try {
         s->fechar();
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The job is being thrown away (its file removed below); the fault that stopped it was
+        // already reported, this one only goes to the log.
+        if (TMDCore *m = TMDCore::instancia())
+            m->GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
     }
     if (!nomeArquivo.isEmpty())
         QFile::remove(nomeArquivo);

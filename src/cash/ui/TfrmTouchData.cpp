@@ -29,9 +29,11 @@ void verificarLoja()
     if (!m || !m->conectado())
         return;
     DataSetPtr loja;
-    m->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
-                 {{"LOJ", m->iLojaPadrao}});
-    if (!loja || loja->IsEmpty())
+    if (m->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
+                     {{"LOJ", m->iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return; // the error was shown; the dialog opens anyway
+    if (loja->IsEmpty())
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A loja padrão não está cadastrada."));
 }
 

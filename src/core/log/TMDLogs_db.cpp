@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 
 #include <QDateTime>
+#include <QThread>
 
 namespace {
 
@@ -66,10 +67,7 @@ void TMDLogs::GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const 
         tr->commit();
     } catch (const std::exception &e) {
         const auto *fb = dynamic_cast<const FbError *>(&e);
-        try {
-            tr->rollback();
-        } catch (const std::exception &) {
-        }
+        tr.reset(); // rolls back; a failure there is part of the same fault, reported below
         GravarLogTXT(QStringLiteral("Erro ao gravar no MendroLog.fdb ")
                      + (fb ? fb->message() : QString::fromUtf8(e.what())) + QStringLiteral("\rSQL = ") + sqlComValores);
     }
@@ -97,21 +95,43 @@ bool TMDLogs::InsereLogAlteracao(int VEN_CONTROLE, const QDate &CAI_DATA)
         GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: sem conexão com o banco de dados."));
         return false;
     }
-    try {
-        FbAttachment *att = m_bancoLogs.ibdConexao();
-        auto tr = att->startTransaction();
-        att->execute(*tr, sql,
-                     {{QStringLiteral("LOJ_CODIGO"), m_idLogs.iLOJ_CODIGO},
-                      {QStringLiteral("VLA_DATA"), dia},
-                      {QStringLiteral("CAI_DATA"), CAI_DATA},
-                      {QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE}});
-        tr->commit();
-        return true;
-    } catch (const FbError &e) {
-        // Already marked today, by this terminal or by another one at the same moment.
-        if (e.isUniqueViolation() || e.isLockConflict())
-            return true;
-        GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: ") + e.message());
-        return false;
+    // Another terminal may be inserting the same mark and not have committed yet (the engine then
+    // answers with a lock conflict or with the duplicate key): its row may still be rolled back,
+    // so the mark counts as recorded only once it is seen committed. Try again for a short while.
+    static const QString sqlExiste = QStringLiteral(
+        "SELECT 1 FROM VENDALOGALTERACAO WHERE LOJ_CODIGO = :LOJ_CODIGO AND VLA_DATA = :VLA_DATA "
+        "AND CAI_DATA = :CAI_DATA AND VEN_CONTROLE = :VEN_CONTROLE");
+    const SqlParams chave{{QStringLiteral("LOJ_CODIGO"), m_idLogs.iLOJ_CODIGO},
+                          {QStringLiteral("VLA_DATA"), dia},
+                          {QStringLiteral("CAI_DATA"), CAI_DATA},
+                          {QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE}};
+    constexpr int Tentativas = 20;
+    constexpr unsigned long EsperaMs = 50;
+    FbAttachment *att = m_bancoLogs.ibdConexao();
+    for (int tentativa = 1;; ++tentativa) {
+        try {
+            auto tr = att->startTransaction();
+            try {
+                att->execute(*tr, sql, chave);
+                tr->commit();
+                return true;
+            } catch (const FbError &e) {
+                if (!e.isUniqueViolation() && !e.isLockConflict())
+                    throw;
+                if (e.isUniqueViolation() && !e.isLockConflict() && !att->query(*tr, sqlExiste, chave)->IsEmpty())
+                    return true; // already marked today, by this terminal or another one
+            }
+            if (tentativa >= Tentativas) {
+                GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: a marca da venda %1 está presa por outra "
+                                            "transação.")
+                                 .arg(VEN_CONTROLE));
+                return false;
+            }
+            tr.reset();
+            QThread::msleep(EsperaMs);
+        } catch (const FbError &e) {
+            GravarLogTXT(QStringLiteral("Erro na função InsereLogAlteracao: ") + e.message());
+            return false;
+        }
     }
 }

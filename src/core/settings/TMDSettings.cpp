@@ -4,6 +4,7 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
 
 namespace {
 bool flagS(const SqlValue &v)
@@ -82,23 +83,22 @@ bool TMDSettings::SalvarConfigGeral()
     if (alterados.empty())
         return true;
     const quint8 c = TMDDatabase::ibtAuxiliar;
-    m_db.IniciarTransacao(c);
+    TransacaoEscopo tr(m_db, c);
     for (const auto &campo : alterados) {
         const SqlParams p{{"LOJ_CODIGO", m_id.iLOJ_CODIGO}, {"CHAVE", campo.nome},
                           {"VALOR", campo.valor.isNull() ? SqlValue() : SqlValue(campo.valor.asString())}};
         if (m_db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                             "VALUES (:LOJ_CODIGO, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                              0, c, p)
-            != TMDDatabase::rsOk) {
-            m_db.CancelarTransacao(c);
-            return false;
-        }
+            != TMDDatabase::rsOk)
+            return false; // rolled back by the scope
     }
     try {
-        m_db.ConfirmarTransacao(c);
+        tr.confirmar();
     } catch (const FbError &e) {
-        m_db.TratarErro(e, QStringLiteral("SalvarConfigGeral"), QString());
-        m_db.CancelarTransacao(c);
+        // Shown and logged here; the settings stay unsaved (rolled back by the scope) and the
+        // screen keeps them for another try.
+        (void)m_db.TratarErro(e, QStringLiteral("SalvarConfigGeral"), QString());
         return false;
     }
     cdsConfiguracoes.marcarGravado();

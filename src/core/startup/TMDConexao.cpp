@@ -81,7 +81,10 @@ bool TMDConexao::AlterarDatabase(bool local)
     bBancoLocal = anterior;
     try {
         m_db.abrirConexao(anterior ? paramsLocal : paramsServidor);
-    } catch (const FbError &) {
+    } catch (const FbError &e) {
+        // The caller hears "false" already; this second failure only goes to the log.
+        if (m_db.aoGravarLogErro)
+            m_db.aoGravarLogErro(QStringLiteral("Erro ao voltar ao banco de dados anterior: ") + e.message());
     }
     return false;
 }

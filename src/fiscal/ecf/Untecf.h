@@ -116,7 +116,8 @@ bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool N
 bool DiaAbertoECF(int Modelo, bool &DiaAberto);
 bool ValidarAbrirDiaECF(int Modelo);
 bool ZPendente(int Modelo, bool &Pendente);
-void AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento);
+// False when the UPDATE failed (shown and logged by the database layer).
+bool AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento);
 bool VendaBruta(int Modelo, QString &Valor, bool Analisar);
 bool VendaBrutaDiariaUltimaRZ(int Modelo, QString &Valor);
 bool DataMovimentoUltimaReducaoZ(int Modelo, QString &Data);
@@ -137,7 +138,8 @@ bool ValidacaoECF(bool PerguntarNovamente, bool SemEfeito);
 bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel);
 void AtualizarGT(int Modelo, bool SemEfeito);
 void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bool Incluir);
-void PDVAtualizarGT(const QString &Valor);
+// False when the UPDATE failed (shown and logged by the database layer).
+bool PDVAtualizarGT(const QString &Valor);
 bool PDVAtualizarGTMarcado();
 // The grand total as the file keeps it: the printer's digits as cents, "0.00" with the comma.
 QString FormatarGT(const QString &GTImpressora);

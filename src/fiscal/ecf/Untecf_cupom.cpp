@@ -175,7 +175,10 @@ void linhaTributos(QStringList &rodape, const QString &DescAcres, const QString 
         } else {
             rodape << primeira << resto;
         }
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The tax line is a courtesy of the footer: the coupon goes on without it, the fault is logged.
+        logPDV(QStringLiteral("ECF"), QStringLiteral("Erro ao calcular a linha de tributos do cupom: ")
+                                          + QString::fromUtf8(e.what()));
     }
 }
 
@@ -205,7 +208,10 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
             const QString v = valor(QStringLiteral("711-%1 ").arg(i, 3, 10, QLatin1Char('0')));
             linhas << (v.size() >= 2 ? v.mid(1, v.size() - 2) : QString());
         }
-    } catch (...) {
+    } catch (const std::exception &e) {
+        // The reduced receipt then goes without the card lines; the fault is logged.
+        logPDV(QStringLiteral("ECF"), QStringLiteral("Erro ao montar a via reduzida do comprovante TEF: ")
+                                          + QString::fromUtf8(e.what()));
         linhas.clear();
     }
     return linhas;
@@ -264,8 +270,8 @@ bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool Verif
                            [&] { return B::Bem1_CancelarCupom(VerificarStatus, ExibirMensagem); });
     if (!ok)
         return false;
-    if (!NaoRegistrar)
-        Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString());
+    if (!NaoRegistrar && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString()))
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06"), QStringLiteral("CN"));
     AtualizarGT(Modelo, VerificarStatus);
     return true;
 }

@@ -73,7 +73,9 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     DataMovimento = mov.trimmed();
     if (dataMov != m.dtDataMovimentoECF.date()) {
         m.dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
-        AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF);
+        // The stored copy of the printer's date (shown when it fails) is written again at the next check.
+        if (!AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF))
+            logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("Data de movimento do ECF não gravada no cadastro."));
     }
     if (dataMov != m.dCAI_DATA) {
         aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + m.dCAI_DATA.toString(fd)
@@ -84,10 +86,11 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     return true;
 }
 
-void AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento)
+bool AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento)
 {
-    md().ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
-                     TMDDatabase::ibtAuxiliar, {{"DATA", DataMovimento.date()}, {"SERIE", NumSerie.trimmed()}});
+    return md().ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
+                     TMDDatabase::ibtAuxiliar, {{"DATA", DataMovimento.date()}, {"SERIE", NumSerie.trimmed()}})
+        == TMDDatabase::rsOk;
 }
 
 bool DiaAbertoECF(int Modelo, bool &DiaAberto)

@@ -103,23 +103,32 @@ bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArqu
     }
 }
 
+void registroNaoGravado(int Modelo, const QString &registro, const QString &Tipo)
+{
+    // The document itself was printed; the legal register's row is missing and the log says so
+    // (a database error was already shown by the database layer).
+    logECF(Modelo, QStringLiteral("ECFR06"),
+           QStringLiteral("Registro %1 do documento %2 não foi gravado.").arg(registro, Tipo));
+}
+
 void finalizarDocumento(int Modelo)
 {
     QString coo, data, hora;
-    if (!NumeroCupom(Modelo, coo))
-        return;
-    if (DataHoraImpressora(Modelo, data, hora, false))
-        Untpafecf::FinalizarECFR06(Modelo, coo, data, hora);
+    if (!NumeroCupom(Modelo, coo) || !DataHoraImpressora(Modelo, data, hora, false)
+        || !Untpafecf::FinalizarECFR06(Modelo, coo, data, hora))
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06 (finalização)"), coo);
 }
 
 void registrarDocumento(int Modelo, const QString &Tipo, const QString &GNF)
 {
     QString coo;
-    NumeroCupom(Modelo, coo);
-    Untpafecf::RegistrarECFR06(Modelo, Tipo, coo, GNF);
+    if (!NumeroCupom(Modelo, coo) || !Untpafecf::RegistrarECFR06(Modelo, Tipo, coo, GNF)) {
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06"), Tipo);
+        return;
+    }
     QString data, hora;
-    if (DataHoraImpressora(Modelo, data, hora, false))
-        Untpafecf::FinalizarECFR06(Modelo, coo, data, hora);
+    if (!DataHoraImpressora(Modelo, data, hora, false) || !Untpafecf::FinalizarECFR06(Modelo, coo, data, hora))
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06 (finalização)"), Tipo);
 }
 
 qint64 centavos(const QString &texto)

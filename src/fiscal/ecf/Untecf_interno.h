@@ -22,6 +22,8 @@ void aviso(const QString &titulo, const QString &texto);
 // A line of the terminal's daily log.
 void logPDV(const QString &categoria, const QString &texto);
 void logECF(int Modelo, const QString &funcao, const QString &texto);
+// A legal-register row that could not be written for a printed document: logged.
+void registroNaoGravado(int Modelo, const QString &registro, const QString &Tipo);
 
 // The route of an operation; tells the observer when a driver is to be called.
 Rota despachar(Operacao op, int Modelo);

@@ -74,8 +74,8 @@ bool AbrirRelGerencial(int Modelo)
         ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial4200(); });
     else
         ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial(); });
-    if (ok)
-        Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("RG"), QString(), QString());
+    if (ok && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("RG"), QString(), QString()))
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06"), QStringLiteral("RG"));
     return ok;
 }
 
@@ -84,7 +84,8 @@ bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &T
     const bool ok = chamar(Operacao::AbrirRelGerencialMFD, Modelo, [&] {
         return Modelo == 4 ? B::Bem1_AbrirRelGerencial() : B::Bem1_MFD_AbrirRelGerencial(Relatorio);
     });
-    Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString());
+    if (!Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString()))
+        registroNaoGravado(Modelo, QStringLiteral("ECFR06"), Tipo);
     const GanchosECF &g = GanchosECF::instancia();
     if (ok && md().gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
         g.atualizarEstPosicaoDiaAnt(md().iLojaPadrao);

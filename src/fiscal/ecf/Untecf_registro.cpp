@@ -31,16 +31,18 @@ void marcar(const QString &gtImpressora, const QString &gtArquivo)
     logPDV(QStringLiteral("ValidacaoECF"),
            QStringLiteral("AtualizarGT: Marcar PDV para atualizar GT na próxima tentativa. GT retornado do ECF: ")
                + gtImpressora + QStringLiteral(" Valor do GT no arquivo ECF.INI: ") + gtArquivo);
-    PDVAtualizarGT(QStringLiteral("S"));
+    if (!PDVAtualizarGT(QStringLiteral("S"))) // shown by the database layer; the next check marks it again
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: não foi possível marcar o PDV."));
 }
 
 } // namespace
 
-void PDVAtualizarGT(const QString &Valor)
+bool PDVAtualizarGT(const QString &Valor)
 {
     TMDCore &m = md();
-    m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                  3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}});
+    return m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                  3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+        == TMDDatabase::rsOk;
 }
 
 bool PDVAtualizarGTMarcado()
@@ -92,8 +94,9 @@ void AtualizarGT(int Modelo, bool SemEfeito)
     else
         linhas[0] = nova;
     arquivo::gravar(caminho, linhas);
-    if (PDVAtualizarGTMarcado())
-        PDVAtualizarGT(QStringLiteral("N"));
+    // A mark that cannot be cleared (shown) only makes the next check compare the GT again.
+    if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
 }
 
 void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bool Incluir)
@@ -127,8 +130,9 @@ void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bo
                         linhas << l;
                     } else {
                         linhas << arquivo::serieDe(l) + gtImpressora;
-                        if (PDVAtualizarGTMarcado())
-                            PDVAtualizarGT(QStringLiteral("N"));
+                        if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
+                            logPDV(QStringLiteral("ValidacaoECF"),
+                                   QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
                     }
                     continue;
                 }

@@ -4,6 +4,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_text.h"
+#include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
 
 #include <QTime>
@@ -22,16 +23,19 @@ QString serie20(const QString &s)
     return Untfuncoes::AcertaTexto(s, QLatin1Char('E'), 20);
 }
 
-// The printer's additional-memory letter from its CADECF row; a blank when it has none.
-QString mfAdicional(const QString &serie)
+// The printer's additional-memory letter from its CADECF row; a blank when it has none. False when
+// the look-up failed (a blank would then be recorded for a printer that has a letter).
+bool mfAdicional(const QString &serie, QString &letra)
 {
     DataSetPtr ds;
-    QString letra;
+    letra.clear();
     if (md().Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
-                       TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) == TMDDatabase::rsOk
-        && ds->RecordCount() > 0)
+                       TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) != TMDDatabase::rsOk)
+        return false;
+    if (ds->RecordCount() > 0)
         letra = ds->FieldByName(QStringLiteral("ECF_MFADICIONAL")).asString();
-    return Untfuncoes::AcertaTexto(letra, QLatin1Char('E'), 1);
+    letra = Untfuncoes::AcertaTexto(letra, QLatin1Char('E'), 1);
+    return true;
 }
 
 QTime hora(const QString &texto)
@@ -56,17 +60,19 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
 {
     TMDCore &m = md();
     QString serie = m.sNumeroSerieECF;
-    if (serie.trimmed().isEmpty())
-        Untecf::NumeroSerie(Modelo, serie, false);
+    if (serie.trimmed().isEmpty() && !Untecf::NumeroSerie(Modelo, serie, false))
+        return false;
     serie = serie20(serie);
-    const QString letra = mfAdicional(serie);
+    QString letra;
+    if (!mfAdicional(serie, letra))
+        return false;
 
     QString coo = COO.trimmed();
     if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
         return false;
     QString gnf = GNF.trimmed();
-    if (gnf.isEmpty())
-        Untecf::NumeroGNF(m.iECF, gnf);
+    if (gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
+        return false;
 
     QString grg, cdc, data, horaTexto;
     if (!Untecf::NumeroGRG(m.iECF, grg) || !Untecf::NumeroCDC(m.iECF, cdc)
@@ -82,15 +88,15 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
         cdc = QStringLiteral("0000");
     }
 
-    m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
+    return m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
                                  "R06_GNF, R06_GRG, R06_CDC, R06_DENOMINACAO, R06_DATAEMISSAO, R06_HORAEMISSAO, "
                                  "R06_DATAABERTURA, R06_HORAABERTURA, R06_STATUS, R06_ECF) VALUES (:LOJ, :SERIE, "
                                  ":LETRA, :COO, :GNF, :GRG, :CDC, :TIPO, NULL, NULL, :DATA, :HORA, 'A', :ECF)"),
                   3, TMDDatabase::ibtAuxiliar,
                   {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"GNF", gnf.trimmed()},
                    {"GRG", grg.trimmed()}, {"CDC", cdc.trimmed()}, {"TIPO", Tipo}, {"DATA", Untfuncoes::TextoParaData(data)},
-                   {"HORA", hora(horaTexto)}, {"ECF", m.iNumeroECF}});
-    return true;
+                   {"HORA", hora(horaTexto)}, {"ECF", m.iNumeroECF}})
+        == TMDDatabase::rsOk;
 }
 
 bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
@@ -129,7 +135,7 @@ bool FinalizarECFR06Abertos(int Modelo)
     if (!Untecf::NumeroSerie(m.iECF, serie, false))
         return false;
     serie = serie20(serie);
-    m.IniciarTransacao(TMDDatabase::ibtAuxiliar);
+    TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
     DataSetPtr ds;
     bool resultado = false;
     if (m.Consultar(QStringLiteral("SELECT R06_COO, R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE "
@@ -145,9 +151,11 @@ bool FinalizarECFR06Abertos(int Modelo)
                                       {{"HORA", t}, {"LOJ", m.iLojaPadrao}, {"SERIE", serie},
                                        {"COO", ds->FieldByName(QStringLiteral("R06_COO")).asString()}})
                         == TMDDatabase::rsOk;
+            if (!resultado)
+                return false; // none of the rows is finished (rolled back)
         }
     }
-    m.ConfirmarTransacao(TMDDatabase::ibtAuxiliar);
+    tr.confirmar();
     return resultado;
 }
 
@@ -158,16 +166,18 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
     Q_UNUSED(Modelo);
     TMDCore &m = md();
     const QString serie = serie20(NumSerie);
-    const QString letra = mfAdicional(serie);
+    QString letra;
+    if (!mfAdicional(serie, letra))
+        return false;
     QString gnf = ZerarGNF ? QStringLiteral("000000") : GNF.trimmed();
-    if (!ZerarGNF && gnf.isEmpty())
-        Untecf::NumeroGNF(m.iECF, gnf);
+    if (!ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
+        return false;
     QString coo = COO.trimmed(), ccf = CCF.trimmed();
-    if (coo.isEmpty())
-        Untecf::NumeroCupom(m.iECF, coo);
-    if (ccf.isEmpty())
-        Untecf::NumeroCCF(m.iECF, ccf);
-    m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
+    if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
+        return false;
+    if (ccf.isEmpty() && !Untecf::NumeroCCF(m.iECF, ccf))
+        return false;
+    return m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
                                  "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
                                  "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
                                  ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
@@ -175,16 +185,17 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
                   {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
                    {"GNF", gnf.trimmed()}, {"MEIO", MeioPagto}, {"VALOR", valor(Valor)}, {"ESTORNO", Estorno},
                    {"ESTORNADO", valor(ValorEstornado)}, {"DATA", m.dCAI_DATA}, {"NUMFINA", NumFina},
-                   {"ECF", m.iNumeroECF}});
-    return true;
+                   {"ECF", m.iNumeroECF}})
+        == TMDDatabase::rsOk;
 }
 
-void CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
+bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
 {
     TMDCore &m = md();
-    m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
+    return m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
                                  "AND R07_COO = :COO"),
-                  Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}});
+                  Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}})
+        == TMDDatabase::rsOk;
 }
 
 } // namespace Untpafecf

@@ -6,19 +6,20 @@
 namespace Untpafecf {
 
 // Opens a row for a document just issued; COO and GNF are read from the printer when empty.
-// False, with nothing recorded, when a needed printer reading fails.
-bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF);
+// False, with nothing recorded, when a needed printer reading or the INSERT fails.
+[[nodiscard]] bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF);
 // Finishes the row of the store, this printer's serial and the COO; an empty date or time takes
 // the opening one. False when no such row exists.
-bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora);
-// Finishes every row of this printer still open (start of the main menu).
-bool FinalizarECFR06Abertos(int Modelo);
+[[nodiscard]] bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora);
+// Finishes every row of this printer still open (start of the main menu); all or none.
+[[nodiscard]] bool FinalizarECFR06Abertos(int Modelo);
 // One payment means of a coupon; COO, CCF and GNF read from the printer when empty.
-bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
+// False, with nothing recorded, when a needed printer reading or the INSERT fails.
+[[nodiscard]] bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
                      const QString &GNF, const QString &MeioPagto, int NumFina, const QString &Valor, bool ZerarGNF,
                      const QString &Estorno, const QString &ValorEstornado);
-// Marks the payment means of a cancelled coupon refunded.
-void CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao);
+// Marks the payment means of a cancelled coupon refunded; false when the UPDATE failed.
+[[nodiscard]] bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao);
 
 // Z reductions of this terminal's printer not yet sent to the tax authority, and the warning
 // text; true when some are pending and CFG_ARQREDZBLOQSIST is "S".

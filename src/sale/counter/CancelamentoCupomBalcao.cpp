@@ -6,6 +6,8 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
+#include <optional>
+
 namespace CancelamentoCupomBalcao {
 
 namespace {
@@ -23,14 +25,16 @@ int cooNumero(const QString &coo)
     return ok ? n : 0;
 }
 
-bool vendaComTEF(int loja, int venda)
+// Whether the sale was paid through TEF; empty when the query failed (shown by the database layer).
+std::optional<bool> vendaComTEF(int loja, int venda)
 {
     DataSetPtr ds;
-    return MD->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                        "AND VEN_CONTROLE = :VEN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", MD->dCAI_DATA}, {"VEN", venda}})
-               == TMDDatabase::rsOk
-           && ds->Field(0).asInteger() > 0;
+    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                     "AND VEN_CONTROLE = :VEN"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", MD->dCAI_DATA}, {"VEN", venda}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    return ds->Field(0).asInteger() > 0;
 }
 
 void desfazer(quint8 extra)
@@ -104,7 +108,10 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     const int loja = MD->iLojaPadrao;
     if (g.VeriVendQurmTran && g.VeriVendQurmTran(venda.VEN_CONTROLE, data))
         return false;
-    if (vendaComTEF(loja, venda.VEN_CONTROLE)) {
+    const std::optional<bool> comTEF = vendaComTEF(loja, venda.VEN_CONTROLE);
+    if (!comTEF)
+        return false;
+    if (*comTEF) {
         mensagem(QStringLiteral("Não é possível cancelar a última venda, pois foi feita com transação TEF. Para cancelar "
                                 "a transação TEF, entre no módulo administrativo."));
         return false;
@@ -164,7 +171,13 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             desfazer(0);
             return false;
         }
-        Untpafecf::CancelarECFR07(VEN_ECF, VEN_COO, 0, TMDDatabase::ibtPrincipal);
+        if (!Untpafecf::CancelarECFR07(VEN_ECF, VEN_COO, 0, TMDDatabase::ibtPrincipal)) {
+            // The printer cancelled the coupon: the journal stays, so the recovery at the next
+            // start completes what could not be recorded now.
+            mensagem(QStringLiteral("Não foi possível gravar o cancelamento do cupom."));
+            desfazer(extra);
+            return false;
+        }
     }
     if (MD->AplicarVenda() != 0) {
         mensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
@@ -179,13 +192,23 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     }
     if (!touch) {
         for (int prv : preVendas)
-            MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
-                                           "PRV_CONTROLE = :PRV"),
-                            0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRV", prv}});
+            if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+                                               "PRV_CONTROLE = :PRV"),
+                                0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRV", prv}})
+                != TMDDatabase::rsOk) {
+                mensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
+                desfazer(extra);
+                return false;
+            }
     }
-    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    if (extra)
-        MD->ConfirmarTransacao(extra);
+    try {
+        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        if (extra)
+            MD->ConfirmarTransacao(extra);
+    } catch (...) {
+        desfazer(extra); // the sale's record set goes back with the database; the error goes on up
+        throw;
+    }
     MD->ExcluirControleOperacao();
     MD->GravarAuditoria(data, -bruto);
     if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")) && g.ImprimirCancelamento)

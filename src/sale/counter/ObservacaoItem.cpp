@@ -41,11 +41,13 @@ QList<ObservacaoItem::Observacao> ObservacaoItem::Permitidas(int PRO_CODIGO)
                                      "C.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :PRO ORDER BY O.OBS_DESCRICAO"),
                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
             == TMDDatabase::rsOk
-        && ds->IsEmpty())
-        MD->Consultar(QStringLiteral("SELECT OBS_CODIGO, OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ "
-                                     "ORDER BY OBS_DESCRICAO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}});
-    if (!ds)
+        && ds->IsEmpty()
+        && MD->Consultar(QStringLiteral("SELECT OBS_CODIGO, OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ "
+                                        "ORDER BY OBS_DESCRICAO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+               != TMDDatabase::rsOk)
+        return lista; // shown by the database layer: no notes to offer
+    if (!ds || !ds->Active())
         return lista;
     for (ds->First(); !ds->Eof(); ds->Next())
         lista << Observacao(int(ds->Field(0).asInteger()), ds->Field(1).asString());

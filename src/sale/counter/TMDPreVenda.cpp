@@ -248,14 +248,15 @@ bool TMDPreVenda::GravarPreVenda()
     return true;
 }
 
-void TMDPreVenda::InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE,
+bool TMDPreVenda::InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE,
                               int PVI_NUMLANCTO)
 {
-    MD->ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+    return MD->ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
                                    "PRV_CONTROLE, PVI_NUMLANCTO) VALUES (:LOJ, :DATA, :VEN, :VIT, :PRV, :PVI)"),
                     3, TMDDatabase::ibtAuxiliar,
                     {{"LOJ", MD->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"VIT", VIT_NUMLANCTO},
-                     {"PRV", PRV_CONTROLE}, {"PVI", PVI_NUMLANCTO}});
+                     {"PRV", PRV_CONTROLE}, {"PVI", PVI_NUMLANCTO}})
+        == TMDDatabase::rsOk;
 }
 
 QString TMDPreVenda::AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, int PRV_CONTROLE,

@@ -36,7 +36,7 @@ public:
     bool GravarPreVenda();
 
     bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada);
-    void InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
+    [[nodiscard]] bool InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
     QString AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, int PRV_CONTROLE, const QString &NumeLancto);
 
     // Pre-sales taken two days or more before the printer's day are cancelled.

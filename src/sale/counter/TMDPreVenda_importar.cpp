@@ -70,13 +70,17 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         return false;
     }
     DataSetPtr obs, cab;
-    MD->Consultar(QStringLiteral("SELECT O.PVI_NUMLANCTO, O.OBS_CODIGO, C.OBS_DESCRICAO FROM PREVENDAITEMOBS O JOIN "
+    // Without its notes or its header the pre-sale would be imported incomplete: stop (shown).
+    if (MD->Consultar(QStringLiteral("SELECT O.PVI_NUMLANCTO, O.OBS_CODIGO, C.OBS_DESCRICAO FROM PREVENDAITEMOBS O JOIN "
                                  "CADOBSERVACAO C ON C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO "
                                  "WHERE O.LOJ_CODIGO = :LOJ AND O.PRV_CONTROLE = :PRV ORDER BY O.PVI_NUMLANCTO"),
-                  obs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}});
-    MD->Consultar(QStringLiteral("SELECT PRV_CPFCNPJ, FUN_CODIGO, OIM_CONTROLE, PRV_CTRLALEAT FROM PREVENDA "
+                      obs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}})
+            != TMDDatabase::rsOk
+        || MD->Consultar(QStringLiteral("SELECT PRV_CPFCNPJ, FUN_CODIGO, OIM_CONTROLE, PRV_CTRLALEAT FROM PREVENDA "
                                  "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
-                  cab, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}});
+                         cab, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}})
+               != TMDDatabase::rsOk)
+        return false;
     const int garcom = cab && !cab->IsEmpty() ? int(cab->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger()) : 0;
     if (cab && !cab->IsEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
         bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
@@ -175,20 +179,27 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                              f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
                              f("PVI_VOOBRIGATORIA").asString(), 0, 0, f("PRO_IMPRDEPTODESMEMBRARVO").asString(), false,
                              {}, {});
-        if (MD->AplicarVenda() == 0) {
-            MD->ConfirmarTransacaoPermanecerAberta(1);
-            if (VIT_CF == QLatin1String("S"))
-                MD->ExcluirControleOperacao();
+        if (MD->AplicarVenda() != 0) {
+            // The item is not in the database: the import stops here, the caller cancels the sale.
+            MD->GravarLogPDVTXT(QStringLiteral("PREVENDA"),
+                                QStringLiteral("Falha ao gravar o item %1 da pré-venda %2.").arg(pvi).arg(iPRV_CONTROLE));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o item da pré-venda. A importação foi interrompida."));
+            return false;
         }
+        MD->ConfirmarTransacaoPermanecerAberta(1);
+        if (VIT_CF == QLatin1String("S"))
+            MD->ExcluirControleOperacao();
         bal.vTotBruto += subtotal;
         if (!Expirada)
             Untfuncoes::TXTRegItem(bal.memCupom, QString::number(numero), codigo, {}, f("PVI_OBSERVACAO").asString(),
                                    valor, qtde, f("PRO_UNIDADE").asString(), nivelDesc, descricao);
-        MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
-                                       "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
-                        3, TMDDatabase::ibtAuxiliar,
-                        {{"VEN", bal.iVEN_CONTROLE}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}});
-        InseItemImp(MD->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi);
+        if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
+                                           "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
+                            3, TMDDatabase::ibtAuxiliar,
+                            {{"VEN", bal.iVEN_CONTROLE}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}})
+                != TMDDatabase::rsOk
+            || !InseItemImp(MD->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi))
+            return false; // shown by the database layer
         if (obs) {
             for (obs->First(); !obs->Eof(); obs->Next())
                 if (obs->Field(0).asInteger() == pvi)
@@ -198,8 +209,11 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (subtotal > Currency())
             bal.iVIT_NUMLANCTOF = numeroF + 1;
     }
-    if (MD->AplicarVenda() == 0)
-        MD->ConfirmarTransacaoPermanecerAberta(1);
+    if (MD->AplicarVenda() != 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a pré-venda na venda."));
+        return false;
+    }
+    MD->ConfirmarTransacaoPermanecerAberta(1);
     return true;
 }
 
@@ -284,8 +298,13 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
             ok = false;
             break;
         }
-        MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
-                        3, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}});
+        if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ "
+                                           "AND PRV_CONTROLE = :PRV"),
+                            3, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}})
+            != TMDDatabase::rsOk) {
+            ok = false; // shown; the pre-sale stays open for the next run
+            break;
+        }
     }
     MD->sPDV_BALTERMAUTOATENDIMENTO = terminal;
     MD->DesbloquearTecladoMouse();

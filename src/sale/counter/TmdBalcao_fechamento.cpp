@@ -42,12 +42,20 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar)
         return false;
     const Currency bruto = MD->TotalItem(iVEN_CONTROLE);
     MD->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
-    if (MD->AplicarVenda() != 0) {
+    const auto desfazer = [] {
         MD->CancelarAlteracoesVenda();
         MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    };
+    if (MD->AplicarVenda() != 0) {
+        desfazer();
         return false;
     }
-    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    try {
+        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    } catch (...) {
+        desfazer(); // nothing half-written stays in the record set; the error goes on up
+        throw;
+    }
     MD->GravarAuditoria(MD->dCAI_DATA, -bruto);
     MD->ExcluirControleOperacao();
     MD->FecharVenda();

@@ -84,7 +84,7 @@ public:
     // Writes every pending change of the sale in transaction component 1, without committing.
     // Returns the number of errors; with any error the database part is undone by the caller's
     // rollback and the record set keeps every change pending, as before the call.
-    int AplicarVenda();
+    [[nodiscard]] int AplicarVenda();
     void CancelarAlteracoesVenda(); // drops every pending change
     bool InicVariRestProd();
 

@@ -35,8 +35,10 @@ bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha
     const QString armazenado = ds->FieldByName(QStringLiteral("USU_SENHA")).asString();
     if (!PasswordHash::verificar(senha, armazenado))
         return false;
+    // Best effort: the password was right; a stored hash in the old form is only upgraded when
+    // possible (the error is shown and logged by the database layer) and tried again next login.
     if (PasswordHash::precisaAtualizar(armazenado))
-        db.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA WHERE USU_NOME = :USU"), 3,
+        (void)db.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA WHERE USU_NOME = :USU"), 3,
                        TMDDatabase::ibtLogin, {{"SENHA", PasswordHash::gerar(senha)}, {"USU", nome}});
     if (usuarioGravado)
         *usuarioGravado = nome;

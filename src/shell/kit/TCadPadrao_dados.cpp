@@ -116,7 +116,8 @@ bool TCadPadrao::ExcluirRegistro()
             Untfuncoes::MensagemFK();
             return false;
         }
-        md()->TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
+        // The analysis shows and logs the error; its code adds nothing to "not deleted".
+        (void)md()->TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
         return false;
     }
 }

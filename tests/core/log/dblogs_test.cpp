@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <gtest/gtest.h>
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -158,6 +159,38 @@ TEST_F(DbLogsTest, ChangedPastSaleIsMarkedOncePerDay)
     EXPECT_EQ(ds->FieldByName("CAI_DATA").asDate(), QDate(2026, 5, 14));
     EXPECT_EQ(ds->FieldByName("VEN_CONTROLE").asInteger(), 321);
     EXPECT_TRUE(t.geral().isEmpty());
+}
+
+// Another terminal inserting the same mark and not yet committed: its row may still vanish, so
+// the mark is recorded only once that terminal ends.
+TEST_F(DbLogsTest, AMarkAnotherTerminalHoldsUncommittedIsNotTakenAsRecorded)
+{
+    t.id.iLOJ_CODIGO = 4;
+    t.id.dCAI_DATA = QDate(2026, 5, 20);
+    const char *marca = "INSERT INTO VENDALOGALTERACAO (LOJ_CODIGO, VLA_DATA, CAI_DATA, VEN_CONTROLE) "
+                        "VALUES (4, '2026-05-20', '2026-05-14', 321)";
+    auto outro = db.anexar();
+    {
+        auto tr = outro->startTransaction();
+        outro->execute(*tr, marca);
+        EXPECT_FALSE(t.logs.InsereLogAlteracao(321, QDate(2026, 5, 14))) << "held the whole time";
+        ASSERT_FALSE(t.geral().isEmpty());
+        EXPECT_TRUE(t.geral().last().contains("InsereLogAlteracao")) << t.geral().last().toStdString();
+    } // the other terminal gives up: its row goes
+    {
+        auto tr = outro->startTransaction();
+        outro->execute(*tr, marca);
+        std::thread desiste([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            tr->rollback();
+        });
+        EXPECT_TRUE(t.logs.InsereLogAlteracao(321, QDate(2026, 5, 14))) << "written once the other one ended";
+        desiste.join();
+    }
+    auto tr = outro->startTransaction();
+    EXPECT_EQ(outro->query(*tr, "SELECT COUNT(*) AS N FROM VENDALOGALTERACAO WHERE VEN_CONTROLE = 321")
+                  ->FieldByName("N").asInteger(),
+              1);
 }
 
 // ---- audit total ----

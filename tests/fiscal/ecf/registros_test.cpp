@@ -21,7 +21,7 @@ protected:
     DataSetPtr linha(const QString &coo)
     {
         DataSetPtr ds;
-        md->Consultar("SELECT * FROM ECFR06 WHERE R06_COO = :COO", ds, 3, {{"COO", coo}});
+        EXPECT_EQ(md->Consultar("SELECT * FROM ECFR06 WHERE R06_COO = :COO", ds, 3, {{"COO", coo}}), TMDDatabase::rsOk);
         return ds;
     }
 };
@@ -107,7 +107,7 @@ TEST_F(RegistrosTeste, PaymentsOfACancelledCouponAreMarkedRefunded)
     ds->Next();
     EXPECT_EQ(ds->FieldByName("R07_VLRPAGO").asCurrency(), Currency::fromString("1234.50"));
 
-    Untpafecf::CancelarECFR07(1, "000301", 3, 3);
+    ASSERT_TRUE(Untpafecf::CancelarECFR07(1, "000301", 3, 3));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_ESTORNO = 'S' AND R07_VLRESTORNADO = 0"), 2);
 }
 
@@ -117,4 +117,20 @@ TEST_F(RegistrosTeste, AFailedPrinterReadingRecordsNothing)
     EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", "000009", "1"));
     simular("ligada", "1");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);
+}
+
+// The INSERT refused (a value wider than its column): the register says so instead of "recorded".
+TEST_F(RegistrosTeste, ARefusedInsertIsNotReportedAsRecorded)
+{
+    const QString largo(30, QLatin1Char('9'));
+    EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", largo, "1"));
+    EXPECT_FALSE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", largo, 1, "12,50", true, "N", "0"));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
+    // A coupon read from the printer that fails records nothing either.
+    const QString serie = serieImpressora();
+    simular("ligada", "0");
+    EXPECT_FALSE(Untpafecf::RegistrarECFR07(2, serie, "", "", "", "Dinheiro", 1, "1,00", true, "N", "0"));
+    simular("ligada", "1");
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
 }
