@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstring>
+#include <exception>
 
 extern "C" {
 
@@ -20,7 +21,15 @@ MENDRO_EXPORT int ExibirForm(int argc, char **argv)
                                     QStringLiteral("O sistema está em modo COMUNICADOR."));
         return 0;
     }
-    return Shell::executar(app);
+    // The last net: the screens have their own boundary (Untfuncoes::ExecutarTela); what escapes
+    // the start-up or the shell itself must not cross into the host, which is not C++.
+    try {
+        return Shell::executar(app);
+    } catch (const std::exception &e) {
+        Untfuncoes::MensagemSistema(QStringLiteral("ERRO"),
+                                    QStringLiteral("O sistema foi encerrado por um erro:\r") + QString::fromUtf8(e.what()));
+        return 1;
+    }
 }
 
 MENDRO_EXPORT int Comunicador()

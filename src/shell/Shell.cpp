@@ -10,6 +10,7 @@
 #include "shell/access/RegrasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
 #include "shell/ui/TfrmSplash.h"
@@ -45,7 +46,9 @@ bool acessar(TMD &md, bool touch)
     if (!md.ConectarBD())
         return false;
     struct Fim { TMD &md; ~Fim() { md.DesconectarBD(); } } fim{md};
-    if (!TfrmLogin::ExibirForm(md, touch))
+    bool entrou = false;
+    // A login stopped by an error is a failed login (shown by the boundary).
+    if (!Untfuncoes::ExecutarTela([&] { entrou = TfrmLogin::ExibirForm(md, touch); }) || !entrou)
         return false;
     Ganchos &g = Ganchos::instancia();
     if (g.notificarVersaoPAF && !g.notificarVersaoPAF(md)) {
@@ -53,8 +56,9 @@ bool acessar(TMD &md, bool touch)
             g.fecharPortaECF(md);
         return false;
     }
+    bool senhaOk = true;
     if (RegrasLogin::precisaTrocarSenha(md, md.sUSU_NOME, md.iLojaPadrao, QDate::currentDate())
-        && !TfrmTrocarSenha::ExibirForm(md, true))
+        && (!Untfuncoes::ExecutarTela([&] { senhaOk = TfrmTrocarSenha::ExibirForm(md, true); }) || !senhaOk))
         return false;
     if (g.aposLogin)
         g.aposLogin(md);
@@ -119,7 +123,7 @@ int executar(QApplication &app)
 
     if (md->bPDV_TERMINALGARCOM || md->bPDV_TLGCARTAO) {
         if (g.terminalGarcom)
-            g.terminalGarcom(*md);
+            Untfuncoes::ExecutarTela([&] { g.terminalGarcom(*md); });
         else
             Untfuncoes::MensagemSistema(QStringLiteral("AVISO"),
                                         QStringLiteral("O terminal de garçom não está disponível nesta versão."));

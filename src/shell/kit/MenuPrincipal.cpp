@@ -1,5 +1,7 @@
 #include "shell/kit/MenuPrincipal.h"
 
+#include "shell/kit/Untfuncoes_executartela.h"
+
 #include <algorithm>
 
 namespace MenuPrincipal {
@@ -64,11 +66,17 @@ bool executar(const Botao &b)
     if (b.usaBanco && c.conectar && !c.conectar())
         return false;
     Desconectar fim{c, b.usaBanco};
-    if (b.verificar && !b.verificar())
-        return false;
-    if (b.abrir)
-        b.abrir();
-    return true;
+    // The screen boundary: the checks and the screen run inside it, and what it catches is rolled
+    // back before the connection closes.
+    bool aberta = false;
+    const bool semErro = Untfuncoes::ExecutarTela([&] {
+        if (b.verificar && !b.verificar())
+            return;
+        if (b.abrir)
+            b.abrir();
+        aberta = true;
+    });
+    return semErro && aberta;
 }
 
 } // namespace MenuPrincipal

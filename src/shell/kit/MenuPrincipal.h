@@ -31,8 +31,10 @@ struct Conexao
 };
 void definirConexao(Conexao c);
 
-// The main loop's protocol for one button: connect, check, open, disconnect (also when the screen
-// throws). False when it could not connect or a check refused.
+// The main loop's protocol for one button: connect, check, open, disconnect. The check and the
+// screen run inside the screen boundary (Untfuncoes::ExecutarTela): an exception is caught there,
+// the open work rolled back, logged and shown, and the menu goes on. False when it could not
+// connect, a check refused or the screen was stopped by an error.
 bool executar(const Botao &b);
 
 } // namespace MenuPrincipal
