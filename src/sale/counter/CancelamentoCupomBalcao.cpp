@@ -1,6 +1,7 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
@@ -131,6 +132,8 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             return false;
         }
     }
+    // The cancellation's writes: committed only at the end, rolled back by any other way out.
+    TransacaoEscopo tr(*MD, TMDDatabase::ibtPrincipal);
     MD->AbrirVenda(data, venda.VEN_CONTROLE);
     if (!MD->VendaAberta() || MD->cdsVenda.IsEmpty()) {
         mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
@@ -202,7 +205,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             }
     }
     try {
-        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        tr.confirmar();
         if (extra)
             MD->ConfirmarTransacao(extra);
     } catch (...) {
