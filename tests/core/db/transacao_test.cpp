@@ -202,17 +202,19 @@ TEST_F(TransacaoTest, FailedCommitThrowsAndLeavesTheWorkToRollBack)
     EXPECT_EQ(gravados(), 0);
 }
 
-// A cursor that fails on its third row: the result set is closed, not left open on the statement.
+// A cursor that fails on its third row (the division runs as each row is fetched): the result set
+// is closed, not left open on the statement, and nothing half-read is kept.
 TEST_F(TransacaoTest, AFetchThatFailsHalfWayLeavesNoOpenCursor)
 {
     for (int id = 1; id <= 5; ++id)
         db.executar("INSERT INTO TR_TESTE (ID) VALUES (:ID)", {{"ID", id}});
-    const char *sql = "SELECT ID, 10 / (ID - 3) AS Q FROM TR_TESTE ORDER BY ID";
+    const char *sql = "SELECT ID, 10 / (ID - 3) AS Q FROM TR_TESTE";
     auto abertos = [&] {
         DataSetPtr ds;
-        // State 2: a statement whose cursor is open and waiting for fetches.
+        // Statements of this attachment other than the running one (state 1): a cursor left open
+        // keeps its statement here (state 2).
         EXPECT_EQ(md.Consultar("SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$ATTACHMENT_ID = CURRENT_CONNECTION "
-                               "AND MON$STATE = 2",
+                               "AND MON$STATE <> 1",
                                ds, TMDDatabase::ibtAuxiliar2),
                   TMDDatabase::rsOk);
         const qint64 n = ds ? ds->FieldByName("N").asInteger() : -1;
