@@ -35,7 +35,7 @@ QString flag(bool b)
 
 bool AberturaCaixa::gravar(int pdv)
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     const int loja = m.iLojaPadrao;
     auto exec = [&](const QString &sql, const SqlParams &p) { return m.ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
     m.IniciarTransacao(1);
@@ -114,7 +114,7 @@ bool AberturaCaixa::gravar(int pdv)
 
 void AberturaCaixa::tarefasInicioDia()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
     if (srv.enviarArquivoEstoque)
         srv.enviarArquivoEstoque();

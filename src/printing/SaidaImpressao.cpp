@@ -1,6 +1,7 @@
 #include "printing/ArquivoImpressao.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_text.h"
 
 #include <QCoreApplication>
@@ -120,11 +121,11 @@ public:
 
 QString pastaBase()
 {
-    TMDCore *md = TMDCore::instancia();
-    if (md && !md->sPathDados.isEmpty())
-        return md->sPathDados;
-    if (md && !md->sPathExecApli.isEmpty())
-        return md->sPathExecApli;
+    TMD &md = *MD;
+    if (!md.sPathDados.isEmpty())
+        return md.sPathDados;
+    if (!md.sPathExecApli.isEmpty())
+        return md.sPathExecApli;
     return QCoreApplication::applicationDirPath();
 }
 

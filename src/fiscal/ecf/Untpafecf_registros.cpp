@@ -5,17 +5,13 @@
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
 
 #include <QTime>
 
 namespace Untpafecf {
 
 namespace {
-
-TMDCore &md()
-{
-    return *TMDCore::instancia();
-}
 
 QString serie20(const QString &s)
 {
@@ -27,7 +23,7 @@ QString mfAdicional(const QString &serie)
 {
     DataSetPtr ds;
     QString letra;
-    if (md().Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
+    if (MD->Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
                        TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) == TMDDatabase::rsOk
         && ds->RecordCount() > 0)
         letra = ds->FieldByName(QStringLiteral("ECF_MFADICIONAL")).asString();
@@ -54,7 +50,7 @@ Currency valor(const QString &texto)
 
 bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     QString serie = m.sNumeroSerieECF;
     if (serie.trimmed().isEmpty())
         Untecf::NumeroSerie(Modelo, serie, false);
@@ -96,7 +92,7 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
 bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString serie = serie20(m.sNumeroSerieECF);
     const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"SERIE", serie}, {"COO", COO.trimmed()}};
     DataSetPtr ds;
@@ -124,7 +120,7 @@ bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const 
 bool FinalizarECFR06Abertos(int Modelo)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     QString serie;
     if (!Untecf::NumeroSerie(m.iECF, serie, false))
         return false;
@@ -156,7 +152,7 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
                      const QString &Estorno, const QString &ValorEstornado)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString serie = serie20(NumSerie);
     const QString letra = mfAdicional(serie);
     QString gnf = ZerarGNF ? QStringLiteral("000000") : GNF.trimmed();
@@ -181,7 +177,7 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
 
 void CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
                                  "AND R07_COO = :COO"),
                   Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}});

@@ -22,13 +22,12 @@ void VendaFixture::SetUp()
         tr->commit();
     }
     prepararTerminal(md, 1);
-    MD = &md;
+    TMDCore::makeCurrent(&md);
 }
 
 void VendaFixture::TearDown()
 {
-    if (MD == &md)
-        MD = nullptr;
+    TMDCore::forget(&md);
 }
 
 void VendaFixture::prepararTerminal(TMD &modulo, int pdv)
