@@ -228,11 +228,17 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
                 MD->ExcluirControleOperacao();
         }
     } else {
-        TMDPreVenda::instancia().InserirPreVendaItem(
-            true, MD->dCAI_DATA, iPRV_CONTROLE, numero, iPRO_CODIGO, sPRO_CODBARRA, iPNI_NIVEL, sPRO_DESCRICAO,
-            sPNI_DESCRICAO, sPRO_UNIDADE, imagem, vPNI_VALOR, vPNI_VALORPO, Qtde, QStringLiteral("N"),
-            QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0, iVIT_TRP, 0, {}, {}, VIT_NUMLANCTOPRINCIPAL,
-            VIT_VOOBRIGATORIA, iPRP_CODIGO, iPPI_SEQ, false);
+        numero = TMDPreVenda::instancia()
+                     .InserirPreVendaItem(
+                         {.CAI_DATA = MD->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
+                          .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
+                          .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
+                          .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem, .PVI_VALOR = vPNI_VALOR,
+                          .PVI_VALORPO = vPNI_VALORPO, .PVI_QTDE = Qtde, .PVI_OBSERVACAO = sVIT_OBSERVACAO,
+                          .DPI_CODIGO = iDPI_CODIGO, .PVI_TRP = iVIT_TRP,
+                          .PVI_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PVI_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
+                          .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ})
+                     .PVI_NUMLANCTO;
     }
 
     vTotBruto += subtotal;

@@ -76,10 +76,7 @@ public:
 
     // ---- Opening, loading, applying.
     int NovoVEN_CONTROLE();
-    int InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocumento, const QString &VEN_CF,
-                     const QString &VEN_NUMSERIE, const QString &VEN_COO, const QString &DOC_DOCUMENTO,
-                     const QString &VEN_NOMECLI, const QString &VEN_ENDERECOCLI, const QString &VEN_DATAECF,
-                     const QString &VEN_CCF, const QString &VEN_DOTZID, int NumECF);
+    int InserirVenda(const DadosVenda &Dados);
     void AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE);
     void FecharVenda();
     bool VendaAberta() const { return cdsVenda.Active(); }

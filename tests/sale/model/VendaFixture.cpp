@@ -70,7 +70,7 @@ void VendaFixture::definirConfig(const QString &chave, const QString &valor)
 int VendaFixture::abrirVendaBalcao()
 {
     numLancto = numLanctoF = 1;
-    return md.InserirVenda(tvBalcao, 1, 0, QStringLiteral("N"), {}, {}, {}, {}, {}, {}, {}, {}, 0);
+    return md.InserirVenda({.TipoVenda = tvBalcao, .TipoVendaSite = 1, .VEN_CF = QStringLiteral("N")});
 }
 
 bool VendaFixture::lancar(const QString &codigo, Currency qtdeDigitada)

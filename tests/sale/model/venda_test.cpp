@@ -175,7 +175,7 @@ TEST_F(VendaTest, DoisTerminaisNuncaRecebemOMesmoControle)
     std::vector<int> numeros[2];
     auto vender = [&](TMD &m, std::vector<int> &saida) {
         for (int i = 0; i < 15; ++i) {
-            const int ven = m.InserirVenda(tvBalcao, 1, 0, "N", {}, {}, {}, {}, {}, {}, {}, {}, 0);
+            const int ven = m.InserirVenda({.TipoVenda = tvBalcao, .TipoVendaSite = 1, .VEN_CF = "N"});
             saida.push_back(ven);
             if (ven > 0 && !m.EfetivarVenda("D"))
                 saida.push_back(-ven);
