@@ -1,5 +1,5 @@
 #pragma once
-// The sale a sale mode opens (TMDVenda::InserirVenda), the item it launches
+// The sale a sale mode opens (TMDVenda::InserirVenda) and closes (AlterarVenda), the item it launches
 // (TMDVenda::InserirVendaItem) and the product look-up before it (TMDVenda::ConsProduto): the
 // fields keep the names of the columns and of the system's parameters; a caller names only what
 // differs from the defaults written here.
@@ -27,6 +27,23 @@ struct DadosVenda
     QString VEN_CCF{};
     QString VEN_DOTZID{};
     int NumECF = 0;
+};
+
+// The closing values of the loaded sale (TMDVenda::AlterarVenda).
+struct DadosAlterarVenda
+{
+    QDate CAI_DATA{};
+    int VEN_CONTROLE = 0;
+    Currency VEN_VLRBRUTO{};
+    Currency VEN_VLRTOTAL{};
+    Currency VEN_VLRDESCTO{};
+    Currency VEN_VLRPAGO{};
+    Currency VEN_TROCO{};
+    Currency VEN_GORJETA{};
+    Currency VEN_DIFERENCA{};
+    Currency VEN_VLRCVALE{};
+    QString VEN_CF{};
+    QTime VEN_HORACF{};
 };
 
 struct DadosVendaItem

@@ -119,10 +119,7 @@ public:
     Currency TotalItem(int VEN_CONTROLE);
     void RecalcularTotalVenda(Currency &TotBruto);
     Currency CreditoTotal();
-    void AlterarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, Currency VEN_VLRBRUTO, Currency VEN_VLRTOTAL,
-                      Currency VEN_VLRDESCTO, Currency VEN_VLRPAGO, Currency VEN_TROCO, Currency VEN_GORJETA,
-                      Currency VEN_DIFERENCA, Currency VEN_VLRCVALE, const QString &VEN_CF,
-                      const QTime &VEN_HORACF);
+    void AlterarVenda(const DadosAlterarVenda &Dados);
 
     // ---- Cancelling and making effective.
     void AlterarSituacaoVenda(const QDate &CAI_DATA, int VEN_CONTROLE, const QString &VEN_SITUACAO,

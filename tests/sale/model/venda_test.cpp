@@ -64,7 +64,9 @@ TEST_F(VendaTest, VendaLancadaTotalizadaEfetivadaELidaDasTabelas)
     EXPECT_EQ(contar("VENDA", ven), 0);
 
     md.IncluirVendaFinal(1, Currency(40));
-    md.AlterarVenda(Dia, ven, total, total, {}, Currency(40), Currency(40) - total, {}, {}, {}, "N", QTime(12, 5));
+    md.AlterarVenda({.CAI_DATA = Dia, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
+                     .VEN_VLRPAGO = Currency(40), .VEN_TROCO = Currency(40) - total, .VEN_CF = "N",
+                     .VEN_HORACF = QTime(12, 5)});
     ASSERT_TRUE(md.EfetivarVenda("D", total));
 
     const SqlParams k{{"D", Dia}, {"V", ven}};
