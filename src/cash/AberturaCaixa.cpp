@@ -11,6 +11,7 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
 #include "shell/access/Untfuncoes_acesso.h"
+#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -61,18 +62,13 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 
 } // namespace
 
-TMDCore &AberturaCaixa::md()
-{
-    return m_md ? *m_md : Caixa::Modulo();
-}
-
 AberturaServicos &AberturaServicos::instancia()
 {
     static AberturaServicos s;
     return s;
 }
 
-AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md) {}
+AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md ? *md : *MD) {}
 
 AberturaCaixa::~AberturaCaixa()
 {
@@ -81,7 +77,7 @@ AberturaCaixa::~AberturaCaixa()
 
 bool AberturaCaixa::Entrar()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     if (m.sUSU_NOME.toUpper().startsWith(QLatin1String("G."))) {
         aviso(QStringLiteral("Usuário geral não pode realizar a abertura de caixa.\rÉ permitido somente usuário de loja."));
         return false;
@@ -126,7 +122,7 @@ bool AberturaCaixa::Entrar()
 
 bool AberturaCaixa::ValidarAbertura()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
     const int pdv = pdvDigitado(cedPDV);
     for (;;) {
@@ -241,7 +237,7 @@ bool AberturaCaixa::ValidarTerminal()
 
 bool AberturaCaixa::Abertura()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     const int pdv = pdvDigitado(cedPDV);
     DataSetPtr aberto;
     const bool temAberto = Untfuncoes::TemCaixaAbertoNoPDV(aberto, pdv);
@@ -278,7 +274,7 @@ bool AberturaCaixa::Abertura()
 
 bool AberturaCaixa::travar(int pdv)
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     const QString nome = QStringLiteral("AcessoExclusivo_AberturaDeCaixa_%1.dat").arg(pdv, 2, 10, QLatin1Char('0'));
     if (!m.sPathINI.isEmpty()) {
         m_trava = std::make_unique<QLockFile>(QDir(m.sPathINI).filePath(nome));
@@ -304,7 +300,7 @@ bool AberturaCaixa::travar(int pdv)
 void AberturaCaixa::destravar()
 {
     if (m_travaLinha) {
-        md().CancelarTransacao(TMDDatabase::ibtTravamento);
+        m_md.CancelarTransacao(TMDDatabase::ibtTravamento);
         m_travaLinha = false;
     }
     m_trava.reset();
@@ -314,7 +310,7 @@ bool AberturaCaixa::Confirmar()
 {
     if (!btConfirmaHabilitado)
         return false;
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     if (nivelAcesso < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
@@ -368,7 +364,7 @@ bool AberturaCaixa::Confirmar()
 
 bool AberturaCaixa::confirmarComTrava(int pdv)
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
     if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
         return false;
@@ -393,7 +389,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
 
 bool AberturaCaixa::saldoConvenio()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
     return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
         && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
@@ -401,7 +397,7 @@ bool AberturaCaixa::saldoConvenio()
 
 bool AberturaCaixa::trabalhoFiscal(bool primeira)
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     if (microTerminal || terminalGarcom || m.bPDV_AUTOATENDIMENTOLANCTO
         || !(Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc))
         return true;

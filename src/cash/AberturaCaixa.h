@@ -78,8 +78,7 @@ public:
     bool aberturaDestePDV = false;
 
 private:
-    TMDCore &md();
-    TMDCore *m_md = nullptr;
+    TMDCore &m_md;
     bool confirmarComTrava(int pdv);
     bool trabalhoFiscal(bool primeira);
     // The store keeps the corporate agreement's daily balance file (CFG_CTACLIENTE "E" or "A" and

@@ -48,7 +48,7 @@ QString flag(bool b)
 
 bool AberturaCaixa::gravar(int pdv)
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     const int loja = m.iLojaPadrao;
     auto exec = [&](const QString &sql, const SqlParams &p) { return m.ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal); // every way out but the commit rolls back
@@ -141,7 +141,7 @@ bool AberturaCaixa::gravar(int pdv)
 
 void AberturaCaixa::tarefasInicioDia()
 {
-    TMDCore &m = md();
+    TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
     if (srv.enviarArquivoEstoque)
         srv.enviarArquivoEstoque();

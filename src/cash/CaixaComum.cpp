@@ -1,17 +1,9 @@
 #include "cash/CaixaComum.h"
 
-#include "core/TMDCore.h"
-
 #include <QDate>
 #include <QString>
-#include <stdexcept>
 
 namespace Caixa {
-
-TMDCore &Modulo()
-{
-    return TMDCore::atual();
-}
 
 QString DataTexto(const QDate &Data)
 {

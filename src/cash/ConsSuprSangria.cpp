@@ -1,6 +1,7 @@
 #include "cash/ConsSuprSangria.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 
 namespace ConsSuprSangria {
 
@@ -13,9 +14,7 @@ QString Titulo(const QString &Tipo)
 std::vector<LancamentoCaixa> Listar(const QString &Tipo)
 {
     std::vector<LancamentoCaixa> lista;
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        return lista;
+    TMD &m = *MD;
     QString sql;
     if (Tipo == QLatin1String("SUP"))
         sql = QStringLiteral("SELECT SUP_VALOR AS VALOR, SUP_HISTORICO AS HISTORICO, SUP_CANCELADO AS CANCELADO, "
@@ -28,8 +27,8 @@ std::vector<LancamentoCaixa> Listar(const QString &Tipo)
     else
         return lista;
     DataSetPtr ds;
-    if (!m->CriarDataSet(sql, ds, 1,
-                         {{"LOJ", m->iLojaPadrao}, {"DATA", m->dCAI_DATA}, {"ABE", m->iCAI_ABERTURA}, {"PDV", m->iPDV_CODIGO}})
+    if (!m.CriarDataSet(sql, ds, 1,
+                         {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"ABE", m.iCAI_ABERTURA}, {"PDV", m.iPDV_CODIGO}})
         || !ds->Open())
         return lista;
     for (ds->First(); !ds->Eof(); ds->Next()) {

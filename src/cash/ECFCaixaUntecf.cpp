@@ -2,14 +2,15 @@
 #include "cash/ECFCaixa.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "fiscal/ecf/Untecf.h"
 
 namespace {
 
 int modelo()
 {
-    TMDCore *m = TMDCore::instancia();
-    return m ? m->iECF : 0;
+    TMD &m = *MD;
+    return m.iECF;
 }
 
 class ECFUntecf : public ECFCaixa

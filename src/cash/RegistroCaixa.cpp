@@ -9,9 +9,9 @@ namespace {
 // Crash recovery at start, while this terminal's cash register is open; its result is not used.
 void tratarQuedaNaCriacao(TMDCore &core)
 {
-    if (TMDCore::instancia() != &core)
+    if (!TMDCore::exists() || &TMDCore::atual() != &core)
         return;
-    TMDCaixa &caixa = TMDCaixa::instancia();
+    TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;
     Untfuncoes::TratarQuedaSistema(core.dCAI_DATA, core.iPDV_CODIGO, false);

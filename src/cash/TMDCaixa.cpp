@@ -4,8 +4,8 @@
 #include "cash/RelogioCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
 
-#include <memory>
 
 namespace {
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
@@ -16,11 +16,7 @@ TMDCaixa::TMDCaixa(TMDCore &md) : hHoraMsgCaixa(Caixa::Agora().time()), m_md(md)
 
 TMDCaixa &TMDCaixa::instancia()
 {
-    static std::unique_ptr<TMDCaixa> parte;
-    TMDCore &md = Caixa::Modulo();
-    if (!parte || &parte->m_md != &md)
-        parte = std::make_unique<TMDCaixa>(md);
-    return *parte;
+    return MD->parte<TMDCaixa>();
 }
 
 std::function<void()> &TMDCaixa::aoAbrirTelaSangria()

@@ -3,6 +3,7 @@
 // open days, the date checks every sale path asks, the drawer's money and the mandatory
 // withdrawal.
 #include "core/Currency.h"
+#include "core/ParteModulo.h"
 
 #include <QDate>
 #include <QTime>
@@ -10,12 +11,12 @@
 
 class TMDCore;
 
-class TMDCaixa
+class TMDCaixa : public ParteModulo
 {
 public:
     explicit TMDCaixa(TMDCore &md);
 
-    // The part bound to the current central data module (rebuilt when it changes).
+    // The part kept on the current central data module (one per module, made on first use).
     static TMDCaixa &instancia();
 
     // Loads this terminal's open opening ("A") into the module; false when there is none.
@@ -44,8 +45,6 @@ public:
     int iCAI_OPERADOR = 0; // operator of the open opening
     // The withdrawal screen, registered by the withdrawal module.
     static std::function<void()> &aoAbrirTelaSangria();
-
-    TMDCore &md() { return m_md; }
 
 private:
     // The latest day row of the store (invalid when there is none).

@@ -5,6 +5,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
 
 #include <optional>
 
@@ -48,7 +49,7 @@ namespace Untfuncoes {
 bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
                      const QDate &PrimeiroDiaAberto, const QDate &UltimoDiaAberto)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     const QDate hoje = Caixa::Agora().date();
     if (DataAbertura != hoje) {
         aviso(QStringLiteral("A data de abertura (") + DataTexto(DataAbertura)
@@ -129,7 +130,7 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
 
 bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     // A failed query leaves Resultado closed: the caller tells it from "none open" by Active().
     (void)m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
                                "G.FUN_NOME, O.FUN_NOME AS OPERADOR FROM CAIXA C "
@@ -142,7 +143,7 @@ bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 
 bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     MicroTerminal = false;
     TerminalGarcom = false;
     DataSetPtr ds;
@@ -171,7 +172,7 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 {
     if (PrimeiraAbertura)
         return QStringLiteral("1");
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                    "AND CAI_DATA = :DATA"),
@@ -184,7 +185,7 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 
 bool VerificarEncerramento(const QDate &Data, QString &Status)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     auto contar = [&](bool soFechados) -> std::optional<qint64> {
         DataSetPtr ds;
         if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
@@ -211,7 +212,7 @@ bool VerificarEncerramento(const QDate &Data, QString &Status)
 
 void CarregarConfigLoja24Horas()
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     const QString valor = Descriptografar(m.LerConfiguracao(QStringLiteral("CFG_LOJA24H")), m.sStringBasica).toUpper();
     m.bCFG_LOJA24H = valor == QLatin1String("S");
     if (!m.bCFG_LOJA24H)

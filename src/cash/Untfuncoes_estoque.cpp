@@ -3,6 +3,7 @@
 #include "cash/CaixaComum.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -52,7 +53,7 @@ int iLimiteAtualizarEstPosicao = 30;
 
 bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     const int depto = int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0));
     if (depto <= 0) {
         Mensagem(QStringLiteral("ATENÇÃO"),
@@ -110,7 +111,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
 
 bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     const SqlParams chave{{"LOJ", Loja}, {"DEP", Depto}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}, {"ITE", Item}};
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
@@ -152,7 +153,7 @@ bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
 bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
                          const QString &Data, quint8 Transacao)
 {
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     if (Tipo.toUpper() == QLatin1String("S"))
         Qtde = -Qtde;
     const QDate data = QDate::fromString(Data.trimmed(), QStringLiteral("dd/MM/yyyy"));
@@ -191,7 +192,7 @@ Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data, bool *
 Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim, bool *ok)
 {
     marcar(ok, false);
-    TMDCore &m = Caixa::Modulo();
+    TMD &m = *MD;
     const QString depto = Depto > 0 ? QStringLiteral(" AND DPE_CODIGO = :DEP") : QString();
     auto comDepto = [&](SqlParams p) {
         if (Depto > 0)

@@ -12,17 +12,9 @@
 
 namespace {
 
-TMD &md()
-{
-    TMD *m = dynamic_cast<TMD *>(TMDCore::instancia());
-    if (!m)
-        throw std::logic_error("central data module not created");
-    return *m;
-}
-
 void logQueda(const QString &texto)
 {
-    md().GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
+    MD->GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
 }
 
 // Ends the recovery after a printer failure: nothing kept (the caller's transaction scope rolls
@@ -203,7 +195,7 @@ QuedaServicos &QuedaServicos::instancia()
 
 bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
 {
-    TMD &m = md();
+    TMD &m = *MD;
     ECFCaixa &ecf = ECFCaixa::atual();
     QuedaServicos &srv = QuedaServicos::instancia();
     TransacaoEscopo tr(m, 3); // rolled back by every early return below
@@ -422,7 +414,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
 
 bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga)
 {
-    TMD &m = md();
+    TMD &m = *MD;
     SqlParams p{{"LOJ", m.iLojaPadrao}};
     QString sql = QStringLiteral("SELECT V.VEN_TIPOVENDA, V.VEN_CONTROLE, V.CAI_DATA, COALESCE(MV.VEN_CONTROLEcaixa, 0) AS MAPEADO "
                                  "FROM VENDA V LEFT JOIN MAPEAMENTOVENDA MV ON MV.LOJ_CODIGO = V.LOJ_CODIGO "

@@ -38,13 +38,7 @@ TMDCore::TMDCore()
 
 TMDCore::~TMDCore()
 {
-    if (s_instancia == this)
-        s_instancia = nullptr;
-}
-
-TMDCore *TMDCore::instancia()
-{
-    return s_instancia;
+    forget(this);
 }
 
 TMDCore &TMDCore::atual()
@@ -52,6 +46,27 @@ TMDCore &TMDCore::atual()
     if (!s_instancia)
         throw std::logic_error("central data module not created");
     return *s_instancia;
+}
+
+bool TMDCore::exists()
+{
+    return s_instancia != nullptr;
+}
+
+void TMDCore::makeCurrent(TMDCore *modulo)
+{
+    s_instancia = modulo;
+}
+
+void TMDCore::forget(const TMDCore *modulo)
+{
+    if (s_instancia == modulo)
+        s_instancia = nullptr;
+}
+
+std::unique_ptr<ParteModulo> &TMDCore::slotParte(const std::type_info &tipo)
+{
+    return m_partes[std::type_index(tipo)];
 }
 
 QString TMDCore::pastaDadosPadrao()

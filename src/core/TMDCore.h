@@ -1,6 +1,7 @@
 #pragma once
 // The central data module's own parts (database, identity, settings, counters, logs, journal).
 // The full module `TMD` (sale/model/TMD.h) adds the shared sale record set on top of these.
+#include "core/ParteModulo.h"
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/counters/TMDCountersCaixa.h"
@@ -13,6 +14,11 @@
 #include "core/startup/TMDConexao.h"
 #include "core/store/TMDLojas.h"
 #include "core/store/TMDStore.h"
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <typeinfo>
 
 class TMDCore : public TMDDatabase,
                 public TMDIdentity,
@@ -31,10 +37,28 @@ public:
     TMDCore();
     ~TMDCore() override;
 
-    // The one instance, for code below the sale model (the global `MD` is the same object).
-    static TMDCore *instancia();
-    // The same, for code that cannot run without it: throws std::logic_error when it is missing.
+    // The current module. Code below the sale model reaches it here; the sale model and the
+    // layers above reach the same one as `MD` (sale/model/TMD.h). Throws std::logic_error when
+    // there is none.
     static TMDCore &atual();
+    // Whether there is a current module (start-up, shutdown, tests).
+    static bool exists();
+    // Makes `modulo` the current module (nullptr: none). The first module created becomes the
+    // current one by itself and stops being it when destroyed.
+    static void makeCurrent(TMDCore *modulo);
+    // Leaves no current module when `modulo` is the current one.
+    static void forget(const TMDCore *modulo);
+
+    // A part that a layer above keeps on this module (the cash day, ...): made from the module
+    // on first use, destroyed with it.
+    template <class Parte>
+    Parte &parte()
+    {
+        std::unique_ptr<ParteModulo> &p = slotParte(typeid(Parte));
+        if (!p)
+            p = std::make_unique<Parte>(*this);
+        return static_cast<Parte &>(*p);
+    }
 
     // Start-up: reads Mendro.Ini and PDVMendro.Ini from the data folder (empty: MENDRO_DADOS,
     // else the program folder), opens the databases, loads settings, fiscal switches and identity,
@@ -47,10 +71,10 @@ public:
     // PAF-ECF identification data, its errors swallowed.
     void CarregarConfiguracao();
 
-protected:
-    static TMDCore *s_instancia;
-
 private:
+    static TMDCore *s_instancia;
+    std::unique_ptr<ParteModulo> &slotParte(const std::type_info &tipo);
+    std::map<std::type_index, std::unique_ptr<ParteModulo>> m_partes;
     bool falhar(const QString &texto);
     bool carregarIdentidade();
 };

@@ -6,12 +6,11 @@ namespace Untfuncoes {
 
 bool DiaAberto(int Loja, QDate &Data)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md) {
+    if (!TMDCore::exists()) {
         Data = QDate();
         return false;
     }
-    return DiaAberto(*md, Loja, Data);
+    return DiaAberto(TMDCore::atual(), Loja, Data);
 }
 
 bool DiaAberto(TMDDatabase &Md, int Loja, QDate &Data)

@@ -1,6 +1,7 @@
 #include "printing/ArquivoImpressao.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_text.h"
 
 #include <QCoreApplication>
@@ -120,11 +121,11 @@ public:
 
 QString pastaBase()
 {
-    TMDCore *md = TMDCore::instancia();
-    if (md && !md->sPathDados.isEmpty())
-        return md->sPathDados;
-    if (md && !md->sPathExecApli.isEmpty())
-        return md->sPathExecApli;
+    TMD &md = *MD;
+    if (!md.sPathDados.isEmpty())
+        return md.sPathDados;
+    if (!md.sPathExecApli.isEmpty())
+        return md.sPathExecApli;
     return QCoreApplication::applicationDirPath();
 }
 
@@ -210,8 +211,8 @@ void ArquivoImpressao::abandonar()
     } catch (const std::exception &e) {
         // The job is being thrown away (its file removed below); the fault that stopped it was
         // already reported, this one only goes to the log.
-        if (TMDCore *m = TMDCore::instancia())
-            m->GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
+        if (TMDCore::exists())
+            TMDCore::atual().GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
     }
     if (!nomeArquivo.isEmpty())
         QFile::remove(nomeArquivo);

@@ -16,8 +16,6 @@ DadosCaixaCupom DadosCaixaCupom::doModulo()
     DadosCaixaCupom c;
     c.Hora = QTime::currentTime();
     c.Loja = DadosLojaCupom::doModulo();
-    if (!MD)
-        return c;
     c.PDV_CODIGO = MD->iPDV_CODIGO;
     c.CAI_DATA = MD->dCAI_DATA;
     c.CAI_ABERTURA = MD->iCAI_ABERTURA;
@@ -178,14 +176,13 @@ bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas)
 bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao, const std::vector<RetiradaSangriaCupom> &Sangrias,
                            const QString &CAI_GERENTE)
 {
-    const QString fantasia = MD ? MD->sLOJ_FANTASIA : QString();
+    const QString fantasia = MD->sLOJ_FANTASIA;
     bool impresso = false;
     for (int copia = 1; copia <= 2; ++copia)
         impresso = ImprimirLinhasSemPergunta(RelatorioImpressao::RetiradaCofre,
                                              LinhasRetiradaCofre(copia, RCO_CODIGOGERAL, Emissao, fantasia, Sangrias, CAI_GERENTE))
                    || impresso;
-    if (MD)
-        MD->DesbloquearTecladoMouse();
+    MD->DesbloquearTecladoMouse();
     return impresso;
 }
 
@@ -194,15 +191,13 @@ bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, con
     bool ok = true;
     try {
         ImprimirLinhasSemPergunta(RelatorioImpressao::ValeFechamentoCaixa,
-                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MD ? MD->sLOJ_FANTASIA : QString()));
+                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MD->sLOJ_FANTASIA));
     } catch (const ErroImpressao &e) {
-        if (MD)
-            MD->DesbloquearTecladoMouse();
+        MD->DesbloquearTecladoMouse();
         Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na Impressão: ") + e.texto());
         ok = false;
     }
-    if (MD)
-        MD->DesbloquearTecladoMouse();
+    MD->DesbloquearTecladoMouse();
     return ok;
 }
 
@@ -221,7 +216,7 @@ void ImprimirSangria(const SangriaCupom &Sangria)
 {
     tImpressora imp;
     DadosImpressora(RelatorioImpressao::Sangria, imp);
-    if (imp.Porta.isEmpty() || !MD)
+    if (imp.Porta.isEmpty())
         return;
     const int copias = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_NUMEROVIASSANGRIA")));
     const DadosCaixaCupom c = DadosCaixaCupom::doModulo();
@@ -258,15 +253,13 @@ void ImprimirContraVale(int Numero, const QDateTime &Emissao, Currency Valor, in
         return;
     DadosCaixaCupom c = DadosCaixaCupom::doModulo();
     QString m1;
-    if (MD) {
-        const ClientDataSet &v = MD->cdsVenda;
-        if (v.Active() && !v.IsEmpty()) {
-            c.PDV_CODIGO = int(v.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
-            c.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-            c.CAI_ABERTURA = int(v.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-        }
-        m1 = MD->LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
+    const ClientDataSet &v = MD->cdsVenda;
+    if (v.Active() && !v.IsEmpty()) {
+        c.PDV_CODIGO = int(v.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+        c.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        c.CAI_ABERTURA = int(v.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
     }
+    m1 = MD->LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
     int linha = 0;
     EscreverContraVale(F, linha, imp, c, Numero, Emissao, Valor, m1);
 }

@@ -144,7 +144,7 @@ int CodigoRelatorioCupom(int TipoVenda, bool PreVenda)
 
 bool LerCupomVenda(DadosCupomVenda &d)
 {
-    if (!MD || !linha(MD->cdsVenda) || !linha(MD->cdsVendaItem))
+    if (!linha(MD->cdsVenda) || !linha(MD->cdsVendaItem))
         return false;
     const ClientDataSet &v = MD->cdsVenda;
     lerComum(d);
@@ -270,8 +270,6 @@ namespace {
 
 bool lerDados(DadosCupomVenda &d, bool preVenda)
 {
-    if (!MD)
-        return false;
     if (!preVenda)
         return LerCupomVenda(d);
     if (!fontesCupom().preVenda)
@@ -329,8 +327,6 @@ void ImprimirCupomSenha(bool PreVenda)
             return;
         numero = d.OIM_CONTROLE > 0 ? d.OIM_CONTROLE : d.VBA_CTRLALEAT;
     } else {
-        if (!MD)
-            return;
         const ClientDataSet &b = MD->cdsVendaBalcao;
         if (linha(b)) {
             const int oim = num(b, "OIM_CONTROLE");

@@ -2,6 +2,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -27,8 +28,7 @@ const QString kFalhaDisplay = QStringLiteral("Falha no envio de informações pa
 
 void falhaDisplay()
 {
-    if (TMDCore *md = TMDCore::instancia())
-        md->DesbloquearTecladoMouse();
+    MD->DesbloquearTecladoMouse();
     if (g_telaCadastroPdv && g_telaCadastroPdv())
         return;
     Mensagem(QStringLiteral("AVISO"), kFalhaDisplay);
@@ -53,8 +53,8 @@ struct Opos
         if (lib.isLoaded())
             return enabled && open && text && close && clear;
         QStringList pastas;
-        if (TMDCore *md = TMDCore::instancia(); md && !md->sPathExecApli.isEmpty())
-            pastas << md->sPathExecApli;
+        if (!MD->sPathExecApli.isEmpty())
+            pastas << MD->sPathExecApli;
         pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
         for (const QString &p : pastas) {
             if (p.isEmpty())
@@ -147,19 +147,17 @@ void registrarTelaCadastroPdvAberta(std::function<bool()> aberta) { g_telaCadast
 
 void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        return;
-    if (!SemAutorizacao && md->ConfiguracaoAtiva(QStringLiteral("CFG_AUTABRIRGAVETA"))) {
+    TMD &md = *MD;
+    if (!SemAutorizacao && md.ConfiguracaoAtiva(QStringLiteral("CFG_AUTABRIRGAVETA"))) {
         QString usuario;
         if (!Autorizacao::Solicitar(QStringLiteral("Abertura da Gaveta"), QStringLiteral("Abrir gaveta"),
                                     ModoVenda != QLatin1String("D"), usuario))
             return;
     }
-    const QString modo = md->sPDV_ABERGAVETA.trimmed().toUpper();
+    const QString modo = md.sPDV_ABERGAVETA.trimmed().toUpper();
     if (modo == QLatin1String("F")) {
         if (g_gavetaFiscal)
-            g_gavetaFiscal(md->iECF);
+            g_gavetaFiscal(md.iECF);
     } else if (modo == QLatin1String("R")) {
         AbrirGavetaRemota();
     }
@@ -167,17 +165,15 @@ void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
 
 void AbrirGavetaRemota()
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        return;
+    TMD &md = *MD;
     DataSetPtr ds;
-    if (md->Consultar(QStringLiteral("SELECT I.IMP_GAVETA, I.IMP_VERIFICACAO, RI.IMP_PORTA, I.IMP_CODIGO "
+    if (md.Consultar(QStringLiteral("SELECT I.IMP_GAVETA, I.IMP_VERIFICACAO, RI.IMP_PORTA, I.IMP_CODIGO "
                                      "FROM CADIMPRESSORA I INNER JOIN RELIMPRPDV RI "
                                      "ON RI.LOJ_CODIGO = I.LOJ_CODIGO AND RI.IMP_CODIGO = I.IMP_CODIGO "
                                      "WHERE I.LOJ_CODIGO = :LOJ_CODIGO AND RI.PDV_CODIGO = :PDV_CODIGO "
                                      "AND I.IMP_CODIGO = :IMP_CODIGO"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md->iLojaPadrao}, {"PDV_CODIGO", md->iPDV_CODIGO}, {"IMP_CODIGO", md->iIMP_CODIGOGaveta}})
+                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"PDV_CODIGO", md.iPDV_CODIGO}, {"IMP_CODIGO", md.iIMP_CODIGOGaveta}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -190,7 +186,7 @@ void AbrirGavetaRemota()
     try {
         comando = ComandoImpressao(gaveta);
     } catch (const std::invalid_argument &e) {
-        md->GravarLogTXT(QStringLiteral("Comando de gaveta inválido: ") + QString::fromUtf8(e.what()));
+        md.GravarLogTXT(QStringLiteral("Comando de gaveta inválido: ") + QString::fromUtf8(e.what()));
         return;
     }
     ArquivoImpressao F;
@@ -203,22 +199,22 @@ void AbrirGavetaRemota()
 
 void Display(const QString &Linha1, const QString &Linha2)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md || !md->bPDV_DISPLAY)
+    TMD &md = *MD;
+    if (!md.bPDV_DISPLAY)
         return;
     const QString l1 = AcertaTexto(Linha1, QLatin1Char('E'), 20);
     const QString l2 = AcertaTexto(Linha2, QLatin1Char('E'), 20);
-    if (md->bDISOPOS)
+    if (md.bDISOPOS)
         EscreverDisplayOPOS(l1, l2, QStringLiteral("0"));
     else
-        EscreverDisplay(md->iPDV_DISPORTA, md->iPDV_DISVELOCIDADE, md->iPDV_DISPARIDADE, md->iPDV_DISBITSDADOS,
-                        md->iPDV_DISBITSPARADA, l1, l2);
+        EscreverDisplay(md.iPDV_DISPORTA, md.iPDV_DISVELOCIDADE, md.iPDV_DISPARIDADE, md.iPDV_DISBITSDADOS,
+                        md.iPDV_DISBITSPARADA, l1, l2);
 }
 
 void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int BitsParada, const QString &Linha1,
                      const QString &Linha2)
 {
-    TMDCore *md = TMDCore::instancia();
+    TMD &md = *MD;
     const QString caminho = caminhoDispositivo(QStringLiteral("COM%1").arg(Porta));
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -229,11 +225,11 @@ void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int
         configurarSerial(fd, Velocidade, Paridade, BitsDados, BitsParada);
         auto pausa = [] { QThread::msleep(20); };
         pausa();
-        escreverTudo(fd, textoImpressora(md ? md->sDIS_LIMPATEXTO : QString()));
+        escreverTudo(fd, textoImpressora(md.sDIS_LIMPATEXTO));
         pausa();
-        escreverTudo(fd, textoImpressora((md ? md->sDIS_POSICIONALINHA1 : QString()) + Linha1.left(20)));
+        escreverTudo(fd, textoImpressora(md.sDIS_POSICIONALINHA1 + Linha1.left(20)));
         pausa();
-        escreverTudo(fd, textoImpressora((md ? md->sDIS_POSICIONALINHA2 : QString()) + Linha2.left(20)));
+        escreverTudo(fd, textoImpressora(md.sDIS_POSICIONALINHA2 + Linha2.left(20)));
         pausa();
         if (isatty(fd))
             tcflush(fd, TCIOFLUSH);
@@ -254,8 +250,8 @@ bool AbrirDisplayOPOS(const QString &Porta, int TempoLimite)
 
 void EscreverDisplayOPOS(const QString &Linha1, const QString &Linha2, const QString &Porta)
 {
-    TMDCore *md = TMDCore::instancia();
-    const QString porta = Porta == QLatin1String("0") && md ? QString::number(md->iPDV_DISPORTA) : Porta;
+    TMD &md = *MD;
+    const QString porta = Porta == QLatin1String("0") ? QString::number(md.iPDV_DISPORTA) : Porta;
     Opos &o = opos();
     if (!o.carregar()) {
         falhaDisplay();

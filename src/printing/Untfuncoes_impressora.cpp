@@ -1,6 +1,7 @@
 #include "printing/Untfuncoes_impressora.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -58,14 +59,13 @@ void limparPerfil(tImpressora &imp)
 
 void logErro(const QString &texto)
 {
-    if (TMDCore *md = TMDCore::instancia())
-        md->GravarLogTXT(texto);
+    MD->GravarLogTXT(texto);
 }
 
 bool gerenciadorAtivo()
 {
-    TMDCore *md = TMDCore::instancia();
-    const QString v = md ? md->LerConfiguracao(QStringLiteral("CFG_GERENCIADORIMPRESSAO")).trimmed().toUpper() : QStringLiteral("N");
+    TMD &md = *MD;
+    const QString v = md.LerConfiguracao(QStringLiteral("CFG_GERENCIADORIMPRESSAO")).trimmed().toUpper();
     return v != QLatin1String("N");
 }
 
@@ -75,8 +75,8 @@ void abrirTrabalho(ArquivoImpressao &F, const QString &porta, int verificacao)
     const QString pasta = PastaGerenciadorImpressao();
     if (!QDir().mkpath(pasta))
         throw ErroImpressao(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
-    TMDCore *md = TMDCore::instancia();
-    const int pdv = md ? md->iPDV_CODIGO : 0;
+    TMD &md = *MD;
+    const int pdv = md.iPDV_CODIGO;
     QString nome;
     for (;;) {
         nome = QDir(pasta).filePath(NomeArquivoGerenciador(pdv, QDateTime::currentDateTime()));
@@ -93,8 +93,7 @@ bool perguntarDeNovo(bool perguntar, const QString &prefixo, const QString &text
 {
     if (!perguntar)
         return false;
-    if (TMDCore *md = TMDCore::instancia())
-        md->DesbloquearTecladoMouse();
+    MD->DesbloquearTecladoMouse();
     const QString msg = prefixo.isEmpty() ? texto : prefixo + QLatin1Char('\r') + texto;
     return Confirmar(msg, false, 1, autoAtendimento);
 }
@@ -130,9 +129,7 @@ QString ComandoImpressao(const QString &Comandos)
 void DadosImpressora(int REL_CODIGO, tImpressora &Impressora)
 {
     limparPerfil(Impressora);
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        return;
+    TMD &md = *MD;
     DataSetPtr ds;
     const QString sql = QStringLiteral("SELECT ") + kColunasPerfil + QStringLiteral(
         ", CR.REL_CODIGO, CR.REL_ARQUIVO, CR.REL_PREVIEW FROM RELIMPRRELA RL "
@@ -141,8 +138,8 @@ void DadosImpressora(int REL_CODIGO, tImpressora &Impressora)
         "AND RI.IMP_CODIGO = RL.IMP_CODIGO "
         "INNER JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = RL.LOJ_CODIGO AND I.IMP_CODIGO = RL.IMP_CODIGO "
         "WHERE RL.LOJ_CODIGO = :LOJ_CODIGO AND RL.REL_CODIGO = :REL_CODIGO AND RL.PDV_CODIGO = :PDV_CODIGO");
-    if (md->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md->iLojaPadrao}, {"REL_CODIGO", REL_CODIGO}, {"PDV_CODIGO", md->iPDV_CODIGO}})
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"REL_CODIGO", REL_CODIGO}, {"PDV_CODIGO", md.iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -168,8 +165,8 @@ QString NomeArquivoGerenciador(int PDV_CODIGO, const QDateTime &Momento)
 
 QString PastaGerenciadorImpressao()
 {
-    TMDCore *md = TMDCore::instancia();
-    const QString programa = md && !md->sPathExecApli.isEmpty() ? md->sPathExecApli : QCoreApplication::applicationDirPath();
+    TMD &md = *MD;
+    const QString programa = !md.sPathExecApli.isEmpty() ? md.sPathExecApli : QCoreApplication::applicationDirPath();
     return QDir(programa).filePath(QStringLiteral("GerenciadorImpressao"));
 }
 
@@ -218,8 +215,7 @@ void Say(int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QStr
 void LogImpr(const QString &Tag, int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QString &Texto)
 {
     Say(Linha, Coluna, LinhaAtual, F, Texto);
-    if (TMDCore *md = TMDCore::instancia())
-        md->GravarLogPDVTXT(Tag, Texto);
+    MD->GravarLogPDVTXT(Tag, Texto);
 }
 
 void FecharImpressao(ArquivoImpressao &F) { F.fechar(); }
@@ -259,16 +255,14 @@ void TestarImpressora(int PDV_CODIGO, int IMP_CODIGO)
 {
     if (PDV_CODIGO == 0 || IMP_CODIGO == 0)
         return;
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        return;
+    TMD &md = *MD;
     tImpressora imp;
     DataSetPtr ds;
     const QString sql = QStringLiteral("SELECT ") + kColunasPerfil + QStringLiteral(
         " FROM RELIMPRPDV RI INNER JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = RI.LOJ_CODIGO AND I.IMP_CODIGO = RI.IMP_CODIGO "
         "WHERE RI.LOJ_CODIGO = :LOJ_CODIGO AND RI.IMP_CODIGO = :IMP_CODIGO AND RI.PDV_CODIGO = :PDV_CODIGO");
-    if (md->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md->iLojaPadrao}, {"IMP_CODIGO", IMP_CODIGO}, {"PDV_CODIGO", PDV_CODIGO}})
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"IMP_CODIGO", IMP_CODIGO}, {"PDV_CODIGO", PDV_CODIGO}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         ds->First();

@@ -103,7 +103,7 @@ int executar(QApplication &app)
     splash->passo(QStringLiteral("Carregando configurações e conectando ao banco de dados..."), 10);
 
     auto md = std::make_unique<TMD>();
-    MD = md.get();
+    TMDCore::makeCurrent(md.get());
     md->aoVerificarPermissao = [](const QString &usuario, const QString &form) {
         return Untfuncoes::VerificarPermissao(usuario, form);
     };
@@ -147,7 +147,7 @@ int executar(QApplication &app)
     if (g.fecharPortaECF)
         g.fecharPortaECF(*md);
     PromptService::instalar(nullptr);
-    MD = nullptr;
+    TMDCore::forget(md.get());
     return 0;
 }
 

@@ -45,7 +45,7 @@ void CaixaFixture::SetUp()
     md.sPathINI = db.dir();
     md.sPathLogPDV = db.dir() + QLatin1Char('/');
     md.CarregarConfigGeral();
-    MD = &md;
+    TMDCore::makeCurrent(&md);
     Untmd::gb_VendBalcFisc = true;
     ECFCaixa::instalar(&ecf);
     Caixa::DefinirRelogio([] { return QDateTime(hoje(), QTime(10, 0)); });
@@ -56,8 +56,7 @@ void CaixaFixture::TearDown()
     Caixa::DefinirRelogio({});
     ECFCaixa::instalar(nullptr);
     Untmd::gb_VendBalcFisc = false;
-    if (MD == &md)
-        MD = nullptr;
+    TMDCore::forget(&md);
 }
 
 void CaixaFixture::executar(const QString &sql, const SqlParams &params)

@@ -17,14 +17,13 @@ void ImpressaoFixture::SetUp()
     md.sPathExecApli = pasta.path();
     md.sPathDados = pasta.path();
     md.sPathLOG = pasta.filePath(QStringLiteral("Log"));
-    MD = &md;
+    TMDCore::makeCurrent(&md);
     definirConfig(QStringLiteral("CFG_QTDECASASDEC"), QStringLiteral("0"));
 }
 
 void ImpressaoFixture::TearDown()
 {
-    if (MD == &md)
-        MD = nullptr;
+    TMDCore::forget(&md);
 }
 
 void ImpressaoFixture::executar(const QString &sql, const SqlParams &params)

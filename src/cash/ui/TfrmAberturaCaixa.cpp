@@ -7,6 +7,7 @@
 #include "shell/kit/Barras.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -130,14 +131,12 @@ void TfrmAberturaCaixa::validarTerminal()
 // checked as when the operator leaves it.
 void TfrmAberturaCaixa::consultarPDV()
 {
-    TMDCore *m = TMDCore::instancia();
-    if (!m)
-        return;
+    TMD &m = *MD;
     QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
     if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
                                   {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição PDV"), {}, false},
                                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código PDV"), {}, false}},
-                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m->iLojaPadrao}})) {
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m.iLojaPadrao}})) {
         cedPDV->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 #include "cash/ui/TecladoData.h"
 #include "cash/ui/TelaCaixa.h"
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoMendro.h"
@@ -25,12 +26,12 @@ const QString teclaEnter = QStringLiteral("Enter");
 // The store row must be there; the dialog opens anyway.
 void verificarLoja()
 {
-    TMDCore *m = TMDCore::instancia();
-    if (!m || !m->conectado())
+    TMD &m = *MD;
+    if (!m.conectado())
         return;
     DataSetPtr loja;
-    if (m->Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
-                     {{"LOJ", m->iLojaPadrao}})
+    if (m.Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
+                    {{"LOJ", m.iLojaPadrao}})
         != TMDDatabase::rsOk)
         return; // the error was shown; the dialog opens anyway
     if (loja->IsEmpty())

@@ -140,45 +140,38 @@ bool TMDJournal::GravarControlepOperacaoCancelamento(int Etapa, const QString &V
     return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoCancelamento"));
 }
 
-bool TMDJournal::GravarControlepOperacaoItem(
-    int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
-    int VIT_NUMLANCTO, int VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO, int PNI_NIVEL, Currency VIT_VLRUNIT,
-    Currency VIT_VLRPO, Currency VIT_QTDE, const QString &VIT_IMPR, int GAR_CODIGO, const QString &VIT_CANCELADO,
-    const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP, Currency VIT_QTDCOMBINACAO,
-    int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL, const QString &VIT_COMPOSTOTIPO, int COP_CODIGO,
-    int TipoVendaSite, int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF, int VIT_NUMLANCTOPRINCIPAL,
-    const QString &VIT_VOOBRIGATORIA, int CVA_TENTATIVA, bool ForcarArredondamento)
+bool TMDJournal::GravarControlepOperacaoItem(const DadosControleOperacaoItem &x)
 {
-    tDadosControleOperacao d = cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA);
-    d.CVA_TENTATIVA = n(CVA_TENTATIVA);
+    tDadosControleOperacao d = cabecalho(x.Etapa, x.VEN_CF, x.LOJ_CODIGO, x.CAI_DATA, x.VEN_CONTROLE, x.VEN_TIPOVENDA);
+    d.CVA_TENTATIVA = n(x.CVA_TENTATIVA);
     tVendaItemControleOperacao &i = d.VendaItem;
-    i.VIT_NUMLANCTO = n(VIT_NUMLANCTO);
-    i.VIT_NUMLANCTOF = n(VIT_NUMLANCTOF);
-    i.VIT_HORA = VIT_HORA.toString(QStringLiteral("hh:mm:ss"));
-    i.PRO_CODIGO = n(PRO_CODIGO);
-    i.PNI_NIVEL = n(PNI_NIVEL);
-    i.VIT_VLRUNIT = VIT_VLRUNIT.toString();
-    i.VIT_VLRPO = VIT_VLRPO.toString();
-    i.VIT_QTDE = VIT_QTDE.toString();
-    i.VIT_IMPR = VIT_IMPR;
-    i.GAR_CODIGO = n(GAR_CODIGO);
-    i.VIT_CANCELADO = VIT_CANCELADO;
-    i.VIT_OBSERVACAO = VIT_OBSERVACAO;
-    i.DPI_CODIGO = n(DPI_CODIGO);
-    i.VIT_COMBINADO = n(VIT_COMBINADO);
-    i.VIT_TRP = n(VIT_TRP);
-    i.VIT_QTDCOMBINACAO = VIT_QTDCOMBINACAO.toString();
-    i.VIT_COMPOSTO = n(VIT_COMPOSTO);
-    i.VIT_COMPOSTOPRINCIPAL = VIT_COMPOSTOPRINCIPAL;
-    i.VIT_COMPOSTOTIPO = VIT_COMPOSTOTIPO;
-    i.COP_CODIGO = n(COP_CODIGO);
-    i.TipoVendaSite = n(TipoVendaSite);
-    i.iPosicaoCli = n(iPosicaoCli);
-    i.VIT_ALIQUOTA = VIT_ALIQUOTA;
-    i.VIT_CF = VIT_CF;
-    i.VIT_NUMLANCTOPRINCIPAL = n(VIT_NUMLANCTOPRINCIPAL);
-    i.VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA;
-    i.ForcarArredondamento = ForcarArredondamento ? QStringLiteral("S") : QStringLiteral("N");
+    i.VIT_NUMLANCTO = n(x.VIT_NUMLANCTO);
+    i.VIT_NUMLANCTOF = n(x.VIT_NUMLANCTOF);
+    i.VIT_HORA = x.VIT_HORA.toString(QStringLiteral("hh:mm:ss"));
+    i.PRO_CODIGO = n(x.PRO_CODIGO);
+    i.PNI_NIVEL = n(x.PNI_NIVEL);
+    i.VIT_VLRUNIT = x.VIT_VLRUNIT.toString();
+    i.VIT_VLRPO = x.VIT_VLRPO.toString();
+    i.VIT_QTDE = x.VIT_QTDE.toString();
+    i.VIT_IMPR = x.VIT_IMPR;
+    i.GAR_CODIGO = n(x.GAR_CODIGO);
+    i.VIT_CANCELADO = x.VIT_CANCELADO;
+    i.VIT_OBSERVACAO = x.VIT_OBSERVACAO;
+    i.DPI_CODIGO = n(x.DPI_CODIGO);
+    i.VIT_COMBINADO = n(x.VIT_COMBINADO);
+    i.VIT_TRP = n(x.VIT_TRP);
+    i.VIT_QTDCOMBINACAO = x.VIT_QTDCOMBINACAO.toString();
+    i.VIT_COMPOSTO = n(x.VIT_COMPOSTO);
+    i.VIT_COMPOSTOPRINCIPAL = x.VIT_COMPOSTOPRINCIPAL;
+    i.VIT_COMPOSTOTIPO = x.VIT_COMPOSTOTIPO;
+    i.COP_CODIGO = n(x.COP_CODIGO);
+    i.TipoVendaSite = n(x.TipoVendaSite);
+    i.iPosicaoCli = n(x.iPosicaoCli);
+    i.VIT_ALIQUOTA = x.VIT_ALIQUOTA;
+    i.VIT_CF = x.VIT_CF;
+    i.VIT_NUMLANCTOPRINCIPAL = n(x.VIT_NUMLANCTOPRINCIPAL);
+    i.VIT_VOOBRIGATORIA = x.VIT_VOOBRIGATORIA;
+    i.ForcarArredondamento = x.ForcarArredondamento ? QStringLiteral("S") : QStringLiteral("N");
     return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoItem"));
 }
 

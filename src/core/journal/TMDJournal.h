@@ -15,22 +15,53 @@
 class TMDIdentity;
 class TMDLogs;
 
+// The item record of the journal: the sale's stage and the item as it is being registered. A
+// caller names only what differs from the defaults written here.
+struct DadosControleOperacaoItem
+{
+    int Etapa = 0;
+    QString VEN_CF{};
+    int LOJ_CODIGO = 0;
+    QDate CAI_DATA{};
+    int VEN_CONTROLE = 0;
+    int VEN_TIPOVENDA = 0;
+    int VIT_NUMLANCTO = 0;
+    int VIT_NUMLANCTOF = 0;
+    QTime VIT_HORA{};
+    int PRO_CODIGO = 0;
+    int PNI_NIVEL = 0;
+    Currency VIT_VLRUNIT{};
+    Currency VIT_VLRPO{};
+    Currency VIT_QTDE{};
+    QString VIT_IMPR = QStringLiteral("N");
+    int GAR_CODIGO = 0;
+    QString VIT_CANCELADO = QStringLiteral("N");
+    QString VIT_OBSERVACAO{};
+    int DPI_CODIGO = 0;
+    int VIT_COMBINADO = 0;
+    int VIT_TRP = 0;
+    Currency VIT_QTDCOMBINACAO{};
+    int VIT_COMPOSTO = 0;
+    QString VIT_COMPOSTOPRINCIPAL{};
+    QString VIT_COMPOSTOTIPO{};
+    int COP_CODIGO = -1;                    // none
+    int TipoVendaSite = 0;
+    int iPosicaoCli = 0;
+    QString VIT_ALIQUOTA{};
+    QString VIT_CF{};
+    int VIT_NUMLANCTOPRINCIPAL = 0;
+    QString VIT_VOOBRIGATORIA{};
+    int CVA_TENTATIVA = 0;
+    bool ForcarArredondamento = false;
+};
+
 class TMDJournal
 {
 public:
     TMDJournal(TMDIdentity &identidade, TMDLogs &logs);
 
     // The item being registered on the fiscal printer, under its stage.
-    bool GravarControlepOperacaoItem(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
-                                     int VEN_CONTROLE, int VEN_TIPOVENDA, int VIT_NUMLANCTO, int VIT_NUMLANCTOF,
-                                     const QTime &VIT_HORA, int PRO_CODIGO, int PNI_NIVEL, Currency VIT_VLRUNIT,
-                                     Currency VIT_VLRPO, Currency VIT_QTDE, const QString &VIT_IMPR, int GAR_CODIGO,
-                                     const QString &VIT_CANCELADO, const QString &VIT_OBSERVACAO, int DPI_CODIGO,
-                                     int VIT_COMBINADO, int VIT_TRP, Currency VIT_QTDCOMBINACAO, int VIT_COMPOSTO,
-                                     const QString &VIT_COMPOSTOPRINCIPAL, const QString &VIT_COMPOSTOTIPO,
-                                     int COP_CODIGO, int TipoVendaSite, int iPosicaoCli, const QString &VIT_ALIQUOTA,
-                                     const QString &VIT_CF, int VIT_NUMLANCTOPRINCIPAL,
-                                     const QString &VIT_VOOBRIGATORIA, int CVA_TENTATIVA, bool ForcarArredondamento);
+    bool GravarControlepOperacaoItem(const DadosControleOperacaoItem &Dados);
     // The sale's stage record.
     bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
                                  int VEN_CONTROLE, int VEN_TIPOVENDA);

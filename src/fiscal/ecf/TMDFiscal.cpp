@@ -9,13 +9,9 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_numeros.h"
+#include "sale/model/TMD.h"
 
 namespace {
-
-TMDCore &md()
-{
-    return *TMDCore::instancia();
-}
 
 // A rate as the tax code writes it: at least two integer digits, two decimals, the comma.
 QString taxa(Currency valor)
@@ -27,7 +23,7 @@ QString taxa(Currency valor)
 
 bool TMDFiscal::BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg, bool bCallCenter)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     sMsg.clear();
     const bool nfce = m.gb_PDVTrabNotaFiscCons && m.gb_NFCSAT;
     const QString aliquota = nfce ? QStringLiteral("(CASE WHEN L.LOJ_CRT <> 3 THEN L.LOJ_ALIQSIMPLES ELSE R.PRO_ALIQUOTA END)")
@@ -123,7 +119,7 @@ Currency TMDFiscal::CalcularICMSVendaItem(ClientDataSet &cdsVendaItem, const QSt
 
 QString TMDFiscal::CestNCMDescProd(int pi_ProCodigo)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     if (!m.ConfiguracaoAtiva(QStringLiteral("CFG_ECFIMPCESTNCMDESCPROD")))
         return QString();
     DataSetPtr ds;
@@ -143,7 +139,7 @@ QString TMDFiscal::CestNCMDescProd(int pi_ProCodigo)
 
 bool TMDFiscal::TipoVendaFiscalPDV(int TipoVenda)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     switch (TipoVenda) {
     case 1:
         return Untmd::gb_VendBalcFisc && m.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P");
@@ -165,7 +161,7 @@ bool TMDFiscal::TipoVendaFiscalPDV(int TipoVenda)
 
 QString TMDFiscal::FormaDinheiroNoEcf()
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND "
                                    "PDV_CODIGO = :PDV AND FIN_CODIGO = 1"),
@@ -178,7 +174,7 @@ QString TMDFiscal::FormaDinheiroNoEcf()
 
 bool TMDFiscal::ValidarConfigFinalizadorECF()
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT F.FIN_CODIGO FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C ON "
                                    "(F.LOJ_CODIGO = C.LOJ_CODIGO AND F.FIN_CODIGO = C.FIN_CODIGO AND C.PDV_CODIGO = :PDV) "
@@ -207,7 +203,7 @@ bool TMDFiscal::ValidarConfigFinalizadorECF()
 
 QString TMDFiscal::FormMensNegr(const QString &ps_Texto)
 {
-    const int modelo = md().iECF;
+    const int modelo = MD->iECF;
     const int colunas = Untecf::QuantidadeColunas(modelo);
     if (modelo >= 6 && modelo <= 9)
         return Untfuncoes::AcertaTexto(Untecf::AtivarNegrito(modelo) + ps_Texto + Untecf::DesativarNegrito(modelo),

@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
+#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ QString gtDe(const QString &l)
 
 void avisarAusente()
 {
-    TMDCore &m = interno::md();
+    TMD &m = *MD;
     const QString texto = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
                                          "suporte para registrar o ECF neste PDV");
     if (m.bPDV_AUTOATENDIMENTOFECHATO) {
@@ -118,7 +119,7 @@ void avisarAusente()
 
 void somarGT(Currency valor)
 {
-    TMDCore &m = interno::md();
+    TMD &m = *MD;
     const QString caminho = ArquivoECFIni();
     if (!QFile::exists(caminho)) {
         avisarAusente();

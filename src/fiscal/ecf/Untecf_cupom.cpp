@@ -13,6 +13,7 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMD.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const 
     // no coupon opens on a printer the fiscal rules refuse
     if (!chamadaValidada(true, true, true, false))
         return false;
-    const bool mfd = md().dDadosECF.ECF_MFD;
+    const bool mfd = MD->dDadosECF.ECF_MFD;
     const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&] {
         return mfd ? B::Bem1_AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : B::Bem1_AbrirCupom(CPF_CNPJ);
     });
@@ -103,7 +104,7 @@ bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, 
     });
     if (!ok) {
         int n = 0;
-        if (UltimoItemVendido(md().iECF, n, false) && n == NumItem)
+        if (UltimoItemVendido(MD->iECF, n, false) && n == NumItem)
             ok = true;
     }
     if (!ok)
@@ -187,7 +188,7 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
 {
     QStringList linhas;
     try {
-        if (md().bTEF_DEDICADO) {
+        if (MD->bTEF_DEDICADO) {
             const GanchosECF &g = GanchosECF::instancia();
             if (g.viaReduzidaTEF)
                 g.viaReduzidaTEF(linhas);
@@ -222,7 +223,7 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
 QStringList interno::RodapeCupom(const QStringList &Mensagem, const QString &DescAcres, const QString &Valor,
                                   Currency VlrBruto, const QStringList *RespostaTEF, bool &ImprimiuViaReduzida)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     QStringList rodape = Mensagem;
     if (m.ConfiguracaoAtiva(QStringLiteral("CFG_VALORICMSCF")))
         acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + m.sMOE_SIMBOLO + QLatin1Char(' ')
@@ -309,7 +310,7 @@ void DestravarCupom(int Modelo)
 {
     if (FuncFecharCupomNFV(Modelo, QStringLiteral("RG")))
         return;
-    TMDCore &m = md();
+    TMD &m = *MD;
     if (ComprovanteNFNaoVinculadoAberto(m.iECF))
         CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
     else if (CupomFiscalAberto(Modelo))
@@ -323,7 +324,7 @@ bool AcionarGuilhotina(int Modelo)
 
 bool AbrirGavetaFiscal(int Modelo)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     m.BloquearTecladoMouse();
     const bool ok = chamar(Operacao::AbrirGavetaFiscal, Modelo, [] { return B::Bem1_AbrirGaveta(); });
     m.DesbloquearTecladoMouse();

@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
 
 #include <QDateTime>
 #include <cstdlib>
@@ -32,7 +33,7 @@ QDateTime momento(const QString &data, const QString &hora)
 
 bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimento)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     QString data, hora;
     if (!DataHoraImpressora(Modelo, data, hora, false))
         return false;
@@ -88,7 +89,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
 
 bool AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento)
 {
-    return md().ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
+    return MD->ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
                      TMDDatabase::ibtAuxiliar, {{"DATA", DataMovimento.date()}, {"SERIE", NumSerie.trimmed()}})
         == TMDDatabase::rsOk;
 }
@@ -118,7 +119,7 @@ bool ZPendente(int Modelo, bool &Pendente)
 bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool NaoConsultar)
 {
     DiaAberto = false;
-    if (NaoConsultar && !md().gb_SISTHMLG) {
+    if (NaoConsultar && !MD->gb_SISTHMLG) {
         DiaAberto = true;
         return true;
     }
@@ -170,7 +171,7 @@ bool SalvarDadosUltimaReducaoZ(int Modelo)
 bool ValidarReducaoZemitida(int Modelo)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     bool aberto = false;
     if (!ValidarDiaOperante(m.iECF, false, aberto, false))
         return false;

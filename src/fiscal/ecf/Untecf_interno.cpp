@@ -7,6 +7,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMD.h"
 
 #include <QThread>
 #include <stdexcept>
@@ -21,24 +22,20 @@ GanchosECF &GanchosECF::instancia()
 
 namespace interno {
 
-TMDCore &md()
-{
-    return TMDCore::atual();
-}
 
 bool autoatendimento()
 {
-    return md().bPDV_AUTOATENDIMENTOFECHATO;
+    return MD->bPDV_AUTOATENDIMENTOFECHATO;
 }
 
 void liberarEntrada()
 {
-    md().DesbloquearTecladoMouse();
+    MD->DesbloquearTecladoMouse();
 }
 
 void bloquearEntrada()
 {
-    md().BloquearTecladoMouse();
+    MD->BloquearTecladoMouse();
 }
 
 void aviso(const QString &titulo, const QString &texto)
@@ -49,12 +46,12 @@ void aviso(const QString &titulo, const QString &texto)
 
 void logPDV(const QString &categoria, const QString &texto)
 {
-    md().GravarLogPDVTXT(categoria, texto);
+    MD->GravarLogPDVTXT(categoria, texto);
 }
 
 void logECF(int Modelo, const QString &funcao, const QString &texto)
 {
-    md().GravarLogECFTXT(EcfMarca(Modelo), funcao, texto);
+    MD->GravarLogECFTXT(EcfMarca(Modelo), funcao, texto);
 }
 
 Rota despachar(Operacao op, int Modelo)
@@ -71,7 +68,7 @@ Rota despachar(Operacao op, int Modelo)
 bool semDriver(Operacao op, const Rota &r)
 {
     Q_UNUSED(r);
-    md().GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("%1: o driver deste modelo de ECF não está disponível nesta versão.")
+    MD->GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("%1: o driver deste modelo de ECF não está disponível nesta versão.")
                                                     .arg(NomeOperacao(op)));
     return false;
 }
@@ -95,10 +92,10 @@ bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArqu
 {
     for (;;) {
         QString serie, data;
-        if (ValidarECF(md().iECF, serie, data, ValidarDataMovimento, SemEfeito, ValidarArquivosZ, MenuFiscal))
+        if (ValidarECF(MD->iECF, serie, data, ValidarDataMovimento, SemEfeito, ValidarArquivosZ, MenuFiscal))
             return true;
         // the unattended terminal asks nobody: its error code is already set
-        if (md().bPDV_AUTOATENDIMENTOFECHATO || !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
+        if (MD->bPDV_AUTOATENDIMENTOFECHATO || !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
             return false;
     }
 }

@@ -12,7 +12,6 @@ class TMDCore;
 
 namespace Untecf::interno {
 
-TMDCore &md();
 // The terminal closes sales unattended: no boxes, error codes instead.
 bool autoatendimento();
 void liberarEntrada();

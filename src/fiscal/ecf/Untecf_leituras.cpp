@@ -5,6 +5,7 @@
 
 #include "core/TMDCore.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
 
 namespace Untecf {
 
@@ -37,8 +38,8 @@ bool LeituraX(int Modelo)
         return false;
     const bool ok = chamar(Operacao::LeituraX, Modelo, [] { return B::Bem1_LeituraX(); });
     const GanchosECF &g = GanchosECF::instancia();
-    if (ok && md().gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
-        g.atualizarEstPosicaoDiaAnt(md().iLojaPadrao);
+    if (ok && MD->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
+        g.atualizarEstPosicaoDiaAnt(MD->iLojaPadrao);
     return ok;
 }
 
@@ -87,7 +88,7 @@ namespace {
 // The kiosk's closing mode does not ask again: it leaves error code 4.
 bool validarSerie()
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     if (!m.bPDV_AUTOATENDIMENTOFECHATO)
         return chamadaValidada(false, true, false, false);
     QString serie, data;

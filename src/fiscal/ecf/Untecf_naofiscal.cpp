@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMD.h"
 
 namespace Untecf {
 
@@ -68,7 +69,7 @@ bool EstornarCNFV(int Modelo, const QString &CPF_CNPJ, const QString &Nome, cons
 
 bool AbrirRelGerencial(int Modelo)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     bool ok;
     if (EcfMarca(m.iECF) == QLatin1String("B") && m.dDadosECF.ECF_MODELO == 9 && EcfBematech(Modelo))
         ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial4200(); });
@@ -87,8 +88,8 @@ bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &T
     if (!Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), Tipo);
     const GanchosECF &g = GanchosECF::instancia();
-    if (ok && md().gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
-        g.atualizarEstPosicaoDiaAnt(md().iLojaPadrao);
+    if (ok && MD->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
+        g.atualizarEstPosicaoDiaAnt(MD->iLojaPadrao);
     return ok;
 }
 
@@ -112,7 +113,7 @@ bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Bematech bem1)
 {
     if (!chamadaValidada(false, true, true, false))
         return false;
-    TMDCore &m = md();
+    TMD &m = *MD;
     if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
         return false;
     if (!chamar(op, Modelo, bem1))

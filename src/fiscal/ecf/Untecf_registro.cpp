@@ -7,6 +7,7 @@
 
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_text.h"
+#include "sale/model/TMD.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,7 +40,7 @@ void marcar(const QString &gtImpressora, const QString &gtArquivo)
 
 bool PDVAtualizarGT(const QString &Valor)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     return m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
                   3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
         == TMDDatabase::rsOk;
@@ -47,7 +48,7 @@ bool PDVAtualizarGT(const QString &Valor)
 
 bool PDVAtualizarGTMarcado()
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT COALESCE(PDV_ATUALIZARGT, 'N') AS PDV_ATUALIZARGT FROM CADPDV "
                                    "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
@@ -60,7 +61,7 @@ bool PDVAtualizarGTMarcado()
 
 void AtualizarGT(int Modelo, bool SemEfeito)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     if (m.gb_SISTHMLG) {
         AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, false);
         return;
@@ -154,7 +155,7 @@ void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bo
 
 bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString cat = QStringLiteral("RecomporArquivoECF");
     logPDV(cat, QStringLiteral("Etapa 1 "));
     QString coo, acumulado, naoFiscal, crzTexto, croTexto, dataMov;

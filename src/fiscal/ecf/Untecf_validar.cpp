@@ -9,6 +9,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "sale/model/TMD.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,7 +42,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 bool ValidarArquivosZ, bool MenuFiscal)
 {
     Q_UNUSED(SemEfeito);
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString caminho = m.gb_SISTHMLG ? ArquivoECFIniServidor() : ArquivoECFIni();
     bool resultado = false;
     NumSerie.clear();
@@ -193,7 +194,7 @@ bool ValidacaoECF(bool PerguntarNovamente, bool SemEfeito)
 {
     for (;;) {
         QString serie, data;
-        const bool r = ValidarECF(md().iECF, serie, data, false, SemEfeito, true, false);
+        const bool r = ValidarECF(MD->iECF, serie, data, false, SemEfeito, true, false);
         if (r || !PerguntarNovamente)
             return r;
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))

@@ -1,6 +1,7 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -35,7 +36,7 @@ void TratarErroECF(int Codigo)
 {
     if (Codigo == 0)
         return;
-    TMDCore &m = *TMDCore::instancia();
+    TMD &m = *MD;
     const QString arquivo = m.sPathLOG + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_ECF.log");
     m.GravarLog(arquivo, TextoErroECF(Codigo, m.sMsgErroECF));
 }
@@ -75,13 +76,13 @@ namespace Untecf {
 
 bool ExibeMenuFiscal()
 {
-    const TMDCore *m = TMDCore::instancia();
-    return m && m->gb_ExibMenuFisc;
+    const TMD &m = *MD;
+    return m.gb_ExibMenuFisc;
 }
 
 void MenuFiscal()
 {
-    TMDCore &m = *TMDCore::instancia();
+    TMD &m = *MD;
     if (CupomFiscalAberto(m.iECF)) {
         m.DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Documento fiscal aberto."));

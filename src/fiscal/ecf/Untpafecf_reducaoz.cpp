@@ -2,12 +2,13 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 
 namespace Untpafecf {
 
 bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem)
 {
-    TMDCore &m = *TMDCore::instancia();
+    TMD &m = *MD;
     Mensagem.clear();
     Quantidade = 0;
     const bool homologacao = m.gb_SISTHMLG;

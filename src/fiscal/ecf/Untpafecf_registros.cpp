@@ -6,17 +6,13 @@
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
 
 #include <QTime>
 
 namespace Untpafecf {
 
 namespace {
-
-TMDCore &md()
-{
-    return *TMDCore::instancia();
-}
 
 QString serie20(const QString &s)
 {
@@ -29,7 +25,7 @@ bool mfAdicional(const QString &serie, QString &letra)
 {
     DataSetPtr ds;
     letra.clear();
-    if (md().Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
+    if (MD->Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
                        TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) != TMDDatabase::rsOk)
         return false;
     if (ds->RecordCount() > 0)
@@ -58,7 +54,7 @@ Currency valor(const QString &texto)
 
 bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     QString serie = m.sNumeroSerieECF;
     if (serie.trimmed().isEmpty() && !Untecf::NumeroSerie(Modelo, serie, false))
         return false;
@@ -102,7 +98,7 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
 bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString serie = serie20(m.sNumeroSerieECF);
     const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"SERIE", serie}, {"COO", COO.trimmed()}};
     DataSetPtr ds;
@@ -130,7 +126,7 @@ bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const 
 bool FinalizarECFR06Abertos(int Modelo)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     QString serie;
     if (!Untecf::NumeroSerie(m.iECF, serie, false))
         return false;
@@ -164,7 +160,7 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
                      const QString &Estorno, const QString &ValorEstornado)
 {
     Q_UNUSED(Modelo);
-    TMDCore &m = md();
+    TMD &m = *MD;
     const QString serie = serie20(NumSerie);
     QString letra;
     if (!mfAdicional(serie, letra))
@@ -191,7 +187,7 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
 
 bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
 {
-    TMDCore &m = md();
+    TMD &m = *MD;
     return m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
                                  "AND R07_COO = :COO"),
                   Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}})

@@ -128,60 +128,55 @@ int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CO
     return numero;
 }
 
-bool TMDPreVenda::InserirPreVendaItem(bool, const QDate &, int PRV_CONTROLE, int &PVI_NUMLANCTO, int PRO_CODIGO,
-                                      const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
-                                      const QString &PNI_DESCRICAO, const QString &PRO_UNIDADE, const QString &,
-                                      Currency PVI_VALOR, Currency, Currency PVI_QTDE, const QString &PVI_IMPR,
-                                      const QString &PVI_CANCELADO, const QString &PVI_OBSERVACAO, int DPI_CODIGO,
-                                      int PVI_COMBINADO, int PVI_TRP, int PVI_COMPOSTO,
-                                      const QString &PVI_COMPOSTOPRINCIPAL, const QString &PVI_COMPOSTOTIPO,
-                                      int PVI_NUMLANCTOPRINCIPAL, const QString &PVI_VOOBRIGATORIA, int PRP_CODIGO,
-                                      int PPI_SEQ, bool)
+PreVendaItemInserido TMDPreVenda::InserirPreVendaItem(const DadosPreVendaItem &d)
 {
+    // UsarClientDataSet, CAI_DATA, PRO_IMAGEM, PVI_VALORPO and ForcarArredondamento change nothing here.
+    PreVendaItemInserido r{.PVI_NUMLANCTO = d.PVI_NUMLANCTO};
     if (!cdsPreVenda.Active())
-        return false;
+        return r;
     if (cdsPreVenda.Eof())
         cdsPreVenda.First();
     // A number already taken moves on to the next free one.
-    while (cdsPreVendaItem.Locate(QStringLiteral("PVI_NUMLANCTO"), {SqlValue(PVI_NUMLANCTO)}))
-        ++PVI_NUMLANCTO;
+    while (cdsPreVendaItem.Locate(QStringLiteral("PVI_NUMLANCTO"), {SqlValue(r.PVI_NUMLANCTO)}))
+        ++r.PVI_NUMLANCTO;
     for (int tentativa = 0; tentativa < 10; ++tentativa) {
         try {
             ClientDataSet &i = cdsPreVendaItem;
             i.Append();
             i.setValue(QStringLiteral("LOJ_CODIGO"), cdsPreVenda.FieldByName(QStringLiteral("LOJ_CODIGO")));
-            i.setValue(QStringLiteral("PRV_CONTROLE"), PRV_CONTROLE);
-            i.setValue(QStringLiteral("PVI_NUMLANCTO"), PVI_NUMLANCTO);
-            i.setValue(QStringLiteral("PRO_CODIGO"), PRO_CODIGO);
-            i.setValue(QStringLiteral("PRO_CODBARRA"), PRO_CODBARRA);
-            i.setValue(QStringLiteral("PNI_NIVEL"), PNI_NIVEL);
-            i.setValue(QStringLiteral("PRO_DESCRICAO"), PRO_DESCRICAO);
-            i.setValue(QStringLiteral("PNI_DESCRICAO"), PNI_DESCRICAO);
-            i.setValue(QStringLiteral("PRO_UNIDADE"), PRO_UNIDADE);
-            i.setValue(QStringLiteral("PVI_VALOR"), PVI_VALOR);
-            i.setValue(QStringLiteral("PVI_QTDE"), PVI_QTDE);
-            i.setValue(QStringLiteral("PVI_IMPR"), PVI_IMPR);
-            i.setValue(QStringLiteral("PVI_OBSERVACAO"), PVI_OBSERVACAO.isEmpty() ? SqlValue() : SqlValue(PVI_OBSERVACAO));
-            i.setValue(QStringLiteral("DPI_CODIGO"), DPI_CODIGO);
-            i.setValue(QStringLiteral("PVI_COMBINADO"), PVI_COMBINADO);
-            i.setValue(QStringLiteral("PVI_TRP"), PVI_TRP);
-            i.setValue(QStringLiteral("PVI_COMPOSTO"), PVI_COMPOSTO);
-            i.setValue(QStringLiteral("PVI_COMPOSTOPRINCIPAL"), PVI_COMPOSTOPRINCIPAL);
-            i.setValue(QStringLiteral("PVI_COMPOSTOTIPO"), PVI_COMPOSTOTIPO);
-            i.setValue(QStringLiteral("PVI_CANCELADO"), PVI_CANCELADO);
-            i.setValue(QStringLiteral("PVI_NUMLANCTOPRINCIPAL"), nuloAbaixoDe1(PVI_NUMLANCTOPRINCIPAL));
-            i.setValue(QStringLiteral("PRP_CODIGO"), nuloAbaixoDe1(PRP_CODIGO));
-            i.setValue(QStringLiteral("PPI_SEQ"), nuloAbaixoDe1(PPI_SEQ));
+            i.setValue(QStringLiteral("PRV_CONTROLE"), d.PRV_CONTROLE);
+            i.setValue(QStringLiteral("PVI_NUMLANCTO"), r.PVI_NUMLANCTO);
+            i.setValue(QStringLiteral("PRO_CODIGO"), d.PRO_CODIGO);
+            i.setValue(QStringLiteral("PRO_CODBARRA"), d.PRO_CODBARRA);
+            i.setValue(QStringLiteral("PNI_NIVEL"), d.PNI_NIVEL);
+            i.setValue(QStringLiteral("PRO_DESCRICAO"), d.PRO_DESCRICAO);
+            i.setValue(QStringLiteral("PNI_DESCRICAO"), d.PNI_DESCRICAO);
+            i.setValue(QStringLiteral("PRO_UNIDADE"), d.PRO_UNIDADE);
+            i.setValue(QStringLiteral("PVI_VALOR"), d.PVI_VALOR);
+            i.setValue(QStringLiteral("PVI_QTDE"), d.PVI_QTDE);
+            i.setValue(QStringLiteral("PVI_IMPR"), d.PVI_IMPR);
+            i.setValue(QStringLiteral("PVI_OBSERVACAO"), d.PVI_OBSERVACAO.isEmpty() ? SqlValue() : SqlValue(d.PVI_OBSERVACAO));
+            i.setValue(QStringLiteral("DPI_CODIGO"), d.DPI_CODIGO);
+            i.setValue(QStringLiteral("PVI_COMBINADO"), d.PVI_COMBINADO);
+            i.setValue(QStringLiteral("PVI_TRP"), d.PVI_TRP);
+            i.setValue(QStringLiteral("PVI_COMPOSTO"), d.PVI_COMPOSTO);
+            i.setValue(QStringLiteral("PVI_COMPOSTOPRINCIPAL"), d.PVI_COMPOSTOPRINCIPAL);
+            i.setValue(QStringLiteral("PVI_COMPOSTOTIPO"), d.PVI_COMPOSTOTIPO);
+            i.setValue(QStringLiteral("PVI_CANCELADO"), d.PVI_CANCELADO);
+            i.setValue(QStringLiteral("PVI_NUMLANCTOPRINCIPAL"), nuloAbaixoDe1(d.PVI_NUMLANCTOPRINCIPAL));
+            i.setValue(QStringLiteral("PRP_CODIGO"), nuloAbaixoDe1(d.PRP_CODIGO));
+            i.setValue(QStringLiteral("PPI_SEQ"), nuloAbaixoDe1(d.PPI_SEQ));
             i.setValue(QStringLiteral("PVI_VOOBRIGATORIA"),
-                       PVI_VOOBRIGATORIA.isEmpty() ? SqlValue() : SqlValue(PVI_VOOBRIGATORIA));
+                       d.PVI_VOOBRIGATORIA.isEmpty() ? SqlValue() : SqlValue(d.PVI_VOOBRIGATORIA));
             i.setValue(QStringLiteral("PVI_TIPOVENDASITE"), int(MD->ObterTipoVendaSite(1, 0)));
             i.Post();
-            return true;
+            r.inserido = true;
+            return r;
         } catch (const ClientDataSetError &) {
             cdsPreVendaItem.Cancel();
         }
     }
-    return false;
+    return r;
 }
 
 Currency TMDPreVenda::TotalItemPreVenda(int PRV_CONTROLE)

@@ -8,6 +8,47 @@
 #include <QDate>
 #include <QString>
 
+// An item of the open pre-sale; a caller names only what differs from the defaults written here.
+struct DadosPreVendaItem
+{
+    bool UsarClientDataSet = true;
+    QDate CAI_DATA{};
+    int PRV_CONTROLE = 0;
+    int PVI_NUMLANCTO = 0;
+    int PRO_CODIGO = 0;
+    QString PRO_CODBARRA{};
+    int PNI_NIVEL = 0;
+    QString PRO_DESCRICAO{};
+    QString PNI_DESCRICAO{};
+    QString PRO_UNIDADE{};
+    QString PRO_IMAGEM{};
+    Currency PVI_VALOR{};
+    Currency PVI_VALORPO{};
+    Currency PVI_QTDE{};
+    QString PVI_IMPR = QStringLiteral("N");
+    QString PVI_CANCELADO = QStringLiteral("N");
+    QString PVI_OBSERVACAO{};
+    int DPI_CODIGO = 0;
+    int PVI_COMBINADO = 0;
+    int PVI_TRP = 0;
+    int PVI_COMPOSTO = 0;
+    QString PVI_COMPOSTOPRINCIPAL{};
+    QString PVI_COMPOSTOTIPO{};
+    int PVI_NUMLANCTOPRINCIPAL = 0;
+    QString PVI_VOOBRIGATORIA{};
+    int PRP_CODIGO = 0;
+    int PPI_SEQ = 0;
+    bool ForcarArredondamento = false;
+};
+
+// Whether the pre-sale item went in, and the number it took.
+struct PreVendaItemInserido
+{
+    bool inserido = false;
+    int PVI_NUMLANCTO = 0;
+    explicit operator bool() const { return inserido; }
+};
+
 class TMDPreVenda
 {
 public:
@@ -20,14 +61,8 @@ public:
     bool AbrirPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE);
     void FecharPreVenda();
     int InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int OIM_CONTROLE, int FUN_CODIGO, int PRV_POCKETID);
-    bool InserirPreVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, int PRV_CONTROLE, int &PVI_NUMLANCTO,
-                             int PRO_CODIGO, const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
-                             const QString &PNI_DESCRICAO, const QString &PRO_UNIDADE, const QString &PRO_IMAGEM,
-                             Currency PVI_VALOR, Currency PVI_VALORPO, Currency PVI_QTDE, const QString &PVI_IMPR,
-                             const QString &PVI_CANCELADO, const QString &PVI_OBSERVACAO, int DPI_CODIGO,
-                             int PVI_COMBINADO, int PVI_TRP, int PVI_COMPOSTO, const QString &PVI_COMPOSTOPRINCIPAL,
-                             const QString &PVI_COMPOSTOTIPO, int PVI_NUMLANCTOPRINCIPAL,
-                             const QString &PVI_VOOBRIGATORIA, int PRP_CODIGO, int PPI_SEQ, bool ForcarArredondamento);
+    // Appends the item to the open pre-sale; a number some item already holds is skipped.
+    PreVendaItemInserido InserirPreVendaItem(const DadosPreVendaItem &Dados);
     Currency TotalItemPreVenda(int PRV_CONTROLE);
     void AlterarSituacaoPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE, const QString &PRV_SITUACAO);
     void CancPreVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento);

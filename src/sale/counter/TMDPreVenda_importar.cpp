@@ -150,14 +150,17 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
             VIT_CF = QStringLiteral("S");
             const ClientDataSet &v = MD->cdsVenda;
-            MD->GravarControlepOperacaoItem(1, v.FieldByName(QStringLiteral("VEN_CF")).asString(), loja, MD->dCAI_DATA,
-                                            bal.iVEN_CONTROLE, 1, numero, numeroF, QTime::currentTime(), produto,
-                                            int(f("PNI_NIVEL").asInteger()), valor, f("PVI_VALORPO").asCurrency(), qtde,
-                                            f("PVI_IMPR").asString(), garcom, QStringLiteral("N"),
-                                            f("PVI_OBSERVACAO").asString(), int(f("DPI_CODIGO").asInteger()),
-                                            combinadoAtual, int(f("PVI_TRP").asInteger()), Currency(), 0, {}, {}, -1,
-                                            MD->ObterTipoVendaSite(1, 0), 0, aliquota, VIT_CF, principal,
-                                            f("PVI_VOOBRIGATORIA").asString(), 0, false);
+            MD->GravarControlepOperacaoItem(
+                {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(), .LOJ_CODIGO = loja,
+                 .CAI_DATA = MD->dCAI_DATA, .VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_TIPOVENDA = 1,
+                 .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
+                 .PRO_CODIGO = produto, .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .VIT_VLRUNIT = valor,
+                 .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
+                 .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
+                 .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
+                 .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+                 .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
+                 .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()});
             const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
             const QString tipo = MD->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
             if (!Untecf::RegistrarItem(MD->iECF, QString::number(produto), descricao, aliquota, tipo,
@@ -168,17 +171,24 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                 return false;
         }
         const QDate data = Expirada && MD->dDATA_ECF.isValid() ? MD->dDATA_ECF.date() : MD->dCAI_DATA;
-        MD->InserirVendaItem(true, data, f("PVI_HRPRODUCAOINI").asDateTime(), f("PVI_HRPRODUCAOFIM").asDateTime(),
-                             bal.iVEN_CONTROLE, numero, numeroF, QTime::currentTime(), produto,
-                             f("PRO_CODBARRA").asString(), int(f("PNI_NIVEL").asInteger()), descricao, nivelDesc, {},
-                             f("PRO_UNIDADE").asString(), {}, valor, f("PVI_VALORPO").asCurrency(), Currency(), qtde,
-                             f("PVI_IMPR").asString(), garcom, QStringLiteral("N"), QStringLiteral("N"),
-                             f("PVI_OBSERVACAO").asString(), int(f("DPI_CODIGO").asInteger()), combinadoAtual,
-                             int(f("PVI_TRP").asInteger()), 0, {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, aliquota,
-                             VIT_CF, principal, f("PRO_BALANCA").asString() == QLatin1String("S"),
-                             f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
-                             f("PVI_VOOBRIGATORIA").asString(), 0, 0, f("PRO_IMPRDEPTODESMEMBRARVO").asString(), false,
-                             {}, {});
+        const VendaItemInserido item = MD->InserirVendaItem(
+            {.CAI_DATA = data, .HRProducaoINI = f("PVI_HRPRODUCAOINI").asDateTime(),
+             .HRProducaoFim = f("PVI_HRPRODUCAOFIM").asDateTime(), .VEN_CONTROLE = bal.iVEN_CONTROLE,
+             .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
+             .PRO_CODIGO = produto, .PRO_CODBARRA = f("PRO_CODBARRA").asString(),
+             .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .PRO_DESCRICAO = descricao, .PNI_DESCRICAO = nivelDesc,
+             .PRO_UNIDADE = f("PRO_UNIDADE").asString(), .VIT_VLRUNIT = valor,
+             .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
+             .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
+             .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
+             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+             .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
+             .PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S"),
+             .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
+             .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString(),
+             .ps_DesmVO = f("PRO_IMPRDEPTODESMEMBRARVO").asString()});
+        numero = item.VIT_NUMLANCTO;
+        numeroF = item.VIT_NUMLANCTOF;
         if (MD->AplicarVenda() != 0) {
             // The item is not in the database: the import stops here, the caller cancels the sale.
             MD->GravarLogPDVTXT(QStringLiteral("PREVENDA"),

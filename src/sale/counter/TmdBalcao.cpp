@@ -169,9 +169,12 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
     const QString VEN_CF = fiscal ? QStringLiteral("S") : QStringLiteral("N");
 
     if (!PreVendaTerminal()) {
-        iVEN_CONTROLE = MD->InserirVenda(1, quint8(MD->gi_CodiVendSiteBalc), iDOI_CODIGO, VEN_CF, sVEN_NUMSERIE,
-                                         sVEN_COO, sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVEN_DATAECF,
-                                         sVEN_CCF, sVEN_DOTZID, MD->iNumeroECF);
+        iVEN_CONTROLE = MD->InserirVenda({.TipoVenda = 1, .TipoVendaSite = quint8(MD->gi_CodiVendSiteBalc),
+                                          .TipoDocumento = iDOI_CODIGO, .VEN_CF = VEN_CF, .VEN_NUMSERIE = sVEN_NUMSERIE,
+                                          .VEN_COO = sVEN_COO, .DOC_DOCUMENTO = sDOC_DOCUMENTO,
+                                          .VEN_NOMECLI = sVEN_NOMECLI, .VEN_ENDERECOCLI = sVEN_ENDERECOCLI,
+                                          .VEN_DATAECF = sVEN_DATAECF, .VEN_CCF = sVEN_CCF, .VEN_DOTZID = sVEN_DOTZID,
+                                          .NumECF = MD->iNumeroECF});
         if (iVEN_CONTROLE > 0) {
             if (MD->gb_SISTHMLG && !horaECF.isEmpty()) {
                 MD->cdsVenda.Edit();

@@ -51,40 +51,38 @@ QString TmdBalcao::AliquotaCadastro(int produto)
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
-    int pro = 0, nivel = 0, dpi = 0, prio = 0, trp = 0, principal = 0;
-    QString desc, nivelDesc, un, img, barra;
-    Currency valor, valorPo, qtdeEtiqueta;
-    bool codBarra = false, peso = false, frac = false, acomp = false;
-    if (!MD->ConsProduto(Codigo, pro, nivel, desc, nivelDesc, un, img, valor, valorPo, qtdeEtiqueta, codBarra, dpi, prio,
-                         trp, peso, QLatin1Char('G'), barra, frac, ModoVenda, acomp, principal, false, tvBalcao, tvNone,
-                         ModoVenda == QLatin1String("AA")))
+    const std::optional<ProdutoConsultado> produto = MD->ConsProduto(
+        {.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
+         .AutoAtendimento = ModoVenda == QLatin1String("AA")});
+    if (!produto)
         return false;
+    const ProdutoConsultado &p = *produto;
     QString aliquota;
-    if (VendaFiscal(ModoVenda) && !aliquotaProduto(pro, aliquota))
+    if (VendaFiscal(ModoVenda) && !aliquotaProduto(p.iPRO_CODIGO, aliquota))
         return false;
     bool balanca = false, fracionada = false;
-    MD->ConsProdutoBalancaQtdeFracionada(pro, balanca, fracionada);
-    if (codBarra && qtdeEtiqueta > Currency())
-        Qtde = qtdeEtiqueta;
+    MD->ConsProdutoBalancaQtdeFracionada(p.iPRO_CODIGO, balanca, fracionada);
+    if (p.CodBarra && p.Qtde > Currency())
+        Qtde = p.Qtde;
     if (!fracionada && !balanca && Qtde.raw() % Currency::Scale != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
         return false;
     }
     if (!MD->ValidarQtdeMinimaLancto(Qtde, Currency()) || !MD->ValidarQtdeConfirmarLancto(Qtde)
-        || !MD->ValidarSubTotalProdLancto(total2(Qtde, valor)))
+        || !MD->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
         return false;
-    iPRO_CODIGO = pro;
-    iPRO_CODIGOPRINCIPAL = principal;
-    iPNI_NIVEL = nivel;
-    sPRO_DESCRICAO = desc;
-    sPNI_DESCRICAO = nivelDesc;
-    sPRO_UNIDADE = un;
-    sPRO_IMAGEM = img;
-    sPRO_CODBARRA = barra;
-    vPNI_VALOR = valor;
-    vPNI_VALORPO = valorPo;
-    iDPI_CODIGO = dpi;
-    iVIT_TRP = trp;
+    iPRO_CODIGO = p.iPRO_CODIGO;
+    iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
+    iPNI_NIVEL = p.PNI_NIVEL;
+    sPRO_DESCRICAO = p.PRO_DESCRICAO;
+    sPNI_DESCRICAO = p.PNI_DESCRICAO;
+    sPRO_UNIDADE = p.PRO_UNIDADE;
+    sPRO_IMAGEM = p.PRO_IMAGEM;
+    sPRO_CODBARRA = p.PRO_CODBARRA;
+    vPNI_VALOR = p.PNI_VALOR;
+    vPNI_VALORPO = p.PNI_VALORPO;
+    iDPI_CODIGO = p.DPI_CODIGO;
+    iVIT_TRP = p.TRP_CODIGO;
     sALI_FISCAL = aliquota;
     bPRO_BALANCA = balanca;
     bPRO_QTDEFRACIONADA = fracionada;
@@ -184,12 +182,16 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
         VIT_CF = QStringLiteral("S");
         const ClientDataSet &v = MD->cdsVenda;
         MD->GravarControlepOperacaoItem(
-            1, v.FieldByName(QStringLiteral("VEN_CF")).asString(), int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
-            v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
-            int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()), numero, numeroF, hora, iPRO_CODIGO, iPNI_NIVEL,
-            vPNI_VALOR, vPNI_VALORPO, Qtde, QStringLiteral("N"), 0, QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0,
-            iVIT_TRP, Currency(), 0, {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, sALI_FISCAL, VIT_CF,
-            VIT_NUMLANCTOPRINCIPAL, VIT_VOOBRIGATORIA, 0, false);
+            {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+             .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+             .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+             .VEN_CONTROLE = int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+             .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()), .VIT_NUMLANCTO = numero,
+             .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PNI_NIVEL = iPNI_NIVEL,
+             .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO,
+             .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP, .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+             .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
+             .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA});
         const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
         if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
                                    Qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
@@ -202,13 +204,20 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     }
 
     if (!preVenda) {
-        if (!MD->InserirVendaItem(true, MD->dCAI_DATA, {}, {}, iVEN_CONTROLE, numero, numeroF, hora, iPRO_CODIGO,
-                                  sPRO_CODBARRA, iPNI_NIVEL, sPRO_DESCRICAO, sPNI_DESCRICAO, descricaoAA, sPRO_UNIDADE,
-                                  imagem, vPNI_VALOR, vPNI_VALORPO, PDE_VALOR, Qtde, QStringLiteral("N"), 0,
-                                  QStringLiteral("N"), QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0, iVIT_TRP, 0,
-                                  {}, {}, -1, MD->ObterTipoVendaSite(1, 0), 0, sALI_FISCAL, VIT_CF,
-                                  VIT_NUMLANCTOPRINCIPAL, bPRO_BALANCA, bPRO_QTDEFRACIONADA, VIT_VOOBRIGATORIA,
-                                  iPRP_CODIGO, iPPI_SEQ, us_DesmVO, false, ps_ResgQuirm, {})) {
+        const VendaItemInserido item = MD->InserirVendaItem(
+            {.CAI_DATA = MD->dCAI_DATA, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = numero,
+             .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA,
+             .PNI_NIVEL = iPNI_NIVEL, .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
+             .PRO_DESCRICAOAA = descricaoAA, .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem,
+             .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO, .PDE_VALOR = PDE_VALOR, .VIT_QTDE = Qtde,
+             .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
+             .TipoVendaSite = MD->ObterTipoVendaSite(1, 0), .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF,
+             .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PRO_BALANCA = bPRO_BALANCA,
+             .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
+             .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm});
+        numero = item.VIT_NUMLANCTO;
+        numeroF = item.VIT_NUMLANCTOF;
+        if (!item) {
             sPRO_DESCRICAO = descricaoTela;
             return false;
         }
@@ -219,11 +228,17 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
                 MD->ExcluirControleOperacao();
         }
     } else {
-        TMDPreVenda::instancia().InserirPreVendaItem(
-            true, MD->dCAI_DATA, iPRV_CONTROLE, numero, iPRO_CODIGO, sPRO_CODBARRA, iPNI_NIVEL, sPRO_DESCRICAO,
-            sPNI_DESCRICAO, sPRO_UNIDADE, imagem, vPNI_VALOR, vPNI_VALORPO, Qtde, QStringLiteral("N"),
-            QStringLiteral("N"), sVIT_OBSERVACAO, iDPI_CODIGO, 0, iVIT_TRP, 0, {}, {}, VIT_NUMLANCTOPRINCIPAL,
-            VIT_VOOBRIGATORIA, iPRP_CODIGO, iPPI_SEQ, false);
+        numero = TMDPreVenda::instancia()
+                     .InserirPreVendaItem(
+                         {.CAI_DATA = MD->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
+                          .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
+                          .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
+                          .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem, .PVI_VALOR = vPNI_VALOR,
+                          .PVI_VALORPO = vPNI_VALORPO, .PVI_QTDE = Qtde, .PVI_OBSERVACAO = sVIT_OBSERVACAO,
+                          .DPI_CODIGO = iDPI_CODIGO, .PVI_TRP = iVIT_TRP,
+                          .PVI_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PVI_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
+                          .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ})
+                     .PVI_NUMLANCTO;
     }
 
     vTotBruto += subtotal;

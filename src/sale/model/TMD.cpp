@@ -1,11 +1,26 @@
 #include "sale/model/TMD.h"
 
-TMD *MD = nullptr;
+#include <stdexcept>
+
+const CurrentModule MD;
 
 TMD::TMD() : TMDCore(), TMDVenda(static_cast<TMDCore &>(*this)) {}
 
 TMD::~TMD()
 {
-    if (MD == this)
-        MD = nullptr;
+    // Before the sale record set goes, so that nothing reaches a half-destroyed module.
+    forget(this);
+}
+
+TMD &CurrentModule::get() const
+{
+    TMD *md = dynamic_cast<TMD *>(&TMDCore::atual());
+    if (!md)
+        throw std::logic_error("central data module has no sale record set");
+    return *md;
+}
+
+bool CurrentModule::exists() const
+{
+    return TMDCore::exists() && dynamic_cast<TMD *>(&TMDCore::atual()) != nullptr;
 }

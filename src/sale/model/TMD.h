@@ -10,5 +10,17 @@ public:
     ~TMD() override;
 };
 
-// The one instance, created at start and destroyed at the end.
-extern TMD *MD;
+// `MD->X`: the current central data module (TMDCore::atual), as the sale model and the layers
+// above it reach it. Throws std::logic_error when there is none, or when the current one is only
+// the core part of a module.
+class CurrentModule
+{
+public:
+    TMD *operator->() const { return &get(); }
+    TMD &operator*() const { return get(); }
+    TMD &get() const;
+    // Whether there is a current module with its sale record set (start-up, shutdown, tests).
+    bool exists() const;
+};
+
+extern const CurrentModule MD;

@@ -244,11 +244,7 @@ bool TMDVenda::InicVariRestProd()
     return true;
 }
 
-int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocumento, const QString &VEN_CF,
-                           const QString &VEN_NUMSERIE, const QString &VEN_COO, const QString &DOC_DOCUMENTO,
-                           const QString &VEN_NOMECLI, const QString &VEN_ENDERECOCLI,
-                           const QString &VEN_DATAECF, const QString &VEN_CCF, const QString &VEN_DOTZID,
-                           int NumECF)
+int TMDVenda::InserirVenda(const DadosVenda &d)
 {
     if (cdsVenda.Active() && cdsVenda.ChangeCount() > 0) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
@@ -264,8 +260,8 @@ int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocum
         return 0;
 
     QString situacao = QStringLiteral("A");
-    if (TipoVenda == tvDelivery
-        || (TipoVenda == tvCartao && Configuracao(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N")) == QStringLiteral("S")))
+    if (d.TipoVenda == tvDelivery
+        || (d.TipoVenda == tvCartao && Configuracao(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("N")) == QStringLiteral("S")))
         situacao = QStringLiteral("T");
 
     ClientDataSet &v = cdsVenda;
@@ -275,22 +271,22 @@ int TMDVenda::InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocum
     v.setValue(QStringLiteral("VEN_CONTROLE"), controle);
     v.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
     v.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
-    v.setValue(QStringLiteral("VEN_TIPOVENDA"), int(TipoVenda));
-    v.setValue(QStringLiteral("VEN_TIPOVENDASITE"), int(TipoVendaSite));
+    v.setValue(QStringLiteral("VEN_TIPOVENDA"), int(d.TipoVenda));
+    v.setValue(QStringLiteral("VEN_TIPOVENDASITE"), int(d.TipoVendaSite));
     v.setValue(QStringLiteral("VEN_SITUACAO"), situacao);
-    v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(VEN_CF));
-    v.setValue(QStringLiteral("VEN_NUMSERIE"), textoOuNulo(VEN_NUMSERIE));
-    v.setValue(QStringLiteral("VEN_COO"), textoOuNulo(VEN_COO));
-    v.setValue(QStringLiteral("VEN_CCF"), textoOuNulo(VEN_CCF));
-    v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(NumECF));
-    const QDate dataEcf = QDate::fromString(VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(d.VEN_CF));
+    v.setValue(QStringLiteral("VEN_NUMSERIE"), textoOuNulo(d.VEN_NUMSERIE));
+    v.setValue(QStringLiteral("VEN_COO"), textoOuNulo(d.VEN_COO));
+    v.setValue(QStringLiteral("VEN_CCF"), textoOuNulo(d.VEN_CCF));
+    v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(d.NumECF));
+    const QDate dataEcf = QDate::fromString(d.VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
     v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
-    v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(TipoDocumento));
-    v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(DOC_DOCUMENTO));
-    v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(VEN_NOMECLI));
-    v.setValue(QStringLiteral("VEN_ENDERECOCLI"), textoOuNulo(VEN_ENDERECOCLI));
-    v.setValue(QStringLiteral("VEN_DOTZID"), textoOuNulo(cifrar(VEN_DOTZID)));
+    v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(d.TipoDocumento));
+    v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(d.DOC_DOCUMENTO));
+    v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(d.VEN_NOMECLI));
+    v.setValue(QStringLiteral("VEN_ENDERECOCLI"), textoOuNulo(d.VEN_ENDERECOCLI));
+    v.setValue(QStringLiteral("VEN_DOTZID"), textoOuNulo(cifrar(d.VEN_DOTZID)));
     v.setValue(QStringLiteral("VEN_INFADICIONAL"), QString());
     for (const char *campo : {"VEN_VLRBRUTO", "VEN_VLRTOTAL", "VEN_VLRDESCTO", "VEN_VLRPAGO", "VEN_TROCO",
                               "VEN_GORJETA", "VEN_DIFERENCA", "VEN_VLRCVALE", "VEN_VLRTRANSFCTACL"})

@@ -3,12 +3,14 @@
 // its payments and per-mode rows, and the operations every sale mode calls on them.
 // Changes stay pending in the client datasets until AplicarVenda (or EfetivarVenda) writes them.
 #include "core/db/ClientDataSet.h"
+#include "sale/model/DadosVendaItem.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QDateTime>
 #include <QStringList>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -74,10 +76,7 @@ public:
 
     // ---- Opening, loading, applying.
     int NovoVEN_CONTROLE();
-    int InserirVenda(quint8 TipoVenda, quint8 TipoVendaSite, int TipoDocumento, const QString &VEN_CF,
-                     const QString &VEN_NUMSERIE, const QString &VEN_COO, const QString &DOC_DOCUMENTO,
-                     const QString &VEN_NOMECLI, const QString &VEN_ENDERECOCLI, const QString &VEN_DATAECF,
-                     const QString &VEN_CCF, const QString &VEN_DOTZID, int NumECF);
+    int InserirVenda(const DadosVenda &Dados);
     void AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE);
     void FecharVenda();
     bool VendaAberta() const { return cdsVenda.Active(); }
@@ -89,22 +88,9 @@ public:
     bool InicVariRestProd();
 
     // ---- Items.
-    bool InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, const QDateTime &HRProducaoINI,
-                          const QDateTime &HRProducaoFim, int VEN_CONTROLE, int &VIT_NUMLANCTO,
-                          int &VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO,
-                          const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
-                          const QString &PNI_DESCRICAO, const QString &PRO_DESCRICAOAA,
-                          const QString &PRO_UNIDADE, const QString &PRO_IMAGEM, Currency VIT_VLRUNIT,
-                          Currency VIT_VLRPO, Currency PDE_VALOR, Currency VIT_QTDE, const QString &VIT_IMPR,
-                          int GAR_CODIGO, const QString &VIT_CANCELADO, const QString &VIT_CANCITEM,
-                          const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP,
-                          int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL,
-                          const QString &VIT_COMPOSTOTIPO, int COP_CODIGO, quint8 TipoVendaSite,
-                          int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF,
-                          int VIT_NUMLANCTOPRINCIPAL, bool PRO_BALANCA, bool PRO_QTDEFRACIONADA,
-                          const QString &VIT_VOOBRIGATORIA, int PRP_CODIGO, int PPI_SEQ,
-                          const QString &ps_DesmVO, bool ForcarArredondamento, const QString &ps_ResgQuirm,
-                          const QString &ps_EspeProd);
+    // Appends the item to the record set (the caller applies it); false, after a message, when
+    // the sale given is not the one open.
+    VendaItemInserido InserirVendaItem(const DadosVendaItem &Dados);
     void CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento,
                        bool CancItemAntesFinalizar);
     bool ValidarAliquotaLancto(int iPRO_CODIGO, int iVEN_TIPOVENDA, QString &sAliquota);
@@ -116,14 +102,9 @@ public:
     int UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE);
 
     // ---- Products.
-    bool ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI_NIVEL, QString &PRO_DESCRICAO,
-                     QString &PNI_DESCRICAO, QString &PRO_UNIDADE, QString &PRO_IMAGEM, Currency &PNI_VALOR,
-                     Currency &PNI_VALORPO, Currency &Qtde, bool &CodBarra, int &DPI_CODIGO,
-                     int &PRO_PRIORIDADE, int &TRP_CODIGO, bool &PegarPesoBalanca, QChar TipoProduto,
-                     QString &PRO_CODBARRA, bool &PRO_QTDEFRACIONADA, const QString &sTipoTelaVenda,
-                     bool &PRO_ACOMPANHAMENTO, int &PRO_CODIGOPRODUTOPRINCIPAL,
-                     bool ProdutoPrincipalObrigatorio, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
-                     bool AutoAtendimento);
+    // The product of a code, bar code or weighed label, at the level asked or chosen; nothing,
+    // after a message, when it cannot be sold.
+    std::optional<ProdutoConsultado> ConsProduto(const ConsultaProduto &Consulta);
     bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
     QString BuscarCodigoBarra(int PRO_CODIGO);
     QString DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento);
@@ -138,10 +119,7 @@ public:
     Currency TotalItem(int VEN_CONTROLE);
     void RecalcularTotalVenda(Currency &TotBruto);
     Currency CreditoTotal();
-    void AlterarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, Currency VEN_VLRBRUTO, Currency VEN_VLRTOTAL,
-                      Currency VEN_VLRDESCTO, Currency VEN_VLRPAGO, Currency VEN_TROCO, Currency VEN_GORJETA,
-                      Currency VEN_DIFERENCA, Currency VEN_VLRCVALE, const QString &VEN_CF,
-                      const QTime &VEN_HORACF);
+    void AlterarVenda(const DadosAlterarVenda &Dados);
 
     // ---- Cancelling and making effective.
     void AlterarSituacaoVenda(const QDate &CAI_DATA, int VEN_CONTROLE, const QString &VEN_SITUACAO,

@@ -68,26 +68,23 @@ Currency TMDVenda::CreditoTotal()
     return total;
 }
 
-void TMDVenda::AlterarVenda(const QDate &CAI_DATA, int VEN_CONTROLE, Currency VEN_VLRBRUTO, Currency VEN_VLRTOTAL,
-                            Currency VEN_VLRDESCTO, Currency VEN_VLRPAGO, Currency VEN_TROCO, Currency VEN_GORJETA,
-                            Currency VEN_DIFERENCA, Currency VEN_VLRCVALE, const QString &VEN_CF,
-                            const QTime &VEN_HORACF)
+void TMDVenda::AlterarVenda(const DadosAlterarVenda &d)
 {
-    if (!vendaCarregada(CAI_DATA, VEN_CONTROLE) || m_LOJ_CODIGOAberta != m_core.iLojaPadrao)
+    if (!vendaCarregada(d.CAI_DATA, d.VEN_CONTROLE) || m_LOJ_CODIGOAberta != m_core.iLojaPadrao)
         return;
     ClientDataSet &v = cdsVenda;
     v.Edit();
-    v.setValue(QStringLiteral("VEN_VLRBRUTO"), VEN_VLRBRUTO);
-    v.setValue(QStringLiteral("VEN_VLRTOTAL"), VEN_VLRTOTAL);
-    v.setValue(QStringLiteral("VEN_VLRDESCTO"), VEN_VLRDESCTO);
-    v.setValue(QStringLiteral("VEN_VLRPAGO"), VEN_VLRPAGO);
-    v.setValue(QStringLiteral("VEN_TROCO"), VEN_TROCO);
-    v.setValue(QStringLiteral("VEN_GORJETA"), VEN_GORJETA);
-    v.setValue(QStringLiteral("VEN_DIFERENCA"), VEN_DIFERENCA);
-    v.setValue(QStringLiteral("VEN_VLRCVALE"), VEN_VLRCVALE);
-    v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(VEN_CF));
+    v.setValue(QStringLiteral("VEN_VLRBRUTO"), d.VEN_VLRBRUTO);
+    v.setValue(QStringLiteral("VEN_VLRTOTAL"), d.VEN_VLRTOTAL);
+    v.setValue(QStringLiteral("VEN_VLRDESCTO"), d.VEN_VLRDESCTO);
+    v.setValue(QStringLiteral("VEN_VLRPAGO"), d.VEN_VLRPAGO);
+    v.setValue(QStringLiteral("VEN_TROCO"), d.VEN_TROCO);
+    v.setValue(QStringLiteral("VEN_GORJETA"), d.VEN_GORJETA);
+    v.setValue(QStringLiteral("VEN_DIFERENCA"), d.VEN_DIFERENCA);
+    v.setValue(QStringLiteral("VEN_VLRCVALE"), d.VEN_VLRCVALE);
+    v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(d.VEN_CF));
     if (!bHomologacao || v.FieldByName(QStringLiteral("VEN_HORACF")).isNull())
-        v.setValue(QStringLiteral("VEN_HORACF"), VEN_HORACF);
+        v.setValue(QStringLiteral("VEN_HORACF"), d.VEN_HORACF);
     v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
     v.Post();
 }

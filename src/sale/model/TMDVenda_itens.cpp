@@ -36,35 +36,20 @@ Currency TMDVenda::lerConfigValor(const QString &chave) const
     return ok ? v : Currency();
 }
 
-bool TMDVenda::InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, const QDateTime &HRProducaoINI,
-                                const QDateTime &HRProducaoFim, int VEN_CONTROLE, int &VIT_NUMLANCTO,
-                                int &VIT_NUMLANCTOF, const QTime &VIT_HORA, int PRO_CODIGO,
-                                const QString &PRO_CODBARRA, int PNI_NIVEL, const QString &PRO_DESCRICAO,
-                                const QString &PNI_DESCRICAO, const QString &PRO_DESCRICAOAA,
-                                const QString &PRO_UNIDADE, const QString &PRO_IMAGEM, Currency VIT_VLRUNIT,
-                                Currency VIT_VLRPO, Currency PDE_VALOR, Currency VIT_QTDE, const QString &VIT_IMPR,
-                                int GAR_CODIGO, const QString &VIT_CANCELADO, const QString &VIT_CANCITEM,
-                                const QString &VIT_OBSERVACAO, int DPI_CODIGO, int VIT_COMBINADO, int VIT_TRP,
-                                int VIT_COMPOSTO, const QString &VIT_COMPOSTOPRINCIPAL,
-                                const QString &VIT_COMPOSTOTIPO, int COP_CODIGO, quint8 TipoVendaSite,
-                                int iPosicaoCli, const QString &VIT_ALIQUOTA, const QString &VIT_CF,
-                                int VIT_NUMLANCTOPRINCIPAL, bool PRO_BALANCA, bool PRO_QTDEFRACIONADA,
-                                const QString &VIT_VOOBRIGATORIA, int PRP_CODIGO, int PPI_SEQ,
-                                const QString &ps_DesmVO, bool ForcarArredondamento, const QString &ps_ResgQuirm,
-                                const QString &ps_EspeProd)
+VendaItemInserido TMDVenda::InserirVendaItem(const DadosVendaItem &d)
 {
-    Q_UNUSED(UsarClientDataSet); // the item always goes to the record set; the caller applies it
-    Q_UNUSED(PRO_IMAGEM);
-    if (!cdsVenda.Active() || cdsVenda.IsEmpty() || VEN_CONTROLE != m_VEN_CONTROLEAberto || CAI_DATA != m_CAI_DATAAberta) {
+    // UsarClientDataSet: the item always goes to the record set; the caller applies it.
+    VendaItemInserido r{.VIT_NUMLANCTO = d.VIT_NUMLANCTO, .VIT_NUMLANCTOF = d.VIT_NUMLANCTOF};
+    if (!cdsVenda.Active() || cdsVenda.IsEmpty() || d.VEN_CONTROLE != m_VEN_CONTROLEAberto || d.CAI_DATA != m_CAI_DATAAberta) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para lançar o item."));
-        return false;
+        return r;
     }
-    const Currency sub = subtotal(VIT_QTDE, VIT_VLRUNIT, ForcarArredondamento);
+    const Currency sub = subtotal(d.VIT_QTDE, d.VIT_VLRUNIT, d.ForcarArredondamento);
     // A number some item already holds is skipped (the fiscal number too when the item has a value).
-    while (numeroUsado(cdsVendaItem, VIT_NUMLANCTO)) {
-        ++VIT_NUMLANCTO;
+    while (numeroUsado(cdsVendaItem, r.VIT_NUMLANCTO)) {
+        ++r.VIT_NUMLANCTO;
         if (sub > Currency())
-            ++VIT_NUMLANCTOF;
+            ++r.VIT_NUMLANCTOF;
     }
 
     ClientDataSet &it = cdsVendaItem;
@@ -72,54 +57,55 @@ bool TMDVenda::InserirVendaItem(bool UsarClientDataSet, const QDate &CAI_DATA, c
     it.setValue(QStringLiteral("LOJ_CODIGO"), cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO")));
     it.setValue(QStringLiteral("CAI_DATA"), cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
     it.setValue(QStringLiteral("VEN_CONTROLE"), cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")));
-    it.setValue(QStringLiteral("VIT_NUMLANCTO"), VIT_NUMLANCTO);
-    it.setValue(QStringLiteral("VIT_NUMLANCTOF"), VIT_NUMLANCTOF);
-    it.setValue(QStringLiteral("VIT_HORA"), VIT_HORA);
-    it.setValue(QStringLiteral("VIT_POSICAOCLI"), iPosicaoCli);
-    it.setValue(QStringLiteral("PRO_CODIGO"), PRO_CODIGO);
-    it.setValue(QStringLiteral("PRO_DESCRICAO"), PRO_DESCRICAO);
-    it.setValue(QStringLiteral("PRO_UNIDADE"), PRO_UNIDADE);
-    it.setValue(QStringLiteral("PRO_BALANCA"), flag(PRO_BALANCA));
-    it.setValue(QStringLiteral("PRO_QTDEFRACIONADA"), flag(PRO_QTDEFRACIONADA));
-    it.setValue(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"), textoOuNulo(ps_DesmVO));
-    it.setValue(QStringLiteral("PNI_NIVEL"), PNI_NIVEL);
-    it.setValue(QStringLiteral("PNI_DESCRICAO"), PNI_DESCRICAO);
-    it.setValue(QStringLiteral("VIT_VLRUNIT"), VIT_VLRUNIT);
-    it.setValue(QStringLiteral("VIT_VLRPO"), VIT_VLRPO);
-    it.setValue(QStringLiteral("VIT_QTDE"), VIT_QTDE);
+    it.setValue(QStringLiteral("VIT_NUMLANCTO"), r.VIT_NUMLANCTO);
+    it.setValue(QStringLiteral("VIT_NUMLANCTOF"), r.VIT_NUMLANCTOF);
+    it.setValue(QStringLiteral("VIT_HORA"), d.VIT_HORA);
+    it.setValue(QStringLiteral("VIT_POSICAOCLI"), d.iPosicaoCli);
+    it.setValue(QStringLiteral("PRO_CODIGO"), d.PRO_CODIGO);
+    it.setValue(QStringLiteral("PRO_DESCRICAO"), d.PRO_DESCRICAO);
+    it.setValue(QStringLiteral("PRO_UNIDADE"), d.PRO_UNIDADE);
+    it.setValue(QStringLiteral("PRO_BALANCA"), flag(d.PRO_BALANCA));
+    it.setValue(QStringLiteral("PRO_QTDEFRACIONADA"), flag(d.PRO_QTDEFRACIONADA));
+    it.setValue(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO"), textoOuNulo(d.ps_DesmVO));
+    it.setValue(QStringLiteral("PNI_NIVEL"), d.PNI_NIVEL);
+    it.setValue(QStringLiteral("PNI_DESCRICAO"), d.PNI_DESCRICAO);
+    it.setValue(QStringLiteral("VIT_VLRUNIT"), d.VIT_VLRUNIT);
+    it.setValue(QStringLiteral("VIT_VLRPO"), d.VIT_VLRPO);
+    it.setValue(QStringLiteral("VIT_QTDE"), d.VIT_QTDE);
     it.setValue(QStringLiteral("VIT_SUBTOTAL"), sub);
-    it.setValue(QStringLiteral("VIT_IMPR"), VIT_IMPR);
-    it.setValue(QStringLiteral("GAR_CODIGO"), GAR_CODIGO);
-    it.setValue(QStringLiteral("VIT_CANCELADO"), VIT_CANCELADO.isEmpty() ? QStringLiteral("N") : VIT_CANCELADO);
-    it.setValue(QStringLiteral("VIT_CANCITEM"), VIT_CANCITEM.isEmpty() ? QStringLiteral("N") : VIT_CANCITEM);
-    it.setValue(QStringLiteral("VIT_OBSERVACAO"), textoOuNulo(VIT_OBSERVACAO));
-    it.setValue(QStringLiteral("DPI_CODIGO"), DPI_CODIGO);
-    it.setValue(QStringLiteral("VIT_COMBINADO"), VIT_COMBINADO);
-    it.setValue(QStringLiteral("VIT_TRP"), VIT_TRP);
-    it.setValue(QStringLiteral("VIT_COMPOSTO"), VIT_COMPOSTO);
-    it.setValue(QStringLiteral("VIT_COMPOSTOPRINCIPAL"), textoOuNulo(VIT_COMPOSTOPRINCIPAL));
-    it.setValue(QStringLiteral("VIT_COMPOSTOTIPO"), textoOuNulo(VIT_COMPOSTOTIPO));
-    it.setValue(QStringLiteral("COP_CODIGO"), inteiroOuNulo(COP_CODIGO));
-    it.setValue(QStringLiteral("VIT_TIPOVENDASITE"), int(TipoVendaSite));
-    it.setValue(QStringLiteral("VIT_ALIQUOTA"), textoOuNulo(VIT_ALIQUOTA));
-    it.setValue(QStringLiteral("VIT_CF"), textoOuNulo(VIT_CF));
-    it.setValue(QStringLiteral("VIT_NUMLANCTOPRINCIPAL"), inteiroOuNulo(VIT_NUMLANCTOPRINCIPAL));
-    it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), textoOuNulo(VIT_VOOBRIGATORIA));
-    it.setValue(QStringLiteral("PRP_CODIGO"), inteiroOuNulo(PRP_CODIGO));
-    it.setValue(QStringLiteral("PPI_SEQ"), inteiroOuNulo(PPI_SEQ));
-    it.setValue(QStringLiteral("VIT_QUIRMRESGATE"), textoOuNulo(ps_ResgQuirm));
-    it.setValue(QStringLiteral("VIT_ESPERAPROD"), textoOuNulo(ps_EspeProd));
-    it.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), dataHoraOuNulo(HRProducaoINI));
-    it.setValue(QStringLiteral("VIT_HRPRODUCAOFIM"), dataHoraOuNulo(HRProducaoFim));
+    it.setValue(QStringLiteral("VIT_IMPR"), d.VIT_IMPR);
+    it.setValue(QStringLiteral("GAR_CODIGO"), d.GAR_CODIGO);
+    it.setValue(QStringLiteral("VIT_CANCELADO"), d.VIT_CANCELADO.isEmpty() ? QStringLiteral("N") : d.VIT_CANCELADO);
+    it.setValue(QStringLiteral("VIT_CANCITEM"), d.VIT_CANCITEM.isEmpty() ? QStringLiteral("N") : d.VIT_CANCITEM);
+    it.setValue(QStringLiteral("VIT_OBSERVACAO"), textoOuNulo(d.VIT_OBSERVACAO));
+    it.setValue(QStringLiteral("DPI_CODIGO"), d.DPI_CODIGO);
+    it.setValue(QStringLiteral("VIT_COMBINADO"), d.VIT_COMBINADO);
+    it.setValue(QStringLiteral("VIT_TRP"), d.VIT_TRP);
+    it.setValue(QStringLiteral("VIT_COMPOSTO"), d.VIT_COMPOSTO);
+    it.setValue(QStringLiteral("VIT_COMPOSTOPRINCIPAL"), textoOuNulo(d.VIT_COMPOSTOPRINCIPAL));
+    it.setValue(QStringLiteral("VIT_COMPOSTOTIPO"), textoOuNulo(d.VIT_COMPOSTOTIPO));
+    it.setValue(QStringLiteral("COP_CODIGO"), inteiroOuNulo(d.COP_CODIGO));
+    it.setValue(QStringLiteral("VIT_TIPOVENDASITE"), int(d.TipoVendaSite));
+    it.setValue(QStringLiteral("VIT_ALIQUOTA"), textoOuNulo(d.VIT_ALIQUOTA));
+    it.setValue(QStringLiteral("VIT_CF"), textoOuNulo(d.VIT_CF));
+    it.setValue(QStringLiteral("VIT_NUMLANCTOPRINCIPAL"), inteiroOuNulo(d.VIT_NUMLANCTOPRINCIPAL));
+    it.setValue(QStringLiteral("VIT_VOOBRIGATORIA"), textoOuNulo(d.VIT_VOOBRIGATORIA));
+    it.setValue(QStringLiteral("PRP_CODIGO"), inteiroOuNulo(d.PRP_CODIGO));
+    it.setValue(QStringLiteral("PPI_SEQ"), inteiroOuNulo(d.PPI_SEQ));
+    it.setValue(QStringLiteral("VIT_QUIRMRESGATE"), textoOuNulo(d.ps_ResgQuirm));
+    it.setValue(QStringLiteral("VIT_ESPERAPROD"), textoOuNulo(d.ps_EspeProd));
+    it.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), dataHoraOuNulo(d.HRProducaoINI));
+    it.setValue(QStringLiteral("VIT_HRPRODUCAOFIM"), dataHoraOuNulo(d.HRProducaoFim));
     it.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
     it.setValue(QStringLiteral("CAI_DATALANCTO"), QDate::currentDate());
     it.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
-    it.setValue(QStringLiteral("CodigoBarras"), PRO_CODBARRA);
-    it.setValue(QStringLiteral("PRO_DESCRICAOAA"), PRO_DESCRICAOAA);
-    it.setValue(QStringLiteral("PDE_VALOR"), PDE_VALOR);
+    it.setValue(QStringLiteral("CodigoBarras"), d.PRO_CODBARRA);
+    it.setValue(QStringLiteral("PRO_DESCRICAOAA"), d.PRO_DESCRICAOAA);
+    it.setValue(QStringLiteral("PDE_VALOR"), d.PDE_VALOR);
     it.Post();
     // A new item may be hidden by a caller's filter; the cursor stays on it when it is visible.
-    return true;
+    r.inserido = true;
+    return r;
 }
 
 void TMDVenda::CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento,

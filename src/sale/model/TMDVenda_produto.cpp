@@ -24,34 +24,25 @@ int potencia10(int n)
 }
 } // namespace
 
-bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI_NIVEL, QString &PRO_DESCRICAO,
-                           QString &PNI_DESCRICAO, QString &PRO_UNIDADE, QString &PRO_IMAGEM, Currency &PNI_VALOR,
-                           Currency &PNI_VALORPO, Currency &Qtde, bool &CodBarra, int &DPI_CODIGO,
-                           int &PRO_PRIORIDADE, int &TRP_CODIGO, bool &PegarPesoBalanca, QChar TipoProduto,
-                           QString &PRO_CODBARRA, bool &PRO_QTDEFRACIONADA, const QString &sTipoTelaVenda,
-                           bool &PRO_ACOMPANHAMENTO, int &PRO_CODIGOPRODUTOPRINCIPAL,
-                           bool ProdutoPrincipalObrigatorio, TTipoVenda TipoVenda, TTipoVenda TipoVendaManual,
-                           bool AutoAtendimento)
+std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Consulta)
 {
-    Q_UNUSED(ProdutoPrincipalObrigatorio);
-    Q_UNUSED(TipoVenda);
-    Q_UNUSED(TipoVendaManual);
-    Q_UNUSED(AutoAtendimento);
+    // ProdutoPrincipalObrigatorio, TipoVenda, TipoVendaManual and AutoAtendimento change nothing here.
+    const QChar TipoProduto = Consulta.TipoProduto;
+    const QString &sTipoTelaVenda = Consulta.sTipoTelaVenda;
+    ProdutoConsultado r;
     const int loja = m_core.iLojaPadrao;
-    const QString texto = PRO_CODIGO.trimmed();
-    CodBarra = false;
-    Qtde = Currency();
+    const QString texto = Consulta.PRO_CODIGO.trimmed();
     Currency totalEtiqueta;
     bool etiquetaTotal = false;
 
-    auto naoCadastrado = [&]() {
+    auto naoCadastrado = [&]() -> std::optional<ProdutoConsultado> {
         if (TipoProduto == QLatin1Char('P'))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Composição de Produto."));
         else if (TipoProduto == QLatin1Char('B'))
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado ou esse produto não está configurado para Combinação de Produto."));
         else
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado."));
-        return false;
+        return std::nullopt;
     };
 
     // The code: a weighed label, a bar code or the product code itself.
@@ -73,8 +64,8 @@ bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI
         if (etiquetaTotal)
             totalEtiqueta = valor;
         else
-            Qtde = valor;
-        CodBarra = true;
+            r.Qtde = valor;
+        r.CodBarra = true;
     } else {
         bool ok = false;
         codigo = texto.toInt(&ok);
@@ -109,7 +100,7 @@ bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI
     }
     if (p->FieldByName(QStringLiteral("PRO_ATIVO")).asString() != QStringLiteral("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto indisponível."));
-        return false;
+        return std::nullopt;
     }
 
     // Sub-products: the operator picks one.
@@ -120,11 +111,11 @@ bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI
         && subs->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
         if (!aoEscolherSubProduto) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de subproduto indisponível nesta tela."));
-            return false;
+            return std::nullopt;
         }
         int escolhido = 0;
         if (!aoEscolherSubProduto(codigo, sTipoTelaVenda, escolhido) || escolhido <= 0)
-            return false;
+            return std::nullopt;
         codigo = escolhido;
         if (!carregar(codigo))
             return naoCadastrado();
@@ -136,15 +127,15 @@ bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI
                                         "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_ATIVO = 'S' ORDER BY PNI_NIVEL"),
                          niveis, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
         != TMDDatabase::rsOk)
-        return false;
-    int nivel = PNI_NIVEL;
+        return std::nullopt;
+    int nivel = Consulta.PNI_NIVEL;
     if (nivel <= 0 && niveis->RecordCount() > 1) {
         if (!aoEscolherNivel) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de nível de preço indisponível nesta tela."));
-            return false;
+            return std::nullopt;
         }
         if (!aoEscolherNivel(codigo, sTipoTelaVenda, nivel))
-            return false;
+            return std::nullopt;
     }
     bool achouNivel = false;
     if (nivel > 0)
@@ -158,31 +149,31 @@ bool TMDVenda::ConsProduto(const QString &PRO_CODIGO, int &iPRO_CODIGO, int &PNI
     if (preco <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto [") + QString::number(codigo) + QStringLiteral(" - ") + descricao
                                            + QStringLiteral("] com valor inválido. O valor deve ser maior que zero."));
-        return false;
+        return std::nullopt;
     }
 
-    iPRO_CODIGO = codigo;
-    PNI_NIVEL = int(niveis->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
-    PNI_DESCRICAO = niveis->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
-    PNI_VALOR = preco;
-    PNI_VALORPO = preco;
-    PRO_DESCRICAO = descricao;
-    PRO_UNIDADE = p->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
-    PRO_IMAGEM = p->FieldByName(QStringLiteral("PRO_IMAGEM")).asString();
-    DPI_CODIGO = int(p->FieldByName(QStringLiteral("DPI_CODIGO")).asInteger());
-    PRO_PRIORIDADE = int(p->FieldByName(QStringLiteral("PRO_PRIORIDADE")).asInteger());
-    PRO_CODBARRA = p->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
-    PRO_QTDEFRACIONADA = p->FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
-    PegarPesoBalanca = !CodBarra && p->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
-    PRO_ACOMPANHAMENTO = p->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString() == QStringLiteral("S")
+    r.iPRO_CODIGO = codigo;
+    r.PNI_NIVEL = int(niveis->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+    r.PNI_DESCRICAO = niveis->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+    r.PNI_VALOR = preco;
+    r.PNI_VALORPO = preco;
+    r.PRO_DESCRICAO = descricao;
+    r.PRO_UNIDADE = p->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
+    r.PRO_IMAGEM = p->FieldByName(QStringLiteral("PRO_IMAGEM")).asString();
+    r.DPI_CODIGO = int(p->FieldByName(QStringLiteral("DPI_CODIGO")).asInteger());
+    r.PRO_PRIORIDADE = int(p->FieldByName(QStringLiteral("PRO_PRIORIDADE")).asInteger());
+    r.PRO_CODBARRA = p->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
+    r.PRO_QTDEFRACIONADA = p->FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
+    r.PegarPesoBalanca = !r.CodBarra && p->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
+    r.PRO_ACOMPANHAMENTO = p->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString() == QStringLiteral("S")
                          && Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S");
-    PRO_CODIGOPRODUTOPRINCIPAL = int(p->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+    r.PRO_CODIGOPRODUTOPRINCIPAL = int(p->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
     if (etiquetaTotal)
-        Qtde = (totalEtiqueta / preco).roundTo(3, Currency::Rounding::HalfUp);
-    TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")
+        r.Qtde = (totalEtiqueta / preco).roundTo(3, Currency::Rounding::HalfUp);
+    r.TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")
                      ? BuscarTRPPDV(codigo, 1)
                      : BuscarTRPProduto(codigo, 1);
-    return true;
+    return r;
 }
 
 bool TMDVenda::ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA)

@@ -12,7 +12,7 @@ namespace Untfuncoes {
 bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total)
 {
     try {
-        if (!MD || !MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
+        if (!MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
             throw std::runtime_error("nenhuma venda aberta");
         ClientDataSet &v = MD->cdsVenda;
         if (Cancelar) {
@@ -61,8 +61,6 @@ bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, 
 
 QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaManual)
 {
-    if (!MD)
-        return {};
     int codigo = TipoVendaSite;
     if (codigo < 0)
         codigo = MD->ObterTipoVendaSite(TipoVenda, TipoVendaManual);
@@ -89,8 +87,6 @@ void LimparDadosAdicionaisCheque(TDadosCheque &d) { d = TDadosCheque(); }
 
 int BuscaQuantidadeNivelProduto(int PRO_CODIGO)
 {
-    if (!MD)
-        return 0;
     DataSetPtr ds;
     const SqlParams p{{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}};
     if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
@@ -109,8 +105,6 @@ int BuscaQuantidadeNivelProduto(int PRO_CODIGO)
 
 bool VerificarChamadaComposicao(int PRO_CODIGO)
 {
-    if (!MD)
-        return false;
     DataSetPtr ds;
     return MD->Consultar(QStringLiteral("SELECT PRO_COMPAUTOMATICAMENTE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}})
@@ -120,7 +114,7 @@ bool VerificarChamadaComposicao(int PRO_CODIGO)
 
 QString RetoDescProdVendItem()
 {
-    if (!MD || !MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty())
+    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty())
         return {};
     const QString descricao = MD->cdsVendaItem.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
     if (MD->Configuracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP"), QStringLiteral("N")) != QStringLiteral("S"))
@@ -139,7 +133,7 @@ QString RetoDescProdVendItem()
 
 bool QtdeObservacoesItemTouch(const QString &sNumLancto)
 {
-    if (!MD || !MD->cdsVendaItemObs.Active())
+    if (!MD->cdsVendaItemObs.Active())
         return false;
     ClientDataSet &o = MD->cdsVendaItemObs;
     const qint64 marca = o.Bookmark();
@@ -155,8 +149,6 @@ namespace Untfuncoes {
 
 int ObterPDVporTipoVenda(int TPV_CODIGO)
 {
-    if (!MD)
-        return 0;
     DataSetPtr ds;
     if (MD->Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CONFIGTIPOVENDAPDV WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", TPV_CODIGO}})
@@ -176,7 +168,7 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
         bool ok = false;
         const int n = codigo.toInt(&ok);
         DataSetPtr ds;
-        if (!ok || !MD
+        if (!ok
             || MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", n}})
                    != TMDDatabase::rsOk
@@ -189,7 +181,7 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
 
 bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO)
 {
-    if (!MD || MD->bPesoManualAutorizado)
+    if (MD->bPesoManualAutorizado)
         return true;
     bool balanca = false, fracionado = false;
     if (!MD->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca

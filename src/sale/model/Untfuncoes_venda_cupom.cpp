@@ -111,7 +111,7 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
 {
     Q_UNUSED(TipoVenda);
     memo.append(QString(kLargura, QLatin1Char('-')));
-    if (MD && MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
+    if (MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
         && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE) {
         const ClientDataSet &v = MD->cdsVenda;
         const Currency bruto = MD->TotalItem(VEN_CONTROLE);

@@ -22,7 +22,7 @@ QString vezes(int qtde, Currency total)
 
 QString config(const char *chave, const char *padrao = "")
 {
-    return MD ? MD->Configuracao(QString::fromLatin1(chave), QString::fromLatin1(padrao)) : QString::fromLatin1(padrao);
+    return MD->Configuracao(QString::fromLatin1(chave), QString::fromLatin1(padrao));
 }
 } // namespace
 

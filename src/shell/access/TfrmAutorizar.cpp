@@ -11,13 +11,13 @@ namespace {
 // The connected central module and the store it works on; null (after the message) when offline.
 TMDCore *moduloConectado(int &loja)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md || !md->conectado()) {
+    TMDCore &md = TMDCore::atual();
+    if (!md.conectado()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Sem conexão com o banco de dados."));
         return nullptr;
     }
-    loja = md->iLOJ_CODIGO > 0 ? md->iLOJ_CODIGO : md->iLojaPadrao;
-    return md;
+    loja = md.iLOJ_CODIGO > 0 ? md.iLOJ_CODIGO : md.iLojaPadrao;
+    return &md;
 }
 
 bool autorizarNoModulo(QString &usuario, int *funCodigo, const QString &mensagemTef, bool touch)

@@ -17,8 +17,8 @@ int nivel(const DataSetPtr &ds)
 
 TMDDatabase *bancoAtual()
 {
-    TMDCore *md = TMDCore::instancia();
-    return (md && md->conectado()) ? md : nullptr;
+    TMDCore &md = TMDCore::atual();
+    return md.conectado() ? &md : nullptr;
 }
 
 } // namespace
@@ -81,12 +81,12 @@ bool VerificarPermissao(TMDDatabase &db, int LojaAtual, const QString &Usuario, 
 
 bool VerificarPermissao(const QString &Usuario, const QString &Formulario)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md || !md->conectado()) {
+    TMDCore &md = TMDCore::atual();
+    if (!md.conectado()) {
         MensagemPermissaoNaoConcedida();
         return false;
     }
-    return VerificarPermissao(*md, md->iLOJ_CODIGO, Usuario, Formulario);
+    return VerificarPermissao(md, md.iLOJ_CODIGO, Usuario, Formulario);
 }
 
 QString TextoPermissaoNaoConcedida()

@@ -120,20 +120,20 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     h->setSpacing(14);
     const QColor branco(Qt::white);
     const QColor suave(0xcf, 0xe0, 0xf2);
-    const TMDCore *md = TMDCore::instancia();
+    const TMDCore &md = TMDCore::atual();
     auto *logo = new QLabel(Panel);
     logo->setPixmap(MendroInterface->logotipo(30));
     h->addWidget(logo);
     h->addWidget(rotulo(Panel, QStringLiteral("lblTipoVenda"), NomeTipoVenda(TipoVenda), 14, true, branco));
     h->addWidget(separador(Panel));
-    const QString pdv = md ? QStringLiteral("PDV %1").arg(md->iPDV_CODIGO, 3, 10, QLatin1Char('0')) : QString();
+    const QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
     h->addWidget(rotulo(Panel, QStringLiteral("lblPDV"), pdv, 11, true, branco));
     QString caixa = QStringLiteral("NÃO ABERTO");
-    if (md && md->dCAI_DATA.isValid())
-        caixa = QStringLiteral("%1 - Abertura %2").arg(md->dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md->iCAI_ABERTURA);
+    if (md.dCAI_DATA.isValid())
+        caixa = QStringLiteral("%1 - Abertura %2").arg(md.dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md.iCAI_ABERTURA);
     h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), QStringLiteral("Caixa: ") + caixa, 11, false, suave));
     h->addStretch(1);
-    const QString op = md ? md->sUSU_NOME.left(13) : QString();
+    const QString op = md.sUSU_NOME.left(13);
     h->addWidget(rotulo(Panel, QStringLiteral("lblOperador"), QStringLiteral("Operador: ") + op, 11, false, suave));
     h->addWidget(separador(Panel));
     auto *hora = rotulo(Panel, QStringLiteral("lblHora"), QTime::currentTime().toString(QStringLiteral("hh:mm")), 14, true, branco);

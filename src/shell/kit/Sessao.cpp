@@ -48,8 +48,8 @@ void LogOffSistema()
 {
     if (Sessao::logOff())
         Sessao::logOff()();
-    else if (TMDCore *md = TMDCore::instancia())
-        Sessao::sair(*md);
+    else
+        Sessao::sair(TMDCore::atual());
 }
 
 } // namespace Untfuncoes

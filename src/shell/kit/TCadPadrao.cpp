@@ -145,11 +145,6 @@ TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     resize(640, 420);
 }
 
-TMDCore *TCadPadrao::md() const
-{
-    return TMDCore::instancia();
-}
-
 void TCadPadrao::definirTabela(const QString &tabela, const QString &campoCodigo, const QString &campoLoja)
 {
     m_tabela = tabela;
@@ -190,18 +185,18 @@ int TCadPadrao::codigo() const
 
 int TCadPadrao::loja() const
 {
-    const TMDCore *m = md();
-    return m ? m->iLOJ_CODIGO : 0;
+    return TMDCore::atual().iLOJ_CODIGO;
 }
 
 void TCadPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    if (m_cbxLoja->count() == 0 && md()) {
+    if (m_cbxLoja->count() == 0) {
+        TMDCore &md = TMDCore::atual();
         QStringList lojas;
-        md()->PopulaLoja(lojas, md()->sUSU_NOME, m_frmName);
+        md.PopulaLoja(lojas, md.sUSU_NOME, m_frmName);
         m_cbxLoja->addItems(lojas);
-        const int i = TMDLojas::SelecionarLoja(md()->iLOJ_CODIGO, lojas);
+        const int i = TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas);
         m_cbxLoja->setCurrentIndex(i);
     }
     EstadoBotao();
@@ -220,20 +215,20 @@ void TCadPadrao::cbxLojaClick()
         m_cbxLoja->setFocus();
         return;
     }
-    md()->iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md()->sUSU_NOME, m_frmName, true);
+    TMDCore::atual().iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, TMDCore::atual().sUSU_NOME, m_frmName, true);
     m_edtCodigo->setFocus();
     edtCodigoEnter();
 }
 
 void TCadPadrao::proporCodigo()
 {
-    TMDCore *m = md();
+    TMDCore &m = TMDCore::atual();
     int atual = 0;
     if (!m_campoControle.isEmpty())
-        atual = m->ExibirControle(loja(), m_campoControle);
+        atual = m.ExibirControle(loja(), m_campoControle);
     else if (!m_tabela.isEmpty())
-        atual = m->MaxCodigo(loja(), m_campoCodigo, m_tabela);
+        atual = m.MaxCodigo(loja(), m_campoCodigo, m_tabela);
     m_edtCodigo->setText(QString::number(qMin(atual + 1, CodigoMaximo)));
     m_edtCodigo->selectAll();
 }
@@ -342,7 +337,7 @@ void TCadPadrao::btnSalvarClick()
     if (!GravarRegistro())
         return;
     if (inclusao && !m_campoControle.isEmpty())
-        md()->GerarControle(loja(), m_campoControle, codigo());
+        TMDCore::atual().GerarControle(loja(), m_campoControle, codigo());
     voltarParaCodigo();
 }
 
@@ -357,7 +352,7 @@ void TCadPadrao::btnExcluirClick()
     if (!ExcluirRegistro())
         return;
     if (!m_campoControle.isEmpty() && !m_tabela.isEmpty())
-        md()->GerarControle(loja(), m_campoControle, md()->MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
+        TMDCore::atual().GerarControle(loja(), m_campoControle, TMDCore::atual().MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
     voltarParaCodigo();
 }
 
@@ -397,7 +392,7 @@ void TCadPadrao::EstadoBotao()
     if (auto *x = findChild<QWidget *>(QStringLiteral("btnFecharTitulo")))
         x->setEnabled(b);
     m_pnlCodigo->setEnabled(b);
-    m_pnlLoja->setVisible(md() && md()->bMultiLoja);
+    m_pnlLoja->setVisible(TMDCore::atual().bMultiLoja);
     m_pnlLoja->setEnabled(b);
     m_lblModo->setText(i ? QStringLiteral("INCLUSÃO") : (e ? QStringLiteral("ALTERAÇÃO") : QString()));
 }

@@ -81,7 +81,6 @@ protected:
     // The search of the "[F2]" button; true when a code was chosen into edtCodigo.
     virtual bool Localizar();
 
-    TMDCore *md() const;
     void keyPressEvent(QKeyEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;

@@ -44,7 +44,7 @@ bool TCadPadrao::CarregarRegistro(int cod, bool &encontrado)
         p.emplace_back(QStringLiteral("LOJA"), loja());
     }
     DataSetPtr ds;
-    if (md()->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (TMDCore::atual().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;
     encontrado = !ds->IsEmpty();
     if (encontrado)
@@ -87,7 +87,7 @@ bool TCadPadrao::GravarRegistro()
     }
     if (!m_campoLoja.isEmpty())
         p.emplace_back(QStringLiteral("LOJA"), loja());
-    const quint8 r = md()->ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
+    const quint8 r = TMDCore::atual().ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
     if (r == TMDDatabase::rsChaveDuplicada) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Já existe um registro com este código."));
         return false;
@@ -107,8 +107,8 @@ bool TCadPadrao::ExcluirRegistro()
     }
     // A row other tables still point to: the foreign-key message instead of the error box.
     try {
-        auto tr = md()->ibdConexao()->startTransaction();
-        md()->ibdConexao()->execute(*tr, sql, p);
+        auto tr = TMDCore::atual().ibdConexao()->startTransaction();
+        TMDCore::atual().ibdConexao()->execute(*tr, sql, p);
         tr->commit();
         return true;
     } catch (const FbError &e) {
@@ -117,7 +117,7 @@ bool TCadPadrao::ExcluirRegistro()
             return false;
         }
         // The analysis shows and logs the error; its code adds nothing to "not deleted".
-        (void)md()->TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
+        (void)TMDCore::atual().TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
         return false;
     }
 }

@@ -42,8 +42,8 @@ bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opco
                               QVector<TChave> &CamposChave, const QString &Tabela, const QString &Where,
                               const SqlParams &params)
 {
-    TMDCore *md = TMDCore::instancia();
-    if (!md || !md->conectado() || !isPlainIdentifier(Tabela) || CamposExibicao.isEmpty())
+    TMDCore &md = TMDCore::atual();
+    if (!md.conectado() || !isPlainIdentifier(Tabela) || CamposExibicao.isEmpty())
         return false;
     QStringList colunas, chaves, partes;
     for (const tCampo &c : CamposExibicao) {
@@ -65,7 +65,7 @@ bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opco
     if (!Where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + Where;
     DataSetPtr ds;
-    if (md->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return false;
     if (ds->IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));

@@ -13,7 +13,8 @@ namespace {
 void tratarErro(const QString &tipo, const QString &erro)
 {
     QStringList desfeitas;
-    if (TMDCore *m = TMDCore::instancia()) {
+    if (TMDCore::exists()) {
+        TMDCore *m = &TMDCore::atual();
         for (quint8 c : m->CancelarTrabalhoAberto())
             desfeitas << QString::number(c);
         const QString linha = QStringLiteral("Erro não tratado na tela (%1): %2. Transações desfeitas: %3")

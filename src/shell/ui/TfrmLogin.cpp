@@ -1,6 +1,7 @@
 #include "shell/ui/TfrmLogin.h"
 
 #include "core/TMDCore.h"
+#include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
@@ -213,8 +214,6 @@ bool TfrmTouchLogin::ExibirForm(bool TerminalGarcom, bool TerminalCartao, bool V
     Q_UNUSED(TerminalGarcom);
     Q_UNUSED(TerminalCartao);
     Q_UNUSED(VoltarMenu);
-    TMDCore *md = TMDCore::instancia();
-    if (!md)
-        return false;
-    return TfrmLogin::ExibirForm(*md, true);
+    TMD &md = *MD;
+    return TfrmLogin::ExibirForm(md, true);
 }

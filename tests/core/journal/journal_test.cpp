@@ -35,9 +35,13 @@ protected:
     bool gravarItem(int etapa = 1, const QString &obs = "sem cebola")
     {
         return journal.GravarControlepOperacaoItem(
-            etapa, "S", 1, QDate(2026, 5, 14), 1234, 1, 7, 5, QTime(13, 45, 9), 1001, 2, Currency::fromString("12.5"),
-            Currency::fromString("11.9"), Currency::fromString("1.250"), "N", 0, "N", obs, 3, 0, 17,
-            Currency::fromString("0.5"), 0, "", "", -1, 4, 0, "T01", "S", 6, "Bem passado", 2, true);
+            {.Etapa = etapa, .VEN_CF = "S", .LOJ_CODIGO = 1, .CAI_DATA = QDate(2026, 5, 14), .VEN_CONTROLE = 1234,
+             .VEN_TIPOVENDA = 1, .VIT_NUMLANCTO = 7, .VIT_NUMLANCTOF = 5, .VIT_HORA = QTime(13, 45, 9),
+             .PRO_CODIGO = 1001, .PNI_NIVEL = 2, .VIT_VLRUNIT = Currency::fromString("12.5"),
+             .VIT_VLRPO = Currency::fromString("11.9"), .VIT_QTDE = Currency::fromString("1.250"),
+             .VIT_OBSERVACAO = obs, .DPI_CODIGO = 3, .VIT_TRP = 17, .VIT_QTDCOMBINACAO = Currency::fromString("0.5"),
+             .TipoVendaSite = 4, .VIT_ALIQUOTA = "T01", .VIT_CF = "S", .VIT_NUMLANCTOPRINCIPAL = 6,
+             .VIT_VOOBRIGATORIA = "Bem passado", .CVA_TENTATIVA = 2, .ForcarArredondamento = true});
     }
 
     QTemporaryDir pasta;

@@ -22,7 +22,7 @@ void EcfTeste::SetUp()
 
     prompter = std::make_unique<ScriptedPrompter>();
     md = std::make_unique<TMD>();
-    MD = md.get();
+    TMDCore::makeCurrent(md.get());
     md->abrirConexao(db.loja());
     md->iLojaPadrao = 1;
     md->iLOJ_CODIGO = 1;
@@ -50,7 +50,7 @@ void EcfTeste::SetUp()
 void EcfTeste::TearDown()
 {
     md.reset();
-    MD = nullptr;
+    TMDCore::makeCurrent(nullptr);
     prompter.reset();
     Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
     Untecf::DefinirRaizArquivoECF(QString());

@@ -39,7 +39,7 @@ void BalcaoTeste::SetUp()
 
     prompter = std::make_unique<ScriptedPrompter>();
     md = std::make_unique<TMD>();
-    MD = md.get();
+    TMDCore::makeCurrent(md.get());
     md->abrirConexao(db.loja());
     md->iLojaPadrao = md->iLOJ_CODIGO = 1;
     md->iPDV_CODIGO = 3;
@@ -79,7 +79,7 @@ void BalcaoTeste::TearDown()
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();
     Untmd::gb_VendBalcFisc = false;
     md.reset();
-    MD = nullptr;
+    TMDCore::makeCurrent(nullptr);
     prompter.reset();
     Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
     Untecf::DefinirRaizArquivoECF(QString());

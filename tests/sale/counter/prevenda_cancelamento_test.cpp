@@ -132,8 +132,9 @@ protected:
                                                {dinheiro}, {}, false, {}, {}, {}, total, nullptr, via, false, false));
         }
         md->IncluirVendaFinal(1, total);
-        md->AlterarVenda(md->dCAI_DATA, ven, total, total, {}, total, {}, {}, {}, {}, bal->bSistemaECF ? "S" : " ",
-                         QTime::currentTime());
+        md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total,
+                          .VEN_VLRTOTAL = total, .VEN_VLRPAGO = total, .VEN_CF = bal->bSistemaECF ? "S" : " ",
+                          .VEN_HORACF = QTime::currentTime()});
         EXPECT_TRUE(md->EfetivarVenda("D", total));
         md->FecharVenda();
         bal->InicializarVenda("D");

@@ -22,13 +22,12 @@ void VendaFixture::SetUp()
         tr->commit();
     }
     prepararTerminal(md, 1);
-    MD = &md;
+    TMDCore::makeCurrent(&md);
 }
 
 void VendaFixture::TearDown()
 {
-    if (MD == &md)
-        MD = nullptr;
+    TMDCore::forget(&md);
 }
 
 void VendaFixture::prepararTerminal(TMD &modulo, int pdv)
@@ -71,30 +70,31 @@ void VendaFixture::definirConfig(const QString &chave, const QString &valor)
 int VendaFixture::abrirVendaBalcao()
 {
     numLancto = numLanctoF = 1;
-    return md.InserirVenda(tvBalcao, 1, 0, QStringLiteral("N"), {}, {}, {}, {}, {}, {}, {}, {}, 0);
+    return md.InserirVenda({.TipoVenda = tvBalcao, .TipoVendaSite = 1, .VEN_CF = QStringLiteral("N")});
 }
 
 bool VendaFixture::lancar(const QString &codigo, Currency qtdeDigitada)
 {
-    int pro = 0, nivel = 0, dpi = 0, prio = 0, trp = 0, principal = 0;
-    QString desc, nivelDesc, un, img, barra;
-    Currency valor, valorPo, qtde;
-    bool codBarra = false, peso = false, frac = false, acomp = false;
-    if (!md.ConsProduto(codigo, pro, nivel, desc, nivelDesc, un, img, valor, valorPo, qtde, codBarra, dpi, prio, trp,
-                        peso, QLatin1Char('G'), barra, frac, QStringLiteral("D"), acomp, principal, false, tvBalcao,
-                        tvNone, false))
+    const std::optional<ProdutoConsultado> p =
+        md.ConsProduto({.PRO_CODIGO = codigo, .sTipoTelaVenda = QStringLiteral("D"), .TipoVenda = tvBalcao});
+    if (!p)
         return false;
-    const Currency q = codBarra ? qtde : qtdeDigitada;
+    const Currency q = p->CodBarra ? p->Qtde : qtdeDigitada;
     bool bal = false, fr = false;
-    md.ConsProdutoBalancaQtdeFracionada(pro, bal, fr);
+    md.ConsProdutoBalancaQtdeFracionada(p->iPRO_CODIGO, bal, fr);
     const int ven = int(md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    const bool ok = md.InserirVendaItem(true, Dia, {}, {}, ven, numLancto, numLanctoF, QTime(12, 0), pro, barra, nivel, desc,
-                                        nivelDesc, {}, un, img, valor, valorPo, {}, q, QStringLiteral("N"), 0,
-                                        QStringLiteral("N"), QStringLiteral("N"), {}, dpi, 0, trp, 0, {}, {}, 0, 1, 0,
-                                        QStringLiteral("T18,00"), QStringLiteral("N"), 0, bal, fr, {}, 0, 0, {}, false,
-                                        {}, {});
+    const VendaItemInserido item = md.InserirVendaItem(
+        {.CAI_DATA = Dia, .VEN_CONTROLE = ven, .VIT_NUMLANCTO = numLancto, .VIT_NUMLANCTOF = numLanctoF,
+         .VIT_HORA = QTime(12, 0), .PRO_CODIGO = p->iPRO_CODIGO, .PRO_CODBARRA = p->PRO_CODBARRA,
+         .PNI_NIVEL = p->PNI_NIVEL, .PRO_DESCRICAO = p->PRO_DESCRICAO, .PNI_DESCRICAO = p->PNI_DESCRICAO,
+         .PRO_UNIDADE = p->PRO_UNIDADE, .PRO_IMAGEM = p->PRO_IMAGEM, .VIT_VLRUNIT = p->PNI_VALOR,
+         .VIT_VLRPO = p->PNI_VALORPO, .VIT_QTDE = q, .DPI_CODIGO = p->DPI_CODIGO, .VIT_TRP = p->TRP_CODIGO,
+         .TipoVendaSite = 1, .VIT_ALIQUOTA = QStringLiteral("T18,00"), .PRO_BALANCA = bal,
+         .PRO_QTDEFRACIONADA = fr});
+    numLancto = item.VIT_NUMLANCTO;
+    numLanctoF = item.VIT_NUMLANCTOF;
     ++numLancto;
-    if (valor * q > Currency())
+    if (p->PNI_VALOR * q > Currency())
         ++numLanctoF;
-    return ok;
+    return bool(item);
 }

@@ -15,7 +15,8 @@ protected:
         const int ven = abrirVendaBalcao();
         EXPECT_TRUE(lancar(codigo, qtde));
         const Currency total = md.TotalItem(ven);
-        md.AlterarVenda(Dia, ven, total, total, {}, total, {}, {}, {}, {}, "N", QTime(12, 0));
+        md.AlterarVenda({.CAI_DATA = Dia, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
+                         .VEN_VLRPAGO = total, .VEN_CF = "N", .VEN_HORACF = QTime(12, 0)});
         EXPECT_TRUE(md.EfetivarVenda("D"));
         md.FecharVenda();
         return ven;

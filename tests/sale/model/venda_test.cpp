@@ -64,7 +64,9 @@ TEST_F(VendaTest, VendaLancadaTotalizadaEfetivadaELidaDasTabelas)
     EXPECT_EQ(contar("VENDA", ven), 0);
 
     md.IncluirVendaFinal(1, Currency(40));
-    md.AlterarVenda(Dia, ven, total, total, {}, Currency(40), Currency(40) - total, {}, {}, {}, "N", QTime(12, 5));
+    md.AlterarVenda({.CAI_DATA = Dia, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
+                     .VEN_VLRPAGO = Currency(40), .VEN_TROCO = Currency(40) - total, .VEN_CF = "N",
+                     .VEN_HORACF = QTime(12, 5)});
     ASSERT_TRUE(md.EfetivarVenda("D", total));
 
     const SqlParams k{{"D", Dia}, {"V", ven}};
@@ -175,7 +177,7 @@ TEST_F(VendaTest, DoisTerminaisNuncaRecebemOMesmoControle)
     std::vector<int> numeros[2];
     auto vender = [&](TMD &m, std::vector<int> &saida) {
         for (int i = 0; i < 15; ++i) {
-            const int ven = m.InserirVenda(tvBalcao, 1, 0, "N", {}, {}, {}, {}, {}, {}, {}, {}, 0);
+            const int ven = m.InserirVenda({.TipoVenda = tvBalcao, .TipoVendaSite = 1, .VEN_CF = "N"});
             saida.push_back(ven);
             if (ven > 0 && !m.EfetivarVenda("D"))
                 saida.push_back(-ven);

@@ -38,8 +38,7 @@ protected:
     void TearDown() override
     {
         Caixa::DefinirRelogio({});
-        if (MD == &md)
-            MD = nullptr;
+        TMDCore::forget(&md);
         qunsetenv("MENDRO_ECF_SIM_DIR");
     }
 
@@ -54,7 +53,7 @@ protected:
 
 TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
 {
-    MD = &md;
+    TMDCore::makeCurrent(&md);
     ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
     EXPECT_EQ(md.iPDV_CODIGO, 1);
     EXPECT_EQ(md.iECF, 2);

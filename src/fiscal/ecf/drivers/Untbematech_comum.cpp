@@ -12,41 +12,34 @@ char cLetraMFAdicional = ' ';
 
 namespace comum {
 
-TMDCore *md()
-{
-    return TMDCore::instancia();
-}
-
 bool MFD()
 {
-    return md() && md()->dDadosECF.ECF_MFD;
+    return TMDCore::atual().dDadosECF.ECF_MFD;
 }
 
 int ModeloECF()
 {
-    return md() ? md()->dDadosECF.ECF_MODELO : 0;
+    return TMDCore::atual().dDadosECF.ECF_MODELO;
 }
 
 int CodigoECF()
 {
-    return md() ? md()->iECF : 0;
+    return TMDCore::atual().iECF;
 }
 
 bool HomologacaoTEF()
 {
-    return md() && md()->gb_SISTHMLGTEF;
+    return TMDCore::atual().gb_SISTHMLGTEF;
 }
 
 void DefinirRestaurouErro(bool b)
 {
-    if (md())
-        md()->bECFRestaurouErro = b;
+    TMDCore::atual().bECFRestaurouErro = b;
 }
 
 void Log(const QString &rotulo, const QString &texto)
 {
-    if (TMDCore *m = md())
-        m->GravarLogECFTXT(QStringLiteral("BEMATECH"), rotulo, texto);
+    TMDCore::atual().GravarLogECFTXT(QStringLiteral("BEMATECH"), rotulo, texto);
 }
 
 QString B(bool b)

@@ -16,7 +16,6 @@ extern int iRetornoBematech;
 namespace comum {
 
 // The central data module, or null when none exists (then nothing is logged).
-TMDCore *md();
 bool MFD();          // the printer keeps a detail memory
 int ModeloECF();     // the printer's model number
 int CodigoECF();     // the terminal's model code

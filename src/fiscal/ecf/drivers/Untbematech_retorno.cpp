@@ -256,7 +256,7 @@ QString Bem1_PathRetorno()
     const QString raiz = QDir::rootPath();
     QString pasta;
     QString ini;
-    for (const QString &lugar : {md() ? md()->sPathExecApli : QString(), BematechDll.PastaBiblioteca()}) {
+    for (const QString &lugar : {TMDCore::atual().sPathExecApli, BematechDll.PastaBiblioteca()}) {
         const QString candidato = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("BemaFI32.ini"));
         if (!candidato.isEmpty() && QFileInfo::exists(candidato)) {
             ini = candidato;

@@ -57,7 +57,7 @@ protected:
     void showEvent(QShowEvent *e) override
     {
         DialogoBalcao::showEvent(e);
-        if (MD)
+        if (MD.exists()) // the input block is the module's; screens tested alone have none
             MD->DesbloquearTecladoMouse();
         focar(m_botao == 2 ? m_cancelar : m_ok);
     }
@@ -101,7 +101,7 @@ void RegistrarTelasBalcao()
     TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &t, int s, int b) {
         return TfrmRedirecionar::ExibirForm(t, s, b);
     };
-    if (MD)
+    if (MD.exists())
         MD->aoLancarObservacao = [](int, const QString &ModoVenda, bool PreVenda) {
             if (ModoVenda == QLatin1String("D"))
                 return TfrmObsItem::ExibirForm(true, PreVenda);

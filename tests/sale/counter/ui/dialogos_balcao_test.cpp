@@ -178,8 +178,9 @@ TEST_F(DialogosBalcao, LaunchedItemsListShowsTheItemsAndTotal)
 TEST_F(DialogosBalcao, TouchCancellationAsksAndCancelsTheLastSale)
 {
     ASSERT_TRUE(lancar("1"));
-    md->AlterarVenda(md->dCAI_DATA, bal->iVEN_CONTROLE, Currency::fromRaw(55000), Currency::fromRaw(55000), {},
-                     Currency::fromRaw(55000), {}, {}, {}, {}, " ", QTime::currentTime());
+    md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = bal->iVEN_CONTROLE,
+                      .VEN_VLRBRUTO = Currency::fromRaw(55000), .VEN_VLRTOTAL = Currency::fromRaw(55000),
+                      .VEN_VLRPAGO = Currency::fromRaw(55000), .VEN_CF = " ", .VEN_HORACF = QTime::currentTime()});
     ASSERT_TRUE(md->EfetivarVenda("TS", Currency::fromRaw(55000)));
     md->FecharVenda();
     bal->InicializarVenda("TS");
