@@ -37,8 +37,14 @@ int pdvDigitado(const QString &texto)
     return ok ? v : 0;
 }
 
-// The store's stock position copied once a day, before the day's first opening anywhere.
-void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
+} // namespace
+
+QString ReducaoIndisponivel()
+{
+    return QStringLiteral("A redução de caixa ainda não está disponível.");
+}
+
+void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
     DataSetPtr ds;
     m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
@@ -58,6 +64,8 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
         m.CancelarTransacao(3);
 }
 
+namespace {
+
 } // namespace
 
 TMDCore &AberturaCaixa::md()
@@ -65,11 +73,7 @@ TMDCore &AberturaCaixa::md()
     return m_md ? *m_md : Caixa::Modulo();
 }
 
-AberturaServicos &AberturaServicos::instancia()
-{
-    static AberturaServicos s;
-    return s;
-}
+MENDRO_REGISTRO_GANCHOS(AberturaServicos)
 
 AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md) {}
 
@@ -234,8 +238,11 @@ bool AberturaCaixa::Abertura()
     DataSetPtr aberto;
     if (Untfuncoes::TemCaixaAbertoNoPDV(aberto, pdv)) {
         if (Untfuncoes::Confirmar(QStringLiteral("O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?"))) {
-            if (AberturaServicos::instancia().reducaoCaixa)
-                AberturaServicos::instancia().reducaoCaixa(pdv);
+            AberturaServicos &servicos = AberturaServicos::instancia();
+            if (servicos.reducaoCaixa)
+                servicos.reducaoCaixa(pdv);
+            else
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), ReducaoIndisponivel());
             DataSetPtr ainda;
             if (Untfuncoes::TemCaixaAbertoNoPDV(ainda, pdv))
                 return false;
@@ -367,7 +374,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     const bool primeira = pnlAbertura == QLatin1String("1");
     if (!trabalhoFiscal(primeira))
         return false;
-    atualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+    AtualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
     if (!gravar(pdv))
         return false;
     tarefasInicioDia();

@@ -3,6 +3,7 @@
 // open days, the date checks every sale path asks, the drawer's money and the mandatory
 // withdrawal.
 #include "core/Currency.h"
+#include "core/Gancho.h"
 
 #include <QDate>
 #include <QTime>
@@ -43,7 +44,7 @@ public:
     QTime hHoraMsgCaixa;
     int iCAI_OPERADOR = 0; // operator of the open opening
     // The withdrawal screen, registered by the withdrawal module.
-    static std::function<void()> &aoAbrirTelaSangria();
+    static Gancho<void()> &aoAbrirTelaSangria();
 
     TMDCore &md() { return m_md; }
 
