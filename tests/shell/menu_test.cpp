@@ -65,6 +65,7 @@ TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
 
 TEST_F(MenuTeste, EscAndF7CloseWithoutTheFiscalMenuWhenNoneIsRegistered)
 {
+    Untfuncoes::RegistrarMenuFiscal({}); // this build without a fiscal menu
     ASSERT_FALSE(Untfuncoes::MenuFiscalRegistrado());
     ASSERT_NE(menu.btnMenuFiscal(), nullptr);
     EXPECT_FALSE(menu.btnMenuFiscal()->isEnabled());

@@ -41,11 +41,9 @@ void CarregarBibliotecasECF(TMDCore &md)
 
 bool IniciarECF(TMDCore &md)
 {
-    // The start-up sequence on the printer runs only when its port opened.
-    if (!EcfAbrirPorta(md.iECF))
-        return true;
-    // Its outcome does not stop the program: each sale path validates the printer again.
-    ValidacaoECF(false, false);
+    // The rest of the start-up sequence on the printer (identity rows, tax rates, registration
+    // check) is not part of this build: each sale path validates the printer itself.
+    EcfAbrirPorta(md.iECF);
     return true;
 }
 

@@ -18,10 +18,9 @@ void RegistrarGanchosECF();
 // Fills the hooks of a sale record set that the facade answers (the product's fiscal tax code).
 void LigarVenda(TMDVenda &venda);
 
-// The main menu's start on a fiscal-printer terminal: opens the printer's port and, when it
-// opened, validates the printer (registration file, grand total, pending Z files). The printer's
-// identity rows and the makers' settings files are not refreshed by this build. True: the program
-// goes on.
+// The main menu's start on a fiscal-printer terminal: opens the printer's port (the makers whose
+// library opens it by itself answer at once). The printer's identity rows, tax rates and
+// registration check at start are not part of this build. True: the program goes on.
 bool IniciarECF(TMDCore &md);
 // Closes the printer's port when the program ends.
 void FecharPortaECF(TMDCore &md);
