@@ -39,8 +39,14 @@ int pdvDigitado(const QString &texto)
     return ok ? v : 0;
 }
 
-// The store's stock position copied once a day, before the day's first opening anywhere.
-void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
+} // namespace
+
+QString ReducaoIndisponivel()
+{
+    return QStringLiteral("A redução de caixa ainda não está disponível.");
+}
+
+void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
@@ -60,13 +66,7 @@ void atualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
         tr.confirmar(); // else rolled back here
 }
 
-} // namespace
-
-AberturaServicos &AberturaServicos::instancia()
-{
-    static AberturaServicos s;
-    return s;
-}
+MENDRO_REGISTRO_GANCHOS(AberturaServicos)
 
 AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md ? *md : *MD) {}
 
@@ -245,8 +245,11 @@ bool AberturaCaixa::Abertura()
         return false; // the look-up failed (shown): "none open" would allow a second opening
     if (temAberto) {
         if (Untfuncoes::Confirmar(QStringLiteral("O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?"))) {
-            if (AberturaServicos::instancia().reducaoCaixa)
-                AberturaServicos::instancia().reducaoCaixa(pdv);
+            AberturaServicos &servicos = AberturaServicos::instancia();
+            if (servicos.reducaoCaixa)
+                servicos.reducaoCaixa(pdv);
+            else
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), ReducaoIndisponivel());
             DataSetPtr ainda;
             if (Untfuncoes::TemCaixaAbertoNoPDV(ainda, pdv) || !ainda || !ainda->Active())
                 return false;
@@ -380,7 +383,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     const bool primeira = pnlAbertura == QLatin1String("1");
     if (!trabalhoFiscal(primeira))
         return false;
-    atualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+    AtualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
     if (!gravar(pdv))
         return false;
     tarefasInicioDia();

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of the cash opening screen, free of widgets: the entry checks, settling the opening
 // date, the terminal check and the confirmation that writes the opening.
+#include "core/Gancho.h"
 #include "core/Currency.h"
 
 #include <QDate>
@@ -15,25 +16,31 @@ class TMDCore;
 // Screens and jobs of other subsystems the opening calls; each is skipped while unset.
 struct AberturaServicos
 {
-    std::function<bool(QDate &)> escolherData;             // the date dialog
-    std::function<void()> exibirSituacaoPDV;              // the terminal situation panel
-    std::function<void(int PDV)> reducaoCaixa;            // the reduction screen for that terminal
-    std::function<void()> sincronizarInicioDia;           // head-office updates of a new day
-    std::function<void(int PDV)> listarNFCeContingencia;
-    std::function<void()> enviarFidelidade;               // pending loyalty requests
-    std::function<void(const QDate &)> veriProdOpcaProm;
-    std::function<bool()> obterDadosSintegra;             // last Z data, captured when missing
-    std::function<void()> enviarArquivoEstoque;
-    std::function<void(const QDate &)> importacaoArquivoSaldo;
-    std::function<void()> importarMotivosCallCenter;
-    std::function<void()> conversaoMoeda;
-    std::function<void()> cadIntervaloCartao;
-    std::function<void()> statusLojaApp;
-    std::function<void(const QDate &)> cancelarPreVendaDatasAnteriores;
-    std::function<bool(const QDate &)> expoSenh;
-    std::function<void()> configProdutoGeral;
+    static constexpr const char *Registro = "AberturaServicos";
+    Gancho<bool(QDate &)> escolherData{Registro, "escolherData"};             // the date dialog
+    Gancho<void()> exibirSituacaoPDV{Registro, "exibirSituacaoPDV"};              // the terminal situation panel
+    Gancho<void(int PDV)> reducaoCaixa{Registro, "reducaoCaixa"};            // the reduction screen for that terminal
+    Gancho<void()> sincronizarInicioDia{Registro, "sincronizarInicioDia"};           // head-office updates of a new day
+    Gancho<void(int PDV)> listarNFCeContingencia{Registro, "listarNFCeContingencia"};
+    Gancho<void()> enviarFidelidade{Registro, "enviarFidelidade"};               // pending loyalty requests
+    Gancho<void(const QDate &)> veriProdOpcaProm{Registro, "veriProdOpcaProm"};
+    Gancho<bool()> obterDadosSintegra{Registro, "obterDadosSintegra"};             // last Z data, captured when missing
+    Gancho<void()> enviarArquivoEstoque{Registro, "enviarArquivoEstoque"};
+    Gancho<void(const QDate &)> importacaoArquivoSaldo{Registro, "importacaoArquivoSaldo"};
+    Gancho<void()> importarMotivosCallCenter{Registro, "importarMotivosCallCenter"};
+    Gancho<void()> conversaoMoeda{Registro, "conversaoMoeda"};
+    Gancho<void()> cadIntervaloCartao{Registro, "cadIntervaloCartao"};
+    Gancho<void()> statusLojaApp{Registro, "statusLojaApp"};
+    Gancho<void(const QDate &)> cancelarPreVendaDatasAnteriores{Registro, "cancelarPreVendaDatasAnteriores"};
+    Gancho<bool(const QDate &)> expoSenh{Registro, "expoSenh"};
+    Gancho<void()> configProdutoGeral{Registro, "configProdutoGeral"};
     static AberturaServicos &instancia();
 };
+
+// The store's stock position copied once a day, before the day's first opening anywhere.
+void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja);
+// What the opening tells the operator while this build has no cash reduction screen.
+QString ReducaoIndisponivel();
 
 class AberturaCaixa
 {

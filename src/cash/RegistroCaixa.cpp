@@ -1,8 +1,15 @@
-// Plugs the cash day into the central data module's start-up.
+// Plugs the cash day into the central data module's start-up, the cash opening, the fiscal
+// facade and the sale record set.
+#include "cash/RegistroCaixa.h"
+
+#include "cash/AberturaCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "sale/model/TMD.h"
 
 namespace {
 
@@ -17,9 +24,23 @@ void tratarQuedaNaCriacao(TMDCore &core)
     Untfuncoes::TratarQuedaSistema(core.dCAI_DATA, core.iPDV_CODIGO, false);
 }
 
-const bool registrado = [] {
-    TMDGanchos::instancia().tratarQuedaSistema = tratarQuedaNaCriacao;
-    return true;
-}();
-
 } // namespace
+
+void RegistrarCaixa()
+{
+    TMDGanchos::instancia().tratarQuedaSistema = tratarQuedaNaCriacao;
+    // The reduction screen is not part of this build: the operator is told so, and the opening
+    // goes on as when the reduction was not made (the terminal's cash register stays open).
+    AberturaServicos::instancia().reducaoCaixa = [](int) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), ReducaoIndisponivel());
+    };
+    Untecf::GanchosECF::instancia().atualizarEstPosicaoDiaAnt = [](int loja) {
+        AtualizarEstPosicaoDiaAnt(TMDCore::atual(), loja);
+    };
+}
+
+void LigarVendaCaixa(TMD &md)
+{
+    // Cash (payment method 1) held by this terminal's current opening.
+    md.aoValorEmCaixa = [&md] { return TMDCaixa(md).CalcVlrFinalizadorEmCaixa(1); };
+}

@@ -19,10 +19,14 @@ TMDCaixa &TMDCaixa::instancia()
     return MD->parte<TMDCaixa>();
 }
 
-std::function<void()> &TMDCaixa::aoAbrirTelaSangria()
+Gancho<void()> &TMDCaixa::aoAbrirTelaSangria()
 {
-    static std::function<void()> f;
-    return f;
+    static Gancho<void()> g{"TMDCaixa", "aoAbrirTelaSangria"};
+    return g;
+}
+
+namespace {
+[[maybe_unused]] const bool sangriaListada = (TMDCaixa::aoAbrirTelaSangria(), true);
 }
 
 bool TMDCaixa::CaixaAberto()

@@ -4,6 +4,7 @@
 // withdrawal.
 #include "core/Currency.h"
 #include "core/ParteModulo.h"
+#include "core/Gancho.h"
 
 #include <QDate>
 #include <QTime>
@@ -44,7 +45,7 @@ public:
     QTime hHoraMsgCaixa;
     int iCAI_OPERADOR = 0; // operator of the open opening
     // The withdrawal screen, registered by the withdrawal module.
-    static std::function<void()> &aoAbrirTelaSangria();
+    static Gancho<void()> &aoAbrirTelaSangria();
 
 private:
     // The latest day row of the store (invalid when there is none).

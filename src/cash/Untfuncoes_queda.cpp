@@ -187,11 +187,7 @@ bool anularVendas(TMD &m, const QDate &data, int pdv)
 
 namespace Untfuncoes {
 
-QuedaServicos &QuedaServicos::instancia()
-{
-    static QuedaServicos s;
-    return s;
-}
+MENDRO_REGISTRO_GANCHOS(QuedaServicos)
 
 bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
 {

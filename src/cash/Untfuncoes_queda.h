@@ -1,5 +1,6 @@
 #pragma once
 // Crash recovery from the operation journal, and moving the open sales to another cash day.
+#include "core/Gancho.h"
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
@@ -19,14 +20,15 @@ bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataA
 // each registered by its subsystem, skipped while unset.
 struct QuedaServicos
 {
-    std::function<void(const QString &COO, const QDateTime &)> carregarCupomSiTef;
-    std::function<void()> confirmarDTef;
-    std::function<void()> mensagemVendaEfetivada;
-    std::function<void()> confirmarSiTef;
-    std::function<void()> mensagemQuedaSiTef;
-    std::function<void(bool, bool, bool, bool)> imprimirDadosClienteDelivery;
-    std::function<void(bool, const QTime &)> enviarTRP;
-    std::function<void(bool, bool, bool)> imprimirDepto;
+    static constexpr const char *Registro = "Untfuncoes::QuedaServicos";
+    Gancho<void(const QString &COO, const QDateTime &)> carregarCupomSiTef{Registro, "carregarCupomSiTef"};
+    Gancho<void()> confirmarDTef{Registro, "confirmarDTef"};
+    Gancho<void()> mensagemVendaEfetivada{Registro, "mensagemVendaEfetivada"};
+    Gancho<void()> confirmarSiTef{Registro, "confirmarSiTef"};
+    Gancho<void()> mensagemQuedaSiTef{Registro, "mensagemQuedaSiTef"};
+    Gancho<void(bool, bool, bool, bool)> imprimirDadosClienteDelivery{Registro, "imprimirDadosClienteDelivery"};
+    Gancho<void(bool, const QTime &)> enviarTRP{Registro, "enviarTRP"};
+    Gancho<void(bool, bool, bool)> imprimirDepto{Registro, "imprimirDepto"};
     static QuedaServicos &instancia();
 };
 

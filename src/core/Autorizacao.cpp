@@ -1,13 +1,24 @@
 #include "core/Autorizacao.h"
 
+#include "core/Gancho.h"
 #include "core/Prompt.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace {
-Autorizacao::Verificador &verificador()
+// The supervisor check, registered by the access rules at start.
+struct GanchosAutorizacao
 {
-    static Autorizacao::Verificador v;
-    return v;
+    Gancho<bool(QString &usuario, const PromptCredentials &)> verificador{"Autorizacao", "verificador"};
+    static GanchosAutorizacao &instancia();
+};
+} // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosAutorizacao)
+
+namespace {
+Gancho<bool(QString &usuario, const PromptCredentials &)> &verificador()
+{
+    return GanchosAutorizacao::instancia().verificador;
 }
 }
 

@@ -14,11 +14,7 @@
 
 TMDCore *TMDCore::s_instancia = nullptr;
 
-TMDGanchos &TMDGanchos::instancia()
-{
-    static TMDGanchos g;
-    return g;
-}
+MENDRO_REGISTRO_GANCHOS(TMDGanchos)
 
 TMDCore::TMDCore()
     : TMDCounters(static_cast<TMDDatabase &>(*this))

@@ -123,10 +123,11 @@ void lerComum(DadosCupomVenda &d)
 
 } // namespace
 
+MENDRO_REGISTRO_GANCHOS(FontesCupom)
+
 FontesCupom &fontesCupom()
 {
-    static FontesCupom f;
-    return f;
+    return FontesCupom::instancia();
 }
 
 int CodigoRelatorioCupom(int TipoVenda, bool PreVenda)

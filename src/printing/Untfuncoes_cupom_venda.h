@@ -1,6 +1,7 @@
 #pragma once
 // The receipts of the sale open in the central data module, printed on the printer of their
 // report code on this terminal.
+#include "core/Gancho.h"
 #include <QString>
 #include <functional>
 
@@ -22,11 +23,13 @@ bool LerCupomVenda(DadosCupomVenda &d);
 // What the sale modes above this layer hand to the receipt; each is asked only when set.
 struct FontesCupom
 {
-    std::function<QString()> areaMesa;                                   // the table's area
-    std::function<bool(QString &legenda, QString &area)> areaCartao;     // cards work with areas
-    std::function<bool(int CLI_CODIGO, ClienteEntregaCupom &cliente)> dadosCliente;
+    static constexpr const char *Registro = "Untfuncoes::FontesCupom";
+    Gancho<QString()> areaMesa{Registro, "areaMesa"};                                   // the table's area
+    Gancho<bool(QString &legenda, QString &area)> areaCartao{Registro, "areaCartao"};     // cards work with areas
+    Gancho<bool(int CLI_CODIGO, ClienteEntregaCupom &cliente)> dadosCliente{Registro, "dadosCliente"};
     // The open pre-sale, for the pre-sale receipts; false when none is open.
-    std::function<bool(DadosCupomVenda &d)> preVenda;
+    Gancho<bool(DadosCupomVenda &d)> preVenda{Registro, "preVenda"};
+    static FontesCupom &instancia();
 };
 FontesCupom &fontesCupom();
 

@@ -1,5 +1,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 
+#include "core/Gancho.h"
+
 #include "core/Autorizacao.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
@@ -22,14 +24,26 @@ namespace Untfuncoes {
 
 namespace {
 
-std::function<bool(int)> g_gavetaFiscal;
-std::function<bool()> g_telaCadastroPdv;
+// What the fiscal facade and the terminal registration screen hand to the drawer and display.
+struct GanchosGaveta
+{
+    static constexpr const char *Registro = "Untfuncoes::Gaveta";
+    Gancho<bool(int iECF)> gavetaFiscal{Registro, "gavetaFiscal"};
+    Gancho<bool()> telaCadastroPdvAberta{Registro, "telaCadastroPdvAberta"};
+    static GanchosGaveta &instancia();
+};
+
+} // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosGaveta)
+
+namespace {
 const QString kFalhaDisplay = QStringLiteral("Falha no envio de informações para o Display.");
 
 void falhaDisplay()
 {
     MD->DesbloquearTecladoMouse();
-    if (g_telaCadastroPdv && g_telaCadastroPdv())
+    if (GanchosGaveta::instancia().telaCadastroPdvAberta && GanchosGaveta::instancia().telaCadastroPdvAberta())
         return;
     Mensagem(QStringLiteral("AVISO"), kFalhaDisplay);
 }
@@ -142,8 +156,8 @@ void escreverTudo(int fd, const QByteArray &b)
 
 } // namespace
 
-void registrarGavetaFiscal(std::function<bool(int)> abrir) { g_gavetaFiscal = std::move(abrir); }
-void registrarTelaCadastroPdvAberta(std::function<bool()> aberta) { g_telaCadastroPdv = std::move(aberta); }
+void registrarGavetaFiscal(std::function<bool(int)> abrir) { GanchosGaveta::instancia().gavetaFiscal = std::move(abrir); }
+void registrarTelaCadastroPdvAberta(std::function<bool()> aberta) { GanchosGaveta::instancia().telaCadastroPdvAberta = std::move(aberta); }
 
 void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
 {
@@ -156,8 +170,11 @@ void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
     }
     const QString modo = md.sPDV_ABERGAVETA.trimmed().toUpper();
     if (modo == QLatin1String("F")) {
-        if (g_gavetaFiscal)
-            g_gavetaFiscal(md.iECF);
+        const auto &gaveta = GanchosGaveta::instancia().gavetaFiscal;
+        if (gaveta)
+            gaveta(md.iECF);
+        else
+            Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A gaveta da impressora fiscal não está disponível neste terminal."));
     } else if (modo == QLatin1String("R")) {
         AbrirGavetaRemota();
     }

@@ -1,5 +1,7 @@
 #include "printing/Untfuncoes_impressora.h"
 
+#include "core/Gancho.h"
+
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
@@ -16,7 +18,18 @@ namespace Untfuncoes {
 
 namespace {
 
-std::function<bool()> g_verificacaoDual;
+// The dual printer's readiness check, registered by the dual printer's subsystem.
+struct GanchosImpressora
+{
+    Gancho<bool()> verificacaoDual{"Untfuncoes::Impressora", "verificacaoDual"};
+    static GanchosImpressora &instancia();
+};
+
+} // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosImpressora)
+
+namespace {
 
 const QString kColunasPerfil = QStringLiteral(
     "I.IMP_TERMICA, I.IMP_TIPOCOLUNA, I.IMP_COLUNACOMPRIMIDA, I.IMP_AEXPANDIDO, I.IMP_DEXPANDIDO, "
@@ -100,7 +113,7 @@ bool perguntarDeNovo(bool perguntar, const QString &prefixo, const QString &text
 
 } // namespace
 
-void registrarVerificacaoDual(std::function<bool()> pronta) { g_verificacaoDual = std::move(pronta); }
+void registrarVerificacaoDual(std::function<bool()> pronta) { GanchosImpressora::instancia().verificacaoDual = std::move(pronta); }
 
 QString ComandoImpressao(const QString &Comandos)
 {
@@ -178,7 +191,7 @@ bool AbrirImpressao(ArquivoImpressao &F, const QString &Porta, bool Perguntar, i
     for (;;) {
         try {
             if (!gerenciadorAtivo() || Direto) {
-                if (Verificacao == 1 && g_verificacaoDual && !g_verificacaoDual()) {
+                if (Verificacao == 1 && GanchosImpressora::instancia().verificacaoDual && !GanchosImpressora::instancia().verificacaoDual()) {
                     if (perguntarDeNovo(Perguntar, Mensagem, QStringLiteral("Impressora desligada, sem papel ou off-line. Tentar novamente?"), AutoAtendimento))
                         continue;
                     return false;

@@ -1,5 +1,6 @@
 // The package's entries, called by the host executable.
 #include "shell/Package.h"
+#include "shell/RegistroGanchos.h"
 
 #include "core/Untfuncoes_dialog.h"
 
@@ -9,7 +10,10 @@
 
 extern "C" {
 
-MENDRO_EXPORT void Initialize() {}
+MENDRO_EXPORT void Initialize()
+{
+    Shell::registrarGanchos();
+}
 
 MENDRO_EXPORT void Finalize() {}
 

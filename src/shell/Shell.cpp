@@ -1,4 +1,5 @@
 #include "shell/Package.h"
+#include "shell/RegistroGanchos.h"
 #include "shell/access/TfrmAutorizar.h"
 
 #include "core/Untfuncoes_dialog.h"
@@ -37,7 +38,7 @@ void prepararAplicacao(QApplication &app)
     f.setPointSize(10);
     app.setFont(f);
     PromptService::instalar(&g_prompter);
-    RegistrarVerificadorSupervisor();
+    registrarGanchos();
 }
 
 // Login, legal-version notice and forced password change; false ends the program.
@@ -104,10 +105,7 @@ int executar(QApplication &app)
 
     auto md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
-    md->aoVerificarPermissao = [](const QString &usuario, const QString &form) {
-        return Untfuncoes::VerificarPermissao(usuario, form);
-    };
-    Untfuncoes::RegistrarDisplayNoModulo(*md);
+    ligarModulo(*md);
     splash->hide(); // the start-up shows its own boxes
     if (!md->Iniciar())
         return 1;

@@ -1,6 +1,7 @@
 #include "CaixaFixture.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/RegistroCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 
 #include <QTemporaryDir>
@@ -58,6 +59,34 @@ TEST_F(AberturaTest, FirstOpeningOfANewDay)
     EXPECT_EQ(ler("SELECT VDE_DTABERTURA FROM VENDADELIVERY WHERE CAI_DATA = :D", {{"D", hoje()}}).asDate(), hoje().addDays(-3));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = :D", {{"D", hoje().addDays(-3)}}), 2);
     EXPECT_EQ(contar("SELECT VEN_CONTROLE FROM CONTROLEDATA WHERE CAI_DATA = :D", {{"D", hoje()}}), 1);
+}
+
+// "Sim" to the reduction of a terminal whose cash register is open: this build has no reduction
+// screen, so the operator is told and the opening stays as when no reduction was made, both with
+// the program's wiring and without any.
+TEST_F(AberturaTest, ReductionAnsweredYesSaysItIsNotAvailableAndOpensNothing)
+{
+    abrirDia(hoje());
+    abrirCaixa(hoje(), 1, 1, "A");
+    for (const bool ligado : {true, false}) {
+        SCOPED_TRACE(ligado ? "wired at start" : "unwired");
+        AberturaServicos::instancia() = AberturaServicos();
+        if (ligado)
+            RegistrarCaixa();
+        prompter.limpar();
+        AberturaCaixa a;
+        ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
+        a.cedPDV = "01";
+        prompter.responder(true, "O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?");
+        EXPECT_FALSE(a.ValidarTerminal());
+        EXPECT_FALSE(a.btConfirmaHabilitado);
+        EXPECT_TRUE(prompter.contem("A redução de caixa ainda não está disponível."))
+            << prompter.textos().join('|').toStdString();
+        EXPECT_FALSE(prompter.contem("sucesso"));
+        EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);
+        EXPECT_EQ(ler("SELECT CAI_SITUACAO FROM CAIXA").asString(), "A");
+    }
+    AberturaServicos::instancia() = AberturaServicos();
 }
 
 TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)

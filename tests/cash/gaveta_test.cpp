@@ -1,5 +1,6 @@
 #include "CaixaFixture.h"
 
+#include "cash/RegistroCaixa.h"
 #include "cash/TMDCaixa.h"
 
 namespace {
@@ -119,6 +120,21 @@ TEST_F(GavetaTest, FloatCountsWhenAsked)
     definirConfig("CFG_SOMARFUNDOCAIXABLOQSANGRIA", "S");
     prompter.responder(false);
     EXPECT_FALSE(cx.VeriSangObriCaix(hoje(), 1, 1));
+}
+
+// The sale's change check asks the drawer through the hook the program fills at start.
+TEST_F(GavetaTest, ChangeAboveTheCashInTheDrawerIsRefused)
+{
+    LigarVendaCaixa(md);
+    definirConfig("CFG_TROCOMAX", "0");
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    // The drawer holds 155 in cash (see CashHeldByTheOpening).
+    EXPECT_FALSE(md.PermitirTroco(Currency::fromString(QStringLiteral("155.01")), QStringLiteral("D")));
+    EXPECT_TRUE(prompter.contem(QStringLiteral("Não há valor em caixa para dar troco de R$ 155,01.")))
+        << prompter.textos().join('|').toStdString();
+    prompter.limpar();
+    EXPECT_TRUE(md.PermitirTroco(Currency(155), QStringLiteral("D")));
+    EXPECT_TRUE(prompter.mensagens.empty());
 }
 
 } // namespace

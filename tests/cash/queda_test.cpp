@@ -1,6 +1,7 @@
 #include "CaixaFixture.h"
 
 #include "cash/Untfuncoes_queda.h"
+#include "cash/RegistroCaixa.h"
 #include "core/startup/TMDGanchos.h"
 
 #include <QFile>
@@ -238,6 +239,7 @@ TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
 
 TEST_F(QuedaTest, RunsAtStartWhileTheTerminalsCashRegisterIsOpen)
 {
+    RegistrarCaixa(); // as the program's start does
     auto &gancho = TMDGanchos::instancia().tratarQuedaSistema;
     ASSERT_TRUE(bool(gancho));
     venda(hoje(), 10, 1, "A", 1, 1, 1);

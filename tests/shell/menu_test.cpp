@@ -25,6 +25,12 @@ struct MenuTeste : ::testing::Test
         for (const char *c = teclas; *c; ++c)
             tecla(&menu, *c == '<' ? int(Qt::Key_Backspace) : int(Qt::Key_0 + (*c - '0')));
     }
+    // Another test of this executable may have run the package's start, which registers the
+    // fiscal menu; its visibility check needs a data module these menus do not have.
+    struct SemMenuFiscal
+    {
+        SemMenuFiscal() { Untfuncoes::RegistrarMenuFiscal({}); }
+    } semMenuFiscal;
     TMenuPadrao menu{QStringLiteral("Menu de Teste")};
     QList<int> clicados;
 };
@@ -65,6 +71,7 @@ TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
 
 TEST_F(MenuTeste, EscAndF7CloseWithoutTheFiscalMenuWhenNoneIsRegistered)
 {
+    Untfuncoes::RegistrarMenuFiscal({}); // this build without a fiscal menu
     ASSERT_FALSE(Untfuncoes::MenuFiscalRegistrado());
     ASSERT_NE(menu.btnMenuFiscal(), nullptr);
     EXPECT_FALSE(menu.btnMenuFiscal()->isEnabled());

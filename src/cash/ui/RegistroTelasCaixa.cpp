@@ -1,4 +1,6 @@
 // The cash screens join the main menu and the opening's date question.
+#include "cash/ui/RegistroTelasCaixa.h"
+
 #include "cash/AberturaCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
@@ -16,14 +18,14 @@ void abrirAberturaCaixa()
         Untfuncoes::LogOffSistema();
 }
 
-const bool registrado = [] {
+} // namespace
+
+void RegistrarTelasCaixa()
+{
     AberturaServicos::instancia().escolherData = [](QDate &d) { return TfrmData::ExibirForm(d); };
     MenuPrincipal::Botao b;
     b.ordem = 100; // until the operational menu holds it
     b.legenda = QStringLiteral("Abertura de Caixa");
     b.abrir = abrirAberturaCaixa;
     MenuPrincipal::registrar(b);
-    return true;
-}();
-
-} // namespace
+}

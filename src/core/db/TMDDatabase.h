@@ -15,6 +15,7 @@
 // CancelarTransacao never throws: a rollback that fails is logged and the transaction dropped.
 // The screen boundary (Untfuncoes::ExecutarTela) catches what is thrown, rolls back the components
 // that hold work, logs and tells the operator.
+#include "core/Gancho.h"
 #include "core/db/FbClient.h"
 
 #include <QStringList>
@@ -25,6 +26,9 @@
 class TMDDatabase
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDDatabase";
+
     // Transaction components, by number.
     enum Componente : quint8 {
         ibtPrincipal = 1, ibtTEF = 2, ibtAuxiliar = 3, ibtLogin = 4, ibtTravamento = 5, ibtAuxiliar2 = 6
@@ -108,9 +112,9 @@ public:
 
     // Hooks the module wires at creation: the general text log, the database log switch
     // ("Log_Banco") and lifting the input block before an error box.
-    std::function<void(const QString &)> aoGravarLogErro;
-    std::function<void(const QString &)> aoGravarLogBanco;
-    std::function<void()> aoLiberarEntrada;
+    Gancho<void(const QString &)> aoGravarLogErro{Registro, "aoGravarLogErro"};
+    Gancho<void(const QString &)> aoGravarLogBanco{Registro, "aoGravarLogBanco"};
+    Gancho<void()> aoLiberarEntrada{Registro, "aoLiberarEntrada"};
 
 protected:
     bool componenteValido(quint8 c) const { return c >= 1 && c <= 6; }

@@ -5,6 +5,7 @@
 // Name=value lines in the terminal's data folder. The first line is the enciphered digest of the
 // rest, so an edited or damaged file is refused. Each writer replaces the whole file through a
 // temporary file (written, flushed to disk, renamed), so a crash never leaves half a journal.
+#include "core/Gancho.h"
 #include "core/Currency.h"
 #include "core/journal/Untmd_journal.h"
 
@@ -58,6 +59,9 @@ struct DadosControleOperacaoItem
 class TMDJournal
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDJournal";
+
     TMDJournal(TMDIdentity &identidade, TMDLogs &logs);
 
     // The item being registered on the fiscal printer, under its stage.
@@ -84,12 +88,12 @@ public:
     QString ArquivoControleOperacao() const;
 
     // The completions of an interrupted step, registered by the sale model and the recovery.
-    std::function<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
-        aoIncluirVendaItemControleOperacao;
-    std::function<bool(const Untmd::tDadosControleOperacao &, const QString &Texto, int Componente)>
-        aoTratarControleOperacaoCancelamento;
-    std::function<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
-        aoTratarControleOperacaoFinalizarVenda;
+    Gancho<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
+        aoIncluirVendaItemControleOperacao{Registro, "aoIncluirVendaItemControleOperacao"};
+    Gancho<bool(const Untmd::tDadosControleOperacao &, const QString &Texto, int Componente)>
+        aoTratarControleOperacaoCancelamento{Registro, "aoTratarControleOperacaoCancelamento"};
+    Gancho<bool(const Untmd::tDadosControleOperacao &, int Transacao, int Componente)>
+        aoTratarControleOperacaoFinalizarVenda{Registro, "aoTratarControleOperacaoFinalizarVenda"};
     bool IncluirVendaItemControleOperacao(const Untmd::tDadosControleOperacao &Dados, int Transacao, int Componente);
     bool TratarControleOperacaoCancelamento(const Untmd::tDadosControleOperacao &Dados, const QString &Texto,
                                             int Componente);

@@ -21,6 +21,11 @@ TMDConexao::TMDConexao(TMDDatabase &db) : m_db(db)
         l.replace(QStringLiteral("função ExecutarSQL."), QStringLiteral("função ExecutarSQLServidorCaixa."));
         m_db.aoGravarLogErro(l);
     };
+    // Its statements go to the same switchable database log.
+    m_srvCaixa.aoGravarLogBanco = [this](const QString &texto) {
+        if (m_db.aoGravarLogBanco)
+            m_db.aoGravarLogBanco(texto);
+    };
     m_srvCaixa.aoLiberarEntrada = [this] {
         if (m_db.aoLiberarEntrada)
             m_db.aoLiberarEntrada();

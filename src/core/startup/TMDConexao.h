@@ -2,6 +2,7 @@
 // The connections of the central data module: the store database (server or local offline
 // database), the log database's parameters and the optional cash-server database of the tab
 // cards, which works on its own attachment with components 1, 3 and 5.
+#include "core/Gancho.h"
 #include "core/db/TMDDatabase.h"
 
 #include <functional>
@@ -9,6 +10,9 @@
 class TMDConexao
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDConexao";
+
     explicit TMDConexao(TMDDatabase &db);
     virtual ~TMDConexao();
 
@@ -28,7 +32,7 @@ public:
     bool bBancoLocal = false;
 
     // Whether the server at the address answers (the offline part registers it).
-    std::function<bool(const QString &host)> aoServidorDisponivel;
+    Gancho<bool(const QString &host)> aoServidorDisponivel{Registro, "aoServidorDisponivel"};
     // The host of a connection string; empty for a local file.
     static QString hostDe(const QString &database);
 

@@ -1,23 +1,25 @@
 #pragma once
 // Start-up steps that belong to higher layers, registered by them before the central data
 // module starts. Each is called only when set.
+#include "core/Gancho.h"
+
 #include <QString>
-#include <functional>
 
 class TMDCore;
 
 struct TMDGanchos
 {
+    static constexpr const char *Registro = "TMDGanchos";
     // Loads the fiscal-printer libraries of the terminal's printer (model code iECF).
-    std::function<void(TMDCore &)> carregarBibliotecasECF;
+    Gancho<void(TMDCore &)> carregarBibliotecasECF{Registro, "carregarBibliotecasECF"};
     // Prepares the report engine with the store database path.
-    std::function<void(TMDCore &, const QString &banco)> configurarRelatorioWindows;
+    Gancho<void(TMDCore &, const QString &banco)> configurarRelatorioWindows{Registro, "configurarRelatorioWindows"};
     // Loads the PAF-ECF identification data (its errors are swallowed).
-    std::function<void(TMDCore &)> carregarDadosArquPAF;
+    Gancho<void(TMDCore &)> carregarDadosArquPAF{Registro, "carregarDadosArquPAF"};
     // Crash recovery: replays the operation journal when the terminal's cash register is open.
-    std::function<void(TMDCore &)> tratarQuedaSistema;
+    Gancho<void(TMDCore &)> tratarQuedaSistema{Registro, "tratarQuedaSistema"};
     // Last step: creates the modules that hang from the central one (online ordering).
-    std::function<void(TMDCore &)> aoConcluirCriacao;
+    Gancho<void(TMDCore &)> aoConcluirCriacao{Registro, "aoConcluirCriacao"};
 
     // The one registry.
     static TMDGanchos &instancia();

@@ -1,6 +1,7 @@
 #pragma once
 // Store choice for the screens (data side: the combo's item texts) and the head-office server
 // lookups.
+#include "core/Gancho.h"
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,6 +12,9 @@ class TMDIdentity;
 class TMDLojas
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDLojas";
+
     TMDLojas(TMDDatabase &db, TMDIdentity &id);
     virtual ~TMDLojas();
 
@@ -37,9 +41,9 @@ public:
 
     // Whether the user may open the form in some store (the access part registers it and shows
     // its own refusal). Unset: allowed.
-    std::function<bool(const QString &usuario, const QString &form)> aoVerificarPermissao;
+    Gancho<bool(const QString &usuario, const QString &form)> aoVerificarPermissao{Registro, "aoVerificarPermissao"};
     // When store 1 names no server: the server code from the exchange settings file, or 0.
-    std::function<int()> aoServidorComunicador;
+    Gancho<int()> aoServidorComunicador{Registro, "aoServidorComunicador"};
 
 private:
     TMDDatabase &m_db;

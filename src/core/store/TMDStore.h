@@ -1,6 +1,7 @@
 #pragma once
 // The store part of the central data module: the store, fiscal-printer, card-payment, display
 // and loyalty rows loaded into the identity fields at start.
+#include "core/Gancho.h"
 #include "core/db/DataSet.h"
 #include "core/settings/TConfiguracoes.h"
 
@@ -13,6 +14,9 @@ class TMDIdentity;
 class TMDStore
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDStore";
+
     TMDStore(TMDDatabase &db, TMDIdentity &id);
     virtual ~TMDStore();
 
@@ -39,12 +43,12 @@ public:
     void DriversDisplay();
     DataSetPtr cdsDriverDisplay; // iVersion, sVersion, iDriver
     // The library's list of versions, each "NN-Name"; false when the library fails.
-    std::function<bool(QStringList &)> aoListarVersoesDisplay;
+    Gancho<bool(QStringList &)> aoListarVersoesDisplay{Registro, "aoListarVersoesDisplay"};
 
     // Decodes a display command text into the bytes to send (the printing part registers it).
-    std::function<QString(const QString &)> aoDecodificarComandoDisplay;
+    Gancho<QString(const QString &)> aoDecodificarComandoDisplay{Registro, "aoDecodificarComandoDisplay"};
     // Opens the display through its OPOS driver ("COMn", time-out in ms).
-    std::function<bool(const QString &, int)> aoAbrirDisplayOpos;
+    Gancho<bool(const QString &, int)> aoAbrirDisplayOpos{Registro, "aoAbrirDisplayOpos"};
 
 private:
     TMDDatabase &m_db;

@@ -2,12 +2,14 @@
 
 #include "core/TMDCore.h"
 #include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/ShellHooks.h"
 
 #include <QDir>
@@ -37,10 +39,33 @@ void CarregarBibliotecasECF(TMDCore &md)
     InstalarServicosECF();
 }
 
-namespace {
-// The central module's start-up loads the fiscal libraries and installs the services through
-// this step.
-const bool registrado = (TMDGanchos::instancia().carregarBibliotecasECF = CarregarBibliotecasECF, true);
-} // namespace
+bool IniciarECF(TMDCore &md)
+{
+    // The rest of the start-up sequence on the printer (identity rows, tax rates, registration
+    // check) is not part of this build: each sale path validates the printer itself.
+    EcfAbrirPorta(md.iECF);
+    return true;
+}
+
+void FecharPortaECF(TMDCore &md)
+{
+    EcfFecharPorta(md.iECF);
+}
+
+void RegistrarGanchosECF()
+{
+    TMDGanchos::instancia().carregarBibliotecasECF = CarregarBibliotecasECF;
+    Shell::Ganchos &shell = Shell::Ganchos::instancia();
+    shell.iniciarECF = IniciarECF;
+    shell.fecharPortaECF = FecharPortaECF;
+    InstalarServicosECF();
+}
+
+void LigarVenda(TMDVenda &venda)
+{
+    venda.aoBuscaAliquota = [](int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg) {
+        return TMDFiscal::BuscaAliquota(PRO_CODIGO, ALI_FISCAL, sMsg, false);
+    };
+}
 
 } // namespace Untecf

@@ -14,10 +14,14 @@
 
 namespace Untecf {
 
-GanchosECF &GanchosECF::instancia()
+MENDRO_REGISTRO_GANCHOS(GanchosECF)
+
+void GanchosECF::SemObservador(Operacao, const Rota &) {}
+
+void GanchosECF::EsperarThread(int ms)
 {
-    static GanchosECF g;
-    return g;
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
 }
 
 namespace interno {

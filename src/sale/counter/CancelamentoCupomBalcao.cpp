@@ -48,10 +48,11 @@ void desfazer(quint8 extra)
 }
 } // namespace
 
+MENDRO_REGISTRO_GANCHOS(Ganchos)
+
 Ganchos &ganchos()
 {
-    static Ganchos g;
-    return g;
+    return Ganchos::instancia();
 }
 
 QString UltimoCupomFiscal(bool BuscarCOO)

@@ -2,6 +2,7 @@
 // Cancellation of the last counter sale of this terminal's open cash register, with its fiscal
 // coupon: the checks, the supervisor authorisation and the records. Shared by the keyboard and
 // touch dialogs.
+#include "core/Gancho.h"
 #include "core/Currency.h"
 
 #include <QDate>
@@ -23,17 +24,19 @@ namespace CancelamentoCupomBalcao {
 // Services of neighbouring subsystems; unset ones are skipped, unless said otherwise.
 struct Ganchos
 {
+    static constexpr const char *Registro = "CancelamentoCupomBalcao::Ganchos";
     // Loyalty: true (after its message) when the sale was already sent to the programme.
-    std::function<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran;
-    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade;
+    Gancho<bool(int VEN_CONTROLE, const QDate &CAI_DATA)> VeriVendQurmTran{Registro, "VeriVendQurmTran"};
+    Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarVendaCupomFidelidade{Registro, "CancelarVendaCupomFidelidade"};
     // Customer accounts; a sale charged to an account is refused while this is unset.
-    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente;
-    std::function<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarValidacaoTicket;
+    Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente{Registro, "CancelarPagtoCliente"};
+    Gancho<void(const QDate &CAI_DATA, int VEN_CONTROLE)> CancelarValidacaoTicket{Registro, "CancelarValidacaoTicket"};
     // Production rows of a sale or of a pre-sale.
-    std::function<void(const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens,
+    Gancho<void(const QString &Situacao, const QDate &CAI_DATA, int Controle, const QString &Itens,
                        bool PorPreVenda)>
-        CancelarItemTRP;
-    std::function<void()> ImprimirCancelamento;
+        CancelarItemTRP{Registro, "CancelarItemTRP"};
+    Gancho<void()> ImprimirCancelamento{Registro, "ImprimirCancelamento"};
+    static Ganchos &instancia();
 };
 Ganchos &ganchos();
 

@@ -11,10 +11,11 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 ObservacaoItem::ObservacaoItem(bool PreVenda) : m_preVenda(PreVenda) {}
 
+MENDRO_REGISTRO_GANCHOS(ObservacaoItem::Ganchos)
+
 ObservacaoItem::Ganchos &ObservacaoItem::ganchos()
 {
-    static Ganchos g;
-    return g;
+    return Ganchos::instancia();
 }
 
 ClientDataSet &ObservacaoItem::itens() const

@@ -2,6 +2,7 @@
 // Coded and typed observations of the current item of the open sale (or pre-sale): the allowed
 // list, toggling, removal, the mandatory check and the production rule. Shared by every
 // observation dialog.
+#include "core/Gancho.h"
 #include <QDateTime>
 #include <QList>
 #include <QPair>
@@ -20,9 +21,11 @@ public:
     // Production routing services, registered by the production subsystem.
     struct Ganchos
     {
-        std::function<void(int OBS_CODIGO, const QDateTime &HoraInicio)> EnviarOBSpersonalizada;
-        std::function<void(const QString &Texto, const QDateTime &HoraInicio)> EnviarOBSDigitada;
-        std::function<void(const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX)> ExcluirOBSpersonalizada;
+        static constexpr const char *Registro = "ObservacaoItem::Ganchos";
+        Gancho<void(int OBS_CODIGO, const QDateTime &HoraInicio)> EnviarOBSpersonalizada{Registro, "EnviarOBSpersonalizada"};
+        Gancho<void(const QString &Texto, const QDateTime &HoraInicio)> EnviarOBSDigitada{Registro, "EnviarOBSDigitada"};
+        Gancho<void(const QDate &CAI_DATA, int TRP_CODIGO, int TRP_SEQ, int TRP_SEQAUX)> ExcluirOBSpersonalizada{Registro, "ExcluirOBSpersonalizada"};
+        static Ganchos &instancia();
     };
     static Ganchos &ganchos();
 

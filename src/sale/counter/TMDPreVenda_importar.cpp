@@ -141,10 +141,10 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (fiscal && subtotal > Currency()) {
             bal.iPRO_CODIGO = produto;
             QString motivo;
-            if (MD->aoBuscaAliquota && !MD->aoBuscaAliquota(produto, aliquota, motivo))
-                Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
             if (!MD->aoBuscaAliquota)
-                aliquota = TmdBalcao::AliquotaCadastro(produto);
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Consulta de alíquota indisponível neste terminal."));
+            else if (!MD->aoBuscaAliquota(produto, aliquota, motivo))
+                Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
             const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false);
             if (!resumida.isEmpty())
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;

@@ -34,10 +34,11 @@ TmdBalcao::~TmdBalcao()
         mdBalcao = nullptr;
 }
 
+MENDRO_REGISTRO_GANCHOS(TmdBalcao::Ganchos)
+
 TmdBalcao::Ganchos &TmdBalcao::ganchos()
 {
-    static Ganchos g;
-    return g;
+    return Ganchos::instancia();
 }
 
 TmdBalcao *TmdBalcao::instancia()

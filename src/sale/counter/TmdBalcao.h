@@ -3,6 +3,7 @@
 // terminal, its opening, its items and its reset. The sale rows live in the central data
 // module's sale record set; every printer step goes through the fiscal facade.
 // The screens read the receipt lines and labels kept here and register a refresh callback.
+#include "core/Gancho.h"
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
 
@@ -99,24 +100,26 @@ public:
     // Hooks of neighbouring subsystems, registered at start; unset ones are skipped unless said.
     struct Ganchos
     {
+        static constexpr const char *Registro = "TmdBalcao::Ganchos";
         // Production routing: sends the items of a launch from the given item number.
-        std::function<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto;
+        Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{Registro, "EnviarTRPporLancto"};
         // Department tickets of the items not yet printed.
-        std::function<void()> ImprimirDepto;
+        Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
         // Composition opened by the product itself: nullopt-like -1 when none, else 0/1 result.
-        std::function<int(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica;
+        Gancho<int(int PRO_CODIGO, const QString &ModoVenda)> ComposicaoAutomatica{Registro, "ComposicaoAutomatica"};
         // Guided-sale steps of the launched product; false when a step was cancelled.
-        std::function<bool(int PRO_CODIGO, const QString &ModoVenda, Currency Qtde)> VendaGuiada;
+        Gancho<bool(int PRO_CODIGO, const QString &ModoVenda, Currency Qtde)> VendaGuiada{Registro, "VendaGuiada"};
         // The online-order monitor.
-        std::function<void()> AbrirMonitorPedidos;
+        Gancho<void()> AbrirMonitorPedidos{Registro, "AbrirMonitorPedidos"};
         // The redirect prompt (the dialog registers itself).
-        std::function<bool(const QString &Texto, int Segundos, int Botao)> PerguntarRedirecionar;
+        Gancho<bool(const QString &Texto, int Segundos, int Botao)> PerguntarRedirecionar{Registro, "PerguntarRedirecionar"};
         // Checks before the coupon is opened (loyalty coupons).
-        std::function<void()> AntesAbrirCupom;
+        Gancho<void()> AntesAbrirCupom{Registro, "AntesAbrirCupom"};
         // Option products of the promotional coupons entered for the sale, and moving the
         // launched coupons into the sale.
-        std::function<QList<int>()> ProdutosCupons;
-        std::function<void(bool VendaAberta)> TransferirCupons;
+        Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
+        Gancho<void(bool VendaAberta)> TransferirCupons{Registro, "TransferirCupons"};
+        static Ganchos &instancia();
     };
     static Ganchos &ganchos();
 

@@ -18,18 +18,11 @@ Currency total2(Currency qtde, Currency valor)
     return Untfuncoes::Arredondar(qtde * valor, 2);
 }
 
-// The product's tax code for the printer: the facade's look-up when registered, else the
-// product's own situation and rate as the printer names them ("18,00", "FF", "II", "NN").
+// The product's tax code for the printer, by the fiscal rules of the facade's look-up (which says
+// so and refuses when this terminal has none).
 bool aliquotaProduto(int produto, QString &aliquota)
 {
-    if (MD->aoBuscaAliquota)
-        return MD->ValidarAliquotaLancto(produto, 1, aliquota);
-    aliquota = TmdBalcao::AliquotaCadastro(produto);
-    if (aliquota.isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Alíquota não cadastrada do produto código: ") + QString::number(produto));
-        return false;
-    }
-    return true;
+    return MD->ValidarAliquotaLancto(produto, 1, aliquota);
 }
 } // namespace
 
@@ -131,9 +124,13 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     // Items of a launch reach production at once when the terminal sends per launch.
     if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
         resultado = false;
-    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")
-        && g.ImprimirDepto)
-        g.ImprimirDepto();
+    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")) {
+        if (g.ImprimirDepto)
+            g.ImprimirDepto();
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Impressão de departamento indisponível neste terminal. "
+                                                          "Os itens lançados não foram impressos no departamento."));
+    }
     atualizarTela(ModoVenda);
     return resultado;
 }

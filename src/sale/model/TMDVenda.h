@@ -2,6 +2,7 @@
 // The shared sale record set of the central data module: the open sale, its items and details,
 // its payments and per-mode rows, and the operations every sale mode calls on them.
 // Changes stay pending in the client datasets until AplicarVenda (or EfetivarVenda) writes them.
+#include "core/Gancho.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/model/DadosVendaItem.h"
 #include "sale/model/TiposVenda.h"
@@ -19,6 +20,9 @@ class TMDCore;
 class TMDVenda
 {
 public:
+    // The registry name of this module's hooks (one set per module instance).
+    static constexpr const char *Registro = "TMDVenda";
+
     explicit TMDVenda(TMDCore &core);
     virtual ~TMDVenda();
 
@@ -61,18 +65,18 @@ public:
 
     // ---- Hooks the screens register (dialogs the rules need). Absent: a clear message, false.
     // Sub-product choice for a product with active sub-products: the chosen product's code.
-    std::function<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &iPRO_CODIGOEscolhido)>
-        aoEscolherSubProduto;
+    Gancho<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &iPRO_CODIGOEscolhido)>
+        aoEscolherSubProduto{Registro, "aoEscolherSubProduto"};
     // Price-level choice for a product with several active levels: the chosen level.
-    std::function<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &PNI_NIVEL)> aoEscolherNivel;
+    Gancho<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &PNI_NIVEL)> aoEscolherNivel{Registro, "aoEscolherNivel"};
     // The coded observation dialog for the last item (mandatory observation); true when confirmed.
-    std::function<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao;
+    Gancho<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao{Registro, "aoLancarObservacao"};
     // The product's fiscal tax code for the printer (the fiscal facade); false with the reason.
-    std::function<bool(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg)> aoBuscaAliquota;
+    Gancho<bool(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg)> aoBuscaAliquota{Registro, "aoBuscaAliquota"};
     // Cash of payment method 1 held by this register (for the change check).
-    std::function<Currency()> aoValorEmCaixa;
+    Gancho<Currency()> aoValorEmCaixa{Registro, "aoValorEmCaixa"};
     // Marks the sale's loyalty coupons consumed (after a successful closing).
-    std::function<void(bool consumido)> aoAlterarStatusCupom;
+    Gancho<void(bool consumido)> aoAlterarStatusCupom{Registro, "aoAlterarStatusCupom"};
 
     // ---- Opening, loading, applying.
     int NovoVEN_CONTROLE();
@@ -169,7 +173,7 @@ public:
     // The colours of the product's group (GRP_CORFUNDO, GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO).
     bool RetornarCoresGrupo(int Produto, DataSetPtr &dsCon);
     // Tells the sale-mode module of the moved sale its new date and number.
-    std::function<void(int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE)> aoMudarControleVenda;
+    Gancho<void(int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE)> aoMudarControleVenda{Registro, "aoMudarControleVenda"};
 
     // ---- Discount rules.
     Currency CalculaDescontoSempreProduto(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, int PNI_NIVEL,

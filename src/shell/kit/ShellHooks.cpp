@@ -4,21 +4,24 @@ namespace Untfuncoes {
 
 namespace {
 
-struct Ganchos
+struct GanchosMenu
 {
-    std::function<void()> menuFiscal;
-    std::function<bool()> exibirMenuFiscal;
-    std::function<QString()> legendaGarcom;
-    std::function<void()> resultadosGarcom;
+    static constexpr const char *Registro = "Untfuncoes::MenuFiscal";
+    Gancho<void()> menuFiscal{Registro, "abrir"};
+    Gancho<bool()> exibirMenuFiscal{Registro, "exibir"};
+    Gancho<QString()> legendaGarcom{"Untfuncoes::ResultadosGarcom", "legenda"};
+    Gancho<void()> resultadosGarcom{"Untfuncoes::ResultadosGarcom", "exibir"};
+    static GanchosMenu &instancia();
 };
 
-Ganchos &ganchos()
+GanchosMenu &ganchos()
 {
-    static Ganchos g;
-    return g;
+    return GanchosMenu::instancia();
 }
 
 } // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosMenu)
 
 void RegistrarMenuFiscal(std::function<void()> abrir, std::function<bool()> exibir)
 {
@@ -33,7 +36,7 @@ bool MenuFiscalRegistrado()
 
 bool MenuFiscalDisponivel()
 {
-    const Ganchos &g = ganchos();
+    const GanchosMenu &g = ganchos();
     return g.menuFiscal && (!g.exibirMenuFiscal || g.exibirMenuFiscal());
 }
 
@@ -71,10 +74,6 @@ void ExibirResultadosGarcom()
 
 namespace Shell {
 
-Ganchos &Ganchos::instancia()
-{
-    static Ganchos g;
-    return g;
-}
+MENDRO_REGISTRO_GANCHOS(Ganchos)
 
 } // namespace Shell

@@ -1,6 +1,8 @@
 #pragma once
 // Services that other subsystems plug into the shell at start: the legal fiscal menu and the
 // waiter results. Widget-free, so lower layers may register without seeing any screen.
+#include "core/Gancho.h"
+
 #include <QString>
 #include <functional>
 
@@ -32,19 +34,20 @@ namespace Shell {
 // when registered.
 struct Ganchos
 {
+    static constexpr const char *Registro = "Shell::Ganchos";
     // Main menu creation on a fiscal-printer terminal (printer start-up); false ends the program.
-    std::function<bool(TMDCore &)> iniciarECF;
+    Gancho<bool(TMDCore &)> iniciarECF{Registro, "iniciarECF"};
     // Closes the fiscal printer's port at the end.
-    std::function<void(TMDCore &)> fecharPortaECF;
+    Gancho<void(TMDCore &)> fecharPortaECF{Registro, "fecharPortaECF"};
     // Waiter terminals: their own menu or touch login (they never see the main menu).
-    std::function<void(TMDCore &)> terminalGarcom;
+    Gancho<void(TMDCore &)> terminalGarcom{Registro, "terminalGarcom"};
     // After each login on a full terminal: a new legal version acknowledged by a manager;
     // false ends the program.
-    std::function<bool(TMDCore &)> notificarVersaoPAF;
+    Gancho<bool(TMDCore &)> notificarVersaoPAF{Registro, "notificarVersaoPAF"};
     // After the login: queue the product prices for the online-ordering service.
-    std::function<void(TMDCore &)> aposLogin;
+    Gancho<void(TMDCore &)> aposLogin{Registro, "aposLogin"};
     // Every 60 seconds while the main menu is open (reports the menu version to the head office).
-    std::function<void(TMDCore &)> enviarInfoCardWeb;
+    Gancho<void(TMDCore &)> enviarInfoCardWeb{Registro, "enviarInfoCardWeb"};
 
     static Ganchos &instancia();
 };

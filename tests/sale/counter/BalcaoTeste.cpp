@@ -64,6 +64,7 @@ void BalcaoTeste::SetUp()
     DriverAmbiente::instancia().restaurar();
     DriverAmbiente::instancia().dormir = [](int) {};
     Untecf::InstalarServicosECF();
+    Untecf::LigarVenda(*md); // as the program fills the module at start
 
     bal = &TmdBalcao::criar();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();

@@ -1,5 +1,7 @@
 #include "BalcaoTeste.h"
 
+#include <QFile>
+
 #include "core/Untfuncoes_number.h"
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -204,3 +206,61 @@ TEST_F(Balcao, RedemptionListLaunchesItsProductsMarkedRedeemed)
 }
 
 } // namespace
+
+namespace {
+
+// What reaches the printer for a product whose own register and the fiscal rules disagree.
+struct CasoAliquota
+{
+    const char *nome;
+    const char *st;
+    int aliquota;
+    int tributos;         // federal tax share in the product register (the law 12.741 rates)
+    bool exigeTributos;   // CFG_EXIBIRTRIBUTOSCF
+    const char *impressa; // the rate group the printer records; empty when refused
+    const char *recusa;   // the operator's message on a refusal
+};
+
+const CasoAliquota kCasosAliquota[] = {
+    {"taxed at 18 percent", "T", 18, 5, true, "01T1800", ""},
+    // The register alone would send "00,00"; the fiscal rules refuse a taxed product without a rate.
+    {"taxed without a rate", "T", 0, 5, false, "", "Alíquota de ICMS do produto [1] não está cadastrada."},
+    // The register alone would send "18,00"; the store prints the tax burden and the product has none.
+    {"without the tax burden rates", "T", 18, 0, true, "",
+     "Alíquota de Tributos do produto não cadastrada. (Lei 12.741/2012). Produto [1]"},
+};
+
+} // namespace
+
+TEST_F(Balcao, ItemReachesThePrinterWithTheFiscalRulesTaxCode)
+{
+    fiscal(true);
+    for (const CasoAliquota &c : kCasosAliquota) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE RCADPRODUTO SET PRO_ST = :ST, PRO_ALIQUOTA = :ALI, PRO_ALIQTRIBUTOSFED = :FED "
+                 "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1",
+                 {{"ST", QString::fromUtf8(c.st)}, {"ALI", c.aliquota}, {"FED", c.tributos}});
+        definirConfig("CFG_EXIBIRTRIBUTOSCF", c.exigeTributos ? "S" : "N");
+        QStringList registrados;
+        Untecf::GanchosECF::instancia().aoDespachar = [&](Untecf::Operacao op, const Untecf::Rota &) {
+            if (op == Untecf::Operacao::RegistrarItem)
+                registrados << QStringLiteral("item");
+        };
+        prompter->limpar();
+        const bool lancou = lancar("1");
+        Untecf::GanchosECF::instancia().aoDespachar = nullptr;
+        if (*c.impressa) {
+            ASSERT_TRUE(lancou) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(registrados.size(), 1);
+            EXPECT_EQ(md->cdsVendaItem.FieldByName(QStringLiteral("VIT_ALIQUOTA")).asString(), QStringLiteral("18,00"));
+            QFile bobina(pasta.filePath(QStringLiteral("bematech-bobina.txt")));
+            ASSERT_TRUE(bobina.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(bobina.readAll()).contains(QString::fromUtf8(c.impressa)));
+            ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("D"), true));
+        } else {
+            EXPECT_FALSE(lancou);
+            EXPECT_TRUE(registrados.isEmpty()) << "nothing reaches the printer";
+            EXPECT_TRUE(prompter->contem(QString::fromUtf8(c.recusa))) << prompter->textos().join('|').toStdString();
+        }
+    }
+}

@@ -7,6 +7,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
+#include "shell/Package.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
 #include "support/Arquivos.h"
@@ -54,6 +55,7 @@ protected:
 TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
 {
     TMDCore::makeCurrent(&md);
+    Initialize(); // the package's start, as the host runs it
     ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
     EXPECT_EQ(md.iPDV_CODIGO, 1);
     EXPECT_EQ(md.iECF, 2);

@@ -3,10 +3,20 @@
 #include <QCoreApplication>
 #include <QThread>
 
-DriverAmbiente &DriverAmbiente::instancia()
+MENDRO_REGISTRO_GANCHOS(DriverAmbiente)
+
+void DriverAmbiente::DormirThread(int ms)
 {
-    static DriverAmbiente a;
-    return a;
+    if (ms > 0)
+        QThread::msleep(ulong(ms));
+}
+
+void DriverAmbiente::SemBloqueioGlobal(bool) {}
+
+void DriverAmbiente::ProcessarEventos()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
 }
 
 void DriverAmbiente::restaurar()
@@ -18,13 +28,12 @@ void DriverAmbiente::Dormir(int ms) const
 {
     if (dormir)
         dormir(ms);
-    else if (ms > 0)
-        QThread::msleep(ulong(ms));
+    else
+        DormirThread(ms);
 }
 
 void DriverAmbiente::BloquearEntrada(bool bloquear) const
 {
-    // This platform has no system-wide input block; the screens disable themselves instead.
     if (bloquearEntrada)
         bloquearEntrada(bloquear);
 }
@@ -33,6 +42,6 @@ void DriverAmbiente::AtualizarTela() const
 {
     if (atualizarTela)
         atualizarTela();
-    else if (QCoreApplication::instance())
-        QCoreApplication::processEvents();
+    else
+        ProcessarEventos();
 }

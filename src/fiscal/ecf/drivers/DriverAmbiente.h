@@ -1,31 +1,40 @@
 #pragma once
 // What the fiscal-printer drivers need from around them: the waits, the keyboard and mouse block,
 // the repaint of the open screens, the card-payment operator dialog and the payment register of
-// the fiscal documents. The program (or a test) installs its own; the defaults sleep for real and
-// leave the rest undone.
+// the fiscal documents. The program (or a test) installs its own; the waits, the repaint and the
+// input block are born with their real behaviour on this platform.
+#include "core/Gancho.h"
+
 #include <QString>
 #include <functional>
 
 struct DriverAmbiente
 {
+    static constexpr const char *Registro = "DriverAmbiente";
+    // The real behaviour of the first three.
+    static void DormirThread(int ms);
+    static void SemBloqueioGlobal(bool bloquear);
+    static void ProcessarEventos();
+
     // Sleeps on the calling thread (milliseconds).
-    std::function<void(int ms)> dormir;
-    // Blocks (true) or releases (false) the keyboard and mouse around device work.
-    std::function<void(bool bloquear)> bloquearEntrada;
+    Gancho<void(int ms)> dormir{Registro, "dormir", &DormirThread};
+    // Blocks (true) or releases (false) the keyboard and mouse around device work. This platform
+    // has no system-wide input block (the screens disable themselves instead): nothing to do.
+    Gancho<void(bool bloquear)> bloquearEntrada{Registro, "bloquearEntrada", &SemBloqueioGlobal};
     // Repaints the open screens and lets pending window messages run.
-    std::function<void()> atualizarTela;
+    Gancho<void()> atualizarTela{Registro, "atualizarTela", &ProcessarEventos};
     // Shows the paper-out notice in the card-payment operator dialog and waits for its OK; answers
     // false when no card transaction of the sale is running (the notice then goes to the
     // out-of-paper form).
-    std::function<bool(const QString &texto)> mensagemTEF;
+    Gancho<bool(const QString &texto)> mensagemTEF{Registro, "mensagemTEF"};
     // Shows the out-of-paper form; unset: the notice goes through Untfuncoes::Mensagem.
-    std::function<void()> mensagemSemPapel;
+    Gancho<void()> mensagemSemPapel{Registro, "mensagemSemPapel"};
     // Records one payment of a fiscal document (ECFR07): model, serial number, COO, CCF, GNF,
     // payment-means name, position from 1, value paid, without GNF, reversal flag, reversed value.
-    std::function<bool(int iECF, const QString &serie, const QString &coo, const QString &ccf,
+    Gancho<bool(int iECF, const QString &serie, const QString &coo, const QString &ccf,
                        const QString &gnf, const QString &forma, int posicao, const QString &valor,
                        bool semGNF, const QString &estorno, const QString &valorEstornado)>
-        registrarECFR07;
+        registrarECFR07{Registro, "registrarECFR07"};
 
     // The one instance the drivers use.
     static DriverAmbiente &instancia();

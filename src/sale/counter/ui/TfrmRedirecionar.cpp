@@ -102,9 +102,14 @@ void RegistrarTelasBalcao()
         return TfrmRedirecionar::ExibirForm(t, s, b);
     };
     if (MD.exists())
-        MD->aoLancarObservacao = [](int, const QString &ModoVenda, bool PreVenda) {
-            if (ModoVenda == QLatin1String("D"))
-                return TfrmObsItem::ExibirForm(true, PreVenda);
-            return TfrmTouchObsItem::ExibirForm(mdBalcao ? &mdBalcao->cdsCupom : nullptr, true, PreVenda, false);
-        };
+        LigarTelasBalcao(*MD);
+}
+
+void LigarTelasBalcao(TMDVenda &venda)
+{
+    venda.aoLancarObservacao = [](int, const QString &ModoVenda, bool PreVenda) {
+        if (ModoVenda == QLatin1String("D"))
+            return TfrmObsItem::ExibirForm(true, PreVenda);
+        return TfrmTouchObsItem::ExibirForm(mdBalcao ? &mdBalcao->cdsCupom : nullptr, true, PreVenda, false);
+    };
 }

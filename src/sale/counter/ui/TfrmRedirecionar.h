@@ -9,6 +9,11 @@ public:
     static bool ExibirForm(const QString &ps_Texto, int pi_Segundos, int pb_Botao);
 };
 
+class TMDVenda;
+
 // Registers the counter sale's dialogs with the modules that ask for them (the redirect prompt,
-// the mandatory observation); the program calls it once at start.
+// and on the central data module when it exists, the mandatory observation); the program calls
+// it once at start.
 void RegistrarTelasBalcao();
+// The dialogs a sale record set asks for (the mandatory observation of the last item).
+void LigarTelasBalcao(TMDVenda &venda);

@@ -1,0 +1,47 @@
+#include "shell/RegistroGanchos.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/RegistroCaixa.h"
+#include "cash/ui/RegistroTelasCaixa.h"
+#include "core/TMDCore.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/model/TMD.h"
+#include "shell/access/TfrmAutorizar.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+namespace Shell {
+
+void registrarGanchos()
+{
+    // Lowest providers first: a higher layer may replace what a lower one registered.
+    RegistrarVerificadorSupervisor();
+    Untecf::GanchosECF::instancia().nivelUsuario = [](const QString &Formulario) {
+        const TMDCore &md = TMDCore::atual();
+        return Untfuncoes::FiltrarUsuario(md.iLojaPadrao, md.sUSU_NOME, Formulario);
+    };
+    Untecf::RegistrarGanchosECF();
+    RegistrarCaixa();
+    RegistrarTelasCaixa();
+    RegistrarTelasBalcao();
+    // The homologation clean-up of the cash opening: open pre-sales up to two days back.
+    AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
+        TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
+    };
+}
+
+void ligarModulo(TMD &md)
+{
+    md.aoVerificarPermissao = [](const QString &usuario, const QString &form) {
+        return Untfuncoes::VerificarPermissao(usuario, form);
+    };
+    Untfuncoes::RegistrarDisplayNoModulo(md);
+    Untecf::LigarVenda(md);
+    LigarVendaCaixa(md);
+    LigarTelasBalcao(md);
+}
+
+} // namespace Shell

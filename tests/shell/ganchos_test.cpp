@@ -1,0 +1,154 @@
+// The program's wiring at start: every hook is filled, or waits on the list of hooks whose
+// provider is not built yet; and the shell's printer start-up reaches the printer.
+#include "core/Gancho.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_despacho.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "sale/model/TMD.h"
+#include "shell/Package.h"
+#include "shell/RegistroGanchos.h"
+#include "shell/kit/ShellHooks.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SimuladorECF.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+
+namespace {
+
+// Hooks whose provider is not built yet, by full name.
+// The issue that builds a provider registers its hook and removes it from this list.
+const std::set<std::string> kSemProvedor = {
+    "AberturaServicos.cadIntervaloCartao",
+    "AberturaServicos.configProdutoGeral",
+    "AberturaServicos.conversaoMoeda",
+    "AberturaServicos.enviarArquivoEstoque",
+    "AberturaServicos.enviarFidelidade",
+    "AberturaServicos.exibirSituacaoPDV",
+    "AberturaServicos.expoSenh",
+    "AberturaServicos.importacaoArquivoSaldo",
+    "AberturaServicos.importarMotivosCallCenter",
+    "AberturaServicos.listarNFCeContingencia",
+    "AberturaServicos.obterDadosSintegra",
+    "AberturaServicos.sincronizarInicioDia",
+    "AberturaServicos.statusLojaApp",
+    "AberturaServicos.veriProdOpcaProm",
+    "CancelamentoCupomBalcao::Ganchos.CancelarItemTRP",
+    "CancelamentoCupomBalcao::Ganchos.CancelarPagtoCliente",
+    "CancelamentoCupomBalcao::Ganchos.CancelarValidacaoTicket",
+    "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
+    "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
+    "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
+    "DriverAmbiente.mensagemSemPapel",
+    "DriverAmbiente.mensagemTEF",
+    "ObservacaoItem::Ganchos.EnviarOBSDigitada",
+    "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",
+    "ObservacaoItem::Ganchos.ExcluirOBSpersonalizada",
+    "Shell::Ganchos.aposLogin",
+    "Shell::Ganchos.enviarInfoCardWeb",
+    "Shell::Ganchos.notificarVersaoPAF",
+    "Shell::Ganchos.terminalGarcom",
+    "TMDCaixa.aoAbrirTelaSangria",
+    "TMDConexao.aoServidorDisponivel",
+    "TMDGanchos.aoConcluirCriacao",
+    "TMDGanchos.carregarDadosArquPAF",
+    "TMDGanchos.configurarRelatorioWindows",
+    "TMDJournal.aoIncluirVendaItemControleOperacao",
+    "TMDJournal.aoTratarControleOperacaoCancelamento",
+    "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
+    "TMDLojas.aoServidorComunicador",
+    "TMDStore.aoListarVersoesDisplay",
+    "TMDVenda.aoAlterarStatusCupom",
+    "TMDVenda.aoEscolherNivel",
+    "TMDVenda.aoEscolherSubProduto",
+    "TMDVenda.aoMudarControleVenda",
+    "TmdBalcao::Ganchos.AbrirMonitorPedidos",
+    "TmdBalcao::Ganchos.AntesAbrirCupom",
+    "TmdBalcao::Ganchos.ComposicaoAutomatica",
+    "TmdBalcao::Ganchos.EnviarTRPporLancto",
+    "TmdBalcao::Ganchos.ImprimirDepto",
+    "TmdBalcao::Ganchos.ProdutosCupons",
+    "TmdBalcao::Ganchos.TransferirCupons",
+    "TmdBalcao::Ganchos.VendaGuiada",
+    "Untecf::GanchosECF.calcularTributos",
+    "Untecf::GanchosECF.carregarECFautorizados",
+    "Untecf::GanchosECF.configurarFinalizadores",
+    "Untecf::GanchosECF.gravarMD5RelacaoArquivo",
+    "Untecf::GanchosECF.menuFiscal56",
+    "Untecf::GanchosECF.menuFiscalAnterior",
+    "Untecf::GanchosECF.viaReduzidaTEF",
+    "Untfuncoes::FontesCupom.areaCartao",
+    "Untfuncoes::FontesCupom.areaMesa",
+    "Untfuncoes::FontesCupom.dadosCliente",
+    "Untfuncoes::FontesCupom.preVenda",
+    "Untfuncoes::Gaveta.telaCadastroPdvAberta",
+    "Untfuncoes::Impressora.verificacaoDual",
+    "Untfuncoes::QuedaServicos.carregarCupomSiTef",
+    "Untfuncoes::QuedaServicos.confirmarDTef",
+    "Untfuncoes::QuedaServicos.confirmarSiTef",
+    "Untfuncoes::QuedaServicos.enviarTRP",
+    "Untfuncoes::QuedaServicos.imprimirDadosClienteDelivery",
+    "Untfuncoes::QuedaServicos.imprimirDepto",
+    "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
+    "Untfuncoes::QuedaServicos.mensagemVendaEfetivada",
+    "Untfuncoes::ResultadosGarcom.exibir",
+    "Untfuncoes::ResultadosGarcom.legenda",
+};
+
+TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
+{
+    // As the host: the package's start, then the central data module the shell creates.
+    Initialize();
+    TMD md;
+    Shell::ligarModulo(md);
+
+    std::set<std::string> vazios, existentes;
+    for (const GanchoRegistrado &g : listarGanchos()) {
+        existentes.insert(g.nomeCompleto());
+        if (!g.preenchido)
+            vazios.insert(g.nomeCompleto());
+    }
+    for (const std::string &nome : vazios)
+        EXPECT_TRUE(kSemProvedor.count(nome)) << nome << " is not filled at start: register its provider";
+    for (const std::string &nome : kSemProvedor) {
+        EXPECT_TRUE(existentes.count(nome)) << nome << " is no hook any more: take it off the list";
+        EXPECT_TRUE(!existentes.count(nome) || vazios.count(nome))
+            << nome << " is filled now: take it off the list";
+    }
+}
+
+TEST(Ganchos, ShellStartUpOpensAndClosesTheFiscalPrintersPort)
+{
+    TestDatabase db;
+    ScriptedPrompter prompter;
+    TMD md;
+    TMDCore::makeCurrent(&md);
+    md.abrirConexao(db.loja());
+    QTemporaryDir pasta;
+    md.sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+    md.sPathLogPDV = md.sPathLOG;
+    md.iECF = 7; // a maker whose port the facade opens and closes itself
+
+    Initialize();
+    Shell::ligarModulo(md);
+    QStringList chamadas;
+    Untecf::GanchosECF::instancia().aoDespachar = [&](Untecf::Operacao op, const Untecf::Rota &) {
+        chamadas << Untecf::NomeOperacao(op);
+    };
+    Shell::Ganchos &g = Shell::Ganchos::instancia();
+    ASSERT_TRUE(bool(g.iniciarECF));
+    ASSERT_TRUE(bool(g.fecharPortaECF));
+    EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
+    g.fecharPortaECF(md);
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("EcfAbrirPorta"), QStringLiteral("EcfFecharPorta")}));
+
+    Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
+    TMDCore::forget(&md);
+}
+
+} // namespace
