@@ -93,6 +93,7 @@ private:
     bool saldoConvenio();
     bool gravar(int pdv);
     void tarefasInicioDia();
+    void cancelarPreVendasAnteriores();
     bool travar(int pdv);
     void destravar();
     std::unique_ptr<QLockFile> m_trava;

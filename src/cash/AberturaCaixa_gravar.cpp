@@ -2,10 +2,12 @@
 #include "cash/AberturaCaixa.h"
 
 #include "cash/CaixaComum.h"
+#include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -139,6 +141,22 @@ bool AberturaCaixa::gravar(int pdv)
     }
 }
 
+// Homologation: the open pre-sales up to two days before the printer's movement date are cancelled;
+// without a valid movement date nothing is cancelled.
+void AberturaCaixa::cancelarPreVendasAnteriores()
+{
+    QString texto;
+    const QDate movimento = ECFCaixa::atual().DataMovimento(texto) ? Untfuncoes::TextoParaData(texto) : QDate();
+    if (!movimento.isValid()) {
+        m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+                             QStringLiteral("Pré-vendas não canceladas: data de movimento do ECF inválida (") + texto + QLatin1Char(')'));
+        return;
+    }
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (srv.cancelarPreVendaDatasAnteriores)
+        srv.cancelarPreVendaDatasAnteriores(movimento.addDays(-2));
+}
+
 void AberturaCaixa::tarefasInicioDia()
 {
     TMDCore &m = m_md;
@@ -168,8 +186,8 @@ void AberturaCaixa::tarefasInicioDia()
         && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
         && Untfuncoes::Confirmar(QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?")) && srv.statusLojaApp)
         srv.statusLojaApp();
-    if (m.gb_SISTHMLG && srv.cancelarPreVendaDatasAnteriores)
-        srv.cancelarPreVendaDatasAnteriores(dData.addDays(-2));
+    if (m.gb_SISTHMLG)
+        cancelarPreVendasAnteriores();
     if (m.LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S") && srv.expoSenh && !srv.expoSenh(dData))
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Ocorreu um erro na exportação de senha para o App do Consumidor."));
 }

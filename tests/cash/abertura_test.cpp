@@ -89,6 +89,47 @@ TEST_F(AberturaTest, ReductionAnsweredYesSaysItIsNotAvailableAndOpensNothing)
     AberturaServicos::instancia() = AberturaServicos();
 }
 
+// Homologation: the pre-sales are cancelled from the printer's movement date, which may lag the
+// opening date; an unreadable movement date cancels nothing.
+struct CasoHomologacao
+{
+    const char *nome;
+    int diasAtras;        // movement date this many days before today; -1: the text below
+    const char *texto;    // the printer's answer when diasAtras is -1
+    bool cancela;
+};
+
+class AberturaHomologacaoTest : public AberturaTest, public ::testing::WithParamInterface<CasoHomologacao>
+{
+};
+
+TEST_P(AberturaHomologacaoTest, PreSalesCancelledFromThePrintersMovementDate)
+{
+    const CasoHomologacao &c = GetParam();
+    const QDate movimento = hoje().addDays(-c.diasAtras);
+    md.gb_SISTHMLG = true;
+    ecf.dataMovimento = c.diasAtras >= 0 ? movimento.toString("dd/MM/yy") : QString::fromLatin1(c.texto);
+    QList<QDate> chamadas;
+    AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [&](const QDate &d) { chamadas << d; };
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(10)));
+    ASSERT_TRUE(a.bPrimeiraAbertura);
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    EXPECT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    if (c.cancela)
+        EXPECT_EQ(chamadas, QList<QDate>{movimento.addDays(-2)});
+    else
+        EXPECT_TRUE(chamadas.isEmpty());
+    AberturaServicos::instancia() = AberturaServicos();
+}
+
+INSTANTIATE_TEST_SUITE_P(MovementDate, AberturaHomologacaoTest,
+                         ::testing::Values(CasoHomologacao{"LaggingPrinter", 10, "", true},
+                                           CasoHomologacao{"SameDay", 0, "", true},
+                                           CasoHomologacao{"NoMovementDate", -1, "00/00/00", false},
+                                           CasoHomologacao{"Blank", -1, "", false}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
 TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)
 {
     abrirDia(hoje());
@@ -122,12 +163,17 @@ TEST_F(AberturaTest, TwoPCsOpeningOneTerminalAtOnce)
     AberturaCaixa b(&outro);
     ASSERT_TRUE(preparar(b, "01", Currency(20)));
     // While this PC opens the fiscal day, the other one confirms its own opening.
+    // Runs once; it must not empty itself while running (that frees its own captures).
+    bool outroTentou = false;
     ecf.durante = [&] {
-        ecf.durante = {};
+        if (outroTentou)
+            return;
+        outroTentou = true;
         outroConseguiu = b.Confirmar();
     };
     prompter.responder(true);
     ASSERT_TRUE(a.Confirmar());
+    EXPECT_TRUE(outroTentou);
     EXPECT_FALSE(outroConseguiu);
     EXPECT_TRUE(prompter.contem("Existe outra máquina realizando a abertura de caixa para este PDV."));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);
