@@ -70,6 +70,17 @@ MENDRO_REGISTRO_GANCHOS(AberturaServicos)
 
 AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md ? *md : *MD) {}
 
+void AberturaCaixa::indisponivel(const QString &texto)
+{
+    pulado(texto);
+    aviso(texto);
+}
+
+void AberturaCaixa::pulado(const QString &servico)
+{
+    m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Abertura de caixa: não executado, indisponível: ") + servico);
+}
+
 AberturaCaixa::~AberturaCaixa()
 {
     destravar();
@@ -166,6 +177,8 @@ bool AberturaCaixa::ValidarAbertura()
                                       + DataTexto(ultimoPDV) + QStringLiteral(" agora?"))) {
                 if (srv.exibirSituacaoPDV)
                     srv.exibirSituacaoPDV();
+                else
+                    indisponivel(QStringLiteral("O painel de situação dos PDVs ainda não está disponível."));
                 continue;
             }
         }
@@ -173,8 +186,8 @@ bool AberturaCaixa::ValidarAbertura()
     }
     if (bPrimeiraAbertura) {
         dData = Caixa::Agora().date();
-        if (m.gb_Sincronismo && srv.sincronizarInicioDia)
-            srv.sincronizarInicioDia();
+        if (m.gb_Sincronismo)
+            sincronizar();
         dataEditavel = !m.gb_Sincronismo;
         pnlHora.clear();
         fundoEditavel = true;
@@ -203,8 +216,7 @@ bool AberturaCaixa::ValidarAbertura()
         QDate escolhida;
         if (m.gb_Sincronismo) {
             escolhida = Caixa::Agora().date();
-            if (srv.sincronizarInicioDia)
-                srv.sincronizarInicioDia();
+            sincronizar();
         } else if (!srv.escolherData || !srv.escolherData(escolhida)
                    || !Untfuncoes::ValidaDataCaixa(0, bPrimeiraAbertura, bExisteDuasDatasAbertas, escolhida, dData1, dData2)) {
             return false;
@@ -218,6 +230,15 @@ bool AberturaCaixa::ValidarAbertura()
     fundoEditavel = true;
     ccyFundoInicial = Currency();
     return true;
+}
+
+void AberturaCaixa::sincronizar()
+{
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (srv.sincronizarInicioDia)
+        srv.sincronizarInicioDia();
+    else
+        indisponivel(QStringLiteral("A sincronização de início do dia com a retaguarda ainda não está disponível."));
 }
 
 bool AberturaCaixa::ValidarTerminal()
@@ -357,6 +378,8 @@ bool AberturaCaixa::Confirmar()
     if (feito) {
         if (AberturaServicos::instancia().configProdutoGeral)
             AberturaServicos::instancia().configProdutoGeral();
+        else
+            pulado(QStringLiteral("assistente de configuração de produtos"));
         aberturaDestePDV = pdv == m.iPDV_CODIGO;
         if (aberturaDestePDV)
             aviso(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do "
@@ -372,14 +395,22 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
         return false;
     dData = dedData;
-    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons && srv.listarNFCeContingencia)
-        srv.listarNFCeContingencia(pdv);
+    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
+        if (srv.listarNFCeContingencia)
+            srv.listarNFCeContingencia(pdv);
+        else
+            indisponivel(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
+    }
     if (srv.enviarFidelidade)
         srv.enviarFidelidade();
+    else
+        pulado(QStringLiteral("reenvio das requisições de fidelidade pendentes"));
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de caixa?")))
         return false;
     if (srv.veriProdOpcaProm)
         srv.veriProdOpcaProm(dData);
+    else
+        pulado(QStringLiteral("verificação dos produtos opcionais das promoções"));
     const bool primeira = pnlAbertura == QLatin1String("1");
     if (!trabalhoFiscal(primeira))
         return false;
@@ -422,9 +453,15 @@ bool AberturaCaixa::trabalhoFiscal(bool primeira)
             if (!ecf.ZPendente(pendente) || pendente)
                 return false;
         }
-        const bool capturou = !AberturaServicos::instancia().obterDadosSintegra || AberturaServicos::instancia().obterDadosSintegra();
+        // Without the capture in this build the day still opens: the log says the data was not taken.
+        const Gancho<bool()> &sintegra = AberturaServicos::instancia().obterDadosSintegra;
+        bool capturaOk = true;
+        if (sintegra)
+            capturaOk = sintegra();
+        else
+            pulado(QStringLiteral("captura dos dados da última Redução Z (Sintegra); os dados não foram capturados"));
         aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), true);
-        const bool ok = capturou && ecf.AberturaDoDia(valor, QStringLiteral("DINHEIRO"));
+        const bool ok = capturaOk && ecf.AberturaDoDia(valor, QStringLiteral("DINHEIRO"));
         aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), false);
         return ok;
     }

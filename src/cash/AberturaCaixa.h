@@ -13,7 +13,8 @@
 class QLockFile;
 class TMDCore;
 
-// Screens and jobs of other subsystems the opening calls; each is skipped while unset.
+// Screens and jobs of other subsystems the opening calls. While one is unset the opening says it is
+// not available, or logs it when it is a job the operator does not see.
 struct AberturaServicos
 {
     static constexpr const char *Registro = "AberturaServicos";
@@ -93,6 +94,12 @@ private:
     bool saldoConvenio();
     bool gravar(int pdv);
     void tarefasInicioDia();
+    void cancelarPreVendasAnteriores();
+    // A job of another subsystem that this build does not have: the operator is told when they
+    // asked for it or the terminal's settings need it; a background job is written to the log.
+    void indisponivel(const QString &texto);
+    void pulado(const QString &servico);
+    void sincronizar();
     bool travar(int pdv);
     void destravar();
     std::unique_ptr<QLockFile> m_trava;

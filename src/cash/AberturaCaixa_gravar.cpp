@@ -2,10 +2,12 @@
 #include "cash/AberturaCaixa.h"
 
 #include "cash/CaixaComum.h"
+#include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -139,37 +141,79 @@ bool AberturaCaixa::gravar(int pdv)
     }
 }
 
+// Homologation: the open pre-sales up to two days before the printer's movement date are cancelled;
+// without a valid movement date nothing is cancelled.
+void AberturaCaixa::cancelarPreVendasAnteriores()
+{
+    QString texto;
+    const QDate movimento = ECFCaixa::atual().DataMovimento(texto) ? Untfuncoes::TextoParaData(texto) : QDate();
+    if (!movimento.isValid()) {
+        m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+                             QStringLiteral("Pré-vendas não canceladas: data de movimento do ECF inválida (") + texto + QLatin1Char(')'));
+        return;
+    }
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (srv.cancelarPreVendaDatasAnteriores)
+        srv.cancelarPreVendaDatasAnteriores(movimento.addDays(-2));
+    else
+        pulado(QStringLiteral("cancelamento das pré-vendas de datas anteriores"));
+}
+
 void AberturaCaixa::tarefasInicioDia()
 {
     TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
     if (srv.enviarArquivoEstoque)
         srv.enviarArquivoEstoque();
-    if (bPrimeiraAbertura && saldoConvenio() && srv.importacaoArquivoSaldo)
-        srv.importacaoArquivoSaldo(dData);
-    if (m.bPDV_TRABCALLCENTER && m.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3 && srv.importarMotivosCallCenter)
-        srv.importarMotivosCallCenter();
+    else
+        pulado(QStringLiteral("envio dos arquivos de estoque pendentes"));
+    if (bPrimeiraAbertura && saldoConvenio()) {
+        if (srv.importacaoArquivoSaldo)
+            srv.importacaoArquivoSaldo(dData);
+        else
+            pulado(QStringLiteral("importação do arquivo de saldo do convênio"));
+    }
+    if (m.bPDV_TRABCALLCENTER && m.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3) {
+        if (srv.importarMotivosCallCenter)
+            srv.importarMotivosCallCenter();
+        else
+            pulado(QStringLiteral("importação dos motivos do call center"));
+    }
     if (!bPrimeiraAbertura)
         return;
     if (m.LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
         && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA"),
                    {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada a Conversão de Moeda para o dia de hoje.\rDeseja realizar o "
-                                                "lançamento agora?"))
-        && srv.conversaoMoeda)
-        srv.conversaoMoeda();
+                                                "lançamento agora?"))) {
+        if (srv.conversaoMoeda)
+            srv.conversaoMoeda();
+        else
+            indisponivel(QStringLiteral("O lançamento da Conversão de Moeda ainda não está disponível."));
+    }
     if (m.LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
         && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
                    {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
-        && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada sequência de cartões válidos para o dia de hoje. Deseja lançar agora?"))
-        && srv.cadIntervaloCartao)
-        srv.cadIntervaloCartao();
+        && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada sequência de cartões válidos para o dia de hoje. Deseja lançar agora?"))) {
+        if (srv.cadIntervaloCartao)
+            srv.cadIntervaloCartao();
+        else
+            indisponivel(QStringLiteral("O lançamento da sequência de cartões válidos ainda não está disponível."));
+    }
     if (m.LojaUtilAPPZuntFood() && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO")) == QLatin1String("N")
         && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
-        && Untfuncoes::Confirmar(QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?")) && srv.statusLojaApp)
-        srv.statusLojaApp();
-    if (m.gb_SISTHMLG && srv.cancelarPreVendaDatasAnteriores)
-        srv.cancelarPreVendaDatasAnteriores(dData.addDays(-2));
-    if (m.LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S") && srv.expoSenh && !srv.expoSenh(dData))
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Ocorreu um erro na exportação de senha para o App do Consumidor."));
+        && Untfuncoes::Confirmar(QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?"))) {
+        if (srv.statusLojaApp)
+            srv.statusLojaApp();
+        else
+            indisponivel(QStringLiteral("A ativação da loja no Zunt Food ainda não está disponível."));
+    }
+    if (m.gb_SISTHMLG)
+        cancelarPreVendasAnteriores();
+    if (m.LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S")) {
+        if (!srv.expoSenh)
+            indisponivel(QStringLiteral("A exportação de senha para o App do Consumidor ainda não está disponível."));
+        else if (!srv.expoSenh(dData))
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Ocorreu um erro na exportação de senha para o App do Consumidor."));
+    }
 }

@@ -29,6 +29,7 @@ public:
         return Untecf::Suprimento(modelo(), Valor, Forma, COO);
     }
     bool NumeroCupom(QString &COO) override { return Untecf::NumeroCupom(modelo(), COO); }
+    bool DataMovimento(QString &Data) override { return Untecf::DataMovimento(modelo(), Data, false); }
     bool UltimoItemVendido(int &Item, bool ExibirMsg) override { return Untecf::UltimoItemVendido(modelo(), Item, ExibirMsg); }
     bool CancelarCupom(const QString &COO) override { return Untecf::CancelarCupom(modelo(), false, COO, false, true); }
     bool FecharCupomNFV(const QString &Tipo) override { return Untecf::FuncFecharCupomNFV(modelo(), Tipo); }

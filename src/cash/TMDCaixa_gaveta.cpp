@@ -13,6 +13,8 @@ namespace {
 const char *const SUB_VENDA_ABERTURA = " V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.PDV_CODIGO = :PDV "
                                        "AND V.CAI_ABERTURA = :ABE ";
 
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
 } // namespace
 
 Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
@@ -128,6 +130,15 @@ bool TMDCaixa::VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
         const Currency valorBloqueio = m_md.LerConfiguracaoCurrency(QStringLiteral("CFG_SANGRIABLOQUEIOVALOR"));
         Currency dinheiro = RetoValoCaix(pd_Data, pi_PDV, pi_Abertura, fundo);
         if (bloqueio && dinheiro >= valorBloqueio) {
+            // Without a withdrawal screen nothing could lift the block: the operator is warned and
+            // selling goes on.
+            if (!aoAbrirTelaSangria()) {
+                m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: bloqueio não aplicado, tela de sangria indisponível"));
+                Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido.\r"
+                                                             "A tela de sangria ainda não está disponível: as vendas não serão "
+                                                             "bloqueadas."));
+                return true;
+            }
             if (!Untfuncoes::Confirmar(QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido. Para fazer "
                                                       "outras vendas será necessário realizar uma Sangria. Deseja realizar a sangria?"),
                                        false, 1))
@@ -153,4 +164,6 @@ void TMDCaixa::AbreTelaSang()
 {
     if (aoAbrirTelaSangria())
         aoAbrirTelaSangria()();
+    else
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A tela de sangria ainda não está disponível."));
 }

@@ -183,6 +183,26 @@ bool anularVendas(TMD &m, const QDate &data, int pdv)
     return true;
 }
 
+// Whether a production row of the sale is still open ("A") on the production display; false when
+// the read failed. A store whose database has no production table has none.
+bool producaoEmAberto(TMD &m, const SqlParams &chave, bool &aberta)
+{
+    aberta = false;
+    DataSetPtr tabela;
+    if (!ler(m, QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TRP'"), tabela, {}))
+        return false;
+    if (tabela->IsEmpty())
+        return true;
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM I JOIN TRP T ON T.LOJ_CODIGO = I.LOJ_CODIGO AND T.CAI_DATA = "
+                               "I.CAI_DATA AND T.VEN_CONTROLE = I.VEN_CONTROLE WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA "
+                               "AND I.VEN_CONTROLE = :VEN AND I.VIT_TRP > 0 AND T.TRP_SITUACAO = 'A'"),
+             ds, chave))
+        return false;
+    aberta = !ds->IsEmpty();
+    return true;
+}
+
 } // namespace
 
 namespace Untfuncoes {
@@ -377,10 +397,20 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 proximaEtapa(9);
             }
             if (etapa <= 9) {
-                // The production routing sends only the items it has not sent yet.
-                if (srv.enviarTRP)
-                    srv.enviarTRP(false, m.HoraServidor());
-                proximaEtapa(10);
+                // Rows still open on the production display mean the sending was done before the
+                // interruption: sending again would show the order twice in the kitchen.
+                bool producaoAberta = false;
+                if (!producaoEmAberto(m, chave, producaoAberta)) {
+                    m.FecharVenda();
+                    return pararGravacao();
+                }
+                if (!producaoAberta) {
+                    if (srv.enviarTRP)
+                        srv.enviarTRP(false, m.HoraServidor());
+                    proximaEtapa(10);
+                } else {
+                    logQueda(QStringLiteral("TratarQuedaSistema: produção já enviada (TRP em aberto)"));
+                }
             }
             DataSetPtr impr;
             // A failed read only skips the reprint of the production tickets (shown and logged).

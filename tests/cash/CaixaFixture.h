@@ -20,6 +20,7 @@ public:
     int coo = 100;
     bool cupomAberto = false;
     int ultimoItem = 0;
+    QString dataMovimento;   // as the printer gives it; empty: no movement date
     int cancelamentos = 0;
     int reducoes = 0;
     QStringList aberturas;   // amounts of the day openings
@@ -41,6 +42,7 @@ public:
         ++coo; suprimentos << valor; c = QString::number(coo); return true;
     }
     bool NumeroCupom(QString &c) override { if (!ligado) return false; c = QString::number(coo); return true; }
+    bool DataMovimento(QString &d) override { if (!ligado) return false; d = dataMovimento; return true; }
     bool UltimoItemVendido(int &i, bool) override { if (!ligado) return false; i = ultimoItem; return true; }
     bool CancelarCupom(const QString &) override
     {

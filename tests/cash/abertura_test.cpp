@@ -4,6 +4,7 @@
 #include "cash/RegistroCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -89,6 +90,109 @@ TEST_F(AberturaTest, ReductionAnsweredYesSaysItIsNotAvailableAndOpensNothing)
     AberturaServicos::instancia() = AberturaServicos();
 }
 
+// Homologation: the pre-sales are cancelled from the printer's movement date, which may lag the
+// opening date; an unreadable movement date cancels nothing.
+struct CasoHomologacao
+{
+    const char *nome;
+    int diasAtras;        // movement date this many days before today; -1: the text below
+    const char *texto;    // the printer's answer when diasAtras is -1
+    bool cancela;
+};
+
+class AberturaHomologacaoTest : public AberturaTest, public ::testing::WithParamInterface<CasoHomologacao>
+{
+};
+
+TEST_P(AberturaHomologacaoTest, PreSalesCancelledFromThePrintersMovementDate)
+{
+    const CasoHomologacao &c = GetParam();
+    const QDate movimento = hoje().addDays(-c.diasAtras);
+    md.gb_SISTHMLG = true;
+    ecf.dataMovimento = c.diasAtras >= 0 ? movimento.toString("dd/MM/yy") : QString::fromLatin1(c.texto);
+    QList<QDate> chamadas;
+    AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [&](const QDate &d) { chamadas << d; };
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(10)));
+    ASSERT_TRUE(a.bPrimeiraAbertura);
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    EXPECT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    if (c.cancela)
+        EXPECT_EQ(chamadas, QList<QDate>{movimento.addDays(-2)});
+    else
+        EXPECT_TRUE(chamadas.isEmpty());
+    AberturaServicos::instancia() = AberturaServicos();
+}
+
+INSTANTIATE_TEST_SUITE_P(MovementDate, AberturaHomologacaoTest,
+                         ::testing::Values(CasoHomologacao{"LaggingPrinter", 10, "", true},
+                                           CasoHomologacao{"SameDay", 0, "", true},
+                                           CasoHomologacao{"NoMovementDate", -1, "00/00/00", false},
+                                           CasoHomologacao{"Blank", -1, "", false}),
+                         [](const auto &info) { return std::string(info.param.nome); });
+
+// The jobs of subsystems this build does not have: what the operator asked for or the terminal
+// needs is said plainly, the background jobs are logged, and none counts as done.
+TEST_F(AberturaTest, MissingServicesAreToldOrLoggedNeverTakenAsDone)
+{
+    AberturaServicos::instancia() = AberturaServicos();
+    md.gb_Sincronismo = true;
+    md.gb_NFCSAT = true;
+    md.gb_PDVTrabNotaFiscCons = true;
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(20)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    for (const char *texto : {"A sincronização de início do dia com a retaguarda ainda não está disponível.",
+                              "O envio das NFC-e em contingência ainda não está disponível."})
+        EXPECT_TRUE(prompter.contem(QString::fromUtf8(texto))) << texto << '\n' << prompter.textos().join('|').toStdString();
+    QFile log(md.ArquivoLogPDV("ABERTURA", QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QString linhas = QString::fromUtf8(log.readAll());
+    for (const char *servico : {"reenvio das requisições de fidelidade", "verificação dos produtos opcionais das promoções",
+                                "captura dos dados da última Redução Z (Sintegra); os dados não foram capturados",
+                                "envio dos arquivos de estoque", "assistente de configuração de produtos"})
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(servico))) << servico << '\n' << linhas.toStdString();
+}
+
+// With the services there, they run and their answers count: a failed capture of the last Z
+// data keeps the fiscal day closed and nothing is written.
+TEST_F(AberturaTest, ServicesPresentRunAndAFailedCaptureStopsTheOpening)
+{
+    md.gb_Sincronismo = true;
+    md.gb_NFCSAT = true;
+    md.gb_PDVTrabNotaFiscCons = true;
+    AberturaServicos &srv = AberturaServicos::instancia();
+    QStringList chamados;
+    srv.sincronizarInicioDia = [&] { chamados << "sincronizar"; };
+    srv.listarNFCeContingencia = [&](int pdv) { chamados << QStringLiteral("nfce %1").arg(pdv); };
+    srv.enviarFidelidade = [&] { chamados << "fidelidade"; };
+    srv.obterDadosSintegra = [&] { chamados << "sintegra"; return false; };
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(20)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    EXPECT_FALSE(a.Confirmar());
+    EXPECT_EQ(chamados, (QStringList{"sincronizar", "nfce 1", "fidelidade", "sintegra"}));
+    EXPECT_FALSE(prompter.contem("não está disponível")) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(ecf.aberturas.isEmpty());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 0);
+    AberturaServicos::instancia() = AberturaServicos();
+}
+
+// "Sim" to closing the previous day without the situation panel in this build.
+TEST_F(AberturaTest, SituationPanelAskedForSaysItIsNotAvailable)
+{
+    if (md.DataHoraServidor().time().hour() <= 6)
+        GTEST_SKIP() << "the previous-day question comes from 07:00 server time";
+    AberturaServicos::instancia() = AberturaServicos();
+    abrirDia(md.DataHoraServidor().date().addDays(-1));
+    prompter.responder(true); // close the previous day now?
+    AberturaCaixa a;
+    EXPECT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(prompter.contem("O painel de situação dos PDVs ainda não está disponível."))
+        << prompter.textos().join('|').toStdString();
+}
+
 TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)
 {
     abrirDia(hoje());
@@ -122,12 +226,17 @@ TEST_F(AberturaTest, TwoPCsOpeningOneTerminalAtOnce)
     AberturaCaixa b(&outro);
     ASSERT_TRUE(preparar(b, "01", Currency(20)));
     // While this PC opens the fiscal day, the other one confirms its own opening.
+    // Runs once; it must not empty itself while running (that frees its own captures).
+    bool outroTentou = false;
     ecf.durante = [&] {
-        ecf.durante = {};
+        if (outroTentou)
+            return;
+        outroTentou = true;
         outroConseguiu = b.Confirmar();
     };
     prompter.responder(true);
     ASSERT_TRUE(a.Confirmar());
+    EXPECT_TRUE(outroTentou);
     EXPECT_FALSE(outroConseguiu);
     EXPECT_TRUE(prompter.contem("Existe outra máquina realizando a abertura de caixa para este PDV."));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);

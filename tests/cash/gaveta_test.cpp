@@ -115,11 +115,41 @@ TEST_F(GavetaTest, FloatCountsWhenAsked)
 {
     definirConfig("CFG_SANGRIABLOQUEIO", "S");
     definirConfig("CFG_SANGRIABLOQUEIOVALOR", "100");
+    TMDCaixa::aoAbrirTelaSangria() = [] {};
     TMDCaixa &cx = TMDCaixa::instancia();
     EXPECT_TRUE(cx.VeriSangObriCaix(hoje(), 1, 1));
     definirConfig("CFG_SOMARFUNDOCAIXABLOQSANGRIA", "S");
     prompter.responder(false);
     EXPECT_FALSE(cx.VeriSangObriCaix(hoje(), 1, 1));
+    TMDCaixa::aoAbrirTelaSangria() = {};
+}
+
+// The block is only switched on when a withdrawal screen can lift it; without one the operator is
+// warned and selling goes on.
+TEST_F(GavetaTest, BlockingNeedsAWithdrawalScreen)
+{
+    definirConfig("CFG_SANGRIABLOQUEIO", "S");
+    definirConfig("CFG_SANGRIABLOQUEIOVALOR", "54");
+    const QString pergunta = "O valor em caixa (dinheiro) ultrapassou o limite permitido. Para fazer outras vendas será necessário "
+                             "realizar uma Sangria. Deseja realizar a sangria?";
+    TMDCaixa &cx = TMDCaixa::instancia();
+    for (const bool comTela : {false, true}) {
+        SCOPED_TRACE(comTela ? "with the withdrawal screen" : "without it");
+        prompter.limpar();
+        int telas = 0;
+        TMDCaixa::aoAbrirTelaSangria() = nullptr;
+        // Without the screen no question may come (none is scripted).
+        if (comTela) {
+            TMDCaixa::aoAbrirTelaSangria() = [&] { ++telas; };
+            prompter.responder(true, pergunta);
+        }
+        EXPECT_EQ(cx.VeriSangObriCaix(hoje(), 1, 1), !comTela);
+        EXPECT_EQ(telas, comTela ? 1 : 0);
+        EXPECT_EQ(prompter.perguntas.size(), comTela ? 1 : 0);
+        EXPECT_EQ(prompter.contem("A tela de sangria ainda não está disponível: as vendas não serão bloqueadas."), !comTela)
+            << prompter.textos().join('|').toStdString();
+    }
+    TMDCaixa::aoAbrirTelaSangria() = {};
 }
 
 // The sale's change check asks the drawer through the hook the program fills at start.
