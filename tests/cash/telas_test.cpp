@@ -92,7 +92,11 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
         prompter.responder(true, "Confirma a abertura de caixa?");
         tecla(f, Qt::Key_F5);
     });
+    ASSERT_FALSE(md.dCAI_DATA.isValid());
     EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    // The module knows the new cash day, for the title bars.
+    EXPECT_EQ(md.dCAI_DATA, hoje());
+    EXPECT_EQ(md.iCAI_ABERTURA, 1);
     EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString("200.5"));
     EXPECT_EQ(ler("SELECT CAI_OPERADOR FROM CAIXA").asInteger(), 2);
     EXPECT_EQ(ecf.aberturas, QStringList{"200,50"});

@@ -1,10 +1,15 @@
+#include "RegistroMenuGuardado.h"
 #include "support/Modal.h"
+
+#include "core/TMDCore.h"
+#include "shell/ui/TfrmMenu.h"
 
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TMenuPadrao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -81,6 +86,45 @@ TEST_F(MenuTeste, EscAndF7CloseWithoutTheFiscalMenuWhenNoneIsRegistered)
     menu.show();
     tecla(&menu, Qt::Key_Escape);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// The main menu's title bar follows what its screens change: the cash register a screen opened,
+// the user of a change of user.
+TEST(MenuPrincipalTitulo, CashStatusAndOperatorFollowTheScreensAndTheChangeOfUser)
+{
+    RegistroMenuGuardado guardado;
+    MenuPrincipal::limpar();
+    TMDCore md;
+    md.iPDV_CODIGO = 1;
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    TMDCore::makeCurrent(&md);
+    MenuPrincipal::Botao abertura;
+    abertura.ordem = 1;
+    abertura.legenda = QStringLiteral("Abertura de Caixa");
+    abertura.usaBanco = false;
+    abertura.abrir = [&md] {
+        md.dCAI_DATA = QDate(2026, 12, 14);
+        md.iCAI_ABERTURA = 2;
+    };
+    MenuPrincipal::registrar(abertura);
+    {
+        TfrmMenu menu(md, false);
+        const auto rotulo = [&](const char *nome) {
+            auto *l = menu.pnlTitulo()->findChild<QLabel *>(QString::fromLatin1(nome));
+            return l ? l->text() : QStringLiteral("(no %1)").arg(QString::fromLatin1(nome));
+        };
+        EXPECT_EQ(rotulo("lblCaixa"), QStringLiteral("Caixa: NÃO ABERTO"));
+        ASSERT_EQ(menu.botoes().size(), 1);
+        menu.botoes()[0]->click();
+        EXPECT_EQ(rotulo("lblCaixa"), "Caixa: 14/12/2026 - Abertura 2");
+        // The change of user refreshes the menu on the new login.
+        md.sUSU_NOME = QStringLiteral("CAIXA");
+        md.iCAI_ABERTURA = 3;
+        menu.atualizarUsuario();
+        EXPECT_EQ(rotulo("lblOperador"), "Operador: CAIXA");
+        EXPECT_EQ(rotulo("lblCaixa"), "Caixa: 14/12/2026 - Abertura 3");
+    }
+    TMDCore::forget(&md);
 }
 
 TEST(MenuFiscal, RegisteredHookRunsFromF12)

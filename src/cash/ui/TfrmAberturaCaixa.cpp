@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmAberturaCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/TMDCaixa.h"
 #include "core/Currency.h"
 #include "core/Untfuncoes_date.h"
 #include "shell/kit/ShellHooks.h"
@@ -198,5 +199,10 @@ bool TfrmAberturaCaixa::ExibirForm()
     regras->ValidarTerminal();
     TfrmAberturaCaixa frm(std::move(regras));
     frm.setWindowState(Qt::WindowFullScreen);
-    return frm.exec() == QDialog::Accepted;
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    // This terminal's cash register is open now: the module takes its day and opening number,
+    // which the title bars show.
+    TMDCaixa::instancia().CaixaAberto();
+    return true;
 }
