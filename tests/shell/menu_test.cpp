@@ -64,6 +64,35 @@ TEST_F(MenuTeste, DigitsMoveTheFocusToTheNumberedButton)
     EXPECT_EQ(clicados, QList<int>{9});
 }
 
+TEST_F(MenuTeste, AnOpenedButtonOrAMenuShownAgainStartsANewCode)
+{
+    // "3" Enter, then "1" Enter: the second code is "1", not "31".
+    digitos("3");
+    tecla(&menu, Qt::Key_Return);
+    digitos("1");
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "1");
+    EXPECT_EQ(foco(), "1");
+    tecla(&menu, Qt::Key_Return);
+    EXPECT_EQ(clicados, (QList<int>{3, 1}));
+    // Back from a screen or a login the menu is shown again, without the old digits.
+    digitos("1");
+    menu.hide();
+    menu.show();
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
+    digitos("2");
+    EXPECT_EQ(foco(), "2");
+}
+
+TEST_F(MenuTeste, OnlyDigitAndBackspaceKeyCodesCount)
+{
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_1);
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_F3);     // a function key is no digit
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_Delete); // nor is Delete a Backspace
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "1");
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_Backspace);
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
+}
+
 TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
 {
     menu.botoes()[0]->setEnabled(false); // button 1
