@@ -3,6 +3,7 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "core/Currency.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/Barras.h"
@@ -104,16 +105,19 @@ void TfrmAberturaCaixa::mostrar()
     btConfirma->setEnabled(r.btConfirmaHabilitado);
 }
 
-void TfrmAberturaCaixa::lerCampos()
+bool TfrmAberturaCaixa::lerCampos()
 {
     AberturaCaixa &r = *m_regras;
     r.cedPDV = cedPDV->text();
     if (r.dataEditavel)
         r.dedData = Untfuncoes::TextoParaData(dedData->text());
-    bool ok = false;
-    Currency fundo = Currency::fromString(ccyFundoInicial->text().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    // An empty fund is none; anything else must read as an amount ("150", "200,50").
+    const QString texto = ccyFundoInicial->text().trimmed();
+    bool ok = texto.isEmpty();
+    const Currency fundo = ok ? Currency() : Currency::fromString(texto, &ok);
     r.ccyFundoInicial = ok && !fundo.isNegative() ? fundo : Currency();
     r.operadorIndice = cbxOperador->currentIndex();
+    return ok;
 }
 
 void TfrmAberturaCaixa::validarTerminal()
@@ -151,7 +155,13 @@ void TfrmAberturaCaixa::btConfirmaClick()
 {
     if (!btConfirma->isEnabled())
         return;
-    lerCampos();
+    if (!lerCampos()) {
+        // Refused as the rules refuse an amount out of range; what was typed stays to be mended.
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Valor de \"Fundo inicial de troco\" inválido"));
+        ccyFundoInicial->setFocus();
+        ccyFundoInicial->selectAll();
+        return;
+    }
     if (m_regras->Confirmar()) {
         done(m_regras->aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
         return;
