@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -79,7 +80,26 @@ QString DialogoMendro::titulo() const
 void DialogoMendro::setEstilo(Estilo e)
 {
     m_estilo = e; // the title strip's colours are painted
+    recortarCantos();
     update();
+}
+
+qreal DialogoMendro::raio() const
+{
+    return m_estilo == Estilo::Autoatendimento ? 16 : 8;
+}
+
+void DialogoMendro::recortarCantos()
+{
+    QPainterPath contorno;
+    contorno.addRoundedRect(QRectF(rect()), raio(), raio());
+    setMask(QRegion(contorno.toFillPolygon().toPolygon()));
+}
+
+void DialogoMendro::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    recortarCantos();
 }
 
 int DialogoMendro::execSobreFundo()
@@ -88,14 +108,24 @@ int DialogoMendro::execSobreFundo()
     return exec();
 }
 
+void DialogoMendro::centralizar()
+{
+    const QWidget *pai = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area = pai && pai->isVisible() ? pai->frameGeometry() : QRect();
+    if (!area.isValid()) {
+        const QScreen *tela = pai ? pai->screen() : screen();
+        if (!tela)
+            tela = QGuiApplication::primaryScreen();
+        area = tela ? tela->availableGeometry() : QRect();
+    }
+    if (area.isValid())
+        move(area.center() - rect().center());
+}
+
 void DialogoMendro::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // Centre on the display (the backdrop covers it), or on the parent window.
-    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                      : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid())
-        move(area.center() - rect().center());
+    centralizar();
 }
 
 void DialogoMendro::paintEvent(QPaintEvent *)
@@ -103,7 +133,7 @@ void DialogoMendro::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal raio = m_estilo == Estilo::Autoatendimento ? 16 : 8;
+    const qreal curva = raio();
     QColor a = MendroInterface->corMedia, b = MendroInterface->corEscura;
     if (m_estilo == Estilo::Alerta) {
         a = MendroInterface->corAlerta.lighter(115);
@@ -113,12 +143,12 @@ void DialogoMendro::paintEvent(QPaintEvent *)
         b = MendroInterface->corAutoatendimento;
     }
     QPainterPath fundo;
-    fundo.addRoundedRect(r, raio, raio);
+    fundo.addRoundedRect(r, curva, curva);
     p.fillPath(fundo, QColor(0xfb, 0xfc, 0xfe));
     // Title strip.
     const qreal h = m_titulo->geometry().bottom() + 1;
     QPainterPath faixa;
-    faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + raio), raio, raio);
+    faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + curva), curva, curva);
     QPainterPath corte;
     corte.addRect(QRectF(r.left(), r.top(), r.width(), h));
     QLinearGradient g(0, 0, 0, h);
