@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -118,14 +119,27 @@ void DialogoMendro::centralizar()
             tela = QGuiApplication::primaryScreen();
         area = tela ? tela->availableGeometry() : QRect();
     }
-    if (area.isValid())
-        move(area.center() - rect().center());
+    if (area.isValid()) {
+        m_posicaoCentrada = area.center() - rect().center();
+        move(m_posicaoCentrada);
+    }
 }
 
 void DialogoMendro::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     centralizar();
+    // A window manager may place the new window where it likes when it maps it; while it settles,
+    // moveEvent puts the window back in the centre.
+    m_centrando = true;
+    QTimer::singleShot(500, this, [this] { m_centrando = false; });
+}
+
+void DialogoMendro::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    if (m_centrando && pos() != m_posicaoCentrada)
+        move(m_posicaoCentrada);
 }
 
 void DialogoMendro::paintEvent(QPaintEvent *)
@@ -141,6 +155,13 @@ void DialogoMendro::paintEvent(QPaintEvent *)
     } else if (m_estilo == Estilo::Autoatendimento) {
         a = MendroInterface->corAutoatendimento.lighter(115);
         b = MendroInterface->corAutoatendimento;
+    }
+    // Inside the window's cut the pixels are opaque: the smoothed edge blends with the border
+    // colour, not with whatever a window manager without compositing shows (black).
+    if (!mask().isEmpty()) {
+        p.setClipRegion(mask());
+        p.fillRect(rect(), b.darker(130));
+        p.setClipping(false);
     }
     QPainterPath fundo;
     fundo.addRoundedRect(r, curva, curva);

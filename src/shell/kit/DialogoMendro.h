@@ -39,6 +39,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
 private:
     qreal raio() const;
@@ -50,4 +51,6 @@ private:
     QWidget *m_corpo;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
+    QPoint m_posicaoCentrada;
+    bool m_centrando = false; // just shown: the window manager's own placement is undone
 };
