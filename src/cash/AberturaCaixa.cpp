@@ -382,8 +382,9 @@ bool AberturaCaixa::Confirmar()
             pulado(QStringLiteral("assistente de configuração de produtos"));
         aberturaDestePDV = pdv == m.iPDV_CODIGO;
         if (aberturaDestePDV)
-            aviso(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do "
-                                 "operador de caixa."));
+            Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
+                                 QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado "
+                                                "para acesso do operador de caixa."));
     }
     return feito;
 }

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QPointer>
 #include <memory>
 
@@ -37,6 +39,7 @@ void prepararAplicacao(QApplication &app)
     QFont f(TInterface::familiaFonte());
     f.setPointSize(10);
     app.setFont(f);
+    carregarTraducoesQt(app);
     PromptService::instalar(&g_prompter);
     registrarGanchos();
 }
@@ -95,6 +98,22 @@ void registrarBotoesProprios(TMD &md, QPointer<TfrmMenu> *menu, bool touch)
 }
 
 } // namespace
+
+QTranslator *carregarTraducoesQt(QCoreApplication &app, const QString &pasta)
+{
+    auto traducao = std::make_unique<QTranslator>(&app);
+    if (!traducao->load(QStringLiteral("qtbase_pt_BR"), pasta)) {
+        qWarning("Qt's Brazilian Portuguese texts not found in %s; they stay in English", qPrintable(pasta));
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(traducao.get());
+    return traducao.release();
+}
+
+QTranslator *carregarTraducoesQt(QCoreApplication &app)
+{
+    return carregarTraducoesQt(app, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
 
 int executar(QApplication &app)
 {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -43,7 +44,14 @@ TEST_F(AberturaTest, FirstOpeningOfANewDay)
     prompter.responder(true, "Confirma a abertura de caixa?");
     ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
     EXPECT_TRUE(a.aberturaDestePDV);
-    EXPECT_TRUE(prompter.contem("A abertura do caixa foi realizada com sucesso."));
+    // The success is told as information, not as a warning.
+    const auto sucesso = std::find_if(prompter.mensagens.begin(), prompter.mensagens.end(), [](const PromptMessage &m) {
+        return m.texto.startsWith("A abertura do caixa foi realizada com sucesso.");
+    });
+    ASSERT_NE(sucesso, prompter.mensagens.end());
+    EXPECT_EQ(sucesso->titulo, "INFORMAÇÃO");
+    EXPECT_EQ(sucesso->texto, "A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do "
+                              "operador de caixa.");
 
     EXPECT_EQ(ler("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE CAI_DATA = :D", {{"D", hoje()}}).asString(), "S");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CONTROLEDATA WHERE CAI_DATA = :D", {{"D", hoje()}}), 1);

@@ -92,10 +92,45 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
         prompter.responder(true, "Confirma a abertura de caixa?");
         tecla(f, Qt::Key_F5);
     });
+    ASSERT_FALSE(md.dCAI_DATA.isValid());
     EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    // The module knows the new cash day, for the title bars.
+    EXPECT_EQ(md.dCAI_DATA, hoje());
+    EXPECT_EQ(md.iCAI_ABERTURA, 1);
     EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString("200.5"));
     EXPECT_EQ(ler("SELECT CAI_OPERADOR FROM CAIXA").asInteger(), 2);
     EXPECT_EQ(ecf.aberturas, QStringList{"200,50"});
+}
+
+// A fund that is no amount is refused before anything is asked or written: the operator is told,
+// the field keeps the text and the focus, and a corrected fund then opens the cash register.
+TEST_F(CaixaFixture, OpeningScreenRefusesAMalformedFund)
+{
+    quandoAbrir<TfrmAberturaCaixa>([this](TfrmAberturaCaixa *f) {
+        f->activateWindow();
+        f->cedPDV->setFocus();
+        QApplication::processEvents();
+        tecla(f, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_TRUE(f->btConfirma->isEnabled());
+        f->cbxOperador->setCurrentIndex(f->cbxOperador->findText("OPERADOR DE CAIXA"));
+        for (const char *fundo : {"1,2,3", ",", "12,,5"}) {
+            prompter.limpar();
+            f->btConfirma->setFocus();
+            f->ccyFundoInicial->setText(fundo);
+            tecla(f, Qt::Key_F5); // no confirmation is scripted: asking it fails the test
+            EXPECT_EQ(prompter.textos(), QStringList{"Valor de \"Fundo inicial de troco\" inválido"}) << fundo;
+            EXPECT_TRUE(f->isVisible()) << fundo;
+            EXPECT_EQ(f->ccyFundoInicial->text(), fundo);
+            EXPECT_EQ(f->focusWidget(), f->ccyFundoInicial) << fundo;
+        }
+        f->ccyFundoInicial->setText("75,5");
+        prompter.responder(true, "Confirma a abertura de caixa?");
+        tecla(f, Qt::Key_F5);
+    });
+    EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString("75.5"));
+    EXPECT_EQ(ecf.aberturas, QStringList{"75,50"});
 }
 
 TEST_F(CaixaFixture, TerminalSearchFillsTheTerminalFieldAndChecksIt)

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegion>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +47,34 @@ TEST_F(Dialogos, ModalMessageClosesWithEnterAndEscOverTheBackdrop)
         EXPECT_EQ(fundos, 1);
         EXPECT_EQ(Untfuncoes::ProfundidadeAlphaBlend(), 0);
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// A message box opens in the middle of the window it belongs to (of the screen when none), and
+// its window is cut to the rounded outline, so no window manager paints its corners.
+TEST_F(Dialogos, MessageBoxIsCentredWithItsCornersCutAway)
+{
+    QWidget janela;
+    janela.setGeometry(40, 30, 600, 420);
+    janela.show();
+    for (QWidget *pai : {&janela, static_cast<QWidget *>(nullptr)}) {
+        QApplication::setActiveWindow(pai);
+        QRect geometria;
+        QRegion recorte;
+        aoAbrirModal([&](QWidget *w) {
+            geometria = w->geometry();
+            recorte = w->mask();
+            tecla(w, Qt::Key_Return);
+        });
+        Untfuncoes::Mensagem("INFORMAÇÃO", "A abertura do caixa foi realizada com sucesso.");
+        const QRect area = pai ? janela.frameGeometry() : QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_LE((geometria.center() - area.center()).manhattanLength(), 2) << (pai ? "window" : "screen");
+        const QRect r(QPoint(0, 0), geometria.size());
+        EXPECT_TRUE(recorte.contains(r.center()));
+        for (const QPoint canto : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            EXPECT_FALSE(recorte.contains(canto)) << canto.x() << "," << canto.y();
+        EXPECT_TRUE(recorte.contains(QPoint(r.center().x(), 0)));      // the edges themselves stay
+        EXPECT_TRUE(recorte.contains(QPoint(0, r.center().y())));
     }
 }
 

@@ -1,10 +1,15 @@
+#include "RegistroMenuGuardado.h"
 #include "support/Modal.h"
+
+#include "core/TMDCore.h"
+#include "shell/ui/TfrmMenu.h"
 
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TMenuPadrao.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -59,6 +64,35 @@ TEST_F(MenuTeste, DigitsMoveTheFocusToTheNumberedButton)
     EXPECT_EQ(clicados, QList<int>{9});
 }
 
+TEST_F(MenuTeste, AnOpenedButtonOrAMenuShownAgainStartsANewCode)
+{
+    // "3" Enter, then "1" Enter: the second code is "1", not "31".
+    digitos("3");
+    tecla(&menu, Qt::Key_Return);
+    digitos("1");
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "1");
+    EXPECT_EQ(foco(), "1");
+    tecla(&menu, Qt::Key_Return);
+    EXPECT_EQ(clicados, (QList<int>{3, 1}));
+    // Back from a screen or a login the menu is shown again, without the old digits.
+    digitos("1");
+    menu.hide();
+    menu.show();
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
+    digitos("2");
+    EXPECT_EQ(foco(), "2");
+}
+
+TEST_F(MenuTeste, OnlyDigitAndBackspaceKeyCodesCount)
+{
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_1);
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_F3);     // a function key is no digit
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_Delete); // nor is Delete a Backspace
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "1");
+    TMenuPadrao::FocoMenu(&menu, Qt::Key_Backspace);
+    EXPECT_EQ(TMenuPadrao::codigoMenu(&menu), "");
+}
+
 TEST_F(MenuTeste, HiddenOrDisabledButtonsAreSkipped)
 {
     menu.botoes()[0]->setEnabled(false); // button 1
@@ -81,6 +115,45 @@ TEST_F(MenuTeste, EscAndF7CloseWithoutTheFiscalMenuWhenNoneIsRegistered)
     menu.show();
     tecla(&menu, Qt::Key_Escape);
     EXPECT_FALSE(menu.isVisible());
+}
+
+// The main menu's title bar follows what its screens change: the cash register a screen opened,
+// the user of a change of user.
+TEST(MenuPrincipalTitulo, CashStatusAndOperatorFollowTheScreensAndTheChangeOfUser)
+{
+    RegistroMenuGuardado guardado;
+    MenuPrincipal::limpar();
+    TMDCore md;
+    md.iPDV_CODIGO = 1;
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    TMDCore::makeCurrent(&md);
+    MenuPrincipal::Botao abertura;
+    abertura.ordem = 1;
+    abertura.legenda = QStringLiteral("Abertura de Caixa");
+    abertura.usaBanco = false;
+    abertura.abrir = [&md] {
+        md.dCAI_DATA = QDate(2026, 12, 14);
+        md.iCAI_ABERTURA = 2;
+    };
+    MenuPrincipal::registrar(abertura);
+    {
+        TfrmMenu menu(md, false);
+        const auto rotulo = [&](const char *nome) {
+            auto *l = menu.pnlTitulo()->findChild<QLabel *>(QString::fromLatin1(nome));
+            return l ? l->text() : QStringLiteral("(no %1)").arg(QString::fromLatin1(nome));
+        };
+        EXPECT_EQ(rotulo("lblCaixa"), QStringLiteral("Caixa: NÃO ABERTO"));
+        ASSERT_EQ(menu.botoes().size(), 1);
+        menu.botoes()[0]->click();
+        EXPECT_EQ(rotulo("lblCaixa"), "Caixa: 14/12/2026 - Abertura 2");
+        // The change of user refreshes the menu on the new login.
+        md.sUSU_NOME = QStringLiteral("CAIXA");
+        md.iCAI_ABERTURA = 3;
+        menu.atualizarUsuario();
+        EXPECT_EQ(rotulo("lblOperador"), "Operador: CAIXA");
+        EXPECT_EQ(rotulo("lblCaixa"), "Caixa: 14/12/2026 - Abertura 3");
+    }
+    TMDCore::forget(&md);
 }
 
 TEST(MenuFiscal, RegisteredHookRunsFromF12)

@@ -5,12 +5,17 @@
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -32,11 +37,17 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
-    QStringList mensagens, botoes;
+    QStringList mensagens, botoes, contexto;
     QString bemVindo;
     bool confirmou = false;
     // First a wrong password (refused with a message), then the right one.
     aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+        if (auto *campo = login->findChild<QLineEdit *>()) {
+            const std::unique_ptr<QMenu> menu(campo->createStandardContextMenu());
+            for (const QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    contexto << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
         digitar(login, QStringLiteral("gerente"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("9999"));
@@ -66,8 +77,23 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
                                    QStringLiteral("3 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
+    // Qt's own texts, as the text fields' context menu, are in Portuguese.
+    for (const char *texto : {"Copiar", "Colar", "Selecionar tudo"})
+        EXPECT_TRUE(contexto.contains(QString::fromUtf8(texto))) << texto << ": " << contexto.join('|').toStdString();
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
+}
+
+TEST(Programa, QtTextsMissingLeaveEnglishWithoutStopping)
+{
+    const auto colar = [] { return QCoreApplication::translate("QLineEdit", "&Paste").remove(QLatin1Char('&')); };
+    QTemporaryDir vazia;
+    const QString antes = colar();
+    EXPECT_EQ(Shell::carregarTraducoesQt(*qApp, vazia.path()), nullptr);
+    EXPECT_EQ(colar(), antes);
+    const std::unique_ptr<QTranslator> traducao(Shell::carregarTraducoesQt(*qApp));
+    ASSERT_NE(traducao, nullptr);
+    EXPECT_EQ(colar(), QStringLiteral("Colar"));
 }
 
 TEST(Programa, ChangeOfUserFromTheMenu)

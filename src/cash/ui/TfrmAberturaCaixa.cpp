@@ -1,7 +1,9 @@
 #include "cash/ui/TfrmAberturaCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/TMDCaixa.h"
 #include "core/Currency.h"
+#include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/Barras.h"
@@ -103,16 +105,19 @@ void TfrmAberturaCaixa::mostrar()
     btConfirma->setEnabled(r.btConfirmaHabilitado);
 }
 
-void TfrmAberturaCaixa::lerCampos()
+bool TfrmAberturaCaixa::lerCampos()
 {
     AberturaCaixa &r = *m_regras;
     r.cedPDV = cedPDV->text();
     if (r.dataEditavel)
         r.dedData = Untfuncoes::TextoParaData(dedData->text());
-    bool ok = false;
-    Currency fundo = Currency::fromString(ccyFundoInicial->text().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    // An empty fund is none; anything else must read as an amount ("150", "200,50").
+    const QString texto = ccyFundoInicial->text().trimmed();
+    bool ok = texto.isEmpty();
+    const Currency fundo = ok ? Currency() : Currency::fromString(texto, &ok);
     r.ccyFundoInicial = ok && !fundo.isNegative() ? fundo : Currency();
     r.operadorIndice = cbxOperador->currentIndex();
+    return ok;
 }
 
 void TfrmAberturaCaixa::validarTerminal()
@@ -150,7 +155,13 @@ void TfrmAberturaCaixa::btConfirmaClick()
 {
     if (!btConfirma->isEnabled())
         return;
-    lerCampos();
+    if (!lerCampos()) {
+        // Refused as the rules refuse an amount out of range; what was typed stays to be mended.
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Valor de \"Fundo inicial de troco\" inválido"));
+        ccyFundoInicial->setFocus();
+        ccyFundoInicial->selectAll();
+        return;
+    }
     if (m_regras->Confirmar()) {
         done(m_regras->aberturaDestePDV ? QDialog::Accepted : QDialog::Rejected);
         return;
@@ -198,5 +209,10 @@ bool TfrmAberturaCaixa::ExibirForm()
     regras->ValidarTerminal();
     TfrmAberturaCaixa frm(std::move(regras));
     frm.setWindowState(Qt::WindowFullScreen);
-    return frm.exec() == QDialog::Accepted;
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    // This terminal's cash register is open now: the module takes its day and opening number,
+    // which the title bars show.
+    TMDCaixa::instancia().CaixaAberto();
+    return true;
 }

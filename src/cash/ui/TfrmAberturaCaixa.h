@@ -39,6 +39,8 @@ protected:
 private:
     void validarTerminal();
     void consultarPDV();
-    void lerCampos();
+    // The widgets into the rules' fields; false when the fund typed is not an amount (the rules
+    // then keep 0).
+    bool lerCampos();
     std::unique_ptr<AberturaCaixa> m_regras;
 };

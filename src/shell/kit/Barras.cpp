@@ -74,6 +74,20 @@ void fundoTitulo(QWidget *p)
                          .arg(p->objectName(), MendroInterface->corMedia.name(), MendroInterface->corEscura.name()));
 }
 
+// The cash status and operator as the title bar shows them.
+QString textoCaixa(const TMDCore &md)
+{
+    QString caixa = QStringLiteral("NÃO ABERTO");
+    if (md.dCAI_DATA.isValid())
+        caixa = QStringLiteral("%1 - Abertura %2").arg(md.dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md.iCAI_ABERTURA);
+    return QStringLiteral("Caixa: ") + caixa;
+}
+
+QString textoOperador(const TMDCore &md)
+{
+    return QStringLiteral("Operador: ") + md.sUSU_NOME.left(13);
+}
+
 QLabel *separador(QWidget *pai)
 {
     auto *l = new QLabel(pai);
@@ -128,13 +142,9 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     h->addWidget(separador(Panel));
     const QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
     h->addWidget(rotulo(Panel, QStringLiteral("lblPDV"), pdv, 11, true, branco));
-    QString caixa = QStringLiteral("NÃO ABERTO");
-    if (md.dCAI_DATA.isValid())
-        caixa = QStringLiteral("%1 - Abertura %2").arg(md.dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md.iCAI_ABERTURA);
-    h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), QStringLiteral("Caixa: ") + caixa, 11, false, suave));
+    h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), textoCaixa(md), 11, false, suave));
     h->addStretch(1);
-    const QString op = md.sUSU_NOME.left(13);
-    h->addWidget(rotulo(Panel, QStringLiteral("lblOperador"), QStringLiteral("Operador: ") + op, 11, false, suave));
+    h->addWidget(rotulo(Panel, QStringLiteral("lblOperador"), textoOperador(md), 11, false, suave));
     h->addWidget(separador(Panel));
     auto *hora = rotulo(Panel, QStringLiteral("lblHora"), QTime::currentTime().toString(QStringLiteral("hh:mm")), 14, true, branco);
     h->addWidget(hora);
@@ -151,6 +161,17 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     if (Fechar)
         h->addWidget(botaoFechar(Panel));
     MovimentaObject(Panel, Panel->window());
+}
+
+void AtualizarBarraTitulo(QWidget *Panel)
+{
+    if (!Panel)
+        return;
+    const TMDCore &md = TMDCore::atual();
+    if (auto *l = Panel->findChild<QLabel *>(QStringLiteral("lblCaixa"), Qt::FindDirectChildrenOnly))
+        l->setText(textoCaixa(md));
+    if (auto *l = Panel->findChild<QLabel *>(QStringLiteral("lblOperador"), Qt::FindDirectChildrenOnly))
+        l->setText(textoOperador(md));
 }
 
 void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo, bool Ajuda)

@@ -12,6 +12,9 @@ namespace Untfuncoes {
 // (TTipoVenda value), the operator, the clock (lblHora, "hh:mm") and the asked buttons. Its close
 // button closes the form holding the bar with a cancel result. The help flag is accepted only.
 void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar, bool Ajuda);
+// Shows again the cash status and the operator of the current module on a bar built by
+// CriarBarraTitulo (after a screen changed them, after a change of user).
+void AtualizarBarraTitulo(QWidget *Panel);
 // The simple title bar of keyboard screens: the title and an optional close button.
 void CriarBarraTituloSimples(QWidget *Panel, bool Fechar, const QString &Titulo, bool Ajuda);
 // The footer: the product's mark, name and version, the "Menu Fiscal" button (btnMenuFiscal)

@@ -9,7 +9,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -79,7 +81,26 @@ QString DialogoMendro::titulo() const
 void DialogoMendro::setEstilo(Estilo e)
 {
     m_estilo = e; // the title strip's colours are painted
+    recortarCantos();
     update();
+}
+
+qreal DialogoMendro::raio() const
+{
+    return m_estilo == Estilo::Autoatendimento ? 16 : 8;
+}
+
+void DialogoMendro::recortarCantos()
+{
+    QPainterPath contorno;
+    contorno.addRoundedRect(QRectF(rect()), raio(), raio());
+    setMask(QRegion(contorno.toFillPolygon().toPolygon()));
+}
+
+void DialogoMendro::resizeEvent(QResizeEvent *e)
+{
+    QDialog::resizeEvent(e);
+    recortarCantos();
 }
 
 int DialogoMendro::execSobreFundo()
@@ -88,14 +109,37 @@ int DialogoMendro::execSobreFundo()
     return exec();
 }
 
+void DialogoMendro::centralizar()
+{
+    const QWidget *pai = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area = pai && pai->isVisible() ? pai->frameGeometry() : QRect();
+    if (!area.isValid()) {
+        const QScreen *tela = pai ? pai->screen() : screen();
+        if (!tela)
+            tela = QGuiApplication::primaryScreen();
+        area = tela ? tela->availableGeometry() : QRect();
+    }
+    if (area.isValid()) {
+        m_posicaoCentrada = area.center() - rect().center();
+        move(m_posicaoCentrada);
+    }
+}
+
 void DialogoMendro::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
-    // Centre on the display (the backdrop covers it), or on the parent window.
-    const QRect area = parentWidget() ? parentWidget()->window()->frameGeometry()
-                                      : (screen() ? screen()->availableGeometry() : QRect());
-    if (area.isValid())
-        move(area.center() - rect().center());
+    centralizar();
+    // A window manager may place the new window where it likes when it maps it; while it settles,
+    // moveEvent puts the window back in the centre.
+    m_centrando = true;
+    QTimer::singleShot(500, this, [this] { m_centrando = false; });
+}
+
+void DialogoMendro::moveEvent(QMoveEvent *e)
+{
+    QDialog::moveEvent(e);
+    if (m_centrando && pos() != m_posicaoCentrada)
+        move(m_posicaoCentrada);
 }
 
 void DialogoMendro::paintEvent(QPaintEvent *)
@@ -103,7 +147,7 @@ void DialogoMendro::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal raio = m_estilo == Estilo::Autoatendimento ? 16 : 8;
+    const qreal curva = raio();
     QColor a = MendroInterface->corMedia, b = MendroInterface->corEscura;
     if (m_estilo == Estilo::Alerta) {
         a = MendroInterface->corAlerta.lighter(115);
@@ -112,13 +156,20 @@ void DialogoMendro::paintEvent(QPaintEvent *)
         a = MendroInterface->corAutoatendimento.lighter(115);
         b = MendroInterface->corAutoatendimento;
     }
+    // Inside the window's cut the pixels are opaque: the smoothed edge blends with the border
+    // colour, not with whatever a window manager without compositing shows (black).
+    if (!mask().isEmpty()) {
+        p.setClipRegion(mask());
+        p.fillRect(rect(), b.darker(130));
+        p.setClipping(false);
+    }
     QPainterPath fundo;
-    fundo.addRoundedRect(r, raio, raio);
+    fundo.addRoundedRect(r, curva, curva);
     p.fillPath(fundo, QColor(0xfb, 0xfc, 0xfe));
     // Title strip.
     const qreal h = m_titulo->geometry().bottom() + 1;
     QPainterPath faixa;
-    faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + raio), raio, raio);
+    faixa.addRoundedRect(QRectF(r.left(), r.top(), r.width(), h + curva), curva, curva);
     QPainterPath corte;
     corte.addRect(QRectF(r.left(), r.top(), r.width(), h));
     QLinearGradient g(0, 0, 0, h);

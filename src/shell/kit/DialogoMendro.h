@@ -32,15 +32,25 @@ public:
 
     // Shows the dialog modally over a new dimmed backdrop.
     int execSobreFundo();
+    // Centres the dialog on its parent's window, or on the screen when it has none.
+    void centralizar();
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void moveEvent(QMoveEvent *e) override;
 
 private:
+    qreal raio() const;
+    // Cuts the window to the painted rounded outline, so its corners show what lies behind even
+    // where no compositing window manager draws the translucent background.
+    void recortarCantos();
     QWidget *m_titulo;
     QLabel *m_lblTitulo;
     QWidget *m_corpo;
     QVBoxLayout *m_layoutCorpo;
     Estilo m_estilo = Estilo::Normal;
+    QPoint m_posicaoCentrada;
+    bool m_centrando = false; // just shown: the window manager's own placement is undone
 };

@@ -76,7 +76,9 @@ MendroBtnMenu *TMenuPadrao::adicionarBotao(int numero, const QString &legenda, s
     b->setObjectName(QStringLiteral("btnMenu%1").arg(numero));
     b->setTouch(m_touch);
     b->setMinimumWidth(m_touch ? 300 : 260);
-    connect(b, &QPushButton::clicked, this, [acao] {
+    connect(b, &QPushButton::clicked, this, [this, acao] {
+        // A button opened ends the code typed for it: the next digits start a new one.
+        setProperty(PropCodigo, QString());
         if (acao)
             acao();
     });
@@ -118,15 +120,16 @@ QString TMenuPadrao::codigoMenu(const QWidget *frm)
     return frm ? frm->property(PropCodigo).toString() : QString();
 }
 
-void TMenuPadrao::FocoMenu(QWidget *frm, QChar s)
+void TMenuPadrao::FocoMenu(QWidget *frm, int tecla)
 {
     if (!frm)
         return;
     QString codigo = codigoMenu(frm);
-    if (s == QChar(Qt::Key_Backspace) || s == QLatin1Char('\b')) {
+    if (tecla == Qt::Key_Backspace) {
         codigo.chop(1);
-    } else if (s.isDigit()) {
-        codigo = codigo.size() >= 2 ? QString(s) : codigo + s;
+    } else if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) {
+        const QChar digito(u'0' + (tecla - Qt::Key_0));
+        codigo = codigo.size() >= 2 ? QString(digito) : codigo + digito;
     } else {
         return;
     }
@@ -158,11 +161,11 @@ void TMenuPadrao::keyPressEvent(QKeyEvent *e)
             m_btnMenuFiscal->click();
         return;
     case Qt::Key_Backspace:
-        FocoMenu(this, QLatin1Char('\b'));
+        FocoMenu(this, e->key());
         return;
     default:
         if (e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
-            FocoMenu(this, QChar('0' + (e->key() - Qt::Key_0)));
+            FocoMenu(this, e->key());
             return;
         }
         QDialog::keyPressEvent(e);
@@ -178,6 +181,7 @@ void TMenuPadrao::reject()
 void TMenuPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
+    setProperty(PropCodigo, QString());
     Untfuncoes::ConfigAppearanceBtnMenu(this, MendroInterface->corMedia, MendroInterface->corDestaque);
     Untfuncoes::Resolucao(this);
     for (MendroBtnMenu *b : m_botoes)

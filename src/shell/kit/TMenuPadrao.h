@@ -34,10 +34,12 @@ public:
     class QHBoxLayout *layoutCentro() const { return m_centro; }
     bool touch() const { return m_touch; }
 
-    // Digit navigation: digits build a code of up to two digits (a third starts over), Backspace
-    // removes the last one; the first visible, enabled menu button whose hint begins with the code
-    // takes the focus. Other keys are ignored. The code is kept per form.
-    static void FocoMenu(QWidget *frm, QChar s);
+    // Digit navigation by key code (Qt::Key_0..Qt::Key_9, Qt::Key_Backspace): digits build a code
+    // of up to two digits (a third starts over), Backspace removes the last one; the first
+    // visible, enabled menu button whose hint begins with the code takes the focus. Other keys are
+    // ignored. The code is kept per form and starts over when a button is opened or the menu is
+    // shown again.
+    static void FocoMenu(QWidget *frm, int tecla);
     // The code typed so far on the form.
     static QString codigoMenu(const QWidget *frm);
 

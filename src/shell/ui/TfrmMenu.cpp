@@ -78,8 +78,7 @@ void TfrmMenu::atualizarUsuario()
 {
     const QString quem = m_md.sFUN_NOME.isEmpty() ? m_md.sUSU_NOME : m_md.sFUN_NOME;
     m_lblBemVindo->setText(QStringLiteral("Bem-vindo(a), %1.").arg(quem));
-    if (auto *op = pnlTitulo()->findChild<QLabel *>(QStringLiteral("lblOperador")))
-        op->setText(QStringLiteral("Operador: ") + m_md.sUSU_NOME.left(13));
+    Untfuncoes::AtualizarBarraTitulo(pnlTitulo());
 }
 
 void TfrmMenu::ExibirConfigBotoesVendas()
@@ -88,7 +87,11 @@ void TfrmMenu::ExibirConfigBotoesVendas()
     const std::vector<MenuPrincipal::Botao> lista = MenuPrincipal::botoesVisiveis();
     int n = 0;
     for (const MenuPrincipal::Botao &b : lista)
-        adicionarBotao(++n, b.legenda, [b] { MenuPrincipal::executar(b); });
+        adicionarBotao(++n, b.legenda, [this, b] {
+            MenuPrincipal::executar(b);
+            // The screen may have opened the cash register or changed the user.
+            atualizarUsuario();
+        });
     setColunas(lista.size() > 8 ? 2 : 1);
 }
 

@@ -17,7 +17,7 @@ public:
     static void ExibirForm(TMDCore &md, bool touch);
     // Rebuilds the buttons from the registry (after the terminal's switches were reloaded).
     void ExibirConfigBotoesVendas();
-    // Refreshes the user shown after a change of user.
+    // Refreshes the user and the cash status shown (after a screen closes, after a change of user).
     void atualizarUsuario();
     // Closes without asking (the change of user was abandoned).
     void encerrar();

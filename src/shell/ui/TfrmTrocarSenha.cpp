@@ -66,7 +66,7 @@ void TfrmTrocarSenha::confirmar()
         m_nova->setFocus();
         return;
     }
-    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Senha alterada com sucesso."));
+    Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"), QStringLiteral("Senha alterada com sucesso."));
     accept();
 }
 
