@@ -32,7 +32,11 @@ public:
     void EmitirReducaoZ() override { if (ligado) { zPendente = false; diaAberto = false; ++reducoes; ++coo; } }
     bool AberturaDoDia(const QString &valor, const QString &) override
     {
-        if (durante) durante();
+        if (durante) {
+            // The hook may clear itself while it runs: run a copy so its captures outlive it.
+            const std::function<void()> hook = durante;
+            hook();
+        }
         if (!ligado) return false;
         diaAberto = true; ++coo; aberturas << valor; return true;
     }
@@ -53,6 +57,10 @@ public:
     bool EstornarCNFV() override { return ligado; }
     void PDVAtualizarGT(const QString &) override {}
 };
+
+// What the operator reads when an opening of the cash register is done.
+inline const QString kAberturaRealizada =
+    QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do operador de caixa.");
 
 class CaixaFixture : public ::testing::Test
 {

@@ -42,6 +42,7 @@ TEST_F(AberturaTest, FirstOpeningOfANewDay)
     EXPECT_EQ(a.pnlAbertura, "1");
     EXPECT_EQ(a.dedData, hoje());
     prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
     ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
     EXPECT_TRUE(a.aberturaDestePDV);
     // The success is told as information, not as a warning.
@@ -210,6 +211,7 @@ TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)
     EXPECT_FALSE(a.bPrimeiraAbertura);
     EXPECT_EQ(a.pnlAbertura, "2");
     prompter.responder(true);
+    prompter.esperarMensagem("Aguarde, efetuando suprimento de caixa no ECF...").esperarMensagem(kAberturaRealizada);
     ASSERT_TRUE(a.Confirmar());
     EXPECT_EQ(ecf.suprimentos, QStringList{"80,00"});
     EXPECT_TRUE(ecf.aberturas.isEmpty());
@@ -243,6 +245,10 @@ TEST_F(AberturaTest, TwoPCsOpeningOneTerminalAtOnce)
         outroConseguiu = b.Confirmar();
     };
     prompter.responder(true);
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...")
+        .esperarMensagem("Existe outra máquina realizando a abertura de caixa para este PDV. Por favor, aguarde um "
+                         "momento e tente novamente.")
+        .esperarMensagem(kAberturaRealizada);
     ASSERT_TRUE(a.Confirmar());
     EXPECT_TRUE(outroTentou);
     EXPECT_FALSE(outroConseguiu);
@@ -260,6 +266,7 @@ TEST_F(AberturaTest, RefusalsBeforeAnythingIsWritten)
 {
     AberturaCaixa a;
     ASSERT_TRUE(preparar(a, "01", Currency(1000000)));
+    prompter.esperarMensagem("Valor de \"Fundo inicial de troco\" inválido").esperarMensagem("Selecione o Operador");
     EXPECT_FALSE(a.Confirmar());
     EXPECT_TRUE(prompter.contem("Valor de \"Fundo inicial de troco\" inválido"));
     a.ccyFundoInicial = Currency(999999);
@@ -274,6 +281,7 @@ TEST_F(AberturaTest, RefusalsBeforeAnythingIsWritten)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXASITUACAO"), 0);
     // General users never open a cash register.
     md.sUSU_NOME = "g.matriz";
+    prompter.esperarMensagem("Usuário geral não pode realizar a abertura de caixa.\rÉ permitido somente usuário de loja.");
     AberturaCaixa g;
     EXPECT_FALSE(g.Entrar());
     EXPECT_TRUE(prompter.contem("Usuário geral não pode realizar a abertura de caixa."));
@@ -291,6 +299,7 @@ TEST_F(AberturaTest, WaiterTerminalOpenedFromThisPCWithoutPrinter)
     AberturaCaixa b;
     ASSERT_TRUE(b.Entrar());
     b.cedPDV = "02";
+    prompter.esperarMensagem("É possível fazer apenas a abertura deste PDV (1) neste computador.\rPara abrir o PDV 2, dirija-se até ele.");
     EXPECT_FALSE(b.ValidarTerminal());
 }
 

@@ -32,6 +32,8 @@ TEST_P(DataCaixaTest, RefusesWithItsMessage)
     for (auto [offset, aberto] : c.dias)
         abrirDia(hoje().addDays(offset), QString::fromLatin1(aberto ? "S" : "N"));
     md.bCFG_LOJA24H = c.loja24h;
+    if (!c.passa)
+        prompter.esperarMensagemContendo(QString::fromUtf8(c.inicio));
     QDate d1, d2;
     int abertos = 0;
     for (auto [offset, aberto] : c.dias)
@@ -75,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CaixaFixture, ClosedDayOffersTomorrow)
 {
     abrirDia(hoje(), QStringLiteral("N"));
+    prompter.esperarMensagem(QStringLiteral("DIA ENCERRADO.\rJá foi feito o encerramento de dia da data: ") + dma(hoje())
+                             + QStringLiteral(".\rÉ possível abrir o caixa com data a partir de ") + dma(hoje().addDays(1)) + ".");
     EXPECT_FALSE(Untfuncoes::ValidaDataCaixa(1, true, false, hoje(), QDate(), QDate()));
     EXPECT_TRUE(prompter.contem(QStringLiteral("É possível abrir o caixa com data a partir de ") + dma(hoje().addDays(1))));
 }
@@ -85,6 +89,9 @@ TEST_F(CaixaFixture, TerminalDayRowsOf24HourStore)
     executar("INSERT INTO CAIXASITUACAOPDV VALUES (1, :D, 1, 'S')", {{"D", hoje().addDays(-1)}});
     executar("INSERT INTO CAIXASITUACAOPDV VALUES (1, :D, 1, 'N')", {{"D", hoje()}});
     md.bCFG_LOJA24H = true;
+    prompter.esperarMensagem(QStringLiteral("O DIA ") + dma(hoje().addDays(-1))
+                             + QStringLiteral(" NÃO FOI ENCERRADO PARA ESTE PDV.\rPortanto, realize o encerramento de dia desta data para o PDV 1."))
+        .esperarMensagem(QStringLiteral("DIA ENCERRADO PARA ESTE PDV.\rJá foi feito o encerramento de dia desta data para o PDV 1."));
     EXPECT_FALSE(Untfuncoes::ValidaDataCaixa(1, false, false, hoje(), hoje().addDays(-1), hoje().addDays(-1)));
     ASSERT_EQ(prompter.mensagens.size(), 2u);
     EXPECT_TRUE(prompter.textos()[0].startsWith(QStringLiteral("O DIA ") + dma(hoje().addDays(-1)) + " NÃO FOI ENCERRADO"));
@@ -97,6 +104,10 @@ TEST_F(CaixaFixture, TerminalDayRowsOf24HourStore)
 TEST_F(CaixaFixture, PdvDateAcceptsTodayAndYesterdayOnly)
 {
     TMDCaixa &cx = TMDCaixa::instancia();
+    prompter.esperarMensagem(QStringLiteral("A Data do PDV(") + dma(hoje()) + ") está diferente da Data do Caixa("
+                             + dma(hoje().addDays(-2)) + ").")
+        .esperarMensagem(QStringLiteral("A Data do PDV(") + dma(hoje()) + ") está diferente da Data do Caixa("
+                         + dma(hoje().addDays(1)) + ").");
     EXPECT_TRUE(cx.ValidarDataPDV(hoje(), hoje()));
     EXPECT_TRUE(cx.ValidarDataPDV(hoje().addDays(-1), hoje()));
     EXPECT_FALSE(cx.ValidarDataPDV(hoje().addDays(-2), hoje()));
@@ -114,6 +125,10 @@ TEST_F(CaixaFixture, DayClosingDeadlineWarnsEvery30MinutesAndBlocksAfterIt)
     TMDCaixa cx(md);
     cx.hHoraMsgCaixa = QTime(9, 0);
     const QDate ontem = hoje().addDays(-1);
+    const QString aviso = QStringLiteral("O sistema está trabalhando com a data ") + dma(ontem)
+        + QStringLiteral(". Realize o encerramento de dia até no máximo 14:00:00 h.");
+    const QString bloqueio = QStringLiteral("Realize o encerramento do dia ") + dma(ontem) + ".";
+    prompter.esperarMensagem(aviso).esperarMensagem(aviso).esperarMensagem(bloqueio).esperarMensagem(bloqueio);
     EXPECT_FALSE(cx.ValidarDataAberturaCaixa(ontem)); // warning due: refuses once
     EXPECT_TRUE(prompter.textos().last().startsWith(QStringLiteral("O sistema está trabalhando com a data ") + dma(ontem)));
     EXPECT_TRUE(prompter.textos().last().endsWith(QStringLiteral("até no máximo 14:00:00 h.")));
@@ -181,6 +196,8 @@ TEST_F(CaixaFixture, OtherTerminalsOnlyWhenWaiterOrMicroTerminal)
     EXPECT_TRUE(Untfuncoes::ValidarPDV(1, micro, garcom));
     EXPECT_TRUE(Untfuncoes::ValidarPDV(3, micro, garcom));
     EXPECT_TRUE(garcom);
+    prompter.esperarMensagem("É possível fazer apenas a abertura deste PDV (1) neste computador.\rPara abrir o PDV 2, dirija-se até ele.")
+        .esperarMensagem("PDV não cadastrado.");
     EXPECT_FALSE(Untfuncoes::ValidarPDV(2, micro, garcom));
     EXPECT_TRUE(prompter.textos().last().startsWith("É possível fazer apenas a abertura deste PDV (1) neste computador."));
     EXPECT_FALSE(Untfuncoes::ValidarPDV(7, micro, garcom));

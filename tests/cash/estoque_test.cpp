@@ -72,6 +72,7 @@ TEST_F(EstoqueTest, NoDepartmentWritesNothing)
 {
     definirConfig("CFG_ESTVENDADEPTOPADRAO", "0");
     venda(hoje(), 1, 1, "F", 1, 1, 1);
+    prompter.esperarMensagem("Não está definido o código do DEPARTAMENTO DE ESTOQUE\rpara dar baixa no estoque.");
     EXPECT_FALSE(baixar());
     EXPECT_TRUE(prompter.contem("Não está definido o código do DEPARTAMENTO DE ESTOQUE\rpara dar baixa no estoque."));
     EXPECT_EQ(ler("SELECT CAI_SITUACAO FROM CAIXA").asString(), "R");

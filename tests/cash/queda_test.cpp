@@ -107,6 +107,8 @@ TEST_P(QuedaTest, DatabaseAndPrinterAgreeAgain)
     ecf.cupomAberto = true;
     gravarJournal(c.etapa, c.tipoVenda, QString::number(ecf.coo - c.cooDiferenca));
     md.gb_SISTHMLGTEF = c.homologacaoTef;
+    if (*c.mensagem)
+        prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
 
     EXPECT_EQ(Untfuncoes::TratarQuedaSistema(hoje(), 1, true), c.resultado);
     EXPECT_EQ(situacao(), QString::fromLatin1(c.situacaoFinal));
@@ -130,7 +132,8 @@ TEST_P(QuedaTest, DatabaseAndPrinterAgreeAgain)
     }
 }
 
-const char *const SEM_ECF_CUPOM = "O sistema foi interrompido durante a impressão de um cupom fiscal.";
+const char *const SEM_ECF_CUPOM = "O sistema foi interrompido durante a impressão de um cupom fiscal. Para continuar, o "
+                                  "sistema precisa fazer comunicação com a impressora fiscal.";
 
 INSTANTIATE_TEST_SUITE_P(
     Etapas, QuedaTest,
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoQueda{"Cancelamento_MesmoCOO", 3, 1, "F", false, true, 0, 0, false, true, "C", 2, 1, false, ""},
         CasoQueda{"Cancelamento_COODiferente", 3, 1, "F", false, true, 0, 1, false, true, "C", 2, 1, false, ""},
         CasoQueda{"Cancelamento_ECFDesligado", 3, 1, "F", false, false, 0, 0, false, false, "F", 2, 0, true,
-                  "O sistema foi interrompido durante o cancelamento."},
+                  "O sistema foi interrompido durante o cancelamento. Para continuar, o sistema precisa fazer "
+                  "comunicação com a impressora fiscal."},
         // Stage 6: closing the coupon.
         CasoQueda{"FechandoCupom_Balcao", 6, 1, "F", false, true, 0, 0, false, true, "C", 0, 1, false, ""},
         CasoQueda{"FechandoCupom_Delivery", 6, 2, "A", false, true, 0, 0, false, true, "C", 0, 1, false, ""},
@@ -187,6 +191,7 @@ TEST_F(QuedaTest, AlteredJournalIsDiscardedAndVoidingStillRuns)
     ASSERT_TRUE(f.open(QIODevice::Append));
     f.write("Etapa=7\n");
     f.close();
+    prompter.esperarMensagem("O arquivo de Controle de Operação foi alterado. Portanto, não será possível realizar o controle de queda.");
     EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, false));
     EXPECT_TRUE(prompter.contem("O arquivo de Controle de Operação foi alterado."));
     EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
@@ -220,6 +225,8 @@ TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
     srv.imprimirDepto = [&](bool, bool, bool) { passos << "cozinha"; };
     ecf.ligado = false;
     gravarJournal(8, 2, "100");
+    prompter.esperarMensagem("O sistema foi interrompido durante a impressão de uma Conferência. Para continuar, o sistema "
+                             "precisa fazer comunicação com a impressora fiscal.");
     EXPECT_FALSE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
     EXPECT_TRUE(prompter.contem("O sistema foi interrompido durante a impressão de uma Conferência."));
     EXPECT_TRUE(passos.isEmpty());

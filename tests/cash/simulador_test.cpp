@@ -55,6 +55,7 @@ TEST_F(SimuladorTest, FirstOpeningOpensTheFiscalDayThenASecondRecordsASupply)
     a.operadorIndice = int(a.slCadFuncionario.indexOf("2"));
     a.ccyFundoInicial = Currency(120);
     prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
     ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
     QString coo1;
     ASSERT_TRUE(Untecf::NumeroCupom(2, coo1));
@@ -71,6 +72,7 @@ TEST_F(SimuladorTest, FirstOpeningOpensTheFiscalDayThenASecondRecordsASupply)
     b.operadorIndice = 0;
     b.ccyFundoInicial = Currency(30);
     prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, efetuando suprimento de caixa no ECF...").esperarMensagem(kAberturaRealizada);
     ASSERT_TRUE(b.Confirmar()) << prompter.textos().join('|').toStdString();
     QString coo2;
     ASSERT_TRUE(Untecf::NumeroCupom(2, coo2));

@@ -56,6 +56,7 @@ TEST_F(CaixaFixture, LookUpListsOnlyThisOpeningWithCancelledRows)
     md.dCAI_DATA = hoje();
     md.iCAI_ABERTURA = 1;
     int n = 9;
+    prompter.esperarMensagem("Não há lançamento.");
     EXPECT_FALSE(TfrmConsSuprSangria::ExibirForm("SUP", n));
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(prompter.contem("Não há lançamento."));
@@ -81,15 +82,15 @@ TEST_F(CaixaFixture, OpeningScreenOpensTheCounterTerminal)
         EXPECT_EQ(f->cedPDV->text(), "01");
         EXPECT_EQ(f->dedData->text(), hoje().toString("dd/MM/yyyy"));
         // The operator leaves the terminal field: it is checked and confirming becomes possible.
-        f->activateWindow();
         f->cedPDV->setFocus();
-        QApplication::processEvents();
+        ASSERT_TRUE(f->cedPDV->hasFocus());
         tecla(f, Qt::Key_Return);
-        QApplication::processEvents();
-        EXPECT_TRUE(f->btConfirma->isEnabled());
+        EXPECT_TRUE(esperarAte([f] { return f->btConfirma->isEnabled(); }));
         f->cbxOperador->setCurrentIndex(f->cbxOperador->findText("OPERADOR DE CAIXA"));
         f->ccyFundoInicial->setText("200,50");
         prompter.responder(true, "Confirma a abertura de caixa?");
+        prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...")
+            .esperarMensagem(kAberturaRealizada);
         tecla(f, Qt::Key_F5);
     });
     ASSERT_FALSE(md.dCAI_DATA.isValid());

@@ -90,6 +90,7 @@ TEST_F(CaixaFixture, TouchDateConfirmsAKeypadDate)
 TEST_F(CaixaFixture, TouchDateRefusesAShortOrWrongDateAndStaysOpen)
 {
     QDate d(2020, 1, 1);
+    prompter.esperarMensagem("Data inválida.").esperarMensagem("Data inválida.");
     aoAbrirModal([&](QWidget *w) {
         TfrmTouchData *f = comoData(w);
         f->edData->setText("1/5/2026"); // valid as a date, but not written in full
@@ -129,6 +130,7 @@ TEST_F(CaixaFixture, TouchDateCancelKeepsTheDate)
 TEST_F(CaixaFixture, TouchDateWarnsOfAMissingStoreAndStillShows)
 {
     md.iLojaPadrao = 99;
+    prompter.esperarMensagem("A loja padrão não está cadastrada.");
     QDate d;
     bool aberto = false;
     aoAbrirModal([&](QWidget *w) {
@@ -162,6 +164,7 @@ TEST_F(TouchConsultaTest, NoEntryAnswersFalseWithoutShowing)
 {
     suprimento(1, 2, 1, "10", "N"); // another terminal's
     int n = 7;
+    prompter.esperarMensagem("Não há lançamento.");
     EXPECT_FALSE(TfrmTouchConsSuprSangria::ExibirForm("SUP", n));
     EXPECT_EQ(n, 0);
     EXPECT_EQ(prompter.textos(), QStringList{"Não há lançamento."});

@@ -69,6 +69,7 @@ TEST_F(ConnectionTest, SwitchesToTheLocalDatabaseAndBack)
 TEST_F(ConnectionTest, AnUnreachableLocalDatabaseLeavesTheServerOn)
 {
     md.paramsLocal.database = loja.pasta() + "/NaoExiste.fdb";
+    prompter.esperarMensagem("Servidor Firebird está indisponível.");
     EXPECT_FALSE(md.AlterarDatabase(true));
     EXPECT_FALSE(md.bBancoLocal);
     EXPECT_TRUE(prompter.contem("Servidor Firebird está indisponível."));
@@ -80,6 +81,7 @@ TEST_F(ConnectionTest, ConnectChecksThatTheServerAnswers)
     QStringList perguntados;
     md.aoServidorDisponivel = [&](const QString &host) { perguntados << host; return false; };
     md.paramsServidor.database = "servidor-da-loja:/dados/Mendro.fdb";
+    prompter.esperarMensagem("Servidor indisponível. Verifique se o servidor está ligado e se a rede está ativa.");
     EXPECT_FALSE(md.ConectarBD());
     EXPECT_EQ(perguntados, QStringList{"servidor-da-loja"});
     EXPECT_TRUE(prompter.contem("Servidor indisponível. Verifique se o servidor está ligado e se a rede está ativa."));
@@ -99,6 +101,7 @@ TEST_F(ConnectionTest, CashServerWorksOnItsOwnDatabase)
     md.CancelarTransacaoServidorCaixa(3);
     EXPECT_FALSE(md.servidorCaixaEmUso());
     DataSetPtr semCaixa;
+    prompter.esperarMensagem("O servidor do caixa não está conectado.");
     EXPECT_EQ(md.ConsultarServidorCaixa("SELECT 1 FROM RDB$DATABASE", semCaixa, 1), 3);
     EXPECT_TRUE(prompter.contem("O servidor do caixa não está conectado."));
     prompter.limpar();
@@ -118,6 +121,8 @@ TEST_F(ConnectionTest, CashServerWorksOnItsOwnDatabase)
     EXPECT_TRUE(prompter.mensagens.empty());
 
     // Component 2 is not one of the cash server's.
+    prompter.esperarMensagem("Parâmetro Inválido:\r   ComponenteTransacao, função ExecutarSQL.")
+        .esperarMensagem("Parâmetro TRANSACAO inválido.");
     EXPECT_EQ(md.ExecutarSQLServidorCaixa("DELETE FROM CADLOJA", 3, 2), 3);
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_EQ(prompter.mensagens[0].texto, "Parâmetro Inválido:\r   ComponenteTransacao, função ExecutarSQL.");
@@ -125,6 +130,8 @@ TEST_F(ConnectionTest, CashServerWorksOnItsOwnDatabase)
     EXPECT_TRUE(prompter.contem("Parâmetro TRANSACAO inválido."));
 
     // Another error: box and the log line named after the cash-server operation.
+    prompter.esperarMensagemContendo("Dynamic SQL Error\n-SQL error code = -204\n-Table unknown\n-TABELA_INEXISTENTE\n")
+        .esperarMensagemContendo("Dynamic SQL Error\n-SQL error code = -204\n-Table unknown\n-OUTRA_INEXISTENTE\n");
     EXPECT_EQ(md.ExecutarSQLServidorCaixa("UPDATE TABELA_INEXISTENTE SET X = 1", 3, 1), 3);
     EXPECT_EQ(md.ConsultarServidorCaixa("SELECT * FROM OUTRA_INEXISTENTE", ds, 1), 3);
     ASSERT_GE(log.size(), 2);

@@ -130,6 +130,7 @@ TEST_F(IniTest, LeIniStrAndGrIniStr)
 {
     ScriptedPrompter p;
     const QString file = path("PDVMendro.Ini");
+    p.esperarMensagem(QStringLiteral("Arquivo Inexistente: ") + file);
     EXPECT_EQ(LeIniStr(file, "PDV", "ECFPorta", "0"), "0");
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0].texto, QStringLiteral("Arquivo Inexistente: ") + file);

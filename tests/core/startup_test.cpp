@@ -225,6 +225,7 @@ protected:
 TEST_P(StartupFailureTest, EndsWithAMessageAndWritesNothing)
 {
     GetParam().preparar(loja);
+    prompter.esperarMensagemContendo(QString::fromUtf8(GetParam().trecho));
     const QStringList antes = loja.conteudoPasta();
     bool chamouGancho = false;
     TMDGanchos::instancia().tratarQuedaSistema = [&](TMDCore &) { chamouGancho = true; };
@@ -323,6 +324,7 @@ TEST_F(StartupTest, FiscalSwitchesAlteredOutsideTheProgramEndStartUp)
     QStringList log;
     TMDCore md;
     md.aoGravarLogErro = [&](const QString &l) { log << l; };
+    prompter.esperarMensagem("As configurações fiscais da loja 1 foram alteradas fora do sistema.\rO sistema será finalizado.");
     EXPECT_FALSE(md.Iniciar(loja.pasta()));
     EXPECT_TRUE(prompter.contem("foram alteradas fora do sistema"));
     ASSERT_EQ(log.size(), 1);

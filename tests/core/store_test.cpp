@@ -214,6 +214,7 @@ TEST_F(StoreTest, ScriptRunsWhollyOrNotAtAll)
                                   "UPDATE CADMOEDA SET MOE_SIMBOLO = 'X' WHERE MOE_CODIGO = 7;",
                                   3),
               1);
+    prompter.esperarMensagemContendo("-Table unknown\n-TABELA_QUE_NAO_EXISTE\n");
     EXPECT_EQ(r.ExecutarScriptSQL("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME) VALUES (1, 8, 'C');\n"
                                   "INSERT INTO TABELA_QUE_NAO_EXISTE VALUES (1);",
                                   3),

@@ -16,6 +16,8 @@ TEST(Datas, ValidarDataAndHora)
     EXPECT_TRUE(p.mensagens.empty());
     EXPECT_FALSE(ValidarData("29/02/2023", false));
     EXPECT_TRUE(p.mensagens.empty());
+    for (int i = 0; i < 6; ++i)
+        p.esperarMensagem(QStringLiteral("Data Inválida."));
     for (const char *bad : {"29/02/2023", "32/01/2024", "", "  /  /    ", "2024-01-01", "1/1/123"})
         EXPECT_FALSE(ValidarData(QString::fromLatin1(bad))) << bad;
     ASSERT_EQ(p.mensagens.size(), 6u);
@@ -23,6 +25,7 @@ TEST(Datas, ValidarDataAndHora)
     EXPECT_EQ(p.mensagens[0].texto, QStringLiteral("Data Inválida."));
 
     p.limpar();
+    p.esperarMensagem(QStringLiteral("Hora Inválida.")).esperarMensagem(QStringLiteral("Hora Inválida."));
     EXPECT_TRUE(ValidarHora("23:59:59"));
     EXPECT_TRUE(ValidarHora("08:30"));
     EXPECT_FALSE(ValidarHora("24:00:00"));

@@ -57,6 +57,7 @@ TEST(Arredondar, UsesTheInstalledModeAndRefusesZeroDecimals)
     EXPECT_EQ(Arredondar(C("1.229"), 2, true), C("1.23"));
     EXPECT_TRUE(p.mensagens.empty());
 
+    p.esperarMensagem(QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
     EXPECT_EQ(Arredondar(C("1.229"), 0, true), C("1.229"));
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0].texto,

@@ -261,6 +261,7 @@ TEST_F(Dispositivos, DisplaySerialQueFalhaAvisaSemParar)
     md.bPDV_DISPLAY = true;
     md.iPDV_DISPORTA = 77;
     qputenv("MENDRO_PORTA_COM77", "/sem/pasta/ttyS76");
+    prompter.esperarMensagem(QStringLiteral("Falha no envio de informações para o Display."));
     Untfuncoes::Display(QStringLiteral("a"), QStringLiteral("b"));
     qunsetenv("MENDRO_PORTA_COM77");
     EXPECT_EQ(prompter.textos(), QStringList{QStringLiteral("Falha no envio de informações para o Display.")});

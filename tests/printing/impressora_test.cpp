@@ -137,6 +137,7 @@ TEST_F(ImpressoraBanco, PaginaDeTesteDaImpressora)
 {
     definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("N"));
     instalarImpressora(3, 1, caminho(QStringLiteral("teste.prn")), {});
+    prompter.esperarMensagem(QStringLiteral("Fim do Teste.")).esperarMensagem(QStringLiteral("Sem porta definida."));
     Untfuncoes::TestarImpressora(1, 3);
     const QString saida = QString::fromLatin1(ler(caminho(QStringLiteral("teste.prn"))));
     EXPECT_TRUE(saida.startsWith(QStringLiteral("\r\nTESTE DE IMPRESSAO - "))) << saida.toStdString();

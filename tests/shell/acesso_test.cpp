@@ -60,6 +60,7 @@ TEST_F(Acesso, VerificarPermissaoRefusesWithTheAccessMessage)
     sql("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (2, 'BETO', 'FRMCADCLIENTE', '1')");
     EXPECT_TRUE(Untfuncoes::VerificarPermissao("BETO", "frmCadCliente"));
     EXPECT_TRUE(prompter.mensagens.empty());
+    prompter.esperarMensagem("ACESSO NÃO AUTORIZADO!\rUsuário não possui permissão para prosseguir ou acessar esta funcionalidade.\rPara adicionar ou remover privilégios ao usuário, acesse [Menu \"Configurações e Cadastros\" > 21 - Usuários]");
     EXPECT_FALSE(Untfuncoes::VerificarPermissao("BETO", "FRMCADPRODUTO"));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_EQ(prompter.mensagens[0].titulo, "ATENÇÃO");
@@ -83,6 +84,7 @@ TEST_F(Acesso, SupervisorAuthorisation)
     // A cashier is refused, then the operator gives up.
     prompter.limpar();
     prompter.autorizar("BETO", "7391").cancelarAutorizacao();
+    prompter.esperarMensagem("Este usuário não é gerente.");
     usuario = "BETO?";
     EXPECT_FALSE(TfrmTouchAutorizar::ExibirForm(usuario, "Cancelamento de item"));
     EXPECT_EQ(usuario, "BETO?");
@@ -91,12 +93,15 @@ TEST_F(Acesso, SupervisorAuthorisation)
     // A wrong password, then the manager gets it right.
     prompter.limpar();
     prompter.autorizar("ANA", "0000").autorizar("ANA", "4826");
+    prompter.esperarMensagem("Usuário ou senha inválidos.");
     EXPECT_TRUE(TfrmAutorizar::ExibirForm(usuario));
     EXPECT_EQ(prompter.textos(), QStringList{"Usuário ou senha inválidos."});
 
     // Another store's manager is not a manager here; three refusals end the dialog.
     prompter.limpar();
     prompter.autorizar("CIDA", "6614").autorizar("CIDA", "6614").autorizar("CIDA", "6614");
+    for (int i = 0; i < 3; ++i)
+        prompter.esperarMensagem("Este usuário não é gerente.");
     EXPECT_FALSE(TfrmAutorizar::ExibirForm(usuario));
     EXPECT_EQ(prompter.mensagens.size(), 3u);
     EXPECT_TRUE(prompter.semRespostasPendentes());
@@ -108,6 +113,7 @@ TEST_F(Acesso, LowerLayersAskTheStoresSupervisorRules)
     RegistrarVerificadorSupervisor();
     QString usuario;
     prompter.autorizar("BETO", "7391");
+    prompter.esperarMensagem("Este usuário não é gerente.");
     EXPECT_FALSE(Autorizacao::Solicitar("Autorização", "Venda de produto restrito", false, usuario));
     EXPECT_EQ(prompter.textos(), QStringList{"Este usuário não é gerente."});
     prompter.autorizar("ana", "4826");
@@ -133,6 +139,8 @@ TEST(SenhaSequencial, RunsOfEqualRisingAndFallingCharacters)
     };
     for (const Caso &c : casos) {
         ScriptedPrompter p;
+        if (!c.aceita)
+            p.esperarMensagem(QString::fromUtf8(c.msg));
         EXPECT_EQ(Untfuncoes::ValidarSenhaNaoSequencial(c.senha, "Senha", c.qtde), c.aceita) << c.senha;
         if (c.aceita) {
             EXPECT_TRUE(p.mensagens.empty()) << c.senha;
@@ -155,6 +163,10 @@ TEST_F(Acesso, ForcedPasswordChange)
     sql("UPDATE CADUSUARIO SET USU_DATAULTALTERACAOSENHA = :D WHERE USU_NOME = 'ANA'", {{"D", hoje.addDays(-30)}});
     EXPECT_TRUE(RegrasLogin::precisaTrocarSenha(md, "ANA", Loja, hoje));
 
+    prompter.esperarMensagem("A senha atual não confere.")
+        .esperarMensagem("A confirmação não confere com a nova senha.")
+        .esperarMensagem("O campo Nova Senha não deve ser sequencial.")
+        .esperarMensagem("A nova senha deve ter no mínimo 4 caracteres.");
     EXPECT_FALSE(RegrasLogin::trocarSenha(md, "ANA", "errada", "9517", "9517", hoje));
     EXPECT_FALSE(RegrasLogin::trocarSenha(md, "ANA", "4826", "9517", "9518", hoje));
     EXPECT_FALSE(RegrasLogin::trocarSenha(md, "ANA", "4826", "5678", "5678", hoje));

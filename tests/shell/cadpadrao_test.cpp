@@ -119,6 +119,7 @@ TEST_F(Cadastro, IncludeSaveEditDeleteWithTheCodeProposal)
 TEST_F(Cadastro, RequiredFieldsCancelAndInvalidCode)
 {
     auto f = abrir();
+    prompter.esperarMensagem("Existem campo(s) obrigatorio(s) não preenchidos.\rNome").esperarMensagem("Código inválido.");
     tecla(f.get(), Qt::Key_F3);
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(f->cEstadoTabela, 'I');
@@ -142,6 +143,8 @@ TEST_F(Cadastro, ViewLevelCannotIncludeOrSave)
 {
     sql("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME, TES_ATIVO) VALUES (1, 7, 'Água', 'S')");
     md.sUSU_NOME = QStringLiteral("BETO");
+    const QString semAcesso = QStringLiteral("ACESSO NÃO AUTORIZADO!\rUsuário não possui permissão para prosseguir ou acessar esta funcionalidade.\rPara adicionar ou remover privilégios ao usuário, acesse [Menu \"Configurações e Cadastros\" > 21 - Usuários]");
+    prompter.esperarMensagem(semAcesso).esperarMensagem(semAcesso); // including, then saving
     auto f = abrir();
     EXPECT_EQ(f->iPermissao, 1);
     tecla(f.get(), Qt::Key_F3);
@@ -197,6 +200,7 @@ TEST_F(Cadastro, PesquisarFiltersAndReturnsTheChosenRow)
     EXPECT_FALSE(TfrmPesquisar::Pesquisar("Consulta", opcoes, campos, chave, "CADTESTE", {}));
 
     // An empty table says so and returns false.
+    prompter.esperarMensagem("Não há nenhum registro.");
     EXPECT_FALSE(TfrmPesquisar::Pesquisar("Consulta", opcoes, campos, chave, "CADTESTE", "LOJ_CODIGO = :L", {{"L", 5}}));
     EXPECT_EQ(prompter.textos(), QStringList{"Não há nenhum registro."});
 }

@@ -1,36 +1,163 @@
 #include "support/Modal.h"
 
 #include <QApplication>
-#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
-void esperar(std::function<void(QWidget *)> acao, qint64 limite, QString nome = {})
+// Generous: a passing test never waits for it, it only bounds a test that would hang.
+constexpr int kEsperaMs = 30000;
+constexpr int kIntervaloMs = 10;
+
+struct Espera
 {
+    QString nome;                        // empty: any modal widget
+    std::function<void(QWidget *)> acao;
+    QPointer<QWidget> anterior;          // the modal widget up when the wait began
+    QDeadlineTimer prazo;
+    bool ativa = true;
+};
+
+// Waits in the order they were asked for: the first one that fits a dialog takes it.
+std::vector<std::shared_ptr<Espera>> &pendentes()
+{
+    static std::vector<std::shared_ptr<Espera>> lista;
+    return lista;
+}
+
+void encerrar(const std::shared_ptr<Espera> &e)
+{
+    e->ativa = false;
+    auto &lista = pendentes();
+    lista.erase(std::remove(lista.begin(), lista.end(), e), lista.end());
+}
+
+std::string descrever(const Espera &e)
+{
+    return e.nome.isEmpty() ? std::string("the next modal dialog")
+                            : "the modal dialog \"" + e.nome.toStdString() + "\"";
+}
+
+std::string descrever(QWidget *w)
+{
+    return std::string(w->metaObject()->className()) + " \"" + w->objectName().toStdString() + "\" (title \""
+        + w->windowTitle().toStdString() + "\", " + (w->isActiveWindow() ? "active" : "not active") + ")";
+}
+
+// A named wait takes the dialog of that name, even one already up; an unnamed one takes the next
+// modal widget, never the one that was up when the wait began.
+bool serve(const Espera &e, QWidget *m)
+{
+    return e.nome.isEmpty() ? m != e.anterior : m->objectName() == e.nome;
+}
+
+// The keyboard focus is inside the dialog; a dialog with nothing that takes focus only needs to
+// be active.
+bool focoDentro(QWidget *m)
+{
+    if (QWidget *f = QApplication::focusWidget())
+        return f == m || m->isAncestorOf(f);
+    const auto filhos = m->findChildren<QWidget *>();
+    return std::none_of(filhos.begin(), filhos.end(), [m](QWidget *c) {
+        return c->isVisibleTo(m) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+    });
+}
+
+bool pronto(QWidget *m)
+{
+    return m->isVisible() && m->isActiveWindow() && focoDentro(m);
+}
+
+void verificar(const std::shared_ptr<Espera> &e)
+{
+    if (!e->ativa)
+        return;
     QWidget *m = QApplication::activeModalWidget();
-    if (m && m->isVisible() && (nome.isEmpty() || m->objectName() == nome)) {
-        acao(m);
+    if (m && serve(*e, m) && pronto(m)) {
+        const auto &lista = pendentes();
+        const auto primeira = std::find_if(lista.begin(), lista.end(), [m](const auto &o) { return serve(*o, m); });
+        if (primeira != lista.end() && *primeira == e) {
+            encerrar(e);
+            e->acao(m);
+            return;
+        }
+    }
+    // Offscreen there is no window manager: when a dialog closes, nothing hands the activation
+    // back to the modal window below it. Do what a window manager does, only when no window is active.
+    if (m && m->isVisible() && !QApplication::activeWindow())
+        m->activateWindow();
+    if (e->prazo.hasExpired()) {
+        encerrar(e);
+        QWidget *ativa = QApplication::activeWindow();
+        QWidget *foco = QApplication::focusWidget();
+        ADD_FAILURE() << descrever(*e) << " did not come up (active and focused) within " << kEsperaMs / 1000
+                      << " s; modal widget up: " << (m ? descrever(m) : std::string("none"))
+                      << "; active window: " << (ativa ? descrever(ativa) : std::string("none"))
+                      << "; focus: " << (foco ? descrever(foco) : std::string("none"));
+        // Close what is up so the code under test returns instead of waiting for a key forever.
+        if (auto *d = qobject_cast<QDialog *>(m))
+            d->reject();
+        else if (m)
+            m->close();
         return;
     }
-    if (QDateTime::currentMSecsSinceEpoch() > limite)
-        return;
-    QTimer::singleShot(10, [acao, limite, nome] { esperar(acao, limite, nome); });
+    QTimer::singleShot(kIntervaloMs, [e] { verificar(e); });
+}
+
+void esperarModal(const QString &nome, std::function<void(QWidget *)> acao)
+{
+    auto e = std::make_shared<Espera>();
+    e->nome = nome;
+    e->acao = std::move(acao);
+    e->anterior = QApplication::activeModalWidget();
+    e->prazo = QDeadlineTimer(kEsperaMs);
+    pendentes().push_back(e);
+    QTimer::singleShot(kIntervaloMs, [e] { verificar(e); });
 }
 
 } // namespace
 
 void aoAbrirModal(std::function<void(QWidget *)> acao)
 {
-    const qint64 limite = QDateTime::currentMSecsSinceEpoch() + 5000;
-    QTimer::singleShot(10, [acao, limite] { esperar(acao, limite); });
+    esperarModal({}, std::move(acao));
 }
 
 void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao)
 {
-    const qint64 limite = QDateTime::currentMSecsSinceEpoch() + 20000;
-    QTimer::singleShot(10, [acao, limite, nome] { esperar(acao, limite, nome); });
+    esperarModal(nome, std::move(acao));
+}
+
+void verificarModaisPendentes()
+{
+    const auto lista = std::exchange(pendentes(), {});
+    for (const auto &e : lista) {
+        e->ativa = false;
+        ADD_FAILURE() << descrever(*e) << " never came up: the test ended while waiting for it";
+    }
+}
+
+bool esperarAte(const std::function<bool()> &condicao, int ms)
+{
+    const QDeadlineTimer prazo(ms);
+    while (!condicao()) {
+        if (prazo.hasExpired())
+            return condicao();
+        QEventLoop laco;
+        QTimer::singleShot(5, &laco, &QEventLoop::quit);
+        laco.exec();
+    }
+    return true;
 }
 
 void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod)

@@ -1,12 +1,24 @@
 #pragma once
-// Drives the next modal window from a timer: waits until it is up, then runs the action on it.
+// Drives the next modal window from a timer: waits until it is up, active and focused, then runs
+// the action on it. A dialog that never comes fails the test that expected it.
 #include <QWidget>
 #include <functional>
 
-// Runs `acao` on the next active modal widget (polling every 10 ms, up to 5 s).
+// Runs `acao` once on the next modal widget, as soon as it is the active modal widget, its window
+// is active and the keyboard focus is inside it (polled every 10 ms while events are processed).
+// The test fails when no such dialog comes within the wait, or when the test ends first; on a
+// time-out the modal widget that is up instead (if any) is closed so the test does not hang.
 void aoAbrirModal(std::function<void(QWidget *)> acao);
 // The same, for the next modal widget with that object name.
 void aoAbrirModal(const QString &nome, std::function<void(QWidget *)> acao);
+
+// Processes events until `condicao` holds or `ms` milliseconds pass; returns the last result.
+bool esperarAte(const std::function<bool()> &condicao, int ms = 5000);
+
 // Sends a key press to the widget (and its focused child when it has one).
 void tecla(QWidget *w, int key, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void digitar(QWidget *w, const QString &texto);
+
+// Fails the running test for every dialog it expected that never came, and drops them so that
+// nothing reaches into the next test. Called by the shared test main when each test ends.
+void verificarModaisPendentes();

@@ -119,12 +119,14 @@ TEST_F(CountersTest, UnknownOrUnsafeColumnIsRefusedWithAClearMessage)
     for (const QString campo : {"NAO_EXISTE", "VEN_CONTROLE = 0, LOJ_CODIGO", "", "VEN_CONTROLE"}) {
         SCOPED_TRACE(campo.toStdString());
         prompter.limpar();
+        prompter.esperarMensagem(QString("Contador inválido: a tabela CONTROLE não tem a coluna \"%1\".").arg(campo));
         EXPECT_EQ(contadores.GerarControle(1, campo), -1); // VEN_CONTROLE belongs to CONTROLEDATA only
         ASSERT_EQ(prompter.mensagens.size(), 1u);
         EXPECT_EQ(prompter.mensagens[0].texto,
                   QString("Contador inválido: a tabela CONTROLE não tem a coluna \"%1\".").arg(campo));
     }
     prompter.limpar();
+    prompter.esperarMensagem("Contador inválido: a tabela CONTROLEDATA não tem a coluna \"CLI_CODIGO\".");
     EXPECT_EQ(contadores.GerarControleData(1, Dia, "CLI_CODIGO"), -1);
     EXPECT_EQ(contadores.GerarControleData(1, QDate(), "VEN_CONTROLE"), -1) << "no cash date";
     EXPECT_EQ(valorGravado("CONTROLE", "PRV_CONTROLE"), -1) << "nothing written";

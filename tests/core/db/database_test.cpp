@@ -62,6 +62,8 @@ TEST_F(DatabaseTest, ResultCodesForDuplicateKeyAndSyntaxError)
     EXPECT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (:ID)", 3, 1, {{"ID", 7}}), TMDDatabase::rsChaveDuplicada);
     EXPECT_TRUE(prompter.mensagens.empty()) << "duplicate key is silent";
 
+    prompter.esperarMensagemContendo("-SQL error code = -204\n-Table unknown\n-TABELA_QUE_NAO_EXISTE\n")
+        .esperarMensagemContendo("-SQL error code = -104\n-Token unknown - line 1, column 1\n-SELEC");
     EXPECT_EQ(md.ExecutarSQL("INSERT INTO TABELA_QUE_NAO_EXISTE VALUES (1)", 3, 1), TMDDatabase::rsErro);
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     ASSERT_EQ(logErros.size(), 1);
@@ -77,6 +79,9 @@ TEST_F(DatabaseTest, ResultCodesForDuplicateKeyAndSyntaxError)
 
 TEST_F(DatabaseTest, InvalidArgumentsAreRefusedWithTheirMessages)
 {
+    prompter.esperarMensagem("Parâmetro TRANSACAO inválido.")
+        .esperarMensagem("Parâmetro Inválido:\r ComponenteTransacao, função ExecutarSQL.")
+        .esperarMensagem("Parâmetro Inválido:\r   ComponenteTransacao, procedimento CriarDataSet.");
     EXPECT_EQ(md.ExecutarSQL("SELECT 1 FROM RDB$DATABASE", 4, 1), TMDDatabase::rsErro);
     EXPECT_EQ(md.ExecutarSQL("SELECT 1 FROM RDB$DATABASE", 0, 7), TMDDatabase::rsErro);
     DataSetPtr ds;
@@ -96,6 +101,7 @@ TEST_F(DatabaseTest, LockConflictBetweenComponentsIsQuietResultThree)
     EXPECT_TRUE(prompter.mensagens.empty()) << "a lock conflict shows no box";
 
     // Another component asking for the same lock is refused, with the message when asked.
+    prompter.esperarMensagem("Registro bloqueado.");
     EXPECT_FALSE(md.TravaRegistro("ITEM_TESTE", "ID = ID", "ID = :ID", true, 6, {{"ID", 1}}));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_EQ(prompter.mensagens[0].texto, "Registro bloqueado.");
@@ -168,6 +174,7 @@ TEST_F(DatabaseTest, EmptyResultReadsAsZeroAndLocateMoves)
     EXPECT_TRUE(ds->Locate("NOME", {"ítem 2"}, true));
     EXPECT_EQ(ds->FieldByName("ID").asInteger(), 2);
     EXPECT_FALSE(ds->Locate("NOME", {"ítem 2"}, false));
+    prompter.esperarMensagemContendo("-SQL error code = -206\n-Column unknown\n-LOJ_CODIGO\n");
     EXPECT_EQ(md.MaxCodigo(0, "ID", "ITEM_TESTE"), 0) << "no LOJ_CODIGO column: the error gives 0";
 }
 
@@ -208,6 +215,7 @@ TEST_F(DatabaseTest, ScriptRunsInOneGoAndStopsAtFirstError)
     EXPECT_TRUE(Untfuncoes::VeriExisRegiBD(md, "ITEM_TESTE", "", 1));
     EXPECT_FALSE(Untfuncoes::VeriExisRegiBD(md, "ITEM_TESTE", "ID = :ID", 1, {{"ID", 3}}))
         << "the rolled-back script left nothing";
+    prompter.esperarMensagemContendo("-SQL error code = -204\n-Table unknown\n-NAO_EXISTE\n");
     EXPECT_THROW(Untfuncoes::ExecSQLRaiseExcp(md, "DELETE FROM NAO_EXISTE", 3, 1), std::runtime_error);
     EXPECT_EQ(TMDDatabase::FloatToStrSGBD(Currency::fromRaw(-12345)), "-1.2345");
 }

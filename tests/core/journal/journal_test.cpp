@@ -163,6 +163,7 @@ TEST_F(JournalTest, AnAlteredOrDamagedJournalIsRefused)
         SCOPED_TRACE(nome);
         gravarBruto(arquivo(), bytes);
         prompter.limpar();
+        prompter.esperarMensagem(Alterado);
         tDadosControleOperacao d;
         EXPECT_FALSE(journal.CarregarDadosControleOperacao(d));
         ASSERT_EQ(prompter.mensagens.size(), 1u);
@@ -182,6 +183,7 @@ TEST_F(JournalTest, AHalfWrittenTemporaryFileIsNeverTakenForTheJournal)
     gravarBruto(arquivo() + ".tmp", completo.left(completo.size() / 2));
     EXPECT_FALSE(journal.ExisteControleOperacao());
     tDadosControleOperacao d;
+    prompter.esperarMensagem(Alterado);
     EXPECT_FALSE(journal.CarregarDadosControleOperacao(d));
 
     // A crash while a later step was being written: the earlier journal is still whole and valid.
@@ -218,6 +220,8 @@ TEST_F(JournalTest, AFailedWriteIsReported)
     const QString bloqueio = pasta.path() + "/bloqueio";
     gravarBruto(bloqueio, "x");
     id.sPathDados = bloqueio + "/terminal/";
+    prompter.esperarMensagem("Erro na gravação do arquivo na função GravarControlepOperacaoCancelamento: " + bloqueio
+                             + "/terminal/ControleOperacao.TXT");
     EXPECT_FALSE(journal.GravarControlepOperacaoCancelamento(3, "S", 1, QDate(2026, 5, 14), 77, 1, "GERENTE", "1"));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_EQ(prompter.mensagens[0].texto, "Erro na gravação do arquivo na função GravarControlepOperacaoCancelamento: "

@@ -110,6 +110,7 @@ TEST_F(DbLogsTest, DatabaseHooksWriteTheErrorLogAndTheSwitchableTransactionLog)
     EXPECT_TRUE(l[1].endsWith("Log_Banco CancelarTransacao componente 2"));
 
     prompter.limpar();
+    prompter.esperarMensagemContendo("-Table unknown\n-TABELA_QUE_NAO_EXISTE\n");
     EXPECT_EQ(t.banco.ExecutarSQL("INSERT INTO TABELA_QUE_NAO_EXISTE VALUES (1)", 3, 1), TMDDatabase::rsErro);
     ASSERT_EQ(t.geral().size(), 1);
     EXPECT_TRUE(t.geral()[0].contains("Erro ao executar a função ExecutarSQL. Msg: "));

@@ -115,6 +115,10 @@ TEST_F(CupomTeste, AMissingRegistrationFileKeepsTheItemAndTellsSupport)
 {
     ASSERT_TRUE(AbrirCupom(2, QString(), QStringLiteral("0"), QString(), QString()));
     QFile::remove(ArquivoECFIni());
+    // The check runs before the item and again before the cancellation.
+    const QString semRegistro = QStringLiteral(
+        "OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao suporte para registrar o ECF neste PDV.");
+    prompter->esperarMensagem(semRegistro).esperarMensagem(semRegistro);
     EXPECT_TRUE(RegistrarItem(2, "10", "X", "18,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1))
         << logECF().toStdString();
     EXPECT_TRUE(prompter->contem("Arquivo ECF.INI não encontrado. Solicite ao suporte para registrar o ECF neste PDV."));

@@ -17,6 +17,7 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
 {
     registrarImpressora();
     bool aberto = true;
+    prompter->esperarMensagem("O dia não está aberto na impressora fiscal.");
     ASSERT_TRUE(ValidarDiaOperante(2, true, aberto, false));
     EXPECT_FALSE(aberto);
     EXPECT_TRUE(prompter->contem("O dia não está aberto na impressora fiscal."));
@@ -40,6 +41,7 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
     ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
                                Currency(3), nullptr, via, false, false));
     prompter->limpar();
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z.");
     EXPECT_FALSE(ValidarReducaoZemitida(2));
     EXPECT_EQ(prompter->textos(),
               QStringList{"OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."});
@@ -62,6 +64,9 @@ TEST_F(DiaTeste, ADayLeftOpenPastItsDateLeavesAZReductionPending)
     // and no fiscal operation passes the clock check on such a printer
     registrarImpressora();
     QString serie, data;
+    prompter->esperarMensagemContendo(QStringLiteral("e a impressora fiscal (")
+                                      + QDate::currentDate().addDays(1).toString("dd/MM/yyyy")
+                                      + QStringLiteral(" 03:00:0"));
     EXPECT_FALSE(ValidarECF(2, serie, data, true, false, true, false));
 }
 

@@ -64,6 +64,7 @@ TEST_F(ErrosTeste, TheFiscalMenuKeyRefusesWhileACouponIsOpen)
     ASSERT_TRUE(Untecf::AbrirCupom(2, {}, "0", {}, {}));
     md->gb_ExibMenuFisc = true;
     Untecf::InstalarServicosECF();
+    prompter->esperarMensagem("Documento fiscal aberto.");
     ASSERT_TRUE(Untfuncoes::MenuFiscal()); // the shell reaches the facade's fiscal menu
     EXPECT_EQ(prompter->textos(), QStringList{"Documento fiscal aberto."});
     ASSERT_TRUE(Untecf::CancelarCupom(2, true, "0", true, true));
@@ -74,6 +75,7 @@ TEST_F(ErrosTeste, TheFiscalMenuOfTheRulesInForceOpensOrTellsItIsNotInThisBuild)
     Untecf::InstalarServicosECF();
     md->gb_ExibMenuFisc = true;
     md->iECF = 0; // no printer: no document can be open
+    prompter->esperarMensagem("O Menu Fiscal não está disponível nesta versão do sistema.");
     Untfuncoes::MenuFiscal();
     EXPECT_EQ(prompter->textos(), QStringList{"O Menu Fiscal não está disponível nesta versão do sistema."});
 

@@ -114,6 +114,17 @@ TEST_F(RegistrosTeste, PaymentsOfACancelledCouponAreMarkedRefunded)
 TEST_F(RegistrosTeste, AFailedPrinterReadingRecordsNothing)
 {
     simular("ligada", "0");
+    // The driver waits three times for the printer to come back, then gives up.
+    const QString verificando = QStringLiteral("Aguarde, verificando a impressora...");
+    const QString continua = QStringLiteral("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por "
+                                            "favor, verifique se ela está ligada, on-line e o cabo de dados dela.");
+    prompter->esperarMensagem(QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
+                                             "verifique se ela está ligada, on-line e o cabo de dados dela."))
+        .esperarMensagem(verificando)
+        .esperarMensagem(continua)
+        .esperarMensagem(verificando)
+        .esperarMensagem(continua)
+        .esperarMensagem(verificando);
     EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", "000009", "1"));
     simular("ligada", "1");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);

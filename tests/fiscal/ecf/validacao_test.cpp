@@ -42,6 +42,7 @@ TEST_F(ValidacaoTeste, APrinterClockMoreThanSixtyMinutesAwayIsRefused)
 {
     registrarImpressora();
     simular("relogio_parado", relogio(61 * 60 + 30));
+    prompter->esperarMensagemContendo("OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador (");
     EXPECT_FALSE(validar(false));
     ASSERT_EQ(prompter->mensagens.size(), 1u);
     EXPECT_EQ(prompter->mensagens[0].titulo, "ATENÇÃO");
@@ -62,10 +63,11 @@ TEST_F(ValidacaoTeste, AMovementDateOtherThanTheCashDateIsRefusedAndStored)
     registrarImpressora();
     ASSERT_TRUE(LeituraX(2)); // the printer's day is today
     md->dCAI_DATA = QDate::currentDate().addDays(-1);
-    EXPECT_FALSE(validar());
     const QString esperado = "OPERAÇÃO NÃO REALIZADA. A data do caixa (" + md->dCAI_DATA.toString("dd/MM/yyyy")
                              + ") está diferente da data de mov. da imp. fiscal ("
                              + QDate::currentDate().toString("dd/MM/yyyy") + ").";
+    prompter->esperarMensagem(esperado);
+    EXPECT_FALSE(validar());
     EXPECT_TRUE(prompter->textos().contains(esperado)) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(md->dtDataMovimentoECF.date(), QDate::currentDate());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADECF WHERE ECF_DATAMOVIMENTO = CURRENT_DATE"), 1);
@@ -75,6 +77,8 @@ TEST_F(ValidacaoTeste, NoMovementOnADayAfterTheCashDateAsksToCloseTheCashDay)
 {
     registrarImpressora();
     md->dCAI_DATA = QDate::currentDate().addDays(-1);
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia " + md->dCAI_DATA.toString("dd/MM/yyyy")
+                              + " e uma abertura de caixa para o dia " + QDate::currentDate().toString("dd/MM/yyyy") + ".");
     EXPECT_FALSE(validar());
     EXPECT_TRUE(prompter->contem("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia "
                                  + md->dCAI_DATA.toString("dd/MM/yyyy") + " e uma abertura de caixa para o dia "
@@ -90,6 +94,7 @@ TEST_F(ValidacaoTeste, NoMovementOnADayAfterTheCashDateAsksToCloseTheCashDay)
 TEST_F(ValidacaoTeste, ASwappedPrinterIsRefusedExceptForTheFiscalMenuReadings)
 {
     registrar("BE9999999OUTRA000009", gtImpressora());
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O número de série registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar());
     EXPECT_TRUE(prompter->contem("OPERAÇÃO NÃO REALIZADA. O número de série registrado não confere com o da impressora fiscal."));
     prompter->limpar();
@@ -106,6 +111,7 @@ TEST_F(ValidacaoTeste, ASwappedPrinterIsRefusedExceptForTheFiscalMenuReadings)
 TEST_F(ValidacaoTeste, ATamperedGrandTotalThatTheStoredZDataCannotRebuildIsRefused)
 {
     registrar(serieImpressora(), "999,99");
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar());
     EXPECT_TRUE(prompter->contem(
         "OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal."));
@@ -119,11 +125,13 @@ TEST_F(ValidacaoTeste, AFileWrittenInPlainOrMissingIsRefused)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write((serieImpressora().leftJustified(20) + gtImpressora()).toLatin1() + "\r\n");
     f.close();
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O número de série registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar());
     EXPECT_TRUE(prompter->contem("O número de série registrado não confere com o da impressora fiscal."));
 
     prompter->limpar();
     QFile::remove(ArquivoECFIni());
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV.");
     EXPECT_FALSE(validar(false, true)); // not even the fiscal menu passes without a registration
     EXPECT_TRUE(prompter->contem(
         "OPERAÇÃO NÃO REALIZADA. ECF não registrado. Solicite ao suporte para registrar o ECF neste PDV."));
@@ -161,6 +169,7 @@ TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLower
     // unmarked, the same difference is refused
     executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'N' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
     prompter->limpar();
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar(false));
     EXPECT_TRUE(prompter->contem("O totalizador geral registrado não confere com o da impressora fiscal."));
 }
@@ -193,6 +202,9 @@ TEST_F(ValidacaoTeste, TenUnsentZFilesBlockSalesButNotTheFiscalMenu)
     for (int i = 1; i <= 10; ++i)
         executar("INSERT INTO ARQMAGM (LOJ_CODIGO, ARM_CONTROLE, ARM_NUMSERIE, ARM_CRZ) VALUES (1, :I, :S, :I)",
                  {{"I", i}, {"S", serieImpressora()}});
+    prompter->esperarMensagem("SISTEMA BLOQUEADO POR FALTA DE ENVIO DOS ARQUIVOS DE REDUÇÃO Z. HÁ 10 ARQUIVO(S) COM "
+                              "INFORMAÇÕA(ES) DA REDUÇÃO Z DO PAF-ECF PENDENTE(S) DE TRANSMISSÃO AO FISCO. O CONTRIBUINTE "
+                              "PODE TRANSMITIR OS ARQUIVOS PELO MENU FISCAL POR MEIO DO COMANDO ‘Envio ao FISCO-REDUÇÃO Z’.");
     EXPECT_FALSE(validar(false));
     EXPECT_TRUE(prompter->textos().join('|').contains("SISTEMA BLOQUEADO POR FALTA DE ENVIO DOS ARQUIVOS DE REDUÇÃO Z. HÁ 10"));
     prompter->limpar();
@@ -202,6 +214,7 @@ TEST_F(ValidacaoTeste, TenUnsentZFilesBlockSalesButNotTheFiscalMenu)
 TEST_F(ValidacaoTeste, AFailedValidationAsksToTryAgainBeforeAFiscalOperation)
 {
     registrar("OUTRA", gtImpressora());
+    prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O número de série registrado não confere com o da impressora fiscal.");
     prompter->responder(false, "Deseja tentar novamente?");
     QString coo;
     EXPECT_FALSE(Sangria(2, "10,00", coo));

@@ -84,6 +84,9 @@ TEST_F(Balcao, FirstItemOpensTheFiscalSaleAndEachItemIsJournalledBeforeThePrinte
 TEST_F(Balcao, RefusedProductAndQuantityLeaveNoSaleAndNoItem)
 {
     fiscal(true);
+    prompter->esperarMensagem("Produto não cadastrado.")
+        .esperarMensagem("Quantidade inválida.")
+        .esperarMensagem("Este produto não permite quantidade fracionada.");
     EXPECT_FALSE(lancar("999"));
     EXPECT_TRUE(prompter->contem("Produto não cadastrado."));
     EXPECT_FALSE(lancar("1", "0"));
@@ -103,6 +106,10 @@ TEST_F(Balcao, FailedRegistrationKeepsTheJournalAndInsertsNothing)
     // The printer runs out of paper in the middle of the sale.
     simular("papel", "fim");
     prompter->limpar();
+    // The driver waits three rounds for a new roll, then gives up.
+    for (int i = 0; i < 3; ++i)
+        prompter->esperarMensagem("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.")
+            .esperarMensagem("Aguarde, verificando a impressora...");
     EXPECT_FALSE(lancar("2"));
     EXPECT_TRUE(md->ExisteControleOperacao());
     Untmd::tDadosControleOperacao d;
@@ -171,6 +178,7 @@ TEST_F(Balcao, MandatoryObservationIsDemandedAfterTheItem)
     // Without the observation screen the launch reports the item unfinished.
     md->aoLancarObservacao = nullptr;
     prompter->limpar();
+    prompter->esperarMensagem("Tela de observações indisponível neste terminal.");
     EXPECT_FALSE(lancar("1", "1", "TS"));
     EXPECT_TRUE(prompter->contem("Tela de observações indisponível neste terminal."));
 }
@@ -179,6 +187,8 @@ TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
 {
     definirConfig("CFG_BALTRPPORLANCTO", "S");
     prompter->limpar();
+    prompter->esperarMensagem("Envio de itens à produção indisponível neste terminal. Os itens lançados não foram enviados "
+                              "à produção.");
     EXPECT_FALSE(lancar("1"));
     EXPECT_TRUE(prompter->contem("Os itens lançados não foram enviados à produção."));
     EXPECT_EQ(md->cdsVendaItem.RecordCount(), 1); // the item itself is in the sale

@@ -79,6 +79,7 @@ TEST_F(PreVenda, ImportedIntoAFiscalCounterSaleWithItsObservation)
 
     // A pre-sale without items cannot be imported.
     prompter->limpar();
+    prompter->esperarMensagem("Não há item para ser importado.");
     EXPECT_FALSE(TMDPreVenda::instancia().ImportarPreVenda(prv + 100, 1, false));
     EXPECT_TRUE(prompter->contem("Não há item para ser importado."));
 }
@@ -99,6 +100,7 @@ TEST_F(PreVenda, CancelledAndExpiredPreSales)
     const int ontem = preVendaGravada();
     executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-3)}, {"P", velha}});
     executar("UPDATE PREVENDA SET CAI_DATA = :D WHERE PRV_CONTROLE = :P", {{"D", md->dCAI_DATA.addDays(-1)}, {"P", ontem}});
+    prompter->esperarMensagem("Aguarde, cancelando pré-vendas...");
     ASSERT_TRUE(pv.CancelarPreVendaDatasAnteriores(md->dCAI_DATA.addDays(-2), false))
         << prompter->textos().join('|').toStdString();
     EXPECT_EQ(ler("SELECT PRV_SITUACAO FROM PREVENDA WHERE PRV_CONTROLE = :P", {{"P", velha}}).asString(), "C");
@@ -167,6 +169,7 @@ TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
 
     // A cashier is refused and the operator gives up: nothing changes.
     prompter->autorizar("BETO", "7391").cancelarAutorizacao();
+    prompter->esperarMensagem("Este usuário não é gerente.");
     EXPECT_FALSE(CancelamentoCupomBalcao::Cancelar(ultima, false, supervisor()));
     EXPECT_TRUE(prompter->contem("Este usuário não é gerente."));
     EXPECT_EQ(situacao(ven), "F");
@@ -179,6 +182,7 @@ TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
     EXPECT_FALSE(md->ExisteControleOperacao());
 
     prompter->limpar();
+    prompter->esperarMensagem("Cupom já cancelado.");
     EXPECT_FALSE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
     EXPECT_TRUE(prompter->contem("Cupom já cancelado."));
 }
@@ -186,6 +190,7 @@ TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
 TEST_F(Cancelamento, ChecksOfTheLastSale)
 {
     UltimaVendaBalcao ultima;
+    prompter->esperarMensagem("Nenhuma venda realizada.");
     EXPECT_FALSE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
     EXPECT_TRUE(prompter->contem("Nenhuma venda realizada."));
 
@@ -203,6 +208,8 @@ TEST_F(Cancelamento, ChecksOfTheLastSale)
              "VALUES (1, :D, :V, 1, 1, 1, 11)",
              {{"D", md->dCAI_DATA}, {"V", ven}});
     prompter->limpar();
+    prompter->esperarMensagem("Não é possível cancelar a última venda, pois foi feita com transação TEF. Para cancelar a "
+                              "transação TEF, entre no módulo administrativo.");
     EXPECT_FALSE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr));
     EXPECT_TRUE(prompter->contem("Não é possível cancelar a última venda, pois foi feita com transação TEF."));
     executar("DELETE FROM VENDAFINALTEF");

@@ -79,6 +79,7 @@ TEST_F(ConsultasTest, NfceRejeitadasImpedemNovaVenda)
             EXPECT_TRUE(md.ConsultarSituacaoUltimaVendaPDV(Dia, 1));
     }
     EXPECT_TRUE(md.ConsultarSituacaoUltimaVendaPDV(Dia, 2));
+    prompter.esperarMensagem("Não é possível iniciar uma nova venda porque existem mais que 5 NFC-e rejeitadas.");
     EXPECT_FALSE(md.ConsultarSituacaoUltimaVendaPDV(Dia, 1));
     EXPECT_TRUE(prompter.contem("Não é possível iniciar uma nova venda porque existem mais que 5 NFC-e rejeitadas."));
 }

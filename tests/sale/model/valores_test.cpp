@@ -99,6 +99,7 @@ TEST_F(ValoresTest, ArredondamentoParaDoacao)
     EXPECT_TRUE(Untfuncoes::CalcularProjetoArredondar(false, true, doacao, total));
     EXPECT_EQ(doacao, c("0.03"));
     // A second rounding is refused.
+    prompter.esperarMensagem("Esta venda já foi arredondada.");
     EXPECT_FALSE(Untfuncoes::CalcularProjetoArredondar(false, true, doacao, total));
     EXPECT_TRUE(prompter.contem("Esta venda já foi arredondada."));
     EXPECT_TRUE(prompter.semRespostasPendentes());
@@ -204,6 +205,8 @@ TEST_F(ValoresTest, TrocoAcimaDoMaximo)
             prompter.autorizar("GERENTE", "1");
         else if (k.autorizacao == 0)
             prompter.cancelarAutorizacao();
+        if (k.pergunta < 0 && !k.resultado)
+            prompter.esperarMensagem(texto);
         EXPECT_EQ(md.PermitirTroco(c(k.troco), k.tela), k.resultado);
         EXPECT_TRUE(prompter.semRespostasPendentes());
         if (k.pergunta < 0 && !k.resultado)
@@ -213,6 +216,7 @@ TEST_F(ValoresTest, TrocoAcimaDoMaximo)
     definirConfig("CFG_TROCOMAX", "0");
     md.aoValorEmCaixa = [] { return Currency(20); };
     prompter.limpar();
+    prompter.esperarMensagem("Não há valor em caixa para dar troco de R$ 20,50.");
     EXPECT_FALSE(md.PermitirTroco(c("20.5"), "D"));
     EXPECT_TRUE(prompter.contem("Não há valor em caixa para dar troco de R$ 20,50."));
     EXPECT_TRUE(md.PermitirTroco(Currency(20), "D"));
@@ -224,6 +228,8 @@ TEST_F(ValoresTest, QuantidadeESubtotal)
     Currency q;
     EXPECT_TRUE(md.ValidarQtdeLancto(q, "1,5"));
     EXPECT_EQ(q, c("1.5"));
+    // Both a text that is no number and a zero quantity are refused with the same words.
+    prompter.esperarMensagem("Quantidade inválida.").esperarMensagem("Quantidade inválida.");
     EXPECT_FALSE(md.ValidarQtdeLancto(q, "abc"));
     EXPECT_TRUE(prompter.contem("Quantidade inválida."));
     EXPECT_FALSE(md.ValidarQtdeMinimaLancto(Currency(), Currency()));
@@ -237,6 +243,7 @@ TEST_F(ValoresTest, QuantidadeESubtotal)
     definirConfig("CFG_LIMITESUBTOTAL", "1000");
     EXPECT_TRUE(md.ValidarSubTotalProdLancto(Currency(1000)));
     prompter.limpar();
+    prompter.esperarMensagem("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 1.000,00.");
     EXPECT_FALSE(md.ValidarSubTotalProdLancto(c("1000.01")));
     EXPECT_EQ(prompter.textos(), QStringList{"Não é permitido esse lançamento, pois o subtotal é superior a  R$ 1.000,00."});
     EXPECT_TRUE(prompter.semRespostasPendentes());

@@ -41,6 +41,7 @@ TEST_F(VendaTest, VendaLancadaTotalizadaEfetivadaELidaDasTabelas)
     const int ven = vendaComTresItens();
     // A code nobody registered and an inactive product are refused with their messages.
     executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO) VALUES (1, 4, 'Suco', 'UN', 'N')");
+    prompter.esperarMensagem("Produto não cadastrado.").esperarMensagem("Produto indisponível.");
     EXPECT_FALSE(lancar("999"));
     EXPECT_TRUE(prompter.contem("Produto não cadastrado."));
     EXPECT_FALSE(lancar("4"));
@@ -146,6 +147,7 @@ TEST_F(VendaTest, FalhaAoGravarNaoAlteraBancoNemVenda)
     const int pendentesItens = md.cdsVendaItem.ChangeCount();
     const int pendentesVenda = md.cdsVenda.ChangeCount();
 
+    prompter.esperarMensagem("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
     EXPECT_FALSE(md.EfetivarVenda("D", Currency(10)));
     EXPECT_TRUE(prompter.contem("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
     EXPECT_FALSE(md.TransacaoAberta(TMDDatabase::ibtPrincipal));
@@ -203,6 +205,7 @@ TEST_F(VendaTest, UmaVendaAbertaPorVez)
 {
     const int ven = abrirVendaBalcao();
     ASSERT_GT(ven, 0);
+    prompter.esperarMensagem("Já existe uma venda em andamento neste terminal.");
     EXPECT_EQ(abrirVendaBalcao(), 0);
     EXPECT_TRUE(prompter.contem("Já existe uma venda em andamento neste terminal."));
     EXPECT_EQ(md.cdsVenda.FieldByName("VEN_CONTROLE").asInteger(), ven);
@@ -231,6 +234,9 @@ TEST_F(VendaTest, DialogosSemTelaRegistradaAvisam)
     // A product with a sub-product needs the choice screen.
     executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_CODIGOPRINCIPAL) "
              "VALUES (1, 10, 'Café grande', 'UN', 'S', 2)");
+    prompter.esperarMensagem("Escolha de subproduto indisponível nesta tela.")
+        .esperarMensagem("Tela de observações indisponível neste terminal.")
+        .esperarMensagem("Consulta de alíquota indisponível neste terminal.");
     EXPECT_FALSE(lancar("2"));
     EXPECT_TRUE(prompter.contem("Escolha de subproduto indisponível nesta tela."));
     md.aoEscolherSubProduto = [](int, const QString &, int &escolhido) { escolhido = 1; return true; };
@@ -265,6 +271,8 @@ TEST_F(VendaTest, RestricaoDeHorarioPedeSupervisorUmaVez)
     // Outside: the question, then a supervisor; once allowed, the whole sale is released.
     const QString pergunta = "Este produto(1) está restrito para este horário. Gostaria de vender mesmo assim?";
     prompter.responder(false, pergunta);
+    prompter.esperarMensagem("Autorização de supervisor indisponível neste terminal.")
+        .esperarMensagem("Todos os produtos restritos foram liberados para esta venda.");
     EXPECT_FALSE(md.ValiRestHoraProd(1, 1, false));
     prompter.responder(true, pergunta);
     EXPECT_FALSE(md.ValiRestHoraProd(1, 1, false));

@@ -74,6 +74,9 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     ASSERT_GE(a.operadorIndice, 0);
     a.ccyFundoInicial = Currency(150);
     prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
+    prompter.esperarMensagem(QStringLiteral("Aguarde, abrindo o dia no ECF..."))
+        .esperarMensagem(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para "
+                                        "acesso do operador de caixa."));
     ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
 
     bool pendente = true;

@@ -27,6 +27,11 @@ TEST_F(BematechTest, AMissingLibraryGivesItsMessageAndFalse)
     Recarregar recarregar;
     ScriptedPrompter prompter;
     QTemporaryDir vazia;
+    // dlopen's own words follow the library's path.
+    prompter.esperarMensagemContendo(QStringLiteral("Erro ao carregar a Bemafi32.dll [Bematech_FI_LeituraX:") + vazia.path()
+                                     + QStringLiteral("/BemaFI32.so: "))
+        .esperarMensagemContendo(QStringLiteral("Erro ao carregar a Bemafi32.dll [Bematech_FI_NumeroCupom:") + vazia.path()
+                                 + QStringLiteral("/BemaFI32.so: "));
     EXPECT_FALSE(BematechDll.CarregarDLL(vazia.path() + QStringLiteral("/BemaFI32.so"),
                                          vazia.path() + QStringLiteral("/BemaMFD2.so")));
     EXPECT_FALSE(Bem1_LeituraX());
@@ -55,6 +60,8 @@ TEST_F(BematechTest, AMissingEntryGivesItsMessageAndFalse)
     // a library that exports none of the printer commands
     const QString outra = pastaPlataforma() + QStringLiteral("/BemaMFD2.so");
     ASSERT_TRUE(BematechDll.CarregarDLL(outra, outra));
+    prompter.esperarMensagem(QStringLiteral("Erro ao carregar a Bemafi32.dll [Bematech_FI_AbreCupom:função não encontrada em ")
+                             + outra + QStringLiteral("]. "));
     EXPECT_FALSE(Bem1_AbrirCupom(QString()));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_TRUE(prompter.mensagens[0].texto.startsWith(QStringLiteral("Erro ao carregar a Bemafi32.dll [Bematech_FI_AbreCupom:")))

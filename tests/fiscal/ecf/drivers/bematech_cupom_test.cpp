@@ -132,6 +132,9 @@ TEST_F(BematechTest, ARefusedPaymentIsRetriedAloneAfterTheOperatorsYes)
 
     const QList<tFinalizadores> pagamentos = {pagamento("Dinheiro", 500), pagamento("Cartao", 500),
                                                       pagamento("Dinheiro", 200)};
+    prompter.esperarMensagem(QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
+                                            "verifique se ela está ligada, on-line e o cabo de dados dela."))
+        .esperarMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
     ASSERT_TRUE(Bem1_FinalizarCupom(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"),
                                     QStringLiteral("$"), QStringLiteral("0,00"), pagamentos, {}, false, false));
     ASSERT_EQ(r07.size(), 3u);
@@ -157,6 +160,8 @@ TEST_F(BematechTest, ItemAndCouponCancellation)
     EXPECT_EQ(numero(subtotal), 1300);
 
     // an item that does not exist: refused with the printer's reason
+    prompter.esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 2 ST2 = 4\rRetorno em Status 1:\r"
+                                            "Cupom aberto.\rRetorno em Status 2:\rCancelamento não permitido.\r"));
     EXPECT_FALSE(Bem1_CancelarItem(QStringLiteral("9")));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_TRUE(prompter.mensagens[0].texto.startsWith(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\r")));
@@ -182,6 +187,7 @@ TEST_F(BematechTest, AnUnknownTaxRateGetsItsOwnWarning)
 {
     ScriptedPrompter prompter;
     ASSERT_TRUE(Bem1_AbrirCupom(QString()));
+    prompter.esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rAlíquota não programada no ECF: 2500"));
     EXPECT_FALSE(Bem1_RegistrarItem(QStringLiteral("1"), QStringLiteral("ITEM"), QStringLiteral("2500"), QStringLiteral("1"),
                                     QStringLiteral("1,00"), QString(), QString(), QStringLiteral("01"), QString()));
     ASSERT_EQ(prompter.mensagens.size(), 1u);

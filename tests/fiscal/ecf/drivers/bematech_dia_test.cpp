@@ -83,6 +83,8 @@ TEST_F(BematechTest, ASecondReductionOfTheSameDayIsRefused)
     ScriptedPrompter prompter;
     ASSERT_TRUE(Bem1_AberturaDoDia(QStringLiteral("0,00"), QStringLiteral("Dinheiro")));
     ASSERT_TRUE(Bem1_ReducaoZ(QString()));
+    prompter.esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1\rRetorno em Status 2:\r"
+                                            "Comando não executado.\r"));
     EXPECT_FALSE(Bem1_ReducaoZ(QString()));
     ASSERT_EQ(prompter.mensagens.size(), 1u);
     EXPECT_TRUE(prompter.mensagens[0].texto.contains(QStringLiteral("Comando não executado.")));

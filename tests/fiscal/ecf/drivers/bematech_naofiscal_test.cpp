@@ -102,6 +102,7 @@ TEST_F(BematechTest, PaperOutDuringACardTransactionIsToldInItsDialog)
     DriverAmbiente::instancia().bloquearEntrada = [&](bool b) { bloqueios.push_back(b); };
     ASSERT_TRUE(Bem1_AbrirCupom(QString()));
     ASSERT_EQ(controle("papel", "fim"), 1);
+    prompter.esperarMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
     EXPECT_FALSE(Bem1_TotalizarCupom(QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00")));
     ASSERT_EQ(naTef.size(), 1);
     EXPECT_TRUE(naTef[0].startsWith(QStringLiteral("Impressora fiscal SEM PAPEL.")));

@@ -12,6 +12,7 @@ const QString kDesligada = QStringLiteral("Impressora fiscal desligada ou off-li
                                           "verifique se ela está ligada, on-line e o cabo de dados dela.");
 const QString kContinua = QStringLiteral("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). "
                                          "Por favor, verifique se ela está ligada, on-line e o cabo de dados dela.");
+const QString kVerificando = QStringLiteral("Aguarde, verificando a impressora...");
 
 // The operator puts a new roll in when the paper notice shows up, then presses OK.
 class OperadorTrocaBobina : public ScriptedPrompter
@@ -47,6 +48,7 @@ TEST_F(BematechTest, PaperOutDuringAnItemIsRecoveredAndTheItemRegisteredOnce)
     ASSERT_TRUE(item("1"));
 
     ASSERT_EQ(controle("papel", "fim"), 1);
+    prompter.esperarMensagem(kSemPapel).esperarMensagem(kVerificando);
     EXPECT_FALSE(item("2"));
     EXPECT_EQ(contar(prompter, kSemPapel), 1);
     EXPECT_TRUE(md->bECFRestaurouErro) << "the paper came back during the wait";
@@ -69,6 +71,8 @@ TEST_F(BematechTest, PaperThatNeverComesBackEndsAfterThreeRounds)
     ScriptedPrompter prompter;
     ASSERT_TRUE(Bem1_AbrirCupom(QString()));
     ASSERT_EQ(controle("papel", "fim"), 1);
+    for (int i = 0; i < 3; ++i)
+        prompter.esperarMensagem(kSemPapel).esperarMensagem(kVerificando);
     EXPECT_FALSE(item("1"));
     EXPECT_EQ(contar(prompter, kSemPapel), 3);
     EXPECT_EQ(std::count(esperas.begin(), esperas.end(), 15000), 2);
@@ -82,6 +86,8 @@ TEST_F(BematechTest, PaperOutWithoutMessagesOrInTefHomologationRunsNoWait)
     md->gb_SISTHMLGTEF = true;
     ASSERT_TRUE(Bem1_AbrirCupom(QString()));
     ASSERT_EQ(controle("papel", "fim"), 1);
+    prompter.esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 130 ST2 = 0\rRetorno em Status 1:\r"
+                                            "Fim de papel.\rCupom aberto.\r"));
     EXPECT_FALSE(item("1"));
     EXPECT_TRUE(esperas.empty());
     EXPECT_EQ(contar(prompter, kSemPapel), 0);
@@ -93,6 +99,9 @@ TEST_F(BematechTest, AnOfflinePrinterIsWaitedForThreeTimesThenGivenUp)
 {
     ScriptedPrompter prompter;
     ASSERT_EQ(controle("ligada", "0"), 1);
+    prompter.esperarMensagem(kDesligada).esperarMensagem(kVerificando);
+    prompter.esperarMensagem(kContinua).esperarMensagem(kVerificando);
+    prompter.esperarMensagem(kContinua).esperarMensagem(kVerificando);
     EXPECT_FALSE(Bem1_LeituraX());
     EXPECT_EQ(contar(prompter, kDesligada), 1);
     EXPECT_EQ(contar(prompter, kContinua), 2);
@@ -109,6 +118,8 @@ TEST_F(BematechTest, APrinterBackInTheSecondRoundStillAnswersFalseWithTheFlagSet
         if (esperas.size() == 2)
             controle("ligada", "1");
     };
+    prompter.esperarMensagem(kDesligada).esperarMensagem(kVerificando);
+    prompter.esperarMensagem(kContinua).esperarMensagem(kVerificando);
     EXPECT_FALSE(Bem1_LeituraX());
     EXPECT_EQ(contar(prompter, kContinua), 1);
     EXPECT_EQ(esperas.size(), 2u);
@@ -128,6 +139,8 @@ TEST_F(BematechTest, OfflineWithoutMessagesOrInTefHomologationAnswersAtOnce)
     EXPECT_TRUE(esperas.empty());
 
     md->gb_SISTHMLGTEF = true;
+    prompter.esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não conseguiu "
+                                            "enviar o comando.\rImpressora desligada ou off-line."));
     EXPECT_FALSE(Bem1_LeituraX());
     EXPECT_TRUE(esperas.empty());
     ASSERT_EQ(prompter.mensagens.size(), 1u);
@@ -148,6 +161,8 @@ TEST_F(BematechTest, ReturnCodesAndTheirMessages)
         ScriptedPrompter prompter;
         ASSERT_TRUE(Bem1_LeituraX()); // leaves a clean status behind
         prompter.limpar();
+        if (c.mensagem)
+            prompter.esperarMensagem(QString::fromUtf8(c.mensagem));
         EXPECT_EQ(Bem1_AnalisarRetorno(c.codigo, true), c.resposta) << c.codigo;
         if (c.mensagem) {
             ASSERT_EQ(prompter.mensagens.size(), 1u) << c.codigo;

@@ -64,6 +64,7 @@ class DialogosBalcao : public BalcaoTeste
 TEST_F(DialogosBalcao, KeyboardQuantityRefusesZeroThenTakesAFraction)
 {
     Currency q;
+    prompter->esperarMensagem("Quantidade inválida.");
     aoAbrirModal([](QWidget *w) {
         digitar(w, "0");
         tecla(w, Qt::Key_Return);
@@ -128,6 +129,7 @@ TEST_F(DialogosBalcao, RedirectPromptCountsDownOrAnswersTheOperator)
 TEST_F(DialogosBalcao, MandatoryAdditionalInformationCannotBeLeftEmpty)
 {
     QString info;
+    prompter->esperarMensagem("Preencha o campo Referência.");
     aoAbrirModal([](QWidget *w) {
         tecla(w, Qt::Key_Escape);
         EXPECT_TRUE(w->isVisible());
@@ -145,6 +147,7 @@ TEST_F(DialogosBalcao, MandatoryObservationDialogDemandsOne)
     executar("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (1, 1, 1)");
     executar("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (1, 1, 2)");
     RegistrarTelasBalcao();
+    prompter->esperarMensagem("É necessário informar uma observação.").esperarMensagem("Observação não cadastrada.");
     aoAbrirModal([](QWidget *w) {
         tecla(w, Qt::Key_Escape); // none yet: refused
         EXPECT_TRUE(w->isVisible());
