@@ -88,6 +88,7 @@ TEST_F(AberturaTest, ReductionAnsweredYesSaysItIsNotAvailableAndOpensNothing)
         ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
         a.cedPDV = "01";
         prompter.responder(true, "O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?");
+        prompter.esperarMensagem("A redução de caixa ainda não está disponível.");
         EXPECT_FALSE(a.ValidarTerminal());
         EXPECT_FALSE(a.btConfirmaHabilitado);
         EXPECT_TRUE(prompter.contem("A redução de caixa ainda não está disponível."))
@@ -125,6 +126,7 @@ TEST_P(AberturaHomologacaoTest, PreSalesCancelledFromThePrintersMovementDate)
     ASSERT_TRUE(preparar(a, "01", Currency(10)));
     ASSERT_TRUE(a.bPrimeiraAbertura);
     prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
     EXPECT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
     if (c.cancela)
         EXPECT_EQ(chamadas, QList<QDate>{movimento.addDays(-2)});
@@ -148,6 +150,11 @@ TEST_F(AberturaTest, MissingServicesAreToldOrLoggedNeverTakenAsDone)
     md.gb_Sincronismo = true;
     md.gb_NFCSAT = true;
     md.gb_PDVTrabNotaFiscCons = true;
+    for (const char *texto : {"A sincronização de início do dia com a retaguarda ainda não está disponível.",
+                              "O envio das NFC-e em contingência ainda não está disponível.",
+                              "Aguarde, abrindo o dia no ECF..."})
+        prompter.permitirMensagem(QString::fromUtf8(texto));
+    prompter.permitirMensagem(kAberturaRealizada);
     AberturaCaixa a;
     ASSERT_TRUE(preparar(a, "01", Currency(20)));
     prompter.responder(true, "Confirma a abertura de caixa?");
@@ -180,6 +187,7 @@ TEST_F(AberturaTest, ServicesPresentRunAndAFailedCaptureStopsTheOpening)
     AberturaCaixa a;
     ASSERT_TRUE(preparar(a, "01", Currency(20)));
     prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...");
     EXPECT_FALSE(a.Confirmar());
     EXPECT_EQ(chamados, (QStringList{"sincronizar", "nfce 1", "fidelidade", "sintegra"}));
     EXPECT_FALSE(prompter.contem("não está disponível")) << prompter.textos().join('|').toStdString();

@@ -138,7 +138,10 @@ TEST_F(GavetaTest, BlockingNeedsAWithdrawalScreen)
         prompter.limpar();
         int telas = 0;
         TMDCaixa::aoAbrirTelaSangria() = nullptr;
-        // Without the screen no question may come (none is scripted).
+        // Without the screen no question may come (none is scripted), only the notice.
+        if (!comTela)
+            prompter.esperarMensagem("O valor em caixa (dinheiro) ultrapassou o limite permitido.\rA tela de sangria ainda não "
+                                     "está disponível: as vendas não serão bloqueadas.");
         if (comTela) {
             TMDCaixa::aoAbrirTelaSangria() = [&] { ++telas; };
             prompter.responder(true, pergunta);
@@ -159,6 +162,7 @@ TEST_F(GavetaTest, ChangeAboveTheCashInTheDrawerIsRefused)
     definirConfig("CFG_TROCOMAX", "0");
     md.sMOE_SIMBOLO = QStringLiteral("R$");
     // The drawer holds 155 in cash (see CashHeldByTheOpening).
+    prompter.esperarMensagem(QStringLiteral("Não há valor em caixa para dar troco de R$ 155,01."));
     EXPECT_FALSE(md.PermitirTroco(Currency::fromString(QStringLiteral("155.01")), QStringLiteral("D")));
     EXPECT_TRUE(prompter.contem(QStringLiteral("Não há valor em caixa para dar troco de R$ 155,01.")))
         << prompter.textos().join('|').toStdString();

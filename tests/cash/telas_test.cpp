@@ -119,6 +119,7 @@ TEST_F(CaixaFixture, OpeningScreenRefusesAMalformedFund)
             prompter.limpar();
             f->btConfirma->setFocus();
             f->ccyFundoInicial->setText(fundo);
+            prompter.esperarMensagem("Valor de \"Fundo inicial de troco\" inválido");
             tecla(f, Qt::Key_F5); // no confirmation is scripted: asking it fails the test
             EXPECT_EQ(prompter.textos(), QStringList{"Valor de \"Fundo inicial de troco\" inválido"}) << fundo;
             EXPECT_TRUE(f->isVisible()) << fundo;
@@ -127,6 +128,7 @@ TEST_F(CaixaFixture, OpeningScreenRefusesAMalformedFund)
         }
         f->ccyFundoInicial->setText("75,5");
         prompter.responder(true, "Confirma a abertura de caixa?");
+        prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
         tecla(f, Qt::Key_F5);
     });
     EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());

@@ -73,6 +73,7 @@ TEST_F(FronteiraTela, FailedCommitUnderAScreenIsShownRolledBackAndTheMenuGoesOn)
     ASSERT_EQ(botoes.size(), 2u);
 
     bool abriu = true;
+    prompter.esperarMensagemContendo("confirmação recusada pelo banco");
     EXPECT_NO_THROW(abriu = MenuPrincipal::executar(botoes[0]));
     EXPECT_FALSE(abriu);
     EXPECT_FALSE(recusadaChegouAoFim);
@@ -104,6 +105,7 @@ TEST_F(FronteiraTela, BrokenRuleIsCaughtOnceAndOnlyComponentsWithWorkAreRolledBa
 {
     // Component 3 only read; component 6 holds a write; the screen then breaks a rule.
     ASSERT_EQ(contar("PEDIDO_ACEITO", TMDDatabase::ibtAuxiliar), 0);
+    prompter.esperarMensagemContendo("regra quebrada na tela");
     const bool ok = Untfuncoes::ExecutarTela([&] {
         ASSERT_EQ(md.ExecutarSQL("INSERT INTO PEDIDO_ACEITO (ID) VALUES (3)", 0, TMDDatabase::ibtAuxiliar2),
                   TMDDatabase::rsOk);

@@ -134,7 +134,9 @@ TEST_F(TransacaoTest, WorkIsTrackedPerComponentUntilCommitOrRollback)
     const std::vector<Caso> casos{
         {"select", [&] { DataSetPtr ds; ASSERT_EQ(md.Consultar("SELECT * FROM TR_TESTE", ds, c), TMDDatabase::rsOk); },
          false},
-        {"failed insert", [&] { EXPECT_NE(md.ExecutarSQL("INSERT INTO NAO_EXISTE VALUES (1)", 0, c), TMDDatabase::rsOk); },
+        {"failed insert", [&] {
+             prompter.esperarMensagemContendo("Table unknown");
+             EXPECT_NE(md.ExecutarSQL("INSERT INTO NAO_EXISTE VALUES (1)", 0, c), TMDDatabase::rsOk); },
          false},
         {"insert", [&] { ASSERT_TRUE(inserir(++id, c)); }, true},
         {"row lock", [&] { ASSERT_TRUE(md.TravaRegistro("TR_TESTE", "ID = ID", "ID = 100", false, c)); }, true},
@@ -224,6 +226,7 @@ TEST_F(TransacaoTest, AFetchThatFailsHalfWayLeavesNoOpenCursor)
     ASSERT_EQ(abertos(), 0);
 
     DataSetPtr ds;
+    prompter.esperarMensagemContendo("Integer divide by zero");
     EXPECT_EQ(md.Consultar(sql, ds, TMDDatabase::ibtPrincipal), TMDDatabase::rsErro);
     ASSERT_TRUE(ds);
     EXPECT_FALSE(ds->Active()) << "nothing half-read stays visible";

@@ -134,6 +134,7 @@ TEST_F(RegistrosTeste, AFailedPrinterReadingRecordsNothing)
 TEST_F(RegistrosTeste, ARefusedInsertIsNotReportedAsRecorded)
 {
     const QString largo(30, QLatin1Char('9'));
+    prompter->esperarMensagemContendo("string right truncation").esperarMensagemContendo("string right truncation");
     EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", largo, "1"));
     EXPECT_FALSE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", largo, 1, "12,50", true, "N", "0"));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);

@@ -257,6 +257,8 @@ TEST_F(Balcao, ItemReachesThePrinterWithTheFiscalRulesTaxCode)
                 registrados << QStringLiteral("item");
         };
         prompter->limpar();
+        if (!*c.impressa)
+            prompter->esperarMensagemContendo(QString::fromUtf8(c.recusa));
         const bool lancou = lancar("1");
         Untecf::GanchosECF::instancia().aoDespachar = nullptr;
         if (*c.impressa) {
