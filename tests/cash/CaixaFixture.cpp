@@ -19,7 +19,7 @@ void CaixaFixture::SetUp()
     {
         auto att = db.anexar();
         auto tr = att->startTransaction();
-        for (const QString &nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
+        for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
             QFile f(demo.filePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
             for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(f.readAll())))

@@ -111,7 +111,7 @@ TEST(Programa, ChangeOfUserFromTheMenu)
         digitar(login, QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
             antes = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
-            aoAbrirModal(QStringLiteral("frmLogin"), [&, menu](QWidget *l2) {
+            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
                 digitar(l2, QStringLiteral("CAIXA"));
                 tecla(l2, Qt::Key_Return);
                 digitar(l2, QStringLiteral("1111"));

@@ -78,7 +78,7 @@ TfrmTouchData::TfrmTouchData(const QString &titulo, QWidget *parent) : QDialog(p
     };
     const char *digitos = "789456123";
     for (int i = 0; i < 9; ++i) {
-        const QString d(QLatin1Char(digitos[i]));
+        const QString d{QLatin1Char(digitos[i])};
         g->addWidget(tecla(d, QStringLiteral("btn") + d), i / 3, i % 3);
     }
     g->addWidget(tecla(teclaLimpar, QStringLiteral("btnLimpar")), 3, 0);

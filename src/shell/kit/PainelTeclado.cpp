@@ -30,7 +30,7 @@ PainelTeclado::PainelTeclado(Tipo tipo, QWidget *parent, bool virgula) : QWidget
         g->setSpacing(6);
         const char *teclas = "789456123";
         for (int i = 0; i < 9; ++i) {
-            const QString t(QLatin1Char(teclas[i]));
+            const QString t{QLatin1Char(teclas[i])};
             g->addWidget(criarTecla(t, [this, t] { digitar(t); }), i / 3, i % 3);
         }
         if (virgula)

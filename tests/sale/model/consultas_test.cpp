@@ -75,8 +75,9 @@ TEST_F(ConsultasTest, NfceRejeitadasImpedemNovaVenda)
     for (int i = 0; i < 6; ++i) {
         const int ven = venderEFechar("1", Currency(1));
         executar("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_STATUS) VALUES (1, :D, :V, 'R')", {{"D", Dia}, {"V", ven}});
-        if (i == 4)
+        if (i == 4) {
             EXPECT_TRUE(md.ConsultarSituacaoUltimaVendaPDV(Dia, 1));
+        }
     }
     EXPECT_TRUE(md.ConsultarSituacaoUltimaVendaPDV(Dia, 2));
     prompter.esperarMensagem("Não é possível iniciar uma nova venda porque existem mais que 5 NFC-e rejeitadas.");

@@ -209,8 +209,9 @@ TEST_F(ValoresTest, TrocoAcimaDoMaximo)
             prompter.esperarMensagem(texto);
         EXPECT_EQ(md.PermitirTroco(c(k.troco), k.tela), k.resultado);
         EXPECT_TRUE(prompter.semRespostasPendentes());
-        if (k.pergunta < 0 && !k.resultado)
+        if (k.pergunta < 0 && !k.resultado) {
             EXPECT_TRUE(prompter.contem(texto));
+        }
     }
     // The drawer must hold the change.
     definirConfig("CFG_TROCOMAX", "0");

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/ (beside the normal build/) and runs every test there. Any report stops the test
+# that raised it. Extra arguments go to ctest (e.g. -R cash).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT="$(pwd)"
+BUILD="${SANITIZE_BUILD_DIR:-$ROOT/build-asan}"
+JOBS="${JOBS:-3}"
+
+SAN="-fsanitize=address,undefined -fno-omit-frame-pointer"
+# GCC's instrumentation makes -Wmaybe-uninitialized fire on Qt's own headers; the normal build keeps it.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN -Wno-maybe-uninitialized" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SAN" -DCMAKE_SHARED_LINKER_FLAGS="$SAN" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$SAN" >/dev/null
+cmake --build "$BUILD" -j"$JOBS"
+
+# The suppressions cover third-party libraries only (see the file).
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
+cd "$BUILD"
+ctest --output-on-failure -j"${CTEST_JOBS:-4}" "$@"
