@@ -296,12 +296,16 @@ bool AberturaCaixa::Abertura()
     return true;
 }
 
+QString AberturaCaixa::ArquivoTrava(const QString &Pasta, int PDV)
+{
+    return QDir(Pasta).filePath(QStringLiteral("AcessoExclusivo_AberturaDeCaixa_%1.dat").arg(PDV, 2, 10, QLatin1Char('0')));
+}
+
 bool AberturaCaixa::travar(int pdv)
 {
     TMDCore &m = m_md;
-    const QString nome = QStringLiteral("AcessoExclusivo_AberturaDeCaixa_%1.dat").arg(pdv, 2, 10, QLatin1Char('0'));
     if (!m.sPathINI.isEmpty()) {
-        m_trava = std::make_unique<QLockFile>(QDir(m.sPathINI).filePath(nome));
+        m_trava = std::make_unique<QLockFile>(ArquivoTrava(m.sPathINI, pdv));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             m_trava.reset();
@@ -393,6 +397,19 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
 {
     TMDCore &m = m_md;
     AberturaServicos &srv = AberturaServicos::instancia();
+    // An opening interrupted on this PC is finished first (under the lock, so it is not one still
+    // at work): its printer documents may be out already.
+    switch (Untfuncoes::TratarQuedaAbertura(m, true)) {
+    case Untfuncoes::QuedaAbertura::Nenhuma:
+    case Untfuncoes::QuedaAbertura::Descartada:
+        break;
+    case Untfuncoes::QuedaAbertura::Concluida:
+        Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
+                             QStringLiteral("A abertura de caixa que havia sido interrompida foi concluída."));
+        return false;
+    case Untfuncoes::QuedaAbertura::Pendente:
+        return false; // told by the recovery
+    }
     if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
         return false;
     dData = dedData;
@@ -415,9 +432,16 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     const bool primeira = pnlAbertura == QLatin1String("1");
     if (!trabalhoFiscal(primeira))
         return false;
+    PontoQueda::Marcar("abertura.impressa");
     AtualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+    // A failed store leaves the journal: the recovery stores what the printer did.
     if (!gravar(pdv))
         return false;
+    PontoQueda::Marcar("abertura.gravada");
+    if (m_intencao) {
+        m_intencao->concluir();
+        m_intencao.reset();
+    }
     tarefasInicioDia();
     return true;
 }
@@ -462,16 +486,74 @@ bool AberturaCaixa::trabalhoFiscal(bool primeira)
         else
             pulado(QStringLiteral("captura dos dados da última Redução Z (Sintegra); os dados não foram capturados"));
         aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), true);
-        const bool ok = capturaOk && ecf.AberturaDoDia(valor, QStringLiteral("DINHEIRO"));
+        QStringList documentos{QStringLiteral("LeituraX")};
+        if (ccyFundoInicial > Currency())
+            documentos << QStringLiteral("Suprimento");
+        const bool ok = capturaOk && registrarIntencao(pdvDigitado(cedPDV), documentos)
+                     && ecf.AberturaDoDia(valor, QStringLiteral("DINHEIRO"));
+        if (!ok)
+            intencaoSemImpressao();
         aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."), false);
         return ok;
     }
     if (ccyFundoInicial > Currency()) {
         QString coo;
         aguarde(QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."), true);
-        const bool ok = ecf.Suprimento(valor, QStringLiteral("DINHEIRO"), coo);
+        const bool ok = registrarIntencao(pdvDigitado(cedPDV), {QStringLiteral("Suprimento")})
+                     && ecf.Suprimento(valor, QStringLiteral("DINHEIRO"), coo);
+        if (!ok)
+            intencaoSemImpressao();
         aguarde(QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."), false);
         return ok;
     }
     return true;
+}
+
+bool AberturaCaixa::registrarIntencao(int pdv, const QStringList &documentos)
+{
+    TMDCore &m = m_md;
+    ECFCaixa &ecf = ECFCaixa::atual();
+    QString coo, gnf;
+    if (!ecf.NumeroCupom(coo))
+        return false; // the printer does not answer: nothing is driven
+    (void)ecf.NumeroGNF(gnf); // a cross-check for the log only; the COO decides
+    // A journal of another operation left over is kept in the log folder, not overwritten.
+    if (m.ExisteControleOperacao()) {
+        const QString guardado = m.ArquivarControleOperacao();
+        m.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+                          QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
+    }
+    m_intencao.emplace(m, EtapaAberturaCaixa, m.iLojaPadrao, dData);
+    OperacaoJournal &j = *m_intencao;
+    j.definir(QStringLiteral("PDV"), QString::number(pdv));
+    j.definir(QStringLiteral("CAI_ABERTURA"), pnlAbertura);
+    j.definir(QStringLiteral("CAI_VLRINICIAL"), ccyFundoInicial.toString());
+    j.definir(QStringLiteral("CAI_OPERADOR"), slCadFuncionario.value(operadorIndice));
+    j.definir(QStringLiteral("CAI_GERENTE"), QString::number(m.iFUN_CODIGO));
+    j.definir(QStringLiteral("CAI_HRABERTURA"), Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")));
+    j.definir(QStringLiteral("PrimeiraAbertura"), QString::fromLatin1(bPrimeiraAbertura ? "S" : "N"));
+    j.definir(QStringLiteral("PrimeiraAberturaData2"), QString::fromLatin1(bPrimeiraAberturaData2 ? "S" : "N"));
+    j.documentos(coo, gnf, documentos);
+    if (!j.registrar()) {
+        m_intencao.reset();
+        return false;
+    }
+    PontoQueda::Marcar("abertura.intencao");
+    return true;
+}
+
+void AberturaCaixa::intencaoSemImpressao()
+{
+    if (!m_intencao)
+        return;
+    // Nothing was printed when the COO did not move: the intent goes. Otherwise it stays for the
+    // recovery, which finishes what the printer started.
+    QString coo;
+    RecuperacaoJournal::Situacao s;
+    if (ECFCaixa::atual().NumeroCupom(coo) && RecuperacaoJournal::Comparar(m_intencao->dados(), coo, s) && s.impressos.isEmpty())
+        m_intencao->concluir();
+    else
+        m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+                             QStringLiteral("Falha na impressora durante a abertura; o Controle de Operação fica para a recuperação."));
+    m_intencao.reset();
 }

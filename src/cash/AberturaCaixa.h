@@ -3,12 +3,15 @@
 // date, the terminal check and the confirmation that writes the opening.
 #include "core/Gancho.h"
 #include "core/Currency.h"
+#include "core/journal/OperacaoJournal.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLockFile;
 class TMDCore;
@@ -42,6 +45,9 @@ struct AberturaServicos
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja);
 // What the opening tells the operator while this build has no cash reduction screen.
 QString ReducaoIndisponivel();
+
+// The journal stage of a cash opening that drives the fiscal printer (X reading, fund's supply).
+inline constexpr int EtapaAberturaCaixa = 20;
 
 class AberturaCaixa
 {
@@ -85,6 +91,12 @@ public:
     bool Confirmar();
     bool aberturaDestePDV = false;
 
+    // The recovery's store of an opening the printer made before a crash: the rows as the
+    // journalled intent names them (terminal, date, number, fund, operator, manager, time).
+    bool GravarRecuperacao(const Untmd::tDadosControleOperacao &Dados);
+    // The lock file of an opening of that terminal.
+    static QString ArquivoTrava(const QString &Pasta, int PDV);
+
 private:
     TMDCore &m_md;
     bool confirmarComTrava(int pdv);
@@ -104,5 +116,12 @@ private:
     void destravar();
     std::unique_ptr<QLockFile> m_trava;
     bool m_travaLinha = false;
+    // The intent journalled before the printer is driven (cleared after the commit).
+    std::optional<OperacaoJournal> m_intencao;
+    bool registrarIntencao(int pdv, const QStringList &documentos);
+    void intencaoSemImpressao();
+    // Set by the recovery: the manager and time of the interrupted opening.
+    std::optional<int> m_gerente;
+    QTime m_hora;
     bool m_perguntouDiaAnterior = false;
 };

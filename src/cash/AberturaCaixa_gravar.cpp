@@ -97,10 +97,11 @@ bool AberturaCaixa::gravar(int pdv)
                                   {"DATA", dData},
                                   {"ABE", numero},
                                   {"VLR", ccyFundoInicial},
-                                  {"HORA", QTime::fromString(Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")),
-                                                             QStringLiteral("HH:mm:ss"))},
+                                  {"HORA", m_hora.isValid() ? m_hora
+                                                            : QTime::fromString(Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")),
+                                                                                QStringLiteral("HH:mm:ss"))},
                                   {"OPE", slCadFuncionario.value(operadorIndice).toInt()},
-                                  {"GER", m.iFUN_CODIGO}};
+                                  {"GER", m_gerente.value_or(m.iFUN_CODIGO)}};
                 feito = exec(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, "
                                             "CAI_VLRINICIAL, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (:LOJ, :PDV, :DATA, "
                                             ":ABE, 'A', :VLR, :HORA, :OPE, :GER)"),
@@ -139,6 +140,26 @@ bool AberturaCaixa::gravar(int pdv)
         m.GravarLogTXT(QStringLiteral("Abertura de caixa não gravada: ") + QString::fromUtf8(e.what()));
         return false;
     }
+}
+
+bool AberturaCaixa::GravarRecuperacao(const Untmd::tDadosControleOperacao &Dados)
+{
+    const auto op = [&](const char *nome) { return Dados.Operacao.value(QString::fromLatin1(nome)); };
+    const int pdv = op("PDV").toInt();
+    cedPDV = op("PDV");
+    dData = dedData = QDate::fromString(Dados.CAI_DATA, QStringLiteral("yyyy/MM/dd"));
+    bPrimeiraAbertura = op("PrimeiraAbertura") == QLatin1String("S");
+    bPrimeiraAberturaData2 = op("PrimeiraAberturaData2") == QLatin1String("S");
+    pnlAbertura = op("CAI_ABERTURA");
+    bool valorOk = false;
+    ccyFundoInicial = Currency::fromString(op("CAI_VLRINICIAL"), &valorOk);
+    slCadFuncionario = QStringList{op("CAI_OPERADOR")};
+    operadorIndice = 0;
+    m_gerente = op("CAI_GERENTE").toInt();
+    m_hora = QTime::fromString(op("CAI_HRABERTURA"), QStringLiteral("HH:mm:ss"));
+    if (pdv <= 0 || !dData.isValid() || !valorOk)
+        return false;
+    return gravar(pdv);
 }
 
 // Homologation: the open pre-sales up to two days before the printer's movement date are cancelled;

@@ -15,6 +15,8 @@ public:
     virtual bool AberturaDoDia(const QString &Valor, const QString &FormaPagamento) = 0;
     virtual bool Suprimento(const QString &Valor, const QString &FormaPagamento, QString &COO) = 0;
     virtual bool NumeroCupom(QString &COO) = 0;
+    // The non-fiscal document counter; false when this printer cannot tell.
+    virtual bool NumeroGNF(QString &GNF) { GNF.clear(); return false; }
     // The printer's movement date, as the printer gives it ("dd/mm/yy").
     virtual bool DataMovimento(QString &Data) = 0;
     virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;

@@ -29,6 +29,7 @@ public:
         return Untecf::Suprimento(modelo(), Valor, Forma, COO);
     }
     bool NumeroCupom(QString &COO) override { return Untecf::NumeroCupom(modelo(), COO); }
+    bool NumeroGNF(QString &GNF) override { return Untecf::NumeroGNF(modelo(), GNF); }
     bool DataMovimento(QString &Data) override { return Untecf::DataMovimento(modelo(), Data, false); }
     bool UltimoItemVendido(int &Item, bool ExibirMsg) override { return Untecf::UltimoItemVendido(modelo(), Item, ExibirMsg); }
     bool CancelarCupom(const QString &COO) override { return Untecf::CancelarCupom(modelo(), false, COO, false, true); }

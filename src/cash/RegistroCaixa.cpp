@@ -13,11 +13,15 @@
 
 namespace {
 
-// Crash recovery at start, while this terminal's cash register is open; its result is not used.
+// Crash recovery at start: an interrupted cash opening, then the sale steps while this terminal's
+// cash register is open; the results are not used (the recovery logs them).
 void tratarQuedaNaCriacao(TMDCore &core)
 {
     if (!TMDCore::exists() || &TMDCore::atual() != &core)
         return;
+    // An opening interrupted after its intent was journalled: finished first, whether or not its
+    // rows made it into the database (its result is in the log).
+    (void)Untfuncoes::TratarQuedaAbertura(core, false);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;

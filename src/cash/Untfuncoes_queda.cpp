@@ -224,7 +224,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     Untmd::tDadosControleOperacao d;
     const bool existe = PDV >= 1 && m.ExisteControleOperacao();
     if (existe && !m.CarregarDadosControleOperacao(d)) {
-        excluir = true;
+        // Moved into the log folder by the reading; one that could not be moved stays.
     } else if (existe) {
         const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
         if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")
@@ -386,8 +386,9 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             const int controle = inteiro(d.VEN_CONTROLE);
             m.AbrirVenda(data, controle);
             auto proximaEtapa = [&](int nova) {
-                m.ExcluirControleOperacao();
-                m.GravarControlepOperacao(nova, d.VEN_CF, m.iLOJ_CODIGO, m.dCAI_DATA, controle, 2);
+                // Written over the last stage in one step; a failure is told and logged there.
+                if (!m.GravarControlepOperacao(nova, d.VEN_CF, m.iLOJ_CODIGO, m.dCAI_DATA, controle, 2))
+                    logQueda(QStringLiteral("TratarQuedaSistema: etapa %1 não gravada").arg(nova));
             };
             if (etapa == 8) {
                 if (srv.imprimirDadosClienteDelivery)

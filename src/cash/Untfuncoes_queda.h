@@ -6,12 +6,27 @@
 #include <QTime>
 #include <functional>
 
+class TMDCore;
+
 namespace Untfuncoes {
 
 // Replays the journal by stage so the database and the fiscal printer agree again, then voids the
 // half-made sales of the date (of the terminal, or of every terminal for 0). False when the
 // printer was needed and did not answer: nothing is written and the journal stays.
 bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
+
+// What the recovery of an interrupted cash opening did.
+enum class QuedaAbertura {
+    Nenhuma,    // no opening in the journal
+    Descartada, // the printer printed nothing: the intent was dropped (or an altered journal kept aside)
+    Concluida,  // the printer's documents completed where missing and the opening stored
+    Pendente,   // the printer did not answer or its counters do not fit: the journal stays
+};
+// Finishes a cash opening that the journal names: reads the printer's COO through the facade,
+// prints only the journalled documents still missing, stores the opening when its rows are not
+// there and releases its lock file. Runs at start (whether the cash register is open or not) and
+// before a new opening.
+QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg);
 // Moves every open sale (not counter, not "C", "F" or "T") to the new date with new numbers, on
 // the caller's main transaction; false at the first failed statement (the caller rolls back).
 bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga);

@@ -4,6 +4,7 @@
 #include "cash/RegistroCaixa.h"
 #include "core/startup/TMDGanchos.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -183,7 +184,7 @@ TEST_F(QuedaTest, WithoutJournalHalfMadeSalesOfThisTerminalAreVoided)
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 21").asString(), "C");
 }
 
-TEST_F(QuedaTest, AlteredJournalIsDiscardedAndVoidingStillRuns)
+TEST_F(QuedaTest, AlteredJournalIsKeptAsideAndVoidingStillRuns)
 {
     venda(hoje(), 10, 1, "A", 1, 1, 1);
     gravarJournal(3, 1, "100");
@@ -195,6 +196,12 @@ TEST_F(QuedaTest, AlteredJournalIsDiscardedAndVoidingStillRuns)
     EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, false));
     EXPECT_TRUE(prompter.contem("O arquivo de Controle de Operação foi alterado."));
     EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    // Kept, not deleted: the only record of the interrupted step goes to the log folder.
+    const QStringList guardados = QDir(md.PastaLog()).entryList({"ControleOperacao_*.TXT"}, QDir::Files);
+    ASSERT_EQ(guardados.size(), 1);
+    QFile guardado(QDir(md.PastaLog()).filePath(guardados[0]));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(guardado.readAll().endsWith("Etapa=7\n"));
     EXPECT_EQ(ecf.cancelamentos, 0);
     EXPECT_EQ(situacao(), "C");
 }

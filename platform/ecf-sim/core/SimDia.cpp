@@ -2,6 +2,8 @@
 #include "SimEcf.h"
 #include "SimTexto.h"
 
+#include <unistd.h>
+
 namespace ecfsim {
 
 namespace {
@@ -77,6 +79,14 @@ Falha Impressora::aberturaDoDia(const QString &valor, const QString &forma)
             return Falha::NaoExecutado;
         if (const Falha f = fazerLeituraX(); f != Falha::Nenhuma)
             return f;
+        if (c_.queda == QLatin1String("leiturax")) {
+            // The X reading is on the roll and in the memory; the program is gone before the supply.
+            c_.queda.clear();
+            salvarControle();
+            e_.statusFalha = int(Falha::Nenhuma);
+            salvar();
+            ::_exit(86);
+        }
         return v > 0 ? fazerSuprimento(v, k) : Falha::Nenhuma;
     });
 }

@@ -95,6 +95,7 @@ void Impressora::lerControle()
     c_.relogio = QDateTime::fromString(s.value(QStringLiteral("relogio")).toString(), Qt::ISODate);
     c_.relogioEm = QDateTime::fromString(s.value(QStringLiteral("relogio_em")).toString(), Qt::ISODate);
     c_.relogioParado = s.value(QStringLiteral("relogio_parado")).toString() == QLatin1String("1");
+    c_.queda = s.value(QStringLiteral("queda")).toString();
 }
 
 void Impressora::salvarControle() const
@@ -107,6 +108,7 @@ void Impressora::salvarControle() const
     s.setValue(QStringLiteral("relogio"), c_.relogio.isValid() ? c_.relogio.toString(Qt::ISODate) : QString());
     s.setValue(QStringLiteral("relogio_em"), c_.relogioEm.isValid() ? c_.relogioEm.toString(Qt::ISODate) : QString());
     s.setValue(QStringLiteral("relogio_parado"), c_.relogioParado ? QStringLiteral("1") : QStringLiteral("0"));
+    s.setValue(QStringLiteral("queda"), c_.queda);
     s.sync();
 }
 
@@ -140,6 +142,10 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
             c_.relogioEm = QDateTime::currentDateTime();
             c_.relogioParado = chave == QLatin1String("relogio_parado");
         }
+    } else if (chave == QLatin1String("queda")) {
+        if (!v.isEmpty() && v != QLatin1String("leiturax"))
+            return false;
+        c_.queda = v;
     } else if (chave == QLatin1String("apagar")) {
         // a new printer: fiscal memory, roll and detail memory erased
         QFile::remove(arquivo(QStringLiteral("estado.json")));

@@ -40,6 +40,9 @@ struct Controle {
     QDateTime relogio;      // the printer's clock set at `relogioEm` (system time); null: system
     QDateTime relogioEm;
     bool relogioParado = false;
+    // "leiturax": the program dies right after the X reading of the day opening, before the
+    // supply is sent (once; the condition clears itself).
+    QString queda;
 };
 
 class Impressora

@@ -107,6 +107,11 @@ QString prefixoTef(size_t i)
     return QStringLiteral("TEF%1.").arg(i + 1);
 }
 
+QString prefixoOperacao()
+{
+    return QStringLiteral("OP.");
+}
+
 bool temItem(const tVendaItemControleOperacao &item)
 {
     for (const auto &[nome, campo] : CamposItem)
@@ -139,6 +144,8 @@ QString gerar(const tDadosControleOperacao &dados)
         add(p + QStringLiteral("fTipoTransacao"), QString::fromLatin1(NomesTransacao[t.fTipoTransacao]));
         add(p + QStringLiteral("ViasTef"), t.ViasTef);
     }
+    for (auto it = dados.Operacao.cbegin(); it != dados.Operacao.cend(); ++it)
+        add(prefixoOperacao() + it.key(), it.value());
     const QString corpo = linhas.join(QLatin1Char('\n'));
     return Untfuncoes::Criptografar(digest(corpo), chave()) + QLatin1Char('\n') + corpo + QLatin1Char('\n');
 }
@@ -182,6 +189,9 @@ bool ler(const QString &texto, tDadosControleOperacao &dados)
         t.ViasTef = valores.value(p + QStringLiteral("ViasTef"));
         d.TransacoesTef.push_back(std::move(t));
     }
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        if (it.key().startsWith(prefixoOperacao()))
+            d.Operacao.insert(it.key().mid(prefixoOperacao().size()), it.value());
     dados = std::move(d);
     return true;
 }

@@ -6,6 +6,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/startup/Pastas.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -202,10 +203,42 @@ bool TMDJournal::CarregarDadosControleOperacao(tDadosControleOperacao &Dados)
         ok = texto.toUtf8() == bytes && ControleOperacaoTexto::ler(texto, Dados);
     }
     if (!ok) {
-        m_logsJournal.GravarLogTXT(MensagemAlterado);
+        f.close();
+        const QString guardado = ArquivarControleOperacao();
+        m_logsJournal.GravarLogTXT(MensagemAlterado
+                                   + (guardado.isEmpty() ? QString()
+                                                         : QStringLiteral(" O arquivo foi guardado em: ") + guardado));
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), MensagemAlterado);
     }
     return ok;
+}
+
+QString TMDJournal::ArquivarControleOperacao()
+{
+    const QString arquivo = ArquivoControleOperacao();
+    if (!QFile::exists(arquivo))
+        return QString();
+    const QString pasta = m_logsJournal.PastaLog();
+    const QString base = QDir(pasta).filePath(QStringLiteral("ControleOperacao_")
+                                              + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmsszzz")));
+    QString destino = base + QStringLiteral(".TXT");
+    for (int i = 2; QFile::exists(destino); ++i)
+        destino = base + QStringLiteral("_%1.TXT").arg(i);
+    bool ok = QDir().mkpath(pasta);
+    if (ok && ::rename(QFile::encodeName(arquivo).constData(), QFile::encodeName(destino).constData()) != 0)
+        // Another disk: a copy, then the journal goes.
+        ok = errno == EXDEV && QFile::copy(arquivo, destino) && QFile::remove(arquivo);
+    if (!ok) {
+        m_logsJournal.GravarLogTXT(QStringLiteral("Não foi possível guardar o arquivo de Controle de Operação %1 em %2: %3")
+                                       .arg(arquivo, destino, erroSistema()));
+        return QString();
+    }
+    const int dir = ::open(QFile::encodeName(pasta).constData(), O_RDONLY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return destino;
 }
 
 bool TMDJournal::IncluirVendaItemControleOperacao(const tDadosControleOperacao &Dados, int Transacao, int Componente)

@@ -65,25 +65,30 @@ public:
     TMDJournal(TMDIdentity &identidade, TMDLogs &logs);
 
     // The item being registered on the fiscal printer, under its stage.
-    bool GravarControlepOperacaoItem(const DadosControleOperacaoItem &Dados);
+    [[nodiscard]] bool GravarControlepOperacaoItem(const DadosControleOperacaoItem &Dados);
     // The sale's stage record.
-    bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
+    [[nodiscard]] bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
                                  int VEN_CONTROLE, int VEN_TIPOVENDA);
     // A closing stage with the sale's card transactions.
-    bool GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+    [[nodiscard]] bool GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
                                                const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
                                                const std::vector<Untmd::TDados> &TransacoesTef);
     // The cancellation stage with the authorising user and the last coupon's COO.
-    bool GravarControlepOperacaoCancelamento(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
+    [[nodiscard]] bool GravarControlepOperacaoCancelamento(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
                                              const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
                                              const QString &USU_NOMEAut, const QString &COOUltimoCupom);
     // Any record, as the writers above build it.
-    bool GravarControleOperacao(const Untmd::tDadosControleOperacao &dados, const QString &funcao);
+    [[nodiscard]] bool GravarControleOperacao(const Untmd::tDadosControleOperacao &dados, const QString &funcao);
 
     // Deletes the journal, retrying while it cannot (each failure logged); true when it is gone.
     bool ExcluirControleOperacao();
     // Reads the journal back; false (after a message) when it is missing, unreadable or altered.
+    // An unreadable or altered journal is kept for whoever looks into it: moved into the log
+    // folder under a name with the time (ArquivarControleOperacao) and logged.
     bool CarregarDadosControleOperacao(Untmd::tDadosControleOperacao &Dados);
+    // Moves the journal into the log folder as "ControleOperacao_yyyyMMdd_HHmmsszzz.TXT"; the
+    // new path, empty when it could not be moved (then it stays where it is; logged).
+    QString ArquivarControleOperacao();
     bool ExisteControleOperacao() const;
     QString ArquivoControleOperacao() const;
 

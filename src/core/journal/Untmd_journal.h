@@ -1,6 +1,7 @@
 #pragma once
 // The operation journal's record and the card-transaction record it carries.
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct tDadosControleOperacao
     QString Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, CVA_TENTATIVA, USU_NOMEAut, COO;
     tVendaItemControleOperacao VendaItem;
     std::vector<TDados> TransacoesTef;
+    // The named values of an operation that is not a sale step (the cash opening's terminal,
+    // amount, the printer's counters before it was driven); written as "OP.<name>" lines.
+    QMap<QString, QString> Operacao;
 };
 
 } // namespace Untmd

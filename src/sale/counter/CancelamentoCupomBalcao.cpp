@@ -168,7 +168,12 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             desfazer(0);
             return false;
         }
-        MD->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual);
+        // Without the intent in the journal the printer is not driven (the writer told the operator).
+        if (!MD->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual)) {
+            mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
+            desfazer(0);
+            return false;
+        }
         if (!Untecf::CancelarCupom(MD->iECF, false, QStringLiteral("0"), true, true)) {
             MD->ExcluirControleOperacao();
             mensagem(QStringLiteral("Não foi possível cancelar o cupom."));

@@ -150,7 +150,8 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
             VIT_CF = QStringLiteral("S");
             const ClientDataSet &v = MD->cdsVenda;
-            MD->GravarControlepOperacaoItem(
+            // Without the intent in the journal the printer is not driven (the writer told the operator).
+            if (!MD->GravarControlepOperacaoItem(
                 {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(), .LOJ_CODIGO = loja,
                  .CAI_DATA = MD->dCAI_DATA, .VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_TIPOVENDA = 1,
                  .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
@@ -160,7 +161,8 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                  .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
                  .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
                  .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
-                 .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()});
+                 .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()}))
+                return false;
             const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
             const QString tipo = MD->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
             if (!Untecf::RegistrarItem(MD->iECF, QString::number(produto), descricao, aliquota, tipo,

@@ -4,6 +4,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -178,7 +179,8 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             sPRO_DESCRICAO = sPNI_DESCRICAO.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + sPNI_DESCRICAO;
         VIT_CF = QStringLiteral("S");
         const ClientDataSet &v = MD->cdsVenda;
-        MD->GravarControlepOperacaoItem(
+        // The intent first: without it the printer is not driven (the writer told the operator).
+        const bool registrado = MD->GravarControlepOperacaoItem(
             {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
              .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
              .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
@@ -189,6 +191,11 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
              .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP, .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
              .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
              .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA});
+        if (!registrado) {
+            sPRO_DESCRICAO = descricaoTela;
+            return false;
+        }
+        PontoQueda::Marcar("balcao.item.intencao");
         const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
         if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
                                    Qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
@@ -198,6 +205,7 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             sPRO_DESCRICAO = descricaoTela;
             return false;
         }
+        PontoQueda::Marcar("balcao.item.impresso");
     }
 
     if (!preVenda) {
@@ -220,6 +228,7 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
         }
         if (MD->AplicarVenda() == 0) {
             MD->ConfirmarTransacaoPermanecerAberta(1);
+            PontoQueda::Marcar("balcao.item.gravado");
             // The item is stored: its registration needs no recovery any more.
             if (VIT_CF == QLatin1String("S"))
                 MD->ExcluirControleOperacao();

@@ -1,5 +1,6 @@
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/log/TMDLogs.h"
 #include "support/Arquivos.h"
@@ -159,6 +160,7 @@ TEST_F(JournalTest, AnAlteredOrDamagedJournalIsRefused)
         {"empty", QByteArray()},
         {"not UTF-8", valido + "\xff\xfe\n"},
     };
+    int guardados = 0;
     for (const auto &[nome, bytes] : casos) {
         SCOPED_TRACE(nome);
         gravarBruto(arquivo(), bytes);
@@ -168,6 +170,19 @@ TEST_F(JournalTest, AnAlteredOrDamagedJournalIsRefused)
         EXPECT_FALSE(journal.CarregarDadosControleOperacao(d));
         ASSERT_EQ(prompter.mensagens.size(), 1u);
         EXPECT_EQ(prompter.mensagens[0].texto, Alterado);
+
+        // The only record of the interrupted operation is kept in the log folder, byte for byte,
+        // and the log says where.
+        EXPECT_FALSE(QFile::exists(arquivo()));
+        const QDir log(pasta.path() + "/Log");
+        const QStringList nomes = log.entryList({"ControleOperacao_*.TXT"}, QDir::Files);
+        ASSERT_EQ(nomes.size(), ++guardados);
+        int iguais = 0;
+        for (const QString &n : nomes)
+            iguais += readAll(log.filePath(n)) == bytes;
+        EXPECT_GE(iguais, 1);
+        EXPECT_TRUE(logGeral().last().contains(Alterado));
+        EXPECT_TRUE(logGeral().last().contains(log.path() + "/ControleOperacao_")) << logGeral().last().toStdString();
     }
     gravarBruto(arquivo(), valido);
     tDadosControleOperacao d;
@@ -258,6 +273,72 @@ TEST_F(JournalTest, RecoveryCompletionsGoThroughTheRegisteredHooks)
     EXPECT_EQ(visto, "texto");
     EXPECT_FALSE(journal.TratarControleOperacaoFinalizarVenda(d, 0, 3));
     EXPECT_EQ(visto, "1");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(JournalTest, AnOperationsIntentIsReadBackWithItsValuesAndDocuments)
+{
+    OperacaoJournal op(journal, 20, 1, QDate(2026, 5, 14));
+    op.definir("PDV", "1");
+    op.definir("CAI_VLRINICIAL", "50.00");
+    op.definir("Texto", "linha 1\nlinha = 2");
+    op.documentos("000120", "000033", {"LeituraX", "Suprimento"});
+    ASSERT_TRUE(op.registrar());
+    tDadosControleOperacao d;
+    ASSERT_TRUE(journal.CarregarDadosControleOperacao(d));
+    EXPECT_EQ(d.Etapa, "20");
+    EXPECT_EQ(d.CAI_DATA, "2026/05/14");
+    EXPECT_EQ(d.Operacao.value("PDV"), "1");
+    EXPECT_EQ(d.Operacao.value("CAI_VLRINICIAL"), "50.00");
+    EXPECT_EQ(d.Operacao.value("Texto"), "linha 1\nlinha = 2");
+    EXPECT_EQ(d.Operacao.value("COOAnterior"), "000120");
+    op.concluir();
+    EXPECT_FALSE(journal.ExisteControleOperacao());
+}
+
+// What the printer's COO says about the journalled documents: each one takes one COO.
+TEST(RecuperacaoJournalTest, TheCooTellsWhichDocumentsWerePrinted)
+{
+    tDadosControleOperacao d;
+    d.Operacao = {{"COOAnterior", "000120"}, {"Documentos", "LeituraX,Suprimento"}, {"Impressos", ""}};
+    struct Caso
+    {
+        const char *coo;
+        bool cabe;
+        QStringList impressos, faltam;
+    };
+    const Caso casos[] = {
+        {"000120", true, {}, {"LeituraX", "Suprimento"}},
+        {"000121", true, {"LeituraX"}, {"Suprimento"}},
+        {"000122", true, {"LeituraX", "Suprimento"}, {}},
+        {"000123", false, {}, {}},  // another document since: not this operation's to judge
+        {"000119", false, {}, {}},  // a counter that went back
+        {"", false, {}, {}},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.coo);
+        RecuperacaoJournal::Situacao s;
+        ASSERT_EQ(RecuperacaoJournal::Comparar(d, c.coo, s), c.cabe);
+        if (!c.cabe)
+            continue;
+        EXPECT_EQ(s.impressos, c.impressos);
+        EXPECT_EQ(s.faltam, c.faltam);
+    }
+
+    // The recovery moves the journal on before printing the rest: a second crash after that
+    // still counts the X reading as printed and the supply as the only one left.
+    RecuperacaoJournal::Situacao s;
+    ASSERT_TRUE(RecuperacaoJournal::Comparar(d, "000121", s));
+    RecuperacaoJournal::Avancar(d, "000121", "000034", s.agora);
+    ASSERT_TRUE(RecuperacaoJournal::Comparar(d, "000121", s));
+    EXPECT_EQ(s.impressos, QStringList{"LeituraX"});
+    EXPECT_EQ(s.faltam, QStringList{"Suprimento"});
+    ASSERT_TRUE(RecuperacaoJournal::Comparar(d, "000122", s));
+    EXPECT_EQ(s.impressos, (QStringList{"LeituraX", "Suprimento"}));
+    EXPECT_TRUE(s.faltam.isEmpty());
 }
 
 } // namespace

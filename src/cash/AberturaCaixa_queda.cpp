@@ -1,0 +1,158 @@
+// Recovery of a cash opening interrupted after its intent was journalled.
+#include "cash/AberturaCaixa.h"
+#include "cash/ECFCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/TMDCore.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+
+void logQueda(TMDCore &m, const QString &texto)
+{
+    m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaAbertura: ") + texto);
+}
+
+const QString MSG_ABERTURA = QStringLiteral("O sistema foi interrompido durante a abertura do caixa. Para continuar, o sistema "
+                                            "precisa fazer comunicação com a impressora fiscal.");
+
+Untfuncoes::QuedaAbertura pendente(TMDCore &m, bool exibir, const QString &texto)
+{
+    logQueda(m, texto);
+    if (exibir)
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), MSG_ABERTURA);
+    return Untfuncoes::QuedaAbertura::Pendente;
+}
+
+// The lock file of the interrupted opening goes when the process that took it on this machine
+// is gone; one held by a live process (or another machine) stays.
+void liberarTrava(TMDCore &m, int pdv)
+{
+    if (m.sPathINI.isEmpty())
+        return;
+    const QString arquivo = AberturaCaixa::ArquivoTrava(m.sPathINI, pdv);
+    if (!QFile::exists(arquivo))
+        return;
+    QLockFile trava(arquivo);
+    qint64 pid = 0;
+    QString maquina, programa;
+    const bool lida = trava.getLockInfo(&pid, &maquina, &programa);
+    const bool desta = lida && (maquina.isEmpty() || maquina == QSysInfo::machineHostName());
+    const bool morto = desta && pid > 0 && pid != qint64(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+    if (lida && !morto) {
+        logQueda(m, QStringLiteral("trava mantida (em uso): ") + arquivo);
+        return;
+    }
+    // An unreadable lock file was cut while being written by the process that crashed.
+    if (trava.removeStaleLockFile() || QFile::remove(arquivo))
+        logQueda(m, QStringLiteral("trava liberada: ") + arquivo);
+}
+
+bool jaGravada(TMDCore &m, const Untmd::tDadosControleOperacao &d, bool &gravada)
+{
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+                                   "AND CAI_ABERTURA = :ABE"),
+                    ds, 1,
+                    {{"LOJ", d.LOJ_CODIGO.toInt()},
+                     {"PDV", d.Operacao.value(QStringLiteral("PDV")).toInt()},
+                     {"DATA", QDate::fromString(d.CAI_DATA, QStringLiteral("yyyy/MM/dd"))},
+                     {"ABE", d.Operacao.value(QStringLiteral("CAI_ABERTURA")).toInt()}})
+        != TMDDatabase::rsOk)
+        return false;
+    gravada = !ds->IsEmpty();
+    return true;
+}
+
+} // namespace
+
+namespace Untfuncoes {
+
+QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
+{
+    if (!m.ExisteControleOperacao())
+        return QuedaAbertura::Nenhuma;
+    Untmd::tDadosControleOperacao d;
+    if (!m.CarregarDadosControleOperacao(d))
+        return QuedaAbertura::Descartada; // kept in the log folder and told by the reading
+    if (d.Etapa.toInt() != EtapaAberturaCaixa)
+        return QuedaAbertura::Nenhuma; // a sale's step: the sale recovery's
+    const int pdv = d.Operacao.value(QStringLiteral("PDV")).toInt();
+    logQueda(m, QStringLiteral("abertura %1 do PDV %2 em %3, documentos %4, impressos %5, COO anterior %6")
+                 .arg(d.Operacao.value(QStringLiteral("CAI_ABERTURA")))
+                 .arg(pdv)
+                 .arg(d.CAI_DATA, d.Operacao.value(QStringLiteral("Documentos")), d.Operacao.value(QStringLiteral("Impressos")),
+                      d.Operacao.value(QStringLiteral("COOAnterior"))));
+
+    bool gravada = false;
+    if (!jaGravada(m, d, gravada))
+        return pendente(m, ExibirMsg, QStringLiteral("falha na leitura do caixa"));
+    if (gravada) {
+        logQueda(m, QStringLiteral("a abertura já estava gravada"));
+        (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
+        liberarTrava(m, pdv);
+        return QuedaAbertura::Concluida;
+    }
+
+    ECFCaixa &ecf = ECFCaixa::atual();
+    QString coo, gnf;
+    if (!ecf.NumeroCupom(coo))
+        return pendente(m, ExibirMsg, QStringLiteral("impressora fiscal sem resposta"));
+    (void)ecf.NumeroGNF(gnf); // logged for whoever checks the counters
+    logQueda(m, QStringLiteral("COO do ECF = %1, GNF do ECF = %2, GNF anterior = %3")
+                 .arg(coo, gnf, d.Operacao.value(QStringLiteral("GNFAnterior"))));
+    RecuperacaoJournal::Situacao s;
+    if (!RecuperacaoJournal::Comparar(d, coo, s)) {
+        // Another document was printed since: what this opening printed cannot be told. The
+        // journal is kept in the log folder for the support staff; nothing is printed or stored.
+        const QString guardado = m.ArquivarControleOperacao();
+        logQueda(m, QStringLiteral("COO não confere com o Controle de Operação; arquivo guardado em: ") + guardado);
+        if (ExibirMsg)
+            Mensagem(QStringLiteral("ATENÇÃO"),
+                     QStringLiteral("Os contadores da impressora fiscal não conferem com a abertura de caixa interrompida. "
+                                    "Confira a abertura do caixa e a fita da impressora fiscal."));
+        liberarTrava(m, pdv);
+        return QuedaAbertura::Descartada;
+    }
+    if (s.impressos.isEmpty()) {
+        logQueda(m, QStringLiteral("nada foi impresso; a abertura não foi feita"));
+        (void)m.ExcluirControleOperacao();
+        liberarTrava(m, pdv);
+        return QuedaAbertura::Descartada;
+    }
+    if (!s.faltam.isEmpty()) {
+        // The journal moves on first, so a crash while printing the rest never prints it twice.
+        RecuperacaoJournal::Avancar(d, coo, gnf, s.agora);
+        if (!m.GravarControleOperacao(d, QStringLiteral("TratarQuedaAbertura")))
+            return pendente(m, ExibirMsg, QStringLiteral("o Controle de Operação não pôde ser gravado"));
+        for (const QString &doc : s.faltam) {
+            if (doc != QLatin1String("Suprimento"))
+                return pendente(m, ExibirMsg, QStringLiteral("documento inesperado: ") + doc);
+            bool valorOk = false;
+            const Currency valor = Currency::fromString(d.Operacao.value(QStringLiteral("CAI_VLRINICIAL")), &valorOk);
+            QString cooSuprimento;
+            if (!valorOk || !ecf.Suprimento(valor.format(QStringLiteral("########0.00")), QStringLiteral("DINHEIRO"), cooSuprimento))
+                return pendente(m, ExibirMsg, QStringLiteral("o suprimento não foi impresso"));
+            logQueda(m, QStringLiteral("suprimento impresso, COO = ") + cooSuprimento);
+        }
+    }
+    PontoQueda::Marcar("abertura.recuperada");
+    AtualizarEstPosicaoDiaAnt(m, d.LOJ_CODIGO.toInt());
+    AberturaCaixa abertura(&m);
+    if (!abertura.GravarRecuperacao(d))
+        return pendente(m, ExibirMsg, QStringLiteral("falha ao gravar a abertura no banco de dados"));
+    logQueda(m, QStringLiteral("abertura gravada"));
+    (void)m.ExcluirControleOperacao();
+    liberarTrava(m, pdv);
+    return QuedaAbertura::Concluida;
+}
+
+} // namespace Untfuncoes

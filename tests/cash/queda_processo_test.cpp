@@ -1,0 +1,287 @@
+// The cash opening killed at each step of its journal, across processes: a child process runs the
+// opening on a data folder with the fiscal printer simulator and dies at the chosen step; a fresh
+// process on the same folder and printer state starts as the program does (the start-up recovery);
+// then the simulator's roll and counters and the database must agree, with nothing printed twice.
+#include "cash/AberturaCaixa.h"
+#include "cash/RegistroCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "core/db/Schema.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/settings/Untmd.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SimuladorECF.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <memory>
+
+#include <csignal>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+// What the child process is told, through its environment.
+const char *const kFase = "MENDRO_QUEDA_FASE";         // preparar | abrir | recuperar
+const char *const kDados = "MENDRO_QUEDA_DADOS";       // the data folder (databases, journal, locks)
+const char *const kPonto = "MENDRO_QUEDA_PONTO";       // the step where the child dies
+const char *const kFundo = "MENDRO_QUEDA_FUNDO";       // the opening's fund
+const char *const kSegunda = "MENDRO_QUEDA_SEGUNDA";   // "S": the day's first opening is made and closed first
+
+const QString kConfirma = QStringLiteral("Confirma a abertura de caixa?");
+const QString kRealizada =
+    QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do operador de caixa.");
+
+QString pastaSimulador(const QString &dados)
+{
+    return dados + QStringLiteral("/ecf");
+}
+
+// ---- the child ----
+
+void carregarDemo(const QString &banco)
+{
+    FbConnectionParams p;
+    p.database = banco;
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const QDir demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../db/demo")));
+    for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
+        QFile f(demo.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(f.readAll())))
+            att->execute(*tr, cmd);
+    }
+    att->execute(*tr, QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
+    att->execute(*tr, QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                     "VALUES (1, 'GERENTE', 'frmAberturaCaixa', '2')"));
+    tr->commit();
+}
+
+// One opening of terminal 1 as the manager confirms it on the screen.
+void abrir(ScriptedPrompter &prompter, Currency fundo, bool primeira)
+{
+    AberturaCaixa a;
+    ASSERT_TRUE(a.Entrar());
+    ASSERT_TRUE(a.ValidarTerminal());
+    a.operadorIndice = int(a.slCadFuncionario.indexOf(QStringLiteral("2")));
+    a.ccyFundoInicial = fundo;
+    prompter.responder(true, kConfirma);
+    prompter.esperarMensagem(primeira ? QStringLiteral("Aguarde, abrindo o dia no ECF...")
+                                      : QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."));
+    prompter.esperarMensagem(kRealizada);
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join(QLatin1Char('|')).toStdString();
+}
+
+class FilhoQueda : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        const QString fase = qEnvironmentVariable(kFase);
+        const QString dados = qEnvironmentVariable(kDados);
+        const QString ponto = qEnvironmentVariable(kPonto);
+        const QString banco = dados + QStringLiteral("/Mendro.fdb");
+        if (fase == QLatin1String("preparar")) {
+            ASSERT_NO_FATAL_FAILURE(carregarDemo(banco));
+        }
+
+        ScriptedPrompter prompter;
+        TMD md;
+        FbConnectionParams p;
+        p.database = banco;
+        md.abrirConexao(p);
+        md.iLOJ_CODIGO = 1;
+        md.iLojaPadrao = 1;
+        md.iPDV_CODIGO = 1;
+        md.iECF = 2;
+        md.sUSU_NOME = QStringLiteral("GERENTE");
+        md.iFUN_CODIGO = 1;
+        md.sFUN_NOME = QStringLiteral("GERENTE DEMONSTRAÇÃO");
+        md.sPathDados = dados;
+        md.sPathINI = dados;
+        md.sPathLogPDV = dados + QLatin1Char('/');
+        md.dDadosECF.ECF_MFD = true;
+        md.sMOE_SIMBOLO = QStringLiteral("R$");
+        md.bDebbug = true;
+        md.CarregarConfigGeral();
+        TMDCore::makeCurrent(&md);
+        Untmd::gb_VendBalcFisc = true;
+        Caixa::DefinirRelogio([] { return QDateTime(QDate::currentDate(), QTime(10, 0)); });
+        Untecf::DefinirRaizArquivoECF(pastaSimulador(dados));
+        Untecf::GanchosECF::instancia().esperar = [](int) {};
+        DriverAmbiente::instancia().dormir = [](int) {};
+        if (fase == QLatin1String("preparar")) {
+            ASSERT_TRUE(SimuladorECF::novaImpressora(pastaSimulador(dados)));
+            ASSERT_TRUE(SimuladorECF::registrarImpressora());
+        } else {
+            ASSERT_TRUE(Untbematech::CarregarBibliotecas(SimuladorECF::pastaPlataforma()));
+        }
+        // Dies at the named step, as a power cut or kill -9 would.
+        PontoQueda::Instalar([ponto](const char *nome) {
+            if (ponto == QLatin1String(nome))
+                ::kill(::getpid(), SIGKILL);
+        });
+
+        if (fase == QLatin1String("preparar") && qEnvironmentVariable(kSegunda) == QLatin1String("S")) {
+            ASSERT_NO_FATAL_FAILURE(abrir(prompter, Currency(120), true));
+            ASSERT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"), 0, 1, {}), TMDDatabase::rsOk);
+            md.ConfirmarTransacao(1);
+        } else if (fase == QLatin1String("abrir")) {
+            if (ponto == QLatin1String("leiturax")) {
+                ASSERT_EQ(SimuladorECF::controle()("queda", "leiturax"), 1);
+            }
+            const bool primeira = qEnvironmentVariable(kSegunda) != QLatin1String("S");
+            ASSERT_NO_FATAL_FAILURE(abrir(prompter, Currency::fromString(qEnvironmentVariable(kFundo)), primeira));
+        } else if (fase == QLatin1String("recuperar")) {
+            // The start of the program: the module's creation runs the recovery through its hook.
+            RegistrarCaixa();
+            ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+            TMDGanchos::instancia().tratarQuedaSistema(md);
+        }
+        Caixa::DefinirRelogio({});
+        TMDCore::forget(&md);
+    }
+};
+
+// The child exists only in the child process: the parent's test list does not show it.
+const bool registrado = [] {
+    if (qEnvironmentVariableIsEmpty(kFase))
+        return false;
+    ::testing::RegisterTest("FilhoQueda", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQueda * { return new FilhoQueda; });
+    return true;
+}();
+
+// ---- the parent ----
+
+struct Resultado
+{
+    bool morreu = false;   // killed at the step (or ended by the simulator in its command)
+    int codigo = 0;
+    QByteArray saida;
+};
+
+class QuedaProcessoTest : public ::testing::Test
+{
+protected:
+    // Copied from the templates, never attached by this process while a child runs.
+    std::unique_ptr<TestDatabase> db = std::make_unique<TestDatabase>();
+
+    Resultado filho(const QString &fase, const QString &ponto = {}, const QString &fundo = QStringLiteral("50"),
+                    bool segunda = false)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kFase), fase);
+        env.insert(QString::fromLatin1(kDados), db->dir());
+        env.insert(QString::fromLatin1(kPonto), ponto);
+        env.insert(QString::fromLatin1(kFundo), fundo);
+        env.insert(QString::fromLatin1(kSegunda), QString::fromLatin1(segunda ? "S" : "N"));
+        env.insert(QStringLiteral("MENDRO_ECF_SIM_DIR"), pastaSimulador(db->dir()));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FilhoQueda.Executar")});
+        Resultado r;
+        if (!p.waitForStarted(-1) || !p.waitForFinished(-1)) {
+            r.codigo = -1;
+            return r;
+        }
+        r.saida = p.readAll();
+        r.codigo = p.exitCode();
+        r.morreu = p.exitStatus() == QProcess::CrashExit || r.codigo == 86;
+        return r;
+    }
+
+    QJsonObject estadoImpressora() const
+    {
+        QFile f(pastaSimulador(db->dir()) + QStringLiteral("/bematech-estado.json"));
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
+    }
+    QString bobina() const
+    {
+        QFile f(pastaSimulador(db->dir()) + QStringLiteral("/bematech-bobina.txt"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    int naBobina(const QString &trecho) const { return int(bobina().count(trecho)); }
+    bool journal() const { return QFile::exists(db->dir() + QStringLiteral("/ControleOperacao.TXT")); }
+    bool trava() const { return QFile::exists(AberturaCaixa::ArquivoTrava(db->dir(), 1)); }
+};
+
+struct Caso
+{
+    const char *ponto;
+    bool segunda;          // the day's first opening made and closed before
+    bool aberta;           // the opening is there after the recovery
+    int leiturasX;         // X readings on the roll
+    int suprimentos;       // supply documents on the roll
+    qint64 suprimentoDia;  // the printer's supply total of the day, in cents
+};
+
+// Fund 50,00 on the day's first opening (X reading and supply); 30,00 on a later one (supply),
+// after a first one of 120,00.
+const Caso kCasos[] = {
+    {"abertura.intencao", false, false, 0, 0, 0},          // journalled, printer not driven yet
+    {"leiturax", false, true, 1, 1, 5000},                 // X reading printed, supply not
+    {"abertura.impressa", false, true, 1, 1, 5000},        // both printed, nothing stored
+    {"abertura.gravada", false, true, 1, 1, 5000},         // stored, journal not cleared
+    {"abertura.intencao", true, false, 1, 1, 12000},
+    {"abertura.impressa", true, true, 1, 2, 15000},
+    {"abertura.gravada", true, true, 1, 2, 15000},
+};
+
+TEST_F(QuedaProcessoTest, AfterACrashAtEachStepTheRestartLeavesPrinterAndDatabaseInAgreement)
+{
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(std::string(c.ponto) + (c.segunda ? " (later opening)" : " (first opening)"));
+        db = std::make_unique<TestDatabase>(); // every case on a fresh store
+        ASSERT_TRUE(QDir().mkpath(pastaSimulador(db->dir())));
+
+        const Resultado prep = filho(QStringLiteral("preparar"), {}, {}, c.segunda);
+        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        const QString fundo = QString::fromLatin1(c.segunda ? "30" : "50");
+        const Resultado queda = filho(QStringLiteral("abrir"), QString::fromLatin1(c.ponto), fundo, c.segunda);
+        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        EXPECT_TRUE(journal()) << "the intent is journalled before the printer is driven";
+
+        const Resultado rec = filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+
+        // The printer and the database agree; nothing was printed twice.
+        const QJsonObject e = estadoImpressora();
+        EXPECT_EQ(naBobina(QStringLiteral("LEITURA X")), c.leiturasX) << bobina().toStdString();
+        EXPECT_EQ(naBobina(QStringLiteral("COMPROVANTE NAO-FISCAL")), c.suprimentos) << bobina().toStdString();
+        EXPECT_EQ(e.value(QStringLiteral("dia")).toObject().value(QStringLiteral("suprimento")).toString().toLongLong(),
+                  c.suprimentoDia);
+        const qint64 caixas = db->ler(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE PDV_CODIGO = 1")).asInteger();
+        const qint64 esperadas = (c.segunda ? 1 : 0) + (c.aberta ? 1 : 0);
+        EXPECT_EQ(caixas, esperadas);
+        const Currency fundos = db->ler(QStringLiteral("SELECT COALESCE(SUM(CAI_VLRINICIAL), 0) FROM CAIXA")).asCurrency();
+        EXPECT_EQ(fundos, Currency::fromRaw(c.suprimentoDia * 100)) << "the funds stored are the supplies printed";
+        EXPECT_FALSE(journal());
+        EXPECT_FALSE(trava()) << "the lock file of the interrupted opening is released";
+
+        if (!c.aberta) {
+            // Nothing was made: the operator opens again and the documents come out once.
+            const Resultado outra = filho(QStringLiteral("abrir"), {}, fundo, c.segunda);
+            ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+            EXPECT_EQ(naBobina(QStringLiteral("LEITURA X")), 1);
+            EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE PDV_CODIGO = 1")).asInteger(), esperadas + 1);
+        }
+    }
+}
+
+} // namespace
