@@ -1,4 +1,5 @@
 #include "core/TMDCore.h"
+#include "core/db/Schema.h"
 
 #include "core/IniFile.h"
 #include "core/U_cipher.h"
@@ -125,7 +126,16 @@ bool TMDCore::Iniciar(const QString &pastaDados)
         return falhar(semBanco.arg(paramsServidor.database, e.message()));
     }
     try {
-        FbAttachment::attach(paramsLog); // opened and closed again by its writers
+        auto log = FbAttachment::attach(paramsLog); // opened and closed again by its writers
+        try {
+            // A database made by an earlier version gets the schema steps it lacks (each recorded
+            // in its version table), before anything reads it.
+            Schema::aplicar(*ibdConexao(), Schema::Banco::Loja);
+            Schema::aplicar(*log, Schema::Banco::Log);
+        } catch (const FbError &e) {
+            return falhar(QStringLiteral("Não foi possível atualizar o banco de dados:\r%1\r"
+                                         "O sistema será finalizado.").arg(e.message()));
+        }
     } catch (const FbError &e) {
         return falhar(semBanco.arg(paramsLog.database, e.message()));
     }

@@ -143,6 +143,31 @@ TEST_F(StartupTest, EveryIdentityFieldComesFromItsRow)
         EXPECT_TRUE(QDir(p).exists()) << p.toStdString();
 }
 
+TEST_F(StartupTest, ADatabaseOfAnEarlierVersionGetsTheStepsItLacks)
+{
+    // As a store made before the look-up indexes existed: the step neither applied nor recorded.
+    for (const char *indice : {"IX_RCADPRODUTO_CODBARRA", "IX_CADPRODUTO_PRINCIPAL",
+                               "IX_CADPRODUTO_GRUPO", "IX_CADPRODUTOGRUPOTOUCH_PRODUTO",
+                               "IX_CADPRODUTODESCTO_PRODUTO", "IX_CONFIGPRODUTOCOMPOSICAO_PRO", "IX_CONVERSAOMOEDA_DATA"})
+        loja.executar(QStringLiteral("DROP INDEX %1").arg(QString::fromLatin1(indice)));
+    loja.executar("DELETE FROM MENDRO_VERSAO WHERE SCRIPT = '0211_catalogue_indexes.sql'");
+    const QString indice = QStringLiteral(
+        "SELECT COUNT(*) FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'IX_RCADPRODUTO_CODBARRA'");
+    ASSERT_EQ(loja.db.ler(indice).asInteger(), 0);
+
+    {
+        TMDCore md;
+        ASSERT_TRUE(md.Iniciar(loja.pasta())) << prompter.textos().join('|').toStdString();
+    }
+    EXPECT_EQ(loja.db.ler(indice).asInteger(), 1);
+    EXPECT_EQ(loja.db.ler("SELECT COUNT(*) FROM MENDRO_VERSAO WHERE SCRIPT = '0211_catalogue_indexes.sql'").asInteger(), 1);
+
+    // The next start finds nothing to do.
+    TMDCore md;
+    ASSERT_TRUE(md.Iniciar(loja.pasta()));
+    EXPECT_EQ(loja.db.ler("SELECT COUNT(*) FROM MENDRO_VERSAO WHERE SCRIPT = '0211_catalogue_indexes.sql'").asInteger(), 1);
+}
+
 TEST_F(StartupTest, SettingsPivotAndReadersWithTheirOwnDefaults)
 {
     loja.executar("INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_TEF', 's')");

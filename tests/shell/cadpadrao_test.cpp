@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 
@@ -176,10 +176,8 @@ TEST_F(Cadastro, PesquisarFiltersAndReturnsTheChosenRow)
     int visiveis = -1;
     aoAbrirModal("frmPesquisar", [&](QWidget *w) {
         digitar(w, "c");          // Café, Cerveja, Chá (ordered by description)
-        auto *grade = w->findChild<QTableWidget *>("grdDados");
-        visiveis = 0;
-        for (int r = 0; r < grade->rowCount(); ++r)
-            visiveis += grade->isRowHidden(r) ? 0 : 1;
+        auto *grade = w->findChild<QTableView *>("grdDados");
+        visiveis = grade->model()->rowCount();
         tecla(w, Qt::Key_Down);   // second match: Cerveja
         tecla(w, Qt::Key_Return);
     });

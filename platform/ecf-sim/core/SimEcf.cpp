@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QSettings>
 
+#include <cstdio>
 #include <mutex>
+#include <sys/stat.h>
 
 namespace ecfsim {
 
@@ -45,15 +46,39 @@ Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
         f = Falha::SemPapel;
     else
         f = corpo();
-    if (f == Falha::Desligada || tipo == Tipo::Status)
-        return f; // an off-line printer keeps the status of its last command
+    if (f == Falha::Desligada || tipo == Tipo::Status) {
+        // An off-line printer keeps the status of its last command. Nothing of this command is
+        // kept: should it have touched the state, the file is read again by the next one.
+        if (QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented) != gravado_)
+            gravado_.clear();
+        return f;
+    }
     e_.statusFalha = int(f);
     salvar();
     return f;
 }
 
+Impressora::Marca Impressora::marcaArquivo() const
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(arquivo(QStringLiteral("estado.json"))).constData(), &st) != 0)
+        return {};
+    return {qint64(st.st_ino), qint64(st.st_size), qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec)};
+}
+
 void Impressora::carregar()
 {
+    // Another process (or the other maker library) may change the file between commands: read it
+    // again when it is not the file last read or written here.
+    const Marca marca = marcaArquivo();
+    if (marca.inode < 0) {
+        gravado_.clear();
+        gravadoMarca_ = {};
+        e_ = Estado();
+        return;
+    }
+    if (!gravado_.isEmpty() && marca == gravadoMarca_)
+        return;
     gravado_.clear();
     QFile f(arquivo(QStringLiteral("estado.json")));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -61,6 +86,7 @@ void Impressora::carregar()
         return;
     }
     gravado_ = f.readAll();
+    gravadoMarca_ = marca;
     const QJsonDocument d = QJsonDocument::fromJson(gravado_);
     e_ = d.isObject() ? Estado::deJson(d.object()) : Estado();
 }
@@ -71,12 +97,23 @@ void Impressora::salvar()
     if (dados == gravado_)
         return; // a query that changed nothing
     QDir().mkpath(pasta());
-    QSaveFile f(arquivo(QStringLiteral("estado.json")));
-    if (!f.open(QIODevice::WriteOnly))
+    // Written whole to a temporary name and renamed over the old one, so a reader never sees half
+    // a state. Not forced to the disk on every command: only a power cut could need it, and it
+    // cost more than the command itself.
+    const QString nome = arquivo(QStringLiteral("estado.json"));
+    const QString temporario = nome + QStringLiteral(".novo");
+    QFile f(temporario);
+    gravado_.clear(); // read it again next time, unless all goes well
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
-    f.write(dados);
-    if (f.commit())
-        gravado_ = dados;
+    const bool escrito = f.write(dados) == dados.size() && f.flush();
+    f.close();
+    if (!escrito || ::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(nome).constData()) != 0) {
+        QFile::remove(temporario);
+        return;
+    }
+    gravado_ = dados;
+    gravadoMarca_ = marcaArquivo();
 }
 
 // ---- controls ----

@@ -131,6 +131,15 @@ private:
     Estado e_;
     Controle c_;
     QByteArray gravado_; // the state file as last read or written
+    // Identity, size and time (ns) of the state file when last read or written: unchanged, it is
+    // not parsed again.
+    struct Marca
+    {
+        qint64 inode = -1, tamanho = -1, segundos = 0, nanos = 0;
+        bool operator==(const Marca &) const = default;
+    };
+    Marca gravadoMarca_;
+    Marca marcaArquivo() const;
 
     void carregar();
     void salvar();

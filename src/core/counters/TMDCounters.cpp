@@ -137,13 +137,13 @@ int TMDCounters::sortear(const LinhaContador &linha, const QString &campo, int v
         try {
             // A short transaction of its own, committed at once, so the row is held for as little
             // as possible and the caller's open work is never touched.
+            // The update gives the new value back itself (NULL when no row was updated).
             auto tr = att->startTransaction();
-            if (att->execute(*tr, update, params) > 0) {
-                const int resultado = incrementar ? int(att->query(*tr, select, linha.params)
-                                                            ->FieldByName(QStringLiteral("VALOR")).asInteger())
-                                                  : valor;
+            const SqlValue novo = att->query(*tr, update + QStringLiteral(" RETURNING %1 AS VALOR").arg(c), params)
+                                      ->FieldByName(QStringLiteral("VALOR"));
+            if (!novo.isNull()) {
                 tr->commit();
-                return resultado;
+                return incrementar ? int(novo.asInteger()) : valor;
             }
             DataSetPtr atual = att->query(*tr, select, linha.params);
             if (atual->IsEmpty()) { // first use of the row

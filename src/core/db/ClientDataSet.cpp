@@ -22,6 +22,7 @@ void ClientDataSet::carregar(std::vector<FieldDef> campos, std::vector<Row> linh
 {
     Close();
     m_campos = std::move(campos);
+    m_camposAbertos = qsizetype(m_campos.size());
     m_calculos.assign(m_campos.size(), Calculo());
     for (const CampoExtra &e : m_extras)
         if (fieldIndex(e.def.name) < 0)

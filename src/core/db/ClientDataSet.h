@@ -6,6 +6,7 @@
 #include "core/db/DataSet.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,12 @@ public:
     // ---- Fields.
     int FieldCount() const { return int(m_campos.size()); }
     const std::vector<FieldDef> &fieldDefs() const { return m_campos; }
+    // The fields the last open brought (without the extra fields): with CriarEstrutura they open
+    // the same structure again, empty, without asking the database.
+    std::vector<FieldDef> camposAbertos() const
+    {
+        return {m_campos.begin(), m_campos.begin() + std::min<qsizetype>(m_camposAbertos, qsizetype(m_campos.size()))};
+    }
     int fieldIndex(const QString &name) const; // -1 when absent
     bool hasField(const QString &name) const { return fieldIndex(name) >= 0; }
     // The current row's value (the edit buffer in Edit/Insert); an empty dataset reads as null.
@@ -170,6 +177,7 @@ private:
 
     // Definition
     std::vector<FieldDef> m_campos;
+    qsizetype m_camposAbertos = 0; // leading fields of m_campos that came with the open
     std::vector<Calculo> m_calculos; // parallel to m_campos
     std::vector<CampoExtra> m_extras;
     QString m_tabela;

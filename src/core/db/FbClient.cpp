@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 #include <cstring>
+#include <list>
+#include <optional>
+#include <unordered_map>
 
 using namespace Firebird;
 
@@ -451,6 +454,148 @@ std::vector<unsigned char> buildDpb(const FbConnectionParams &p, bool creating, 
 
 } // namespace
 
+// Prepared statements of one attachment, keyed by the SQL text sent to the engine. A statement is
+// executed in whatever transaction the caller gives; only its cursor is tied to one.
+class FbStatementCache
+{
+public:
+    struct Entry
+    {
+        IStatement *stmt = nullptr;
+        IMessageMetadata *in = nullptr;
+        IMessageMetadata *out = nullptr;
+        unsigned type = 0;
+    };
+
+    ~FbStatementCache() { clear(); }
+
+    Entry *find(const QByteArray &sql)
+    {
+        const auto it = m_index.find(sql);
+        if (it == m_index.end())
+            return nullptr;
+        m_lru.splice(m_lru.begin(), m_lru, it->second); // most recently used first
+        return &it->second->second;
+    }
+
+    Entry *insert(const QByteArray &sql, Entry e)
+    {
+        while (int(m_lru.size()) >= FbAttachment::kStatementCacheSize) {
+            free(m_lru.back().second);
+            m_index.erase(m_lru.back().first);
+            m_lru.pop_back();
+        }
+        m_lru.emplace_front(sql, e);
+        m_index[sql] = m_lru.begin();
+        return &m_lru.front().second;
+    }
+
+    void erase(const QByteArray &sql)
+    {
+        const auto it = m_index.find(sql);
+        if (it == m_index.end())
+            return;
+        free(it->second->second);
+        m_lru.erase(it->second);
+        m_index.erase(it);
+    }
+
+    void clear()
+    {
+        for (auto &kv : m_lru)
+            free(kv.second);
+        m_lru.clear();
+        m_index.clear();
+    }
+
+    int size() const { return int(m_lru.size()); }
+    qint64 prepared = 0;
+
+    static void free(Entry &e)
+    {
+        if (e.in)
+            e.in->release();
+        if (e.out)
+            e.out->release();
+        if (e.stmt) {
+            QuietStatus st; // freeing a statement of a lost attachment has nobody to tell
+            e.stmt->free(&st);
+            if (st.failed())
+                e.stmt->release();
+        }
+        e = {};
+    }
+
+private:
+    using Lru = std::list<std::pair<QByteArray, Entry>>;
+    Lru m_lru;
+    std::unordered_map<QByteArray, Lru::iterator> m_index;
+};
+
+namespace {
+
+// A statement ready to run: the kept one, or one prepared now (kept unless it is DDL, which also
+// drops every kept statement, since it may change what they were prepared against). A statement
+// that fails is dropped from the cache: the next call prepares it again.
+class PreparedStatement
+{
+public:
+    PreparedStatement(IAttachment *att, FbStatementCache &cache, FbTransaction &tr, const QString &sql)
+        : m_cache(cache), m_sql(sql.toUtf8())
+    {
+        if (FbStatementCache::Entry *e = cache.find(m_sql)) {
+            m_entry = e;
+            return;
+        }
+        Status st;
+        FbStatementCache::Entry e;
+        e.stmt = att->prepare(&st, tr.handle(), 0, m_sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        ++cache.prepared;
+        try {
+            e.in = e.stmt->getInputMetadata(&st);
+            e.out = e.stmt->getOutputMetadata(&st);
+            e.type = e.stmt->getType(&st);
+        } catch (...) {
+            FbStatementCache::free(e);
+            throw;
+        }
+        if (e.type == isc_info_sql_stmt_ddl) {
+            cache.clear();
+            m_own = e;
+            m_entry = &m_own;
+        } else {
+            m_entry = cache.insert(m_sql, e);
+        }
+    }
+    ~PreparedStatement()
+    {
+        if (m_entry == &m_own)
+            FbStatementCache::free(m_own);
+    }
+    PreparedStatement(const PreparedStatement &) = delete;
+    PreparedStatement &operator=(const PreparedStatement &) = delete;
+
+    IStatement *operator->() const { return m_entry->stmt; }
+    IMessageMetadata *in() const { return m_entry->in; }
+    IMessageMetadata *out() const { return m_entry->out; }
+    unsigned type() const { return m_entry->type; }
+    // After a failure the statement may be stale (a table changed by another attachment).
+    void forget()
+    {
+        if (m_entry != &m_own)
+            m_cache.erase(m_sql);
+        m_entry = &m_own;
+    }
+
+private:
+    FbStatementCache &m_cache;
+    QByteArray m_sql;
+    FbStatementCache::Entry m_own;
+    FbStatementCache::Entry *m_entry = nullptr;
+};
+
+} // namespace
+
 namespace FbCodes {
 bool isLockCode(qint64 code)
 {
@@ -474,10 +619,24 @@ bool FbError::isLockConflict() const
     return std::any_of(m_codes.begin(), m_codes.end(), FbCodes::isLockCode);
 }
 
-FbAttachment::FbAttachment(IAttachment *att, FbConnectionParams params) : m_att(att), m_params(std::move(params)) {}
+FbAttachment::FbAttachment(IAttachment *att, FbConnectionParams params)
+    : m_att(att), m_params(std::move(params)), m_statements(std::make_unique<FbStatementCache>())
+{
+}
+
+int FbAttachment::statementsKept() const
+{
+    return m_statements->size();
+}
+
+qint64 FbAttachment::statementsPrepared() const
+{
+    return m_statements->prepared;
+}
 
 FbAttachment::~FbAttachment()
 {
+    m_statements->clear(); // the statements go before the attachment they belong to
     if (!m_att)
         return;
     try {
@@ -537,25 +696,26 @@ std::unique_ptr<FbTransaction> FbAttachment::startTransaction()
 qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
     const BoundSql bound = bindNamedParams(sql, params);
+    std::optional<PreparedStatement> stmt;
     try {
         Status st;
-        Releaser<IStatement> stmt{m_att->prepare(&st, tr.handle(), 0, bound.sql.toUtf8().constData(), 3,
-                                                 IStatement::PREPARE_PREFETCH_METADATA)};
-        Releaser<IMessageMetadata> inMeta{stmt->getInputMetadata(&st)};
-        Releaser<IMessageMetadata> outMeta{stmt->getOutputMetadata(&st)};
-        InputMessage in(m_att, tr.handle(), inMeta.p, bound.values);
+        stmt.emplace(m_att, *m_statements, tr, bound.sql);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        IMessageMetadata *outMeta = stmt->out();
         const unsigned outCount = outMeta->getCount(&st);
         std::vector<char> outBuf(outCount ? outMeta->getMessageLength(&st) : 0);
-        if (stmt->getType(&st) == isc_info_sql_stmt_select) {
-            ClosingHandle<IResultSet> rs(stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0));
+        if (stmt->type() == isc_info_sql_stmt_select) {
+            ClosingHandle<IResultSet> rs((*stmt)->openCursor(&st, tr.handle(), in.meta(stmt->in()), in.buffer(), outMeta, 0));
             while (rs->fetchNext(&st, outBuf.data()) == IStatus::RESULT_OK) {}
             rs.close();
             return 0;
         }
-        stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outCount ? outMeta.p : nullptr,
-                      outCount ? outBuf.data() : nullptr);
-        return qint64(stmt->getAffectedRecords(&st));
+        (*stmt)->execute(&st, tr.handle(), in.meta(stmt->in()), in.buffer(), outCount ? outMeta : nullptr,
+                         outCount ? outBuf.data() : nullptr);
+        return qint64((*stmt)->getAffectedRecords(&st));
     } catch (const FbException &e) {
+        if (stmt)
+            stmt->forget();
         throw toError(e);
     }
 }
@@ -563,24 +723,22 @@ qint64 FbAttachment::execute(FbTransaction &tr, const QString &sql, const SqlPar
 bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
     const BoundSql bound = bindNamedParams(sql, params);
+    std::optional<PreparedStatement> stmt;
     try {
         Status st;
-        Releaser<IStatement> stmt{m_att->prepare(&st, tr.handle(), 0, bound.sql.toUtf8().constData(), 3,
-                                                 IStatement::PREPARE_PREFETCH_METADATA)};
-        Releaser<IMessageMetadata> inMeta{stmt->getInputMetadata(&st)};
-        Releaser<IMessageMetadata> outMeta{stmt->getOutputMetadata(&st)};
-        InputMessage in(m_att, tr.handle(), inMeta.p, bound.values);
-        OutputReader reader(outMeta.p);
+        stmt.emplace(m_att, *m_statements, tr, bound.sql);
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        OutputReader reader(stmt->out());
         std::vector<DataSet::Row> rows;
-        const unsigned type = stmt->getType(&st);
+        const unsigned type = stmt->type();
         if (type == isc_info_sql_stmt_select || type == isc_info_sql_stmt_select_for_upd) {
-            ClosingHandle<IResultSet> rs(stmt->openCursor(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, 0));
+            ClosingHandle<IResultSet> rs((*stmt)->openCursor(&st, tr.handle(), in.meta(stmt->in()), in.buffer(), stmt->out(), 0));
             while (rs->fetchNext(&st, reader.buffer()) == IStatus::RESULT_OK)
                 rows.push_back(reader.decode(m_att, tr.handle()));
             rs.close();
         } else {
             // EXECUTE PROCEDURE and INSERT ... RETURNING give one row.
-            stmt->execute(&st, tr.handle(), in.meta(inMeta.p), in.buffer(), outMeta.p, reader.buffer());
+            (*stmt)->execute(&st, tr.handle(), in.meta(stmt->in()), in.buffer(), stmt->out(), reader.buffer());
             if (!reader.fields().empty())
                 rows.push_back(reader.decode(m_att, tr.handle()));
         }
@@ -588,6 +746,8 @@ bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
         // Anything but a select may have changed rows (a procedure, INSERT ... RETURNING).
         return type != isc_info_sql_stmt_select;
     } catch (const FbException &e) {
+        if (stmt)
+            stmt->forget();
         throw toError(e);
     }
 }

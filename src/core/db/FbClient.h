@@ -49,6 +49,7 @@ struct FbConnectionParams
 };
 
 class FbTransaction;
+class FbStatementCache;
 
 class FbAttachment
 {
@@ -74,10 +75,18 @@ public:
     const FbConnectionParams &params() const { return m_params; }
     Firebird::IAttachment *handle() const { return m_att; }
 
+    // Statements are prepared once per attachment and kept, keyed by their SQL text, up to this
+    // many (the least recently used goes first). DDL is never kept and drops what is kept.
+    static constexpr int kStatementCacheSize = 96;
+    int statementsKept() const;
+    // How many times this attachment asked the engine to prepare a statement.
+    qint64 statementsPrepared() const;
+
 private:
     explicit FbAttachment(Firebird::IAttachment *att, FbConnectionParams params);
     Firebird::IAttachment *m_att;
     FbConnectionParams m_params;
+    std::unique_ptr<FbStatementCache> m_statements;
 };
 
 class FbTransaction

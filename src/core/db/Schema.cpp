@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace Schema {
 
@@ -67,48 +68,59 @@ QStringList dividirComandos(const QString &script)
 
 QStringList aplicar(FbAttachment &att, Banco banco)
 {
-    {
+    // What is applied already, read in one short transaction: this runs at every start.
+    auto lerAplicados = [&att]() {
+        QSet<QString> feitos;
         auto tr = att.startTransaction();
         auto ds = att.query(*tr, QStringLiteral(
             "SELECT COUNT(*) AS N FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'MENDRO_VERSAO'"));
-        const bool exists = ds->FieldByName(QStringLiteral("N")).asInteger() > 0;
-        tr->commit();
-        if (!exists) {
+        if (ds->FieldByName(QStringLiteral("N")).asInteger() > 0) {
+            auto lista = att.query(*tr, QStringLiteral("SELECT SCRIPT FROM MENDRO_VERSAO"));
+            for (lista->First(); !lista->Eof(); lista->Next())
+                feitos.insert(lista->FieldByName(QStringLiteral("SCRIPT")).asString().trimmed());
+        } else {
+            tr->commit();
             auto t2 = att.startTransaction();
             att.execute(*t2, QStringLiteral(
                 "CREATE TABLE MENDRO_VERSAO (SCRIPT VARCHAR(100) NOT NULL PRIMARY KEY, "
                 "APLICADO TIMESTAMP DEFAULT CURRENT_TIMESTAMP NOT NULL)"));
             t2->commit();
+            return feitos;
         }
-    }
+        tr->commit();
+        return feitos;
+    };
+    const QSet<QString> feitos = lerAplicados();
     QStringList applied;
     for (const QString &path : scripts(banco)) {
         const QString name = QFileInfo(path).fileName();
-        auto tr = att.startTransaction();
-        auto ds = att.query(*tr, QStringLiteral("SELECT COUNT(*) AS N FROM MENDRO_VERSAO WHERE SCRIPT = :S"),
-                            {{QStringLiteral("S"), name}});
-        const bool done = ds->FieldByName(QStringLiteral("N")).asInteger() > 0;
-        tr->commit();
-        if (done)
+        if (feitos.contains(name))
             continue;
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
             throw FbError({}, 0, QStringLiteral("Script não encontrado: %1").arg(path));
         const QString text = QString::fromUtf8(f.readAll());
-        // DDL becomes visible only after commit, so each statement gets its own transaction.
-        for (const QString &stmt : dividirComandos(text)) {
-            auto t = att.startTransaction();
-            try {
-                att.execute(*t, stmt);
-                t->commit();
-            } catch (const FbError &e) {
-                throw FbError(e.codes(), e.sqlCode(),
-                              QStringLiteral("%1: %2\n%3").arg(name, e.message(), stmt.left(200)));
+        try {
+            // DDL becomes visible only after commit, so each statement gets its own transaction.
+            for (const QString &stmt : dividirComandos(text)) {
+                auto t = att.startTransaction();
+                try {
+                    att.execute(*t, stmt);
+                    t->commit();
+                } catch (const FbError &e) {
+                    throw FbError(e.codes(), e.sqlCode(),
+                                  QStringLiteral("%1: %2\n%3").arg(name, e.message(), stmt.left(200)));
+                }
             }
+            auto t = att.startTransaction();
+            att.execute(*t, QStringLiteral("INSERT INTO MENDRO_VERSAO (SCRIPT) VALUES (:S)"), {{QStringLiteral("S"), name}});
+            t->commit();
+        } catch (const FbError &) {
+            // Another terminal starting at the same time may have applied it first.
+            if (lerAplicados().contains(name))
+                continue;
+            throw;
         }
-        auto t = att.startTransaction();
-        att.execute(*t, QStringLiteral("INSERT INTO MENDRO_VERSAO (SCRIPT) VALUES (:S)"), {{QStringLiteral("S"), name}});
-        t->commit();
         applied << name;
     }
     return applied;

@@ -168,15 +168,28 @@ bool TMDVenda::abrirConjunto(const Conjunto &c, int loja, const QDate &data, int
 
 void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
+    abrirVenda(CAI_DATA, VEN_CONTROLE, false);
+}
+
+void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
+{
     FecharVenda();
     m_LOJ_CODIGOAberta = m_core.iLojaPadrao;
     m_CAI_DATAAberta = CAI_DATA;
     m_VEN_CONTROLEAberto = VEN_CONTROLE;
-    for (const Conjunto &c : conjuntos()) {
+    const auto lista = conjuntos();
+    m_camposConjuntos.resize(lista.size());
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const Conjunto &c = lista[i];
+        if (nova && !m_camposConjuntos[i].empty()) {
+            c.cds->CriarEstrutura(m_camposConjuntos[i]);
+            continue;
+        }
         if (!abrirConjunto(c, m_LOJ_CODIGOAberta, CAI_DATA, VEN_CONTROLE)) {
             FecharVenda();
             return;
         }
+        m_camposConjuntos[i] = c.cds->camposAbertos();
     }
     cdsVendaItem.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
     cdsVendaItem.setFilter(QStringLiteral("VIT_CANCELADO = 'N'"));
@@ -254,7 +267,7 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
     const int controle = NovoVEN_CONTROLE();
     if (controle <= 0)
         return controle;
-    AbrirVenda(m_core.dCAI_DATA, controle);
+    abrirVenda(m_core.dCAI_DATA, controle, true);
     bPesoManualAutorizado = false;
     if (!cdsVenda.Active())
         return 0;

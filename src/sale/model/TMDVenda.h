@@ -220,6 +220,10 @@ private:
     QString cifrar(const QString &texto) const;
     Currency lerConfigValor(const QString &chave) const;
     bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);
+    // Opens the record sets of a sale; a new sale has no rows, so its sets are built empty from
+    // the fields the first opening brought, without asking the database again.
+    void abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova);
+    std::vector<std::vector<FieldDef>> m_camposConjuntos; // parallel to conjuntos(), empty until read
     void vendaNaoAberta(const QString &operacao) const;
     int m_VEN_CONTROLEAberto = 0;
     QDate m_CAI_DATAAberta;

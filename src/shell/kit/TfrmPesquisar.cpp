@@ -4,57 +4,37 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/db/FbClient.h"
+#include "shell/kit/ModeloPesquisa.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
-namespace {
-
-const int PapelValor = Qt::UserRole + 1;
-
-bool numerico(FieldType t)
-{
-    return t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric;
-}
-
-QString textoValor(const SqlValue &v, const FieldDef &f, bool dinheiro)
-{
-    if (v.isNull())
-        return QString();
-    if (dinheiro)
-        return v.asCurrency().format(QStringLiteral("###,##0.00"));
-    if (f.type == FieldType::Date)
-        return v.asDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return v.asString().trimmed();
-}
-
-} // namespace
-
-bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opcoes, const QVector<tCampo> &CamposExibicao,
-                              QVector<TChave> &CamposChave, const QString &Tabela, const QString &Where,
-                              const SqlParams &params)
+std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const QVector<tOpcao> &Opcoes,
+                                                    const QVector<tCampo> &CamposExibicao,
+                                                    const QVector<TChave> &CamposChave, const QString &Tabela,
+                                                    const QString &Where, const SqlParams &params)
 {
     TMDCore &md = TMDCore::atual();
     if (!md.conectado() || !isPlainIdentifier(Tabela) || CamposExibicao.isEmpty())
-        return false;
+        return nullptr;
     QStringList colunas, chaves, partes;
     for (const tCampo &c : CamposExibicao) {
         if (!isPlainIdentifier(c.Campo))
-            return false;
+            return nullptr;
         partes << (c.SubConsulta.trimmed().isEmpty() ? c.Campo : QStringLiteral("(%1) AS %2").arg(c.SubConsulta, c.Campo));
         colunas << c.Campo.toUpper();
     }
     for (const TChave &k : CamposChave) {
         if (!isPlainIdentifier(k.Campo))
-            return false;
+            return nullptr;
         chaves << k.Campo.toUpper();
         if (!colunas.contains(k.Campo.toUpper())) {
             partes << k.Campo;
@@ -66,22 +46,30 @@ bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opco
         sql += QStringLiteral(" WHERE ") + Where;
     DataSetPtr ds;
     if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
-        return false;
+        return nullptr;
     if (ds->IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
-        return false;
+        return nullptr;
     }
-    TfrmPesquisar dlg(Titulo, Opcoes, CamposExibicao, *ds, chaves, QApplication::activeWindow());
-    if (dlg.execSobreFundo() != QDialog::Accepted)
+    return std::make_unique<TfrmPesquisar>(Titulo, Opcoes, CamposExibicao, std::move(ds), chaves,
+                                           QApplication::activeWindow());
+}
+
+bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opcoes, const QVector<tCampo> &CamposExibicao,
+                              QVector<TChave> &CamposChave, const QString &Tabela, const QString &Where,
+                              const SqlParams &params)
+{
+    const std::unique_ptr<TfrmPesquisar> dlg = criar(Titulo, Opcoes, CamposExibicao, CamposChave, Tabela, Where, params);
+    if (!dlg || dlg->execSobreFundo() != QDialog::Accepted)
         return false;
-    const QStringList valores = dlg.chaveEscolhida();
+    const QStringList valores = dlg->chaveEscolhida();
     for (int i = 0; i < CamposChave.size() && i < valores.size(); ++i)
         CamposChave[i].Valor = valores[i];
     return true;
 }
 
 TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
-                             const DataSet &dados, const QStringList &colunasChave, QWidget *parent)
+                             DataSetPtr dados, const QStringList &colunasChave, QWidget *parent)
     : DialogoMendro(titulo.isEmpty() ? QStringLiteral("PESQUISA") : titulo, parent, true), m_opcoes(opcoes),
       m_chaves(colunasChave)
 {
@@ -103,41 +91,35 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     layoutCorpo()->addLayout(topo);
 
     // Grid: the display columns, then hidden key columns.
+    QVector<ModeloPesquisa::Coluna> colunas;
     for (const tCampo &c : campos)
-        m_colunas << c.Campo.toUpper();
-    for (const QString &k : colunasChave)
-        if (!m_colunas.contains(k))
-            m_colunas << k;
-    m_grade = new QTableWidget(dados.RecordCount(), int(m_colunas.size()), corpo());
+        colunas.push_back({c.Campo.toUpper(), c.Descricao, c.CampoValor});
+    const int exibidas = int(colunas.size());
+    for (const QString &k : colunasChave) {
+        bool ja = false;
+        for (const auto &c : colunas)
+            ja = ja || c.campo == k;
+        if (!ja)
+            colunas.push_back({k, k, false});
+    }
+    m_modelo = new ModeloPesquisa(std::move(dados), colunas, this);
+    m_grade = new QTableView(corpo());
     m_grade->setObjectName(QStringLiteral("grdDados"));
+    m_grade->setModel(m_modelo);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setAlternatingRowColors(true);
+    m_grade->setWordWrap(false);
     m_grade->verticalHeader()->hide();
+    m_grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grade->verticalHeader()->setDefaultSectionSize(26);
     m_grade->setMinimumSize(640, 320);
-    QStringList cabecalhos;
-    for (int c = 0; c < m_colunas.size(); ++c)
-        cabecalhos << (c < campos.size() ? campos[c].Descricao : m_colunas[c]);
-    m_grade->setHorizontalHeaderLabels(cabecalhos);
-    for (int c = 0; c < m_colunas.size(); ++c) {
-        const int idx = dados.fieldIndex(m_colunas[c]);
-        if (idx < 0)
-            continue;
-        const FieldDef &f = dados.fieldDefs()[size_t(idx)];
-        const bool dinheiro = c < campos.size() && campos[c].CampoValor;
-        for (int r = 0; r < dados.RecordCount(); ++r) {
-            const SqlValue &v = dados.row(r)[size_t(idx)];
-            auto *item = new QTableWidgetItem(textoValor(v, f, dinheiro));
-            item->setData(PapelValor, v.asString().trimmed());
-            if (numerico(f.type) || dinheiro)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_grade->setItem(r, c, item);
-        }
-        if (c >= campos.size())
-            m_grade->setColumnHidden(c, true);
-    }
+    for (int c = exibidas; c < colunas.size(); ++c)
+        m_grade->setColumnHidden(c, true);
+    // Column widths from the first rows: measuring every row of a large table is what made the
+    // dialog slow to open.
+    m_grade->horizontalHeader()->setResizeContentsPrecision(100);
     m_grade->resizeColumnsToContents();
     m_grade->horizontalHeader()->setStretchLastSection(true);
     layoutCorpo()->addWidget(m_grade, 1);
@@ -161,7 +143,7 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
 
     connect(ok, &QPushButton::clicked, this, &TfrmPesquisar::confirmar);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_grade, &QTableWidget::cellDoubleClicked, this, [this] { confirmar(); });
+    connect(m_grade, &QTableView::doubleClicked, this, [this] { confirmar(); });
     connect(m_opcao, &QComboBox::currentIndexChanged, this, [this] {
         ordenar();
         filtrar();
@@ -170,20 +152,25 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     connect(m_edt, &QLineEdit::textChanged, this, &TfrmPesquisar::filtrar);
     m_edt->installEventFilter(this);
     ordenar();
-    if (m_grade->rowCount() > 0)
+    if (m_modelo->rowCount() > 0)
         m_grade->selectRow(0);
     m_edt->setFocus();
     adjustSize();
 }
 
-void TfrmPesquisar::ordenar()
+TfrmPesquisar::~TfrmPesquisar() = default;
+
+int TfrmPesquisar::colunaOpcao() const
 {
     const int op = m_opcao->currentIndex();
     if (op < 0 || op >= m_opcoes.size())
-        return;
-    const int col = int(m_colunas.indexOf(m_opcoes[op].Campo.toUpper()));
-    if (col >= 0)
-        m_grade->sortItems(col, Qt::AscendingOrder);
+        return -1;
+    return m_modelo->coluna(m_opcoes[op].Campo);
+}
+
+void TfrmPesquisar::ordenar()
+{
+    m_modelo->ordenar(colunaOpcao());
 }
 
 void TfrmPesquisar::filtrar()
@@ -195,29 +182,12 @@ void TfrmPesquisar::filtrar()
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma opção de pesquisa."));
         return;
     }
-    const int col = int(m_colunas.indexOf(m_opcoes[op].Campo.toUpper()));
+    const int col = colunaOpcao();
     if (col < 0)
         return;
-    const bool numero = m_grade->rowCount() > 0 && m_grade->item(0, col)
-        && (m_grade->item(0, col)->textAlignment() & Qt::AlignRight);
-    bool ok = true;
-    qint64 n = numero ? texto.toLongLong(&ok) : 0;
-    if (n < 0)
-        n = 0;
-    int primeira = -1;
-    for (int r = 0; r < m_grade->rowCount(); ++r) {
-        const QTableWidgetItem *it = m_grade->item(r, col);
-        const QString v = it ? it->data(PapelValor).toString() : QString();
-        bool mostra = texto.isEmpty();
-        if (!mostra)
-            mostra = numero ? (ok && v.toLongLong() == n) || v.startsWith(texto)
-                            : v.startsWith(texto, Qt::CaseInsensitive);
-        m_grade->setRowHidden(r, !mostra);
-        if (mostra && primeira < 0)
-            primeira = r;
-    }
-    if (primeira >= 0)
-        m_grade->selectRow(primeira);
+    m_modelo->filtrar(col, texto);
+    if (m_modelo->rowCount() > 0)
+        m_grade->selectRow(0);
     else
         m_grade->clearSelection();
 }
@@ -225,21 +195,18 @@ void TfrmPesquisar::filtrar()
 QStringList TfrmPesquisar::chaveEscolhida() const
 {
     QStringList out;
-    const int r = m_grade->currentRow();
-    if (r < 0 || m_grade->isRowHidden(r))
+    const int r = m_grade->currentIndex().row();
+    if (r < 0 || r >= m_modelo->rowCount())
         return out;
-    for (const QString &k : m_chaves) {
-        const int c = int(m_colunas.indexOf(k));
-        const QTableWidgetItem *it = c >= 0 ? m_grade->item(r, c) : nullptr;
-        out << (it ? it->data(PapelValor).toString() : QString());
-    }
+    for (const QString &k : m_chaves)
+        out << m_modelo->valor(r, m_modelo->coluna(k));
     return out;
 }
 
 void TfrmPesquisar::confirmar()
 {
-    const int r = m_grade->currentRow();
-    if (r < 0 || m_grade->isRowHidden(r) || m_grade->selectedItems().isEmpty())
+    const int r = m_grade->currentIndex().row();
+    if (r < 0 || r >= m_modelo->rowCount() || !m_grade->selectionModel()->hasSelection())
         return;
     accept();
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The generic search dialog used by every screen that picks a row: the chosen option orders the
 // list and typing narrows it to the rows whose option column begins with (text) or equals (number)
-// what was typed; confirming copies the chosen row's key columns into CamposChave.
+// what was typed; confirming copies the chosen row's key columns into CamposChave. The rows are
+// fetched once and shown through a table model; ordering and typing only move indexes.
+#include "core/db/DataSet.h"
 #include "core/db/SqlValue.h"
 #include "shell/kit/DialogoMendro.h"
 
 #include <QVector>
+#include <memory>
 
 struct tOpcao
 {
@@ -27,10 +30,10 @@ struct TChave
     QString Valor;
 };
 
-class DataSet;
+class ModeloPesquisa;
 class QComboBox;
 class QLineEdit;
-class QTableWidget;
+class QTableView;
 
 class TfrmPesquisar : public DialogoMendro
 {
@@ -41,13 +44,20 @@ public:
     static bool Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opcoes, const QVector<tCampo> &CamposExibicao,
                           QVector<TChave> &CamposChave, const QString &Tabela, const QString &Where,
                           const SqlParams &params = {});
+    // The dialog Pesquisar shows, its rows read, not yet shown; null (said to the operator) when
+    // the table has no row or the query fails.
+    static std::unique_ptr<TfrmPesquisar> criar(const QString &Titulo, const QVector<tOpcao> &Opcoes,
+                                                const QVector<tCampo> &CamposExibicao,
+                                                const QVector<TChave> &CamposChave, const QString &Tabela,
+                                                const QString &Where, const SqlParams &params = {});
 
     TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
-                  const DataSet &dados, const QStringList &colunasChave, QWidget *parent = nullptr);
+                  DataSetPtr dados, const QStringList &colunasChave, QWidget *parent = nullptr);
+    ~TfrmPesquisar() override;
 
     QLineEdit *edtPesquisa() const { return m_edt; }
     QComboBox *cbxOpcao() const { return m_opcao; }
-    QTableWidget *grdDados() const { return m_grade; }
+    QTableView *grdDados() const { return m_grade; }
     // Values of the key columns of the chosen row.
     QStringList chaveEscolhida() const;
 
@@ -59,10 +69,11 @@ private:
     void ordenar();
     void filtrar();
     void confirmar();
+    int colunaOpcao() const;
     QVector<tOpcao> m_opcoes;
-    QStringList m_colunas;      // result columns, in grid order (display then hidden keys)
     QStringList m_chaves;
     QComboBox *m_opcao;
     QLineEdit *m_edt;
-    QTableWidget *m_grade;
+    QTableView *m_grade;
+    ModeloPesquisa *m_modelo;
 };

@@ -1,0 +1,78 @@
+#include "Carga.h"
+
+#include "core/db/FbClient.h"
+#include "core/db/Schema.h"
+
+#include <QFile>
+#include <stdexcept>
+
+namespace Carga {
+
+QString codigoBarras(int produto)
+{
+    return QStringLiteral("789") + QString::number(produto).rightJustified(10, QLatin1Char('0'));
+}
+
+namespace {
+
+void executar(FbAttachment &att, const QString &sql)
+{
+    auto tr = att.startTransaction();
+    att.execute(*tr, sql);
+    tr->commit();
+}
+
+} // namespace
+
+void criarLoja(const QString &arquivo)
+{
+    Schema::criarBanco(arquivo, Schema::Banco::Loja);
+    FbConnectionParams p;
+    p.database = arquivo;
+    auto att = FbAttachment::attach(p);
+
+    QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/0200_catalogue.sql"));
+    if (!demo.open(QIODevice::ReadOnly))
+        throw std::runtime_error("demo catalogue not found: " MENDRO_DEMO_DIR);
+    for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(demo.readAll())))
+        executar(*att, cmd);
+    executar(*att, QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')"));
+
+    // The products: one statement, one transaction.
+    executar(*att, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN "
+        "WHILE (I < %1 + %2) DO BEGIN "
+        "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
+        "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
+        "VALUES (1, :I, 'Produto ' || MOD(:I * 7919, 100003), 'Produto ' || :I, 'UN', MOD(:I, 3) + 1, 'S', 'N', 'N', 'N'); "
+        "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, "
+        "PRO_OBSOBRIGATORIA, PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) "
+        "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
+        "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+        "VALUES (1, :I, 1, 'UN', 4.5 + MOD(:I, 20), 'S'); "
+        "I = I + 1; END END").arg(kPrimeiroProduto).arg(kProdutos));
+
+    // A month of closed sales, ending yesterday.
+    executar(*att, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE D INTEGER = 1; DECLARE V INTEGER; DECLARE I INTEGER; DECLARE DIA DATE; BEGIN "
+        "WHILE (D <= %1) DO BEGIN "
+        "DIA = CURRENT_DATE - D; V = 1; "
+        "WHILE (V <= %2) DO BEGIN "
+        "INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
+        "VEN_SITUACAO, VEN_CF, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :DIA, :V, 3, 1, 1, 'F', 'N', 50, 50); "
+        "I = 1; "
+        "WHILE (I <= %3) DO BEGIN "
+        "INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, "
+        "VIT_VLRUNIT, VIT_CANCELADO) VALUES (1, :DIA, :V, :I, %4 + MOD(:V * 31 + :I * 7 + :D, %5), 1, 1, 10, 'N'); "
+        "I = I + 1; END "
+        "V = V + 1; END "
+        "D = D + 1; END END")
+                       .arg(kDias).arg(kVendasPorDia).arg(kItensPorVenda).arg(kPrimeiroProduto).arg(kProdutos));
+    // Statistics of the new indexes, as a database in use would have them.
+    executar(*att, QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN "
+        "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO "
+        "EXECUTE STATEMENT 'SET STATISTICS INDEX ' || N; END"));
+}
+
+} // namespace Carga

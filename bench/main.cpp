@@ -1,0 +1,353 @@
+// mendro-bench: builds the loaded store (20,000 products, a month of 300 sales a day of 5 items),
+// then times the hot paths of a counter terminal on it (item launch by code and by bar code, the
+// first item of a sale, the launch with the fiscal printer simulator, storing a sale, start-up,
+// the product search) and prints p50/p95/max of each beside a raw baseline of the same rows read
+// and written with statements prepared once, in the same run.
+//
+//   mendro-bench [folder]      (the store is made in the folder, else in a temporary one)
+#include "Bruto.h"
+#include "Carga.h"
+#include "Medidas.h"
+
+#include "core/Prompt.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "core/db/FbClient.h"
+#include "core/db/Schema.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "core/settings/Untmd.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+// Any message during a timed operation makes its figure meaningless: say it and stop.
+class PrompterBancada : public Prompter
+{
+public:
+    void mensagem(const PromptMessage &m) override { falhar(m.texto); }
+    bool confirmar(const PromptQuestion &q) override
+    {
+        falhar(q.texto);
+        return false;
+    }
+    bool credenciais(const QString &, const QString &m, bool, PromptCredentials &) override
+    {
+        falhar(m);
+        return false;
+    }
+
+private:
+    [[noreturn]] static void falhar(const QString &texto)
+    {
+        std::cerr << "mendro-bench: unexpected message: " << texto.toStdString() << std::endl;
+        std::exit(2);
+    }
+};
+
+// A counter terminal (PDV 3) on the store, as the program sets it up.
+class Terminal
+{
+public:
+    Terminal(const QString &arquivo, const QString &pasta) : m_pasta(pasta)
+    {
+        md = std::make_unique<TMD>();
+        TMDCore::makeCurrent(md.get());
+        FbConnectionParams p;
+        p.database = arquivo;
+        md->abrirConexao(p);
+        md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+        md->iPDV_CODIGO = 3;
+        md->iCAI_ABERTURA = 1;
+        md->sUSU_NOME = QStringLiteral("CAIXA");
+        md->iECF = 2;
+        md->dDadosECF.ECF_MFD = true;
+        md->dDadosECF.ECF_ARREDONDAMENTO = 1;
+        md->dCAI_DATA = QDate::currentDate();
+        md->sMOE_SIMBOLO = QStringLiteral("R$");
+        md->sPathLOG = QDir(pasta).filePath(QStringLiteral("Log")) + QLatin1Char('/');
+        md->sPathLogPDV = md->sPathLOG;
+        md->sPathDados = pasta + QLatin1Char('/');
+        QDir().mkpath(md->sPathLOG);
+        md->CarregarConfigGeral();
+        md->ExcluirControleOperacao();
+
+        Untecf::DefinirRaizArquivoECF(pasta);
+        Untecf::InstalarServicosECF();
+        Untecf::LigarVenda(*md);
+        bal = &TmdBalcao::criar();
+        fiscal(false);
+    }
+    ~Terminal()
+    {
+        md->ExcluirControleOperacao();
+        TmdBalcao::liberar();
+        Untmd::gb_VendBalcFisc = false;
+        md.reset();
+        TMDCore::makeCurrent(nullptr);
+        Untecf::DefinirRaizArquivoECF(QString());
+    }
+
+    // Counter sales to the fiscal printer simulator: its day opened by an X reading and the
+    // registration file written as support staff does.
+    bool fiscal(bool sim)
+    {
+        Untmd::gb_VendBalcFisc = sim;
+        bal->bSistemaECF = sim;
+        if (!sim)
+            return true;
+        QString gt, serie;
+        if (!Untbematech::Bem1_NumeroGT(gt) || !Untbematech::Bem1_NumSerie(serie))
+            return false;
+        const QString caminho = Untecf::ArquivoECFIni();
+        QDir().mkpath(QFileInfo(caminho).absolutePath());
+        QFile f(caminho);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+        f.write(Untfuncoes::Criptografar(serie.trimmed().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
+                    .toLatin1()
+                + "\r\n");
+        f.close();
+        return Untecf::LeituraX(2);
+    }
+
+    bool lancar(const QString &codigo)
+    {
+        Currency q = Currency::fromString(QStringLiteral("1"));
+        return bal->CarregarProduto(codigo, QStringLiteral("D"), q) && bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q);
+    }
+    void cancelar()
+    {
+        if (!bal->CancelarVendaAberta(QStringLiteral("D"), true))
+            throw std::runtime_error("the sale could not be cancelled");
+    }
+
+    std::unique_ptr<TMD> md;
+    TmdBalcao *bal = nullptr;
+
+private:
+    QString m_pasta;
+};
+
+int produtoAleatorio(QRandomGenerator &r)
+{
+    return Carga::kPrimeiroProduto + int(r.bounded(Carga::kProdutos));
+}
+
+void exigir(bool ok, const char *o_que)
+{
+    if (!ok)
+        throw std::runtime_error(o_que);
+}
+
+// Item launches into sales of `itens` items (the first of each, which opens it, not counted).
+void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, int &vendaBruta,
+                      QRandomGenerator &r)
+{
+    for (int v = 0; v < vendas; ++v) {
+        exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
+        ++vendaBruta;
+        b.abrirVenda(vendaBruta, produtoAleatorio(r));
+        for (int i = 2; i <= itens; ++i) {
+            const int pro = produtoAleatorio(r);
+            const QString codigo = barras ? Carga::codigoBarras(pro) : QString::number(pro);
+            Cronometro c;
+            exigir(t.lancar(codigo), "item refused");
+            l.medida.add(c);
+            Cronometro cb;
+            if (barras)
+                b.lancarItemBarras(vendaBruta, i, codigo);
+            else
+                b.lancarItem(vendaBruta, i, pro);
+            l.bruto.add(cb);
+        }
+        t.cancelar();
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    PrompterBancada prompter;
+    PromptService::instalar(&prompter);
+
+    QTemporaryDir temporaria;
+    const QString pasta = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temporaria.path();
+    QDir().mkpath(pasta);
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("Mendro.fdb"));
+    QTextStream out(stdout);
+    try {
+        if (QFile::exists(arquivo))
+            throw std::runtime_error("the folder already holds a store: give an empty one");
+        Cronometro carga;
+        Carga::criarLoja(arquivo);
+        out << "store created in " << pasta << " (" << Carga::kProdutos << " products, " << Carga::kDias << " days x "
+            << Carga::kVendasPorDia << " sales x " << Carga::kItensPorVenda << " items) in "
+            << QString::number(carga.ms() / 1000, 'f', 1) << " s\n";
+        out.flush();
+
+        // The fiscal printer simulator beside the program, its files in the store folder.
+        qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(pasta));
+        exigir(Untbematech::CarregarBibliotecas(QCoreApplication::applicationDirPath()),
+               "printer simulator not found beside mendro-bench");
+        Untecf::GanchosECF::instancia().esperar = [](int) {};
+        DriverAmbiente::instancia().dormir = [](int) {};
+
+        std::vector<Linha> linhas;
+        QRandomGenerator r(20261214);
+        Bruto bruto(arquivo);
+        int vendaBruta = 0;
+
+        {
+            Linha partida{QStringLiteral("cold start to a ready data module"), {}, {}, {}};
+            for (int i = 0; i < 10; ++i) {
+                Cronometro c;
+                auto md = std::make_unique<TMD>();
+                TMDCore::makeCurrent(md.get());
+                FbConnectionParams p;
+                p.database = arquivo;
+                md->abrirConexao(p);
+                Schema::aplicar(*md->ibdConexao(), Schema::Banco::Loja); // as the start does: nothing to apply
+                md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+                md->iPDV_CODIGO = 3;
+                exigir(md->CarregarConfigGeral(), "settings not loaded");
+                partida.medida.add(c);
+                md.reset();
+                TMDCore::makeCurrent(nullptr);
+            }
+            linhas.push_back(partida);
+        }
+
+        Terminal t(arquivo, pasta);
+        // Warm-up: the first sale of the run reads what every later one finds ready.
+        exigir(t.lancar(QStringLiteral("1")), "warm-up refused");
+        t.cancelar();
+
+        Linha codigo{QStringLiteral("item launch by code, 50-item sale, simulator off"), {}, {}, {}};
+        medirLancamentos(t, bruto, codigo, false, 4, 50, vendaBruta, r);
+        linhas.push_back(codigo);
+
+        Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
+        for (int v = 0; v < 40; ++v) {
+            Cronometro c;
+            exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
+            primeiro.medida.add(c);
+            ++vendaBruta;
+            Cronometro cb;
+            bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+            primeiro.bruto.add(cb);
+            t.cancelar();
+        }
+        linhas.push_back(primeiro);
+
+        Linha barras{QStringLiteral("item launch by 13-digit bar code"), {}, {}, {}};
+        medirLancamentos(t, bruto, barras, true, 4, 50, vendaBruta, r);
+        linhas.push_back(barras);
+
+        {
+            Linha gravar{QStringLiteral("storing a 5-item sale"), {}, {}, {}};
+            TMD &md = *t.md;
+            for (int v = 0; v < 40; ++v) {
+                const int ven = md.InserirVenda({.TipoVenda = 1, .VEN_CF = QStringLiteral("N")});
+                exigir(ven > 0, "sale not opened");
+                for (int i = 1; i <= 5; ++i) {
+                    const int pro = produtoAleatorio(r);
+                    const VendaItemInserido item = md.InserirVendaItem(
+                        {.CAI_DATA = md.dCAI_DATA, .VEN_CONTROLE = ven, .VIT_NUMLANCTO = i, .VIT_NUMLANCTOF = i,
+                         .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = pro, .PNI_NIVEL = 1,
+                         .PRO_DESCRICAO = QStringLiteral("Produto"), .PNI_DESCRICAO = QStringLiteral("UN"),
+                         .PRO_UNIDADE = QStringLiteral("UN"), .VIT_VLRUNIT = Currency::fromRaw(4 * Currency::Scale + Currency::Scale / 2),
+                         .VIT_QTDE = Currency::fromRaw(Currency::Scale), .DPI_CODIGO = 1, .TipoVendaSite = 1,
+                         .VIT_ALIQUOTA = QStringLiteral("T18,00")});
+                    exigir(bool(item), "item not inserted");
+                }
+                Cronometro c;
+                exigir(md.AplicarVenda() == 0, "sale not stored");
+                md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                gravar.medida.add(c);
+                md.FecharVenda();
+                ++vendaBruta;
+                Cronometro cb;
+                bruto.gravarVenda5(vendaBruta, Carga::kPrimeiroProduto + v);
+                gravar.bruto.add(cb);
+            }
+            linhas.push_back(gravar);
+        }
+
+        {
+            Linha abrir{QStringLiteral("search dialog over the products: open"), {}, {}, {}};
+            Linha tecla{QStringLiteral("search dialog: one keystroke"), {}, {}, QStringLiteral("raw: FIRST 50 STARTING WITH")};
+            const QVector<tOpcao> opcoes{{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
+                                         {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}};
+            const QVector<tCampo> campos{{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false},
+                                         {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false}};
+            const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
+                                     QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
+                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
+                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
+                                     QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
+                                     QStringLiteral("Produto 987"), QStringLiteral("X")};
+            for (int i = 0; i < 10; ++i) {
+                Cronometro c;
+                auto dlg = TfrmPesquisar::criar(QStringLiteral("Consulta de Produto"), opcoes, campos,
+                                                QVector<TChave>{TChave{QStringLiteral("PRO_CODIGO"), QString()}}, QStringLiteral("CADPRODUTO"),
+                                                QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), 1}});
+                exigir(dlg != nullptr, "search dialog not opened");
+                dlg->show();
+                QCoreApplication::processEvents();
+                abrir.medida.add(c);
+                for (const QString &texto : textos) {
+                    Cronometro ct;
+                    dlg->edtPesquisa()->setText(texto);
+                    QCoreApplication::processEvents();
+                    tecla.medida.add(ct);
+                    Cronometro cb;
+                    bruto.pesquisar(texto);
+                    tecla.bruto.add(cb);
+                }
+            }
+            linhas.push_back(abrir);
+            linhas.push_back(tecla);
+        }
+
+        {
+            Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
+            exigir(t.fiscal(true), "the printer simulator did not open its day");
+            medirLancamentos(t, bruto, fiscal, false, 3, 30, vendaBruta, r);
+            linhas.push_back(fiscal);
+        }
+
+        out << "\n";
+        out.flush();
+        imprimirTabela(linhas);
+    } catch (const FbError &e) {
+        std::cerr << "mendro-bench: " << e.message().toStdString() << std::endl;
+        return 1;
+    } catch (const std::exception &e) {
+        std::cerr << "mendro-bench: " << e.what() << std::endl;
+        return 1;
+    }
+    PromptService::instalar(nullptr);
+    return 0;
+}

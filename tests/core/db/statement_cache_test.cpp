@@ -1,0 +1,106 @@
+// Statements are prepared once per attachment and reused; the cache stays bounded, forgets a
+// statement that failed, and never keeps the database from changing its tables.
+#include "core/db/FbClient.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class StatementCache : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        att = db.anexar();
+        run("CREATE TABLE CACHE_TESTE (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40))");
+        run("INSERT INTO CACHE_TESTE VALUES (1, 'um')");
+        run("INSERT INTO CACHE_TESTE VALUES (2, 'dois')");
+    }
+    void run(const QString &sql, const SqlParams &p = {})
+    {
+        auto tr = att->startTransaction();
+        att->execute(*tr, sql, p);
+        tr->commit();
+    }
+    QString nome(int id)
+    {
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT NOME FROM CACHE_TESTE WHERE ID = :ID"), {{"ID", id}});
+        tr->commit();
+        return ds->IsEmpty() ? QString() : ds->FieldByName(QStringLiteral("NOME")).asString();
+    }
+
+    TestDatabase db;
+    std::unique_ptr<FbAttachment> att;
+};
+
+TEST_F(StatementCache, TheSameTextIsPreparedOnceAcrossTransactionsWithNewValuesEachTime)
+{
+    const qint64 antes = att->statementsPrepared();
+    EXPECT_EQ(nome(1), "um");
+    EXPECT_EQ(nome(2), "dois");
+    EXPECT_EQ(nome(3), QString());
+    EXPECT_EQ(att->statementsPrepared() - antes, 1);
+
+    // A write through a kept statement is seen by the kept select.
+    run("UPDATE CACHE_TESTE SET NOME = :N WHERE ID = :ID", {{"N", "one"}, {"ID", 1}});
+    run("UPDATE CACHE_TESTE SET NOME = :N WHERE ID = :ID", {{"N", "uno"}, {"ID", 1}});
+    EXPECT_EQ(nome(1), "uno");
+    EXPECT_EQ(att->statementsPrepared() - antes, 2);
+}
+
+TEST_F(StatementCache, StaysBoundedAndKeepsTheRecentlyUsed)
+{
+    EXPECT_EQ(nome(1), "um");
+    for (int i = 0; i < FbAttachment::kStatementCacheSize + 20; ++i) {
+        auto tr = att->startTransaction();
+        // A distinct text each time, as a badly written caller would send.
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT %1 AS N FROM RDB$DATABASE").arg(i));
+        tr->commit();
+        EXPECT_EQ(ds->FieldByName(QStringLiteral("N")).asInteger(), i);
+        if (i % 10 == 0) {
+            EXPECT_EQ(nome(2), "dois"); // used now and then: never the oldest
+        }
+    }
+    EXPECT_LE(att->statementsKept(), FbAttachment::kStatementCacheSize);
+    const qint64 antes = att->statementsPrepared();
+    EXPECT_EQ(nome(1), "um");
+    EXPECT_EQ(att->statementsPrepared(), antes) << "the recently used select was dropped";
+}
+
+TEST_F(StatementCache, TablesChangeAndDropWhileTheirStatementsAreKept)
+{
+    EXPECT_EQ(nome(1), "um");
+    ASSERT_GT(att->statementsKept(), 0);
+    // DDL on this attachment drops what is kept; the select then sees the new column.
+    run("ALTER TABLE CACHE_TESTE ADD EXTRA INTEGER");
+    EXPECT_EQ(att->statementsKept(), 0);
+    {
+        auto tr = att->startTransaction();
+        const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT * FROM CACHE_TESTE WHERE ID = 1"));
+        tr->commit();
+        EXPECT_TRUE(ds->hasField(QStringLiteral("EXTRA")));
+    }
+    EXPECT_EQ(nome(1), "um");
+    run("DROP TABLE CACHE_TESTE");
+    auto tr = att->startTransaction();
+    EXPECT_THROW(att->query(*tr, QStringLiteral("SELECT NOME FROM CACHE_TESTE WHERE ID = :ID"), {{"ID", 1}}), FbError);
+}
+
+TEST_F(StatementCache, AFailedStatementIsPreparedAgainAndTheErrorStillReported)
+{
+    run("INSERT INTO CACHE_TESTE VALUES (:ID, :N)", {{"ID", 3}, {"N", "três"}});
+    try {
+        run("INSERT INTO CACHE_TESTE VALUES (:ID, :N)", {{"ID", 3}, {"N", "outra"}});
+        FAIL() << "a duplicate key must fail";
+    } catch (const FbError &e) {
+        EXPECT_TRUE(e.isUniqueViolation());
+    }
+    const qint64 antes = att->statementsPrepared();
+    run("INSERT INTO CACHE_TESTE VALUES (:ID, :N)", {{"ID", 4}, {"N", "quatro"}});
+    EXPECT_EQ(att->statementsPrepared() - antes, 1);
+    EXPECT_EQ(nome(4), "quatro");
+}
+
+} // namespace

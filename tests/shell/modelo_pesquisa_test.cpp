@@ -1,0 +1,75 @@
+// The search dialog's rows: ordered by the chosen column, narrowed and widened again as the
+// operator types and erases, numbers searched by value.
+#include "shell/kit/ModeloPesquisa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+DataSetPtr produtos()
+{
+    std::vector<FieldDef> campos{{QStringLiteral("PRO_CODIGO"), FieldType::Integer, 0, 0},
+                                 {QStringLiteral("PRO_DESCRICAO"), FieldType::String, 40, 0},
+                                 {QStringLiteral("PNI_VALOR"), FieldType::Numeric, 0, 4}};
+    std::vector<DataSet::Row> linhas;
+    const std::pair<int, const char *> dados[] = {{10, "Suco"}, {2, "Café"}, {100, "Chá"}, {21, "cerveja"},
+                                                  {1, "Água"}, {12, "Café com leite"}};
+    for (const auto &[codigo, nome] : dados)
+        linhas.push_back({SqlValue(qint64(codigo)), SqlValue(QString::fromUtf8(nome)), SqlValue(Currency(codigo))});
+    return std::make_unique<DataSet>(std::move(campos), std::move(linhas));
+}
+
+QStringList coluna(const ModeloPesquisa &m, int c)
+{
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.valor(r, c);
+    return out;
+}
+
+TEST(ModeloPesquisa, OrdersByTheChosenColumnAndNarrowsAsTyped)
+{
+    ModeloPesquisa m(produtos(), {{"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}, {"PNI_VALOR", "Preço", true}});
+    ASSERT_EQ(m.columnCount(), 3);
+    EXPECT_TRUE(m.numerica(0));
+    EXPECT_FALSE(m.numerica(1));
+    EXPECT_TRUE(m.numerica(2));
+
+    m.ordenar(0); // numbers by value, not as text
+    EXPECT_EQ(coluna(m, 0), (QStringList{"1", "2", "10", "12", "21", "100"}));
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(m.data(m.index(2, 2)).toString(), "10,00");
+
+    m.ordenar(1);
+    EXPECT_EQ(coluna(m, 1).first(), "Café");
+
+    struct Caso { int coluna; const char *texto; QStringList esperado; };
+    const Caso casos[] = {
+        {1, "c", {"2", "12", "100", "21"}},   // any case, in the order shown
+        {1, "ca", {"2", "12"}},                // narrowing the shown rows
+        {1, "café c", {"12"}},
+        {1, "x", {}},
+        {1, "c", {"2", "12", "100", "21"}},   // erasing widens again
+        {1, "", {"2", "12", "100", "10", "21", "1"}},
+        {0, "2", {"2", "21"}},                 // a number: equal, or beginning with the digits
+        {0, "12", {"12"}},
+        {0, "abc", {}},
+    };
+    for (const Caso &c : casos) {
+        m.filtrar(c.coluna, QString::fromUtf8(c.texto));
+        EXPECT_EQ(coluna(m, 0), c.esperado) << c.texto;
+    }
+}
+
+TEST(ModeloPesquisa, ReorderingKeepsWhatIsTyped)
+{
+    ModeloPesquisa m(produtos(), {{"PRO_DESCRICAO", "Descrição"}, {"PRO_CODIGO", "Código"}});
+    m.ordenar(0);
+    m.filtrar(0, QStringLiteral("C"));
+    EXPECT_EQ(coluna(m, 1), (QStringList{"2", "12", "100", "21"}));
+    m.ordenar(1);
+    EXPECT_EQ(coluna(m, 1), (QStringList{"2", "12", "21", "100"}));
+    EXPECT_EQ(m.valor(99, 0), QString());
+}
+
+} // namespace
