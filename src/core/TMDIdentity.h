@@ -20,6 +20,12 @@ struct tECFModelo
     int ECF_ARREDONDAMENTO = 0;
 };
 
+// The legal data of the fiscal software (its file-list digest is printed on fiscal coupons).
+struct tDadosPAF_ECF
+{
+    QString PAF_MD5RELACAOTXT;
+};
+
 // One identification document kind offered by the store.
 struct tDadosDocIdentificacao
 {
@@ -165,6 +171,7 @@ public:
     int iECFPorta = 0;
     int iECFVelocidade = 0;
     tECFModelo dDadosECF;
+    tDadosPAF_ECF dDadosPAF_ECF;
     QString sNumeroSerieECF;
     int iNumeroECF = 0;
     QDateTime dDATA_ECF;

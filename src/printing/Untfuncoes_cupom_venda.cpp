@@ -11,8 +11,6 @@
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
-#include <map>
-#include <tuple>
 
 namespace Untfuncoes {
 
@@ -24,52 +22,6 @@ Currency val(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1S
 bool linha(const ClientDataSet &c) { return c.Active() && !c.IsEmpty(); }
 
 QString cfg(const char *chave) { return MD->LerConfiguracao(QString::fromLatin1(chave)); }
-
-// Simple items of the same product, level and price become one line; combo parts, composed and
-// fractional items stay one line each, after them, in entry order.
-std::vector<ItemCupom> agruparItens(ClientDataSet &itens)
-{
-    std::vector<ItemCupom> simples;
-    std::map<std::tuple<int, int, qint64>, size_t> indice;
-    std::vector<std::pair<int, ItemCupom>> outros;
-    const bool naoAgruparVO = MD->ConfiguracaoAtiva(QStringLiteral("CFG_VONAOAGRUPARITEMCUPOM"));
-    const qint64 marca = itens.Bookmark();
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        if (txt(itens, "VIT_CANCELADO") == QLatin1String("S"))
-            continue;
-        ItemCupom it;
-        it.Descricao = txt(itens, "PRO_DESCRICAO").trimmed().left(40);
-        it.Qtde = val(itens, "VIT_QTDE");
-        it.Unidade = txt(itens, "PRO_UNIDADE").left(3);
-        it.VlrUnit = val(itens, "VIT_VLRUNIT");
-        it.Subtotal = Arredondar(val(itens, "Subtotal"), 2, true);
-        it.VIT_COMBINADO = num(itens, "VIT_COMBINADO");
-        it.VIT_COMPOSTO = num(itens, "VIT_COMPOSTO");
-        it.QtdeCombinacao = num(itens, "VIT_QTDCOMBINACAO");
-        const bool fracionado = it.Qtde.raw() % Currency::Scale != 0;
-        const bool guiado = naoAgruparVO && !txt(itens, "VIT_VOOBRIGATORIA").trimmed().isEmpty();
-        if (it.VIT_COMBINADO != 0 || it.VIT_COMPOSTO != 0 || fracionado || guiado) {
-            it.Combinado = true;
-            outros.emplace_back(num(itens, "VIT_NUMLANCTO"), it);
-            continue;
-        }
-        const auto chave = std::make_tuple(num(itens, "PRO_CODIGO"), num(itens, "PNI_NIVEL"), it.VlrUnit.raw());
-        auto [pos, novo] = indice.emplace(chave, simples.size());
-        if (novo) {
-            simples.push_back(it);
-        } else {
-            ItemCupom &g = simples[pos->second];
-            g.Qtde += it.Qtde;
-            g.Subtotal = Arredondar(g.Subtotal + it.Subtotal, 2, true);
-        }
-    }
-    if (marca >= 0)
-        itens.GotoBookmark(marca);
-    std::stable_sort(outros.begin(), outros.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (auto &o : outros)
-        simples.push_back(std::move(o.second));
-    return simples;
-}
 
 // A single row of another subsystem's table; empty when the table is not there.
 DataSetPtr consultarOpcional(const QString &tabela, const QString &sql, const SqlParams &params)
@@ -123,6 +75,29 @@ void lerComum(DadosCupomVenda &d)
 
 } // namespace
 
+std::vector<ItemCupom> ItensAgrupados(bool PreVenda)
+{
+    std::vector<ItemCupom> itens;
+    ClientDataSet &a = MD->cdsItemAgrupado;
+    if (!MD->AgruparVendaItem(PreVenda))
+        return itens;
+    for (a.First(); !a.Eof(); a.Next()) {
+        ItemCupom it;
+        it.Descricao = txt(a, "Descricao").trimmed();
+        it.Qtde = val(a, "Qtde");
+        it.Unidade = txt(a, "Unidade");
+        it.VlrUnit = val(a, "VlrUnit");
+        it.Subtotal = val(a, "Subtotal");
+        it.Combinado = txt(a, "Combinado") == QLatin1String("S");
+        it.QtdeCombinacao = num(a, "QtdeCombinacao");
+        it.VIT_COMBINADO = num(a, "VIT_COMBINADO");
+        it.VIT_COMPOSTO = num(a, "VIT_COMPOSTO");
+        itens.push_back(std::move(it));
+    }
+    a.Close();
+    return itens;
+}
+
 MENDRO_REGISTRO_GANCHOS(FontesCupom)
 
 FontesCupom &fontesCupom()
@@ -152,7 +127,7 @@ bool LerCupomVenda(DadosCupomVenda &d)
     d.PreVenda = false;
     d.TipoVenda = num(v, "VEN_TIPOVENDA");
     d.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    d.Itens = agruparItens(MD->cdsVendaItem);
+    d.Itens = ItensAgrupados(false);
     d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(num(MD->cdsVendaItem, "VIT_TIPOVENDASITE"), d.TipoVenda, 0));
     d.VEN_VLRBRUTO = val(v, "VEN_VLRBRUTO");
     d.VEN_VLRDESCTO = val(v, "VEN_VLRDESCTO");

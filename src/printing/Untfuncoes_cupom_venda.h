@@ -4,8 +4,10 @@
 #include "core/Gancho.h"
 #include <QString>
 #include <functional>
+#include <vector>
 
 struct DadosCupomVenda;
+struct ItemCupom;
 struct ClienteEntregaCupom;
 
 namespace Untfuncoes {
@@ -13,6 +15,9 @@ namespace Untfuncoes {
 void ImprimirCupom(int QtdePessoas, bool ImprimirPagamentos, bool Conferencia, bool PreVenda);
 void ImprimirCupomSenha(bool PreVenda);
 void ImprimirCupomResumido(bool PreVenda);
+
+// The receipt lines of the open sale's (or pre-sale's) items, grouped by TMD.AgruparVendaItem.
+std::vector<ItemCupom> ItensAgrupados(bool PreVenda);
 
 // Report code of the sale receipt by sale type (0 for a pre-sale).
 int CodigoRelatorioCupom(int TipoVenda, bool PreVenda);

@@ -19,15 +19,13 @@ void registrarGanchos()
 {
     // Lowest providers first: a higher layer may replace what a lower one registered.
     RegistrarVerificadorSupervisor();
-    Untecf::GanchosECF::instancia().nivelUsuario = [](const QString &Formulario) {
-        const TMDCore &md = TMDCore::atual();
-        return Untfuncoes::FiltrarUsuario(md.iLojaPadrao, md.sUSU_NOME, Formulario);
-    };
     Untecf::RegistrarGanchosECF();
     RegistrarCaixa();
     RegistrarTelasCaixa();
     RegistrarTelasBalcao();
-    // The homologation clean-up of the cash opening: open pre-sales up to two days back.
+    TMDPreVenda::Registrar();
+    // The homologation clean-up of the cash opening: open pre-sales up to two days before the
+    // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
         TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
     };
@@ -42,6 +40,7 @@ void ligarModulo(TMD &md)
     Untecf::LigarVenda(md);
     LigarVendaCaixa(md);
     LigarTelasBalcao(md);
+    TMDPreVenda::LigarModulo(md);
 }
 
 } // namespace Shell

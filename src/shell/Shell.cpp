@@ -14,6 +14,7 @@
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/ui/TfrmLogin.h"
 #include "shell/ui/TfrmMenu.h"
+#include "sale/counter/TMDPreVenda.h"
 #include "shell/ui/TfrmSplash.h"
 #include "shell/ui/TfrmTrocarSenha.h"
 #include "shell/kit/WidgetPrompter.h"
@@ -134,6 +135,9 @@ int executar(QApplication &app)
     Ganchos &g = Ganchos::instancia();
     if (g.iniciarECF && md->iECF > 0 && !g.iniciarECF(*md))
         return 0;
+    // Pre-sales left open two days before the printer's day are cancelled on the printer.
+    if (md->iECF > 0)
+        TMDPreVenda::instancia().VerificarCancelarPreVendaDatasAnteriores();
     splash->passo(QStringLiteral("Pronto."), 100);
     splash.reset();
     md->DesconectarBD();

@@ -9,6 +9,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_numeros.h"
+#include "shell/access/Untfuncoes_acesso.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -185,7 +186,7 @@ bool TMDFiscal::ValidarConfigFinalizadorECF()
     if (ds->RecordCount() == 0)
         return true;
     const Untecf::GanchosECF &g = Untecf::GanchosECF::instancia();
-    const int nivel = g.nivelUsuario ? g.nivelUsuario(QStringLiteral("frmConfigFinalizador")) : 0;
+    const int nivel = Untfuncoes::FiltrarUsuario(m.iLOJ_CODIGO, m.sUSU_NOME, QStringLiteral("frmConfigFinalizador"));
     m.DesbloquearTecladoMouse();
     if (nivel >= 1) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Existe(m) finalizador(es) sem configuração com o ECF! Verifique."));

@@ -36,8 +36,6 @@ struct GanchosECF
     Gancho<void(const QString &Arquivo)> gravarMD5RelacaoArquivo{Registro, "gravarMD5RelacaoArquivo"};
     Gancho<void()> carregarECFautorizados{Registro, "carregarECFautorizados"};
     Gancho<void(int Loja)> atualizarEstPosicaoDiaAnt{Registro, "atualizarEstPosicaoDiaAnt"};
-    // The user's access level for a screen key (0 none, 1 view, 2 or more full).
-    Gancho<int(const QString &Formulario)> nivelUsuario{Registro, "nivelUsuario"};
     // The mapping of payment methods to the printer's payment names of this terminal.
     Gancho<void()> configurarFinalizadores{Registro, "configurarFinalizadores"};
     // Blocks while waiting for the printer (a test sets it to skip the waits).

@@ -194,4 +194,9 @@ bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 
         == TMDDatabase::rsOk;
 }
 
+QString ObterMD5RELACAOTXT()
+{
+    return MD->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
+}
+
 } // namespace Untpafecf

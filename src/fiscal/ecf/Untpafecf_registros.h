@@ -25,4 +25,7 @@ namespace Untpafecf {
 // text; true when some are pending and CFG_ARQREDZBLOQSIST is "S".
 bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem);
 
+// The digest of the legal file list printed on fiscal documents after "MD-5:".
+QString ObterMD5RELACAOTXT();
+
 } // namespace Untpafecf

@@ -1,5 +1,8 @@
 #include "sale/counter/TMDPreVenda.h"
 
+#include "printing/CupomVenda.h"
+#include "printing/Untfuncoes_cupom_venda.h"
+
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/counter/TmdBalcao.h"
@@ -206,6 +209,13 @@ void TMDPreVenda::AlterarSituacaoPreVenda(const QDate &, int PRV_CONTROLE, const
     cdsPreVenda.Post();
 }
 
+bool TMDPreVenda::AlterarSituacaoPager(int iPGE_CODIGO, const QString &Estado)
+{
+    return MD->ExecutarSQL(QStringLiteral("UPDATE CADPAGER SET PGE_STATUS = :EST WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE"),
+                           3, TMDDatabase::ibtAuxiliar, {{"EST", Estado}, {"LOJ", MD->iLojaPadrao}, {"PGE", iPGE_CODIGO}})
+           == TMDDatabase::rsOk;
+}
+
 void TMDPreVenda::CancPreVendaItem(const QString &, const QDateTime &, const QString &)
 {
     if (cdsPreVendaItem.IsEmpty())
@@ -273,4 +283,60 @@ QString TMDPreVenda::AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, i
         if (itens.contains(int(ds->Field(0).asInteger())))
             out << QString::number(ds->Field(1).asInteger());
     return out.join(QStringLiteral(", "));
+}
+
+std::vector<ItemAgrupar> TMDPreVenda::ItensParaCupom()
+{
+    std::vector<ItemAgrupar> itens;
+    ClientDataSet &i = cdsPreVendaItem;
+    if (!i.Active())
+        return itens;
+    const qint64 marca = i.Bookmark();
+    for (i.First(); !i.Eof(); i.Next()) {
+        auto f = [&](const char *n) { return i.FieldByName(QString::fromLatin1(n)); };
+        if (f("PVI_CANCELADO").asString() == QLatin1String("S"))
+            continue;
+        QString descricao = f("PRO_DESCRICAO").asString().trimmed();
+        const QString nivel = f("PNI_DESCRICAO").asString().trimmed();
+        if (!nivel.isEmpty())
+            descricao += QLatin1Char('/') + nivel;
+        itens.push_back({.VIT_NUMLANCTO = int(f("PVI_NUMLANCTO").asInteger()),
+                         .PRO_CODIGO = int(f("PRO_CODIGO").asInteger()),
+                         .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()),
+                         .PRO_DESCRICAO = descricao,
+                         .PRO_UNIDADE = f("PRO_UNIDADE").asString(),
+                         .VlrUnit = f("PVI_VALOR").asCurrency(),
+                         .Qtde = f("PVI_QTDE").asCurrency(),
+                         .Subtotal = f("SubTotal").asCurrency(),
+                         .VIT_COMBINADO = int(f("PVI_COMBINADO").asInteger()),
+                         .VIT_COMPOSTO = int(f("PVI_COMPOSTO").asInteger()),
+                         .VIT_QTDCOMBINACAO = i.hasField(QStringLiteral("PVI_QTDCOMBINACAO"))
+                                                  ? int(f("PVI_QTDCOMBINACAO").asInteger())
+                                                  : 0,
+                         .VIT_NUMLANCTOPRINCIPAL = int(f("PVI_NUMLANCTOPRINCIPAL").asInteger())});
+    }
+    if (marca < 0 || !i.GotoBookmark(marca))
+        i.First();
+    return itens;
+}
+
+bool TMDPreVenda::LerCupom(DadosCupomVenda &d)
+{
+    if (!cdsPreVenda.Active() || cdsPreVenda.IsEmpty())
+        return false;
+    d.CAI_DATA = cdsPreVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    d.OIM_CONTROLE = int(cdsPreVenda.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+    d.VBA_CTRLALEAT = int(cdsPreVenda.FieldByName(QStringLiteral("PRV_CTRLALEAT")).asInteger());
+    d.Itens = Untfuncoes::ItensAgrupados(true);
+    return true;
+}
+
+void TMDPreVenda::Registrar()
+{
+    Untfuncoes::fontesCupom().preVenda = [](DadosCupomVenda &d) { return instancia().LerCupom(d); };
+}
+
+void TMDPreVenda::LigarModulo(TMDVenda &venda)
+{
+    venda.aoItensPreVenda = [] { return instancia().ItensParaCupom(); };
 }

@@ -4,9 +4,15 @@
 // the cancellation of pre-sales left open from earlier days.
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
+#include "sale/model/DadosVendaItem.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
+#include <vector>
+
+struct DadosCupomVenda;
+class TMDVenda;
 
 // An item of the open pre-sale; a caller names only what differs from the defaults written here.
 struct DadosPreVendaItem
@@ -77,6 +83,19 @@ public:
     // Pre-sales taken two days or more before the printer's day are cancelled.
     void VerificarCancelarPreVendaDatasAnteriores();
     bool CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2);
+    // Message lines of the coupon that closes an expired pre-sale: the legal file-list digest
+    // (when the fiscal software carries one) and the pre-sale's number.
+    static QStringList MensagensPreVendaExpirada(int PRV_CONTROLE);
+
+    // Sets the state of one of the store's pagers (own transaction); false when not written.
+    [[nodiscard]] bool AlterarSituacaoPager(int iPGE_CODIGO, const QString &Estado);
+
+    // The open pre-sale's items for the receipt's grouping, and the receipt's data of the pre-sale.
+    std::vector<ItemAgrupar> ItensParaCupom();
+    bool LerCupom(DadosCupomVenda &d);
+    // Hands the open pre-sale to the receipts (at start) and to the module's grouping.
+    static void Registrar();
+    static void LigarModulo(TMDVenda &venda);
 
 private:
     int novoNumero();

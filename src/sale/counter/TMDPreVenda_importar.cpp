@@ -4,7 +4,10 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
+#include "cash/TMDCaixa.h"
 #include "sale/counter/TmdBalcao.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
@@ -51,7 +54,33 @@ int maiorCombinado()
     it.Last();
     return maior;
 }
+// The one cash payment that closes the coupon of an expired pre-sale.
+tFinalizadores pagamentoDinheiro()
+{
+    tFinalizadores f;
+    f.VFI_NUMFINA = 1;
+    f.Codigo = 1;
+    f.Nome = QStringLiteral("Dinheiro");
+    f.FormaFiscal = TMDFiscal::FormaDinheiroNoEcf();
+    f.ECF_DESCRICAO = f.FormaFiscal.left(16);
+    const QString nao = QStringLiteral("N");
+    f.EmiteCVale = f.ContraVale = f.ValidarTicket = f.AutGerente = nao;
+    return f;
+}
 } // namespace
+
+QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
+{
+    QStringList linhas;
+    if (!MD->dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
+        QString md5 = QStringLiteral("MD-5:") + Untpafecf::ObterMD5RELACAOTXT();
+        if (MD->LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA"), 0) == 4)
+            md5 += QStringLiteral(" \"NL\"");
+        linhas << md5;
+    }
+    linhas << QStringLiteral("PV") + QString::number(PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));
+    return linhas;
+}
 
 bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada)
 {
@@ -85,6 +114,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
     if (cab && !cab->IsEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
         bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
         bal.iDOI_CODIGO = bal.sDOC_DOCUMENTO.size() == 11 ? 2 : 1;
+        bal.iDOC_CODIGO = MD->ConsultarDocumentoCliente(bal.iDOI_CODIGO, bal.sDOC_DOCUMENTO);
     }
     if (Expirada)
         bal.bSistemaECF = Untmd::gb_VendBalcFisc;
@@ -137,14 +167,12 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         const Currency subtotal = Untfuncoes::Arredondar(qtde * valor, 2);
         int numero = bal.iVIT_NUMLANCTO;
         int numeroF = subtotal > Currency() ? bal.iVIT_NUMLANCTOF : 0;
-        QString aliquota;
+        // Every item keeps its tax code; a missing one is told on a fiscal sale and the import goes on.
+        QString aliquota, motivo;
+        if (!TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false) && fiscal)
+            Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
         if (fiscal && subtotal > Currency()) {
             bal.iPRO_CODIGO = produto;
-            QString motivo;
-            if (!MD->aoBuscaAliquota)
-                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Consulta de alíquota indisponível neste terminal."));
-            else if (!MD->aoBuscaAliquota(produto, aliquota, motivo))
-                Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
             const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false);
             if (!resumida.isEmpty())
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
@@ -261,16 +289,27 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
 bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2)
 {
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, cancelando pré-vendas..."), false, false);
+    QString movimento;
+    if (Untmd::gb_VendBalcFisc)
+        (void)Untecf::DataMovimento(MD->iECF, movimento, false); // an unreadable date stays empty
     DataSetPtr ds;
-    if (CancelamentoD2
-        && MD->Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND "
-                                        "PDV_CODIGO = :PDV ORDER BY CAI_DATA DESC, CAI_ABERTURA DESC"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PDV", MD->iPDV_CODIGO}})
-               == TMDDatabase::rsOk
-        && !ds->IsEmpty()) {
-        MD->dCAI_DATA = ds->Field(0).asDate();
-        MD->iCAI_ABERTURA = int(ds->Field(1).asInteger());
-        MD->dDATA_ECF = QDateTime(MD->dCAI_DATA, QTime());
+    if (CancelamentoD2) {
+        // Run outside a cash day (menu start, Z reduction): the sales go to the terminal's last opening.
+        if (MD->Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA, CAI_ABERTURA, CAI_OPERADOR FROM CAIXA WHERE "
+                                         "LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV ORDER BY CAI_DATA DESC, CAI_ABERTURA DESC"),
+                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PDV", MD->iPDV_CODIGO}})
+                == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            TMDCaixa &caixa = TMDCaixa::instancia();
+            MD->dCAI_DATA = ds->Field(0).asDate();
+            MD->iCAI_ABERTURA = int(ds->Field(1).asInteger());
+            caixa.iCAI_OPERADOR = int(ds->Field(2).asInteger());
+            MD->dDATA_ECF = QDateTime(MD->dCAI_DATA, QTime());
+            caixa.CarregarTipoVendaPorAbertura(); // only when the sale types follow the opening
+        }
+    } else {
+        const QDate dia = QDate::fromString(movimento, QStringLiteral("dd/MM/yyyy"));
+        MD->dDATA_ECF = dia.isValid() ? QDateTime(dia, QTime()) : QDateTime();
     }
     bool diaAberto = false;
     if (Untmd::gb_VendBalcFisc)
@@ -294,17 +333,15 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
             continue;
         }
         if (mdBalcao->bSistemaECF) {
-            tFinalizadores dinheiro;
-            dinheiro.VFI_NUMFINA = 1;
-            dinheiro.Codigo = 1;
-            dinheiro.Nome = QStringLiteral("Dinheiro");
-            dinheiro.ECF_DESCRICAO = QStringLiteral("Dinheiro");
+            tFinalizadores dinheiro = pagamentoDinheiro();
             dinheiro.Valor = mdBalcao->vTotBruto;
             bool via = false;
-            Untecf::FinalizarCupom(MD->iECF, MD->sNumeroSerieECF, mdBalcao->sVEN_COO, mdBalcao->sVEN_CCF,
-                                   QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00"), {dinheiro},
-                                   {QStringLiteral("PV") + QString::number(prv).rightJustified(10, QLatin1Char('0'))},
-                                   false, {}, {}, {}, mdBalcao->vTotBruto, nullptr, via, false, false);
+            // The coupon is cancelled right after; a closing the printer refused leaves the coupon
+            // open, and the cancellation below undoes it all the same.
+            (void)Untecf::FinalizarCupom(MD->iECF, MD->sNumeroSerieECF, mdBalcao->sVEN_COO, mdBalcao->sVEN_CCF,
+                                         QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00"), {dinheiro},
+                                         MensagensPreVendaExpirada(prv), false, {}, {}, {}, mdBalcao->vTotBruto,
+                                         nullptr, via, false, false);
         }
         if (!mdBalcao->CancelarVendaAberta(QStringLiteral("D"), true)) {
             ok = false;

@@ -10,6 +10,7 @@
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <memory>
+#include <tuple>
 
 TmdBalcao *mdBalcao = nullptr;
 
@@ -123,6 +124,8 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
 {
     const bool aa = ModoVenda == QLatin1String("AA");
     if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !aa) {
+        if (!MD->ConsultarSituacaoUltimaVendaPDV(MD->dCAI_DATA, MD->iPDV_CODIGO))
+            return false;
         TMDCaixa &caixa = TMDCaixa::instancia();
         if (!caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()))
             return false;
@@ -200,6 +203,7 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
             bVendaAberta = true;
             MD->InicVariRestProd();
             atualizarTela(ModoVenda);
+            lancarProdutosCupons(ModoVenda);
             return true;
         }
     } else {
@@ -211,12 +215,30 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
                 lbControle = QString::number(iPRV_CTRLALEAT);
             bVendaAberta = true;
             atualizarTela(ModoVenda);
+            lancarProdutosCupons(ModoVenda);
             return true;
         }
     }
     cancelarCupomAberto(fiscal);
     InicializarVenda(ModoVenda, PreVendaExpirada);
     return false;
+}
+
+// The promotional coupons entered for the sale bring their option products in as soon as the
+// sale exists, when the loyalty programme enters coupons automatically on counter sales.
+void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
+{
+    const Ganchos &g = ganchos();
+    if (!g.UtilizaProgramaFidelidade || !g.UtilizaProgramaFidelidade(tvBalcao, false))
+        return;
+    // The caller's product is loaded already: the coupons' launches must not replace it.
+    auto produto = std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO,
+                            sPRO_UNIDADE, sPRO_IMAGEM, iPNI_NIVEL, vPNI_VALOR, vPNI_VALORPO, iDPI_CODIGO, iVIT_TRP,
+                            sALI_FISCAL, sVIT_OBSERVACAO, us_DesmVO, bPRO_BALANCA, bPRO_QTDEFRACIONADA, iPRP_CODIGO,
+                            iPPI_SEQ, rQtdeAux);
+    const auto salvo = std::apply([](const auto &...campo) { return std::make_tuple(campo...); }, produto);
+    (void)LanctoItemProgFidelidade(ModoVenda); // each launch shows its own refusal
+    produto = salvo;
 }
 
 void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada)
@@ -248,6 +270,7 @@ void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada
     sVEN_ENDERECOCLI.clear();
     sVBA_VIAGEM.clear();
     sVEN_DOTZID.clear();
+    MD->VO.Limpar();
 
     if (PreVendaExpirada)
         return;

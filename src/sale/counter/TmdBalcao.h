@@ -91,8 +91,6 @@ public:
     bool LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
 
     bool PreVendaTerminal() const;
-    // The printer tax code from the product register (while the facade registers no look-up).
-    static QString AliquotaCadastro(int PRO_CODIGO);
     bool VendaFiscal(const QString &ModoVenda) const;
     // An amount as the sale screens show it: the currency symbol and " ###,###,##0.00".
     static QString ValorTela(Currency v);
@@ -119,6 +117,8 @@ public:
         // launched coupons into the sale.
         Gancho<QList<int>()> ProdutosCupons{Registro, "ProdutosCupons"};
         Gancho<void(bool VendaAberta)> TransferirCupons{Registro, "TransferirCupons"};
+        // The promotional-coupon programme is used for this sale type with automatic coupon entry.
+        Gancho<bool(int TipoVenda, bool Perguntar)> UtilizaProgramaFidelidade{Registro, "UtilizaProgramaFidelidade"};
         static Ganchos &instancia();
     };
     static Ganchos &ganchos();
@@ -131,6 +131,8 @@ private:
     void cancelarCupomAberto(bool abriuCupom);
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
     void atualizarTela(const QString &ModoVenda);
+    void lancarProdutosCupons(const QString &ModoVenda);
+    void imprimirCupomPreVenda();
     bool enviarProducao(int primeiroItem);
 };
 

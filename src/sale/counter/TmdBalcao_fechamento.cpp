@@ -4,6 +4,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/model/TMD.h"
 
@@ -21,9 +22,31 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
                              QStringLiteral("Não foi possível gravar a pré-venda. Tente novamente."));
         return false;
     }
+    imprimirCupomPreVenda();
     pv.FecharPreVenda();
     InicializarVenda(ModoVenda, false);
     return true;
+}
+
+// The customer's ticket of the stored pre-sale, by the store's receipt settings.
+void TmdBalcao::imprimirCupomPreVenda()
+{
+    if (MD->gb_SISTHMLG) {
+        if (MD->LerConfiguracao(QStringLiteral("CFG_PRVIMPCUPOM")).toUpper() == QLatin1String("S"))
+            Untfuncoes::ImprimirCupomSenha(true);
+        return;
+    }
+    const QString tipo = MD->gs_TipoCupoNaoFisc == QLatin1String("A") ? QStringLiteral("A") : MD->gs_VendBalcTipoCupo;
+    if (tipo == QLatin1String("S"))
+        Untfuncoes::ImprimirCupomSenha(true);
+    else if (tipo == QLatin1String("R"))
+        Untfuncoes::ImprimirCupomResumido(true);
+    else if (tipo == QLatin1String("A") || tipo == QLatin1String("P"))
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("O modelo de cupom configurado para este terminal "
+                                                                     "não está disponível nesta versão. "
+                                                                     "O cupom da pré-venda não foi impresso."));
+    else
+        Untfuncoes::ImprimirCupom(0, true, false, true);
 }
 
 bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar)

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -19,29 +20,16 @@ Currency total2(Currency qtde, Currency valor)
     return Untfuncoes::Arredondar(qtde * valor, 2);
 }
 
-// The product's tax code for the printer, by the fiscal rules of the facade's look-up (which says
-// so and refuses when this terminal has none).
+// The product's tax code for the printer by the fiscal rules; the reason is shown on refusal.
 bool aliquotaProduto(int produto, QString &aliquota)
 {
-    return MD->ValidarAliquotaLancto(produto, 1, aliquota);
+    QString motivo;
+    if (TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, motivo);
+    return false;
 }
 } // namespace
-
-QString TmdBalcao::AliquotaCadastro(int produto)
-{
-    DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT PRO_ST, PRO_ALIQUOTA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return {};
-    const QString st = ds->Field(0).asString().trimmed().toUpper();
-    if (st == QLatin1String("F") || st == QLatin1String("I") || st == QLatin1String("N"))
-        return st + st;
-    if (ds->Field(1).isNull())
-        return {};
-    return ds->Field(1).asCurrency().format(QStringLiteral("00.00"));
-}
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
 {
@@ -91,6 +79,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     Q_UNUSED(sCorFonte);
     if (!bVendaAberta && !NovaVenda(ModoVenda, false))
         return false;
+    if (!MD->ValiQtdeItemNFC())
+        return false;
     const int primeiroItem = iVIT_NUMLANCTO;
     bool resultado = false;
     bool lancou = false;
@@ -108,7 +98,10 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         rQtdeAux = Currency(1);
         iPNI_NIVEL = 0;
         try {
-            if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal()))
+            // The touch receipt list is refilled with the observation. On a pre-sale terminal the
+            // observation belongs to the pre-sale item just inserted, not to a sale item.
+            ClientDataSet *lista = ModoVenda == QLatin1String("TS") ? &cdsCupom : nullptr;
+            if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
                 resultado = false;
             else if (!PreVendaTerminal())
                 MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
@@ -197,7 +190,7 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
         }
         PontoQueda::Marcar("balcao.item.intencao");
         const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
-        if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
+        if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
                                    Qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
                                    vPNI_VALOR.format(QStringLiteral("#####0.00")), QStringLiteral("%"),
                                    QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),

@@ -141,3 +141,22 @@ struct ProdutoConsultado
     bool PRO_ACOMPANHAMENTO = false;
     int PRO_CODIGOPRODUTOPRINCIPAL = 0;
 };
+
+// One item as the receipt's grouping reads it (a sale item or a pre-sale item).
+struct ItemAgrupar
+{
+    int VIT_NUMLANCTO = 0;
+    int PRO_CODIGO = 0;
+    int PNI_NIVEL = 0;
+    QString PRO_DESCRICAO;
+    QString PRO_UNIDADE;
+    Currency VlrUnit;
+    Currency Qtde;
+    Currency Subtotal;
+    int VIT_COMBINADO = 0;
+    int VIT_COMPOSTO = 0;
+    int VIT_QTDCOMBINACAO = 0;
+    int VIT_POSICAOCLI = 0;
+    bool PRO_QTDEFRACIONADA = false;
+    int VIT_NUMLANCTOPRINCIPAL = 0;
+};

@@ -5,6 +5,7 @@
 #include "core/Gancho.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/model/DadosVendaItem.h"
+#include "sale/model/TPilhaVO.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QDateTime>
@@ -61,6 +62,7 @@ public:
     // (The reference time of the hour restrictions, its flags and bBuscaQtdeItem are identity fields.)
     bool bPesoManualAutorizado = false; // a typed weight was authorised in this sale
     bool bHomologacao = false;      // homologation mode: a set VEN_HORACF stays
+    TPilhaVO VO;                    // guided-sale steps of the current sale (bCancVO: one was cancelled)
     std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
 
     // ---- Hooks the screens register (dialogs the rules need). Absent: a clear message, false.
@@ -73,6 +75,8 @@ public:
     Gancho<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao{Registro, "aoLancarObservacao"};
     // The product's fiscal tax code for the printer (the fiscal facade); false with the reason.
     Gancho<bool(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg)> aoBuscaAliquota{Registro, "aoBuscaAliquota"};
+    // The open pre-sale's items, for the receipt's grouping (the counter module holds them).
+    Gancho<std::vector<ItemAgrupar>()> aoItensPreVenda{Registro, "aoItensPreVenda"};
     // Cash of payment method 1 held by this register (for the change check).
     Gancho<Currency()> aoValorEmCaixa{Registro, "aoValorEmCaixa"};
     // Marks the sale's loyalty coupons consumed (after a successful closing).
@@ -159,6 +163,12 @@ public:
 
     // ---- Day, moves between days, pending-cancellation rows.
     bool ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO);
+    // On a terminal that issues electronic invoices: false (shown) when the open sale already
+    // holds the invoice's item limit.
+    bool ValiQtdeItemNFC();
+    // The store's code of a consumer document (registered under the next code when new); 0 for an
+    // empty document or when it could not be registered (shown by the database layer).
+    int ConsultarDocumentoCliente(int iTipoDoc, const QString &sDocumento);
     bool ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
     int MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int VEN_CONTROLEANT, int VTD_CONTROLEANT,
                               const QDate &CAI_DATANova, bool ExisteVendaTransfData, bool AtualizarDadosVendaMD,
@@ -188,8 +198,11 @@ public:
     void MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
                         bool pb_ExibCombFrac);
     void TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF);
-    // Rebuilds cdsItemAgrupado from the sale's items; false for a pre-sale (not held here).
+    // Rebuilds cdsItemAgrupado from the sale's items, or the open pre-sale's (handed over by the
+    // counter module; false when none registered).
     bool AgruparVendaItem(bool PreVenda);
+    // The same grouping over items given here (one row per non-cancelled item, entry order).
+    void AgruparItens(const std::vector<ItemAgrupar> &itens);
     // The transfer note of each item ("Transf. da Mesa " / "Transf. do Cartão " and the origin).
     void PopularMsgTransferencia();
 

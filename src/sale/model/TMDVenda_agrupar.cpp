@@ -30,6 +30,40 @@ void TMDVenda::criarConjuntosMemoria()
 
 bool TMDVenda::AgruparVendaItem(bool PreVenda)
 {
+    if (PreVenda) {
+        // The pre-sale's items are held by the counter module, which hands them over.
+        const std::vector<ItemAgrupar> itens = aoItensPreVenda ? aoItensPreVenda() : std::vector<ItemAgrupar>();
+        AgruparItens(itens);
+        return aoItensPreVenda.operator bool();
+    }
+    std::vector<ItemAgrupar> itens;
+    paraCadaItem(false, [&](ClientDataSet &it) {
+        // A record set built by hand may lack the columns it does not use.
+        auto f = [&](const char *n) {
+            const QString nome = QString::fromLatin1(n);
+            return it.hasField(nome) ? it.FieldByName(nome) : SqlValue();
+        };
+        itens.push_back({.VIT_NUMLANCTO = int(f("VIT_NUMLANCTO").asInteger()),
+                         .PRO_CODIGO = int(f("PRO_CODIGO").asInteger()),
+                         .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()),
+                         .PRO_DESCRICAO = f("PRO_DESCRICAO").asString(),
+                         .PRO_UNIDADE = f("PRO_UNIDADE").asString(),
+                         .VlrUnit = f("VIT_VLRUNIT").asCurrency(),
+                         .Qtde = f("VIT_QTDE").asCurrency(),
+                         .Subtotal = f("Subtotal").asCurrency(),
+                         .VIT_COMBINADO = int(f("VIT_COMBINADO").asInteger()),
+                         .VIT_COMPOSTO = int(f("VIT_COMPOSTO").asInteger()),
+                         .VIT_QTDCOMBINACAO = int(f("VIT_QTDCOMBINACAO").asInteger()),
+                         .VIT_POSICAOCLI = int(f("VIT_POSICAOCLI").asInteger()),
+                         .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QStringLiteral("S"),
+                         .VIT_NUMLANCTOPRINCIPAL = int(f("VIT_NUMLANCTOPRINCIPAL").asInteger())});
+    });
+    AgruparItens(itens);
+    return true;
+}
+
+void TMDVenda::AgruparItens(const std::vector<ItemAgrupar> &itens)
+{
     ClientDataSet &a = cdsItemAgrupado;
     a.Close();
     a.CriarEstrutura({campo("Codigo", FieldType::Integer), campo("Nivel", FieldType::Integer),
@@ -40,53 +74,46 @@ bool TMDVenda::AgruparVendaItem(bool PreVenda)
                       campo("VIT_COMBINADO", FieldType::Integer), campo("VIT_COMPOSTO", FieldType::Integer),
                       campo("VIT_POSICAOCLI", FieldType::Integer)});
     a.setIndexFieldNames(QStringLiteral("Ordem"));
-    if (PreVenda)
-        return false;
     const bool separarGuiados = Configuracao(QStringLiteral("CFG_VONAOAGRUPARITEMCUPOM"), QStringLiteral("N")) == QStringLiteral("S");
-    // Simple items of the same product, level and price share one line (in the order first seen).
+    // Simple items of the same product, level and price share one line (in the order first seen);
+    // combo parts, composed items, fractional quantities (and guided items when the store says
+    // so) keep a line each, ordered by their entry number after the simple lines.
     std::map<std::tuple<qint64, qint64, qint64>, qint64> linhas; // key -> bookmark
-    paraCadaItem(false, [&](ClientDataSet &it) {
-        const int combinado = int(it.FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger());
-        const int composto = int(it.FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger());
-        const bool fracionado = it.FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
-        const bool guiado = it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger() > 0;
-        const bool separado = combinado > 0 || composto > 0 || fracionado || (separarGuiados && guiado);
-        const Currency qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
-        const Currency sub = it.FieldByName(QStringLiteral("Subtotal")).asCurrency();
-        const auto chave = std::make_tuple(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger(),
-                                           it.FieldByName(QStringLiteral("PNI_NIVEL")).asInteger(),
-                                           it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().raw());
+    for (const ItemAgrupar &it : itens) {
+        const bool fracionado = it.PRO_QTDEFRACIONADA || it.Qtde.raw() % Currency::Scale != 0;
+        const bool guiado = it.VIT_NUMLANCTOPRINCIPAL > 0;
+        const bool separado = it.VIT_COMBINADO > 0 || it.VIT_COMPOSTO > 0 || fracionado || (separarGuiados && guiado);
+        const auto chave = std::make_tuple(qint64(it.PRO_CODIGO), qint64(it.PNI_NIVEL), it.VlrUnit.raw());
         if (!separado) {
             const auto achou = linhas.find(chave);
             if (achou != linhas.end() && a.GotoBookmark(achou->second)) {
                 a.Edit();
-                a.setValue(QStringLiteral("Qtde"), a.FieldByName(QStringLiteral("Qtde")).asCurrency() + qtde);
-                a.setValue(QStringLiteral("Subtotal"), arredondar(a.FieldByName(QStringLiteral("Subtotal")).asCurrency() + sub, 2));
+                a.setValue(QStringLiteral("Qtde"), a.FieldByName(QStringLiteral("Qtde")).asCurrency() + it.Qtde);
+                a.setValue(QStringLiteral("Subtotal"), arredondar(a.FieldByName(QStringLiteral("Subtotal")).asCurrency() + it.Subtotal, 2));
                 a.Post();
-                return;
+                continue;
             }
         }
         a.Append();
-        a.setValue(QStringLiteral("Codigo"), it.FieldByName(QStringLiteral("PRO_CODIGO")));
-        a.setValue(QStringLiteral("Nivel"), it.FieldByName(QStringLiteral("PNI_NIVEL")));
-        a.setValue(QStringLiteral("Descricao"), it.FieldByName(QStringLiteral("PRO_DESCRICAO")));
-        a.setValue(QStringLiteral("VlrUnit"), it.FieldByName(QStringLiteral("VIT_VLRUNIT")));
-        a.setValue(QStringLiteral("Qtde"), qtde);
-        a.setValue(QStringLiteral("Subtotal"), sub);
-        a.setValue(QStringLiteral("Unidade"), it.FieldByName(QStringLiteral("PRO_UNIDADE")));
-        a.setValue(QStringLiteral("Ordem"), separado ? it.FieldByName(QStringLiteral("VIT_NUMLANCTO")) : SqlValue(0));
+        a.setValue(QStringLiteral("Codigo"), it.PRO_CODIGO);
+        a.setValue(QStringLiteral("Nivel"), it.PNI_NIVEL);
+        a.setValue(QStringLiteral("Descricao"), it.PRO_DESCRICAO.left(40));
+        a.setValue(QStringLiteral("VlrUnit"), it.VlrUnit);
+        a.setValue(QStringLiteral("Qtde"), it.Qtde);
+        a.setValue(QStringLiteral("Subtotal"), arredondar(it.Subtotal, 2));
+        a.setValue(QStringLiteral("Unidade"), it.PRO_UNIDADE.left(3));
+        a.setValue(QStringLiteral("Ordem"), separado ? it.VIT_NUMLANCTO : 0);
         a.setValue(QStringLiteral("Combinado"), flag(separado));
-        a.setValue(QStringLiteral("QtdeCombinacao"), it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")));
-        a.setValue(QStringLiteral("VIT_COMBINADO"), combinado);
-        a.setValue(QStringLiteral("VIT_COMPOSTO"), composto);
-        a.setValue(QStringLiteral("VIT_POSICAOCLI"), it.FieldByName(QStringLiteral("VIT_POSICAOCLI")));
+        a.setValue(QStringLiteral("QtdeCombinacao"), it.VIT_QTDCOMBINACAO);
+        a.setValue(QStringLiteral("VIT_COMBINADO"), it.VIT_COMBINADO);
+        a.setValue(QStringLiteral("VIT_COMPOSTO"), it.VIT_COMPOSTO);
+        a.setValue(QStringLiteral("VIT_POSICAOCLI"), it.VIT_POSICAOCLI);
         a.Post();
         if (!separado)
             linhas[chave] = a.Bookmark();
-    });
+    }
     a.MergeChangeLog();
     a.First();
-    return true;
 }
 
 void TMDVenda::PopularMsgTransferencia()

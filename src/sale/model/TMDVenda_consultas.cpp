@@ -29,6 +29,52 @@ bool TMDVenda::ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CO
     return true;
 }
 
+bool TMDVenda::ValiQtdeItemNFC()
+{
+    if (!m_core.gb_NFCSAT || !m_core.gb_PDVTrabNotaFiscCons)
+        return true;
+    const int limite = m_core.iPDV_TIPOEMISSAOQFX == emNFC ? 900 : 500;
+    // Cancelled rows count too: they stay on the invoice's item numbering.
+    int itens = 0;
+    if (cdsVendaItem.Active()) {
+        const bool filtrado = cdsVendaItem.Filtered();
+        cdsVendaItem.setFiltered(false);
+        itens = cdsVendaItem.RecordCount();
+        cdsVendaItem.setFiltered(filtrado);
+    }
+    if (itens < limite)
+        return true;
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("O máximo de produtos em uma única Nota Fiscal Eletrônica "
+                                                               "foi atingido. Finalize essa nota e inicie outra."));
+    return false;
+}
+
+int TMDVenda::ConsultarDocumentoCliente(int iTipoDoc, const QString &sDocumento)
+{
+    if (sDocumento.isEmpty())
+        return 0;
+    const int loja = m_core.iLOJ_CODIGO;
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT DOC_CODIGO FROM CADDOCCONSUMIDOR WHERE LOJ_CODIGO = :LOJ AND DOI_CODIGO = :DOI "
+                                        "AND DOC_DOCUMENTO = :DOC"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DOI", iTipoDoc}, {"DOC", sDocumento}})
+        != TMDDatabase::rsOk)
+        return 0;
+    if (!ds->IsEmpty())
+        return int(ds->FieldByName(QStringLiteral("DOC_CODIGO")).asInteger());
+    const int codigo = m_core.MaxCodigo(loja, QStringLiteral("DOC_CODIGO"), QStringLiteral("CADDOCCONSUMIDOR")) + 1;
+    (void)m_core.GerarControle(loja, QStringLiteral("DOC_CODIGO"), codigo, true); // the counter follows the table
+    const bool principalAberta = m_core.TransacaoAberta(TMDDatabase::ibtPrincipal);
+    const SqlParams p{{"LOJ", loja}, {"DOC", codigo}, {"DOI", iTipoDoc}, {"NUM", sDocumento}};
+    const QString sql = QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) "
+                                       "VALUES (:LOJ, :DOC, :DOI, :NUM)");
+    if (m_core.ExecutarSQL(sql, principalAberta ? 0 : 3, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
+        return 0;
+    if (principalAberta)
+        m_core.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    return codigo;
+}
+
 bool TMDVenda::ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     DataSetPtr ds;

@@ -2,6 +2,8 @@
 
 #include "core/Untfuncoes_number.h"
 #include "sale/counter/RegrasEntrada.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "sale/counter/ui/DialogoBalcao.h"
 
 #include <QLabel>
@@ -35,6 +37,17 @@ int casasDecimais()
 }
 
 } // namespace
+
+bool TfrmTouchQTDE::AutorizarPesoManual(int TipoVenda)
+{
+    static const char *const telas[] = {"BALCÃO", "DELIVERY", "MESA", "CARTÃO", "MANUAL"};
+    if (TipoVenda < 1 || TipoVenda > 5)
+        return true;
+    // The product being launched: the counter module holds it; the other sale modes keep theirs
+    // in their own modules, not built in this program, so nothing is weighed there.
+    const int produto = TipoVenda == 1 && mdBalcao ? mdBalcao->iPRO_CODIGO : 0;
+    return Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QString::fromUtf8(telas[TipoVenda - 1]), true, produto);
+}
 
 bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
 {
@@ -75,7 +88,8 @@ bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
 bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
                                bool bBotaoQtde)
 {
-    Q_UNUSED(TipoVenda);
+    if (!AutorizarPesoManual(TipoVenda))
+        return false;
     DialogoBalcao d(QStringLiteral("Digite a quantidade:"));
     const bool fracao = !bBotaoQtde;
     if (fracao) {

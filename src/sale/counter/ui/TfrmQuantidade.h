@@ -18,6 +18,9 @@ public:
     // up to three decimals are taken.
     static bool ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
                            bool bBotaoQtde);
+    // Sale types 1 to 5: a typed weight of a scale product needs a supervisor when the store says
+    // so (asked before the pad opens); false when refused.
+    static bool AutorizarPesoManual(int TipoVenda);
 };
 
 class TfrmQtdCliente

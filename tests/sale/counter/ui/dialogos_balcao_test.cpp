@@ -1,6 +1,8 @@
 #include "../BalcaoTeste.h"
 #include "support/Modal.h"
 
+#include "core/Autorizacao.h"
+#include "core/Prompt.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/TmdBalcao.h"
@@ -91,6 +93,35 @@ TEST_F(DialogosBalcao, TouchQuantityFromTheButtonTakesWholeNumbers)
     });
     ASSERT_TRUE(TfrmTouchQTDE::ExibirForm(1, q, "Pão de queijo", "UN", true));
     EXPECT_EQ(q, Currency(32));
+}
+
+TEST_F(DialogosBalcao, TouchQuantityAsksTheSupervisorBeforeATypedWeight)
+{
+    definirConfig("CFG_AUTPESOMANUAL", "S");
+    Autorizacao::registrarVerificador([](QString &u, const PromptCredentials &c) { u = c.usuario; return true; });
+    bal->iPRO_CODIGO = 3; // the salad is weighed
+    Currency q(5);
+    // Refused: the pad never opens and the quantity stays.
+    prompter->cancelarAutorizacao();
+    EXPECT_FALSE(TfrmTouchQTDE::ExibirForm(1, q, "Salada", "KG", false));
+    EXPECT_EQ(q, Currency(5));
+    // Another sale type outside the five is not asked.
+    aoAbrirModal([](QWidget *w) {
+        w->findChild<QPushButton *>("tecla_2")->click();
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmTouchQTDE::ExibirForm(9, q, "Salada", "KG", false));
+    EXPECT_EQ(q, Currency(2));
+    // Authorised once, the pad opens and the weight is taken.
+    prompter->autorizar("GERENTE", "1");
+    aoAbrirModal([](QWidget *w) {
+        w->findChild<QPushButton *>("tecla_1")->click();
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmTouchQTDE::ExibirForm(1, q, "Salada", "KG", false));
+    EXPECT_EQ(q, Currency(1));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    Autorizacao::registrarVerificador({});
 }
 
 TEST_F(DialogosBalcao, RedirectPromptCountsDownOrAnswersTheOperator)

@@ -1,0 +1,9 @@
+-- The store's pagers handed out with counter sales, and the state the counter leaves them in.
+CREATE TABLE CADPAGER (
+  LOJ_CODIGO INTEGER NOT NULL,
+  PGE_CODIGO SMALLINT NOT NULL,
+  PGE_DESCRICAO VARCHAR(40),
+  PGE_ATIVO CHAR(1) DEFAULT 'S',
+  PGE_STATUS VARCHAR(1),
+  CONSTRAINT PK_CADPAGER PRIMARY KEY (LOJ_CODIGO, PGE_CODIGO)
+);
