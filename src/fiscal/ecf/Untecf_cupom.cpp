@@ -286,7 +286,7 @@ bool NumeroCupom(int Modelo, QString &COO)
         if (COO.toLongLong() > 0)
             break;
         const Rota r = RotaDe(Operacao::NumeroCupom, Modelo);
-        if (!r.chamar() || r.fabricante != Fabricante::Bematech)
+        if (!r.chamar() || (r.fabricante != Fabricante::Bematech && r.fabricante != Fabricante::Sweda))
             break; // no printer to ask again
         esperar(500);
         QCoreApplication::processEvents();

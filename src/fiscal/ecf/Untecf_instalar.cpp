@@ -8,6 +8,7 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 #include "sale/model/TMD.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -52,6 +53,8 @@ void CarregarBibliotecasECF(TMDCore &md)
         QDir().mkpath(Untbematech::Bem1_PathRetorno());
     } else if (md.iECF == 1 || md.iECF == 3) {
         Untdarumaframework::CarregarNaCriacao(md);
+    } else if (md.iECF == 7) {
+        Untsweda::CarregarBiblioteca(md.sPathExecApli);
     }
     InstalarServicosECF();
 }

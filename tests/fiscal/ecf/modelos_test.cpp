@@ -10,6 +10,7 @@
 #include "fiscal/ecf/drivers/DriverECF.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
 
@@ -34,6 +35,7 @@ const Modelo Modelos[] = {
     {2, "bematech", "BemaFI32.so"},
     {1, "daruma", "DarumaFrameWork.so"},
     {3, "daruma", "DarumaFrameWork.so"},
+    {7, "sweda", "CONVECF.so"},
 };
 
 SimuladorECF::Controle controleDe(const Modelo &m)
@@ -90,6 +92,7 @@ protected:
         EcfTeste::SetUp();
         InstalarServicosECF();
         ASSERT_TRUE(Untdarumaframework::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+        ASSERT_TRUE(Untsweda::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
     }
 
     // A new printer of that maker in the test's folder, registered for the terminal.
@@ -276,6 +279,17 @@ const CasoErro CasosErro[] = {
      false, item},
     {"Daruma unknown tax rate", 3, true, nullptr, nullptr, 0, {QStringLiteral("Alíquota não programada no ECF")}, false,
      itemAliquotaDesconhecida},
+    {"Sweda paper out", 7, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, leituraX},
+    {"Sweda off-line", 7, false, "ligada", "0", 8000, {kDesligada, kAguarde}, true, gnf},
+    {"Sweda item without a coupon", 7, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1 ST3 = 8\rRetorno em Status 2:\r"
+                     "Comando não executado.\r\rRetorno em Status 3:\rCUPOM FISCAL FECHADO")},
+     false, item},
+    {"Sweda unknown tax rate", 7, true, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 2 ST2 = 16 ST3 = 14\rRetorno em Status 1:\r"
+                     "Cupom aberto.\r\rRetorno em Status 2:\rAlíquota não programada.\r\rRetorno em Status 3:\r"
+                     "ALÍQUOTA NÃO PROGRAMADA")},
+     false, itemAliquotaDesconhecida},
 };
 
 } // namespace
