@@ -13,6 +13,13 @@ VALUES (1, 1, 'Real', 'R$', 'S', 'N');
 -- The counter terminal prints on a Bematech fiscal printer (the simulator on this machine).
 INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
 VALUES (1, 2, 'Bematech MP-4200 TH FI (MFD)', 'S', 'S', 0);
+-- The other makers the simulator plays: a terminal moves to one of them by its model code and
+-- model row (PDV_ECF 1 and ECF_MODELO 2 for Daruma, PDV_ECF 7 and ECF_MODELO 3 for Sweda, back
+-- to 2 and 1 for Bematech), read when the program starts.
+INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
+VALUES (2, 1, 'Daruma FS-700 (MFD)', 'S', 'S', 0);
+INSERT INTO CADECFMODELO (ECF_CODIGO, ECF_MODELO, ECF_DESCRICAOMODELO, ECF_TERMICA, ECF_MFD, ECF_ARREDONDAMENTO)
+VALUES (3, 7, 'Sweda ST-200 (MFD)', 'S', 'S', 0);
 
 INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO, PDV_VDBALCAO, PDV_VDMESA, PDV_VDCARTAO,
   PDV_VDDELIVERY, PDV_VDMANUAL, PDV_TEF, PDV_DISPLAY, PDV_BALANCA, PDV_PESOBALANCA, PDV_ECF, ECF_MODELO,

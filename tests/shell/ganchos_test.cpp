@@ -14,6 +14,7 @@
 #include "support/SimuladorECF.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <set>
@@ -133,6 +134,8 @@ TEST(Ganchos, ShellStartUpOpensAndClosesTheFiscalPrintersPort)
     md.sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
     md.sPathLogPDV = md.sPathLOG;
     md.iECF = 7; // a maker whose port the facade opens and closes itself
+    md.sPathExecApli = qEnvironmentVariable("MENDRO_PLATFORM_DIR"); // its library, the simulator
+    qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(pasta.path()));
 
     Initialize();
     Shell::ligarModulo(md);

@@ -12,6 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+// The entry points are named after the maker: "Bematech_FI_" plus the command, or "ECF_" plus the
+// command in the Sweda library, which compiles the same command files over its own conventions
+// (SwedaComum.cpp) with SIMECF_PREFIXO_ECF defined.
+#ifdef SIMECF_PREFIXO_ECF
+#define SIMECF_ENTRADA(nome) ECF_##nome
+#else
+#define SIMECF_ENTRADA(nome) Bematech_FI_##nome
+#endif
+
 namespace bema {
 
 using ecfsim::Falha;

@@ -66,32 +66,32 @@ bool noIntervalo(const QByteArray &linha, const QString &tipo, const QDate &d1, 
 
 } // namespace
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalData(const char *dataInicial, const char *dataFinal)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalData)(const char *dataInicial, const char *dataFinal)
 { return leitura(true, dataInicial, dataFinal, true, false); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalReducao(const char *reducaoInicial, const char *reducaoFinal)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalReducao)(const char *reducaoInicial, const char *reducaoFinal)
 { return leitura(false, reducaoInicial, reducaoFinal, true, false); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalSerialData(const char *dataInicial, const char *dataFinal)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialData)(const char *dataInicial, const char *dataFinal)
 { return leitura(true, dataInicial, dataFinal, true, true); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalSerialReducao(const char *reducaoInicial, const char *reducaoFinal)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialReducao)(const char *reducaoInicial, const char *reducaoFinal)
 { return leitura(false, reducaoInicial, reducaoFinal, true, true); }
 
 // FlagLeitura: "c" complete, "s" simplified.
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalDataMFD(const char *dataInicial, const char *dataFinal, const char *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalDataMFD)(const char *dataInicial, const char *dataFinal, const char *flag)
 { return leitura(true, dataInicial, dataFinal, completa(flag), false); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalReducaoMFD(const char *reducaoInicial, const char *reducaoFinal, const char *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalReducaoMFD)(const char *reducaoInicial, const char *reducaoFinal, const char *flag)
 { return leitura(false, reducaoInicial, reducaoFinal, completa(flag), false); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalSerialDataMFD(const char *dataInicial, const char *dataFinal, const char *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialDataMFD)(const char *dataInicial, const char *dataFinal, const char *flag)
 { return leitura(true, dataInicial, dataFinal, completa(flag), true); }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD(const char *reducaoInicial, const char *reducaoFinal, const char *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialReducaoMFD)(const char *reducaoInicial, const char *reducaoFinal, const char *flag)
 { return leitura(false, reducaoInicial, reducaoFinal, completa(flag), true); }
 
-SIMECF_EXPORTA int Bematech_FI_DownloadMFD(const char *arquivo, const char *tipoDownload, const char *parametroInicial,
+SIMECF_EXPORTA int SIMECF_ENTRADA(DownloadMFD)(const char *arquivo, const char *tipoDownload, const char *parametroInicial,
                                            const char *parametroFinal, const char *usuarioEcf)
 {
     Impressora &imp = impressora();
@@ -117,7 +117,7 @@ SIMECF_EXPORTA int Bematech_FI_DownloadMFD(const char *arquivo, const char *tipo
 
 // The fiscal memory: "MF;<serial>" and one line per reduction
 // "Z;CRZ;CRO;COO;movement yyyyMMdd;issue yyyyMMddHHmmss;GT;gross sale".
-SIMECF_EXPORTA int Bematech_FI_DownloadMF(const char *arquivo)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DownloadMF)(const char *arquivo)
 {
     Impressora &imp = impressora();
     return codigo(imp.executar(Impressora::Tipo::Consulta, [&] {
@@ -132,7 +132,7 @@ SIMECF_EXPORTA int Bematech_FI_DownloadMF(const char *arquivo)
     }));
 }
 
-SIMECF_EXPORTA int Bematech_FI_FormatoDadosMFD(const char *arquivoOrigem, const char *arquivoDestino,
+SIMECF_EXPORTA int SIMECF_ENTRADA(FormatoDadosMFD)(const char *arquivoOrigem, const char *arquivoDestino,
     const char *tipoFormato, const char *tipoDownload, const char *parametroInicial, const char *parametroFinal,
     const char *usuarioEcf)
 {
@@ -169,7 +169,7 @@ SIMECF_EXPORTA int Bematech_FI_FormatoDadosMFD(const char *arquivoOrigem, const 
 // CAT-52 records of one movement date (dd/MM/yyyy): the identification of the printer (E01),
 // its owner (E02), the reduction of that date (E12) and its coupons (E14). `arquivo` is the file,
 // or a folder where it is named "<serial>_<ddMMyyyy>.TXT".
-SIMECF_EXPORTA int Bematech_FI_GeraRegistrosCAT52MFDEx(const char *arquivo, const char *data, char *destino)
+SIMECF_EXPORTA int SIMECF_ENTRADA(GeraRegistrosCAT52MFDEx)(const char *arquivo, const char *data, char *destino)
 {
     Impressora &imp = impressora();
     return codigo(imp.executar(Impressora::Tipo::Consulta, [&] {
@@ -206,7 +206,7 @@ SIMECF_EXPORTA int Bematech_FI_GeraRegistrosCAT52MFDEx(const char *arquivo, cons
 
 // SINTEGRA records of the month's reductions: 10 and 11 with the given identification, then a
 // 60M per reduction and a 60A per totaliser (126 columns each).
-SIMECF_EXPORTA int Bematech_FI_RelatorioSintegraMFD(int relatorios, const char *arquivo, const char *mes,
+SIMECF_EXPORTA int SIMECF_ENTRADA(RelatorioSintegraMFD)(int relatorios, const char *arquivo, const char *mes,
     const char *ano, const char *razaoSocial, const char *endereco, const char *numero, const char *complemento,
     const char *bairro, const char *cidade, const char *cep, const char *telefone, const char *fax, const char *contato)
 {

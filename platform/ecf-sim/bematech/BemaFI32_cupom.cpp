@@ -6,17 +6,17 @@ using namespace bema;
 using ecfsim::Documento;
 using ecfsim::impressora;
 
-SIMECF_EXPORTA int Bematech_FI_AbreCupom(const char *cgcCpf)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbreCupom)(const char *cgcCpf)
 {
     return codigo(impressora().abrirCupom(texto(cgcCpf), QString(), QString()));
 }
 
-SIMECF_EXPORTA int Bematech_FI_AbreCupomMFD(const char *cgc, const char *nome, const char *endereco)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbreCupomMFD)(const char *cgc, const char *nome, const char *endereco)
 {
     return codigo(impressora().abrirCupom(texto(cgc), texto(nome), texto(endereco)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_VendeItemDepartamento(const char *codigo, const char *descricao,
+SIMECF_EXPORTA int SIMECF_ENTRADA(VendeItemDepartamento)(const char *codigo, const char *descricao,
     const char *aliquota, const char *valorUnitario, const char *quantidade, const char *acrescimo,
     const char *desconto, const char *indiceDepartamento, const char *unidadeMedida)
 {
@@ -24,23 +24,23 @@ SIMECF_EXPORTA int Bematech_FI_VendeItemDepartamento(const char *codigo, const c
         texto(valorUnitario), texto(quantidade), texto(acrescimo), texto(desconto), texto(unidadeMedida)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_CancelaItemGenerico(const char *numeroItem)
+SIMECF_EXPORTA int SIMECF_ENTRADA(CancelaItemGenerico)(const char *numeroItem)
 {
     return codigo(impressora().cancelarItem(texto(numeroItem)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_CancelaCupom()
+SIMECF_EXPORTA int SIMECF_ENTRADA(CancelaCupom)()
 {
     return codigo(impressora().cancelarCupom());
 }
 
-SIMECF_EXPORTA int Bematech_FI_IniciaFechamentoCupom(const char *acrescimoDesconto, const char *tipo,
+SIMECF_EXPORTA int SIMECF_ENTRADA(IniciaFechamentoCupom)(const char *acrescimoDesconto, const char *tipo,
                                                       const char *valor)
 {
     return codigo(impressora().totalizar(texto(acrescimoDesconto), texto(tipo), texto(valor)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamento(const char *formaPagamento, const char *valor)
+SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaFormaPagamento)(const char *formaPagamento, const char *valor)
 {
     qint64 v = -1; // unreadable: refused as a bad amount
     ecfsim::lerDecimal(texto(valor), 2, v);
@@ -48,7 +48,7 @@ SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamento(const char *formaPagamento, 
 }
 
 // Payment with the amount in cents; serves the open coupon or the open non-fiscal receipt.
-SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamentoMFD(const char *formaPagamento, const char *valor,
+SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaFormaPagamentoMFD)(const char *formaPagamento, const char *valor,
                                                         const char *parcelas, const char *descricao)
 {
     qint64 v = -1;
@@ -61,18 +61,18 @@ SIMECF_EXPORTA int Bematech_FI_EfetuaFormaPagamentoMFD(const char *formaPagament
                               : imp.pagar(texto(formaPagamento), v));
 }
 
-SIMECF_EXPORTA int Bematech_FI_TerminaFechamentoCupom(const char *mensagem)
+SIMECF_EXPORTA int SIMECF_ENTRADA(TerminaFechamentoCupom)(const char *mensagem)
 {
     return codigo(impressora().fecharCupom(texto(mensagem)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroCupom(char *numero)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroCupom)(char *numero)
 {
     return consulta([&] { escrever(numero, ecfsim::digitos(impressora().estado().coo, 6)); });
 }
 
 // Subtotal of the open coupon (or of the last one), in cents.
-SIMECF_EXPORTA int Bematech_FI_SubTotal(char *subTotal)
+SIMECF_EXPORTA int SIMECF_ENTRADA(SubTotal)(char *subTotal)
 {
     return consulta([&] {
         const ecfsim::Cupom &c = impressora().estado().cupom;
@@ -80,7 +80,7 @@ SIMECF_EXPORTA int Bematech_FI_SubTotal(char *subTotal)
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_UltimoItemVendido(char *numeroItem)
+SIMECF_EXPORTA int SIMECF_ENTRADA(UltimoItemVendido)(char *numeroItem)
 {
     return consulta([&] {
         const ecfsim::Estado &e = impressora().estado();
@@ -91,7 +91,7 @@ SIMECF_EXPORTA int Bematech_FI_UltimoItemVendido(char *numeroItem)
 
 // Fiscal flags: 1 coupon open, 2 payments begun, 4 daylight saving time, 8 the day is reduced
 // (blocked until the next date), 32 the last coupon can still be cancelled.
-SIMECF_EXPORTA int Bematech_FI_FlagsFiscais(int *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(FlagsFiscais)(int *flag)
 {
     return consulta([&] {
         ecfsim::Impressora &imp = impressora();
@@ -114,12 +114,12 @@ SIMECF_EXPORTA int Bematech_FI_FlagsFiscais(int *flag)
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_AcionaGaveta()
+SIMECF_EXPORTA int SIMECF_ENTRADA(AcionaGaveta)()
 {
     return consulta([] {});
 }
 
-SIMECF_EXPORTA int Bematech_FI_AcionaGuilhotinaMFD(int)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AcionaGuilhotinaMFD)(int)
 {
     return consulta([] {});
 }

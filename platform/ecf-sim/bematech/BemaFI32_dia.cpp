@@ -5,59 +5,59 @@
 using namespace bema;
 using ecfsim::impressora;
 
-SIMECF_EXPORTA int Bematech_FI_AberturaDoDia(const char *valorCompra, const char *formaPagamento)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AberturaDoDia)(const char *valorCompra, const char *formaPagamento)
 {
     return codigo(impressora().aberturaDoDia(texto(valorCompra), texto(formaPagamento)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_LeituraX()
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraX)()
 {
     return codigo(impressora().leituraX());
 }
 
 // Date and time would set the clock; empty, the printer keeps its own (the only use here).
-SIMECF_EXPORTA int Bematech_FI_ReducaoZ(const char *data, const char *hora)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ReducaoZ)(const char *data, const char *hora)
 {
     return codigo(impressora().reducaoZ());
 }
 
-SIMECF_EXPORTA int Bematech_FI_Sangria(const char *valor)
+SIMECF_EXPORTA int SIMECF_ENTRADA(Sangria)(const char *valor)
 {
     return codigo(impressora().sangria(texto(valor)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_Suprimento(const char *valor, const char *formaPagamento)
+SIMECF_EXPORTA int SIMECF_ENTRADA(Suprimento)(const char *valor, const char *formaPagamento)
 {
     return codigo(impressora().suprimento(texto(valor), texto(formaPagamento)));
 }
 
 // ---- bound receipts ----
 
-SIMECF_EXPORTA int Bematech_FI_AbreComprovanteNaoFiscalVinculado(const char *formaPagamento,
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbreComprovanteNaoFiscalVinculado)(const char *formaPagamento,
                                                                   const char *valor, const char *numeroCupom)
 {
     return codigo(impressora().abrirVinculado(texto(formaPagamento), texto(valor), texto(numeroCupom)));
 }
 
 // One line of the open bound receipt or management report.
-SIMECF_EXPORTA int Bematech_FI_UsaComprovanteNaoFiscalVinculado(const char *texto_)
+SIMECF_EXPORTA int SIMECF_ENTRADA(UsaComprovanteNaoFiscalVinculado)(const char *texto_)
 {
     return codigo(impressora().imprimirLinha(texto(texto_)));
 }
 
 // Closes the open bound receipt or management report.
-SIMECF_EXPORTA int Bematech_FI_FechaComprovanteNaoFiscalVinculado()
+SIMECF_EXPORTA int SIMECF_ENTRADA(FechaComprovanteNaoFiscalVinculado)()
 {
     return codigo(impressora().fecharVinculadoOuRelatorio());
 }
 
-SIMECF_EXPORTA int Bematech_FI_EstornoNaoFiscalVinculadoMFD(const char *cgc, const char *nome, const char *endereco)
+SIMECF_EXPORTA int SIMECF_ENTRADA(EstornoNaoFiscalVinculadoMFD)(const char *cgc, const char *nome, const char *endereco)
 {
     return codigo(impressora().estornarVinculado(texto(cgc), texto(nome), texto(endereco)));
 }
 
 // Extended status: bit 0 a non-fiscal receipt is open.
-SIMECF_EXPORTA int Bematech_FI_StatusEstendidoMFD(int *status)
+SIMECF_EXPORTA int SIMECF_ENTRADA(StatusEstendidoMFD)(int *status)
 {
     return consulta([&] {
         if (status)
@@ -67,12 +67,12 @@ SIMECF_EXPORTA int Bematech_FI_StatusEstendidoMFD(int *status)
 
 // ---- non-fiscal receipts ----
 
-SIMECF_EXPORTA int Bematech_FI_AbreRecebimentoNaoFiscalMFD(const char *cgc, const char *nome, const char *endereco)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbreRecebimentoNaoFiscalMFD)(const char *cgc, const char *nome, const char *endereco)
 {
     return codigo(impressora().abrirRecebimento(texto(cgc), texto(nome), texto(endereco)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_EfetuaRecebimentoNaoFiscalMFD(const char *indiceTotalizador, const char *valor)
+SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaRecebimentoNaoFiscalMFD)(const char *indiceTotalizador, const char *valor)
 {
     int indice = 0;
     qint64 v = 0;
@@ -81,7 +81,7 @@ SIMECF_EXPORTA int Bematech_FI_EfetuaRecebimentoNaoFiscalMFD(const char *indiceT
     return codigo(impressora().registrarRecebimento(indice, v));
 }
 
-SIMECF_EXPORTA int Bematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD(const char *acrescimoDesconto,
+SIMECF_EXPORTA int SIMECF_ENTRADA(IniciaFechamentoRecebimentoNaoFiscalMFD)(const char *acrescimoDesconto,
     const char *tipo, const char *valorAcrescimo, const char *valorDesconto)
 {
     qint64 a = 0, d = 0;
@@ -90,18 +90,18 @@ SIMECF_EXPORTA int Bematech_FI_IniciaFechamentoRecebimentoNaoFiscalMFD(const cha
     return codigo(impressora().totalizarRecebimento(texto(acrescimoDesconto), ok ? texto(tipo) : QString(), a, d));
 }
 
-SIMECF_EXPORTA int Bematech_FI_FechaRecebimentoNaoFiscalMFD(const char *mensagem)
+SIMECF_EXPORTA int SIMECF_ENTRADA(FechaRecebimentoNaoFiscalMFD)(const char *mensagem)
 {
     return codigo(impressora().fecharRecebimento(texto(mensagem)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_CancelaRecebimentoNaoFiscalMFD(const char *cgc, const char *nome, const char *endereco)
+SIMECF_EXPORTA int SIMECF_ENTRADA(CancelaRecebimentoNaoFiscalMFD)(const char *cgc, const char *nome, const char *endereco)
 {
     return codigo(impressora().cancelarRecebimento());
 }
 
 // The 30 non-fiscal totalisers, separated by commas: name (19) and day value in cents (15).
-SIMECF_EXPORTA int Bematech_FI_VerificaRecebimentoNaoFiscalMFD(char *recebimentos)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VerificaRecebimentoNaoFiscalMFD)(char *recebimentos)
 {
     return consulta([&] {
         const ecfsim::Estado &e = impressora().estado();
@@ -112,31 +112,31 @@ SIMECF_EXPORTA int Bematech_FI_VerificaRecebimentoNaoFiscalMFD(char *recebimento
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_NomeiaTotalizadorNaoSujeitoIcms(int indice, const char *totalizador)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NomeiaTotalizadorNaoSujeitoIcms)(int indice, const char *totalizador)
 {
     return codigo(impressora().nomearTotalizador(indice, texto(totalizador)));
 }
 
 // ---- management reports ----
 
-SIMECF_EXPORTA int Bematech_FI_RelatorioGerencial(const char *texto_)
+SIMECF_EXPORTA int SIMECF_ENTRADA(RelatorioGerencial)(const char *texto_)
 {
     return codigo(impressora().relatorioGerencial(texto(texto_)));
 }
 
-SIMECF_EXPORTA int Bematech_FI_FechaRelatorioGerencial()
+SIMECF_EXPORTA int SIMECF_ENTRADA(FechaRelatorioGerencial)()
 {
     return codigo(impressora().fecharRelatorio());
 }
 
-SIMECF_EXPORTA int Bematech_FI_AbreRelatorioGerencialMFD(const char *indice)
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbreRelatorioGerencialMFD)(const char *indice)
 {
     int i = 0;
     return codigo(impressora().abrirRelatorio(ecfsim::lerInteiro(texto(indice), i) ? i : 0));
 }
 
 // The 30 management reports, separated by commas: CER (4) and name (17).
-SIMECF_EXPORTA int Bematech_FI_VerificaRelatorioGerencialMFD(char *relatorios)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VerificaRelatorioGerencialMFD)(char *relatorios)
 {
     return consulta([&] {
         const ecfsim::Estado &e = impressora().estado();
@@ -147,7 +147,7 @@ SIMECF_EXPORTA int Bematech_FI_VerificaRelatorioGerencialMFD(char *relatorios)
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_NomeiaRelatorioGerencialMFD(const char *indice, const char *descricao)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NomeiaRelatorioGerencialMFD)(const char *indice, const char *descricao)
 {
     int i = 0;
     return codigo(impressora().nomearRelatorio(ecfsim::lerInteiro(texto(indice), i) ? i : 0, texto(descricao)));
@@ -156,36 +156,36 @@ SIMECF_EXPORTA int Bematech_FI_NomeiaRelatorioGerencialMFD(const char *indice, c
 // ---- programming ----
 
 // ICMS_ISS: 0 an ICMS rate, 1 a service (ISS) rate.
-SIMECF_EXPORTA int Bematech_FI_ProgramaAliquota(const char *aliquota, int icmsIss)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ProgramaAliquota)(const char *aliquota, int icmsIss)
 {
     if (icmsIss != 0 && icmsIss != 1)
         return codigo(Falha::Parametro);
     return codigo(impressora().programarAliquota(texto(aliquota), icmsIss == 1));
 }
 
-SIMECF_EXPORTA int Bematech_FI_ProgramaFormaPagamentoMFD(const char *formaPagto, const char *operacaoTef)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ProgramaFormaPagamentoMFD)(const char *formaPagto, const char *operacaoTef)
 {
     return codigo(impressora().programarForma(texto(formaPagto), texto(operacaoTef).trimmed() == QLatin1String("1")));
 }
 
-SIMECF_EXPORTA int Bematech_FI_ProgramaHorarioVerao()
+SIMECF_EXPORTA int SIMECF_ENTRADA(ProgramaHorarioVerao)()
 {
     return codigo(impressora().alternarHorarioVerao());
 }
 
-SIMECF_EXPORTA int Bematech_FI_ProgramaArredondamento()
+SIMECF_EXPORTA int SIMECF_ENTRADA(ProgramaArredondamento)()
 {
     return codigo(impressora().programarArredondamento(true));
 }
 
-SIMECF_EXPORTA int Bematech_FI_ProgramaTruncamento()
+SIMECF_EXPORTA int SIMECF_ENTRADA(ProgramaTruncamento)()
 {
     return codigo(impressora().programarArredondamento(false));
 }
 
 // The payment means, separated by commas: name (16), day value in cents (20), TEF flag (1);
 // then "Valor Recebido" and "Troco" with the day's totals.
-SIMECF_EXPORTA int Bematech_FI_VerificaFormasPagamento(char *formas)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VerificaFormasPagamento)(char *formas)
 {
     return consulta([&] {
         const ecfsim::Estado &e = impressora().estado();
@@ -204,7 +204,7 @@ SIMECF_EXPORTA int Bematech_FI_VerificaFormasPagamento(char *formas)
 }
 
 // The programmed rates as four digits each, separated by commas (79 characters at most).
-SIMECF_EXPORTA int Bematech_FI_RetornoAliquotas(char *aliquotas)
+SIMECF_EXPORTA int SIMECF_ENTRADA(RetornoAliquotas)(char *aliquotas)
 {
     return consulta([&] {
         QStringList r;

@@ -14,7 +14,7 @@ QString ddmmyy(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral(
 
 // ---- status ----
 
-SIMECF_EXPORTA int Bematech_FI_RetornoImpressora(int *ack, int *st1, int *st2)
+SIMECF_EXPORTA int SIMECF_ENTRADA(RetornoImpressora)(int *ack, int *st1, int *st2)
 {
     int a = 0, s1 = 0, s2 = 0;
     const int r = codigo(impressora().executar(ecfsim::Impressora::Tipo::Status, [&] {
@@ -32,60 +32,60 @@ SIMECF_EXPORTA int Bematech_FI_RetornoImpressora(int *ack, int *st1, int *st2)
     return r;
 }
 
-SIMECF_EXPORTA int Bematech_FI_VerificaImpressoraLigada()
+SIMECF_EXPORTA int SIMECF_ENTRADA(VerificaImpressoraLigada)()
 {
     const int r = consulta([] {});
     return r == 0 ? -6 : r;
 }
 
-SIMECF_EXPORTA int Bematech_FI_AbrePortaSerial() { return 1; }
-SIMECF_EXPORTA int Bematech_FI_FechaPortaSerial() { return 1; }
+SIMECF_EXPORTA int SIMECF_ENTRADA(AbrePortaSerial)() { return 1; }
+SIMECF_EXPORTA int SIMECF_ENTRADA(FechaPortaSerial)() { return 1; }
 
 // ---- counters ----
 
-SIMECF_EXPORTA int Bematech_FI_ContadorCupomFiscalMFD(char *ccf)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ContadorCupomFiscalMFD)(char *ccf)
 { return consulta([&] { escrever(ccf, digitos(est().ccf, 6)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroOperacoesNaoFiscais(char *gnf)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroOperacoesNaoFiscais)(char *gnf)
 { return consulta([&] { escrever(gnf, digitos(est().gnf, 6)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_ContadorRelatoriosGerenciaisMFD(char *grg)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ContadorRelatoriosGerenciaisMFD)(char *grg)
 { return consulta([&] { escrever(grg, digitos(est().grg, 6)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_ContadorComprovantesCreditoMFD(char *cdc)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ContadorComprovantesCreditoMFD)(char *cdc)
 { return consulta([&] { escrever(cdc, digitos(est().cdc, 4)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroReducoes(char *crz)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroReducoes)(char *crz)
 { return consulta([&] { escrever(crz, digitos(est().crz, 4)); }); }
 
 // Grand total and the day's gross sale: 18 digits, in cents.
-SIMECF_EXPORTA int Bematech_FI_GrandeTotal(char *gt)
+SIMECF_EXPORTA int SIMECF_ENTRADA(GrandeTotal)(char *gt)
 { return consulta([&] { escrever(gt, digitos(est().gt, 18)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_VendaBruta(char *valor)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VendaBruta)(char *valor)
 { return consulta([&] { escrever(valor, digitos(est().dia.vendaBruta, 18)); }); }
 
 // ---- identity ----
 
-SIMECF_EXPORTA int Bematech_FI_NumeroSerie(char *serie)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroSerie)(char *serie)
 { return consulta([&] { escrever(serie, ecfsim::ajustar(est().id.serie, 15)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroSerieMFD(char *serie)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroSerieMFD)(char *serie)
 { return consulta([&] { escrever(serie, ecfsim::ajustar(est().id.serie, 20)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_VersaoFirmware(char *versao)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VersaoFirmware)(char *versao)
 { return consulta([&] { escrever(versao, ecfsim::ajustar(est().id.firmware, 4)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_VersaoFirmwareMFD(char *versao)
+SIMECF_EXPORTA int SIMECF_ENTRADA(VersaoFirmwareMFD)(char *versao)
 { return consulta([&] { escrever(versao, ecfsim::ajustar(est().id.firmware, 6)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroCaixa(char *numero)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroCaixa)(char *numero)
 { return consulta([&] { escrever(numero, digitos(est().id.ecf, 4)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_NumeroSubstituicoesProprietario(char *numero)
+SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroSubstituicoesProprietario)(char *numero)
 { return consulta([&] { escrever(numero, digitos(est().id.usuario, 4)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_CGC_IE(char *cgc, char *ie)
+SIMECF_EXPORTA int SIMECF_ENTRADA(CGC_IE)(char *cgc, char *ie)
 {
     return consulta([&] {
         escrever(cgc, ecfsim::ajustar(est().id.cnpj, 18));
@@ -93,15 +93,21 @@ SIMECF_EXPORTA int Bematech_FI_CGC_IE(char *cgc, char *ie)
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_InscricaoMunicipalMFD(char *im)
+SIMECF_EXPORTA int SIMECF_ENTRADA(InscricaoMunicipalMFD)(char *im)
 { return consulta([&] { escrever(im, ecfsim::ajustar(est().id.im, 20)); }); }
 
 // The owner's header: the company name between ESC "E" and ESC "F" (emphasised), then the
 // trade name and the address; 186 characters.
-SIMECF_EXPORTA int Bematech_FI_ClicheProprietario(char *cliche)
+SIMECF_EXPORTA int SIMECF_ENTRADA(ClicheProprietario)(char *cliche)
 {
     return consulta([&] {
         const ecfsim::Identidade &id = est().id;
+#ifdef SIMECF_PREFIXO_ECF
+        // the Sweda printer answers the owner's lines each ended by a carriage return
+        escrever(cliche, ecfsim::ajustar(id.razao.left(48) + QLatin1Char('\r') + id.fantasia.left(48) + QLatin1Char('\r')
+                                          + id.endereco + QLatin1Char('\r'), 420));
+        return;
+#endif
         const QString esc(QChar(27));
         escrever(cliche, ecfsim::ajustar(esc + QLatin1Char('E') + id.razao.left(48) + esc + QLatin1Char('F')
                                           + id.fantasia.left(48) + QLatin1Char(' ') + id.endereco, 186));
@@ -110,7 +116,7 @@ SIMECF_EXPORTA int Bematech_FI_ClicheProprietario(char *cliche)
 
 // Recording dates of the owner and of the basic software ("dd/MM/yyyy HH:mm:ss", 21 characters
 // each) and the letter of the additional fiscal memory (blank: none).
-SIMECF_EXPORTA int Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char *dataUsuario,
+SIMECF_EXPORTA int SIMECF_ENTRADA(DataHoraGravacaoUsuarioSWBasicoMFAdicional)(char *dataUsuario,
     char *dataSoftwareBasico, char *letraAdicional)
 {
     return consulta([&] {
@@ -124,7 +130,7 @@ SIMECF_EXPORTA int Bematech_FI_DataHoraGravacaoUsuarioSWBasicoMFAdicional(char *
 }
 
 // Fiscal flags of the detail-memory printers: bit 4 discount on ISSQN allowed.
-SIMECF_EXPORTA int Bematech_FI_FlagsFiscais3MFD(int *flag)
+SIMECF_EXPORTA int SIMECF_ENTRADA(FlagsFiscais3MFD)(int *flag)
 {
     return consulta([&] {
         if (flag)
@@ -134,7 +140,7 @@ SIMECF_EXPORTA int Bematech_FI_FlagsFiscais3MFD(int *flag)
 
 // ---- dates ----
 
-SIMECF_EXPORTA int Bematech_FI_DataHoraImpressora(char *data, char *hora)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DataHoraImpressora)(char *data, char *hora)
 {
     return consulta([&] {
         const QDateTime t = impressora().agora();
@@ -143,7 +149,7 @@ SIMECF_EXPORTA int Bematech_FI_DataHoraImpressora(char *data, char *hora)
     });
 }
 
-SIMECF_EXPORTA int Bematech_FI_DataHoraReducao(char *data, char *hora)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DataHoraReducao)(char *data, char *hora)
 {
     return consulta([&] {
         const ecfsim::Reducao *z = impressora().ultimaReducao();
@@ -153,10 +159,10 @@ SIMECF_EXPORTA int Bematech_FI_DataHoraReducao(char *data, char *hora)
 }
 
 // Movement date of the open fiscal day; "000000" while none is open.
-SIMECF_EXPORTA int Bematech_FI_DataMovimento(char *data)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DataMovimento)(char *data)
 { return consulta([&] { escrever(data, ddmmyy(est().movimento)); }); }
 
-SIMECF_EXPORTA int Bematech_FI_DataMovimentoUltimaReducaoMFD(char *data)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DataMovimentoUltimaReducaoMFD)(char *data)
 {
     return consulta([&] {
         const ecfsim::Reducao *z = impressora().ultimaReducao();

@@ -116,17 +116,17 @@ int comReducao(const std::function<bool(const Reducao &)> &corpo)
 
 } // namespace
 
-SIMECF_EXPORTA int Bematech_FI_DadosUltimaReducao(char *dados)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DadosUltimaReducao)(char *dados)
 { return consulta([&] { escrever(dados, layoutSimples(ultimaOuVazia())); }); }
 
-SIMECF_EXPORTA int Bematech_FI_DadosUltimaReducaoMFD(char *dados)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DadosUltimaReducaoMFD)(char *dados)
 { return consulta([&] { escrever(dados, layoutMfd(ultimaOuVazia())); }); }
 
-SIMECF_EXPORTA int Bematech_FI_DadosUltimaReducaoCV0909(char *dados)
+SIMECF_EXPORTA int SIMECF_ENTRADA(DadosUltimaReducaoCV0909)(char *dados)
 { return consulta([&] { escrever(dados, ecfsim::ajustar(registroCv0909(ultimaOuVazia()), 879)); }); }
 
 // Summary of the last reduction in "Retorno.txt" of the answer folder.
-SIMECF_EXPORTA int Bematech_FI_MapaResumo()
+SIMECF_EXPORTA int SIMECF_ENTRADA(MapaResumo)()
 {
     return comReducao([](const Reducao &z) {
         const ecfsim::Totais &t = z.totais;
@@ -145,7 +145,7 @@ SIMECF_EXPORTA int Bematech_FI_MapaResumo()
 
 // Type-60 master data of the last reduction in "retorno.txt": label up to column 27, value
 // from column 28.
-SIMECF_EXPORTA int Bematech_FI_RelatorioTipo60Mestre()
+SIMECF_EXPORTA int SIMECF_ENTRADA(RelatorioTipo60Mestre)()
 {
     return comReducao([](const Reducao &z) {
         const ecfsim::Estado &e = impressora().estado();
@@ -166,7 +166,7 @@ SIMECF_EXPORTA int Bematech_FI_RelatorioTipo60Mestre()
 
 // Type-60 analytic data of the last reduction in "retorno.txt": cancellations, discounts, F1,
 // I1 and N1 on lines 5 to 9, then one line per ICMS rate (its four digits) and one for ISSQN.
-SIMECF_EXPORTA int Bematech_FI_RelatorioTipo60Analitico()
+SIMECF_EXPORTA int SIMECF_ENTRADA(RelatorioTipo60Analitico)()
 {
     return comReducao([](const Reducao &z) {
         const ecfsim::Totais &t = z.totais;

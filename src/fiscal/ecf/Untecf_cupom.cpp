@@ -10,7 +10,6 @@
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
@@ -22,7 +21,6 @@
 namespace Untecf {
 
 using namespace interno;
-namespace B = Untbematech;
 
 namespace {
 
@@ -69,8 +67,8 @@ bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const 
     if (!chamadaValidada(true, true, true, false))
         return false;
     const bool mfd = MD->dDadosECF.ECF_MFD;
-    const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&] {
-        return mfd ? B::Bem1_AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : B::Bem1_AbrirCupom(CPF_CNPJ);
+    const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&](DriverECF &d) {
+        return mfd ? d.AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : d.AbrirCupom(CPF_CNPJ);
     });
     s_icmsCupom = Currency();
     return ok;
@@ -79,7 +77,7 @@ bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const 
 bool IdentificaConsumidor(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco)
 {
     return chamar(Operacao::IdentificaConsumidor, Modelo,
-                  [&] { return B::Bem1_IdentificaConsumidor(CPF_CNPJ, Nome, Endereco); });
+                  [&](DriverECF &d) { return d.IdentificaConsumidor(CPF_CNPJ, Nome, Endereco); });
 }
 
 bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, const QString &Aliquota,
@@ -97,9 +95,9 @@ bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, 
         valor13 = Untfuncoes::Arredondar(numeroTexto(VlrUnit) * numeroTexto(qtde) * numeroTexto(ValorDescAcres) / 100, 2)
                       .format(QStringLiteral("###,##0.00"));
     const bool desconto = DescAcres.toUpper() == QLatin1String("D");
-    bool ok = chamar(Operacao::RegistrarItem, Modelo, [&] {
+    bool ok = chamar(Operacao::RegistrarItem, Modelo, [&](DriverECF &d) {
         const QString zero = QStringLiteral("0");
-        return B::Bem1_RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
+        return d.RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
                                      desconto ? valor13 : zero, QStringLiteral("01"), Unidade);
     });
     if (!ok) {
@@ -119,7 +117,7 @@ bool CancelarItem(int Modelo, const QString &NumItem, const QString &Codigo, con
                   const QString &DescAcres, const QString &Valor)
 {
     Q_UNUSED(Codigo); Q_UNUSED(Descricao); Q_UNUSED(Mesa); Q_UNUSED(DescAcres); Q_UNUSED(Valor);
-    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&] { return B::Bem1_CancelarItem(NumItem); });
+    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&](DriverECF &d) { return d.CancelarItem(NumItem); });
     if (ok)
         s_icmsCupom -= icmsItem(Aliquota, Qtde, VlrUnit);
     return ok;
@@ -129,7 +127,7 @@ bool SubTotalCupomFiscal(int Modelo, Currency &SubTotal)
 {
     SubTotal = Currency();
     QString texto;
-    const bool ok = chamar(Operacao::SubTotalCupomFiscal, Modelo, [&] { return B::Bem1_SubTotalCupomFiscal(texto); });
+    const bool ok = chamar(Operacao::SubTotalCupomFiscal, Modelo, [&](DriverECF &d) { return d.SubTotalCupomFiscal(texto); });
     if (ok) {
         bool lido = false;
         const qint64 cents = texto.trimmed().toLongLong(&lido);
@@ -250,13 +248,13 @@ bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, con
                     const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
                     const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
 {
-    Q_UNUSED(CPF_CNPJ); Q_UNUSED(Nome); Q_UNUSED(Endereco); Q_UNUSED(CallCenter);
+    Q_UNUSED(CallCenter);
     const QList<tFinalizadores> pagamentos(Finalizadores.begin(), Finalizadores.end());
     const QStringList rodape = RodapeCupom(Mensagem, DescAcres, Valor, VlrBruto, RespostaTEF, ImprimiuViaReduzida);
 
-    const bool ok = chamar(Operacao::FinalizarCupom, Modelo, [&] {
-        return B::Bem1_FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,
-                                      Bloquear);
+    const bool ok = chamar(Operacao::FinalizarCupom, Modelo, [&](DriverECF &d) {
+        return d.FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,
+                                CPF_CNPJ, Nome, Endereco, Bloquear);
     });
     // the registered grand total follows the printer after every closed coupon
     if (ok)
@@ -268,7 +266,7 @@ bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool Verif
 {
     Q_UNUSED(COO);
     const bool ok = chamar(Operacao::CancelarCupom, Modelo,
-                           [&] { return B::Bem1_CancelarCupom(VerificarStatus, ExibirMensagem); });
+                           [&](DriverECF &d) { return d.CancelarCupom(VerificarStatus, ExibirMensagem); });
     if (!ok)
         return false;
     if (!NaoRegistrar && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString()))
@@ -283,12 +281,12 @@ bool NumeroCupom(int Modelo, QString &COO)
     bool ok = false;
     for (;;) {
         COO.clear();
-        ok = chamar(Operacao::NumeroCupom, Modelo, [&] { return B::Bem1_NumeroCupom(COO); });
+        ok = chamar(Operacao::NumeroCupom, Modelo, [&](DriverECF &d) { return d.NumeroCupom(COO); });
         COO = COO.trimmed();
         if (COO.toLongLong() > 0)
             break;
         const Rota r = RotaDe(Operacao::NumeroCupom, Modelo);
-        if (!r.chamar() || r.fabricante != Fabricante::Bematech)
+        if (!r.chamar() || (r.fabricante != Fabricante::Bematech && r.fabricante != Fabricante::Sweda))
             break; // no printer to ask again
         esperar(500);
         QCoreApplication::processEvents();
@@ -300,9 +298,9 @@ bool NumeroCupom(int Modelo, QString &COO)
 
 bool CupomFiscalAberto(int Modelo)
 {
-    return chamar(Operacao::CupomFiscalAberto, Modelo, [] {
+    return chamar(Operacao::CupomFiscalAberto, Modelo, [&](DriverECF &d) {
         bool erro = false;
-        return B::Bem1_CupomFiscalAberto(erro);
+        return d.CupomFiscalAberto(erro);
     });
 }
 
@@ -319,14 +317,14 @@ void DestravarCupom(int Modelo)
 
 bool AcionarGuilhotina(int Modelo)
 {
-    return chamar(Operacao::AcionarGuilhotina, Modelo, [] { return B::Bem1_AcionaGuilhotina(); });
+    return chamar(Operacao::AcionarGuilhotina, Modelo, [&](DriverECF &d) { return d.AcionaGuilhotina(); });
 }
 
 bool AbrirGavetaFiscal(int Modelo)
 {
     TMD &m = *MD;
     m.BloquearTecladoMouse();
-    const bool ok = chamar(Operacao::AbrirGavetaFiscal, Modelo, [] { return B::Bem1_AbrirGaveta(); });
+    const bool ok = chamar(Operacao::AbrirGavetaFiscal, Modelo, [&](DriverECF &d) { return d.AbrirGaveta(); });
     m.DesbloquearTecladoMouse();
     return ok;
 }
@@ -334,12 +332,12 @@ bool AbrirGavetaFiscal(int Modelo)
 bool UltimoItemVendido(int Modelo, int &NumItem, bool ExibirMensagem)
 {
     return chamar(Operacao::UltimoItemVendido, Modelo,
-                  [&] { return B::Bem1_UltimoItemVendido(NumItem, ExibirMensagem); });
+                  [&](DriverECF &d) { return d.UltimoItemVendido(NumItem, ExibirMensagem); });
 }
 
 bool ObterTipoUltimoDocumento(int Modelo, QString &Tipo)
 {
-    return chamar(Operacao::ObterTipoUltimoDocumento, Modelo, [&] { return B::Bem1_TipoUltimoDocumento(Tipo); });
+    return chamar(Operacao::ObterTipoUltimoDocumento, Modelo, [&](DriverECF &d) { return d.TipoUltimoDocumento(Tipo); });
 }
 
 } // namespace Untecf

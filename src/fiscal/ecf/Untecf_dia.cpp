@@ -6,7 +6,6 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/model/TMD.h"
 
 #include <QDateTime>
@@ -96,9 +95,9 @@ bool AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMov
 
 bool DiaAbertoECF(int Modelo, bool &DiaAberto)
 {
-    return chamar(Operacao::DiaAbertoECF, Modelo, [&] {
+    return chamar(Operacao::DiaAbertoECF, Modelo, [&](DriverECF &d) {
         bool aberto = false;
-        const bool ok = Untbematech::Bem1_DiaAberto(aberto);
+        const bool ok = d.DiaAberto(aberto);
         if (ok)
             DiaAberto = aberto;
         return ok;
@@ -107,9 +106,9 @@ bool DiaAbertoECF(int Modelo, bool &DiaAberto)
 
 bool ZPendente(int Modelo, bool &Pendente)
 {
-    return chamar(Operacao::ZPendente, Modelo, [&] {
+    return chamar(Operacao::ZPendente, Modelo, [&](DriverECF &d) {
         bool pendente = false;
-        const bool ok = Untbematech::Bem1_ZPendente(pendente);
+        const bool ok = d.ZPendente(pendente);
         if (ok)
             Pendente = pendente;
         return ok;
@@ -140,26 +139,26 @@ bool ValidarAbrirDiaECF(int Modelo)
 
 bool VendaBruta(int Modelo, QString &Valor, bool Analisar)
 {
-    return chamar(Operacao::VendaBruta, Modelo, [&] { return Untbematech::Bem1_VendaBruta(Valor, Analisar); });
+    return chamar(Operacao::VendaBruta, Modelo, [&](DriverECF &d) { return d.VendaBruta(Valor, Analisar); });
 }
 
 bool VendaBrutaDiariaUltimaRZ(int Modelo, QString &Valor)
 {
     return chamar(Operacao::VendaBrutaDiariaUltimaRZ, Modelo,
-                  [&] { return Untbematech::Bem1_ObterVendaBrutaDiariaUltimaRZ(Valor); });
+                  [&](DriverECF &d) { return d.ObterVendaBrutaDiariaUltimaRZ(Valor); });
 }
 
 bool DataMovimentoUltimaReducaoZ(int Modelo, QString &Data)
 {
     return chamar(Operacao::DataMovimentoUltimaReducaoZ, Modelo,
-                  [&] { return Untbematech::Bem1_DataMovimentoUltimaReducaoMFD(Data); });
+                  [&](DriverECF &d) { return d.DataMovimentoUltimaReducaoMFD(Data); });
 }
 
 bool DadosUltimaReducaoZ(int Modelo, QString &COO, QString &TotalAcumulado, QString &TotalNaoFiscal, QString &CRZ,
                          QString &CRO, QString &DataMovimento)
 {
-    return chamar(Operacao::DadosUltimaReducaoZ, Modelo, [&] {
-        return Untbematech::Bem1_DadosUltimaReducaoZ(COO, TotalAcumulado, TotalNaoFiscal, CRZ, CRO, DataMovimento);
+    return chamar(Operacao::DadosUltimaReducaoZ, Modelo, [&](DriverECF &d) {
+        return d.DadosUltimaReducaoZ(COO, TotalAcumulado, TotalNaoFiscal, CRZ, CRO, DataMovimento);
     });
 }
 
@@ -205,10 +204,8 @@ bool ObterCRZ(int Modelo, int &CRZ, bool ExibirMensagem)
         if (r.acao == Rota::Verdadeiro) {
             resultado = true;
         } else {
-            switch (r.fabricante) {
-            case Fabricante::Bematech: resultado = Untbematech::Bem1_ObterCRZ(texto); break;
-            default: resultado = semDriver(Operacao::LeituraCRZ, r); break;
-            }
+            DriverECF *d = DriverPorModelo(Modelo);
+            resultado = d ? d->ObterCRZ(texto) : semDriver(Operacao::LeituraCRZ, r);
         }
         if (!resultado)
             break;

@@ -7,6 +7,9 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
+#include "sale/model/TMD.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMDVenda.h"
@@ -25,16 +28,33 @@ void InstalarServicosECF()
             return Untpafecf::RegistrarECFR07(iECF, serie, coo, ccf, gnf, forma, posicao, valor, semGNF, estorno,
                                               valorEstornado);
         };
+    // after the last payment, the sale's consumer goes to the printers that print it at the end
+    DriverAmbiente::instancia().identificarConsumidorVenda = [] {
+        TMD &m = *MD;
+        if (m.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() != QLatin1String("D")
+            || !m.cdsVenda.Active() || m.cdsVenda.IsEmpty())
+            return;
+        const QString documento = m.cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed();
+        if (documento.isEmpty())
+            return;
+        (void)IdentificaConsumidor(m.iECF, documento, m.cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
+                                   m.cdsVenda.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString());
+    };
     Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
     Untfuncoes::registrarGavetaFiscal([](int iECF) { return AbrirGavetaFiscal(iECF); });
 }
 
 void CarregarBibliotecasECF(TMDCore &md)
 {
-    // models 2 and 4 use the Bematech libraries, from the program folder or the system's paths
+    // each model's library, from the program folder or the system's paths: 2 and 4 Bematech,
+    // 1 and 3 Daruma, 7 Sweda
     if (md.iECF == 2 || md.iECF == 4) {
         Untbematech::CarregarBibliotecas(md.sPathExecApli);
         QDir().mkpath(Untbematech::Bem1_PathRetorno());
+    } else if (md.iECF == 1 || md.iECF == 3) {
+        Untdarumaframework::CarregarNaCriacao(md);
+    } else if (md.iECF == 7) {
+        Untsweda::CarregarBiblioteca(md.sPathExecApli);
     }
     InstalarServicosECF();
 }

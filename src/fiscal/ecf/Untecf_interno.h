@@ -2,6 +2,7 @@
 // Steps shared by the facade's own files: the central module, messages or error codes, the
 // validated call, the record of a legal document and the route of a call.
 #include "fiscal/ecf/Untecf_despacho.h"
+#include "fiscal/ecf/drivers/DriverECF.h"
 
 #include "core/Currency.h"
 
@@ -31,16 +32,18 @@ bool semDriver(Operacao op, const Rota &r);
 // An operation no driver of this build serves: the fixed answer, or the log above and false.
 bool semChamada(Operacao op, int Modelo);
 
-// The usual call: the fixed answer, the Bematech driver (Bem1_), or no driver in this build.
-template <typename Bematech>
-bool chamar(Operacao op, int Modelo, Bematech bem1)
+// The usual call: the fixed answer, or the driver of the model code (the Bematech restaurant
+// twin is not in this build), or the log of a missing driver.
+template <typename Chamada>
+bool chamar(Operacao op, int Modelo, Chamada chamada)
 {
     const Rota r = despachar(op, Modelo);
     if (!r.chamar())
         return r.resposta();
-    if (r.fabricante == Fabricante::Bematech && !r.restaurante)
-        return bem1();
-    return semDriver(op, r);
+    DriverECF *d = r.restaurante ? nullptr : DriverPorModelo(Modelo);
+    if (!d)
+        return semDriver(op, r);
+    return chamada(*d);
 }
 
 // Waits for the printer (a test may make it instant).

@@ -4,39 +4,37 @@
 #include "fiscal/ecf/Untecf_interno.h"
 
 #include "core/TMDCore.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/model/TMD.h"
 
 namespace Untecf {
 
 using namespace interno;
-namespace B = Untbematech;
 
 bool EcfAbrirPorta(int Modelo)
 {
-    return semChamada(Operacao::EcfAbrirPorta, Modelo);
+    return chamar(Operacao::EcfAbrirPorta, Modelo, [&](DriverECF &d) { return d.AbrirPorta(); });
 }
 
 bool EcfFecharPorta(int Modelo)
 {
-    return semChamada(Operacao::EcfFecharPorta, Modelo);
+    return chamar(Operacao::EcfFecharPorta, Modelo, [&](DriverECF &d) { return d.FecharPorta(); });
 }
 
 bool VerificaECFLigado(int Modelo)
 {
-    return chamar(Operacao::VerificaECFLigado, Modelo, [] { return B::Bem1_VerificaECFLigado(); });
+    return chamar(Operacao::VerificaECFLigado, Modelo, [&](DriverECF &d) { return d.VerificaECFLigado(); });
 }
 
 bool AnalisarRetorno(int Modelo)
 {
-    return chamar(Operacao::AnalisarRetorno, Modelo, [] { return B::Bem1_AnalisarRetorno(-27, true); });
+    return chamar(Operacao::AnalisarRetorno, Modelo, [&](DriverECF &d) { return d.AnalisarRetorno(-27, true); });
 }
 
 bool LeituraX(int Modelo)
 {
     if (!chamadaValidada(false, true, false, true))
         return false;
-    const bool ok = chamar(Operacao::LeituraX, Modelo, [] { return B::Bem1_LeituraX(); });
+    const bool ok = chamar(Operacao::LeituraX, Modelo, [&](DriverECF &d) { return d.LeituraX(); });
     const GanchosECF &g = GanchosECF::instancia();
     if (ok && MD->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
         g.atualizarEstPosicaoDiaAnt(MD->iLojaPadrao);
@@ -63,21 +61,21 @@ bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar)
 {
     if (Validar && !chamadaValidada(false, true, false, false))
         return false;
-    return chamar(Operacao::DataHoraReducao, Modelo, [&] { return B::Bem1_DataHoraReducao(Data, Hora); });
+    return chamar(Operacao::DataHoraReducao, Modelo, [&](DriverECF &d) { return d.DataHoraReducao(Data, Hora); });
 }
 
 bool DataHoraImpressora(int Modelo, QString &Data, QString &Hora, bool Validar)
 {
     if (Validar && !chamadaValidada(false, true, false, false))
         return false;
-    return chamar(Operacao::DataHoraImpressora, Modelo, [&] { return B::Bem1_DataHoraImpressora(Data, Hora); });
+    return chamar(Operacao::DataHoraImpressora, Modelo, [&](DriverECF &d) { return d.DataHoraImpressora(Data, Hora); });
 }
 
 bool DataMovimento(int Modelo, QString &Data, bool Validar)
 {
     if (Validar && !chamadaValidada(false, true, false, false))
         return false;
-    const bool ok = chamar(Operacao::DataMovimento, Modelo, [&] { return B::Bem1_DataMovimento(Data); });
+    const bool ok = chamar(Operacao::DataMovimento, Modelo, [&](DriverECF &d) { return d.DataMovimento(Data); });
     if (ok)
         Data = Data.trimmed();
     return ok;
@@ -107,7 +105,7 @@ bool NumSerieVerFirmWare(int Modelo, QString &NumSerie, QString &Firmware, bool 
     if (Validar && !validarSerie())
         return false;
     const bool ok = chamar(Operacao::NumSerieVerFirmWare, Modelo,
-                           [&] { return B::Bem1_NumSerieVerFirmWare(NumSerie, Firmware); });
+                           [&](DriverECF &d) { return d.NumSerieVerFirmWare(NumSerie, Firmware); });
     if (ok) {
         NumSerie = NumSerie.trimmed().left(20);
         Firmware = Firmware.trimmed();
@@ -119,7 +117,7 @@ bool NumeroSerie(int Modelo, QString &NumSerie, bool Validar)
 {
     if (Validar && !validarSerie())
         return false;
-    const bool ok = chamar(Operacao::NumeroSerie, Modelo, [&] { return B::Bem1_NumSerie(NumSerie); });
+    const bool ok = chamar(Operacao::NumeroSerie, Modelo, [&](DriverECF &d) { return d.NumSerie(NumSerie); });
     if (ok)
         NumSerie = NumSerie.trimmed().left(20);
     return ok;
@@ -127,7 +125,7 @@ bool NumeroSerie(int Modelo, QString &NumSerie, bool Validar)
 
 bool NumeroECF(int Modelo, QString &Numero)
 {
-    const bool ok = chamar(Operacao::NumeroECF, Modelo, [&] { return B::Bem1_NumeroECF(Numero); });
+    const bool ok = chamar(Operacao::NumeroECF, Modelo, [&](DriverECF &d) { return d.NumeroECF(Numero); });
     if (ok)
         Numero = Numero.trimmed();
     return ok;
@@ -135,18 +133,18 @@ bool NumeroECF(int Modelo, QString &Numero)
 
 bool NumeroUsuario(int Modelo, QString &Numero)
 {
-    return chamar(Operacao::NumeroUsuario, Modelo, [&] { return B::Bem1_NumeroUsuario(Numero); });
+    return chamar(Operacao::NumeroUsuario, Modelo, [&](DriverECF &d) { return d.NumeroUsuario(Numero); });
 }
 
 bool ParamDescontoISSQN(int Modelo, QString &Valor)
 {
-    return chamar(Operacao::ParamDescontoISSQN, Modelo, [&] { return B::Bem1_ParamDescontoISSQN(Valor); });
+    return chamar(Operacao::ParamDescontoISSQN, Modelo, [&](DriverECF &d) { return d.ParamDescontoISSQN(Valor); });
 }
 
 bool NumeroCCF(int Modelo, QString &CCF)
 {
     CCF.clear();
-    const bool ok = chamar(Operacao::NumeroCCF, Modelo, [&] { return B::Bem1_NumeroCCF(CCF); });
+    const bool ok = chamar(Operacao::NumeroCCF, Modelo, [&](DriverECF &d) { return d.NumeroCCF(CCF); });
     if (ok)
         CCF = CCF.trimmed();
     return ok;
@@ -154,97 +152,97 @@ bool NumeroCCF(int Modelo, QString &CCF)
 
 bool ObterCNPJ_IE(int Modelo, QString &CNPJ, QString &IE)
 {
-    return chamar(Operacao::ObterCNPJ_IE, Modelo, [&] { return B::Bem1_ObterCNPJ_IE(CNPJ, IE); });
+    return chamar(Operacao::ObterCNPJ_IE, Modelo, [&](DriverECF &d) { return d.ObterCNPJ_IE(CNPJ, IE); });
 }
 
 bool RetornarAliquotas(int Modelo, QString &Aliquotas)
 {
-    return chamar(Operacao::RetornarAliquotas, Modelo, [&] { return B::Bem1_RetornarAliquotas(Aliquotas); });
+    return chamar(Operacao::RetornarAliquotas, Modelo, [&](DriverECF &d) { return d.RetornarAliquotas(Aliquotas); });
 }
 
 bool MFAdicional(int Modelo, QString &Letra)
 {
-    return chamar(Operacao::MFAdicional, Modelo, [&] { return B::Bem1_MFAdicional(Letra); });
+    return chamar(Operacao::MFAdicional, Modelo, [&](DriverECF &d) { return d.MFAdicional(Letra); });
 }
 
 bool NumeroGNF(int Modelo, QString &GNF)
 {
-    return chamar(Operacao::NumeroGNF, Modelo, [&] { return B::Bem1_NumeroGNF(GNF); });
+    return chamar(Operacao::NumeroGNF, Modelo, [&](DriverECF &d) { return d.NumeroGNF(GNF); });
 }
 
 bool NumeroGRG(int Modelo, QString &GRG)
 {
-    return chamar(Operacao::NumeroGRG, Modelo, [&] { return B::Bem1_NumeroGRG(GRG); });
+    return chamar(Operacao::NumeroGRG, Modelo, [&](DriverECF &d) { return d.NumeroGRG(GRG); });
 }
 
 bool NumeroCDC(int Modelo, QString &CDC)
 {
-    return chamar(Operacao::NumeroCDC, Modelo, [&] { return B::Bem1_NumeroCDC(CDC); });
+    return chamar(Operacao::NumeroCDC, Modelo, [&](DriverECF &d) { return d.NumeroCDC(CDC); });
 }
 
 bool NumeroGT(int Modelo, QString &GT)
 {
-    return chamar(Operacao::NumeroGT, Modelo, [&] { return B::Bem1_NumeroGT(GT); });
+    return chamar(Operacao::NumeroGT, Modelo, [&](DriverECF &d) { return d.NumeroGT(GT); });
 }
 
 bool ObterIM(int Modelo, QString &IM)
 {
-    return chamar(Operacao::ObterIM, Modelo, [&] { return B::Bem1_ObterIM(IM); });
+    return chamar(Operacao::ObterIM, Modelo, [&](DriverECF &d) { return d.ObterIM(IM); });
 }
 
 bool ObterRazaoSocial(int Modelo, QString &Razao)
 {
-    return chamar(Operacao::ObterRazaoSocial, Modelo, [&] { return B::Bem1_ObterRazaoSocial(Razao); });
+    return chamar(Operacao::ObterRazaoSocial, Modelo, [&](DriverECF &d) { return d.ObterRazaoSocial(Razao); });
 }
 
 bool DataHoraSoftBasicoMFAdicional(int Modelo, QString &Data, QString &Hora, QString &Letra)
 {
     return chamar(Operacao::DataHoraSoftBasicoMFAdicional, Modelo,
-                  [&] { return B::Bem1_DataHoraSB(Data, Hora, Letra); });
+                  [&](DriverECF &d) { return d.DataHoraSB(Data, Hora, Letra); });
 }
 
 bool RetornarFormasPagtoECF(int Modelo, QString &Formas)
 {
-    return chamar(Operacao::RetornarFormasPagtoECF, Modelo, [&] { return B::Bem1_RetornarFormasPagtoECF(Formas); });
+    return chamar(Operacao::RetornarFormasPagtoECF, Modelo, [&](DriverECF &d) { return d.RetornarFormasPagtoECF(Formas); });
 }
 
 bool ProgramarAliquota(int Modelo, const QString &Aliquota)
 {
-    return chamar(Operacao::ProgramarAliquota, Modelo, [&] { return B::Bem1_ProgramarAliquota(Aliquota); });
+    return chamar(Operacao::ProgramarAliquota, Modelo, [&](DriverECF &d) { return d.ProgramarAliquota(Aliquota); });
 }
 
 bool ProgramarRelatorioGerencial(int Modelo, const QString &Indice, const QString &Nome)
 {
     return chamar(Operacao::ProgramarRelatorioGerencial, Modelo,
-                  [&] { return B::Bem1_ProgramarRelatorioGerencial(Indice, Nome); });
+                  [&](DriverECF &d) { return d.ProgramarRelatorioGerencial(Indice, Nome); });
 }
 
 bool ProgramarFormaPagamento(int Modelo, const QString &Nome, const QString &Param1, const QString &Param2)
 {
     Q_UNUSED(Param2);
     return chamar(Operacao::ProgramarFormaPagamento, Modelo,
-                  [&] { return B::Bem1_ProgramarFormaPagamento(Nome, Param1); });
+                  [&](DriverECF &d) { return d.ProgramarFormaPagamento(Nome, Param1); });
 }
 
 bool ProgramarHorarioVerao(int Modelo)
 {
     if (!chamadaValidada(false, true, false, false))
         return false;
-    return chamar(Operacao::ProgramarHorarioVerao, Modelo, [] { return B::Bem1_ProgramarHorarioVerao(); });
+    return chamar(Operacao::ProgramarHorarioVerao, Modelo, [&](DriverECF &d) { return d.ProgramarHorarioVerao(); });
 }
 
 bool ProgramarArredondamento(int Modelo, bool Valor)
 {
     if (!chamadaValidada(false, true, false, false))
         return false;
-    return chamar(Operacao::ProgramarArredondamento, Modelo, [&] { return B::Bem1_ProgramarArredondamento(Valor); });
+    return chamar(Operacao::ProgramarArredondamento, Modelo, [&](DriverECF &d) { return d.ProgramarArredondamento(Valor); });
 }
 
 bool ProgramarTruncamento(int Modelo, bool Valor)
 {
     if (!chamadaValidada(false, true, false, false))
         return false;
-    return chamar(Operacao::ProgramarTruncamento, Modelo, [&] { return B::Bem1_ProgramarTruncamento(Valor); });
+    return chamar(Operacao::ProgramarTruncamento, Modelo, [&](DriverECF &d) { return d.ProgramarTruncamento(Valor); });
 }
 
 } // namespace Untecf

@@ -7,20 +7,18 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
 namespace Untecf {
 
 using namespace interno;
-namespace B = Untbematech;
 
 bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, const QString &FormaPagto,
                    const QString &Valor, const QString &COO)
 {
     Q_UNUSED(NumSerie); Q_UNUSED(CCF);
-    const bool ok = chamar(Operacao::AbrirCupomNFV, Modelo, [&] { return B::Bem1_AbrirCupomNFV(FormaPagto, Valor, COO); });
+    const bool ok = chamar(Operacao::AbrirCupomNFV, Modelo, [&](DriverECF &d) { return d.AbrirCupomNFV(FormaPagto, Valor, COO); });
     if (ok) {
         QString gnf;
         NumeroGNF(Modelo, gnf);
@@ -31,14 +29,14 @@ bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, cons
 
 bool ImprimirTextoNF(int Modelo, const QString &Texto)
 {
-    return chamar(Operacao::ImprimirTextoNF, Modelo, [&] { return B::Bem1_ImprimirTextoNF(Texto); });
+    return chamar(Operacao::ImprimirTextoNF, Modelo, [&](DriverECF &d) { return d.ImprimirTextoNF(Texto); });
 }
 
 namespace {
 
 bool fecharNFV(int Modelo, bool VerificarStatus)
 {
-    const bool ok = chamar(Operacao::FecharCupomNFV, Modelo, [&] { return B::Bem1_FecharCupomNFV(VerificarStatus); });
+    const bool ok = chamar(Operacao::FecharCupomNFV, Modelo, [&](DriverECF &d) { return d.FecharCupomNFV(VerificarStatus); });
     if (ok)
         finalizarDocumento(Modelo);
     return ok;
@@ -61,7 +59,7 @@ void FecharCupomNFV(int Modelo, const QString &Tipo)
 bool EstornarCNFV(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, bool Flag)
 {
     const bool ok = chamar(Operacao::EstornarCNFV, Modelo,
-                           [&] { return B::Bem1_EstornarCNFV(CPF_CNPJ, Nome, Endereco, Flag); });
+                           [&](DriverECF &d) { return d.EstornarCNFV(CPF_CNPJ, Nome, Endereco, Flag); });
     if (ok)
         registrarDocumento(Modelo, QStringLiteral("NC"));
     return ok;
@@ -72,9 +70,9 @@ bool AbrirRelGerencial(int Modelo)
     TMD &m = *MD;
     bool ok;
     if (EcfMarca(m.iECF) == QLatin1String("B") && m.dDadosECF.ECF_MODELO == 9 && EcfBematech(Modelo))
-        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial4200(); });
+        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [&](DriverECF &d) { return d.AbrirRelGerencial4200(); });
     else
-        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [] { return B::Bem1_AbrirRelGerencial(); });
+        ok = chamar(Operacao::AbrirRelGerencial, Modelo, [&](DriverECF &d) { return d.AbrirRelGerencial(); });
     if (ok && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("RG"), QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), QStringLiteral("RG"));
     return ok;
@@ -82,8 +80,8 @@ bool AbrirRelGerencial(int Modelo)
 
 bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &Tipo)
 {
-    const bool ok = chamar(Operacao::AbrirRelGerencialMFD, Modelo, [&] {
-        return Modelo == 4 ? B::Bem1_AbrirRelGerencial() : B::Bem1_MFD_AbrirRelGerencial(Relatorio);
+    const bool ok = chamar(Operacao::AbrirRelGerencialMFD, Modelo, [&](DriverECF &d) {
+        return Modelo == 4 ? d.AbrirRelGerencial() : d.MFD_AbrirRelGerencial(Relatorio);
     });
     if (!Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), Tipo);
@@ -95,28 +93,31 @@ bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &T
 
 bool ImprTextoRelGerencial(int Modelo, const QString &Texto)
 {
-    return chamar(Operacao::ImprTextoRelGerencial, Modelo, [&] { return B::Bem1_ImprimirTextoNF(Texto); });
+    return chamar(Operacao::ImprTextoRelGerencial, Modelo, [&](DriverECF &d) {
+        // the Bematech library prints a report's lines through the receipt's command
+        return EcfBematech(Modelo) ? d.ImprimirTextoNF(Texto) : d.ImprTextoRelGerencial(Texto);
+    });
 }
 
 bool NumeroCER(int Modelo, const QString &Relatorio, QString &CER)
 {
     CER.clear();
-    return chamar(Operacao::NumeroCER, Modelo, [&] { return B::Bem1_NumeroCER(Relatorio, CER); });
+    return chamar(Operacao::NumeroCER, Modelo, [&](DriverECF &d) { return d.NumeroCER(Relatorio, CER); });
 }
 
 namespace {
 
 // Withdrawal and supply: the validated printer, an unbound receipt left open cancelled, the
 // driver call, the legal record and the document's COO.
-template <typename Bematech>
-bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Bematech bem1)
+template <typename Chamada>
+bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Chamada chamada)
 {
     if (!chamadaValidada(false, true, true, false))
         return false;
     TMD &m = *MD;
     if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
         return false;
-    if (!chamar(op, Modelo, bem1))
+    if (!chamar(op, Modelo, chamada))
         return false;
     registrarDocumento(Modelo, QStringLiteral("CN"));
     NumeroCupom(Modelo, COO);
@@ -127,20 +128,20 @@ bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Bematech bem1)
 
 bool Sangria(int Modelo, const QString &Valor, QString &COO)
 {
-    return movimentoCaixa(Operacao::Sangria, Modelo, COO, [&] { return B::Bem1_Sangria(Valor); });
+    return movimentoCaixa(Operacao::Sangria, Modelo, COO, [&](DriverECF &d) { return d.Sangria(Valor); });
 }
 
 bool Suprimento(int Modelo, const QString &Valor, const QString &Texto, QString &COO)
 {
     Q_UNUSED(Texto);
     COO.clear();
-    return movimentoCaixa(Operacao::Suprimento, Modelo, COO, [&] { return B::Bem1_Suprimento(Valor, QString()); });
+    return movimentoCaixa(Operacao::Suprimento, Modelo, COO, [&](DriverECF &d) { return d.Suprimento(Valor, QString()); });
 }
 
 bool AberturaDoDia(int Modelo, const QString &Valor, const QString &Texto)
 {
     Q_UNUSED(Texto);
-    const bool ok = chamar(Operacao::AberturaDoDia, Modelo, [&] { return B::Bem1_AberturaDoDia(Valor, QString()); });
+    const bool ok = chamar(Operacao::AberturaDoDia, Modelo, [&](DriverECF &d) { return d.AberturaDoDia(Valor, QString()); });
     if (ok)
         registrarDocumento(Modelo, QStringLiteral("CN"));
     return ok;
@@ -171,8 +172,8 @@ bool RecebimentoNaoFiscal(int Modelo, const QString &CPF_CNPJ, const QString &No
         }
         if (desistiu)
             return false;
-        const bool ok = chamar(Operacao::RecebimentoNaoFiscal, Modelo, [&] {
-            return B::Bem1_RecebimentoNaoFiscal(CPF_CNPJ, Nome, Endereco, Totalizador, Mensagem, valores, FormasPagto);
+        const bool ok = chamar(Operacao::RecebimentoNaoFiscal, Modelo, [&](DriverECF &d) {
+            return d.RecebimentoNaoFiscal(CPF_CNPJ, Nome, Endereco, Totalizador, Mensagem, valores, FormasPagto);
         });
         if (ok)
             break;
@@ -186,27 +187,27 @@ bool RecebimentoNaoFiscal(int Modelo, const QString &CPF_CNPJ, const QString &No
 bool CancelaRecebimentoNaoFiscalMFD(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco)
 {
     return chamar(Operacao::CancelaRecebimentoNaoFiscalMFD, Modelo,
-                  [&] { return B::Bem1_CancelaRecebimentoNaoFiscalMFD(CPF_CNPJ, Nome, Endereco); });
+                  [&](DriverECF &d) { return d.CancelaRecebimentoNaoFiscalMFD(CPF_CNPJ, Nome, Endereco); });
 }
 
 bool RetornaIndiceComprovanteNaoFiscal(int Modelo, const QString &Totalizador, QString &Indice)
 {
     return chamar(Operacao::RetornaIndiceComprovanteNaoFiscal, Modelo,
-                  [&] { return B::Bem1_RetornaIndiceComprovanteNaoFiscal(Totalizador, Indice); });
+                  [&](DriverECF &d) { return d.RetornaIndiceComprovanteNaoFiscal(Totalizador, Indice); });
 }
 
 bool RegistrarTotalizadorNaoFiscal(int Modelo, const QString &Totalizador)
 {
-    return chamar(Operacao::RegistrarTotalizadorNaoFiscal, Modelo, [&] {
+    return chamar(Operacao::RegistrarTotalizadorNaoFiscal, Modelo, [&](DriverECF &d) {
         int indice = 0;
-        return B::Bem1_RegistrarTotalizadorNaoFiscal(Totalizador, indice);
+        return d.RegistrarTotalizadorNaoFiscal(Totalizador, indice);
     });
 }
 
 bool ComprovanteNFNaoVinculadoAberto(int Modelo)
 {
     return chamar(Operacao::ComprovanteNFNaoVinculadoAberto, Modelo,
-                  [] { return B::Bem1_ComprovanteNFNaoVinculadoAberto(); });
+                  [&](DriverECF &d) { return d.ComprovanteNFNaoVinculadoAberto(); });
 }
 
 } // namespace Untecf

@@ -29,6 +29,9 @@ struct DriverAmbiente
     Gancho<bool(const QString &texto)> mensagemTEF{Registro, "mensagemTEF"};
     // Shows the out-of-paper form; unset: the notice goes through Untfuncoes::Mensagem.
     Gancho<void()> mensagemSemPapel{Registro, "mensagemSemPapel"};
+    // After the last payment of a coupon: identifies the sale's consumer on the printer when the
+    // settings ask for it (the document kept in the sale, closing mode "D").
+    Gancho<void()> identificarConsumidorVenda{Registro, "identificarConsumidorVenda"};
     // Records one payment of a fiscal document (ECFR07): model, serial number, COO, CCF, GNF,
     // payment-means name, position from 1, value paid, without GNF, reversal flag, reversed value.
     Gancho<bool(int iECF, const QString &serie, const QString &coo, const QString &ccf,

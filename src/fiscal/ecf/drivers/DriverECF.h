@@ -31,6 +31,12 @@ public:
     virtual bool EfetuarFormaPagto(const QString &/*sFormaPagto*/, const QString &/*sValor*/) { return false; }
     virtual bool TerminarFechatoCupom(const QString &/*sMensagem*/) { return false; }
     virtual bool FinalizarCupom(const QString &/*sNumSerie*/, const QString &/*sCOO*/, const QString &/*sCCF*/, const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValorAcresDesc*/, const QList<tFinalizadores> &/*Finalizadores*/, const QStringList &/*slMensagem*/, bool /*bNaoUsado*/, bool /*bBloquearEntrada*/) { return false; }
+    // The closing with the consumer's identification, which some printers print at its end; the
+    // others close as above.
+    virtual bool FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/, bool bBloquearEntrada)
+    {
+        return FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada);
+    }
     virtual bool NumeroCupom(QString &/*sCOO*/) { return false; }
     virtual bool SubTotalCupomFiscal(QString &/*sSubTotal*/) { return false; }
     virtual bool CupomFiscalAberto(bool &/*bErroComunicacao*/) { return false; }
@@ -98,6 +104,9 @@ public:
     virtual bool ObterVendaBrutaDiariaUltimaRZ(QString &/*sValor*/) { return false; }
     virtual bool DiaAberto(bool &/*bDiaAberto*/) { return false; }
     virtual bool ZPendente(bool &/*bPendente*/) { return false; }
+    // Ports that the driver opens itself (true for the libraries that open their own)
+    virtual bool AbrirPorta() { return true; }
+    virtual bool FecharPorta() { return true; }
     virtual bool TipoUltimoDocumento(QString &/*sTipo*/) { return false; }
 };
 

@@ -1,0 +1,156 @@
+// Conventions of the Sweda stand-in (CONVECF.so): the same command files as the Bematech one,
+// named "ECF_" plus the command, over these return codes and status bytes.
+//
+// Return codes: 1 done, 0 the printer does not answer, -27 refused: ECF_RetornoImpressoraMFD
+// tells why with ACK 6, ST1 and ST2 as bits and ST3 as the printer's error number.
+#include "BemaComum.h"
+#include "SwedaComum.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstring>
+#include <dlfcn.h>
+
+namespace ecfsim {
+Impressora &impressora()
+{
+    static Impressora i(QStringLiteral("sweda"));
+    return i;
+}
+} // namespace ecfsim
+
+namespace bema {
+
+using ecfsim::impressora;
+
+int codigo(Falha f)
+{
+    switch (f) {
+    case Falha::Nenhuma: return 1;
+    case Falha::Desligada: return 0;
+    default: return -27;
+    }
+}
+
+int codigoItem(Falha f)
+{
+    return codigo(f);
+}
+
+void status(int &ack, int &st1, int &st2)
+{
+    int st3 = 0;
+    sweda::status(ack, st1, st2, st3);
+}
+
+QString texto(const char *c)
+{
+    return c ? QString::fromLatin1(c) : QString();
+}
+
+void escrever(char *buffer, const QString &texto)
+{
+    if (!buffer)
+        return;
+    const QByteArray b = texto.toLatin1();
+    std::memcpy(buffer, b.constData(), size_t(b.size()));
+}
+
+int consulta(const std::function<void()> &corpo)
+{
+    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
+        corpo();
+        return Falha::Nenhuma;
+    }));
+}
+
+// Key Path of section Sistema of CONVERSOR.INI, beside the library or in the simulator folder.
+QString pastaRetorno()
+{
+    QStringList lugares;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&pastaRetorno), &info) && info.dli_fname)
+        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    lugares << impressora().pasta();
+    for (const QString &lugar : lugares) {
+        const QString ini = QDir(lugar).filePath(QStringLiteral("CONVERSOR.INI"));
+        if (!QFile::exists(ini))
+            continue;
+        QSettings s(ini, QSettings::IniFormat);
+        QString p;
+        for (const QString &grupo : s.childGroups())
+            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
+        if (!p.isEmpty()) {
+            QDir().mkpath(p);
+            return p;
+        }
+    }
+    return impressora().pasta();
+}
+
+bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QByteArray &l : linhas)
+        f.write(l + "\r\n");
+    return true;
+}
+
+bool gravarRetorno(const QString &nome, const QStringList &linhas)
+{
+    QList<QByteArray> l;
+    for (const QString &linha : linhas)
+        l << linha.toLatin1();
+    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+}
+
+} // namespace bema
+
+namespace sweda {
+
+using ecfsim::Falha;
+using ecfsim::Documento;
+using ecfsim::impressora;
+
+void status(int &ack, int &st1, int &st2, int &st3)
+{
+    ecfsim::Impressora &imp = impressora();
+    const ecfsim::Estado &e = imp.estado();
+    ack = 6;
+    st1 = st2 = st3 = 0;
+    switch (imp.ultimaFalha()) {
+    case Falha::SemPapel: st3 = 11; break; // IMPRESSORA FISCAL SEM PAPEL (ST1 follows the paper itself)
+    case Falha::Parametro: st1 |= 1; st3 = 3; break;           // NÚMERO DE PARÂMETRO INVÁLIDO
+    case Falha::AliquotaDesconhecida: st2 |= 16; st3 = 14; break; // ALÍQUOTA NÃO PROGRAMADA
+    case Falha::CancelamentoNegado: st2 |= 4; st3 = 27; break;  // CANCELAMENTO JÁ EFETUADO
+    case Falha::CapacidadeLotada: st2 |= 8; st3 = 19; break;    // SEM ESPAÇO PARA NOVAS FORMAS
+    case Falha::NaoExecutado:
+        st2 |= 1;
+        if (imp.reducaoPendente())
+            st3 = 66;                                          // AGUARDANDO RZ
+        else if (e.aberto == Documento::Cupom && e.cupom.fase == ecfsim::Fase::Pago)
+            st3 = 22;                                          // FORMAS DE PAGAMENTO ENCERRADAS
+        else if (e.aberto == Documento::Cupom)
+            st3 = 7;                                           // CUPOM FISCAL ABERTO
+        else if (e.aberto == Documento::Recebimento)
+            st3 = 48;                                          // CUPOM NÃO FISCAL ABERTO
+        else
+            st3 = 8;                                           // CUPOM FISCAL FECHADO
+        break;
+    default: break;
+    }
+    if (imp.controle().papel == ecfsim::Papel::Fim)
+        st1 |= 128;
+    else if (imp.controle().papel == ecfsim::Papel::Pouco)
+        st1 |= 64;
+    if (e.aberto == Documento::Cupom)
+        st1 |= 2;
+}
+
+} // namespace sweda

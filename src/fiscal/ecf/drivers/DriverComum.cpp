@@ -1,0 +1,269 @@
+#include "fiscal/ecf/drivers/DriverComum.h"
+
+#include "core/Prompt.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/Untdecbematech.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace DriverComum {
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
+const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
+
+void caixaAguarde(bool exibir)
+{
+    Untfuncoes::Mensagem(kAtencao, kAguarde, true, false, exibir, false, 1, false, false);
+}
+
+void caixa(const QString &titulo, const QString &texto, bool alerta)
+{
+    PromptMessage m;
+    m.titulo = titulo;
+    m.texto = texto;
+    m.caixaSistema = true;
+    m.alerta = alerta;
+    PromptService::atual().mensagem(m);
+}
+} // namespace
+
+Biblioteca::Biblioteca(QString nomeExibido, QString nomeArquivo)
+    : m_nomeExibido(std::move(nomeExibido)), m_arquivo(std::move(nomeArquivo))
+{
+}
+
+bool Biblioteca::Carregar(const QString &pastaPrograma, const char *const nomes[], int quantidade)
+{
+    m_entradas.clear();
+    m_erro.clear();
+    m_caminho = Untdecbematech::CaminhoBiblioteca(m_arquivo, pastaPrograma);
+    // the handle of a previous load stays open: entries handed out before remain valid
+    m_handle = dlopen(QFile::encodeName(m_caminho).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!m_handle) {
+        const char *e = dlerror();
+        m_erro = e ? QString::fromLocal8Bit(e) : QStringLiteral("biblioteca não carregada");
+        return false;
+    }
+    for (int i = 0; i < quantidade; ++i) {
+        dlerror();
+        m_entradas.insert(QString::fromLatin1(nomes[i]), dlsym(m_handle, nomes[i]));
+    }
+    return true;
+}
+
+void *Biblioteca::Entrada(const char *nome) const
+{
+    return m_handle ? m_entradas.value(QString::fromLatin1(nome), nullptr) : nullptr;
+}
+
+QString Biblioteca::ErroEntrada(const char *nome) const
+{
+    QString motivo;
+    if (!m_handle)
+        motivo = m_erro.isEmpty() ? QStringLiteral("biblioteca não carregada") : m_erro;
+    else
+        motivo = QStringLiteral("função não encontrada em %1").arg(m_caminho);
+    return QStringLiteral("Erro ao carregar a %1 [%2:%3]. ").arg(m_nomeExibido, QLatin1String(nome), motivo);
+}
+
+QString Biblioteca::Pasta() const
+{
+    if (!m_handle)
+        return {};
+    for (auto it = m_entradas.cbegin(); it != m_entradas.cend(); ++it) {
+        Dl_info info{};
+        if (it.value() && dladdr(it.value(), &info) && info.dli_fname)
+            return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    }
+    return QFileInfo(m_caminho).absolutePath();
+}
+
+QString B(bool b)
+{
+    return b ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString Q(const QString &s)
+{
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+QByteArray A(const QString &s)
+{
+    return s.toLatin1();
+}
+
+QString Buffer(const QByteArray &b)
+{
+    const int fim = b.indexOf('\0');
+    return QString::fromLatin1(fim < 0 ? b : b.left(fim));
+}
+
+QByteArray Nulos(int n)
+{
+    return QByteArray(n + 1, '\0');
+}
+
+QString Chamada(const char *nome, const QStringList &args)
+{
+    if (args.isEmpty())
+        return QLatin1String(nome) + QStringLiteral("()");
+    return QLatin1String(nome) + QStringLiteral("( ") + args.join(QStringLiteral(", ")) + QStringLiteral(" )");
+}
+
+QString ComSeparadores(const QString &s, QChar sep)
+{
+    if (s.isEmpty())
+        return s;
+    QString t = s;
+    if (t.size() > 4)
+        t.insert(4, sep);
+    if (t.size() > 2)
+        t.insert(2, sep);
+    return t;
+}
+
+void Log(const QString &tag, const QString &rotulo, const QString &texto)
+{
+    TMDCore::atual().GravarLogECFTXT(tag, rotulo, texto);
+}
+
+bool HomologacaoTEF()
+{
+    return TMDCore::atual().gb_SISTHMLGTEF;
+}
+
+bool Autoatendimento()
+{
+    return TMDCore::atual().bPDV_AUTOATENDIMENTOFECHATO;
+}
+
+void ErroAutoatendimento(const QString &mensagem)
+{
+    TMDCore &md = TMDCore::atual();
+    md.iERROECF = 11;
+    md.sMsgErroECF = mensagem;
+}
+
+void DefinirRestaurouErro(bool b)
+{
+    TMDCore::atual().bECFRestaurouErro = b;
+}
+
+bool RestaurouErro()
+{
+    return TMDCore::atual().bECFRestaurouErro;
+}
+
+bool MFD()
+{
+    return TMDCore::atual().dDadosECF.ECF_MFD;
+}
+
+int CodigoECF()
+{
+    return TMDCore::atual().iECF;
+}
+
+void CaixaErro(const QString &texto)
+{
+    caixa(QStringLiteral("ERRO"), texto, false);
+}
+
+void CaixaAviso(const QString &texto)
+{
+    caixa(QStringLiteral("AVISO"), texto, true);
+}
+
+void Liberar()
+{
+    DriverAmbiente::instancia().BloquearEntrada(false);
+}
+
+void Bloquear()
+{
+    DriverAmbiente::instancia().BloquearEntrada(true);
+}
+
+void Dormir(int ms)
+{
+    DriverAmbiente::instancia().Dormir(ms);
+}
+
+bool PerguntarNovamente(const QString &texto)
+{
+    return Untfuncoes::Confirmar(texto);
+}
+
+bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::function<bool()> &ligada)
+{
+    Liberar();
+    CaixaErro(QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
+                             "verifique se ela está ligada, on-line e o cabo de dados dela."));
+    Bloquear();
+    bool voltou = false;
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        caixaAguarde(true);
+        Dormir(8000);
+        voltou = ligada();
+        if (voltou || tentativa == 3)
+            break;
+        Liberar();
+        CaixaErro(QStringLiteral("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). "
+                                 "Por favor, verifique se ela está ligada, on-line e o cabo de dados dela."));
+        Bloquear();
+    }
+    DefinirRestaurouErro(voltou);
+    Log(tag, rotulo, QStringLiteral("MD.bECFRestaurouErro = ") + B(voltou));
+    caixaAguarde(false);
+    Liberar();
+    return voltou;
+}
+
+namespace {
+void avisoSemPapel(const QString &tag, const QString &rotulo)
+{
+    Liberar();
+    Log(tag, rotulo, QStringLiteral("Sem Papel"));
+    const DriverAmbiente &amb = DriverAmbiente::instancia();
+    if (!(amb.mensagemTEF && amb.mensagemTEF(kSemPapel))) {
+        if (amb.mensagemSemPapel)
+            amb.mensagemSemPapel();
+        else
+            Untfuncoes::Mensagem(kAtencao, kSemPapel);
+    }
+    Bloquear();
+}
+} // namespace
+
+bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou)
+{
+    avisoSemPapel(tag, rotulo);
+    bool voltou = false;
+    for (int tentativa = 1; tentativa <= 3; ++tentativa) {
+        caixaAguarde(true);
+        DriverAmbiente::instancia().AtualizarTela();
+        voltou = papelVoltou(false);
+        if (voltou || tentativa == 3)
+            break;
+        Dormir(15000);
+        voltou = papelVoltou(true);
+        if (voltou)
+            break;
+        avisoSemPapel(tag, rotulo);
+    }
+    DefinirRestaurouErro(voltou);
+    Log(tag, rotulo, QStringLiteral("MD.bECFRestaurouErro = ") + B(voltou));
+    caixaAguarde(false);
+    Liberar();
+    return voltou;
+}
+
+} // namespace DriverComum

@@ -1,0 +1,74 @@
+#pragma once
+// Steps that the Daruma and Sweda drivers share: the run-time binding of a maker's library, the
+// log line with the maker's tag, the argument texts and buffers, the message boxes, the input
+// block and the two recoveries of the return analysis (printer off-line, paper out).
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace DriverComum {
+
+// A maker's library loaded by file name, every entry looked up by its exported name. A missing
+// library or entry leaves the entry null; the wrappers then answer false without calling.
+class Biblioteca
+{
+public:
+    // `nomeExibido` names the library in the messages ("DarumaFrameWork.dll").
+    Biblioteca(QString nomeExibido, QString nomeArquivo);
+
+    // Loads "<pasta>/<arquivo>.so" (else the system's search) and binds the entries; true when
+    // the library was loaded. A library already loaded is loaded again.
+    bool Carregar(const QString &pastaPrograma, const char *const nomes[], int quantidade);
+    bool Carregada() const { return m_handle != nullptr; }
+    void *Entrada(const char *nome) const;
+    // "Erro ao carregar a <library> [<entry>:<reason>]. "
+    QString ErroEntrada(const char *nome) const;
+    // Folder of the loaded library; empty when none is loaded.
+    QString Pasta() const;
+
+private:
+    QString m_nomeExibido, m_arquivo, m_caminho, m_erro;
+    void *m_handle = nullptr;
+    QHash<QString, void *> m_entradas;
+};
+
+QString B(bool b);                 // "True" / "False"
+QString Q(const QString &s);       // between single quotes
+QByteArray A(const QString &s);    // single-byte text for the library
+QString Buffer(const QByteArray &b); // up to its first NUL
+QByteArray Nulos(int n);           // a buffer of n NUL characters and a terminator
+// "name( arg, arg )", or "name()" without arguments.
+QString Chamada(const char *nome, const QStringList &args = {});
+// Inserts the separator before the 3rd and 5th characters; an empty text stays empty.
+QString ComSeparadores(const QString &s, QChar sep);
+
+void Log(const QString &tag, const QString &rotulo, const QString &texto);
+
+bool HomologacaoTEF();
+bool Autoatendimento();            // the kiosk that closes its own sales: no boxes
+void ErroAutoatendimento(const QString &mensagem); // code 11 and the message for the kiosk
+void DefinirRestaurouErro(bool b);
+bool RestaurouErro();
+bool MFD();
+int CodigoECF();
+
+void CaixaErro(const QString &texto);
+void CaixaAviso(const QString &texto);
+void Liberar();
+void Bloquear();
+void Dormir(int ms);
+// "Impressora não responde, tentar imprimir novamente?" ("Sim" focused).
+bool PerguntarNovamente(const QString &texto);
+
+// The off-line recovery: the error box, up to three checks 8 seconds apart through `ligada`;
+// sets and logs TMD.bECFRestaurouErro. Answers whether the printer came back.
+bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::function<bool()> &ligada);
+// The paper-out recovery: the paper notice, up to three checks 15 seconds apart through
+// `papelVoltou` (its argument: whether this check is the one after the wait); sets and logs
+// TMD.bECFRestaurouErro. Answers whether the paper came back.
+bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou);
+
+} // namespace DriverComum

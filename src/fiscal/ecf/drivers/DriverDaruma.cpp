@@ -1,0 +1,130 @@
+#include "fiscal/ecf/drivers/DriverDaruma.h"
+
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+
+using namespace Untdarumaframework;
+
+namespace {
+// An amount of the facade's form that is zero or empty.
+bool zero(const QString &s)
+{
+    QString t = s.trimmed();
+    t.remove(QLatin1Char('.')).remove(QLatin1Char(',')).remove(QLatin1Char('0'));
+    return t.isEmpty();
+}
+} // namespace
+
+QString DriverDaruma::Marca() const { return QStringLiteral("DARUMA"); }
+bool DriverDaruma::AnalisarRetorno(int iRetorno, bool bExibirMsg) { return DarF_AnalisarRetorno(iRetorno, bExibirMsg); }
+bool DriverDaruma::VerificaECFLigado() { return DarF_VerificaECFLigado(); }
+QString DriverDaruma::PathRetorno() { return DarF_PathRetorno(); }
+bool DriverDaruma::AbrirCupom(const QString &sCPF_CNPJ) { return DarF_AbrirCupom(sCPF_CNPJ, QString(), QString()); }
+bool DriverDaruma::AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return DarF_AbrirCupom(sCPF_CNPJ, sNome, sEndereco); }
+bool DriverDaruma::IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return DarF_IdentificaConsumidor(sCPF_CNPJ, sNome, sEndereco); }
+
+bool DriverDaruma::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &, const QString &sUnidade)
+{
+    const bool acrescimo = !zero(sAcrescimo);
+    return DarF_RegistrarItem(sCodigo, sDescricao, sAliquota, sUnidade, sQuantidade, sValorUnitario,
+                              acrescimo ? QStringLiteral("A$") : QStringLiteral("D$"),
+                              acrescimo ? sAcrescimo : (zero(sDesconto) ? QStringLiteral("0") : sDesconto));
+}
+
+bool DriverDaruma::CancelarItem(const QString &sNumeroItem) { return DarF_CancelarItem(sNumeroItem); }
+bool DriverDaruma::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return DarF_CancelarCupom(bVerificarStatus, bExibirMsg); }
+bool DriverDaruma::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return DarF_TotalizarCupom(sAcresDesc + sTipoAcresDesc, sValor); }
+bool DriverDaruma::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return DarF_EfetuarFormaPagto(sFormaPagto, sValor); }
+bool DriverDaruma::TerminarFechatoCupom(const QString &sMensagem) { return DarF_TerminarFechatoCupom(sMensagem); }
+
+bool DriverDaruma::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada)
+{
+    return DarF_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores,
+                               slMensagem, bNaoUsado, QString(), QString(), QString(), bBloquearEntrada);
+}
+
+bool DriverDaruma::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco, bool bBloquearEntrada)
+{
+    return DarF_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores,
+                               slMensagem, bNaoUsado, sCPF_CNPJ, sNome, sEndereco, bBloquearEntrada);
+}
+
+bool DriverDaruma::NumeroCupom(QString &sCOO) { return DarF_NumeroCupom(sCOO); }
+bool DriverDaruma::SubTotalCupomFiscal(QString &sSubTotal) { return DarF_SubTotalCupomFiscal(sSubTotal); }
+bool DriverDaruma::CupomFiscalAberto(bool &bErroComunicacao) { return DarF_CupomFiscalAberto(bErroComunicacao); }
+bool DriverDaruma::UltimoItemVendido(int &iItem, bool bExibirMsg) { return DarF_UltimoItemVendido(iItem, bExibirMsg); }
+bool DriverDaruma::AbrirGaveta() { return DarF_AbrirGaveta(); }
+bool DriverDaruma::AcionaGuilhotina() { return DarF_AcionaGuilhotina(); }
+bool DriverDaruma::AberturaDoDia(const QString &sValor, const QString &sFormaPagto) { return DarF_AberturaDoDia(sValor, sFormaPagto); }
+bool DriverDaruma::LeituraX() { return DarF_LeituraX(); }
+bool DriverDaruma::ReducaoZ(const QString &sDataMovimento) { return DarF_ReducaoZ(sDataMovimento); }
+bool DriverDaruma::Sangria(const QString &sValor) { return DarF_Sangria(sValor); }
+bool DriverDaruma::Suprimento(const QString &sValor, const QString &) { return DarF_Suprimento(sValor); }
+bool DriverDaruma::AbrirCupomNFV(const QString &sFormaPagto, const QString &sValor, const QString &sCOO) { return DarF_AbrirCupomNFV(sFormaPagto, sValor, sCOO); }
+bool DriverDaruma::ImprimirTextoNF(const QString &sTexto) { return DarF_ImprimirTextoNF(sTexto); }
+
+// The facade closes a bound receipt and a management report alike: whichever is open is closed.
+bool DriverDaruma::FecharCupomNFV(bool bVerificarStatus)
+{
+    if (DarF_RGAberto())
+        return DarF_FecharGerencial(bVerificarStatus);
+    return DarF_FecharCupomNFV(bVerificarStatus);
+}
+
+bool DriverDaruma::EstornarCNFV(const QString &, const QString &, const QString &, bool bExibirMsg) { return DarF_EstornarCNFV(bExibirMsg); }
+bool DriverDaruma::ComprovanteNFNaoVinculadoAberto() { return DarF_ComprovanteNFNaoVinculadoAberto(); }
+bool DriverDaruma::RecebimentoNaoFiscal(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco, const QString &sIndiceTotalizador, const QString &sMensagem, const QStringList &slValores, const QStringList &slFormas) { return DarF_RecebimentoNaoFiscal(sCPF_CNPJ, sNome, sEndereco, sIndiceTotalizador, sMensagem, slValores, slFormas); }
+bool DriverDaruma::CancelaRecebimentoNaoFiscalMFD(const QString &, const QString &, const QString &) { return DarF_CancelarRecebimentoNaoFiscal(); }
+bool DriverDaruma::RetornaIndiceComprovanteNaoFiscal(const QString &sTotalizador, QString &sIndice) { return DarF_RetornaIndiceComprovanteNaoFiscal(sTotalizador, sIndice); }
+
+bool DriverDaruma::RegistrarTotalizadorNaoFiscal(const QString &sTotalizador, int &iIndice)
+{
+    if (!DarF_RegistrarTotalizadorNaoFiscal(sTotalizador))
+        return false;
+    QString indice;
+    if (DarF_RetornaIndiceComprovanteNaoFiscal(sTotalizador, indice))
+        iIndice = indice.toInt();
+    return true;
+}
+
+bool DriverDaruma::RelGerencial(const QString &sTexto) { return DarF_RelGerencial(sTexto); }
+bool DriverDaruma::AbrirRelGerencial() { return DarF_AbrirRelGerencial(); }
+bool DriverDaruma::ImprTextoRelGerencial(const QString &sTexto) { return DarF_ImprTextoRelGerencial(sTexto); }
+bool DriverDaruma::MFD_AbrirRelGerencial(const QString &sNomeRelatorio) { return DarF_MFD_AbrirRelGerencial(sNomeRelatorio); }
+bool DriverDaruma::ProgramarAliquota(const QString &sAliquota) { return DarF_ProgramarAliquota(sAliquota); }
+bool DriverDaruma::ProgramarRelatorioGerencial(const QString &, const QString &sNome) { return DarF_ProgramarRelatorioGerencial(sNome); }
+bool DriverDaruma::ProgramarFormaPagamento(const QString &sFormaPagto, const QString &) { return DarF_ProgramarFormaPagamento(sFormaPagto); }
+bool DriverDaruma::ProgramarHorarioVerao() { return DarF_ProgramarHorarioVerao(); }
+bool DriverDaruma::ProgramarArredondamento(bool bExibirMsg) { return DarF_ProgramarArredondamento(bExibirMsg); }
+bool DriverDaruma::ProgramarTruncamento(bool bExibirMsg) { return DarF_ProgramarTruncamento(bExibirMsg); }
+bool DriverDaruma::RetornarFormasPagtoECF(QString &sFormas) { return DarF_RetornarFormasPagtoECF(sFormas); }
+bool DriverDaruma::RetornarAliquotas(QString &sAliquotas) { return DarF_RetornarAliquotas(sAliquotas); }
+bool DriverDaruma::NumeroCCF(QString &sCCF) { return DarF_NumeroCCF(sCCF); }
+bool DriverDaruma::NumeroGNF(QString &sGNF) { return DarF_NumeroGNF(sGNF); }
+bool DriverDaruma::NumeroGRG(QString &sGRG) { return DarF_NumeroGRG(sGRG); }
+bool DriverDaruma::NumeroCDC(QString &sCDC) { return DarF_NumeroCDC(sCDC); }
+bool DriverDaruma::NumeroCER(const QString &sNomeRelatorio, QString &sCER) { return DarF_NumeroCER(sNomeRelatorio, sCER); }
+bool DriverDaruma::ObterCRZ(QString &sCRZ) { return DarF_ObterCRZ(sCRZ); }
+bool DriverDaruma::NumeroGT(QString &sGT) { return DarF_NumeroGT(sGT); }
+bool DriverDaruma::NumSerie(QString &sNumSerie) { return DarF_NumSerie(sNumSerie); }
+bool DriverDaruma::NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao) { return DarF_NumSerieVerFirmWare(sNumSerie, sVersao); }
+bool DriverDaruma::NumeroECF(QString &sNumero) { return DarF_NumeroECF(sNumero); }
+bool DriverDaruma::NumeroUsuario(QString &sNumero) { return DarF_NumeroUsuario(sNumero); }
+bool DriverDaruma::ObterCNPJ_IE(QString &sCNPJ, QString &sIE) { return DarF_ObterCNPJ_IE(sCNPJ, sIE); }
+bool DriverDaruma::ObterIM(QString &sIM) { return DarF_ObterIM(sIM); }
+bool DriverDaruma::ObterRazaoSocial(QString &sRazaoSocial) { return DarF_ObterRazaoSocial(sRazaoSocial); }
+bool DriverDaruma::MFAdicional(QString &sLetra) { return DarF_MFAdicional(sLetra); }
+
+bool DriverDaruma::DataHoraSB(QString &sData, QString &sHora, QString &sLetra)
+{
+    return DarF_DataHoraSB(sData, sHora) && DarF_MFAdicional(sLetra);
+}
+
+bool DriverDaruma::ParamDescontoISSQN(QString &sParametro) { return DarF_ParamDescontoISSQN(sParametro); }
+bool DriverDaruma::DataHoraImpressora(QString &sData, QString &sHora) { return DarF_DataHoraImpressora(sData, sHora); }
+bool DriverDaruma::DataHoraReducao(QString &sData, QString &sHora) { return DarF_DataHoraReducao(sData, sHora); }
+bool DriverDaruma::DataMovimento(QString &sData) { return DarF_DataMovimento(sData); }
+bool DriverDaruma::VendaBruta(QString &sValor, bool bAnalisarRetorno) { return DarF_VendaBruta(sValor, bAnalisarRetorno); }
+bool DriverDaruma::DiaAberto(bool &bDiaAberto) { return DarF_DiaAberto(bDiaAberto); }
+bool DriverDaruma::ZPendente(bool &bPendente) { return DarF_ZPendente(bPendente); }
+bool DriverDaruma::TipoUltimoDocumento(QString &sTipo) { return DarF_TipoUltimoDocumento(sTipo); }

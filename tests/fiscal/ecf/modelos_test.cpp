@@ -1,0 +1,327 @@
+// The same day of sales through the facade on each maker's simulated printer: the paper roll and
+// the counters come out the same whatever driver speaks to the printer. Then each maker's own
+// error answers (paper out, printer off-line, a command the printer's state refuses) reach the
+// operator as that driver's messages.
+#include "EcfTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/DriverECF.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
+#include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMap>
+
+#include <dlfcn.h>
+
+using namespace Untecf;
+
+namespace {
+
+struct Modelo
+{
+    int codigo;
+    const char *fabricante;  // the simulator's file prefix
+    const char *biblioteca;  // the library's file
+};
+
+const Modelo Modelos[] = {
+    {2, "bematech", "BemaFI32.so"},
+    {1, "daruma", "DarumaFrameWork.so"},
+    {3, "daruma", "DarumaFrameWork.so"},
+    {7, "sweda", "CONVECF.so"},
+};
+
+SimuladorECF::Controle controleDe(const Modelo &m)
+{
+    const QByteArray caminho = QDir(SimuladorECF::pastaPlataforma()).filePath(QLatin1String(m.biblioteca)).toLocal8Bit();
+    void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
+    return h ? reinterpret_cast<SimuladorECF::Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
+}
+
+struct Dia
+{
+    QString bobina;
+    QMap<QString, qint64> contadores;
+    QMap<QString, QString> identidade;
+    // "name=value" lines, for a readable comparison
+    std::string texto(bool contadoresOuIdentidade) const
+    {
+        QStringList l;
+        if (contadoresOuIdentidade)
+            for (auto it = contadores.cbegin(); it != contadores.cend(); ++it)
+                l << it.key() + QLatin1Char('=') + QString::number(it.value());
+        else
+            for (auto it = identidade.cbegin(); it != identidade.cend(); ++it)
+                l << it.key() + QLatin1Char('=') + it.value();
+        return l.join(QLatin1Char('\n')).toStdString();
+    }
+};
+
+qint64 n(const QString &s)
+{
+    QString t = s.trimmed();
+    t.remove(QLatin1Char('.')).remove(QLatin1Char(','));
+    return t.toLongLong();
+}
+
+tFinalizadores dinheiro(int reais)
+{
+    tFinalizadores p;
+    p.VFI_NUMFINA = 1;
+    p.Codigo = 1;
+    p.Nome = QStringLiteral("DINHEIRO");
+    p.ECF_DESCRICAO = QStringLiteral("Dinheiro");
+    p.Valor = Currency(reais);
+    return p;
+}
+
+} // namespace
+
+class ModelosTeste : public EcfTeste
+{
+protected:
+    void SetUp() override
+    {
+        EcfTeste::SetUp();
+        InstalarServicosECF();
+        ASSERT_TRUE(Untdarumaframework::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+        ASSERT_TRUE(Untsweda::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+    }
+
+    // A new printer of that maker in the test's folder, registered for the terminal.
+    void novaImpressora(const Modelo &m)
+    {
+        md->iECF = m.codigo;
+        controle = controleDe(m);
+        ASSERT_NE(controle, nullptr) << m.biblioteca;
+        ASSERT_EQ(controle("apagar", ""), 1);
+        ASSERT_EQ(controle("relogio_parado", relogio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1().constData()), 1);
+        QString serie, gt;
+        ASSERT_TRUE(NumeroSerie(m.codigo, serie, false)) << logDe(m).toStdString();
+        ASSERT_TRUE(NumeroGT(m.codigo, gt));
+        registrar(serie.trimmed(), FormatarGT(gt));
+    }
+
+    QString logDe(const Modelo &m)
+    {
+        QFile f(md->ArquivoLogECF(QString::fromLatin1(m.fabricante).toUpper(), QDate::currentDate()));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(4000) : QString();
+    }
+
+    QString bobina(const Modelo &m)
+    {
+        QFile f(QDir(pasta.path()).filePath(QLatin1String(m.fabricante) + QStringLiteral("-bobina.txt")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        // the maker's name in each document's heading is the only line that differs
+        return QString::fromUtf8(f.readAll()).replace(QString::fromLatin1(m.fabricante).toUpper(), QStringLiteral("<ECF>"));
+    }
+
+    // One day: reading, a sale with a cancelled item, a discount and two payments, a cancelled
+    // coupon, supply and withdrawal, a second reading and the Z reduction.
+    Dia umDia(const Modelo &m)
+    {
+        Dia d;
+        const int c = m.codigo;
+        const std::string log = "log:\n" + logDe(m).toStdString();
+        EXPECT_TRUE(LeituraX(c)) << logDe(m).toStdString();
+        EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString())) << logDe(m).toStdString();
+        EXPECT_TRUE(RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1))
+            << logDe(m).toStdString();
+        EXPECT_TRUE(RegistrarItem(c, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "0", "D", "0,00", "UN", 2));
+        EXPECT_TRUE(RegistrarItem(c, "30", "AGUA", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 3));
+        EXPECT_TRUE(CancelarItem(c, "3", "30", "AGUA", "FF", "1", "3,00", "0", "D", "0,00")) << logDe(m).toStdString();
+        Currency subtotal;
+        EXPECT_TRUE(SubTotalCupomFiscal(c, subtotal));
+        d.contadores["subtotal"] = subtotal.raw();
+        int item = 0;
+        EXPECT_TRUE(UltimoItemVendido(c, item, true));
+        d.contadores["item"] = item;
+        QString serie, coo, ccf;
+        EXPECT_TRUE(NumeroSerie(c, serie, false));
+        EXPECT_TRUE(NumeroCupom(c, coo));
+        EXPECT_TRUE(NumeroCCF(c, ccf));
+        bool via = false;
+        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "1,00", {dinheiro(10), dinheiro(5)},
+                                   {QStringLiteral("Obrigado!")}, false, {}, {}, {}, Currency(14), nullptr, via, false,
+                                   false))
+            << logDe(m).toStdString();
+        EXPECT_FALSE(CupomFiscalAberto(c));
+
+        EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString()));
+        EXPECT_TRUE(RegistrarItem(c, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        EXPECT_TRUE(CancelarCupom(c, false, "0", true, true)) << logDe(m).toStdString();
+        EXPECT_FALSE(CupomFiscalAberto(c));
+
+        QString cooMov;
+        EXPECT_TRUE(Suprimento(c, "50,00", QString(), cooMov)) << logDe(m).toStdString();
+        EXPECT_TRUE(Sangria(c, "20,00", cooMov)) << logDe(m).toStdString();
+        QString bruta;
+        EXPECT_TRUE(VendaBruta(c, bruta, true));
+        d.contadores["vendaBruta"] = n(bruta);
+        EXPECT_TRUE(LeituraX(c));
+
+        QString s;
+        EXPECT_TRUE(NumeroCupom(c, s));
+        d.contadores["COO"] = n(s);
+        EXPECT_TRUE(NumeroCCF(c, s));
+        d.contadores["CCF"] = n(s);
+        EXPECT_TRUE(NumeroGNF(c, s));
+        d.contadores["GNF"] = n(s);
+        EXPECT_TRUE(NumeroGT(c, s));
+        d.contadores["GT"] = n(s);
+        bool aberto = false;
+        EXPECT_TRUE(DiaAbertoECF(c, aberto));
+        d.contadores["diaAberto"] = aberto;
+
+        DriverECF *driver = DriverPorModelo(c);
+        EXPECT_NE(driver, nullptr);
+        if (driver) {
+            EXPECT_TRUE(driver->ReducaoZ(QString())) << logDe(m).toStdString();
+        }
+        int crz = 0;
+        EXPECT_TRUE(ObterCRZ(c, crz, true));
+        d.contadores["CRZ seguinte"] = crz;
+        EXPECT_TRUE(NumeroCupom(c, s));
+        d.contadores["COO depois da Z"] = n(s);
+        bool pendente = true;
+        EXPECT_TRUE(ZPendente(c, pendente));
+        d.contadores["Z pendente"] = pendente;
+
+        QString cnpj, ie;
+        EXPECT_TRUE(ObterCNPJ_IE(c, cnpj, ie));
+        d.identidade["serie"] = serie.trimmed();
+        d.identidade["cnpj"] = cnpj.trimmed();
+        d.identidade["ie"] = ie.trimmed();
+        EXPECT_TRUE(ObterRazaoSocial(c, s));
+        d.identidade["razao"] = s.trimmed();
+        QString ecf; // the Bematech reader appends its blanks to what the text holds
+        EXPECT_TRUE(NumeroECF(c, ecf));
+        d.identidade["ecf"] = QString::number(n(ecf));
+        d.bobina = bobina(m);
+        return d;
+    }
+
+    SimuladorECF::Controle controle = nullptr;
+    // every printer's clock stopped at the same instant: the rolls can be compared line by line
+    const QDateTime relogio = QDateTime(QDate::currentDate(), QTime(QTime::currentTime().hour(), QTime::currentTime().minute()));
+};
+
+TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
+{
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    QMap<int, Dia> dias;
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        dias[m.codigo] = umDia(m);
+    }
+    const Dia &referencia = dias[2];
+    // the sale itself: two items of 10,00 and 4,00 after the third was cancelled
+    EXPECT_EQ(referencia.contadores["subtotal"], Currency(14).raw());
+    EXPECT_EQ(referencia.contadores["item"], 3);
+    EXPECT_EQ(referencia.contadores["CRZ seguinte"], 2);
+    EXPECT_EQ(referencia.contadores["Z pendente"], 0);
+    EXPECT_TRUE(referencia.bobina.contains(QStringLiteral("REDUCAO Z"))) << referencia.bobina.toStdString();
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
+        EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
+        EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+        EXPECT_EQ(dias[m.codigo].bobina.toStdString(), referencia.bobina.toStdString());
+    }
+    EXPECT_TRUE(prompter->mensagens.empty() || prompter->textos().join('|').startsWith("Aguarde"))
+        << prompter->textos().join('|').toStdString();
+}
+
+namespace {
+
+const QString kDesligada = QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
+                                          "verifique se ela está ligada, on-line e o cabo de dados dela.");
+const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
+const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora "
+                                         "antes de continuar.");
+
+struct CasoErro
+{
+    const char *nome;
+    int modelo;
+    bool abrirCupom;           // a coupon open before the failing command
+    const char *chave, *valor; // the condition switched on the simulator (none when null)
+    int esperaQueResolve;      // the driver's wait (ms) during which the condition is undone
+    QStringList mensagens;     // what the operator sees, in order
+    bool restaurou;            // TMD.bECFRestaurouErro afterwards
+    std::function<bool(int)> operacao;
+};
+
+const auto leituraX = [](int c) { return LeituraX(c); };
+const auto gnf = [](int c) { QString s; return NumeroGNF(c, s); };
+const auto item = [](int c) {
+    return RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1);
+};
+const auto itemAliquotaDesconhecida = [](int c) {
+    return RegistrarItem(c, "10", "X-BURGUER", "25,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1);
+};
+
+const CasoErro CasosErro[] = {
+    {"Daruma paper out", 1, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, leituraX},
+    {"Daruma off-line", 1, false, "ligada", "0", 8000, {kDesligada, kAguarde}, true, gnf},
+    {"Daruma item without a coupon", 1, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\r Retorno em Status 1:\rComando não permitido no estado atual do ECF.\r")},
+     false, item},
+    {"Daruma unknown tax rate", 3, true, nullptr, nullptr, 0, {QStringLiteral("Alíquota não programada no ECF")}, false,
+     itemAliquotaDesconhecida},
+    {"Sweda paper out", 7, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, leituraX},
+    {"Sweda off-line", 7, false, "ligada", "0", 8000, {kDesligada, kAguarde}, true, gnf},
+    {"Sweda item without a coupon", 7, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1 ST3 = 8\rRetorno em Status 2:\r"
+                     "Comando não executado.\r\rRetorno em Status 3:\rCUPOM FISCAL FECHADO")},
+     false, item},
+    {"Sweda unknown tax rate", 7, true, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 2 ST2 = 16 ST3 = 14\rRetorno em Status 1:\r"
+                     "Cupom aberto.\r\rRetorno em Status 2:\rAlíquota não programada.\r\rRetorno em Status 3:\r"
+                     "ALÍQUOTA NÃO PROGRAMADA")},
+     false, itemAliquotaDesconhecida},
+};
+
+} // namespace
+
+TEST_F(ModelosTeste, EachMakersErrorAnswerReachesTheOperatorAsItsDriverSaysIt)
+{
+    for (const CasoErro &c : CasosErro) {
+        SCOPED_TRACE(c.nome);
+        const Modelo &m = *std::find_if(std::begin(Modelos), std::end(Modelos),
+                                        [&](const Modelo &x) { return x.codigo == c.modelo; });
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(LeituraX(c.modelo)); // the day's first document
+        if (c.abrirCupom) {
+            ASSERT_TRUE(AbrirCupom(c.modelo, QString(), QStringLiteral("0"), QString(), QString()));
+        }
+        prompter->limpar();
+        for (const QString &t : c.mensagens)
+            prompter->esperarMensagem(t);
+        if (c.chave) {
+            ASSERT_EQ(controle(c.chave, c.valor), 1);
+        }
+        const std::string chave = c.chave ? c.chave : "";
+        DriverAmbiente::instancia().dormir = [&](int ms) {
+            if (ms == c.esperaQueResolve)
+                controle(chave.c_str(), chave == "papel" ? "normal" : "1");
+        };
+        EXPECT_FALSE(c.operacao(c.modelo));
+        EXPECT_EQ(md->bECFRestaurouErro, c.restaurou);
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        prompter->limpar();
+        DriverAmbiente::instancia().dormir = [](int) {};
+    }
+}
