@@ -107,6 +107,8 @@ private:
     bool gravar(int pdv);
     void tarefasInicioDia();
     void cancelarPreVendasAnteriores();
+    // The price file of a new day, when the store exports it (CFG_EXPORTPRECOPRODUTO).
+    void exportarPrecos();
     // A job of another subsystem that this build does not have: the operator is told when they
     // asked for it or the terminal's settings need it; a background job is written to the log.
     void indisponivel(const QString &texto);

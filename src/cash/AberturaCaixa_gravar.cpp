@@ -6,6 +6,7 @@
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "core/ExportacaoPreco.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
@@ -180,6 +181,23 @@ void AberturaCaixa::cancelarPreVendasAnteriores()
         pulado(QStringLiteral("cancelamento das pré-vendas de datas anteriores"));
 }
 
+void AberturaCaixa::exportarPrecos()
+{
+    TMDCore &m = m_md;
+    if (m.LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() != QLatin1String("S"))
+        return;
+    const ArquivoPreco r = GerarArquivoPreco(m, m.LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), Caixa::Agora());
+    if (r.ok) {
+        m.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto gerado: ") + r.arquivo);
+        return;
+    }
+    // The cash register is open already; the store learns that the other programs lack today's prices.
+    m.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto não gerado: ") + r.arquivo
+                                                      + QStringLiteral(" - ") + r.erro);
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                         QStringLiteral("Não foi possível gerar o arquivo de preço de produto.\r") + r.erro);
+}
+
 void AberturaCaixa::tarefasInicioDia()
 {
     TMDCore &m = m_md;
@@ -212,6 +230,7 @@ void AberturaCaixa::tarefasInicioDia()
         else
             indisponivel(QStringLiteral("O lançamento da Conversão de Moeda ainda não está disponível."));
     }
+    exportarPrecos();
     if (m.LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
         && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
                    {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})

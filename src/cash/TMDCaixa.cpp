@@ -73,21 +73,38 @@ void TMDCaixa::CarregarTipoVendaPorAbertura()
     m_md.gi_CodiVendSiteAppTake = v("CTV_TVSAPPTAKEOUT");
 }
 
+namespace {
+
+const QString kDiasAbertos = QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
+                                            "ORDER BY CAI_DATA");
+
+// The first and the last open day of a look-up; both empty when it failed (shown) or found none.
+void intervalo(bool lido, const DataSetPtr &ds, QDate &menor, QDate &maior)
+{
+    menor = QDate();
+    maior = QDate();
+    if (!lido || !ds || ds->IsEmpty())
+        return;
+    ds->First();
+    menor = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    ds->Last();
+    maior = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+}
+
+} // namespace
+
 void TMDCaixa::ObterIntervaloCaixaAberto()
 {
     DataSetPtr ds;
-    const bool lido = m_md.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
-                                                    "AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
-                                     ds, 3, {{"LOJ", m_md.iLojaPadrao}})
-                   == TMDDatabase::rsOk;
-    m_md.dMenorDataAberta = QDate();
-    m_md.dMaiorDataAberta = QDate();
-    if (!lido || ds->IsEmpty()) // failed (shown): no known open interval, as the callers then check
-        return;
-    ds->First();
-    m_md.dMenorDataAberta = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    ds->Last();
-    m_md.dMaiorDataAberta = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const bool lido = m_md.Consultar(kDiasAbertos, ds, 3, {{"LOJ", m_md.iLojaPadrao}}) == TMDDatabase::rsOk;
+    intervalo(lido, ds, m_md.dMenorDataAberta, m_md.dMaiorDataAberta);
+}
+
+void TMDCaixa::ObterIntervaloCaixaAbertoServidorCaixa()
+{
+    DataSetPtr ds;
+    const bool lido = m_md.ConsultarServidorCaixa(kDiasAbertos, ds, 3, {{"LOJ", m_md.iLojaPadrao}}) == TMDDatabase::rsOk;
+    intervalo(lido, ds, m_md.dMenorDataAbertaSrvCx, m_md.dMaiorDataAbertaSrvCx);
 }
 
 bool TMDCaixa::DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto)

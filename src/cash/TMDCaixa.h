@@ -24,6 +24,9 @@ public:
     bool CaixaAberto();
     void CarregarTipoVendaPorAbertura();
     void ObterIntervaloCaixaAberto();
+    // The same interval read from the cash server's database (dMenorDataAbertaSrvCx,
+    // dMaiorDataAbertaSrvCx); a failed or impossible look-up (told) leaves both empty.
+    void ObterIntervaloCaixaAbertoServidorCaixa();
     bool DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto);
     // The day-closing deadline of NFC-e terminals.
     bool ValidarDataAberturaCaixa(const QDate &DataCaixa);

@@ -212,18 +212,7 @@ bool VerificarEncerramento(const QDate &Data, QString &Status)
 
 void CarregarConfigLoja24Horas()
 {
-    TMD &m = *MD;
-    const QString valor = Descriptografar(m.LerConfiguracao(QStringLiteral("CFG_LOJA24H")), m.sStringBasica).toUpper();
-    m.bCFG_LOJA24H = valor == QLatin1String("S");
-    if (!m.bCFG_LOJA24H)
-        return;
-    DataSetPtr ds;
-    // A failed count keeps the setting off (the error was shown): one open day is the safe reading.
-    m.bCFG_LOJA24H = m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
-                                                "AND CAI_ABERTO = 'S'"),
-                                 ds, 3, {{"LOJ", m.iLojaPadrao}})
-                          == TMDDatabase::rsOk
-                      && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 1;
+    MD->CarregarConfigLoja24Horas();
 }
 
 } // namespace Untfuncoes

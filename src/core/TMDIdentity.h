@@ -55,6 +55,8 @@ public:
     int iDiaSemana = 0;
     QDate dMenorDataAberta;
     QDate dMaiorDataAberta;
+    QDate dMenorDataAbertaSrvCx;  // the same, as the cash server's database has them
+    QDate dMaiorDataAbertaSrvCx;
     bool bMultiLoja = false;
 
     // The machine

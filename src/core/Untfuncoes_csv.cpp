@@ -39,19 +39,10 @@ QString fieldText(const DataSet &d, int i, const QString &numberMask, bool useMa
 
 } // namespace
 
-void GerarArquivoCSV(DataSet &Dados, const QString &Caminho, const QString &NomeArquivo)
+QString csvFileContent(DataSet &Dados)
 {
     if (!Dados.Active() && !Dados.Open())
         throw std::runtime_error("Os dados do arquivo CSV não estão disponíveis.");
-    const QFileInfo fi(Caminho);
-    QString target;
-    if (fi.isDir() || Caminho.endsWith(QLatin1Char('/')) || Caminho.endsWith(QLatin1Char('\\')))
-        target = QFileInfo(Caminho + QLatin1Char('/') + NomeArquivo).filePath();
-    else if (fi.suffix().isEmpty())
-        target = Caminho + NomeArquivo;
-    else
-        target = Caminho.left(Caminho.size() - fi.suffix().size() - 1) + NomeArquivo;
-
     QString out;
     QStringList header;
     for (const FieldDef &f : Dados.fieldDefs())
@@ -63,6 +54,20 @@ void GerarArquivoCSV(DataSet &Dados, const QString &Caminho, const QString &Nome
             line << fieldText(Dados, i, QString(), false);
         out += line.join(QLatin1Char(';')) + QStringLiteral("\r\n");
     }
+    return out;
+}
+
+void GerarArquivoCSV(DataSet &Dados, const QString &Caminho, const QString &NomeArquivo)
+{
+    const QString out = csvFileContent(Dados);
+    const QFileInfo fi(Caminho);
+    QString target;
+    if (fi.isDir() || Caminho.endsWith(QLatin1Char('/')) || Caminho.endsWith(QLatin1Char('\\')))
+        target = QFileInfo(Caminho + QLatin1Char('/') + NomeArquivo).filePath();
+    else if (fi.suffix().isEmpty())
+        target = Caminho + NomeArquivo;
+    else
+        target = Caminho.left(Caminho.size() - fi.suffix().size() - 1) + NomeArquivo;
     writeLatin1(target, out);
 }
 

@@ -12,6 +12,9 @@ namespace Untfuncoes {
 // with NomeArquivo in place of its extension (a folder gets the name appended). Numbers use ",".
 // Throws std::runtime_error when the file cannot be written.
 void GerarArquivoCSV(DataSet &Dados, const QString &Caminho, const QString &NomeArquivo);
+// What GerarArquivoCSV writes (to be written in Latin-1), for a caller that writes the file its
+// own way. Throws std::runtime_error when the dataset cannot be opened.
+QString csvFileContent(DataSet &Dados);
 
 // Creates or replaces the file and, when Gravar is true, writes it: with no field names, every
 // field of every row from the first; otherwise the titles (the names when Titulos is empty) and the

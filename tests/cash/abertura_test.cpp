@@ -4,7 +4,9 @@
 #include "cash/RegistroCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -334,3 +336,80 @@ TEST_F(AberturaTest, MovingOneDaysOpenSalesWithTheirMapping)
 }
 
 } // namespace
+
+// A store that exports its prices gets the price file at the first opening of a day, in the
+// folder of its setting, named after its CNPJ and the moment; a later opening of the day writes
+// none.
+TEST_F(AberturaTest, NewDayWritesThePriceFile)
+{
+    QTemporaryDir pasta;
+    definirConfig("CFG_EXPORTPRECOPRODUTO", "S");
+    definirConfig("CFG_PATHEXPORTPRECOPRODUTO", "  " + pasta.path() + "  "); // no separator at the end
+    md.sLOJ_CNPJ = "12.345.678/0001-90";
+    // A product of another store is exported too; an inactive one is not.
+    executar("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 3");
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_PRIORIZAR) "
+             "VALUES (2, 9, 'SUCO DE UVA', 'UN', 'S', 'S')");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (2, 9, 1, 'UN', 7.25, 'S')");
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(150)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+
+    const QString nome = "preco12345678000190_" + hoje().toString("ddMMyyyy") + "100000_v100.CSV";
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{nome}); // no temporary file left
+    QFile f(QDir(pasta.path()).filePath(nome));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_EQ(linhas.first(), "CODIGO;DESCRICAO;UNIDADE;VALOR;PRIORIZAR");
+    const qint64 niveis = contar("SELECT COUNT(*) FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                 "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.PRO_ATIVO = 'S'");
+    EXPECT_EQ(linhas.size() - 1, niveis);
+    EXPECT_FALSE(linhas.filter(QRegularExpression("^3;")).size()) << linhas.join('\n').toStdString();
+    ASSERT_EQ(linhas.filter(QRegularExpression("^9;")).size(), 1) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.filter(QRegularExpression("^9;")).first().startsWith("9;SUCO DE UVA;UN;7,25"))
+        << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas.filter(QRegularExpression("^9;")).first().endsWith(";S"));
+
+    // The second opening of the same day is no new day: no file.
+    QFile::remove(f.fileName());
+    executar("UPDATE CAIXA SET CAI_SITUACAO = 'F'");
+    prompter.limpar();
+    AberturaCaixa b;
+    ASSERT_TRUE(preparar(b, "01", Currency()));
+    prompter.responder(true, "Confirma a abertura de caixa?").esperarMensagem(kAberturaRealizada);
+    ASSERT_TRUE(b.Confirmar()) << prompter.textos().join('|').toStdString();
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
+// A price file that cannot be written is told: the cash register is open, but the store must
+// know that the other programs did not get the day's prices.
+class AberturaPrecoTest : public AberturaTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(AberturaPrecoTest, PriceFileThatCannotBeWrittenIsTold)
+{
+    QTemporaryDir pasta;
+    QFile ocupado(QDir(pasta.path()).filePath("arquivo"));
+    ASSERT_TRUE(ocupado.open(QIODevice::WriteOnly));
+    ocupado.close();
+    const QString destino = QString::fromUtf8(GetParam()) == "file" ? ocupado.fileName() // a file where the folder should be
+                                                                     : QString("   ");    // no folder at all
+    definirConfig("CFG_EXPORTPRECOPRODUTO", "S");
+    definirConfig("CFG_PATHEXPORTPRECOPRODUTO", destino);
+    AberturaCaixa a;
+    ASSERT_TRUE(preparar(a, "01", Currency(10)));
+    prompter.responder(true, "Confirma a abertura de caixa?");
+    prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...")
+        .esperarMensagemContendo("Não foi possível gerar o arquivo de preço de produto.\r")
+        .esperarMensagem(kAberturaRealizada);
+    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA WHERE CAI_SITUACAO = 'A'"), 1);
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"arquivo"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Destino, AberturaPrecoTest, ::testing::Values("file", "blank"));

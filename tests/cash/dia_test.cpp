@@ -3,6 +3,8 @@
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 
 namespace {
 
@@ -203,5 +205,74 @@ TEST_F(CaixaFixture, OtherTerminalsOnlyWhenWaiterOrMicroTerminal)
     EXPECT_FALSE(Untfuncoes::ValidarPDV(7, micro, garcom));
     EXPECT_EQ(prompter.textos().last(), "PDV não cadastrado.");
 }
+
+// The open interval as the cash server's database has it, apart from this store's own rows.
+TEST_F(CaixaFixture, OpenDaysReadFromTheCashServer)
+{
+    abrirDia(hoje().addDays(-1));
+    TMDCaixa &cx = TMDCaixa::instancia();
+    // No cash server: said, and no interval.
+    md.dMenorDataAbertaSrvCx = md.dMaiorDataAbertaSrvCx = hoje();
+    prompter.esperarMensagem("O servidor do caixa não está conectado.");
+    cx.ObterIntervaloCaixaAbertoServidorCaixa();
+    EXPECT_FALSE(md.dMenorDataAbertaSrvCx.isValid());
+    EXPECT_FALSE(md.dMaiorDataAbertaSrvCx.isValid());
+
+    TestDatabase servidor;
+    md.paramsServidorCaixa = servidor.loja();
+    ASSERT_TRUE(md.ConectarServidorCaixa());
+    cx.ObterIntervaloCaixaAbertoServidorCaixa(); // no open day there
+    EXPECT_FALSE(md.dMenorDataAbertaSrvCx.isValid());
+    EXPECT_FALSE(md.dMaiorDataAbertaSrvCx.isValid());
+    struct Dia { int offset; const char *aberto; int loja; };
+    for (const Dia d : {Dia{-6, "N", 1}, Dia{-5, "S", 1}, Dia{-4, "S", 1}, Dia{-3, "S", 1}, Dia{-9, "S", 2}})
+        servidor.executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (:L, :D, :A)",
+                          {{"L", d.loja}, {"D", hoje().addDays(d.offset)}, {"A", QString::fromLatin1(d.aberto)}});
+    cx.ObterIntervaloCaixaAbertoServidorCaixa();
+    EXPECT_EQ(md.dMenorDataAbertaSrvCx, hoje().addDays(-5));
+    EXPECT_EQ(md.dMaiorDataAbertaSrvCx, hoje().addDays(-3));
+    servidor.executar("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N' WHERE CAI_DATA <> :D", {{"D", hoje().addDays(-4)}});
+    cx.ObterIntervaloCaixaAbertoServidorCaixa();
+    EXPECT_EQ(md.dMenorDataAbertaSrvCx, hoje().addDays(-4));
+    EXPECT_EQ(md.dMaiorDataAbertaSrvCx, hoje().addDays(-4));
+    // This store's own database is another thing.
+    cx.ObterIntervaloCaixaAberto();
+    EXPECT_EQ(md.dMenorDataAberta, hoje().addDays(-1));
+    EXPECT_EQ(md.dMaiorDataAberta, hoje().addDays(-1));
+}
+
+// Loading the terminal's settings settles the 24-hour mode: on only for a 24-hour store with two
+// days open.
+struct Caso24h
+{
+    const char *nome;
+    const char *valor; // CFG_LOJA24H before it is enciphered; null: no setting
+    int diasAbertos;
+    bool esperado;
+};
+
+class Loja24hTest : public CaixaFixture, public ::testing::WithParamInterface<Caso24h>
+{
+};
+
+TEST_P(Loja24hTest, SettledWhenTheTerminalSettingsLoad)
+{
+    const Caso24h &c = GetParam();
+    if (c.valor)
+        definirConfig("CFG_LOJA24H", Untfuncoes::Criptografar(QString::fromLatin1(c.valor),
+                                                               U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+    for (int i = 0; i < c.diasAbertos; ++i)
+        abrirDia(hoje().addDays(-i));
+    abrirDia(hoje().addDays(-5), "N");
+    md.bCFG_LOJA24H = !c.esperado;
+    (void)md.CarregarConfigSistema();
+    EXPECT_EQ(md.bCFG_LOJA24H, c.esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuracao, Loja24hTest,
+                         ::testing::Values(Caso24h{"TwoDaysOpen", "S", 2, true}, Caso24h{"LowerCase", "s", 2, true},
+                                           Caso24h{"OneDayOpen", "S", 1, false}, Caso24h{"NotA24HourStore", "N", 2, false},
+                                           Caso24h{"NoSetting", nullptr, 2, false}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -1,12 +1,15 @@
 #include "CaixaFixture.h"
 
 #include "cash/ConsSuprSangria.h"
+#include "cash/RelogioCaixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
 #include "cash/ui/TfrmConsSuprSangria.h"
 #include "cash/ui/TfrmData.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -150,5 +153,123 @@ TEST_F(CaixaFixture, TerminalSearchFillsTheTerminalFieldAndChecksIt)
     });
     EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
 }
+
+// The time of an opening being prepared follows the clock until it is confirmed, and the opening
+// takes the time of the confirmation.
+TEST_F(CaixaFixture, OpeningScreenClockRunsUntilTheConfirmation)
+{
+    QDateTime agora(hoje(), QTime(10, 0));
+    Caixa::DefinirRelogio([&agora] { return agora; });
+    quandoAbrir<TfrmAberturaCaixa>([this, &agora](TfrmAberturaCaixa *f) {
+        f->cedPDV->setFocus();
+        tecla(f, Qt::Key_Return); // the terminal is checked when the operator leaves its field
+        ASSERT_TRUE(esperarAte([f] { return f->btConfirma->isEnabled(); }));
+        EXPECT_EQ(f->pnlHora->text(), "10:00");
+        auto *relogio = f->findChild<QTimer *>("tmrHora");
+        ASSERT_TRUE(relogio);
+        EXPECT_TRUE(relogio->isActive());
+        agora = QDateTime(hoje(), QTime(10, 7, 30));
+        f->atualizarHora();
+        EXPECT_EQ(f->pnlHora->text(), "10:07");
+        f->cbxOperador->setCurrentIndex(f->cbxOperador->findText("OPERADOR DE CAIXA"));
+        prompter.responder(true, "Confirma a abertura de caixa?");
+        prompter.esperarMensagem("Aguarde, abrindo o dia no ECF...").esperarMensagem(kAberturaRealizada);
+        tecla(f, Qt::Key_F5);
+    });
+    EXPECT_TRUE(TfrmAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT CAI_HRABERTURA FROM CAIXA").asTime(), QTime(10, 7, 30));
+}
+
+// An opening already made shows the time it was made; the clock leaves it alone.
+TEST_F(CaixaFixture, OpeningScreenKeepsTheTimeOfAnOpeningAlreadyMade)
+{
+    abrirDia(hoje());
+    abrirCaixa(hoje(), 1, 1, "A", Currency(30));
+    executar("UPDATE CAIXA SET CAI_HRABERTURA = '08:15:00'");
+    prompter.responder(false, "O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?");
+    quandoAbrir<TfrmAberturaCaixa>([](TfrmAberturaCaixa *f) {
+        EXPECT_FALSE(f->btConfirma->isEnabled());
+        EXPECT_EQ(f->pnlHora->text(), "08:15");
+        f->atualizarHora();
+        EXPECT_EQ(f->pnlHora->text(), "08:15");
+    });
+    EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+}
+
+// The operator list says what to do while nobody is chosen, and says so when nobody can be; the
+// form fits a 1024x768 display.
+TEST_F(CaixaFixture, OpeningScreenPromptsForTheOperatorAndFitsSmallDisplays)
+{
+    for (const bool semOperador : {false, true}) {
+        SCOPED_TRACE(semOperador ? "no cash operator" : "operators");
+        if (semOperador)
+            executar("UPDATE CADFUNCIONARIO SET FUN_OPERADORCX = 'N'");
+        quandoAbrir<TfrmAberturaCaixa>([semOperador](TfrmAberturaCaixa *f) {
+            EXPECT_EQ(f->cbxOperador->currentIndex(), -1);
+            EXPECT_EQ(f->cbxOperador->count() == 0, semOperador);
+            EXPECT_EQ(f->cbxOperador->placeholderText(),
+                      semOperador ? "Nenhum operador de caixa cadastrado" : "Selecione o operador");
+            const QSize minimo = f->minimumSizeHint();
+            EXPECT_LE(minimo.width(), 1024);
+            EXPECT_LE(minimo.height(), 768);
+            // Short fields stay short on a wide display.
+            f->setWindowState(Qt::WindowNoState);
+            f->resize(1920, 1080);
+            QApplication::processEvents();
+            EXPECT_LT(f->cedPDV->width(), 120);
+            EXPECT_LT(f->ccyFundoInicial->width(), 240);
+            EXPECT_LT(f->cbxOperador->width(), 960);
+        });
+        EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+    }
+}
+
+// Whether the widget shows a colour close to c somewhere.
+bool mostraCor(QWidget *w, const QColor &c)
+{
+    const QImage img = w->grab().toImage();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            if (qAbs(p.red() - c.red()) < 24 && qAbs(p.green() - c.green()) < 24 && qAbs(p.blue() - c.blue()) < 24)
+                return true;
+        }
+    return false;
+}
+
+struct CasoTelaAbertura
+{
+    const char *nome;
+    bool homologacao;
+    bool menuFiscal;
+};
+
+class TelaAberturaTest : public CaixaFixture, public ::testing::WithParamInterface<CasoTelaAbertura>
+{
+};
+
+// Homologation paints the initial fund's label and edit maroon; the footer's fiscal-menu button
+// shows only when this terminal uses the fiscal menu.
+TEST_P(TelaAberturaTest, HomologationFundAndFiscalMenuButton)
+{
+    const CasoTelaAbertura &c = GetParam();
+    md.gb_SISTHMLG = c.homologacao;
+    md.gb_ExibMenuFisc = c.menuFiscal;
+    quandoAbrir<TfrmAberturaCaixa>([&c](TfrmAberturaCaixa *f) {
+        const QColor marrom(0x80, 0x00, 0x00);
+        EXPECT_EQ(mostraCor(f->lblFundoInicial, marrom), c.homologacao);
+        EXPECT_EQ(mostraCor(f->ccyFundoInicial, marrom), c.homologacao);
+        auto *botao = f->pnlRodape->findChild<QPushButton *>("btnMenuFiscal");
+        ASSERT_TRUE(botao);
+        EXPECT_EQ(botao->isVisible(), c.menuFiscal);
+    });
+    EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, TelaAberturaTest,
+                         ::testing::Values(CasoTelaAbertura{"Normal", false, false},
+                                           CasoTelaAbertura{"HomologationWithFiscalMenu", true, true},
+                                           CasoTelaAbertura{"FiscalMenuOnly", false, true}),
+                         [](const auto &info) { return std::string(info.param.nome); });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -67,6 +68,19 @@ void criarUsuarios(const QString &banco)
         throw FbError({}, 0, QStringLiteral("não foi possível criar os usuários de demonstração"));
 }
 
+// The demo store writes its price file at each new cash day into "exportacao" beside its
+// database, where a person can look at it.
+void gravarExportacaoPreco(const QString &banco, const QString &pasta)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                       "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    att->execute(*tr, sql, {{"K", QStringLiteral("CFG_EXPORTPRECOPRODUTO")}, {"V", QStringLiteral("S")}});
+    att->execute(*tr, sql, {{"K", QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")}, {"V", pasta}});
+    tr->commit();
+}
+
 bool escrever(const QString &arquivo, const QString &conteudo)
 {
     QSaveFile f(arquivo);
@@ -87,6 +101,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
             aplicarDemo(novo);
             gravarConfigFiscal(novo);
             criarUsuarios(novo);
+            gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
         }
     } catch (...) {
         QFile::remove(novo);

@@ -1,85 +1,240 @@
 #include "cash/ui/TfrmAberturaCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "core/Currency.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
-#include "shell/kit/ShellHooks.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
 #include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_tela.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 
 #include <QComboBox>
-#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+// Homologation paints the initial fund maroon, so nobody takes the test fund for a real one.
+const QColor kMarrom(0x80, 0x00, 0x00);
+
+QFont fonte(int pontos, bool negrito = false)
+{
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(pontos);
+    f.setBold(negrito);
+    return f;
+}
+
+QLabel *rotuloCampo(QWidget *pai, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setProperty("papel", QStringLiteral("rotulo"));
+    return l;
+}
+
+// A value the operator reads but does not type: a flat box as tall as the edits.
+QLabel *valor(QWidget *pai, const QString &nome, int largura)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setProperty("papel", QStringLiteral("valor"));
+    l->setMinimumWidth(largura);
+    l->setMinimumHeight(34);
+    return l;
+}
+
+// Wide enough for the given number of characters of the field's font, plus its frame.
+int larguraPara(const QWidget *w, int caracteres)
+{
+    return w->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('0'))) + 24;
+}
+
+} // namespace
 
 TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
 {
+    setObjectName(QStringLiteral("frmAberturaCaixa"));
     setWindowTitle(QStringLiteral("ABERTURA DE CAIXA"));
+    const TInterface &pele = *MendroInterface;
+    setStyleSheet(pele.folhaEstilo()
+                  + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
+                                   "QLabel { background: transparent; }"
+                                   "QLabel[papel=\"rotulo\"] { color: #44546a; font-weight: bold; }"
+                                   "QLabel[papel=\"valor\"] { background: #eef2f7; border: 1px solid #c9d5e2;"
+                                   " border-radius: 4px; padding: 4px 8px; font-weight: bold; }"
+                                   "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"));
+    setFont(fonte(11));
+
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     auto *titulo = new QWidget(this);
+    titulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("ABERTURA DE CAIXA"), false);
     layout->addWidget(titulo);
-    auto *form = new QFormLayout;
-    cedPDV = new QLineEdit(this);
+
+    // The form: one card in the middle of the screen, as wide as its fields need.
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(24, 24, 24, 24);
+    auto *ficha = new QFrame(this);
+    ficha->setObjectName(QStringLiteral("pnlFicha"));
+    ficha->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    centro->addStretch(1);
+    centro->addWidget(ficha, 0, Qt::AlignVCenter);
+    centro->addStretch(1);
+    layout->addLayout(centro, 1);
+
+    auto *v = new QVBoxLayout(ficha);
+    v->setContentsMargins(36, 28, 36, 28);
+    v->setSpacing(6);
+    v->addWidget(Untfuncoes::CriarRotulo(ficha, QStringLiteral("Abertura de caixa"), 18, true, pele.corEscura));
+    v->addWidget(Untfuncoes::CriarRotulo(ficha, QStringLiteral("Escolha o PDV, o operador e o fundo inicial de troco."), 10,
+                                         false, QColor(0x5b, 0x6b, 0x7d)));
+    auto *linha = new QFrame(ficha);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: #dbe3ec;"));
+    v->addSpacing(8);
+    v->addWidget(linha);
+    v->addSpacing(10);
+
+    auto *grade = new QGridLayout;
+    grade->setHorizontalSpacing(14);
+    grade->setVerticalSpacing(14);
+    grade->setColumnMinimumWidth(2, 24);
+
+    cedPDV = new QLineEdit(ficha);
     cedPDV->setObjectName(QStringLiteral("cedPDV"));
     cedPDV->setMaxLength(2);
+    cedPDV->setAlignment(Qt::AlignCenter);
     cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
-    auto *linhaPdv = new QHBoxLayout;
-    linhaPdv->addWidget(cedPDV);
-    auto *btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), this);
+    cedPDV->setFixedWidth(larguraPara(cedPDV, 3));
+    auto *btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), ficha);
     btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
     btnConsultar->setFocusPolicy(Qt::NoFocus);
+    btnConsultar->setCursor(Qt::PointingHandCursor);
     connect(btnConsultar, &QPushButton::clicked, this, &TfrmAberturaCaixa::consultarPDV);
+    auto *linhaPdv = new QHBoxLayout;
+    linhaPdv->setSpacing(8);
+    linhaPdv->addWidget(cedPDV);
     linhaPdv->addWidget(btnConsultar);
-    form->addRow(QStringLiteral("PDV:"), linhaPdv);
-    dedData = new QLineEdit(this);
+    linhaPdv->addStretch(1);
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("PDV")), 0, 0);
+    grade->addLayout(linhaPdv, 0, 1);
+
+    dedData = new QLineEdit(ficha);
     dedData->setObjectName(QStringLiteral("dedData"));
     dedData->setInputMask(QStringLiteral("99/99/9999"));
     dedData->setReadOnly(true);
-    form->addRow(QStringLiteral("Data:"), dedData);
-    pnlAbertura = new QLabel(this);
-    form->addRow(QStringLiteral("Abertura:"), pnlAbertura);
-    pnlHora = new QLabel(this);
-    form->addRow(QStringLiteral("Hora:"), pnlHora);
-    ccyFundoInicial = new QLineEdit(this);
+    dedData->setFixedWidth(larguraPara(dedData, 11));
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("Data")), 0, 3);
+    grade->addWidget(dedData, 0, 4);
+
+    pnlAbertura = valor(ficha, QStringLiteral("pnlAbertura"), 60);
+    pnlAbertura->setAlignment(Qt::AlignCenter);
+    pnlAbertura->setToolTip(QStringLiteral("Número desta abertura no dia"));
+    auto *linhaAbertura = new QHBoxLayout;
+    linhaAbertura->addWidget(pnlAbertura);
+    linhaAbertura->addStretch(1);
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("Abertura")), 1, 0);
+    grade->addLayout(linhaAbertura, 1, 1);
+    pnlHora = valor(ficha, QStringLiteral("pnlHora"), dedData->width());
+    pnlHora->setAlignment(Qt::AlignCenter);
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("Hora")), 1, 3);
+    grade->addWidget(pnlHora, 1, 4);
+
+    pnlGerente = valor(ficha, QStringLiteral("pnlGerente"), 320);
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("Gerente")), 2, 0);
+    grade->addWidget(pnlGerente, 2, 1, 1, 4);
+
+    cbxOperador = new QComboBox(ficha);
+    cbxOperador->setObjectName(QStringLiteral("cbxOperador"));
+    cbxOperador->setMinimumWidth(320);
+    cbxOperador->setMinimumHeight(34);
+    grade->addWidget(rotuloCampo(ficha, QStringLiteral("Operador")), 3, 0);
+    grade->addWidget(cbxOperador, 3, 1, 1, 4);
+
+    lblFundoInicial = rotuloCampo(ficha, QStringLiteral("Fundo inicial de troco"));
+    lblFundoInicial->setObjectName(QStringLiteral("lblFundoInicial"));
+    ccyFundoInicial = new QLineEdit(ficha);
     ccyFundoInicial->setObjectName(QStringLiteral("ccyFundoInicial"));
     ccyFundoInicial->setMaxLength(7);
+    ccyFundoInicial->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ccyFundoInicial->setPlaceholderText(QStringLiteral("0,00"));
     ccyFundoInicial->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]{0,7}")), ccyFundoInicial));
-    form->addRow(QStringLiteral("Fundo inicial de troco"), ccyFundoInicial);
-    pnlGerente = new QLabel(this);
-    form->addRow(QStringLiteral("Gerente:"), pnlGerente);
-    cbxOperador = new QComboBox(this);
-    cbxOperador->setObjectName(QStringLiteral("cbxOperador"));
-    form->addRow(QStringLiteral("Operador:"), cbxOperador);
-    layout->addLayout(form);
+    ccyFundoInicial->setFont(fonte(13, true));
+    ccyFundoInicial->setFixedWidth(larguraPara(ccyFundoInicial, 10));
+    auto *linhaFundo = new QHBoxLayout;
+    linhaFundo->setSpacing(8);
+    auto *moeda = new QLabel(QStringLiteral("R$"), ficha);
+    moeda->setFont(fonte(13, true));
+    linhaFundo->addWidget(moeda);
+    linhaFundo->addWidget(ccyFundoInicial);
+    linhaFundo->addStretch(1);
+    grade->addWidget(lblFundoInicial, 4, 0);
+    grade->addLayout(linhaFundo, 4, 1, 1, 4);
+    for (int r = 0; r < grade->rowCount(); ++r)
+        if (QLayoutItem *i = grade->itemAtPosition(r, 0))
+            i->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    v->addLayout(grade);
+    v->addSpacing(22);
+
     auto *botoes = new QHBoxLayout;
-    btConfirma = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
+    botoes->setSpacing(12);
+    botoes->addStretch(1);
+    btConfirma = new QPushButton(QStringLiteral("Confirmar [F5]"), ficha);
     btConfirma->setObjectName(QStringLiteral("btConfirma"));
     btConfirma->setEnabled(false);
-    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
+    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), ficha);
+    btFechar->setObjectName(QStringLiteral("btFechar"));
+    for (QPushButton *b : {btConfirma, btFechar}) {
+        b->setAutoDefault(false);
+        b->setMinimumSize(170, 42);
+        b->setCursor(Qt::PointingHandCursor);
+    }
+    DialogoMendro::estiloBotaoPrincipal(btConfirma);
     botoes->addWidget(btConfirma);
     botoes->addWidget(btFechar);
-    layout->addLayout(botoes);
-    layout->addStretch(1);
-    auto *rodape = new QWidget(this);
-    Untfuncoes::CriarBarraRodape(rodape, true, false);
-    layout->addWidget(rodape);
+    v->addLayout(botoes);
+
+    pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    m_relogio = new QTimer(this);
+    m_relogio->setObjectName(QStringLiteral("tmrHora"));
+    connect(m_relogio, &QTimer::timeout, this, &TfrmAberturaCaixa::atualizarHora);
+    m_relogio->start(1000);
 
     connect(btConfirma, &QPushButton::clicked, this, &TfrmAberturaCaixa::btConfirmaClick);
     connect(btFechar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(cedPDV, &QLineEdit::returnPressed, this, [this] { dedData->setFocus(); });
     cedPDV->installEventFilter(this);
     cbxOperador->installEventFilter(this);
+    setTabOrder(cedPDV, dedData);
+    setTabOrder(dedData, ccyFundoInicial);
+    setTabOrder(ccyFundoInicial, cbxOperador);
+    setTabOrder(cbxOperador, btConfirma);
+    setTabOrder(btConfirma, btFechar);
     mostrar();
 }
 
@@ -100,9 +255,42 @@ void TfrmAberturaCaixa::mostrar()
         cbxOperador->clear();
         cbxOperador->addItems(r.cbxOperador);
     }
+    cbxOperador->setPlaceholderText(r.cbxOperador.isEmpty() ? QStringLiteral("Nenhum operador de caixa cadastrado")
+                                                            : QStringLiteral("Selecione o operador"));
     cbxOperador->setCurrentIndex(r.operadorIndice);
     cbxOperador->setEnabled(r.fundoEditavel);
     btConfirma->setEnabled(r.btConfirmaHabilitado);
+    // Style sheets that look at properties are applied again when those change.
+    for (QWidget *w : {static_cast<QWidget *>(dedData), static_cast<QWidget *>(ccyFundoInicial)}) {
+        w->style()->unpolish(w);
+        w->style()->polish(w);
+    }
+}
+
+void TfrmAberturaCaixa::atualizarHora()
+{
+    AberturaCaixa &r = *m_regras;
+    if (!r.btConfirmaHabilitado || r.pnlHora.isEmpty())
+        return;
+    r.pnlHora = Caixa::Agora().time().toString(QStringLiteral("HH:mm"));
+    pnlHora->setText(r.pnlHora);
+}
+
+void TfrmAberturaCaixa::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Untfuncoes::ExibirMenuFiscal(pnlRodape);
+    if (MD->gb_SISTHMLG) {
+        lblFundoInicial->setStyleSheet(QStringLiteral("color: %1;").arg(kMarrom.name()));
+        ccyFundoInicial->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border-color: %1; }")
+                                           .arg(kMarrom.name()));
+    }
+}
+
+void TfrmAberturaCaixa::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
 }
 
 bool TfrmAberturaCaixa::lerCampos()

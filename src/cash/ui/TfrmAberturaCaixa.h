@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTimer;
 
 class TfrmAberturaCaixa : public QDialog
 {
@@ -23,18 +24,25 @@ public:
     QLineEdit *dedData;
     QLabel *pnlAbertura;
     QLabel *pnlHora;
+    QLabel *lblFundoInicial;
     QLineEdit *ccyFundoInicial;
     QLabel *pnlGerente;
     QComboBox *cbxOperador;
     QPushButton *btConfirma;
     QPushButton *btFechar;
+    QWidget *pnlRodape;
 
     void btConfirmaClick();
     void mostrar(); // the rules' fields on the widgets
+    // The clock of an opening being prepared: the time label follows the computer's clock until
+    // the confirmation (an opening already made keeps the time it was made).
+    void atualizarHora();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
     void validarTerminal();
@@ -43,4 +51,5 @@ private:
     // then keep 0).
     bool lerCampos();
     std::unique_ptr<AberturaCaixa> m_regras;
+    QTimer *m_relogio;
 };

@@ -3,6 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/ControleOperacaoTexto.h"
+#include "core/journal/GravacaoAtomica.h"
 #include "core/log/TMDLogs.h"
 #include "core/startup/Pastas.h"
 
@@ -42,6 +43,8 @@ tDadosControleOperacao cabecalho(int Etapa, const QString &VEN_CF, int LOJ_CODIG
 }
 
 QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+} // namespace
 
 // Writes the file through a temporary one: written, flushed to the disk, then renamed over it.
 bool gravarAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro)
@@ -88,8 +91,6 @@ bool gravarAtomico(const QString &arquivo, const QByteArray &conteudo, QString &
     }
     return true;
 }
-
-} // namespace
 
 TMDJournal::TMDJournal(TMDIdentity &identidade, TMDLogs &logs) : m_idJournal(identidade), m_logsJournal(logs) {}
 

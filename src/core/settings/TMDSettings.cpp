@@ -223,7 +223,22 @@ bool TMDSettings::CarregarConfigSistema()
     d.bPDV_TLGCARTAOTOUCH = s("PDV_TLGCARTAOTOUCH");
 
     carregarFlagsConfiguracao();
+    CarregarConfigLoja24Horas();
     return carregarMoedaCupom();
+}
+
+void TMDSettings::CarregarConfigLoja24Horas()
+{
+    bCFG_LOJA24H = LerConfiguracaoCifrada(QStringLiteral("CFG_LOJA24H")).toUpper() == QLatin1String("S");
+    if (!bCFG_LOJA24H)
+        return;
+    DataSetPtr ds;
+    // A failed count keeps the setting off (the error was shown): one open day is the safe reading.
+    bCFG_LOJA24H = m_db.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ "
+                                                 "AND CAI_ABERTO = 'S'"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_id.iLojaPadrao}})
+                       == TMDDatabase::rsOk
+                   && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 1;
 }
 
 bool TMDSettings::carregarMoedaCupom()

@@ -32,6 +32,9 @@ public:
     // Reloads the terminal's working settings (CADPDV, its printer model, the coupon currency)
     // and the flags derived from the settings record.
     bool CarregarConfigSistema();
+    // bCFG_LOJA24H: the store is set as a 24-hour store (CFG_LOJA24H, enciphered) and has two
+    // cash days open; a failed count reads as one open day.
+    void CarregarConfigLoja24Horas();
     // The TEF-use flag from the settings and the payment methods.
     void ConfigurarUtilizaTEF();
     // The store takes orders through the online-ordering app.

@@ -84,6 +84,9 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     EXPECT_FALSE(pendente);
     EXPECT_TRUE(bobina().contains(QStringLiteral("SUPRIMENTO"))) << bobina().toStdString();
     EXPECT_TRUE(bobina().contains(QStringLiteral("150,00"))) << bobina().toStdString();
+    // The day's price file, in the demo's export folder.
+    const QStringList precos = QDir(pasta.filePath(QStringLiteral("exportacao"))).entryList({QStringLiteral("preco*_v100.CSV")}, QDir::Files);
+    EXPECT_EQ(precos.size(), 1) << precos.join(' ').toStdString();
     md.DesconectarBD();
 }
 
