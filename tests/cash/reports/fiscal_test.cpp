@@ -202,3 +202,14 @@ TEST_F(ReducaoFiscalTeste, AnEmptyOpeningIsPrintedWithZeroFigures)
     EXPECT_TRUE(l.contains(QStringLiteral("TOT.  FINALIZADOR:       0,00")));
     EXPECT_EQ(l.last(), QStringLiteral("assinatura/carimbo"));
 }
+
+TEST_F(ReducaoFiscalTeste, APrinterOutOfPaperPrintsNothingAndTheReductionIsNotConfirmed)
+{
+    movimento();
+    md.dDadosECF.ECF_MFD = false;
+    ASSERT_EQ(SimuladorECF::controle()("papel", "fim"), 1);
+    prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    prompter->permitirMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar."));
+    EXPECT_FALSE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    EXPECT_FALSE(rolo().contains(QStringLiteral("REDUCAO DE CAIXA")));
+}
