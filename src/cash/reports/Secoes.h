@@ -104,6 +104,23 @@ private:
     std::vector<Linha> m_linhas;
 };
 
+// "RESUMO DE MOEDA ESTRANGEIRA": what was received and given back in each other currency.
+class SecaoMoedaEstrangeira : public Secao
+{
+public:
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    bool m_ativa = false;
+    struct Linha
+    {
+        QString nome;
+        Currency moeda, real;
+    };
+    std::vector<Linha> m_linhas;
+};
+
 // "INFORMATIVO DE VENDA CLIENTE".
 class SecaoVendaCliente : public Secao
 {

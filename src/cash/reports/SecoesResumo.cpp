@@ -441,6 +441,60 @@ void SecaoNfceContingencia::escrever(Contexto &c)
     c.regra();
 }
 
+// ---- Foreign currency ----
+
+void SecaoMoedaEstrangeira::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    m_ativa = c.ExibirValores && c.ativo(QStringLiteral("CFG_MOEDAESTRANGEIRA"));
+    if (!m_ativa)
+        return;
+    // Each sum over the opening's finished sales that meet the NF-e condition.
+    const QString vendas = QStringLiteral(
+        "INNER JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE "
+        "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+        "WHERE X.LOJ_CODIGO = M.LOJ_CODIGO AND X.MOE_CODIGO = M.MOE_CODIGO AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
+        "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'");
+    SqlParams p = c.filtro();
+    p.push_back({QStringLiteral("PADRAO"), MD->LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))});
+    Consulta q(QStringLiteral("SELECT M.MOE_NOME, "
+                              "(SELECT SUM(X.VFM_VALOR) FROM VENDAFINALMOEDA X %1) AS TOTALVENDAMOEDA, "
+                              "(SELECT SUM(F.VFI_VALOR) FROM VENDAFINALMOEDA X INNER JOIN VENDAFINAL F ON F.LOJ_CODIGO = X.LOJ_CODIGO "
+                              " AND F.CAI_DATA = X.CAI_DATA AND F.VEN_CONTROLE = X.VEN_CONTROLE AND F.VFI_NUMFINA = X.VFI_NUMFINA %1) "
+                              " AS TOTALVENDAREAL, "
+                              "(SELECT SUM(X.VTM_VALOR) FROM VENDATROCOMOEDA X %1) AS TOTALTROCOMOEDA, "
+                              "(SELECT SUM(V.VEN_TROCO) FROM VENDATROCOMOEDA X %1) AS TOTALTROCOREAL "
+                              "FROM CADMOEDA M WHERE M.LOJ_CODIGO = :LOJ AND M.MOE_CODIGO <> :PADRAO ORDER BY M.MOE_NOME")
+                   .arg(vendas),
+               p);
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({q.texto("MOE_NOME"), q.valor("TOTALVENDAMOEDA") - q.valor("TOTALTROCOMOEDA"),
+                            q.valor("TOTALVENDAREAL") - q.valor("TOTALTROCOREAL")});
+}
+
+void SecaoMoedaEstrangeira::escrever(Contexto &c)
+{
+    if (!m_ativa)
+        return;
+    // The closing report comes here right after a rule line of its own.
+    if (!c.fechamento())
+        c.regra();
+    c.tituloCheio(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"));
+    c.regra();
+    c.linha(QStringLiteral("Moeda                   Valor  Valor(") + MD->sMOE_SIMBOLO + QLatin1Char(')'));
+    Currency total;
+    for (const Linha &l : m_linhas) {
+        if (l.moeda.isZero())
+            continue;
+        c.linha(Untfuncoes::AcertaTexto(l.nome, QLatin1Char('E'), 18) + sp + Valor(l.moeda) + sp + Valor(l.real));
+        total += l.real;
+    }
+    if (!total.isZero())
+        c.linha(QString(30, sp) + QString(10, QLatin1Char('-')));
+    c.linha(Untfuncoes::AcertaTexto(QStringLiteral("Total"), QLatin1Char('E'), 30) + Valor(total));
+    c.regra();
+}
+
 // ---- End of the reductions ----
 
 void SecaoAssinatura::escrever(Contexto &c)

@@ -68,6 +68,7 @@ ListaSecoes secoesReducao(bool fiscal)
     s.push_back(std::make_unique<SecaoResumoTipoVenda>());
     if (!fiscal)
         s.push_back(std::make_unique<SecaoNfceContingencia>());
+    s.push_back(std::make_unique<SecaoMoedaEstrangeira>());
     s.push_back(std::make_unique<SecaoVendaCliente>());
     s.push_back(std::make_unique<SecaoSuprimentos>());
     s.push_back(std::make_unique<SecaoSangrias>());
@@ -237,6 +238,7 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     secoes.push_back(std::make_unique<SecaoEstatisticas>());
     secoes.push_back(std::make_unique<SecaoTaxasProduto>());
     secoes.push_back(std::make_unique<SecaoResumoTipoVenda>());
+    secoes.push_back(std::make_unique<SecaoMoedaEstrangeira>());
     secoes.push_back(std::make_unique<SecaoVendaCliente>());
     secoes.push_back(std::make_unique<SecaoNotaManual>());
     secoes.push_back(std::make_unique<SecaoSuprimentos>());

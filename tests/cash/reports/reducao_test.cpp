@@ -332,3 +332,29 @@ TEST_F(ReducaoTeste, ThePrintManagerGetsTheReportAsAJobFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("RES. OPERACIONAL.:     160,00"));
 }
+
+TEST_F(ReducaoTeste, ForeignCurrencyShowsWhatWasKeptInEachCurrencyAndItsValue)
+{
+    movimento();
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    definirConfig(QStringLiteral("CFG_MOEDAESTRANGEIRA"), QStringLiteral("s"));
+    definirConfig(QStringLiteral("CFG_MOEDAPADRAO"), QStringLiteral("1"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 1, 'REAL', 'R$')"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 2, 'DOLAR', 'US$')"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 3, 'EURO', 'EUR')"));
+    // Sale 1 paid its 55,00 with 11 dollars and got 1 dollar back (its change of 10,00).
+    executar(QStringLiteral("INSERT INTO VENDAFINALMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VFI_NUMFINA, VFM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1, 11)"), {{"D", dia()}});
+    executar(QStringLiteral("INSERT INTO VENDATROCOMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VTM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1)"), {{"D", dia()}});
+    ParamReducaoCaixa p = param(QStringLiteral("V"));
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
+    const QStringList l = linhas(p.Arquivo);
+    const int i = int(l.indexOf(QStringLiteral("             RESUMO DE MOEDA ESTRANGEIRA              ")));
+    ASSERT_GT(i, 0) << l.join(QLatin1Char('\n')).toStdString();
+    compararLinhas(l.mid(i - 1, 8), {QString(54, QLatin1Char('-')), l[i], QString(54, QLatin1Char('-')),
+                                     QStringLiteral("Moeda                   Valor  Valor(R$)"),
+                                     QStringLiteral("DOLAR                   10,00      45,00"),
+                                     QString(30, QLatin1Char(' ')) + QString(10, QLatin1Char('-')),
+                                     QStringLiteral("Total                              45,00"), QString(54, QLatin1Char('-'))});
+}
