@@ -100,15 +100,21 @@ int main(int argc, char **argv)
     double reducao = 0, fechamento = 0, base = 0;
     for (int i = 0; i < voltas; ++i) {
         reducao = std::max(reducao, medir([&] {
-            (void)Untfuncoes::ImprimirReducaoCaixa({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = kDia, .CAI_ABERTURA = 1,
-                                                    .ImprimirMovProduto = true, .ExibirValores = true,
-                                                    .TipoSaida = QStringLiteral("V"),
-                                                    .Arquivo = dir.filePath(QStringLiteral("reducao.txt"))});
+            Untfuncoes::ParamReducaoCaixa p;
+            p.LOJ_CODIGO = p.PDV_CODIGO = p.CAI_ABERTURA = 1;
+            p.CAI_DATA = kDia;
+            p.ImprimirMovProduto = true;
+            p.TipoSaida = QStringLiteral("V");
+            p.Arquivo = dir.filePath(QStringLiteral("reducao.txt"));
+            (void)Untfuncoes::ImprimirReducaoCaixa(p); // the figure is the time
         }));
         fechamento = std::max(fechamento, medir([&] {
-            (void)Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = kDia, .CAI_ABERTURA = 1,
-                                               .TipoSaida = QStringLiteral("V"),
-                                               .Arquivo = dir.filePath(QStringLiteral("fechamento.txt"))});
+            Untfuncoes::ParamFechato p;
+            p.LOJ_CODIGO = p.PDV_CODIGO = p.CAI_ABERTURA = 1;
+            p.CAI_DATA = kDia;
+            p.TipoSaida = QStringLiteral("V");
+            p.Arquivo = dir.filePath(QStringLiteral("fechamento.txt"));
+            (void)Untfuncoes::ImprimirFechato(p); // the figure is the time
         }));
         base = std::max(base, medir([&] {
             DataSetPtr ds;

@@ -382,7 +382,8 @@ void SecaoCancelamentos::escrever(Contexto &c)
     TMD &md = *MD;
     const QString prefixo = c.fechamento() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
     static const char *tipos[] = {"BAL", "DEL", "MES", "CAR", "MAN"};
-    for (const QString momento : {QStringLiteral("A"), QStringLiteral("D")}) {
+    for (const char *letra : {"A", "D"}) {
+        const QString momento = QLatin1String(letra);
         const QList<qint64> pede = momento == QLatin1String("A") ? QList<qint64>{1, 3} : QList<qint64>{2, 3};
         for (int tipo = 1; tipo <= 5; ++tipo) {
             if (!pede.contains(md.LerConfiguracaoInt(prefixo + QLatin1String(tipos[tipo - 1]))))

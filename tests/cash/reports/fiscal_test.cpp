@@ -58,7 +58,8 @@ protected:
     Untfuncoes::ParamReducaoCaixa param()
     {
         return {.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1, .ImprimirMovProduto = true,
-                .ExibirValores = true, .ExibirValoresZerados = false};
+                .ExibirValores = true, .ExibirValoresZerados = false, .ImprimirFlashEstoque = false,
+                .TipoSaida = QStringLiteral("I"), .Arquivo = QString(), .Parcial = false};
     }
 
     QTemporaryDir impressora;
