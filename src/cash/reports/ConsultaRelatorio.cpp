@@ -1,0 +1,45 @@
+#include "cash/reports/ConsultaRelatorio.h"
+
+#include "sale/model/TMD.h"
+
+namespace RelatorioCaixa {
+
+Consulta::Consulta(const QString &sql, const SqlParams &params)
+{
+    if (MD->Consultar(sql, m_ds, TMDDatabase::ibtPrincipal, params) != TMDDatabase::rsOk)
+        m_ds.reset();
+    else
+        m_ds->First();
+}
+
+Currency Consulta::valor(const char *campo) const
+{
+    return m_ds ? m_ds->FieldByName(QLatin1String(campo)).asCurrency() : Currency();
+}
+
+qint64 Consulta::inteiro(const char *campo) const
+{
+    return m_ds ? m_ds->FieldByName(QLatin1String(campo)).asInteger() : 0;
+}
+
+QString Consulta::texto(const char *campo) const
+{
+    return m_ds ? m_ds->FieldByName(QLatin1String(campo)).asString() : QString();
+}
+
+QDate Consulta::data(const char *campo) const
+{
+    return m_ds ? m_ds->FieldByName(QLatin1String(campo)).asDate() : QDate();
+}
+
+QString Consulta::hora(const char *campo) const
+{
+    if (!m_ds)
+        return {};
+    const SqlValue v = m_ds->FieldByName(QLatin1String(campo));
+    if (v.isNull())
+        return {};
+    return v.asTime().toString(QStringLiteral("hh:mm:ss"));
+}
+
+} // namespace RelatorioCaixa

@@ -1,0 +1,210 @@
+// Product sections and the billing by period of the cash reports of one opening.
+#include "cash/reports/Secoes.h"
+
+#include "cash/reports/ConsultaRelatorio.h"
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
+#include "sale/model/TMD.h"
+
+namespace RelatorioCaixa {
+
+namespace {
+const QChar sp(QLatin1Char(' '));
+
+QString esquerda(const QString &t, int n)
+{
+    return Untfuncoes::AcertaTexto(t, QLatin1Char('E'), n);
+}
+QString direita(const QString &t, int n)
+{
+    return Untfuncoes::AcertaTexto(t, QLatin1Char('D'), n);
+}
+} // namespace
+
+// ---- Product movement ----
+
+void SecaoMovimentoProduto::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    if (!c.ImprimirMovProduto)
+        return;
+    // The descriptions come with the sums (a product level missing from the catalogue reads empty).
+    Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, SUM(VI.VIT_QTDE) AS QTDE, "
+                              "MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                              "MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO, MIN(PN.PRO_CODIGO) AS PN_PRO_CODIGO "
+                              "FROM VENDAITEM VI "
+                              "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                              "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+                              "INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+                              "LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = VI.LOJ_CODIGO AND PN.PRO_CODIGO = VI.PRO_CODIGO "
+                              "AND PN.PNI_NIVEL = VI.PNI_NIVEL "
+                              "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "
+                              "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
+                              "AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+                              "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
+                              "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
+                              "AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
+                              "GROUP BY P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL "
+                              "ORDER BY P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL"),
+               c.filtro());
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        Linha l;
+        l.grupo = int(q.inteiro("GRP_CODIGO"));
+        const bool nivel = !q.texto("PN_PRO_CODIGO").isEmpty();
+        l.grupoDescricao = nivel ? q.texto("GRP_DESCRICAO") : QString();
+        // The paper reduction trims the level's description; the fiscal one keeps it as stored.
+        l.descricao = nivel ? DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO"), !c.fiscal()) : QString();
+        l.quantidade = q.valor("QTDE").format(mascara);
+        m_linhas.push_back(l);
+    }
+}
+
+void SecaoMovimentoProduto::escrever(Contexto &c)
+{
+    if (m_linhas.empty())
+        return;
+    const int w = c.LarguraRelatorio;
+    c.titulo(QStringLiteral("MOVIMENTACAO DE PRODUTO"));
+    int ultimo = 0;
+    for (const Linha &l : m_linhas) {
+        if (l.grupo != ultimo) {
+            ultimo = l.grupo;
+            c.regra();
+            c.linha(l.grupoDescricao.left(w));
+            c.regra();
+        }
+        c.linha(esquerda(l.descricao, w - 11) + sp + direita(l.quantidade, 10));
+    }
+    c.regra();
+}
+
+// ---- Products of the sales paid with debit methods ----
+
+void SecaoProdutoDebito::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    const QString chave = c.fechamento() ? QStringLiteral("CFG_FECCXIMPPRODFINDEBITO") : QStringLiteral("CFG_REDCXIMPPRODFINDEBITO");
+    if (!c.ExibirValores || !c.ativo(chave))
+        return;
+    Consulta q(QStringLiteral("SELECT VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, MIN(F.FIN_NOME) AS FIN_NOME, "
+                              "MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO, "
+                              "SUM(VI.VIT_QTDE) AS QTDE, "
+                              "SUM(((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0)))) AS SUBTOTAL "
+                              "FROM VENDAITEM VI "
+                              "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                              "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+                              "INNER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = V.CAI_DATA "
+                              "AND VF.VEN_CONTROLE = V.VEN_CONTROLE "
+                              "INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO "
+                              "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+                              "LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = VI.LOJ_CODIGO AND PN.PRO_CODIGO = VI.PRO_CODIGO "
+                              "AND PN.PNI_NIVEL = VI.PNI_NIVEL "
+                              "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
+                              "AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+                              "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
+                              "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
+                              "AND F.FIN_DEBITO = 'S' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
+                              "GROUP BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL "
+                              "ORDER BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL"),
+               c.filtro());
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({int(q.inteiro("FIN_CODIGO")), q.texto("FIN_NOME"),
+                            DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO")),
+                            q.valor("QTDE").format(mascara), q.valor("SUBTOTAL")});
+}
+
+void SecaoProdutoDebito::escrever(Contexto &c)
+{
+    if (m_linhas.empty())
+        return;
+    const int w = c.LarguraRelatorio;
+    const QString total = c.fiscal() ? QStringLiteral("TOT.") : QStringLiteral("TOTAL");
+    auto linhaTotal = [&](Currency soma) {
+        c.linha(esquerda(total, w - 22) + sp + QString(10, sp) + sp + Valor(soma));
+    };
+    c.titulo(QStringLiteral("MOVIMENTACAO DE PRODUTO DE DEBITO"));
+    int ultimo = 0;
+    Currency soma;
+    for (const Linha &l : m_linhas) {
+        if (l.finalizador != ultimo) {
+            if (ultimo > 0) {
+                c.regra();
+                linhaTotal(soma);
+            }
+            soma = Currency();
+            ultimo = l.finalizador;
+            c.regra();
+            c.linha(l.nome.left(w));
+            c.regra();
+            c.linha(esquerda(QStringLiteral("Produto"), w - 22) + sp + direita(QStringLiteral("Quantidade"), 10) + sp
+                    + direita(c.fiscal() ? QStringLiteral("Subtot.") : QStringLiteral("Subtotal"), 10));
+        }
+        c.linha(esquerda(l.descricao, w - 22) + sp + direita(l.quantidade, 10) + sp + Valor(l.subtotal));
+        soma += l.subtotal;
+    }
+    c.regra();
+    linhaTotal(soma);
+    c.regra();
+}
+
+// ---- Billing by period ----
+
+void SecaoFaturamentoPeriodo::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    // Compared as stored: only an upper-case "S" asks for half hours.
+    const bool meiaHora = MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
+    // One query groups the opening's items by the period of their hour, and the receipts by
+    // hour; the day's periods start at 07:00.
+    const QString periodo = meiaHora ? QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA) * 2 + "
+                                                      "CASE WHEN EXTRACT(MINUTE FROM VI.VIT_HORA) >= 30 THEN 1 ELSE 0 END")
+                                     : QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA)");
+    Consulta fb(QStringLiteral("SELECT %1 AS PERIODO, "
+                               "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0))) AS FB "
+                               "FROM VENDA V INNER JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO "
+                               "AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
+                               "INNER JOIN CAIXA C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.PDV_CODIGO = V.PDV_CODIGO "
+                               "AND C.CAI_DATA = V.CAI_DATA AND C.CAI_ABERTURA = V.CAI_ABERTURA "
+                               "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
+                               "AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+                               "WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
+                               "AND C.CAI_ABERTURA = :ABE AND C.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F' "
+                               "AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL GROUP BY 1")
+                    .arg(periodo),
+                c.filtro());
+    QHash<int, Currency> porPeriodo;
+    for (fb.primeiro(); !fb.fim(); fb.proximo())
+        porPeriodo[int(fb.inteiro("PERIODO"))] = fb.valor("FB");
+    Consulta tc(QStringLiteral("SELECT EXTRACT(HOUR FROM TCH.HORA) AS HORA, COUNT(TCH.VEN_CONTROLE) AS TC FROM VTCHORA TCH "
+                               "LEFT JOIN VENDANFE vrn ON vrn.LOJ_CODIGO = TCH.LOJ_CODIGO AND vrn.CAI_DATA = TCH.CAI_DATA "
+                               "AND vrn.VEN_CONTROLE = TCH.VEN_CONTROLE "
+                               "WHERE TCH.LOJ_CODIGO = :LOJ AND TCH.CAI_DATA = :DATA AND COALESCE(vrn.VNE_TIPONF, 'V') = 'V' "
+                               "AND TCH.CAI_ABERTURA = :ABE AND TCH.PDV_CODIGO = :PDV AND TCH.HORA IS NOT NULL GROUP BY 1"),
+                c.filtro());
+    QHash<int, qint64> porHora;
+    for (tc.primeiro(); !tc.fim(); tc.proximo())
+        porHora[int(tc.inteiro("HORA"))] = tc.inteiro("TC");
+    const int partes = meiaHora ? 2 : 1;
+    for (int i = 0; i < 24 * partes; ++i) {
+        const int hora = (7 + i / partes) % 24;
+        const int minuto = meiaHora ? (i % 2) * 30 : 0;
+        const int fim = meiaHora ? minuto + 29 : 59;
+        const QString periodoTexto = QStringLiteral("%1:%2 - %1:%3")
+                                         .arg(hora, 2, 10, QLatin1Char('0'))
+                                         .arg(minuto, 2, 10, QLatin1Char('0'))
+                                         .arg(fim, 2, 10, QLatin1Char('0'));
+        m_linhas.push_back({periodoTexto, porPeriodo.value(hora * partes + i % partes), porHora.value(hora)});
+    }
+}
+
+void SecaoFaturamentoPeriodo::escrever(Contexto &c)
+{
+    c.linha(QStringLiteral("Periodo         Vendas    TC       TM"));
+    for (const Linha &l : m_linhas)
+        c.linha(l.periodo + sp + Valor(l.fb, 8, QStringLiteral("#,##0.00")) + sp + direita(QString::number(l.tc), 5) + sp
+                + Valor(l.tc > 0 ? l.fb / l.tc : Currency(), 8, QStringLiteral("#,##0.00")));
+}
+
+} // namespace RelatorioCaixa

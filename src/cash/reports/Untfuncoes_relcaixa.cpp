@@ -1,0 +1,343 @@
+#include "cash/reports/Untfuncoes_relcaixa.h"
+
+#include "cash/reports/ConsultaRelatorio.h"
+#include "cash/reports/Secoes.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_cabecalho.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "sale/model/TMD.h"
+
+namespace Untfuncoes {
+
+using namespace RelatorioCaixa;
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kAguarde = QStringLiteral("Aguarde, processando...");
+const QString kSemPorta = QStringLiteral("A porta de impressão não está definida.");
+
+// The wait message, shown without waiting for the operator and closed when the scope ends.
+class MensagemEspera
+{
+public:
+    MensagemEspera() { Mensagem(kAtencao, kAguarde, false, false); }
+    ~MensagemEspera() { Mensagem(kAtencao, kAguarde, false, false, false); }
+    MensagemEspera(const MensagemEspera &) = delete;
+    MensagemEspera &operator=(const MensagemEspera &) = delete;
+};
+
+int larguraRelatorio(const tImpressora &imp)
+{
+    return imp.TipoColuna == 1 ? 40 : imp.TipoColuna == 2 ? 48 : 80;
+}
+
+int larguraComprimida(const tImpressora &imp)
+{
+    return imp.ColunaComprimida == 1 ? 54 : imp.ColunaComprimida == 3 ? 137 : 60;
+}
+
+Contexto contextoReducao(const ParamReducaoCaixa &p, Tipo tipo)
+{
+    Contexto c;
+    c.tipo = tipo;
+    c.LOJ_CODIGO = p.LOJ_CODIGO;
+    c.PDV_CODIGO = p.PDV_CODIGO;
+    c.CAI_DATA = p.CAI_DATA;
+    c.CAI_ABERTURA = p.CAI_ABERTURA;
+    c.ExibirValores = p.ExibirValores;
+    c.ExibirValoresZerados = p.ExibirValoresZerados;
+    c.ImprimirMovProduto = p.ImprimirMovProduto;
+    c.Parcial = tipo == Tipo::Reducao && p.Parcial;
+    c.TipoSaida = p.TipoSaida.toUpper();
+    return c;
+}
+
+// The sections of the reduction report, text and fiscal printer, in their order.
+ListaSecoes secoesReducao(bool fiscal)
+{
+    ListaSecoes s;
+    s.push_back(std::make_unique<SecaoCabecalhoReducao>());
+    s.push_back(std::make_unique<SecaoResultadoOperacional>());
+    s.push_back(std::make_unique<SecaoContagemSistema>());
+    s.push_back(std::make_unique<SecaoIndicadores>());
+    s.push_back(std::make_unique<SecaoTaxasProduto>());
+    s.push_back(std::make_unique<SecaoResumoTipoVenda>());
+    if (!fiscal)
+        s.push_back(std::make_unique<SecaoNfceContingencia>());
+    s.push_back(std::make_unique<SecaoMoedaEstrangeira>());
+    s.push_back(std::make_unique<SecaoVendaCliente>());
+    s.push_back(std::make_unique<SecaoSuprimentos>());
+    s.push_back(std::make_unique<SecaoSangrias>());
+    s.push_back(std::make_unique<SecaoCancelamentos>());
+    s.push_back(std::make_unique<SecaoMovimentoProduto>());
+    s.push_back(std::make_unique<SecaoProdutoDebito>());
+    s.push_back(std::make_unique<SecaoAssinatura>());
+    return s;
+}
+
+// After the last line of a text report on the report printer: the receipt header for the next
+// form on continuous paper, or the roll feed on a thermal printer, then the cutter.
+void finalImpressora(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
+{
+    if (!c.modoImpressora())
+        return;
+    if (c.Impressora.Termica != QLatin1String("S")) {
+        CabecalhoCupom(F, saida.contador(), c.Impressora);
+    } else {
+        for (int i = 1; i < c.Impressora.AjusteBobina; ++i)
+            c.linha(QStringLiteral(" "));
+        if (c.Impressora.AjusteBobina > 0)
+            c.linha(QStringLiteral("."));
+    }
+}
+
+void guilhotina(Contexto &c)
+{
+    if (!c.Impressora.CMDGuilhotina.isEmpty()) {
+        c.linha(c.Impressora.CMDGuilhotina);
+        c.linha(QStringLiteral("."));
+    }
+}
+
+} // namespace
+
+bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
+{
+    Contexto c = contextoReducao(p, Tipo::Reducao);
+    if (c.modoImpressora()) {
+        DadosImpressora(PerfilReducao, c.Impressora);
+        if (Empty(c.Impressora.Porta)) {
+            Mensagem(kAtencao, kSemPorta);
+            return false;
+        }
+        c.LarguraRelatorio = larguraRelatorio(c.Impressora);
+        c.LarguraComprimida = larguraComprimida(c.Impressora);
+    } else {
+        c.Impressora = tImpressora();
+        c.LarguraRelatorio = c.LarguraComprimida = 54;
+    }
+    MensagemEspera espera;
+    if (c.ExibirValores)
+        LerMovimento(c);
+    LerAbertura(c);
+    const ListaSecoes secoes = secoesReducao(false);
+    for (const auto &s : secoes)
+        s->coletar(c);
+
+    ArquivoImpressao F;
+    if (c.modoImpressora()) {
+        if (!AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao))
+            return false;
+    } else {
+        F.abrir(abrirSaidaPorta(p.Arquivo));
+    }
+    DestinoTexto saida(F);
+    c.saida = &saida;
+    if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S")) {
+        CabecalhoCupom(F, saida.contador(), c.Impressora);
+    }
+    for (const auto &s : secoes)
+        s->escrever(c);
+    finalImpressora(c, F, saida);
+    guilhotina(c);
+    F.fechar();
+    return true;
+}
+
+bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
+{
+    TMD &md = *MD;
+    Contexto c = contextoReducao(p, Tipo::ReducaoFiscal);
+    c.LarguraRelatorio = c.LarguraComprimida = 48;
+    const int modelo = md.iECF;
+    const bool mfd = md.dDadosECF.ECF_MFD;
+    DestinoLista lista(modelo == 7 && mfd ? QStringLiteral("\u00FE") : QStringLiteral(" "));
+    c.saida = &lista;
+    MensagemEspera espera;
+    if (c.ExibirValores)
+        LerMovimento(c);
+    LerAbertura(c);
+    Executar(c, secoesReducao(true));
+
+    // A printer that does not open the management report prints nothing; the reduction is not
+    // confirmed without its report.
+    if (!Untecf::AbrirRelGerencial(modelo))
+        return false;
+    const QStringList &linhas = lista.linhas();
+    if ((modelo == 1 || modelo == 2 || modelo == 7 || modelo == 8) && mfd) {
+        // Blocks: the first line alone, then ten lines a call.
+        QString bloco;
+        for (int i = 0; i < linhas.size(); ++i) {
+            bloco += linhas[i] + QStringLiteral("\r\n");
+            if (i % 10 == 0) {
+                if (!Untecf::ImprTextoRelGerencial(modelo, bloco))
+                    return false;
+                bloco.clear();
+            }
+        }
+        if (!Empty(bloco) && !Untecf::ImprTextoRelGerencial(modelo, bloco))
+            return false;
+    } else {
+        for (const QString &l : linhas)
+            if (!Untecf::ImprTextoRelGerencial(modelo, l))
+                return false;
+    }
+    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
+    return true;
+}
+
+ResultadoFechato ImprimirFechato(const ParamFechato &p)
+{
+    ResultadoFechato r;
+    TMD &md = *MD;
+    const bool integracao = p.TipoSaida == QLatin1String("G");
+    if (integracao)
+        md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"),
+                           QStringLiteral("Gerando Arquivo de Fechamento | DATA = %1 | PDV = %2 | ABERTURA = %3 | "
+                                          "EXIBE_VALOR_ZERADO = %4 | FLASH_ESTOQUE = %5")
+                               .arg(p.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")))
+                               .arg(p.PDV_CODIGO)
+                               .arg(p.CAI_ABERTURA)
+                               .arg(p.ExibirValoresZerados ? QStringLiteral("Sim") : QStringLiteral("Não"),
+                                    p.FlashEstoque ? QStringLiteral("Sim") : QStringLiteral("Não")));
+    Contexto c;
+    c.tipo = Tipo::Fechamento;
+    c.LOJ_CODIGO = p.LOJ_CODIGO;
+    c.PDV_CODIGO = p.PDV_CODIGO;
+    c.CAI_DATA = p.CAI_DATA;
+    c.CAI_ABERTURA = p.CAI_ABERTURA;
+    c.ExibirValoresZerados = p.ExibirValoresZerados;
+    c.TipoSaida = p.TipoSaida.toUpper();
+    if (c.TipoSaida == QLatin1String("V") || c.TipoSaida == QLatin1String("G")) {
+        c.ImprimirMovProduto = true;
+        c.LarguraRelatorio = c.LarguraComprimida = 80;
+    } else {
+        c.TipoSaida = QStringLiteral("I");
+        DadosImpressora(PerfilFechamento, c.Impressora);
+        if (!c.Impressora.ImpressoraSelecionada)
+            return r;
+        if (Empty(c.Impressora.Porta)) {
+            Mensagem(kAtencao, kSemPorta);
+            return r;
+        }
+        c.ImprimirMovProduto = Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
+        c.LarguraRelatorio = larguraRelatorio(c.Impressora);
+        c.LarguraComprimida = larguraComprimida(c.Impressora);
+    }
+
+    auto contagem = std::make_unique<SecaoContagemNumerario>();
+    SecaoContagemNumerario *secaoContagem = contagem.get();
+    ListaSecoes secoes;
+    secoes.push_back(std::make_unique<SecaoCabecalhoFechamento>());
+    secoes.push_back(std::make_unique<SecaoResultadoOperacional>());
+    secoes.push_back(std::move(contagem));
+    secoes.push_back(std::make_unique<SecaoEstatisticas>());
+    secoes.push_back(std::make_unique<SecaoTaxasProduto>());
+    secoes.push_back(std::make_unique<SecaoResumoTipoVenda>());
+    secoes.push_back(std::make_unique<SecaoMoedaEstrangeira>());
+    secoes.push_back(std::make_unique<SecaoVendaCliente>());
+    secoes.push_back(std::make_unique<SecaoNotaManual>());
+    secoes.push_back(std::make_unique<SecaoSuprimentos>());
+    secoes.push_back(std::make_unique<SecaoSangrias>());
+    secoes.push_back(std::make_unique<SecaoCancelamentos>());
+    secoes.push_back(std::make_unique<SecaoMovimentoProduto>());
+    secoes.push_back(std::make_unique<SecaoProdutoDebito>());
+    secoes.push_back(std::make_unique<SecaoFaturamentoPeriodo>());
+    secoes.push_back(std::make_unique<SecaoNfceContingencia>());
+
+    MensagemEspera espera;
+    ArquivoImpressao F;
+    try {
+        LerMovimento(c);
+        LerAbertura(c);
+        for (const auto &s : secoes)
+            s->coletar(c);
+        if (c.modoImpressora()) {
+            if (!AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao))
+                return r;
+        } else {
+            F.abrir(abrirSaidaPorta(p.Arquivo));
+        }
+        DestinoTexto saida(F);
+        c.saida = &saida;
+        if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S")) {
+            CabecalhoCupom(F, saida.contador(), c.Impressora);
+        }
+        for (const auto &s : secoes) {
+            s->escrever(c);
+            if (s.get() == secaoContagem) {
+                r.escrito = true;
+                r.Diferenca = secaoContagem->diferenca;
+                r.Operador = c.abertura.OPERADOR;
+            }
+        }
+        c.linha(QString(), 2);
+        finalImpressora(c, F, saida);
+        guilhotina(c);
+        F.fechar();
+    } catch (const std::exception &e) {
+        const QString erro = QString::fromUtf8(e.what());
+        if (integracao)
+            md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + erro);
+        else
+            Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo: ") + erro);
+        return r;
+    }
+    if (integracao)
+        md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Gerado com sucesso | ") + p.Arquivo);
+    return r;
+}
+
+bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABERTURA, int PDV_CODIGO)
+{
+    TMD &md = *MD;
+    const QString origem = Origem.toUpper();
+    QString sql;
+    if (origem == QLatin1String("V"))
+        sql = QStringLiteral("SELECT R.CVA_CODIGO, R.CVA_RHORA, R.CVA_RUSUARIO FROM RELVENDAFINALCVALE R "
+                             "INNER JOIN VENDA V ON V.LOJ_CODIGO = R.LOJ_CODIGO AND V.CAI_DATA = R.CAI_DATA "
+                             "AND V.VEN_CONTROLE = R.VEN_CONTROLE "
+                             "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+                             "AND V.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F'");
+    else if (origem == QLatin1String("P"))
+        sql = QStringLiteral("SELECT R.CVA_CODIGO, R.CVA_RHORA, R.CVA_RUSUARIO FROM RELVENDACLIENTEPAGTOFINALCV R "
+                             "INNER JOIN VENDACLIENTEPAGTO VP ON R.LOJ_CODIGO = VP.LOJ_CODIGO "
+                             "AND R.VCL_CONTROLE = VP.VCL_CONTROLE AND R.VCL_NUMPAGTO = VP.VCP_NUMPAGTO "
+                             "WHERE VP.LOJ_CODIGO = :LOJ AND VP.CAI_DATA = :DATA AND VP.CAI_ABERTURA = :ABE "
+                             "AND VP.PDV_CODIGO = :PDV AND VP.VCP_CANCELADO = 'N'");
+    else
+        return false;
+    const SqlParams filtro{{QStringLiteral("LOJ"), md.iLojaPadrao},
+                           {QStringLiteral("DATA"), CAI_DATA},
+                           {QStringLiteral("ABE"), CAI_ABERTURA},
+                           {QStringLiteral("PDV"), PDV_CODIGO}};
+    DataSetPtr ds;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtPrincipal, filtro) != TMDDatabase::rsOk)
+        return false;
+    bool ok = true;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const SqlValue hora = ds->FieldByName(QStringLiteral("CVA_RHORA"));
+        const SqlParams p{{QStringLiteral("DATA"), CAI_DATA},
+                          {QStringLiteral("ABE"), CAI_ABERTURA},
+                          {QStringLiteral("PDV"), PDV_CODIGO},
+                          {QStringLiteral("HORA"), hora},
+                          {QStringLiteral("USU"), ds->FieldByName(QStringLiteral("CVA_RUSUARIO")).asString()},
+                          {QStringLiteral("LOJ"), md.iLojaPadrao},
+                          {QStringLiteral("CVA"), ds->FieldByName(QStringLiteral("CVA_CODIGO")).asInteger()}};
+        // A voucher that fails is reported by the data module; the others are still marked and
+        // the caller learns that one failed.
+        if (md.ExecutarSQL(QStringLiteral("UPDATE CONTRAVALE SET CVA_SITUACAO = 'R', CVA_RDATA = :DATA, "
+                                          "CVA_RABERTURA = :ABE, CVA_RPDV = :PDV, CVA_RHORA = :HORA, CVA_RUSUARIO = :USU "
+                                          "WHERE LOJ_CODIGO = :LOJ AND CVA_CODIGO = :CVA"),
+                           0, TMDDatabase::ibtPrincipal, p)
+            != TMDDatabase::rsOk)
+            ok = false;
+    }
+    return ok;
+}
+
+} // namespace Untfuncoes

@@ -1,0 +1,60 @@
+#pragma once
+// The cash reports of one opening: the reduction report (text, or a management report on the
+// fiscal printer), the closing report, and the redemption of the credit vouchers at reduction.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+namespace Untfuncoes {
+
+struct ParamReducaoCaixa
+{
+    int LOJ_CODIGO = 0;
+    int PDV_CODIGO = 0;
+    QDate CAI_DATA;
+    int CAI_ABERTURA = 0;
+    bool ImprimirMovProduto = false;
+    bool ExibirValores = true;
+    bool ExibirValoresZerados = false;
+    bool ImprimirFlashEstoque = false;
+    QString TipoSaida = QStringLiteral("I"); // "I" report printer, "V" file
+    QString Arquivo;                          // the file in mode "V"
+    bool Parcial = false;                     // partial view of an opening still open
+};
+
+// False only when mode "I" finds no printer port for the report (the operator is told).
+bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p);
+
+// The same report as a management report on the fiscal printer (TipoSaida, Arquivo and Parcial
+// are not used). False when the printer refused a line (the management report is left open)
+// or did not open the management report.
+bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p);
+
+struct ParamFechato
+{
+    int LOJ_CODIGO = 0;
+    int PDV_CODIGO = 0;
+    QDate CAI_DATA;
+    int CAI_ABERTURA = 0;
+    QString TipoSaida = QStringLiteral("V"); // "V" file to view, "G" integration file, "I" printer
+    QString Arquivo;
+    bool ExibirValoresZerados = false;
+    bool FlashEstoque = false;
+};
+
+struct ResultadoFechato
+{
+    bool escrito = false;  // the cash count section was reached
+    Currency Diferenca;    // counted less expected
+    QString Operador;      // the opening's operator
+};
+
+ResultadoFechato ImprimirFechato(const ParamFechato &p);
+
+// Marks received the credit vouchers taken in the opening's finished sales (Origem "V") or in
+// its customer-account payments that are not cancelled ("P"), on the main transaction that the
+// caller commits. Any other origin is refused (false).
+[[nodiscard]] bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABERTURA, int PDV_CODIGO);
+
+} // namespace Untfuncoes

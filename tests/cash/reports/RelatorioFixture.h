@@ -1,0 +1,48 @@
+#pragma once
+// A store with one closed cash opening of terminal 1 whose sales, payments, discounts,
+// cancellations, supplies, withdrawals, vouchers and account sales are known, and helpers to
+// print the cash reports of it to a file port at a given width.
+#include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class RelatorioFixture : public ::testing::Test
+{
+protected:
+    static QDate dia() { return QDate(2026, 3, 10); }
+    void SetUp() override;
+    void TearDown() override;
+
+    void executar(const QString &sql, const SqlParams &params = {});
+    SqlValue ler(const QString &sql, const SqlParams &params = {});
+    void definirConfig(const QString &chave, const QString &valor);
+    // Printer profile of the report code on terminal 1, writing to a file; the path.
+    QString perfil(int relatorio, int tipoColuna, const QString &termica = QStringLiteral("S"));
+    // The catalogue, people, payment methods and the opening, without movement.
+    void cadastros();
+    // The known movement of opening 1 (and noise in other openings and states).
+    void movimento();
+    // A sale row with its mode row.
+    void venda(int controle, int tipo, Currency bruto, const SqlParams &extra = {}, const QString &situacao = QStringLiteral("F"),
+               int abertura = 1);
+    void item(int controle, int lancto, int produto, int nivel, Currency qtde, Currency unit, int site = 1,
+              const QString &cancelado = QStringLiteral("N"));
+    void pagamento(int controle, int numero, int finalizador, Currency valor);
+
+    // The text of a file, split in lines (CR LF); the first empty line of a job included.
+    static QStringList linhas(const QString &caminho);
+
+    TestDatabase db;
+    QTemporaryDir pasta;
+    TMD md;
+    std::unique_ptr<ScriptedPrompter> prompter;
+};
+
+// The lines of a raw text (its first line end dropped).
+QStringList texto(const char *bruto);
+// Compares line by line and shows the whole text on a difference.
+void compararLinhas(const QStringList &obtido, const QStringList &esperado);

@@ -1,0 +1,216 @@
+// The reduction report printed as a management report on the simulated fiscal printer.
+#include "RelatorioFixture.h"
+
+#include "cash/reports/Untfuncoes_relcaixa.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "support/SimuladorECF.h"
+
+#include <QDir>
+#include <QFile>
+
+class ReducaoFiscalTeste : public RelatorioFixture
+{
+protected:
+    void SetUp() override
+    {
+        RelatorioFixture::SetUp();
+        ASSERT_TRUE(impressora.isValid());
+        ASSERT_TRUE(SimuladorECF::novaImpressora(impressora.path()));
+        md.iECF = 2;
+        md.dDadosECF.ECF_MFD = true;
+        md.dDadosECF.ECF_ARREDONDAMENTO = 1;
+        md.dCAI_DATA = QDate::currentDate();
+        md.sMOE_SIMBOLO = QStringLiteral("R$");
+        md.sUSU_NOME = QStringLiteral("CAIXA");
+        md.sPathLOG = impressora.filePath(QStringLiteral("Log")) + QLatin1Char('/');
+        md.sPathLogPDV = md.sPathLOG;
+        QDir().mkpath(md.sPathLOG);
+        md.bDebbug = true;
+        Untecf::DefinirRaizArquivoECF(impressora.path());
+        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+        Untecf::GanchosECF::instancia().esperar = [](int) {};
+        DriverAmbiente::instancia().restaurar();
+        DriverAmbiente::instancia().dormir = [](int) {};
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
+        ASSERT_TRUE(Untecf::LeituraX(2));
+        QFile::remove(bobina());
+    }
+    void TearDown() override
+    {
+        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
+        Untecf::DefinirRaizArquivoECF(QString());
+        DriverAmbiente::instancia().restaurar();
+        RelatorioFixture::TearDown();
+    }
+    QString bobina() const { return QDir(impressora.path()).filePath(QStringLiteral("bematech-bobina.txt")); }
+    QStringList rolo() const
+    {
+        QFile f(bobina());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        QStringList l = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        if (!l.isEmpty() && l.last().isEmpty())
+            l.removeLast();
+        return l;
+    }
+    Untfuncoes::ParamReducaoCaixa param()
+    {
+        return {.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1, .ImprimirMovProduto = true,
+                .ExibirValores = true, .ExibirValoresZerados = false, .ImprimirFlashEstoque = false,
+                .TipoSaida = QStringLiteral("I"), .Arquivo = QString(), .Parcial = false};
+    }
+
+    QTemporaryDir impressora;
+};
+
+// The report's own lines on the roll, between the printer's heading and its trailer.
+QStringList relatorio(const QStringList &rolo)
+{
+    const int inicio = int(rolo.indexOf(QStringLiteral("Relatorio Geral")));
+    int fim = int(rolo.lastIndexOf(QStringLiteral("assinatura/carimbo")));
+    if (inicio < 0 || fim < 0)
+        return rolo;
+    return rolo.mid(inicio + 1, fim - inicio);
+}
+
+TEST_F(ReducaoFiscalTeste, LineByLineTheRollHoldsEverySection)
+{
+    movimento();
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
+    md.dDadosECF.ECF_MFD = false; // one line a call
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    // The printer prints each line without its leading blanks.
+    compararLinhas(relatorio(rolo()), texto(R"(
+
+REDUCAO DE CAIXA
+------------------------------------------------
+PDV: 001 CAIXA PRINCIPAL
+Data Abertura....: 10/03/2026 08:00
+No. Abertura.....: 01             Reducao: 18:30
+Gerente..........: MARIA GERENTE
+Operador.........: JOÃO OPERADOR
+Fundo Inicial....:     100,00
+
+Venda Balcao.....:      50,00
+Venda Delivery...:      30,00
+Venda Mesa.......:      80,00
+Venda Cliente....:      30,00
+----------
+Faturamento Bruto:     190,00
+(+) Tx. Entrega..:       5,00
+(+) Tx. Serv Mesa:       8,00
+(+) Couvert Mesa :       6,00
+(+) Gorjeta......:       2,00
+(+) Emissao CVale:       4,00
+(+) Suprimento...:      50,00
+(+) Pagto Cliente:      40,00
+(-) Venda Cliente:      30,00
+(-) Sangria......:      60,00
+(-) Desconto.....:       5,00
+(-) TICKET REFEIC:      50,00
+----------
+RES. OPERACIONAL.:     160,00
+
+Contagem do Sistema
+DINHEIRO              125,00
+CARTAO CREDITO         35,00
+----------
+TOT.  FINALIZADOR:     160,00
+------------------------------------------------
+Troco.......................:      10,00
+Numero de Entrega...........:          1
+TC-Tot.  Cupom............:          4
+TM-Ticket Medio.............:      47,50
+TM-Ticket Medio por Cupom.:      31,67
+------------------------------------------------
+
+Resumo por Tipo de Venda
+01 - Salao.......:     130,00
+02 - Viagem......:      30,00
+----------
+Total Bruto......:     160,00
+INFORMATIVO DE VENDA CLIENTE
+------------------------------------------------
+Venda Balcao
+Fat. Bruto....:      30,00
+Desconto......:       0,00
+------------------------------------------------
+SUPRIMENTO DE CAIXA
+------------------------------------------------
+CONTROLE     VALOR HISTORICO
+1     50,00 TROCO DO BANCO
+---------
+TOT.         50,00
+------------------------------------------------
+SANGRIA DE CAIXA
+------------------------------------------------
+CONTROLE VLR.TOT.  HISTORICO
+1     60,00 RETIRADA GERENCIA
+60,00 DINHEIRO
+---------
+TOT.         60,00
+------------------------------------------------
+CANCELAMENTO VD. BALCAO (ANTES ENVIAR PRODUCAO)
+------------------------------------------------
+Ctrl.   Cod. Produto      Qtde   Subt Operador
+101    10  X-BURGUER  1,000  20,00 JOAO
+------------------------------------------------
+TOT.:      20,00
+------------------------------------------------
+MOVIMENTACAO DE PRODUTO
+------------------------------------------------
+LANCHES
+------------------------------------------------
+X-BURGUER                                  7,000
+------------------------------------------------
+BEBIDAS
+------------------------------------------------
+REFRIGERANTE/LATA                          2,000
+REFRIGERANTE/2L                            3,000
+------------------------------------------------
+
+
+
+
+
+assinatura/carimbo)"));
+    EXPECT_TRUE(rolo().contains(QStringLiteral("FAB:BE0000000SIM00000001")));
+}
+
+TEST_F(ReducaoFiscalTeste, OnAnMfdPrinterTheSameLinesTravelInBlocks)
+{
+    movimento();
+    md.dDadosECF.ECF_MFD = false;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    QStringList porLinha = relatorio(rolo());
+    QFile::remove(bobina());
+    md.dDadosECF.ECF_MFD = true;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    QStringList porBloco = relatorio(rolo());
+    porLinha.removeAll(QString());
+    porBloco.removeAll(QString());
+    compararLinhas(porBloco, porLinha);
+}
+
+TEST_F(ReducaoFiscalTeste, AnEmptyOpeningIsPrintedWithZeroFigures)
+{
+    md.dDadosECF.ECF_MFD = false;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    const QStringList l = relatorio(rolo());
+    EXPECT_TRUE(l.contains(QStringLiteral("RES. OPERACIONAL.:       0,00")));
+    EXPECT_TRUE(l.contains(QStringLiteral("TOT.  FINALIZADOR:       0,00")));
+    EXPECT_EQ(l.last(), QStringLiteral("assinatura/carimbo"));
+}
+
+TEST_F(ReducaoFiscalTeste, APrinterOutOfPaperPrintsNothingAndTheReductionIsNotConfirmed)
+{
+    movimento();
+    md.dDadosECF.ECF_MFD = false;
+    ASSERT_EQ(SimuladorECF::controle()("papel", "fim"), 1);
+    prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    prompter->permitirMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar."));
+    EXPECT_FALSE(Untfuncoes::ImprimirReducaoFiscal(param()));
+    EXPECT_FALSE(rolo().contains(QStringLiteral("REDUCAO DE CAIXA")));
+}

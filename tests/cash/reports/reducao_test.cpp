@@ -1,0 +1,360 @@
+// The reduction report of one opening, on the report printer at 40 and 48 columns and as a file.
+#include "RelatorioFixture.h"
+
+#include "cash/reports/Untfuncoes_relcaixa.h"
+
+#include <QDir>
+#include <QFile>
+
+using Untfuncoes::ParamReducaoCaixa;
+
+class ReducaoTeste : public RelatorioFixture
+{
+protected:
+    ParamReducaoCaixa param(const QString &tipoSaida = QStringLiteral("I"))
+    {
+        return {.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 1, .ImprimirMovProduto = true,
+                .ExibirValores = true, .ExibirValoresZerados = false, .ImprimirFlashEstoque = false,
+                .TipoSaida = tipoSaida, .Arquivo = pasta.filePath(QStringLiteral("reducao.txt")), .Parcial = false};
+    }
+};
+
+const char *kReducao40 = R"(
+
+----------------------------------------
+    REDUCAO DE CAIXA
+----------------------------------------
+PDV: 001 CAIXA PRINCIPAL
+Data Abertura....: 10/03/2026 08:00
+No. Abertura.....: 01     Reducao: 18:30
+Gerente..........: MARIA GERENTE
+Operador.........: JOÃO OPERADOR
+Fundo Inicial....:     100,00
+ 
+Venda Balcao.....:      50,00
+Venda Delivery...:      30,00
+Venda Mesa.......:      80,00
+Venda Cliente....:      30,00
+                   ----------
+Faturamento Bruto:     190,00
+
+(+) Tx. Entrega..:       5,00
+(+) Tx. Serv Mesa:       8,00
+(+) Couvert Mesa :       6,00
+(+) Gorjeta......:       2,00
+(+) Emissao CVale:       4,00
+(+) Suprimento...:      50,00
+(+) Pagto Cliente:      40,00
+(-) Venda Cliente:      30,00
+(-) Sangria......:      60,00
+(-) Desconto.....:       5,00
+(-) TICKET REFEIC:      50,00
+                   ----------
+RES. OPERACIONAL.:     160,00
+
+Contagem do Sistema
+ DINHEIRO              125,00
+ CARTAO CREDITO         35,00
+                   ----------
+TOTAL FINALIZADOR:     160,00
+----------------------------------------
+Troco.......................:      10,00
+Numero de Entrega...........:          1
+TC-Total Cupom..............:          4
+TM-Ticket Medio.............:      47,50
+TM-Ticket Medio por Cliente.:      31,67
+----------------------------------------
+
+Resumo por Tipo de Venda
+01 - Salao.......:     160,00
+02 - Viagem......:      30,00
+                   ----------
+Total Bruto......:     190,00
+----------------------------------------
+      INFORMATIVO DE VENDA CLIENTE      
+----------------------------------------
+Venda Balcao
+   Fat. Bruto....:      30,00
+   Desconto......:       0,00
+----------------------------------------
+          SUPRIMENTO DE CAIXA
+----------------------------------------
+CONTROLE     VALOR HISTORICO
+       1     50,00 TROCO DO BANCO
+         ---------
+TOTAL        50,00
+----------------------------------------
+            SANGRIA DE CAIXA
+----------------------------------------
+CONTROLE VLR.TOTAL HISTORICO
+       1     60,00 RETIRADA GERENCIA
+             60,00 DINHEIRO
+         ---------
+TOTAL        60,00
+----------------------------------------
+  CANCELAMENTO VENDA BALCAO (ANTES ENVIAR PRODUCAO)
+------------------------------------------------------
+Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
+   101    10  X-BURGUER  1,000  20,00 JOAO       12:05
+------------------------------------------------------
+TOTAL:      20,00
+------------------------------------------------------
+        MOVIMENTACAO DE PRODUTO
+----------------------------------------
+LANCHES
+----------------------------------------
+X-BURGUER                          7,000
+----------------------------------------
+BEBIDAS
+----------------------------------------
+REFRIGERANTE/LATA                  2,000
+REFRIGERANTE/2L                    3,000
+----------------------------------------
+
+
+
+assinatura/carimbo)";
+
+const char *kReducao48 = R"(
+
+------------------------------------------------
+    REDUCAO DE CAIXA
+------------------------------------------------
+PDV: 001 CAIXA PRINCIPAL
+Data Abertura....: 10/03/2026 08:00
+No. Abertura.....: 01             Reducao: 18:30
+Gerente..........: MARIA GERENTE
+Operador.........: JOÃO OPERADOR
+Fundo Inicial....:     100,00
+ 
+Venda Balcao.....:      50,00
+Venda Delivery...:      30,00
+Venda Mesa.......:      80,00
+Venda Cliente....:      30,00
+                   ----------
+Faturamento Bruto:     190,00
+
+(+) Tx. Entrega..:       5,00
+(+) Tx. Serv Mesa:       8,00
+(+) Couvert Mesa :       6,00
+(+) Gorjeta......:       2,00
+(+) Emissao CVale:       4,00
+(+) Suprimento...:      50,00
+(+) Pagto Cliente:      40,00
+(-) Venda Cliente:      30,00
+(-) Sangria......:      60,00
+(-) Desconto.....:       5,00
+(-) TICKET REFEIC:      50,00
+                   ----------
+RES. OPERACIONAL.:     160,00
+
+Contagem do Sistema
+ DINHEIRO              125,00
+ CARTAO CREDITO         35,00
+                   ----------
+TOTAL FINALIZADOR:     160,00
+------------------------------------------------
+Troco.......................:      10,00
+Numero de Entrega...........:          1
+TC-Total Cupom..............:          4
+TM-Ticket Medio.............:      47,50
+TM-Ticket Medio por Cliente.:      31,67
+------------------------------------------------
+
+Resumo por Tipo de Venda
+01 - Salao.......:     160,00
+02 - Viagem......:      30,00
+                   ----------
+Total Bruto......:     190,00
+------------------------------------------------
+          INFORMATIVO DE VENDA CLIENTE          
+------------------------------------------------
+Venda Balcao
+   Fat. Bruto....:      30,00
+   Desconto......:       0,00
+------------------------------------------------
+              SUPRIMENTO DE CAIXA
+------------------------------------------------
+CONTROLE     VALOR HISTORICO
+       1     50,00 TROCO DO BANCO
+         ---------
+TOTAL        50,00
+------------------------------------------------
+                SANGRIA DE CAIXA
+------------------------------------------------
+CONTROLE VLR.TOTAL HISTORICO
+       1     60,00 RETIRADA GERENCIA
+             60,00 DINHEIRO
+         ---------
+TOTAL        60,00
+------------------------------------------------
+  CANCELAMENTO VENDA BALCAO (ANTES ENVIAR PRODUCAO)
+------------------------------------------------------
+Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
+   101    10  X-BURGUER  1,000  20,00 JOAO       12:05
+------------------------------------------------------
+TOTAL:      20,00
+------------------------------------------------------
+            MOVIMENTACAO DE PRODUTO
+------------------------------------------------
+LANCHES
+------------------------------------------------
+X-BURGUER                                  7,000
+------------------------------------------------
+BEBIDAS
+------------------------------------------------
+REFRIGERANTE/LATA                          2,000
+REFRIGERANTE/2L                            3,000
+------------------------------------------------
+
+
+
+assinatura/carimbo)";
+
+TEST_F(ReducaoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
+{
+    movimento();
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
+    const QString arq = perfil(20, 1);
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
+    compararLinhas(linhas(arq), texto(kReducao40));
+}
+
+TEST_F(ReducaoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
+{
+    movimento();
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
+    const QString arq = perfil(20, 2);
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
+    compararLinhas(linhas(arq), texto(kReducao48));
+}
+
+TEST_F(ReducaoTeste, WithoutAPrinterPortNothingIsWrittenAndTheOperatorIsTold)
+{
+    movimento();
+    prompter->esperarMensagem(QStringLiteral("A porta de impressão não está definida."));
+    EXPECT_FALSE(Untfuncoes::ImprimirReducaoCaixa(param()));
+}
+
+TEST_F(ReducaoTeste, AnEmptyOpeningGivesTheHeaderZeroFiguresAndTheEnd)
+{
+    // Zero lines shown: every zero-rule line appears with 0,00, the averages are zero.
+    ParamReducaoCaixa p = param(QStringLiteral("V"));
+    p.ExibirValoresZerados = true;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
+    compararLinhas(linhas(p.Arquivo), texto(R"(
+
+    REDUCAO DE CAIXA
+------------------------------------------------------
+PDV: 001 CAIXA PRINCIPAL
+Data Abertura....: 10/03/2026 08:00
+No. Abertura.....: 01                   Reducao: 18:30
+Gerente..........: MARIA GERENTE
+Operador.........: JOÃO OPERADOR
+Fundo Inicial....:     100,00
+ 
+Venda Balcao.....:       0,00
+Venda Delivery...:       0,00
+Venda Mesa.......:       0,00
+Venda Cartao.....:       0,00
+Venda Cliente....:       0,00
+NF. Manual.......:       0,00
+NF-e.............:       0,00
+                   ----------
+Faturamento Bruto:       0,00
+
+(+) Tx. Entrega..:       0,00
+(+) Tx. Serv Mesa:       0,00
+(+) Tx. Serv Cart:       0,00
+(+) Couvert Mesa :       0,00
+(+) Couvert Cart.:       0,00
+(+) Estacionamen.:       0,00
+(+) Gorjeta......:       0,00
+(+) Emissao CVale:       0,00
+(+) Suprimento...:       0,00
+(+) Doacao.......:       0,00
+(+) Pagto Cliente:       0,00
+(-) Venda Cliente:       0,00
+(-) Sangria......:       0,00
+(-) Desconto.....:       0,00
+(-) Diferenca....:       0,00
+                   ----------
+RES. OPERACIONAL.:       0,00
+
+Contagem do Sistema
+ DINHEIRO                0,00
+ CARTAO CREDITO          0,00
+                   ----------
+TOTAL FINALIZADOR:       0,00
+------------------------------------------------------
+Troco.......................:       0,00
+Numero de Entrega...........:          0
+TC-Total Cupom..............:          0
+TM-Ticket Medio.............:       0,00
+TM-Ticket Medio por Cliente.:       0,00
+------------------------------------------------------
+
+Resumo por Tipo de Venda
+                   ----------
+Total Bruto......:       0,00
+------------------------------------------------------
+
+
+
+assinatura/carimbo)"));
+}
+
+TEST_F(ReducaoTeste, WithoutMoneyFiguresOnlyTheHeaderProductsAndEndAreWritten)
+{
+    movimento();
+    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("3"));
+    ParamReducaoCaixa p = param(QStringLiteral("v"));
+    p.ExibirValores = false;
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
+    const QString todo = linhas(p.Arquivo).join(QLatin1Char('\n'));
+    EXPECT_TRUE(todo.contains(QStringLiteral("MOVIMENTACAO DE PRODUTO")));
+    EXPECT_TRUE(todo.endsWith(QStringLiteral("assinatura/carimbo")));
+    for (const char *ausente : {"Faturamento", "RES. OPERACIONAL", "Contagem", "CANCELAMENTO", "SANGRIA", "INFORMATIVO"})
+        EXPECT_FALSE(todo.contains(QLatin1String(ausente))) << ausente;
+}
+
+TEST_F(ReducaoTeste, ThePrintManagerGetsTheReportAsAJobFile)
+{
+    movimento();
+    perfil(20, 1);
+    md.sPathExecApli = pasta.path();
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("S"));
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
+    const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
+    const QStringList jobs = fila.entryList({QStringLiteral("impPDV001-*.txt")}, QDir::Files);
+    ASSERT_EQ(jobs.size(), 1) << fila.entryList().join(QLatin1Char(',')).toStdString();
+    QFile f(fila.filePath(jobs.first()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("RES. OPERACIONAL.:     160,00"));
+}
+
+TEST_F(ReducaoTeste, ForeignCurrencyShowsWhatWasKeptInEachCurrencyAndItsValue)
+{
+    movimento();
+    md.sMOE_SIMBOLO = QStringLiteral("R$");
+    definirConfig(QStringLiteral("CFG_MOEDAESTRANGEIRA"), QStringLiteral("s"));
+    definirConfig(QStringLiteral("CFG_MOEDAPADRAO"), QStringLiteral("1"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 1, 'REAL', 'R$')"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 2, 'DOLAR', 'US$')"));
+    executar(QStringLiteral("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO) VALUES (1, 3, 'EURO', 'EUR')"));
+    // Sale 1 paid its 55,00 with 11 dollars and got 1 dollar back (its change of 10,00).
+    executar(QStringLiteral("INSERT INTO VENDAFINALMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VFI_NUMFINA, VFM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1, 11)"), {{"D", dia()}});
+    executar(QStringLiteral("INSERT INTO VENDATROCOMOEDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MOE_CODIGO, VTM_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1)"), {{"D", dia()}});
+    ParamReducaoCaixa p = param(QStringLiteral("V"));
+    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
+    const QStringList l = linhas(p.Arquivo);
+    const int i = int(l.indexOf(QStringLiteral("             RESUMO DE MOEDA ESTRANGEIRA              ")));
+    ASSERT_GT(i, 0) << l.join(QLatin1Char('\n')).toStdString();
+    compararLinhas(l.mid(i - 1, 8), {QString(54, QLatin1Char('-')), l[i], QString(54, QLatin1Char('-')),
+                                     QStringLiteral("Moeda                   Valor  Valor(R$)"),
+                                     QStringLiteral("DOLAR                   10,00      45,00"),
+                                     QString(30, QLatin1Char(' ')) + QString(10, QLatin1Char('-')),
+                                     QStringLiteral("Total                              45,00"), QString(54, QLatin1Char('-'))});
+}
