@@ -1,5 +1,6 @@
 #include "DemoSetup.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -69,11 +69,8 @@ void criarUsuarios(const QString &banco)
 
 bool escrever(const QString &arquivo, const QString &conteudo)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(conteudo.toUtf8());
-    return f.commit();
+    QString erro;
+    return gravarArquivoAtomico(arquivo, conteudo.toUtf8(), erro);
 }
 
 // Builds a database beside its final name and moves it there only when complete.
