@@ -23,7 +23,6 @@ namespace {
 
 const QString Servidor = QStringLiteral("/usr/sbin/firebird");
 const QString Biblioteca = QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/3.0");
-const QString SegurancaPacote = QStringLiteral("/var/lib/firebird/3.0/system/security3.fdb");
 
 // Our own server instance: started in the constructor, stopped in the destructor. `motivo` says
 // why it could not start.
@@ -36,10 +35,6 @@ public:
             motivo = "the Firebird server is not installed (Debian package firebird3.0-server)";
             return;
         }
-        if (!QFile::exists(SegurancaPacote)) {
-            motivo = "the server's security database template is missing (" + SegurancaPacote.toStdString() + ")";
-            return;
-        }
         const QDir r(raiz.path());
         r.mkpath(QStringLiteral("lock"));
         r.mkpath(QStringLiteral("tmp"));
@@ -48,24 +43,25 @@ public:
         porta = portaLivre();
         escrever(r.filePath(QStringLiteral("firebird.conf")),
                  QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\n"
-                                "AuthServer = Srp\nUserManager = Srp\nWireCrypt = Enabled\n")
-                     .arg(porta));
-        escrever(r.filePath(QStringLiteral("databases.conf")),
-                 QStringLiteral("security.db = %1\n").arg(r.filePath(QStringLiteral("security3.fdb"))));
-        QFile::copy(SegurancaPacote, r.filePath(QStringLiteral("security3.fdb")));
-        QFile::setPermissions(r.filePath(QStringLiteral("security3.fdb")), QFile::ReadOwner | QFile::WriteOwner);
+                                "AuthServer = Srp\nUserManager = Srp\nWireCrypt = Enabled\nSecurityDatabase = %2\n")
+                     .arg(porta)
+                     .arg(seguranca()));
+        escrever(r.filePath(QStringLiteral("databases.conf")), QString());
 
-        // The administrator's password of this instance only, made for this run.
+        // A security database of this instance only, whose administrator has a password made for
+        // this run; the machine's own server and its users are not touched.
         senha = QString::number(QRandomGenerator::global()->generate64(), 36);
         QProcess isql;
         isql.setProcessEnvironment(ambiente());
-        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
-                                               r.filePath(QStringLiteral("security3.fdb"))});
+        isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-bail")});
         if (!isql.waitForStarted(10000)) {
             motivo = "isql-fb (firebird3.0-utils) could not run";
             return;
         }
-        isql.write(QStringLiteral("CREATE OR ALTER USER SYSDBA PASSWORD '%1' USING PLUGIN Srp;\nCOMMIT;\n").arg(senha).toUtf8());
+        isql.write(QStringLiteral("CREATE DATABASE '%1' USER SYSDBA;\nCREATE USER SYSDBA PASSWORD '%2' USING PLUGIN Srp;\n"
+                                  "COMMIT;\n")
+                       .arg(seguranca(), senha)
+                       .toUtf8());
         isql.closeWriteChannel();
         if (!isql.waitForFinished(30000) || isql.exitCode() != 0) {
             motivo = "the server's administrator could not be set: " + isql.readAllStandardError().toStdString();
@@ -117,6 +113,7 @@ public:
     quint16 porta = 0;
 
 private:
+    QString seguranca() const { return QDir(raiz.path()).filePath(QStringLiteral("security3.fdb")); }
     QProcessEnvironment ambiente() const
     {
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
