@@ -1,6 +1,5 @@
 #include "core/ArquivoAtomico.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,11 +25,6 @@ ArquivoAtomico::~ArquivoAtomico() { descartar(); }
 bool ArquivoAtomico::abrir(QString &erro, bool novo)
 {
     descartar();
-    const QString pasta = QFileInfo(m_arquivo).absolutePath();
-    if (!QDir().mkpath(pasta)) {
-        erro = QStringLiteral("não foi possível criar a pasta %1").arg(pasta);
-        return false;
-    }
     const QByteArray temporario = nativo(nomeTemporario(m_arquivo));
     int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
     if (novo) {

@@ -18,8 +18,8 @@ public:
     ArquivoAtomico(const ArquivoAtomico &) = delete;
     ArquivoAtomico &operator=(const ArquivoAtomico &) = delete;
 
-    // Creates the folder when missing and the temporary file. With `novo`, fails when the final
-    // or the temporary name already exists (a name reserved for a new file).
+    // Creates the temporary file (the folder must exist). With `novo`, fails when the final or the
+    // temporary name already exists (a name reserved for a new file).
     [[nodiscard]] bool abrir(QString &erro, bool novo = false);
     [[nodiscard]] bool escrever(const QByteArray &dados, QString &erro);
     // Flushes, renames into place and flushes the folder. On failure the temporary file is removed.

@@ -33,9 +33,9 @@ TEST_F(ArquivoAtomicoTest, ReplacesTheWholeFileAndLeavesNoTemporary)
     ASSERT_TRUE(gravarArquivoAtomico(a, "segunda", erro)) << erro.toStdString();
     EXPECT_EQ(ler(a), QByteArray("segunda"));
     EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
-    // A missing folder is made.
-    ASSERT_TRUE(gravarArquivoAtomico(caminho("sub/pasta/x.ini"), "x", erro));
-    EXPECT_EQ(ler(caminho("sub/pasta/x.ini")), QByteArray("x"));
+    // A missing folder is the caller's to make: nothing is written.
+    EXPECT_FALSE(gravarArquivoAtomico(caminho("sub/pasta/x.ini"), "x", erro));
+    EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
 }
 
 TEST_F(ArquivoAtomicoTest, UntilConfirmedReadersSeeOnlyTheOldFile)

@@ -38,7 +38,7 @@ bool mantemAberto(qint64 pid, const QString &arquivo)
 QString textoDosLogs(const QString &pasta)
 {
     QString texto;
-    QDirIterator it(pasta, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(pasta, {QStringLiteral("*.log")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile f(it.next());
         if (f.open(QIODevice::ReadOnly))
@@ -95,7 +95,7 @@ TEST_P(Encerramento, OSinalEncerraOProgramaLimpo)
     ASSERT_TRUE(terminou) << "the signal did not end the program";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "killed by the signal instead of ending by itself";
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    EXPECT_TRUE(textoDosLogs(QDir(dados.path()).filePath(QStringLiteral("Log")))
+    EXPECT_TRUE(textoDosLogs(dados.path())
                     .contains(QStringLiteral("Encerramento pedido pelo sinal %1.").arg(GetParam().sinal)));
 
     // The databases were detached: another process opens them and finds the store as it was.

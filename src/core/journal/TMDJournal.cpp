@@ -53,8 +53,9 @@ bool TMDJournal::ExisteControleOperacao() const
 bool TMDJournal::GravarControleOperacao(const tDadosControleOperacao &dados, const QString &funcao)
 {
     const QString arquivo = ArquivoControleOperacao();
-    QString erro;
-    if (gravarArquivoAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
+    QString erro = QStringLiteral("não foi possível criar a pasta");
+    if (QDir().mkpath(QFileInfo(arquivo).absolutePath())
+        && gravarArquivoAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
         return true;
     const QString texto = QStringLiteral("Erro na gravação do arquivo na função %1: %2").arg(funcao, arquivo);
     m_logsJournal.GravarLogTXT(texto + QStringLiteral(" (") + erro + QLatin1Char(')'));

@@ -119,8 +119,8 @@ bool gravar(const QString &caminho, const QStringList &linhas)
     QByteArray dados;
     for (const QString &l : linhas)
         dados += Untfuncoes::Criptografar(l, chave()).toLatin1() + "\r\n";
-    QString erro;
-    if (gravarArquivoAtomico(caminho, dados, erro))
+    QString erro = QStringLiteral("não foi possível criar a pasta");
+    if (QDir().mkpath(QFileInfo(caminho).absolutePath()) && gravarArquivoAtomico(caminho, dados, erro))
         return true;
     MD->GravarLogTXT(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, erro));
     return false;
