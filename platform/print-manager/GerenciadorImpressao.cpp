@@ -33,34 +33,18 @@ QString GerenciadorImpressao::saidaDaPorta(const QString &porta) const
 
 int GerenciadorImpressao::pendentes() const
 {
-    return QDir(m_opcoes.pasta).entryList({QStringLiteral("imp*.txt")}, QDir::Files).size();
-}
-
-bool GerenciadorImpressao::completo(const QString &caminho)
-{
-    const QFileInfo fi(caminho);
-    const QDateTime agora = QDateTime::currentDateTime();
-    Visto &v = m_vistos[caminho];
-    if (v.tamanho != fi.size() || v.alterado != fi.lastModified()) {
-        v = {fi.size(), fi.lastModified(), agora};
-        // A file last written long ago is complete at once.
-        return fi.lastModified().msecsTo(agora) >= m_opcoes.estavelMs;
-    }
-    return v.desde.msecsTo(agora) >= m_opcoes.estavelMs;
+    return QDir(m_opcoes.pasta).entryList({padraoTrabalho()}, QDir::Files).size();
 }
 
 int GerenciadorImpressao::processar()
 {
     QDir dir(m_opcoes.pasta);
     int impressos = 0;
-    m_falhas = m_aguardando = 0;
-    const QStringList nomes = dir.entryList({QStringLiteral("imp*.txt")}, QDir::Files, QDir::Name);
+    m_falhas = 0;
+    // The pattern matches whole names: "imp....txt.tmp" (a job being written) is not listed.
+    const QStringList nomes = dir.entryList({padraoTrabalho()}, QDir::Files, QDir::Name);
     for (const QString &nome : nomes) {
         const QString caminho = dir.filePath(nome);
-        if (!completo(caminho)) {
-            ++m_aguardando;
-            continue;
-        }
         QString erro;
         if (!imprimir(caminho, erro)) {
             ++m_falhas;
@@ -72,7 +56,6 @@ int GerenciadorImpressao::processar()
             log(QStringLiteral("%1: impresso, mas não foi possível apagar").arg(nome));
             continue;
         }
-        m_vistos.remove(caminho);
         log(QStringLiteral("%1: impresso").arg(nome));
         ++impressos;
     }

@@ -1,7 +1,10 @@
 #pragma once
-// The print manager: takes the finished job files of its folder, in name order, sends each to the
-// output of the port named on its first line and deletes it once printed. A job that fails stays
-// for the next round.
+// The print manager: takes the job files of its folder, in name order, sends each to the output of
+// the port named on its first line and deletes it once printed. A job that fails stays for the next
+// round. A job is written under a temporary name ("impPDV001-....txt.tmp") and renamed to its final
+// name only when whole, so a file with a final name is complete and one with any other name is
+// still being written (or was left by a writer that died): only final names are ever read or
+// deleted.
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
@@ -14,7 +17,6 @@ public:
     {
         QString pasta;         // the job folder
         QString config;        // INI with [Portas] PORT=output; optional
-        int estavelMs = 1000;  // a job unchanged this long is complete
     };
     explicit GerenciadorImpressao(const Opcoes &o);
 
@@ -22,9 +24,10 @@ public:
     int processar();
     // Jobs still in the folder.
     int pendentes() const;
-    // Of the last pass: jobs that failed, and jobs still being written.
+    // Of the last pass: jobs that failed.
     int falhas() const { return m_falhas; }
-    int aguardando() const { return m_aguardando; }
+    // The final name pattern of a job file.
+    static QString padraoTrabalho() { return QStringLiteral("imp*.txt"); }
 
     // Where a port's text goes: the configured output, or the port itself.
     QString saidaDaPorta(const QString &porta) const;
@@ -32,13 +35,9 @@ public:
     static bool enviar(const QString &saida, const QByteArray &dados, QString &erro);
 
 private:
-    bool completo(const QString &caminho);
     bool imprimir(const QString &caminho, QString &erro);
 
     Opcoes m_opcoes;
     QHash<QString, QString> m_portas;
-    struct Visto { qint64 tamanho = -1; QDateTime alterado; QDateTime desde; };
-    QHash<QString, Visto> m_vistos;
     int m_falhas = 0;
-    int m_aguardando = 0;
 };

@@ -1,4 +1,4 @@
-// gerenciador-impressao [--pasta DIR] [--config FILE] [--intervalo MS] [--estavel MS] [--uma-vez]
+// gerenciador-impressao [--pasta DIR] [--config FILE] [--intervalo MS] [--uma-vez]
 // The job folder defaults to GerenciadorImpressao beside this program. In the INI file,
 // [Portas] maps the port names of the jobs to outputs (LPT1=tcp://192.168.0.50:9100); a port
 // without a mapping is used as the output itself.
@@ -17,15 +17,13 @@ int main(int argc, char **argv)
     const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta dos trabalhos."), QStringLiteral("dir"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Arquivo INI das portas."), QStringLiteral("arquivo"));
     const QCommandLineOption intervalo(QStringLiteral("intervalo"), QStringLiteral("Intervalo de leitura (ms)."), QStringLiteral("ms"), QStringLiteral("500"));
-    const QCommandLineOption estavel(QStringLiteral("estavel"), QStringLiteral("Tempo sem alteração de um trabalho completo (ms)."), QStringLiteral("ms"), QStringLiteral("1000"));
     const QCommandLineOption umaVez(QStringLiteral("uma-vez"), QStringLiteral("Imprime os trabalhos presentes e termina."));
-    p.addOptions({pasta, config, intervalo, estavel, umaVez});
+    p.addOptions({pasta, config, intervalo, umaVez});
     p.process(app);
 
     GerenciadorImpressao::Opcoes o;
     o.pasta = p.isSet(pasta) ? p.value(pasta) : QDir(app.applicationDirPath()).filePath(QStringLiteral("GerenciadorImpressao"));
     o.config = p.isSet(config) ? p.value(config) : QDir(app.applicationDirPath()).filePath(QStringLiteral("GerenciadorImpressao.ini"));
-    o.estavelMs = p.value(estavel).toInt();
     QDir().mkpath(o.pasta);
     GerenciadorImpressao g(o);
     const int espera = qMax(20, p.value(intervalo).toInt());
@@ -33,7 +31,7 @@ int main(int argc, char **argv)
         g.processar();
         if (p.isSet(umaVez) && g.pendentes() == 0)
             return 0;
-        if (p.isSet(umaVez) && g.aguardando() == 0 && g.falhas() > 0)
+        if (p.isSet(umaVez) && g.falhas() > 0)
             return 1;
         QThread::msleep(ulong(espera));
     }

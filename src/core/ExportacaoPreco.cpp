@@ -3,7 +3,10 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_csv.h"
 #include "core/Untfuncoes_text.h"
-#include "core/journal/GravacaoAtomica.h"
+#include "core/ArquivoAtomico.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <stdexcept>
 
@@ -40,6 +43,10 @@ ArquivoPreco GerarArquivoPreco(TMDCore &m, const QString &Pasta, const QDateTime
         r.erro = QString::fromUtf8(e.what());
         return r;
     }
-    r.ok = gravarAtomico(r.arquivo, texto.toLatin1(), r.erro);
+    if (!QDir().mkpath(QFileInfo(r.arquivo).absolutePath())) {
+        r.erro = QStringLiteral("não foi possível criar a pasta ") + QFileInfo(r.arquivo).absolutePath();
+        return r;
+    }
+    r.ok = gravarArquivoAtomico(r.arquivo, texto.toLatin1(), r.erro);
     return r;
 }

@@ -1,7 +1,8 @@
 #include "core/IniFile.h"
 
+#include "core/ArquivoAtomico.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -243,14 +244,12 @@ bool IniFile::save()
 {
     if (m_unreadable)
         return false;
-    QSaveFile f(m_fileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     const QString t = text();
     QByteArray bytes = m_encoding == Encoding::Latin1 ? t.toLatin1() : t.toUtf8();
     if (m_bom)
         bytes.prepend("\xEF\xBB\xBF");
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    QString erro;
+    if (!gravarArquivoAtomico(m_fileName, bytes, erro))
         return false;
     m_exists = true;
     m_modified = false;

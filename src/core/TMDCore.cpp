@@ -101,6 +101,14 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     sStrSnh = U_cipher::cipherKey(U_cipher::CipherKey::StrSnh);
     Pastas::definir(*this, pasta,
                     QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : pasta);
+    if (!ini.pastaEcf.trimmed().isEmpty())
+        sPathECF = QDir::cleanPath(QDir(pasta).absoluteFilePath(ini.pastaEcf.trimmed())) + QLatin1Char('/');
+    // The folders are checked before any database is opened: a terminal that could not write its
+    // logs and journal stops before it has touched a row. They are created once the store is known.
+    QString falhou;
+    if (!Pastas::verificar(*this, falhou))
+        return falhar(QStringLiteral("Não foi possível criar a pasta:\r%1\rO sistema será finalizado.")
+                          .arg(QDir::toNativeSeparators(falhou)));
 
     auto params = [&](const QString &banco) {
         FbConnectionParams p;
@@ -165,7 +173,6 @@ bool TMDCore::Iniciar(const QString &pastaDados)
     if (!carregarIdentidade())
         return false;
 
-    QString falhou;
     if (!Pastas::criar(*this, falhou))
         return falhar(QStringLiteral("Não foi possível criar a pasta:\r%1\rO sistema será finalizado.")
                           .arg(QDir::toNativeSeparators(falhou)));

@@ -276,6 +276,7 @@ public:
     QString sPathExecApli;  // program folder
     QString sPathDados;     // data folder (holds Mendro.Ini); the folders below hang from it
     QString sPathINI;
+    QString sPathECF;       // holds ECF.INI: the data folder, or the machine folder PDVMendro.Ini names
     QString sPathLOG;
     QString sPathLogPDV;
     QString sPathTMPRelatorio;

@@ -1,9 +1,10 @@
 #include "core/Untfuncoes_csv.h"
 
+#include "core/ArquivoAtomico.h"
+
 #include "core/db/DataSet.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <stdexcept>
 
@@ -18,11 +19,10 @@ bool isNumber(FieldType t)
 
 void writeLatin1(const QString &path, const QString &text)
 {
-    QSaveFile f(path);
-    const QByteArray bytes = text.toLatin1();
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    QString erro;
+    if (!gravarArquivoAtomico(path, text.toLatin1(), erro))
         throw std::runtime_error((QStringLiteral("Erro ao gravar o arquivo ") + path + QStringLiteral(": ")
-                                  + f.errorString()).toStdString());
+                                  + erro).toStdString());
 }
 
 QString fieldText(const DataSet &d, int i, const QString &numberMask, bool useMask)

@@ -1,9 +1,10 @@
 #include "core/Untfuncoes_files.h"
 
+#include "core/ArquivoAtomico.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <stdexcept>
 
@@ -30,14 +31,8 @@ bool readFile(const QString &path, QByteArray &out)
 
 bool writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    QString erro;
+    return gravarArquivoAtomico(path, bytes, erro);
 }
 
 // The zlib stream of no data at the best level.

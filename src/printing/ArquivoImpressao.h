@@ -22,6 +22,8 @@ public:
     virtual ~SaidaImpressao();
     virtual void escrever(const QByteArray &dados) = 0; // throws ErroImpressao
     virtual void fechar() = 0;                           // throws ErroImpressao
+    // Gives the job up; by default the same as closing. A job file throws its part away.
+    virtual void descartar() { fechar(); }
 };
 
 // Ports a store types in the printer registration:
@@ -33,6 +35,10 @@ public:
 // Relative paths are taken from the data folder. The environment variable MENDRO_PORTA_<NAME>
 // (MENDRO_PORTA_COM1=/dev/ttyUSB0) points a device name elsewhere. Throws ErroImpressao when it cannot be opened.
 std::unique_ptr<SaidaImpressao> abrirSaidaPorta(const QString &porta);
+// A job file for the print manager: written under a temporary name and renamed to `arquivo` only
+// when closed, so the manager never sees part of a job. Fails (ErroImpressao) when the name or its
+// temporary name is taken.
+std::unique_ptr<SaidaImpressao> abrirSaidaTrabalho(const QString &arquivo);
 // The device or file a port name stands for ("LPT1" gives the first line printer).
 QString caminhoDispositivo(const QString &porta);
 
@@ -61,8 +67,8 @@ public:
     void escrever(const QString &texto);
     void escreverBytes(const QByteArray &dados);
     void fechar();
-    // Gives up the job: closed quietly and, when it is a job file, deleted so that the print
-    // manager never prints it.
+    // Gives up the job: closed quietly and, when it is a job file, thrown away before it ever
+    // gets its final name, so that the print manager never prints it.
     void abandonar();
 
     // Everything written to this job (all outputs keep a copy).

@@ -1,5 +1,6 @@
 #include "printing/ArquivoImpressao.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 #include "core/Untfuncoes_text.h"
@@ -40,6 +41,33 @@ public:
 
 private:
     QFile m_arquivo;
+};
+
+class SaidaTrabalho : public SaidaImpressao
+{
+public:
+    explicit SaidaTrabalho(const QString &arquivo) : m_arquivo(arquivo)
+    {
+        QString erro;
+        if (!m_arquivo.abrir(erro, true))
+            throw ErroImpressao(QStringLiteral("Não foi possível criar %1: %2").arg(arquivo, erro));
+    }
+    void escrever(const QByteArray &dados) override
+    {
+        QString erro;
+        if (!m_arquivo.escrever(dados, erro))
+            throw ErroImpressao(QStringLiteral("Erro de escrita em %1: %2").arg(m_arquivo.arquivo(), erro));
+    }
+    void fechar() override
+    {
+        QString erro;
+        if (!m_arquivo.confirmar(erro))
+            throw ErroImpressao(QStringLiteral("Erro ao fechar %1: %2").arg(m_arquivo.arquivo(), erro));
+    }
+    void descartar() override { m_arquivo.descartar(); }
+
+private:
+    ArquivoAtomico m_arquivo;
 };
 
 class SaidaRede : public SaidaImpressao
@@ -194,11 +222,16 @@ std::unique_ptr<SaidaImpressao> abrirSaidaPorta(const QString &porta)
     return std::make_unique<SaidaArquivo>(caminhoDispositivo(p), QIODevice::Truncate);
 }
 
+std::unique_ptr<SaidaImpressao> abrirSaidaTrabalho(const QString &arquivo)
+{
+    return std::make_unique<SaidaTrabalho>(arquivo);
+}
+
 // ---- The job.
 
 ArquivoImpressao::ArquivoImpressao() = default;
 
-// A job file left open was abandoned half-way (a write failed): the print manager must not print it.
+// A job left open was abandoned half-way (a write failed): a job file never reaches the print manager.
 ArquivoImpressao::~ArquivoImpressao() { abandonar(); }
 
 void ArquivoImpressao::abandonar()
@@ -207,15 +240,13 @@ void ArquivoImpressao::abandonar()
         return;
     std::unique_ptr<SaidaImpressao> s = std::move(m_saida);
     try {
-        s->fechar();
+        s->descartar();
     } catch (const std::exception &e) {
-        // The job is being thrown away (its file removed below); the fault that stopped it was
+        // The job is being thrown away (a job file never gets its name); the fault that stopped it was
         // already reported, this one only goes to the log.
         if (TMDCore::exists())
             TMDCore::atual().GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
     }
-    if (!nomeArquivo.isEmpty())
-        QFile::remove(nomeArquivo);
     nomeArquivo.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Gancho.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 #include "core/Untfuncoes_dialog.h"
@@ -82,7 +83,9 @@ bool gerenciadorAtivo()
     return v != QLatin1String("N");
 }
 
-// Creates the job file and writes its first line; an existing name waits for the next millisecond.
+// Creates the job file and writes its first line; a name taken (by a finished job or one still
+// being written under its temporary name) waits for the next millisecond. The job gets its final
+// name, the one the print manager looks for, only when it is closed whole.
 void abrirTrabalho(ArquivoImpressao &F, const QString &porta, int verificacao)
 {
     const QString pasta = PastaGerenciadorImpressao();
@@ -93,11 +96,11 @@ void abrirTrabalho(ArquivoImpressao &F, const QString &porta, int verificacao)
     QString nome;
     for (;;) {
         nome = QDir(pasta).filePath(NomeArquivoGerenciador(pdv, QDateTime::currentDateTime()));
-        if (!QFile::exists(nome))
+        if (!QFile::exists(nome) && !QFile::exists(ArquivoAtomico::nomeTemporario(nome)))
             break;
         QThread::msleep(1);
     }
-    F.abrir(abrirSaidaPorta(nome));
+    F.abrir(abrirSaidaTrabalho(nome));
     F.nomeArquivo = nome;
     F.escrever(porta + QLatin1Char(';') + QString::number(verificacao) + QStringLiteral("\r\n"));
 }

@@ -3,6 +3,7 @@
 #include "shell/access/TfrmAutorizar.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/startup/Encerramento.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -43,6 +44,7 @@ void prepararAplicacao(QApplication &app)
     carregarTraducoesQt(app);
     PromptService::instalar(&g_prompter);
     registrarGanchos();
+    Encerramento::instalar();
 }
 
 // Login, legal-version notice and forced password change; false ends the program.
@@ -128,13 +130,33 @@ int executar(QApplication &app)
     ligarModulo(*md);
     splash->hide(); // the start-up shows its own boxes
     if (!md->Iniciar())
-        return 1;
+        return Encerramento::sinalRecebido() ? 0 : 1;
+    Encerramento::instalar(); // over the handlers the database client set on its first attachment
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
     MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
     Ganchos &g = Ganchos::instancia();
     if (g.iniciarECF && md->iECF > 0 && !g.iniciarECF(*md))
         return 0;
+    // However the program ends from here (the menu left, a login given up, a signal), the fiscal
+    // printer's port is closed and the module (with its database attachments) goes.
+    struct Saida
+    {
+        TMD &md;
+        ~Saida()
+        {
+            Sessao::definirLogOff({});
+            try {
+                if (Ganchos::instancia().fecharPortaECF)
+                    Ganchos::instancia().fecharPortaECF(md);
+            } catch (const std::exception &e) {
+                // Leaving anyway: the fault goes to the log.
+                md.GravarLogTXT(QStringLiteral("Erro ao fechar a porta do ECF: ") + QString::fromUtf8(e.what()));
+            }
+            md.DesconectarBD();
+            PromptService::instalar(nullptr);
+        }
+    } saida{*md};
     // Pre-sales left open two days before the printer's day are cancelled on the printer.
     if (md->iECF > 0)
         TMDPreVenda::instancia().VerificarCancelarPreVendaDatasAnteriores();
@@ -164,11 +186,6 @@ int executar(QApplication &app)
         tela.setWindowState(Qt::WindowMaximized);
         tela.exec();
     }
-    Sessao::definirLogOff({});
-    if (g.fecharPortaECF)
-        g.fecharPortaECF(*md);
-    PromptService::instalar(nullptr);
-    TMDCore::forget(md.get());
     return 0;
 }
 

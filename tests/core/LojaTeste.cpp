@@ -45,6 +45,8 @@ LojaTeste::LojaTeste()
              "VALUES (1, 1, 'BALPROGFIDELIDADE', 'S')");
     executar("INSERT INTO CONFIGPROGRAMAFIDELIDADE (LOJ_CODIGO, FID_CODIGO, CPF_HABILITACAO, CPF_VALOR) "
              "VALUES (1, 2, 'MESPROGFIDELIDADE', 'S')");
+    // Terminal 3 has a fiscal printer: the store keeps its fiscal switches (here: fiscal mode off).
+    gravarMendroCfg({{"DCF_MODOF", "N"}});
 }
 
 void LojaTeste::escreverIni(const QString &nome, const QString &conteudo) const

@@ -7,9 +7,12 @@
 #include "core/startup/TMDGanchos.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -304,6 +307,72 @@ INSTANTIATE_TEST_SUITE_P(
                   "O PDV 8 não está cadastrado na loja 1."}),
     [](const auto &info) { return std::string(info.param.nome); });
 
+// A data folder the terminal cannot write in stops the start before any database is opened: the
+// database files are left byte for byte as they were (even an attachment would change them).
+struct CasoPasta
+{
+    const char *nome;
+    std::function<void(const QString &pasta)> preparar;
+    bool soSemRoot; // root writes in a folder whatever its permission bits say
+};
+
+class StartupFolderTest : public ::testing::TestWithParam<CasoPasta>
+{
+protected:
+    LojaTeste loja;
+    ScriptedPrompter prompter;
+};
+
+QByteArray resumo(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(&f);
+    return h.result();
+}
+
+TEST_P(StartupFolderTest, StopsBeforeAnyDatabaseIsOpened)
+{
+    if (GetParam().soSemRoot && geteuid() == 0)
+        GTEST_SKIP() << "running as root: a folder's permission bits do not stop root";
+    const QByteArray loja1 = resumo(loja.db.lojaPath());
+    const QByteArray log1 = resumo(loja.db.logPath());
+    ASSERT_FALSE(loja1.isEmpty());
+    GetParam().preparar(loja.pasta());
+    prompter.esperarMensagemContendo(QStringLiteral("Não foi possível criar a pasta:"));
+    {
+        TMDCore md;
+        const bool ok = md.Iniciar(loja.pasta());
+        QFile::setPermissions(loja.pasta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(md.conectado());
+    }
+    EXPECT_TRUE(prompter.contem("O sistema será finalizado."));
+    EXPECT_EQ(resumo(loja.db.lojaPath()), loja1) << "the store database was opened";
+    EXPECT_EQ(resumo(loja.db.logPath()), log1) << "the log database was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, StartupFolderTest,
+    ::testing::Values(
+        CasoPasta{"PastaSomenteLeitura",
+                  [](const QString &p) { QFile::setPermissions(p, QFile::ReadOwner | QFile::ExeOwner); }, true},
+        CasoPasta{"SubpastaOcupadaPorArquivo",
+                  [](const QString &p) {
+                      QFile f(QDir(p).filePath("Log"));
+                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                  },
+                  false},
+        CasoPasta{"SubpastaSomenteLeitura",
+                  [](const QString &p) {
+                      ASSERT_TRUE(QDir(p).mkpath("NFe"));
+                      QFile::setPermissions(QDir(p).filePath("NFe"), QFile::ReadOwner | QFile::ExeOwner);
+                  },
+                  true}),
+    [](const auto &info) { return std::string(info.param.nome); });
+
 TEST_F(StartupTest, FiscalSwitchesLoadWhenTheirDigestMatches)
 {
     loja.gravarMendroCfg({{"DCF_MODOF", "S"}, {"DCF_VERSAOPAF", "2.01"}, {"DCF_VENDABALCAOF", "S"},
@@ -358,6 +427,44 @@ TEST_F(StartupTest, FiscalSwitchesAlteredOutsideTheProgramEndStartUp)
     EXPECT_FALSE(md.conectado());
 }
 
+// Deleting the switches together with their digest is tampering too when the store has a fiscal
+// printer: fiscal mode must not go off unseen. Only a store with no fiscal printer anywhere may
+// have neither.
+TEST(StartupFiscalTamper, DeletedFiscalSwitchesAndDigestStopAStoreWithAFiscalPrinter)
+{
+    struct Caso { const char *nome; const char *semImpressora; bool inicia; };
+    const Caso casos[] = {
+        {"printer on the terminal and registered", nullptr, false},
+        {"printer registered only", "UPDATE CADPDV SET PDV_ECF = 0", false},
+        {"printer on the terminal only", "DELETE FROM CADECF", false},
+        {"no fiscal printer at all", "UPDATE CADPDV SET PDV_ECF = 0", true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        LojaTeste l;
+        l.gravarMendroCfg({{"DCF_MODOF", "S"}, {"DCF_VENDABALCAOF", "S"}});
+        l.executar("DELETE FROM MENDROCFG");
+        l.executar("DELETE FROM CONFIGGERAL WHERE CFG_HABILITACAO = 'CFG_MD5MENDROCFG'");
+        if (c.semImpressora)
+            l.executar(c.semImpressora);
+        if (c.inicia)
+            l.executar("DELETE FROM CADECF");
+        ScriptedPrompter p;
+        QStringList log;
+        TMDCore md;
+        md.aoGravarLogErro = [&](const QString &t) { log << t; };
+        if (!c.inicia)
+            p.esperarMensagem("As configurações fiscais da loja 1 foram alteradas fora do sistema.\rO sistema será finalizado.");
+        EXPECT_EQ(md.Iniciar(l.pasta()), c.inicia) << p.textos().join('|').toStdString();
+        EXPECT_FALSE(Untmd::gb_VendBalcFisc);
+        EXPECT_EQ(log.size(), c.inicia ? 0 : 1);
+        TMDCore outro;
+        outro.abrirConexao(l.db.loja());
+        outro.iLojaPadrao = 1;
+        EXPECT_EQ(outro.GeraMD5CFG(false), c.inicia) << "the fiscal menu's check agrees";
+    }
+}
+
 TEST_F(StartupTest, DigestOfAnotherStoreDoesNotFit)
 {
     // Rows and digest copied from store 1 to store 2 do not validate there.
@@ -396,6 +503,25 @@ TEST_F(StartupTest, DataFolderFromTheEnvironment)
     qunsetenv("MENDRO_DADOS");
     ASSERT_TRUE(ok);
     EXPECT_EQ(md.sPathDados, QDir(loja.pasta()).absolutePath() + "/");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StartupFolders, TheRegistrationFileFolderIsTheDataFolderUnlessTheTerminalNamesOne)
+{
+    LojaTeste loja;
+    ScriptedPrompter prompter;
+    {
+        TMDCore md;
+        ASSERT_TRUE(md.Iniciar(loja.pasta())) << prompter.textos().join('|').toStdString();
+        EXPECT_EQ(md.sPathECF, md.sPathDados);
+    }
+    loja.escreverIni("PDVMendro.Ini", "[Configuracoes]\r\nPDV=3\r\nECFPorta=2\r\nECFVelocidade=115200\r\nPastaECF=maquina\r\n");
+    TMDCore md;
+    ASSERT_TRUE(md.Iniciar(loja.pasta())) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(md.sPathECF, QDir(loja.pasta()).absoluteFilePath("maquina") + "/");
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(ImpressoraBanco, GerenciadorImprimeOTrabalhoEApagaSoDepois)
 
     QProcess p;
     p.start(programa, {QStringLiteral("--pasta"), Untfuncoes::PastaGerenciadorImpressao(), QStringLiteral("--uma-vez"),
-                       QStringLiteral("--estavel"), QStringLiteral("100"), QStringLiteral("--intervalo"), QStringLiteral("50")});
+                       QStringLiteral("--intervalo"), QStringLiteral("50")});
     ASSERT_TRUE(p.waitForFinished(15000)) << p.readAllStandardError().toStdString();
     EXPECT_EQ(p.exitCode(), 1) << "the job of the missing printer stays";
     EXPECT_EQ(ler(saida), QByteArray("\r\nA\xe7\xe3o\r\n\x1dV\x01"));
@@ -202,8 +202,7 @@ TEST_F(ImpressoraBanco, GerenciadorEnviaAPortaConfiguradaParaAImpressoraDeRede)
 
     QProcess p;
     p.start(programa, {QStringLiteral("--pasta"), Untfuncoes::PastaGerenciadorImpressao(), QStringLiteral("--config"), ini.fileName(),
-                       QStringLiteral("--uma-vez"), QStringLiteral("--estavel"), QStringLiteral("100"), QStringLiteral("--intervalo"),
-                       QStringLiteral("50")});
+                       QStringLiteral("--uma-vez"), QStringLiteral("--intervalo"), QStringLiteral("50")});
     ASSERT_TRUE(servidor.waitForNewConnection(15000)) << p.readAllStandardError().toStdString();
     QTcpSocket *s = servidor.nextPendingConnection();
     QByteArray recebido;
@@ -228,7 +227,52 @@ TEST_F(ImpressoraBanco, TrabalhoAbandonadoNaoFicaParaOGerenciador)
         nome = F.nomeArquivo;
         int linha = 0;
         Untfuncoes::Say(1, 0, linha, F, QStringLiteral("metade do cupom"));
-        EXPECT_TRUE(QFile::exists(nome));
+        EXPECT_FALSE(QFile::exists(nome)) << "the final name appears only when the job is whole";
+        EXPECT_TRUE(QFile::exists(nome + QStringLiteral(".tmp")));
     } // a write error would leave the writer here without closing
     EXPECT_FALSE(QFile::exists(nome));
+    EXPECT_FALSE(QFile::exists(nome + QStringLiteral(".tmp")));
+}
+
+// A job paused half-way (a question on the screen, a slow query) and one cut by a crash of its
+// writer are never printed, and the manager never deletes a file still being written.
+TEST_F(ImpressoraBanco, TrabalhoCortadoNoMeioNuncaEImpresso)
+{
+    const QString programa = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("gerenciador-impressao"));
+    if (!QFile::exists(programa))
+        GTEST_SKIP() << "gerenciador-impressao not built (MENDRO_PLATFORM_DIR)";
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("S"));
+    const QString pasta = Untfuncoes::PastaGerenciadorImpressao();
+    const QString saida = caminho(QStringLiteral("rolo.txt"));
+    const auto rodarGerenciador = [&] {
+        QProcess p;
+        p.start(programa, {QStringLiteral("--pasta"), pasta, QStringLiteral("--uma-vez"), QStringLiteral("--intervalo"),
+                           QStringLiteral("20")});
+        EXPECT_TRUE(p.waitForFinished(15000)) << p.readAllStandardError().toStdString();
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    };
+
+    // What a writer killed mid-write leaves: part of a job under its temporary name.
+    const QString morto = QDir(pasta).filePath(QStringLiteral("impPDV001-20260514120000000.txt.tmp"));
+    {
+        QDir().mkpath(pasta);
+        QFile f(morto);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("file:" + saida.toLocal8Bit() + ";0\r\nCUPOM CORTADO NO");
+    }
+
+    ArquivoImpressao F;
+    ASSERT_TRUE(Untfuncoes::AbrirImpressao(F, QStringLiteral("file:") + saida, true, 0));
+    int linha = 0;
+    Untfuncoes::Say(1, 0, linha, F, QStringLiteral("PRIMEIRA METADE"));
+    rodarGerenciador(); // the writer is paused here
+    EXPECT_FALSE(QFile::exists(saida)) << "nothing of a job still being written is printed";
+    EXPECT_TRUE(QFile::exists(F.nomeArquivo + QStringLiteral(".tmp"))) << "nor is its file deleted";
+
+    Untfuncoes::Say(2, 0, linha, F, QStringLiteral("SEGUNDA METADE"));
+    F.fechar();
+    rodarGerenciador();
+    EXPECT_EQ(ler(saida), QByteArray("\r\nPRIMEIRA METADE\r\nSEGUNDA METADE"));
+    EXPECT_FALSE(QFile::exists(F.nomeArquivo));
+    EXPECT_TRUE(QFile::exists(morto)) << "the dead writer's part is neither printed nor taken";
 }

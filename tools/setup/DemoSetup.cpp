@@ -1,5 +1,6 @@
 #include "DemoSetup.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -83,11 +83,8 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
 
 bool escrever(const QString &arquivo, const QString &conteudo)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(conteudo.toUtf8());
-    return f.commit();
+    QString erro;
+    return gravarArquivoAtomico(arquivo, conteudo.toUtf8(), erro);
 }
 
 // Builds a database beside its final name and moves it there only when complete.

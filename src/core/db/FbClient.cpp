@@ -1,4 +1,5 @@
 #include "core/db/FbClient.h"
+#include "core/startup/Encerramento.h"
 
 #include <firebird/Interface.h>
 #include <ibase.h>
@@ -649,6 +650,7 @@ FbAttachment::~FbAttachment()
 
 std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &params)
 {
+    const Encerramento::Adiamento adiar; // the client sets its own signal handlers on the first attachment
     try {
         Status st;
         const auto dpb = buildDpb(params, false, 0);
@@ -664,6 +666,7 @@ std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &par
 
 std::unique_ptr<FbAttachment> FbAttachment::create(const FbConnectionParams &params, int pageSize)
 {
+    const Encerramento::Adiamento adiar;
     try {
         Status st;
         const auto dpb = buildDpb(params, true, pageSize);

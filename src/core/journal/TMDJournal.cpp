@@ -1,9 +1,9 @@
 #include "core/journal/TMDJournal.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/ControleOperacaoTexto.h"
-#include "core/journal/GravacaoAtomica.h"
 #include "core/log/TMDLogs.h"
 #include "core/startup/Pastas.h"
 
@@ -13,11 +13,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace Untmd;
 
@@ -46,52 +41,6 @@ QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 } // namespace
 
-// Writes the file through a temporary one: written, flushed to the disk, then renamed over it.
-bool gravarAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro)
-{
-    if (!QDir().mkpath(QFileInfo(arquivo).absolutePath())) {
-        erro = QStringLiteral("não foi possível criar a pasta");
-        return false;
-    }
-    const QByteArray destino = QFile::encodeName(arquivo);
-    const QByteArray temporario = destino + ".tmp";
-    const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        erro = erroSistema();
-        return false;
-    }
-    qsizetype escrito = 0;
-    while (escrito < conteudo.size()) {
-        const ssize_t r = ::write(fd, conteudo.constData() + escrito, size_t(conteudo.size() - escrito));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0) {
-            erro = erroSistema();
-            ::close(fd);
-            ::unlink(temporario.constData());
-            return false;
-        }
-        escrito += r;
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        erro = erroSistema();
-        ::unlink(temporario.constData());
-        return false;
-    }
-    if (::rename(temporario.constData(), destino.constData()) != 0) {
-        erro = erroSistema();
-        ::unlink(temporario.constData());
-        return false;
-    }
-    // The rename itself reaches the disk with the folder.
-    const int dir = ::open(QFile::encodeName(QFileInfo(arquivo).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 TMDJournal::TMDJournal(TMDIdentity &identidade, TMDLogs &logs) : m_idJournal(identidade), m_logsJournal(logs) {}
 
 QString TMDJournal::ArquivoControleOperacao() const
@@ -107,8 +56,9 @@ bool TMDJournal::ExisteControleOperacao() const
 bool TMDJournal::GravarControleOperacao(const tDadosControleOperacao &dados, const QString &funcao)
 {
     const QString arquivo = ArquivoControleOperacao();
-    QString erro;
-    if (gravarAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
+    QString erro = QStringLiteral("não foi possível criar a pasta");
+    if (QDir().mkpath(QFileInfo(arquivo).absolutePath())
+        && gravarArquivoAtomico(arquivo, ControleOperacaoTexto::gerar(dados).toUtf8(), erro))
         return true;
     const QString texto = QStringLiteral("Erro na gravação do arquivo na função %1: %2").arg(funcao, arquivo);
     m_logsJournal.GravarLogTXT(texto + QStringLiteral(" (") + erro + QLatin1Char(')'));
@@ -180,7 +130,7 @@ bool TMDJournal::GravarControlepOperacaoItem(const DadosControleOperacaoItem &x)
 bool TMDJournal::ExcluirControleOperacao()
 {
     const QString arquivo = ArquivoControleOperacao();
-    QFile::remove(arquivo + QStringLiteral(".tmp")); // what a crash while writing left behind
+    QFile::remove(ArquivoAtomico::nomeTemporario(arquivo)); // what a crash while writing left behind
     for (int tentativa = 1;; ++tentativa) {
         QFile f(arquivo);
         if (!f.exists() || f.remove())

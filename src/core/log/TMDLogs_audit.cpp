@@ -6,6 +6,7 @@
 // file beside it keeps two terminals from adding at the same time.
 #include "core/log/TMDLogs.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QThread>
 
 namespace {
@@ -85,14 +85,8 @@ bool TMDLogs::GravarAuditoria(const QDate &Data, Currency Valor)
         return false;
     }
     total += centavos(Valor);
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly)) {
-        GravarLogTXT(QStringLiteral("Erro na função GravarAuditoria: ") + f.errorString());
-        return false;
-    }
-    f.write((Untfuncoes::Criptografar(textoCentavos(total), chave()) + QLatin1Char('\n')).toUtf8());
-    if (!f.commit()) {
-        GravarLogTXT(QStringLiteral("Erro na função GravarAuditoria: ") + f.errorString());
+    if (!gravarArquivoAtomico(arquivo, (Untfuncoes::Criptografar(textoCentavos(total), chave()) + QLatin1Char('\n')).toUtf8(), erro)) {
+        GravarLogTXT(QStringLiteral("Erro na função GravarAuditoria: ") + erro);
         return false;
     }
     return true;

@@ -108,9 +108,9 @@ bool TMDConfigFiscal::GeraMD5CFG(bool gravar)
         const QString gravado = digestGravado(&ok);
         if (!ok)
             return false;
-        // A store that never had fiscal switches has neither rows nor digest.
+        // A store that never had fiscal switches has neither rows nor digest (nor a fiscal printer).
         if (valores.isEmpty() && gravado.isEmpty())
-            return true;
+            return !temImpressoraFiscal().value_or(true);
         return gravado == d;
     }
     return gravarDigest(m_db, m_id.iLojaPadrao, d, 3);
@@ -167,6 +167,18 @@ void TMDConfigFiscal::aplicar(const QMap<QString, QString> &v)
     Untmd::gb_SuprFisc = gb_ModoFiscal && sim(v, "DCF_SUPRIMENTOF");
 }
 
+std::optional<bool> TMDConfigFiscal::temImpressoraFiscal()
+{
+    DataSetPtr ds;
+    if (m_db.Consultar(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE "
+                                      "EXISTS (SELECT 1 FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_ECF > 0) "
+                                      "OR EXISTS (SELECT 1 FROM CADECF WHERE LOJ_CODIGO = :LOJ)"),
+                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_id.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return std::nullopt;
+    return !ds->IsEmpty();
+}
+
 TMDConfigFiscal::ResultadoCfg TMDConfigFiscal::CarrConfMndrCFG()
 {
     bool ok = false;
@@ -183,6 +195,19 @@ TMDConfigFiscal::ResultadoCfg TMDConfigFiscal::CarrConfMndrCFG()
     if (!(valores.isEmpty() && gravado.isEmpty()) && gravado != digest(valores)) {
         aplicar({});
         return ResultadoCfg::Alterado;
+    }
+    if (valores.isEmpty() && gravado.isEmpty()) {
+        // Neither switches nor digest is right only for a store that never had a fiscal printer:
+        // deleting both rows must not turn fiscal mode off unseen.
+        const auto impressora = temImpressoraFiscal();
+        if (!impressora) {
+            aplicar({});
+            return ResultadoCfg::Erro;
+        }
+        if (*impressora) {
+            aplicar({});
+            return ResultadoCfg::Alterado;
+        }
     }
     aplicar(valores);
     gb_SintRegiEntr = true;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TMDDatabase;
 class TMDIdentity;
@@ -21,7 +22,9 @@ public:
     virtual ~TMDConfigFiscal();
 
     // Reloads the switches of the store iLojaPadrao and checks their digest. Alterado leaves every
-    // switch off.
+    // switch off. A store with neither switches nor digest is Ok only when none of its terminals has
+    // a fiscal printer registered (CADPDV.PDV_ECF or a CADECF row): otherwise the rows were deleted,
+    // and that is Alterado.
     ResultadoCfg CarrConfMndrCFG();
     // gravar = true: computes the digest of the stored switches and keeps it (enciphered) in
     // CONFIGGERAL.CFG_MD5MENDROCFG; false: compares it with the stored one.
@@ -45,6 +48,8 @@ public:
 private:
     QString digest(const QMap<QString, QString> &valores) const;
     QString digestGravado(bool *ok);
+    // Whether a terminal of the store has a fiscal printer registered; empty when the query failed.
+    std::optional<bool> temImpressoraFiscal();
     void aplicar(const QMap<QString, QString> &valores);
     TMDDatabase &m_db;
     TMDIdentity &m_id;

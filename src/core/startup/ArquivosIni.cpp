@@ -73,5 +73,6 @@ bool ArquivosIni::ler(const QString &pasta, QString &erro)
     }
     ecfPorta = lerPdv("ECFPorta").toInt();
     ecfVelocidade = lerPdv("ECFVelocidade").toInt();
+    pastaEcf = lerPdv("PastaECF");
     return true;
 }

@@ -2,7 +2,7 @@
 // The two INI files of an installation, read at start from the data folder:
 //   Mendro.Ini    [Configuracoes] Servidor, BancoLog, BancoLocal, ServidorCaixa, LojaPadrao,
 //                 Usuario, Senha, Log_Banco
-//   PDVMendro.Ini [Configuracoes] PDV, ECFPorta, ECFVelocidade
+//   PDVMendro.Ini [Configuracoes] PDV, ECFPorta, ECFVelocidade, PastaECF
 #include <QString>
 
 struct ArquivosIni
@@ -18,6 +18,7 @@ struct ArquivosIni
     int pdv = 0;
     int ecfPorta = 0;
     int ecfVelocidade = 0;
+    QString pastaEcf;       // the machine folder of ECF.INI; empty: the data folder
 
     static QString nomeMendro() { return QStringLiteral("Mendro.Ini"); }
     static QString nomePDV() { return QStringLiteral("PDVMendro.Ini"); }

@@ -3,6 +3,9 @@
 #include "core/TMDIdentity.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
 
 namespace {
 QString comBarra(const QString &p)
@@ -19,6 +22,7 @@ void definir(TMDIdentity &d, const QString &pastaDados, const QString &pastaProg
     const QString base = comBarra(QDir(pastaDados).absolutePath());
     d.sPathDados = base;
     d.sPathINI = base;
+    d.sPathECF = base;
     d.sPathExecApli = comBarra(QDir(pastaPrograma).absolutePath());
     d.sPathLOG = base + QStringLiteral("Log/");
     d.sPathLogPDV = base + QStringLiteral("LogPDV/");
@@ -52,13 +56,50 @@ QString ouPadrao(const QString &pasta, const TMDIdentity &id, const QString &sub
     return barra(id.sPathDados.isEmpty() ? QDir::currentPath() : id.sPathDados) + subpasta;
 }
 
+namespace {
+
+QStringList pastasInicio(const TMDIdentity &d)
+{
+    return {d.sPathLOG, d.sPathLogPDV, d.sPathTMPRelatorio, d.sPathIntegracao,
+            d.sPathAuditoria, d.sPathAuditoriaRetaguarda, d.sPathImagem,
+            d.sPathFidelidadeTemp, d.sPathCtaClienteTemp, d.sPathNFePDF, d.sPathNFeConfig,
+            d.sPathNFeXML, d.sPathNFeCanc, d.sPathNFeInu, d.sPathArqsPAF,
+            d.gs_PathArqRedZ, d.gs_PathArqEstoque};
+}
+
+// A file can be made in the folder: one is created and removed again at once (the permission
+// bits alone do not tell, a read-only mount or another owner does).
+bool aceitaArquivo(const QString &pasta)
+{
+    QTemporaryFile teste(QDir(pasta).filePath(QStringLiteral(".mendro-teste-XXXXXX")));
+    return teste.open();
+}
+
+} // namespace
+
+bool verificar(const TMDIdentity &d, QString &falhou)
+{
+    QSet<QString> aceitas;
+    QStringList pastas = pastasInicio(d);
+    pastas.prepend(d.sPathDados); // the operation journal lives there
+    for (const QString &p : std::as_const(pastas)) {
+        QString existente = QDir::cleanPath(QDir(p).absolutePath());
+        while (!QFileInfo::exists(existente) && existente != QDir::rootPath())
+            existente = QFileInfo(existente).absolutePath();
+        if (aceitas.contains(existente))
+            continue;
+        if (!QFileInfo(existente).isDir() || !aceitaArquivo(existente)) {
+            falhou = p;
+            return false;
+        }
+        aceitas.insert(existente);
+    }
+    return true;
+}
+
 bool criar(const TMDIdentity &d, QString &falhou)
 {
-    const QString todas[] = {d.sPathLOG, d.sPathLogPDV, d.sPathTMPRelatorio, d.sPathIntegracao,
-                             d.sPathAuditoria, d.sPathAuditoriaRetaguarda, d.sPathImagem,
-                             d.sPathFidelidadeTemp, d.sPathCtaClienteTemp, d.sPathNFePDF, d.sPathNFeConfig,
-                             d.sPathNFeXML, d.sPathNFeCanc, d.sPathNFeInu, d.sPathArqsPAF,
-                             d.gs_PathArqRedZ, d.gs_PathArqEstoque};
+    const QStringList todas = pastasInicio(d);
     for (const QString &p : todas) {
         if (!QDir().mkpath(p)) {
             falhou = p;

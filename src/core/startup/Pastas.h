@@ -7,6 +7,10 @@ class TMDIdentity;
 namespace Pastas {
 // Sets every folder field from the data folder and the program folder.
 void definir(TMDIdentity &id, const QString &pastaDados, const QString &pastaPrograma);
+// Checks, without creating anything, that the data folder and every folder start-up needs take a
+// file: an existing one must be a folder we can write in, a missing one must have such a folder
+// as its nearest existing parent. False with the first one that fails.
+bool verificar(const TMDIdentity &id, QString &falhou);
 // Creates the folders that start-up needs; false with the first one that failed.
 bool criar(const TMDIdentity &id, QString &falhou);
 // The folder with a final "/"; when start-up has not set it, the sub-folder (given with its

@@ -1,4 +1,5 @@
 #include "core/store/FbServico.h"
+#include "core/startup/Encerramento.h"
 
 #include "core/db/FbClient.h"
 
@@ -12,6 +13,7 @@ namespace FbServico {
 void backup(const QString &host, const QString &usuario, const QString &senha, const QString &banco,
             const QString &arquivo)
 {
+    const Encerramento::Adiamento adiar; // the client may set its own signal handlers here too
     IMaster *master = fb_get_master_interface();
     IUtil *util = master->getUtilInterface();
     IStatus *status = master->getStatus();

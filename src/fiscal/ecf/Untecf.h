@@ -127,10 +127,11 @@ bool SalvarDadosUltimaReducaoZ(int Modelo);
 bool ObterCRZ(int Modelo, int &CRZ, bool ExibirMensagem);
 
 // ---- Registered printer and ECF.INI ----
-// The registration file of this terminal (homologation mode: on the program's drive).
+// The registration file of this terminal, kept with the operation journal: in the data folder, or
+// in the machine folder that PDVMendro.Ini names (PastaECF). Homologation mode uses the same file.
 QString ArquivoECFIni();
 QString ArquivoECFIniServidor();
-// Where the file paths start (the drive root); tests point it at a folder of their own.
+// A folder that holds the file instead (tests point it at a folder of their own); empty: as above.
 void DefinirRaizArquivoECF(const QString &Raiz);
 bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool ValidarDataMovimento, bool SemEfeito,
                 bool ValidarArquivosZ, bool MenuFiscal);

@@ -1,7 +1,10 @@
-// ECF.INI: where it lives, how its lines are kept, and the grand total kept current.
+// ECF.INI: where it lives (with the operation journal), how its lines are kept, and the grand total
+// kept current.
 #include "fiscal/ecf/Untecf_arquivo.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
+#include "core/startup/Pastas.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -14,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Untecf {
 
@@ -22,7 +24,7 @@ namespace {
 
 QString &raiz()
 {
-    static QString r = QDir::rootPath();
+    static QString r;
     return r;
 }
 
@@ -31,25 +33,26 @@ QString chave()
     return U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
 }
 
-const QString Relativo = QStringLiteral("RADEZUZIR/PDVMendro/ECF.INI");
+const QString Nome = QStringLiteral("ECF.INI");
 
 } // namespace
 
 void DefinirRaizArquivoECF(const QString &Raiz)
 {
-    raiz() = Raiz.isEmpty() ? QDir::rootPath() : Raiz;
+    raiz() = Raiz;
 }
 
 QString ArquivoECFIniServidor()
 {
-    return QDir(raiz()).filePath(Relativo);
+    return ArquivoECFIni();
 }
 
 QString ArquivoECFIni()
 {
-    // The fixed folder of the terminal and, in homologation mode, the same folder on the
-    // program's drive: on this platform both hang from the same root.
-    return QDir(raiz()).filePath(Relativo);
+    if (!raiz().isEmpty())
+        return QDir(raiz()).filePath(Nome);
+    TMD &m = *MD;
+    return Pastas::ouPadrao(m.sPathECF, m) + Nome;
 }
 
 QString FormatarGT(const QString &GTImpressora)
@@ -59,13 +62,25 @@ QString FormatarGT(const QString &GTImpressora)
 
 namespace arquivo {
 
-bool ler(const QString &caminho, QStringList &linhas)
+Leitura ler(const QString &caminho, QStringList &linhas, QString *erro)
 {
     linhas.clear();
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QString texto = QString::fromLatin1(f.readAll());
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = f.errorString();
+        return Leitura::Ilegivel;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        if (erro)
+            *erro = f.errorString();
+        return Leitura::Ilegivel;
+    }
+    // Every line is written with its line break: a file without one at its end was cut.
+    if (bytes.trimmed().isEmpty() || !bytes.endsWith('\n'))
+        return Leitura::Incompleto;
+    const QString texto = QString::fromLatin1(bytes);
     for (QString l : texto.split(QLatin1Char('\n'))) {
         if (l.endsWith(QLatin1Char('\r')))
             l.chop(1);
@@ -73,20 +88,42 @@ bool ler(const QString &caminho, QStringList &linhas)
     }
     while (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
-    return true;
+    return Leitura::Ok;
+}
+
+bool lerOuAvisar(const QString &caminho, QStringList &linhas)
+{
+    QString erro;
+    const Leitura r = ler(caminho, linhas, &erro);
+    if (r == Leitura::Ok)
+        return true;
+    const QString texto =
+        r == Leitura::Incompleto
+            ? QStringLiteral("OPERAÇÃO NÃO REALIZADA. O arquivo ECF.INI está incompleto (gravação interrompida). "
+                             "Solicite ao suporte para registrar o ECF neste PDV.")
+            : QStringLiteral("OPERAÇÃO NÃO REALIZADA. Não foi possível ler o arquivo ECF.INI (%1). "
+                             "Solicite ao suporte para verificar o arquivo.").arg(erro);
+    TMD &m = *MD;
+    interno::logPDV(QStringLiteral("ValidacaoECF"), texto + QStringLiteral(" Arquivo: ") + caminho);
+    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
+        m.iERROECF = 1;
+        m.sMsgErroECF = texto;
+    } else {
+        interno::aviso(QStringLiteral("ATENÇÃO"), texto);
+    }
+    return false;
 }
 
 bool gravar(const QString &caminho, const QStringList &linhas)
 {
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
     QByteArray dados;
     for (const QString &l : linhas)
         dados += Untfuncoes::Criptografar(l, chave()).toLatin1() + "\r\n";
-    f.write(dados);
-    return f.commit();
+    QString erro = QStringLiteral("não foi possível criar a pasta");
+    if (QDir().mkpath(QFileInfo(caminho).absolutePath()) && gravarArquivoAtomico(caminho, dados, erro))
+        return true;
+    MD->GravarLogTXT(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, erro));
+    return false;
 }
 
 QString linha(const QString &serie, const QString &gt)
@@ -130,7 +167,7 @@ void somarGT(Currency valor)
         return;
     }
     QStringList linhas;
-    if (!ler(caminho, linhas))
+    if (!lerOuAvisar(caminho, linhas))
         return;
     const QString primeira = linhas.isEmpty() ? QString() : linhas.first();
     QString gt = gtDe(primeira);

@@ -7,8 +7,13 @@
 
 namespace Untecf::arquivo {
 
-// The deciphered lines; false when the file cannot be read.
-bool ler(const QString &caminho, QStringList &linhas);
+enum class Leitura { Ok, Ilegivel, Incompleto };
+// The deciphered lines. Ilegivel: the file cannot be opened or read (the reason in `erro`);
+// Incompleto: it is empty or its last line has no line break (a write cut half-way).
+Leitura ler(const QString &caminho, QStringList &linhas, QString *erro = nullptr);
+// Reads the file and, when it is unreadable or cut, says so at once (error 1 with its text on the
+// unattended terminal, else a box) and logs it; true only for a whole file.
+bool lerOuAvisar(const QString &caminho, QStringList &linhas);
 // Enciphers and writes every line, replacing the file.
 bool gravar(const QString &caminho, const QStringList &linhas);
 // The printer line: serial padded or cut to 20 characters, then the grand total.

@@ -11,7 +11,6 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <cmath>
 
@@ -76,7 +75,7 @@ void AtualizarGT(int Modelo, bool SemEfeito)
         return;
     }
     QStringList linhas;
-    if (!arquivo::ler(caminho, linhas))
+    if (!arquivo::lerOuAvisar(caminho, linhas))
         return;
     const QString primeira = linhas.isEmpty() ? QString() : linhas.first();
     const QString serie = arquivo::serieDe(primeira);
@@ -113,44 +112,37 @@ void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bo
         arquivoAusente(caminho);
         return;
     }
-    QElapsedTimer relogio;
-    relogio.start();
-    for (;;) {
-        QStringList lidas, linhas;
-        bool ok = !existia || arquivo::ler(caminho, lidas);
-        if (ok) {
-            bool achou = false;
-            for (const QString &l : std::as_const(lidas)) {
-                if (l.trimmed().isEmpty())
-                    continue;
-                if (!achou && arquivo::serieDe(l).trimmed() == NumSerie.trimmed()) {
-                    achou = true;
-                    const QString gtArquivo = arquivo::gtDe(l);
-                    if (centavos(gtArquivo) > centavos(gtImpressora)) {
-                        marcar(gtImpressora, gtArquivo);
-                        linhas << l;
-                    } else {
-                        linhas << arquivo::serieDe(l) + gtImpressora;
-                        if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
-                            logPDV(QStringLiteral("ValidacaoECF"),
-                                   QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
-                    }
-                    continue;
-                }
+    QStringList lidas, linhas;
+    if (existia && !arquivo::lerOuAvisar(caminho, lidas))
+        return;
+    bool achou = false;
+    for (const QString &l : std::as_const(lidas)) {
+        if (l.trimmed().isEmpty())
+            continue;
+        if (!achou && arquivo::serieDe(l).trimmed() == NumSerie.trimmed()) {
+            achou = true;
+            const QString gtArquivo = arquivo::gtDe(l);
+            if (centavos(gtArquivo) > centavos(gtImpressora)) {
+                marcar(gtImpressora, gtArquivo);
                 linhas << l;
+            } else {
+                linhas << arquivo::serieDe(l) + gtImpressora;
+                if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
+                    logPDV(QStringLiteral("ValidacaoECF"),
+                           QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
             }
-            bool gravar = achou;
-            if (!achou && Incluir) {
-                linhas.prepend(arquivo::linha(NumSerie.trimmed(), gtImpressora));
-                gravar = true;
-            }
-            if (!gravar || arquivo::gravar(caminho, linhas))
-                return;
+            continue;
         }
-        if (relogio.elapsed() > 60000)
-            return;
-        esperar(200);
+        linhas << l;
     }
+    bool gravar = achou;
+    if (!achou && Incluir) {
+        linhas.prepend(arquivo::linha(NumSerie.trimmed(), gtImpressora));
+        gravar = true;
+    }
+    // A failed write is logged by the writer; the next check finds the file as it was.
+    if (gravar)
+        (void)arquivo::gravar(caminho, linhas);
 }
 
 bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)

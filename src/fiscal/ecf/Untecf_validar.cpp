@@ -11,7 +11,6 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <cmath>
 
@@ -22,19 +21,6 @@ using namespace interno;
 namespace {
 
 const QString Categoria = QStringLiteral("ValidacaoECF");
-
-// Reads the file, retrying for up to a minute while it cannot be opened; an unreadable file
-// reads as holding one empty line.
-QStringList lerComEspera(const QString &caminho, QElapsedTimer &relogio)
-{
-    QStringList linhas;
-    while (!arquivo::ler(caminho, linhas)) {
-        if (relogio.elapsed() > 60000)
-            return {QString()};
-        esperar(200);
-    }
-    return linhas;
-}
 
 } // namespace
 
@@ -78,12 +64,13 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
         else
             aviso(QStringLiteral("AVISO"), Untfuncoes::TextoErroECF(1, QString()));
     } else {
-        QElapsedTimer relogio;
-        relogio.start();
         int passagem = 0;
         bool recompostoSemLinha = false;
         for (;;) {
-            const QStringList linhas = lerComEspera(caminho, relogio);
+            // An unreadable or cut file is reported at once: waiting does not mend it.
+            QStringList linhas;
+            if (!arquivo::lerOuAvisar(caminho, linhas))
+                return false;
             QString linha;
             if (!m.gb_SISTHMLG) {
                 linha = linhas.isEmpty() ? QString() : linhas.first();

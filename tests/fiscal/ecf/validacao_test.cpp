@@ -7,13 +7,21 @@
 #include "sale/model/TMD.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <functional>
 
 using namespace Untecf;
 
 class ValidacaoTeste : public EcfTeste
 {
 protected:
+    void gravarBruto(const QByteArray &bytes)
+    {
+        QFile f(ArquivoECFIni());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
     bool validar(bool dataMovimento = true, bool menuFiscal = false)
     {
         QString serie, data;
@@ -220,4 +228,60 @@ TEST_F(ValidacaoTeste, AFailedValidationAsksToTryAgainBeforeAFiscalOperation)
     EXPECT_FALSE(Sangria(2, "10,00", coo));
     EXPECT_TRUE(coo.isEmpty());
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// A registration file cut half-way (a copy or a write that stopped) or one that cannot be read is
+// reported as such at once, never taken for a serial number that does not match.
+TEST_F(ValidacaoTeste, ACutOrUnreadableFileGetsItsOwnMessageAtOnce)
+{
+    const QString cortado = QStringLiteral(
+        "OPERAÇÃO NÃO REALIZADA. O arquivo ECF.INI está incompleto (gravação interrompida). "
+        "Solicite ao suporte para registrar o ECF neste PDV.");
+    const QString ilegivel = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Não foi possível ler o arquivo ECF.INI (");
+    struct Caso { const char *nome; std::function<void(const QByteArray &inteiro)> estragar; QString texto; };
+    const Caso casos[] = {
+        {"cut mid-line", [&](const QByteArray &b) { gravarBruto(b.left(b.size() / 2)); }, cortado},
+        {"cut before the line break", [&](const QByteArray &b) { gravarBruto(b.left(b.size() - 2)); }, cortado},
+        {"created, nothing written", [&](const QByteArray &) { gravarBruto({}); }, cortado},
+        {"unreadable", [&](const QByteArray &) {
+             QFile::remove(ArquivoECFIni());
+             QDir().mkpath(ArquivoECFIni()); // a folder in its place: no one can read it, root included
+         }, ilegivel},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        QDir(ArquivoECFIni()).removeRecursively();
+        registrarImpressora();
+        QFile f(ArquivoECFIni());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray inteiro = f.readAll();
+        f.close();
+        ASSERT_TRUE(inteiro.endsWith("\r\n"));
+        c.estragar(inteiro);
+        prompter->limpar();
+        prompter->esperarMensagemContendo(c.texto);
+        EXPECT_FALSE(validar(false));
+        ASSERT_EQ(prompter->mensagens.size(), 1u) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(prompter->mensagens[0].titulo, "ATENÇÃO");
+        EXPECT_TRUE(prompter->mensagens[0].texto.startsWith(c.texto)) << prompter->mensagens[0].texto.toStdString();
+    }
+    QDir(ArquivoECFIni()).removeRecursively();
+}
+
+// The file is kept with the operation journal, in the data folder, or in the machine folder a
+// terminal names; never at a fixed place shared by every installation of the machine.
+TEST_F(ValidacaoTeste, TheFileLivesInTheDataFolderOrTheNamedFolder)
+{
+    DefinirRaizArquivoECF(QString());
+    md->sPathDados = pasta.filePath(QStringLiteral("dados")) + QLatin1Char('/');
+    md->sPathECF.clear();
+    EXPECT_EQ(ArquivoECFIni(), md->sPathDados + QStringLiteral("ECF.INI"));
+    md->sPathECF = pasta.filePath(QStringLiteral("maquina")) + QLatin1Char('/');
+    EXPECT_EQ(ArquivoECFIni(), md->sPathECF + QStringLiteral("ECF.INI"));
+    EXPECT_EQ(ArquivoECFIniServidor(), ArquivoECFIni());
+
+    // Registered there, the check passes.
+    registrarImpressora();
+    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("maquina/ECF.INI"))));
+    EXPECT_TRUE(validar(false)) << prompter->textos().join('|').toStdString();
 }

@@ -1,0 +1,40 @@
+#pragma once
+// A file that another program reads (a print job, an answer or export file, an INI file, the
+// operation journal) is never seen half-written: the bytes go to "<name>.tmp" in the same folder,
+// are flushed to the disk (fsync), the temporary file is renamed over the name, and the folder is
+// flushed so that the rename itself survives a power cut. A reader that takes only final names
+// sees the old whole file or the new whole file, never part of one.
+//
+// The one routine every writer of such a file calls: gravarArquivoAtomico() for a file written at
+// once, ArquivoAtomico for one written piece by piece (a print job filled line by line).
+#include <QByteArray>
+#include <QString>
+
+class ArquivoAtomico
+{
+public:
+    explicit ArquivoAtomico(QString arquivo);
+    ~ArquivoAtomico(); // not confirmed: the temporary file is removed, the final one untouched
+    ArquivoAtomico(const ArquivoAtomico &) = delete;
+    ArquivoAtomico &operator=(const ArquivoAtomico &) = delete;
+
+    // Creates the temporary file (the folder must exist). With `novo`, fails when the final or the
+    // temporary name already exists (a name reserved for a new file).
+    [[nodiscard]] bool abrir(QString &erro, bool novo = false);
+    [[nodiscard]] bool escrever(const QByteArray &dados, QString &erro);
+    // Flushes, renames into place and flushes the folder. On failure the temporary file is removed.
+    [[nodiscard]] bool confirmar(QString &erro);
+    // Gives up: the temporary file is removed.
+    void descartar();
+
+    bool aberto() const { return m_fd >= 0; }
+    const QString &arquivo() const { return m_arquivo; }
+    static QString nomeTemporario(const QString &arquivo) { return arquivo + QStringLiteral(".tmp"); }
+
+private:
+    QString m_arquivo;
+    int m_fd = -1;
+};
+
+// The whole file at once, as above. False with the system's reason in `erro`.
+[[nodiscard]] bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro);

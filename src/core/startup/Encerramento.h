@@ -1,0 +1,35 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP (a plain `kill`, Ctrl+C, the end of the session or a system shutdown)
+// end the program cleanly: the handler only writes the signal to a socket pair, and a notifier on
+// the Qt event loop reads it and asks every running event loop to end (QCoreApplication::exit), so
+// each open screen and dialog returns as if cancelled, open transactions roll back as their scopes
+// close, and the shell closes the fiscal printer's port and detaches the databases on its way out.
+// A second signal while that is under way ends the process at once.
+//
+// The Firebird client installs its own SIGINT/SIGTERM handlers (which ignore a plain `kill`) on the
+// process's first database attachment: every attachment is made inside an Adiamento, which holds
+// the three signals back while the client may swap handlers and puts ours back before letting a
+// held signal through, so none is lost or taken by the client.
+#include <csignal>
+
+namespace Encerramento {
+
+class Adiamento
+{
+public:
+    Adiamento();
+    ~Adiamento(); // our handlers back (when the program installed them), then the signals released
+    Adiamento(const Adiamento &) = delete;
+    Adiamento &operator=(const Adiamento &) = delete;
+
+private:
+    sigset_t m_antes;
+};
+
+// Installs (or reinstalls over another library's) the handlers. Needs the QCoreApplication; call
+// it from the main thread.
+void instalar();
+// The signal that asked the program to end, 0 when none did.
+int sinalRecebido();
+
+} // namespace Encerramento
