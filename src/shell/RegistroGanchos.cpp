@@ -9,6 +9,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -27,6 +28,7 @@ void registrarGanchos()
     RegistrarCaixa();
     RegistrarTelasCaixa();
     RegistrarTelasBalcao();
+    RegistrarTelasFinaliza();
     // The homologation clean-up of the cash opening: open pre-sales up to two days back.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
         TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
