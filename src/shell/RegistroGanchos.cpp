@@ -9,6 +9,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -24,6 +25,7 @@ void registrarGanchos()
     RegistrarTelasCaixa();
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();
+    RegistrarTelasFinaliza();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {

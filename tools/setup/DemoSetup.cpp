@@ -2,6 +2,8 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/TMDCore.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
 #include "shell/ShellDemo.h"
@@ -59,6 +61,20 @@ void gravarConfigFiscal(const QString &banco)
         throw FbError({}, 0, QStringLiteral("não foi possível gravar as configurações fiscais"));
 }
 
+// The demo's ticket-validation service, its password enciphered as the program keeps it; the
+// stand-in platform/ticket-sim answers with these credentials by default.
+void gravarServicoTicket(const QString &banco)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    att->execute(*tr, QStringLiteral("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, "
+                                     "VAL_TAMANHOTICKET, VAL_USUARIO, VAL_SENHA, VAL_ATIVO) "
+                                     "VALUES (1, 'Ticket Refeição', 'Número do ticket', 12, 'mendro', :S, 'S')"),
+                 {{QStringLiteral("S"), Untfuncoes::Criptografar(QStringLiteral("demo"),
+                                                                 U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
+    tr->commit();
+}
+
 // The demo users, their passwords stored as salted hashes.
 void criarUsuarios(const QString &banco)
 {
@@ -97,6 +113,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
         if (demo) {
             aplicarDemo(novo);
             gravarConfigFiscal(novo);
+            gravarServicoTicket(novo);
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
         }

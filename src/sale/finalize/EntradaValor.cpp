@@ -1,0 +1,50 @@
+#include "sale/finalize/EntradaValor.h"
+
+#include "core/TMDCore.h"
+
+#include <QRegularExpression>
+
+namespace EntradaValor {
+
+Leitura Ler(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    if (t.isEmpty())
+        return {true, Currency()};
+    // Digits with an optional sign and at most one decimal comma; at most four decimals.
+    static const QRegularExpression forma(QStringLiteral("^-?\\d{1,9}(,\\d{0,4})?$"));
+    if (!forma.match(t).hasMatch())
+        return {};
+    bool ok = false;
+    const Currency v = Currency::fromString(t, &ok);
+    if (!ok)
+        return {};
+    return {true, v};
+}
+
+QString TeclaNumerica(const QString &texto, QChar tecla, bool tudoSelecionado, int tamanhoMaximo)
+{
+    QString t = tudoSelecionado ? QString() : texto;
+    if (t.size() >= tamanhoMaximo)
+        return t;
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    if (tecla == QLatin1Char(',')) {
+        if (t.isEmpty() || virgula >= 0)
+            return t;
+        return t + tecla;
+    }
+    if (!tecla.isDigit() || t == QLatin1String("0"))
+        return t;
+    if (virgula >= 0 && t.size() - virgula - 1 >= 2)
+        return t;
+    return t + tecla;
+}
+
+QString Moeda(Currency valor, const QString &mascara)
+{
+    const QString simbolo = TMDCore::exists() ? TMDCore::atual().sMOE_SIMBOLO : QString();
+    return simbolo + QLatin1Char(' ') + valor.format(mascara);
+}
+
+} // namespace EntradaValor

@@ -1,0 +1,129 @@
+#include "sale/finalize/IdentificacaoCliente.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_text.h"
+#include "core/Untfuncoes_validation.h"
+
+namespace IdentificacaoCliente {
+
+QString sDocumento;
+QString sNome;
+QString sEndereco;
+
+namespace {
+void aviso(const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); }
+
+bool temDigito(const QString &t)
+{
+    for (QChar c : t)
+        if (c.isDigit())
+            return true;
+    return false;
+}
+} // namespace
+
+bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao)
+{
+    const QString d = Untfuncoes::ApenasNumerosStr(numero);
+    switch (codigoValidacao) {
+    case 1: return d.size() == 11 && Untfuncoes::ValidarCnpjCpf(d);
+    case 2: return d.size() == 14 && Untfuncoes::ValidarCnpjCpf(d);
+    case 3: return (d.size() == 11 || d.size() == 14) && Untfuncoes::ValidarCnpjCpf(d);
+    default: return true;
+    }
+}
+
+QString AplicarMascara(const QString &mascara, const QString &texto)
+{
+    const QString formato = mascara.section(QLatin1Char(';'), 0, 0);
+    const QString digitos = Untfuncoes::ApenasNumerosStr(texto);
+    QString out;
+    int i = 0;
+    for (QChar c : formato) {
+        if (i >= digitos.size())
+            break;
+        out += c == QLatin1Char('#') || c == QLatin1Char('9') ? digitos[i++] : c;
+    }
+    return out;
+}
+
+bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
+               const QString &endereco, bool obrigatorio)
+{
+    TMDCore &md = TMDCore::atual();
+    const bool nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
+    bool ok = true;
+    QString doc;
+    if (!temDigito(documento)) {
+        if (obrigatorio) {
+            aviso(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
+            return false;
+        }
+    } else {
+        QString posicoes = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+        posicoes.replace(QLatin1Char('#'), QLatin1Char('9'));
+        const int qtdePosicoes = int(Untfuncoes::ApenasNumerosStr(posicoes).size());
+        doc = documento.trimmed();
+        if (qtdePosicoes > 0) {
+            const QString digitos = Untfuncoes::ApenasNumerosStr(documento);
+            const QString invalido = QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" inválido.");
+            if (digitos.size() != qtdePosicoes
+                || (tipo.DOI_CODVALIDACAO >= 1 && !ValidarDocIdentificacao(documento, tipo.DOI_CODVALIDACAO))) {
+                aviso(invalido);
+                ok = false;
+            } else if (nfce && digitos == Untfuncoes::ApenasNumerosStr(md.sLOJ_CNPJ)) {
+                aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" não pode ser o mesmo da Loja."));
+                ok = false;
+            }
+        }
+    }
+    if (nfce && !nome.trimmed().isEmpty() && nome.trimmed().size() < 2) {
+        aviso(QStringLiteral("Tamanho minímo para o nome do cliente deve ser de 2 caracteres."));
+        ok = false;
+    }
+    if (!ok)
+        return false;
+    sDocumento = doc;
+    sNome = nome;
+    sEndereco = endereco;
+    return true;
+}
+
+bool ValidarNumeroDotz(const QString &texto, QString &numero)
+{
+    if (!temDigito(texto)) {
+        numero.clear();
+        return true;
+    }
+    const QString t = texto.trimmed();
+    if (t.size() != 11 && t.size() != 14 && t.size() != 16) {
+        aviso(QStringLiteral("Campo inválido."));
+        return false;
+    }
+    if (t.size() != 16 && !Untfuncoes::ValidarCnpjCpf(t)) {
+        aviso(QStringLiteral("Número do documento inválido."));
+        return false;
+    }
+    numero = t;
+    return true;
+}
+
+bool EmailValido(const QString &email)
+{
+    const QString e = email.trimmed();
+    if (e.size() < 8 || e.count(QLatin1Char('@')) != 1 || !e.contains(QLatin1Char('.')))
+        return false;
+    const QString pontas = QStringLiteral(".@");
+    if (pontas.contains(e.front()) || pontas.contains(e.back()) || e.front().isDigit())
+        return false;
+    if (e.contains(QLatin1String(".@")) || e.contains(QLatin1String("@.")))
+        return false;
+    static const QString proibidos = QStringLiteral("àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:\u2044\\|#$%&§!()][{}<>˜ˆ´ªº+¹²³");
+    for (QChar c : e)
+        if (proibidos.contains(c))
+            return false;
+    return true;
+}
+
+} // namespace IdentificacaoCliente

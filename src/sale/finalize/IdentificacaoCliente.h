@@ -1,0 +1,33 @@
+#pragma once
+// The rules of the consumer identification, the Dotz card number and the consumer e-mail
+// dialogs. The last confirmed identification stays in sDocumento, sNome and sEndereco.
+#include <QString>
+
+struct tDadosDocIdentificacao;
+
+namespace IdentificacaoCliente {
+
+extern QString sDocumento;
+extern QString sNome;
+extern QString sEndereco;
+
+// The document validator of the customer registry: code 1 CPF, 2 CNPJ, 3 either; any other
+// code accepts. A CPF or CNPJ must pass its check digits.
+bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao);
+
+// The document as the field shows it, checked by its type; name and address as typed. True
+// when accepted (the three unit variables are then set); false after the refusals' messages.
+bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
+               const QString &endereco, bool obrigatorio);
+
+// Applies a mask's digit positions ("###.###.###-##") to the digits of `texto`.
+QString AplicarMascara(const QString &mascara, const QString &texto);
+
+// Dotz number: empty (no digit) is accepted as empty; 11 or 14 characters must be a valid
+// CPF/CNPJ; 16 are a card number. False after the message.
+bool ValidarNumeroDotz(const QString &texto, QString &numero);
+
+// The consumer e-mail rule.
+bool EmailValido(const QString &email);
+
+} // namespace IdentificacaoCliente

@@ -1,0 +1,109 @@
+// Payment rows of the open sale.
+#include "sale/finalize/TmdVendaFinal.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
+
+#include <QSet>
+
+TmdVendaFinal mdVendaFinal;
+
+void TmdVendaFinal::ApagarVendaFinal(int /*VEN_CONTROLE*/)
+{
+    ClientDataSet &f = MD->cdsVendaFinal;
+    if (f.Active()) {
+        f.First();
+        while (!f.Eof())
+            MD->ExcluirVendaFinal(); // the row and its voucher, cheque, currency and ticket rows
+    }
+    ClientDataSet &t = MD->cdsVendaFinalTEF;
+    if (t.Active()) {
+        t.First();
+        while (!t.Eof())
+            t.Delete();
+    }
+}
+
+void TmdVendaFinal::ApagarFinZerado(int /*VEN_CONTROLE*/)
+{
+    ClientDataSet &f = MD->cdsVendaFinal;
+    if (!f.Active())
+        return;
+    f.First();
+    while (!f.Eof()) {
+        if (!f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency().isZero())
+            f.Next();
+        else
+            MD->ExcluirVendaFinal();
+    }
+}
+
+bool TmdVendaFinal::InserirFinalizadores(int /*VEN_CONTROLE*/, int VFI_NUMFINA, const QString &Filtro)
+{
+    // The filter is a list of codes: each is read as a number and compared here, never pasted
+    // into the statement.
+    QSet<int> fora;
+    for (const QString &parte : Filtro.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int codigo = parte.trimmed().toInt(&ok);
+        if (!ok) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                                 QStringLiteral("Filtro de finalizadores inválido: ") + Filtro);
+            return false;
+        }
+        fora.insert(codigo);
+    }
+    DataSetPtr ds;
+    if (MD->Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR "
+                                     "WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return false;
+    ClientDataSet &f = MD->cdsVendaFinal;
+    ClientDataSet &venda = MD->cdsVenda;
+    int numero = VFI_NUMFINA;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int codigo = int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+        if (fora.contains(codigo))
+            continue;
+        f.Append();
+        for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+            f.setValue(QString::fromLatin1(c), venda.FieldByName(QString::fromLatin1(c)));
+        f.setValue(QStringLiteral("VFI_NUMFINA"), numero++);
+        f.setValue(QStringLiteral("FIN_CODIGO"), codigo);
+        f.setValue(QStringLiteral("FIN_NOME"), ds->FieldByName(QStringLiteral("FIN_NOME")));
+        f.setValue(QStringLiteral("VFI_VALOR"), Currency());
+        f.Post();
+    }
+    return true;
+}
+
+void TmdVendaFinal::VerificarObterHoraFimProducao()
+{
+    TMD &md = *MD;
+    const QDate data = md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const int controle = int(md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    const SqlParams chave{{"LOJ", md.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
+    DataSetPtr itens;
+    if (md.Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ "
+                                    "AND VEN_CONTROLE = :VEN AND CAI_DATA = :DATA AND VIT_HRPRODUCAOFIM IS NULL"),
+                     itens, TMDDatabase::ibtAuxiliar, chave)
+            != TMDDatabase::rsOk
+        || itens->Eof())
+        return;
+    DataSetPtr pre;
+    if (md.Consultar(QStringLiteral("SELECT PVI_HRPRODUCAOFIM FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ "
+                                    "AND PRV_CONTROLE = :PRV AND PVI_HRPRODUCAOFIM IS NOT NULL"),
+                     pre, TMDDatabase::ibtAuxiliar,
+                     {{"LOJ", md.iLojaPadrao}, {"PRV", itens->FieldByName(QStringLiteral("VEN_CONTROLE"))}})
+            != TMDDatabase::rsOk
+        || pre->Eof())
+        return;
+    const SqlValue hora = pre->FieldByName(QStringLiteral("PVI_HRPRODUCAOFIM"));
+    // Part of the caller's transaction: neither started nor committed here. A failure is shown
+    // and logged by ExecutarSQL and the items keep no end time.
+    (void)md.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = :HORA WHERE LOJ_CODIGO = :LOJ "
+                                        "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_HRPRODUCAOFIM IS NULL"),
+                         0, TMDDatabase::ibtAuxiliar,
+                         {{"HORA", hora}, {"LOJ", md.iLojaPadrao}, {"DATA", data}, {"VEN", controle}});
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The frame of the payment step's dialogs: the program's dialog with Enter/Esc/F12 keys
+// (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row.
+#include "shell/kit/DialogoMendro.h"
+
+#include <QStringList>
+#include <functional>
+
+class QHBoxLayout;
+class QLineEdit;
+class QPushButton;
+
+class DialogoFinaliza : public DialogoMendro
+{
+public:
+    explicit DialogoFinaliza(const QString &titulo, QWidget *parent = nullptr);
+
+    std::function<void()> aoConfirmar; // Enter
+    std::function<void()> aoCancelar;  // Esc (default: reject)
+    // Other keys, before the focused control; true when handled.
+    std::function<bool(int key, const QString &texto)> aoTecla;
+
+    QPushButton *botao(const QString &texto, std::function<void()> acao);
+    // A touch keypad whose keys go to `acao` ("0".."9", ",", "Limpar", "\b" for back-space...).
+    QWidget *teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao);
+    QHBoxLayout *linhaBotoes();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QHBoxLayout *m_botoes = nullptr;
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The payment step's screens that the main menu opens.
+void RegistrarTelasFinaliza();

@@ -1,0 +1,158 @@
+#include "sale/finalize/ui/TfrmConsDoacoes.h"
+
+#include "sale/finalize/ConsDoacoes.h"
+#include "sale/finalize/ui/DialogoFinaliza.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+class ModeloDoacoes : public QAbstractTableModel
+{
+public:
+    std::vector<LinhaDoacao> linhas;
+
+    void definir(std::vector<LinhaDoacao> l)
+    {
+        beginResetModel();
+        linhas = std::move(l);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(linhas.size()); }
+    int columnCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : 9; }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override
+    {
+        static const char *const t[] = {"Data", "Tipo de Venda", "Ctrl..:", "Mesa/Cartão/Série..:", "Total Venda..:",
+                                        "Doação..:", "Doação Cancelada..:", "Justificativa Canc..:", "COO Doação..:"};
+        if (o == Qt::Horizontal && role == Qt::DisplayRole && s >= 0 && s < 9)
+            return QString::fromUtf8(t[s]);
+        return {};
+    }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || role != Qt::DisplayRole)
+            return {};
+        const LinhaDoacao &l = linhas[size_t(i.row())];
+        switch (i.column()) {
+        case 0: return l.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy"));
+        case 1: return l.TIPOVENDA;
+        case 2: return l.CTRL1;
+        case 3: return l.CTRL2;
+        case 4: return l.VEN_VLRTOTAL.format(QStringLiteral("#,##0.00"));
+        case 5: return l.VEN_VLRDOACAO.format(QStringLiteral("#,##0.00"));
+        case 6: return l.CANC;
+        case 7: return l.JUS_DESCRICAO;
+        case 8: return l.VEN_COODOCDOACAO;
+        default: return {};
+        }
+    }
+};
+
+// The justification picker for donations; an empty one when none was chosen.
+void escolherJustificativa(Justificativa &j)
+{
+    const std::vector<Justificativa> js = ConsDoacoes::Justificativas();
+    DialogoFinaliza d(QStringLiteral("Justificativa"));
+    d.setObjectName(QStringLiteral("frmJustificativaDoacao"));
+    auto *lista = new QListWidget(d.corpo());
+    lista->setObjectName(QStringLiteral("lstJustificativas"));
+    for (const Justificativa &x : js)
+        lista->addItem(x.JUS_DESCRICAO);
+    if (lista->count())
+        lista->setCurrentRow(0);
+    d.layoutCorpo()->addWidget(lista);
+    d.aoConfirmar = [&] { d.accept(); };
+    d.botao(QStringLiteral("&Confirmar [ENTER]"), [&] { d.accept(); });
+    d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
+    lista->setFocus();
+    if (d.exec() != QDialog::Accepted || lista->currentRow() < 0) {
+        j = {}; // the rules say what follows
+        return;
+    }
+    j = js[size_t(lista->currentRow())];
+}
+
+} // namespace
+
+void TfrmConsDoacoes::ExibirForm()
+{
+    DialogoFinaliza d(QStringLiteral("Consulta de Doações"));
+    d.setObjectName(QStringLiteral("frmConsDoacoes"));
+    auto *filtros = new QHBoxLayout;
+    filtros->addWidget(new QLabel(QStringLiteral("Tipo de Venda"), d.corpo()));
+    auto *cbTipo = new QComboBox(d.corpo());
+    cbTipo->setObjectName(QStringLiteral("cbTipoVenda"));
+    cbTipo->addItems({QStringLiteral("Todos"), QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
+                      QStringLiteral("Cartão"), QStringLiteral("NF Manual"), QStringLiteral("NF-e")});
+    filtros->addWidget(cbTipo);
+    filtros->addWidget(new QLabel(QStringLiteral("Doação Cancelada"), d.corpo()));
+    auto *cbCanc = new QComboBox(d.corpo());
+    cbCanc->setObjectName(QStringLiteral("cbDoacaoCancelada"));
+    cbCanc->addItems({QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
+    filtros->addWidget(cbCanc);
+    d.layoutCorpo()->addLayout(filtros);
+
+    ModeloDoacoes modelo;
+    auto *grade = new QTableView(d.corpo());
+    grade->setObjectName(QStringLiteral("grdDoacoes"));
+    grade->setModel(&modelo);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    grade->setMinimumSize(900, 400);
+    d.layoutCorpo()->addWidget(grade);
+
+    auto consultar = [&](int voltarA) {
+        modelo.definir(ConsDoacoes::Consultar(cbTipo->currentIndex(), cbCanc->currentIndex()));
+        int linha = 0;
+        for (int i = 0; i < int(modelo.linhas.size()); ++i)
+            if (modelo.linhas[size_t(i)].VEN_CONTROLE == voltarA)
+                linha = i;
+        if (!modelo.linhas.empty())
+            grade->selectRow(linha);
+    };
+    auto cancelar = [&] {
+        const int r = grade->currentIndex().isValid() ? grade->currentIndex().row() : -1;
+        if (r < 0 || modelo.linhas.empty())
+            return;
+        const LinhaDoacao linha = modelo.linhas[size_t(r)];
+        if (!ConsDoacoes::PodeCancelar(linha))
+            return;
+        Justificativa j;
+        escolherJustificativa(j);
+        // A failure was told by the rules; the list is read again all the same.
+        (void)ConsDoacoes::Cancelar(linha, j);
+        consultar(linha.VEN_CONTROLE);
+    };
+    // Enter and Esc walk the controls, as on the other back-office screens.
+    d.aoConfirmar = [&] {
+        if (QWidget *w = d.focusWidget())
+            w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+    };
+    d.aoCancelar = [&] {
+        if (QWidget *w = d.focusWidget())
+            w->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
+    };
+    d.aoTecla = [&](int key, const QString &) {
+        switch (key) {
+        case Qt::Key_F2: consultar(0); return true;
+        case Qt::Key_F6: cancelar(); return true;
+        case Qt::Key_F7: d.reject(); return true;
+        default: return false;
+        }
+    };
+    d.botao(QStringLiteral("Consultar [F2]"), [&] { consultar(0); });
+    d.botao(QStringLiteral("Cancelar Doação [F6]"), cancelar);
+    d.botao(QStringLiteral("Fechar [F7]"), [&] { d.reject(); });
+    consultar(0);
+    grade->setFocus();
+    d.exec();
+}

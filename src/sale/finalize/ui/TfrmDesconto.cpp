@@ -1,0 +1,192 @@
+#include "sale/finalize/ui/TfrmDesconto.h"
+
+#include "core/TMDCore.h"
+#include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/RegrasDesconto.h"
+#include "sale/finalize/ui/DialogoFinaliza.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+using Tipo = RegrasDesconto::Tipo;
+
+struct Opcoes
+{
+    bool touch = false;
+    bool ProgFide = false;
+    bool porItem = false;
+};
+
+// One form for the four dialogs; the rules decide, the form only shows and forwards keys.
+bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const Opcoes &o)
+{
+    RegrasDesconto regras({.ValorReferencia = ValorReferencia, .ValorTotal = ValorTotal, .vVlrDescto = vVlrDescto,
+                           .touch = o.touch, .porItem = o.porItem, .ProgFide = o.ProgFide});
+    if (!regras.Abrir())
+        return false;
+    std::unique_ptr<SelecaoItensDesconto> selecao;
+    if (o.porItem)
+        selecao = std::make_unique<SelecaoItensDesconto>(ValorReferencia);
+
+    DialogoFinaliza d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
+    d.setObjectName(o.touch ? (o.porItem ? "frmTouchDesctoItem" : "frmTouchDesconto")
+                            : (o.porItem ? "frmDesctoItem" : "frmDesconto"));
+    if (o.ProgFide) {
+        const Currency saldo = Currency::fromDouble(TMDCore::atual().gr_ValoDispResg);
+        d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Resgate do Programa de Fidelidade. Saldo disponível: ")
+                                                  + saldo.format(QStringLiteral("######0.00")),
+                                              d.corpo()));
+    }
+    QListWidget *lista = nullptr;
+    auto *lbRef = new QLabel(d.corpo());
+    lbRef->setObjectName(QStringLiteral("lbValorReferencia"));
+    auto mostrarReferencia = [&] {
+        lbRef->setText((o.porItem ? QStringLiteral("Vlr.Referência: ") : QStringLiteral("Valor de Referência: "))
+                       + regras.referencia().format(o.porItem ? QStringLiteral("#########0.00") : QStringLiteral("######0.00")));
+    };
+    if (selecao) {
+        lista = new QListWidget(d.corpo());
+        lista->setObjectName(QStringLiteral("lstItens"));
+        for (const auto &i : selecao->itens()) {
+            auto *it = new QListWidgetItem(QStringLiteral("%1  %2  %3 x %4 = %5")
+                                               .arg(i.VIT_NUMLANCTO)
+                                               .arg(i.ProdutoNivel)
+                                               .arg(i.VIT_QTDE.format(QStringLiteral("0.###")))
+                                               .arg(i.VIT_VLRUNIT.format(QStringLiteral("###,##0.00")))
+                                               .arg(i.SubTotal.format(QStringLiteral("###,##0.00"))),
+                                           lista);
+            it->setCheckState(Qt::Checked);
+        }
+        QObject::connect(lista, &QListWidget::itemClicked, lista, [&](QListWidgetItem *it) {
+            selecao->Alternar(lista->row(it));
+            it->setCheckState(selecao->itens()[size_t(lista->row(it))].escolhido ? Qt::Checked : Qt::Unchecked);
+            regras.DefinirReferencia(selecao->referencia());
+            mostrarReferencia();
+        });
+        d.layoutCorpo()->addWidget(lista);
+        auto *linha = new QHBoxLayout;
+        for (bool marcar : {true, false}) {
+            auto *b = new QPushButton(marcar ? QStringLiteral("Marcar Todos") : QStringLiteral("Desmarcar Todos"), d.corpo());
+            b->setFocusPolicy(Qt::NoFocus);
+            QObject::connect(b, &QPushButton::clicked, b, [&, marcar] {
+                marcar ? selecao->MarcarTodos() : selecao->DesmarcarTodos();
+                for (int r = 0; r < lista->count(); ++r)
+                    lista->item(r)->setCheckState(marcar ? Qt::Checked : Qt::Unchecked);
+                regras.DefinirReferencia(selecao->referencia());
+                mostrarReferencia();
+            });
+            linha->addWidget(b);
+        }
+        d.layoutCorpo()->addLayout(linha);
+    }
+    mostrarReferencia();
+    d.layoutCorpo()->addWidget(lbRef);
+    auto *lbTipo = new QLabel(d.corpo());
+    lbTipo->setObjectName(QStringLiteral("lbTipo"));
+    d.layoutCorpo()->addWidget(lbTipo);
+    auto *ed = new QLineEdit(regras.textoInicial(), d.corpo());
+    ed->setObjectName(QStringLiteral("edDesconto"));
+    ed->setAlignment(Qt::AlignRight);
+    d.layoutCorpo()->addWidget(ed);
+    QPushButton *btPerc = nullptr;
+    QPushButton *btValor = nullptr;
+    auto mostrarTipo = [&] {
+        lbTipo->setText(regras.tipo() == Tipo::Percentual ? QStringLiteral("Percentual") : QStringLiteral("Valor"));
+        ed->setMaxLength(regras.tamanhoMaximo());
+        if (btPerc) {
+            btPerc->setDown(regras.tipo() == Tipo::Percentual);
+            btValor->setDown(regras.tipo() == Tipo::Valor);
+        }
+    };
+    auto confirmar = [&] {
+        switch (regras.Confirmar(ed->text())) {
+        case RegrasDesconto::Resultado::Confirmado: d.accept(); return;
+        case RegrasDesconto::Resultado::CampoEsvaziado: ed->clear(); break;
+        case RegrasDesconto::Resultado::CampoSelecionado: ed->selectAll(); break;
+        }
+        ed->setFocus();
+    };
+    d.aoConfirmar = [&] {
+        if (ed->text().isEmpty() && !o.ProgFide) {
+            regras.AlternarTipo();
+            mostrarTipo();
+            return;
+        }
+        confirmar();
+    };
+    d.aoTecla = [&](int key, const QString &t) {
+        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
+            return false;
+        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
+        if (c.isDigit() || c == QLatin1Char(','))
+            ed->insert(QString(c));
+        return c.isPrint(); // anything else printable is dropped
+    };
+    if (o.touch) {
+        auto *linha = new QHBoxLayout;
+        btPerc = new QPushButton(QStringLiteral("Por Percentual"), d.corpo());
+        btValor = new QPushButton(QStringLiteral("Por valor"), d.corpo());
+        btPerc->setEnabled(!o.ProgFide);
+        for (QPushButton *b : {btPerc, btValor}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            linha->addWidget(b);
+        }
+        QObject::connect(btPerc, &QPushButton::clicked, btPerc, [&] { regras.DefinirTipo(Tipo::Percentual); mostrarTipo(); });
+        QObject::connect(btValor, &QPushButton::clicked, btValor, [&] { regras.DefinirTipo(Tipo::Valor); mostrarTipo(); });
+        d.layoutCorpo()->addLayout(linha);
+        d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3, [&](const QString &k) {
+            if (k == QLatin1String("Limpar"))
+                ed->clear();
+            else if (k == QLatin1String("\b"))
+                ed->backspace();
+            else if (k == QLatin1String("Enter"))
+                d.aoConfirmar();
+            else
+                ed->setText(EntradaValor::TeclaNumerica(ed->text(), k.at(0), ed->hasSelectedText() && ed->selectedText() == ed->text(),
+                                                        regras.tamanhoMaximo()));
+            ed->setFocus();
+        });
+        d.botao(QStringLiteral("Confirmar"), confirmar);
+        d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    } else {
+        d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
+        d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
+    }
+    mostrarTipo();
+    ed->setFocus();
+    const int r = o.touch ? d.exec() : d.execSobreFundo();
+    if (r != QDialog::Accepted)
+        return false;
+    vVlrDescto = regras.vVlrDescto();
+    return true;
+}
+
+} // namespace
+
+bool TfrmDesconto::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+{
+    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {});
+}
+
+bool TfrmTouchDesconto::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &,
+                                   bool pb_ProgFide)
+{
+    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.touch = true, .ProgFide = pb_ProgFide});
+}
+
+bool TfrmDesctoItem::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+{
+    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.porItem = true});
+}
+
+bool TfrmTouchDesctoItem::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+{
+    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.touch = true, .porItem = true});
+}

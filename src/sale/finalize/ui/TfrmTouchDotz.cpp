@@ -1,0 +1,83 @@
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/ui/DialogoFinaliza.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
+{
+    DialogoFinaliza d(QStringLiteral("Cartão Dotz"));
+    d.setObjectName(QStringLiteral("frmTouchDotz"));
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Cartão Dotz"), d.corpo()));
+    auto *ed = new QLineEdit(sNumDotz, d.corpo());
+    ed->setObjectName(QStringLiteral("edNumero"));
+    ed->setMaxLength(16);
+    d.layoutCorpo()->addWidget(ed);
+    QString numero;
+    auto confirmar = [&] {
+        if (IdentificacaoCliente::ValidarNumeroDotz(ed->text(), numero))
+            d.accept();
+        else {
+            ed->setFocus();
+            ed->selectAll();
+        }
+    };
+    d.aoConfirmar = confirmar;
+    d.aoTecla = [&](int key, const QString &t) {
+        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
+    };
+    d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3, [&](const QString &k) {
+        if (k == QLatin1String("Limpar"))
+            ed->clear();
+        else if (k == QLatin1String("\b"))
+            ed->backspace();
+        else if (k == QLatin1String("Enter"))
+            confirmar();
+        else
+            ed->insert(k);
+        ed->setFocus();
+    });
+    d.botao(QStringLiteral("Confirmar"), confirmar);
+    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    ed->setFocus();
+    if (d.exec() != QDialog::Accepted) {
+        sNumDotz.clear();
+        return false;
+    }
+    sNumDotz = numero;
+    if (!numero.isEmpty())
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("O número foi guardado, mas o programa Dotz não está configurado neste sistema."));
+    return true;
+}
+
+bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
+{
+    Cod_Email = 0;
+    DialogoFinaliza d(QStringLiteral("Cadastro de Email de Cliente"));
+    d.setObjectName(QStringLiteral("frmCadEmailCliente"));
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("E-mail do cliente"), d.corpo()));
+    auto *ed = new QLineEdit(Email, d.corpo());
+    ed->setObjectName(QStringLiteral("edEmail"));
+    ed->setMaxLength(48);
+    d.layoutCorpo()->addWidget(ed);
+    auto confirmar = [&] {
+        if (IdentificacaoCliente::EmailValido(ed->text()))
+            d.accept();
+        else
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("E-mail inválido."));
+    };
+    d.aoConfirmar = confirmar;
+    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar);
+    d.botao(QStringLiteral("Cancelar [ESC]"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    ed->setFocus();
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    Email = ed->text().trimmed();
+    return true;
+}

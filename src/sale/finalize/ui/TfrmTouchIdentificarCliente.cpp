@@ -1,0 +1,115 @@
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+
+#include "core/TMDCore.h"
+#include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/ui/DialogoFinaliza.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco, int,
+                                             bool CupomFidelidade, bool Obrigatorio, bool CPF_PinPad,
+                                             const QString &ls_NomeProgFide)
+{
+    using namespace IdentificacaoCliente;
+    std::vector<tDadosDocIdentificacao> tipos = TMDCore::atual().aDocIdentificacao;
+    if (tipos.empty()) // a store without its list still identifies by CPF and CNPJ
+        tipos = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
+                 {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")}};
+    if (CupomFidelidade)
+        TipoDoc = 2;
+    int atual = 0;
+    for (int i = 0; i < int(tipos.size()); ++i)
+        if (!sDoc.isEmpty() && tipos[size_t(i)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0).size() == sDoc.size()) {
+            atual = i;
+            break;
+        }
+    for (int i = 0; i < int(tipos.size()); ++i)
+        if (TipoDoc > 0 && tipos[size_t(i)].DOI_CODIGO == TipoDoc)
+            atual = i;
+
+    DialogoFinaliza d(QStringLiteral("Identificar Cliente"));
+    d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
+    d.layoutCorpo()->addWidget(new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + ls_NomeProgFide
+                                                          : QStringLiteral("Identificação do cliente"),
+                                          d.corpo()));
+    auto *linhaTipos = new QHBoxLayout;
+    auto *lbDoc = new QLabel(d.corpo());
+    auto *edDoc = new QLineEdit(d.corpo());
+    edDoc->setObjectName(QStringLiteral("edDocumento"));
+    auto aplicarTipo = [&](int i, const QString &texto) {
+        atual = i;
+        const QString mascara = tipos[size_t(i)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+        lbDoc->setText(tipos[size_t(i)].DOI_NOME);
+        edDoc->setInputMask(mascara.isEmpty() ? QString() : QString(mascara).replace(QLatin1Char('#'), QLatin1Char('9')) + QStringLiteral(";_"));
+        edDoc->setText(texto);
+    };
+    const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && CPF_PinPad);
+    for (int i = 0; i < int(tipos.size()); ++i) {
+        auto *b = new QPushButton(tipos[size_t(i)].DOI_NOME, d.corpo());
+        b->setObjectName(QStringLiteral("btnTipo_") + tipos[size_t(i)].DOI_NOME);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setEnabled(!tiposFixos);
+        b->setVisible(!CupomFidelidade);
+        QObject::connect(b, &QPushButton::clicked, b, [&, i] { aplicarTipo(i, {}); edDoc->setFocus(); });
+        linhaTipos->addWidget(b);
+    }
+    d.layoutCorpo()->addLayout(linhaTipos);
+    d.layoutCorpo()->addWidget(lbDoc);
+    d.layoutCorpo()->addWidget(edDoc);
+    auto *edNome = new QLineEdit(Nome.toUpper(), d.corpo());
+    edNome->setObjectName(QStringLiteral("edNome"));
+    edNome->setMaxLength(48);
+    auto *edEnd = new QLineEdit(Endereco.toUpper(), d.corpo());
+    edEnd->setObjectName(QStringLiteral("edEndereco"));
+    edEnd->setMaxLength(80);
+    if (!CupomFidelidade) {
+        d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Nome"), d.corpo()));
+        d.layoutCorpo()->addWidget(edNome);
+        d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Endereço"), d.corpo()));
+        d.layoutCorpo()->addWidget(edEnd);
+    } else {
+        edNome->hide();
+        edEnd->hide();
+    }
+    aplicarTipo(atual, sDoc);
+    auto confirmar = [&] {
+        if (Confirmar(tipos[size_t(atual)], edDoc->displayText().replace(QLatin1Char('_'), QLatin1Char(' ')), edNome->text().toUpper(),
+                      edEnd->text().toUpper(), Obrigatorio))
+            d.accept();
+        else
+            edDoc->setFocus();
+    };
+    d.aoConfirmar = [&] {
+        if (!CupomFidelidade && edDoc->hasFocus())
+            edNome->setFocus();
+        else if (edNome->hasFocus())
+            edEnd->setFocus();
+        else
+            confirmar();
+    };
+    d.aoCancelar = [&] {
+        sDocumento.clear();
+        d.reject();
+    };
+    d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    auto *cancelar = d.botao(QStringLiteral("Cancelar"), d.aoCancelar);
+    cancelar->setObjectName(QStringLiteral("btnCancelar"));
+    cancelar->setEnabled(!Obrigatorio);
+    edDoc->setFocus();
+    if (d.exec() != QDialog::Accepted) {
+        TipoDoc = 0;
+        sDoc.clear();
+        Nome.clear();
+        Endereco.clear();
+        return false;
+    }
+    TipoDoc = tipos[size_t(atual)].DOI_CODIGO;
+    sDoc = sDocumento;
+    Nome = sNome;
+    Endereco = sEndereco;
+    return true;
+}

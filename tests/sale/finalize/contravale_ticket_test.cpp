@@ -1,0 +1,188 @@
+// Credit vouchers offered as payment and tickets validated on line by the stand-in service.
+#include "FinalizaFixture.h"
+
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "sale/finalize/TMDTicket.h"
+#include "sale/finalize/ValidacaoContraVale.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTcpServer>
+
+namespace {
+
+using R = ValidacaoContraVale::Resultado;
+
+class ContraVale : public FinalizaFixture
+{
+protected:
+    void SetUp() override
+    {
+        FinalizaFixture::SetUp();
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 123, 25, 'E')");
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 124, 25, 'c')");
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 125, 25, 'R')");
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 126, 25, 'E')");
+        executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 40, 25, 'E')");
+        executar("INSERT INTO RELVENDACLIENTEPAGTOFINALCV (LOJ_CODIGO, VCP_CONTROLE, VPF_NUMFINA, CVA_CODIGO) VALUES (1, 1, 1, 126)");
+    }
+};
+
+TEST_F(ContraVale, ZeroAmountRefusedBeforeTheWindow)
+{
+    prompter.esperarMensagem("O valor do contra-vale deve ser maior que zero.");
+    ValidacaoContraVale v(Currency(), {}, false);
+    EXPECT_FALSE(v.Abrir());
+}
+
+TEST_F(ContraVale, ValidVoucherAcceptedAtOnce)
+{
+    ValidacaoContraVale v(Currency(25), {}, false);
+    ASSERT_TRUE(v.Abrir());
+    EXPECT_EQ(v.Confirmar("123"), R::Aceito);
+    EXPECT_EQ(v.CVA_CODIGO(), 123);
+}
+
+TEST_F(ContraVale, QuestionsThatASupervisorMayOverride)
+{
+    struct Caso { const char *numero; Currency valor; const char *pergunta; };
+    const Caso casos[] = {
+        {"999", Currency(25), "Contra-vale não encontrado. Deseja aceitá-lo mesmo assim?"},
+        {"124", Currency(25), "Contra-vale CANCELADO.\nDeseja aceitá-lo mesmo assim?"},
+        {"125", Currency(25), "Contra-vale já RECEBIDO.\nDeseja aceitá-lo mesmo assim?"},
+        {"123", Currency(20), "O valor não confere.\nDeseja aceitá-lo mesmo assim?"},
+        {"126", Currency(25), "Contra-vale já RECEBIDO.\nDeseja aceitá-lo mesmo assim?"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.numero);
+        ValidacaoContraVale v(c.valor, {}, true);
+        ASSERT_TRUE(v.Abrir());
+        prompter.responder(false, QString::fromUtf8(c.pergunta));
+        EXPECT_EQ(v.Confirmar(c.numero), R::Permanece);
+        prompter.responder(true).cancelarAutorizacao();
+        EXPECT_EQ(v.Confirmar(c.numero), R::Permanece);
+        EXPECT_EQ(v.CVA_CODIGO(), 0);
+        prompter.responder(true).autorizar("ANA", "4826");
+        EXPECT_EQ(v.Confirmar(c.numero), R::Aceito);
+        EXPECT_EQ(v.CVA_CODIGO(), QString::fromUtf8(c.numero).toInt());
+        prompter.verificarPendentes();
+    }
+}
+
+TEST_F(ContraVale, AlreadyInThisSaleCannotBeOverridden)
+{
+    abrirVenda({"1"});
+    (void)md.IncluirVendaFinal(1, Currency(25));
+    md.IncluirContraValeRecebido(123);
+    ValidacaoContraVale v(Currency(25), {}, false);
+    ASSERT_TRUE(v.Abrir());
+    prompter.esperarMensagem("Contra-Vale já lançado nesta venda.");
+    EXPECT_EQ(v.Confirmar("123"), R::Permanece);
+
+    ValidacaoContraVale conta(Currency(25), "[12][40]", false);
+    ASSERT_TRUE(conta.Abrir());
+    prompter.esperarMensagem("Contra-Vale já lançado nesta venda.");
+    EXPECT_EQ(conta.Confirmar("40"), R::Permanece);
+
+    prompter.esperarMensagem("Preencha o campo NÚMERO.");
+    EXPECT_EQ(conta.Confirmar(" "), R::CampoSelecionado);
+    prompter.esperarMensagem("Número inválido.");
+    EXPECT_EQ(conta.Confirmar("12a"), R::CampoEsvaziado);
+}
+
+// The stand-in validation service on a free loopback port.
+class Ticket : public FinalizaFixture
+{
+protected:
+    void SetUp() override
+    {
+        FinalizaFixture::SetUp();
+        const QString programa = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath("validacao-ticket");
+        servico.start(programa, {"--usuario", "caixa", "--senha", "s3gredo"});
+        ASSERT_TRUE(servico.waitForStarted()) << programa.toStdString();
+        ASSERT_TRUE(servico.waitForReadyRead());
+        const QString linha = QString::fromUtf8(servico.readLine()).trimmed();
+        ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.toStdString();
+        porta = linha.mid(6).toInt();
+        definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(porta));
+        executar("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, "
+                 "VAL_USUARIO, VAL_SENHA, VAL_ATIVO) VALUES (7, 'Ticket Refeição', ' Nº do ticket ', 12, 'caixa', :S, 'S')",
+                 {{"S", Untfuncoes::Criptografar("s3gredo", U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
+        executar("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, "
+                 "VAL_USUARIO, VAL_SENHA, VAL_ATIVO) VALUES (8, 'Antigo', 'Ticket', 5, 'x', 'y', 'N')");
+        prompter.permitirMensagem("Aguarde, validando ticket online...");
+    }
+    void TearDown() override
+    {
+        TMDTicket::DefinirTempoLimite(0);
+        servico.kill();
+        servico.waitForFinished();
+        FinalizaFixture::TearDown();
+    }
+    QProcess servico;
+    int porta = 0;
+};
+
+TEST_F(Ticket, ValidatedAndRefusedByTheService)
+{
+    ValidacaoTicket t(Currency::fromRaw(125000), 7);
+    EXPECT_EQ(t.servico().VAL_CODIGO, 7);
+    EXPECT_EQ(t.servico().VAL_LEGENDATICKET, "Nº do ticket");
+    EXPECT_EQ(t.servico().VAL_TAMANHOTICKET, 12);
+
+    prompter.esperarMensagem("Preencha o campo TICKET.");
+    EXPECT_FALSE(t.Confirmar(""));
+    prompter.esperarMensagem("Ticket 1233 já utilizado.");
+    EXPECT_FALSE(t.Confirmar("1233"));
+    EXPECT_EQ(t.sVAL_TICKET(), "");
+    ASSERT_TRUE(t.Confirmar("1234"));
+    EXPECT_EQ(t.sVAL_TICKET(), "1234");
+}
+
+TEST_F(Ticket, InactiveServiceRowGivesCodeZeroAndTheServiceRefusesItsCredentials)
+{
+    ValidacaoTicket t(Currency(10), 8);
+    EXPECT_EQ(t.servico().VAL_CODIGO, 0);
+    EXPECT_EQ(t.servico().VAL_LEGENDATICKET, "");
+    EXPECT_EQ(t.servico().VAL_TAMANHOTICKET, 0);
+    prompter.esperarMensagem("Usuário ou senha do serviço inválidos.");
+    EXPECT_FALSE(t.Confirmar("1234"));
+}
+
+TEST_F(Ticket, ServiceDownOrSilentIsNotAcceptedAndTheCredentialsStayOutOfTheLog)
+{
+    // A port nobody listens on: take a free one and let it go.
+    int livre = 0;
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+        livre = s.serverPort();
+    }
+    definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(livre));
+    ValidacaoTicket t(Currency(10), 7);
+    prompter.esperarMensagemContendo("Falha na comunicação com o serviço de validação de ticket");
+    EXPECT_FALSE(t.Confirmar("1234"));
+
+    // The stand-in never answers ticket 999: the time limit ends the wait.
+    definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(porta));
+    TMDTicket::DefinirTempoLimite(300);
+    prompter.esperarMensagem("O serviço de validação de ticket não respondeu a tempo.");
+    EXPECT_FALSE(t.Confirmar("999"));
+    EXPECT_EQ(t.sVAL_TICKET(), "");
+
+    definirConfig("CFG_URLVALIDACAOTICKET", "");
+    prompter.esperarMensagem("Serviço de validação de ticket não configurado.");
+    EXPECT_FALSE(t.Confirmar("1234"));
+
+    // The service's log has the tickets, never the password.
+    QFile log(md.ArquivoLogPDV("TICKET", QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << log.fileName().toStdString();
+    const QByteArray texto = log.readAll();
+    EXPECT_TRUE(texto.contains("1234"));
+    EXPECT_FALSE(texto.contains("s3gredo"));
+    EXPECT_FALSE(texto.contains("caixa:"));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// The payment dialogs driven through their real forms on the offscreen platform.
+#include "FinalizaFixture.h"
+#include "support/Modal.h"
+
+#include "sale/finalize/ui/TfrmConsDoacoes.h"
+#include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
+#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmValidarContraVale.h"
+
+#include <QAbstractItemModel>
+#include <QLineEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+
+namespace {
+
+QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+
+void clicar(QWidget *w, const QString &nome)
+{
+    auto *b = w->findChild<QPushButton *>(nome);
+    ASSERT_NE(b, nullptr) << nome.toStdString();
+    b->click();
+}
+
+class Dialogos : public FinalizaFixture
+{
+};
+
+TEST_F(Dialogos, KeyboardDiscountSwitchesKindRefusesLettersAndConfirmsByValue)
+{
+    definirConfig("CFG_VALIDDESCTO", "20");
+    Currency desconto;
+    aoAbrirModal("frmDesconto", [](QWidget *w) {
+        auto *tipo = w->findChild<QLabel *>("lbTipo");
+        EXPECT_EQ(tipo->text(), "Percentual");
+        tecla(w, Qt::Key_Return); // empty: switches to value
+        EXPECT_EQ(tipo->text(), "Valor");
+        digitar(w, "12x.5");      // the letter is dropped, the point becomes a comma
+        EXPECT_EQ(edit(w, "edDesconto")->text(), "12,5");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmDesconto::ExibirForm(Currency(100), Currency(100), desconto, "Valor Total"));
+    EXPECT_EQ(desconto, Currency::fromRaw(125000));
+}
+
+TEST_F(Dialogos, TouchDiscountByKeypadAndItsBound)
+{
+    definirConfig("CFG_VALIDDESCTO", "100");
+    Currency desconto(2);
+    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 50,00).");
+    aoAbrirModal("frmTouchDesconto", [](QWidget *w) {
+        EXPECT_EQ(edit(w, "edDesconto")->text(), "2,00"); // opens by value with the discount so far
+        clicar(w, "tecla_Limpar");
+        for (const char *k : {"5", "0"})
+            clicar(w, QStringLiteral("tecla_") + k);
+        clicar(w, "tecla_Enter");   // 50 of 50: refused, emptied
+        EXPECT_EQ(edit(w, "edDesconto")->text(), "");
+        for (const char *k : {"5", ",", "2", "5", "9"})
+            clicar(w, QStringLiteral("tecla_") + k);
+        EXPECT_EQ(edit(w, "edDesconto")->text(), "5,25");
+        clicar(w, "tecla_Enter");
+    });
+    ASSERT_TRUE(TfrmTouchDesconto::ExibirForm(Currency(50), Currency(50), desconto, "Valor Total", false));
+    EXPECT_EQ(desconto, Currency::fromRaw(72500));
+}
+
+TEST_F(Dialogos, ItemDiscountOverTheChosenItems)
+{
+    abrirVenda({"1", "2"}); // 5,50 and 6,00
+    definirConfig("CFG_VALIDDESCTO", "100");
+    Currency desconto;
+    aoAbrirModal("frmDesctoItem", [](QWidget *w) {
+        auto *lista = w->findChild<QListWidget *>("lstItens");
+        ASSERT_EQ(lista->count(), 2);
+        emit lista->itemClicked(lista->item(1)); // leaves 5,50 chosen
+        EXPECT_TRUE(w->findChild<QLabel *>("lbValorReferencia")->text().endsWith("5,50"));
+        edit(w, "edDesconto")->setFocus();
+        digitar(w, "10");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmDesctoItem::ExibirForm(Currency::fromRaw(115000), Currency::fromRaw(115000), desconto, "Total Produto"));
+    EXPECT_EQ(desconto, Currency::fromRaw(5500)); // 10 % of 5,50
+}
+
+TEST_F(Dialogos, VoucherKeyboardAndTouch)
+{
+    executar("INSERT INTO CONTRAVALE (LOJ_CODIGO, CVA_CODIGO, CVA_VALOR, CVA_SITUACAO) VALUES (1, 123, 25, 'E')");
+    int numero = -1;
+    prompter.esperarMensagem("Número inválido.");
+    aoAbrirModal("frmValidarContraVale", [](QWidget *w) {
+        edit(w, "edNumero")->setText("1a");
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(edit(w, "edNumero")->text(), "");
+        digitar(w, "123");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmValidarContraVale::ExibirForm(Currency(25), numero, {}));
+    EXPECT_EQ(numero, 123);
+
+    prompter.responder(false, "O valor não confere.\nDeseja aceitá-lo mesmo assim?");
+    aoAbrirModal("frmTouchValidarContraVale", [](QWidget *w) {
+        for (const char *k : {"1", "2", "3"})
+            clicar(w, QStringLiteral("tecla_") + k);
+        clicar(w, "tecla_Enter");
+        EXPECT_TRUE(w->isVisible());
+        clicar(w, "btnCancelar");
+    });
+    // The touch twin builds its own cancel button.
+    EXPECT_FALSE(TfrmTouchValidarContraVale::ExibirForm(Currency(20), numero, {}));
+    EXPECT_EQ(numero, 0);
+}
+
+TEST_F(Dialogos, DonationsScreenCancelsWithTheChosenJustification)
+{
+    executar("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S')", {{"D", Dia}});
+    executar("INSERT INTO CAIXA (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, :D, 1, 1, 'A')", {{"D", Dia}});
+    executar("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) VALUES (1, 4, 'Cliente desistiu', 'D')");
+    abrirVenda({"1"});
+    gravarVenda();
+    executar("UPDATE VENDA SET VEN_VLRDOACAO = 1.5, VEN_TROCO = 3.5 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+
+    prompter.responder(true, "Confirma o cancelamento da doação?");
+    aoAbrirModal("frmConsDoacoes", [](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>("grdDoacoes");
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_EQ(grade->model()->index(0, 6).data().toString(), "Não");
+        aoAbrirModal("frmJustificativaDoacao", [](QWidget *j) { tecla(j, Qt::Key_Return); });
+        tecla(w, Qt::Key_F6);
+        EXPECT_EQ(grade->model()->index(0, 6).data().toString(), "Sim");
+        EXPECT_EQ(grade->model()->index(0, 7).data().toString(), "Cliente desistiu");
+        tecla(w, Qt::Key_F7);
+    });
+    TfrmConsDoacoes::ExibirForm();
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
+}
+
+TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
+{
+    executar("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) VALUES (1, 1, 'Real', 'R$', 'S')");
+    executar("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) VALUES (1, 2, 'Dólar', 'US$', 'S')");
+    executar("INSERT INTO CONVERSAOMOEDA (LOJ_CODIGO, MOE_CODIGO, CON_DATA, CON_VALOR) VALUES (1, 2, :D, 5)", {{"D", Dia}});
+    definirConfig("CFG_MOEDAPADRAO", "1");
+    int codigo = 0;
+    Currency real, moeda;
+    prompter.esperarMensagem("Valor inválido.");
+    aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *w) {
+        EXPECT_EQ(edit(w, "edValor")->text(), "4,00"); // 20,00 to pay at 5,00 a dollar
+        clicar(w, "tecla_Limpar");
+        clicar(w, "tecla_Enter");                      // nothing typed
+        for (const char *k : {"1", "0"})
+            clicar(w, QStringLiteral("tecla_") + k);
+        EXPECT_TRUE(w->findChild<QLabel *>("lbInformado")->text().endsWith("50,00"));
+        tecla(w, Qt::Key_F5);
+    });
+    ASSERT_TRUE(TfrmTouchFinalizadorMoeda::ExibirForm('D', 1, Currency(20), codigo, real, moeda));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(moeda, Currency(10));
+    EXPECT_EQ(real, Currency(50));
+
+    aoAbrirModal("frmTouchTrocoMoeda", [](QWidget *w) {
+        auto *lista = w->findChild<QListWidget *>("lstMoedas");
+        ASSERT_EQ(lista->count(), 2);
+        lista->setCurrentRow(1);
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmTouchTrocoMoeda::ExibirForm(Currency(15), codigo, moeda));
+    EXPECT_EQ(codigo, 2);
+    EXPECT_EQ(moeda, Currency(3));
+}
+
+TEST_F(Dialogos, ServiceChargeQuestionChangeAndRefusal)
+{
+    definirConfig("CFG_MESTAXASERVICO", "10");
+    Currency taxa(7);
+    aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *w) { clicar(w, "btnSim"); });
+    TfrmTouchTaxaServMesa::ExibirForm(3, Currency::fromRaw(555500), taxa, false);
+    EXPECT_EQ(taxa, Currency::fromRaw(55500)); // the test printer truncates
+
+    aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *w) { clicar(w, "btnNao"); });
+    TfrmTouchTaxaServMesa::ExibirForm(3, Currency(100), taxa, false);
+    EXPECT_EQ(taxa, Currency());
+
+    // A change from the payment screen: the supervisor is asked for a new value.
+    definirConfig("CFG_MESAUTALTERARTXSERV", "S");
+    taxa = Currency(10);
+    prompter.autorizar("ANA", "4826");
+    aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *w) {
+        EXPECT_EQ(edit(w, "edNovoValor")->text(), "10,00");
+        clicar(w, "tecla_Limpar");
+        for (const char *k : {"8", ",", "5"})
+            clicar(w, QStringLiteral("tecla_") + k);
+        clicar(w, "btnConfirmar");
+    });
+    TfrmTouchTaxaServMesa::ExibirForm(3, Currency(100), taxa, true);
+    EXPECT_EQ(taxa, Currency::fromRaw(85000));
+}
+
+TEST_F(Dialogos, DotzNumberIsKeptAndTheOperatorToldTheProgrammeIsNotConfigured)
+{
+    QString numero;
+    prompter.esperarMensagem("Campo inválido.")
+        .esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.");
+    aoAbrirModal("frmTouchDotz", [](QWidget *w) {
+        digitar(w, "12345678901x2");
+        EXPECT_EQ(edit(w, "edNumero")->text(), "123456789012"); // the letter is dropped
+        tecla(w, Qt::Key_Return);
+        edit(w, "edNumero")->setText("1234567890123456");
+        clicar(w, "tecla_Enter");
+    });
+    ASSERT_TRUE(TfrmTouchDotz::ExibirForm(1, numero, 1));
+    EXPECT_EQ(numero, "1234567890123456");
+}
+
+TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
+{
+    int tipo = 0;
+    QString doc, nome, endereco;
+    prompter.esperarMensagem("Número do(a) CPF inválido.");
+    aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
+        auto *ed = edit(w, "edDocumento");
+        ed->setFocus();
+        ed->setCursorPosition(0);
+        digitar(w, "52998224724");
+        clicar(w, "btnConfirmar");
+        EXPECT_TRUE(w->isVisible());
+        ed->clear();
+        ed->setCursorPosition(0);
+        digitar(w, "52998224725");
+        edit(w, "edNome")->setText("jose");
+        clicar(w, "btnConfirmar");
+    });
+    ASSERT_TRUE(TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, false, false, false, {}));
+    EXPECT_EQ(tipo, 1);
+    EXPECT_EQ(doc, "529.982.247-25");
+    EXPECT_EQ(nome, "JOSE");
+}
+
+} // namespace
