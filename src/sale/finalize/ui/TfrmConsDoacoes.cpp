@@ -106,6 +106,8 @@ void TfrmConsDoacoes::ExibirForm()
     grade->setModel(&modelo);
     grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Each column as wide as its caption or its widest value, so no caption is cut.
+    grade->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grade->horizontalHeader()->setStretchLastSection(true);
     grade->setMinimumSize(900, 400);
     d.layoutCorpo()->addWidget(grade);
