@@ -190,36 +190,33 @@ void SecaoVendaCliente::escrever(Contexto &c)
         return;
     c.tituloCheio(QStringLiteral("INFORMATIVO DE VENDA CLIENTE"));
     c.regra();
-    if (t.balcao()) {
-        c.linha(QStringLiteral("Venda Balcao"));
-        c.valor(QStringLiteral("   Fat. Bruto....: "), t.BalcaoFaturamento);
-        c.valor(QStringLiteral("   Desconto......: "), t.BalcaoDesconto);
-    }
-    if (t.delivery()) {
-        c.linha(QStringLiteral("Venda Delivery"));
-        c.valor(QStringLiteral("   Fat. Bruto....: "), t.DeliveryFaturamento);
-        c.valor(QStringLiteral("   Tx. Entrega...: "), t.DeliveryTxEntrega);
-        c.valor(QStringLiteral("   Desconto......: "), t.DeliveryDesconto);
-    }
-    if (t.mesa()) {
-        c.linha(QStringLiteral("Venda Mesa"));
-        c.valor(QStringLiteral("   Fat. Bruto....: "), t.MesaFaturamento);
-        c.valor(QStringLiteral("   Tx. Servico...: "), t.MesaTxServico);
-        c.valor(QStringLiteral("   Couvert.......: "), t.MesaCouvert);
-        c.valor(QStringLiteral("   Estacionamento: "), t.MesaEstacionamento);
-        c.valor(QStringLiteral("   Desconto......: "), t.MesaDesconto);
-    }
-    if (t.cartao()) {
-        c.linha(QStringLiteral("Venda Cartao"));
-        c.valor(QStringLiteral("   Fat. Bruto....: "), t.CartaoFaturamento);
-        c.valor(QStringLiteral("   Portaria......: "), t.CartaoPortaria);
-        c.valor(QStringLiteral("   Consumacao....: "), t.CartaoConsumacaoReal);
-        c.valor(QStringLiteral("   Vlr. Mesa.....: "), t.CartaoTotMesa);
-        c.valor(QStringLiteral("   Tx. Servico...: "), t.CartaoVlrTxServ);
-        c.valor(QStringLiteral("   Couvert.......: "), t.CartaoTotCouvert);
-        c.valor(QStringLiteral("   Estacionamento: "), t.CartaoTotEstaciona);
-        c.valor(QStringLiteral("   Desconto......: "), t.CartaoDesconto);
-    }
+    using Linha = std::pair<const char *, Currency>;
+    auto bloco = [&c](const char *titulo, std::initializer_list<Linha> linhas) {
+        c.linha(QLatin1String(titulo));
+        for (const auto &[rotulo, valor] : linhas)
+            c.valor(QLatin1String(rotulo), valor);
+    };
+    if (t.balcao())
+        bloco("Venda Balcao", {{"   Fat. Bruto....: ", t.BalcaoFaturamento}, {"   Desconto......: ", t.BalcaoDesconto}});
+    if (t.delivery())
+        bloco("Venda Delivery", {{"   Fat. Bruto....: ", t.DeliveryFaturamento},
+                                 {"   Tx. Entrega...: ", t.DeliveryTxEntrega},
+                                 {"   Desconto......: ", t.DeliveryDesconto}});
+    if (t.mesa())
+        bloco("Venda Mesa", {{"   Fat. Bruto....: ", t.MesaFaturamento},
+                             {"   Tx. Servico...: ", t.MesaTxServico},
+                             {"   Couvert.......: ", t.MesaCouvert},
+                             {"   Estacionamento: ", t.MesaEstacionamento},
+                             {"   Desconto......: ", t.MesaDesconto}});
+    if (t.cartao())
+        bloco("Venda Cartao", {{"   Fat. Bruto....: ", t.CartaoFaturamento},
+                               {"   Portaria......: ", t.CartaoPortaria},
+                               {"   Consumacao....: ", t.CartaoConsumacaoReal},
+                               {"   Vlr. Mesa.....: ", t.CartaoTotMesa},
+                               {"   Tx. Servico...: ", t.CartaoVlrTxServ},
+                               {"   Couvert.......: ", t.CartaoTotCouvert},
+                               {"   Estacionamento: ", t.CartaoTotEstaciona},
+                               {"   Desconto......: ", t.CartaoDesconto}});
     c.regra();
 }
 

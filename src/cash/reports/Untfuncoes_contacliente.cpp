@@ -55,49 +55,44 @@ TotaisContaCliente DadosTransContaCliente(int LOJ_CODIGO, const RestricaoContaCl
     const QString somas = QStringLiteral("SELECT SUM(V.VEN_VLRBRUTO) AS FATURAMENTO, SUM(V.VEN_VLRDESCTO) AS DESCONTO");
     TotaisContaCliente t;
     using RelatorioCaixa::Consulta;
-    {
-        Consulta q(somas + QStringLiteral(" FROM VENDA V") + condicao.arg(1), params);
-        t.BalcaoFaturamento = q.valor("FATURAMENTO");
-        t.BalcaoDesconto = q.valor("DESCONTO");
-    }
-    {
-        Consulta q(somas + QStringLiteral(", SUM(VD.VDE_VLRTXENTR) AS TXENTREGA FROM VENDA V") + junta("VENDADELIVERY", "VD")
-                       + condicao.arg(2),
-                   params);
-        t.DeliveryFaturamento = q.valor("FATURAMENTO");
-        t.DeliveryDesconto = q.valor("DESCONTO");
-        t.DeliveryTxEntrega = q.valor("TXENTREGA");
-    }
-    {
-        Consulta q(somas
-                       + QStringLiteral(", SUM(VM.VME_VLRTXSERV) AS TXSERVICO, SUM(VM.VME_TOTCOUVERT) AS COUVERT, "
-                                        "SUM(VM.VME_TOTESTACIONA) AS ESTACIONAMENTO FROM VENDA V")
-                       + junta("VENDAMESA", "VM") + condicao.arg(3),
-                   params);
-        t.MesaFaturamento = q.valor("FATURAMENTO");
-        t.MesaDesconto = q.valor("DESCONTO");
-        t.MesaTxServico = q.valor("TXSERVICO");
-        t.MesaCouvert = q.valor("COUVERT");
-        t.MesaEstacionamento = q.valor("ESTACIONAMENTO");
-    }
-    {
-        Consulta q(somas
-                       + QStringLiteral(", SUM(VC.VCA_VLRPORTARIA) AS PORTARIA, SUM(VC.VCA_TOTMESA) AS TOTMESA, "
-                                        "SUM(COALESCE(VC.VCA_CONSUMACAOREAL, 0)) AS CONSUMACAOREAL, "
-                                        "SUM(COALESCE(VC.VCA_VLRTXSERV, 0)) AS VLRTXSERV, "
-                                        "SUM(COALESCE(VC.VCA_TOTCOUVERT, 0)) AS TOTCOUVERT, "
-                                        "SUM(COALESCE(VC.VCA_TOTESTACIONA, 0)) AS TOTESTACIONA FROM VENDA V")
-                       + junta("VENDACARTAO", "VC") + condicao.arg(4),
-                   params);
-        t.CartaoFaturamento = q.valor("FATURAMENTO");
-        t.CartaoDesconto = q.valor("DESCONTO");
-        t.CartaoPortaria = q.valor("PORTARIA");
-        t.CartaoTotMesa = q.valor("TOTMESA");
-        t.CartaoConsumacaoReal = q.valor("CONSUMACAOREAL");
-        t.CartaoVlrTxServ = q.valor("VLRTXSERV");
-        t.CartaoTotCouvert = q.valor("TOTCOUVERT");
-        t.CartaoTotEstaciona = q.valor("TOTESTACIONA");
-    }
+    // Each sale mode sums its gross and discount plus the charges of its own table.
+    using Coluna = std::pair<const char *, Currency TotaisContaCliente::*>;
+    auto somar = [&](const QString &sql, std::initializer_list<Coluna> colunas) {
+        Consulta q(sql, params);
+        for (const auto &[nome, campo] : colunas)
+            t.*campo = q.valor(nome);
+    };
+    somar(somas + QStringLiteral(" FROM VENDA V") + condicao.arg(1),
+          {{"FATURAMENTO", &TotaisContaCliente::BalcaoFaturamento}, {"DESCONTO", &TotaisContaCliente::BalcaoDesconto}});
+    somar(somas + QStringLiteral(", SUM(VD.VDE_VLRTXENTR) AS TXENTREGA FROM VENDA V") + junta("VENDADELIVERY", "VD")
+              + condicao.arg(2),
+          {{"FATURAMENTO", &TotaisContaCliente::DeliveryFaturamento},
+           {"DESCONTO", &TotaisContaCliente::DeliveryDesconto},
+           {"TXENTREGA", &TotaisContaCliente::DeliveryTxEntrega}});
+    somar(somas
+              + QStringLiteral(", SUM(VM.VME_VLRTXSERV) AS TXSERVICO, SUM(VM.VME_TOTCOUVERT) AS COUVERT, "
+                               "SUM(VM.VME_TOTESTACIONA) AS ESTACIONAMENTO FROM VENDA V")
+              + junta("VENDAMESA", "VM") + condicao.arg(3),
+          {{"FATURAMENTO", &TotaisContaCliente::MesaFaturamento},
+           {"DESCONTO", &TotaisContaCliente::MesaDesconto},
+           {"TXSERVICO", &TotaisContaCliente::MesaTxServico},
+           {"COUVERT", &TotaisContaCliente::MesaCouvert},
+           {"ESTACIONAMENTO", &TotaisContaCliente::MesaEstacionamento}});
+    somar(somas
+              + QStringLiteral(", SUM(VC.VCA_VLRPORTARIA) AS PORTARIA, SUM(VC.VCA_TOTMESA) AS TOTMESA, "
+                               "SUM(COALESCE(VC.VCA_CONSUMACAOREAL, 0)) AS CONSUMACAOREAL, "
+                               "SUM(COALESCE(VC.VCA_VLRTXSERV, 0)) AS VLRTXSERV, "
+                               "SUM(COALESCE(VC.VCA_TOTCOUVERT, 0)) AS TOTCOUVERT, "
+                               "SUM(COALESCE(VC.VCA_TOTESTACIONA, 0)) AS TOTESTACIONA FROM VENDA V")
+              + junta("VENDACARTAO", "VC") + condicao.arg(4),
+          {{"FATURAMENTO", &TotaisContaCliente::CartaoFaturamento},
+           {"DESCONTO", &TotaisContaCliente::CartaoDesconto},
+           {"PORTARIA", &TotaisContaCliente::CartaoPortaria},
+           {"TOTMESA", &TotaisContaCliente::CartaoTotMesa},
+           {"CONSUMACAOREAL", &TotaisContaCliente::CartaoConsumacaoReal},
+           {"VLRTXSERV", &TotaisContaCliente::CartaoVlrTxServ},
+           {"TOTCOUVERT", &TotaisContaCliente::CartaoTotCouvert},
+           {"TOTESTACIONA", &TotaisContaCliente::CartaoTotEstaciona}});
     return t;
 }
 

@@ -95,6 +95,23 @@ void finalImpressora(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
     }
 }
 
+// Opens where the report goes: the printer port of the profile, or the file asked for.
+bool abrirDestino(const Contexto &c, ArquivoImpressao &F, const QString &arquivo)
+{
+    if (c.modoImpressora())
+        return AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao);
+    F.abrir(abrirSaidaPorta(arquivo));
+    return true;
+}
+
+// Sends the sections to the opened file; a thermal printer starts with the coupon header.
+void iniciarSaida(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
+{
+    c.saida = &saida;
+    if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S"))
+        CabecalhoCupom(F, saida.contador(), c.Impressora);
+}
+
 void guilhotina(Contexto &c)
 {
     if (!c.Impressora.CMDGuilhotina.isEmpty()) {
@@ -129,17 +146,10 @@ bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
         s->coletar(c);
 
     ArquivoImpressao F;
-    if (c.modoImpressora()) {
-        if (!AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao))
-            return false;
-    } else {
-        F.abrir(abrirSaidaPorta(p.Arquivo));
-    }
+    if (!abrirDestino(c, F, p.Arquivo))
+        return false;
     DestinoTexto saida(F);
-    c.saida = &saida;
-    if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S")) {
-        CabecalhoCupom(F, saida.contador(), c.Impressora);
-    }
+    iniciarSaida(c, F, saida);
     for (const auto &s : secoes)
         s->escrever(c);
     finalImpressora(c, F, saida);
@@ -256,17 +266,10 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
         LerAbertura(c);
         for (const auto &s : secoes)
             s->coletar(c);
-        if (c.modoImpressora()) {
-            if (!AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao))
-                return r;
-        } else {
-            F.abrir(abrirSaidaPorta(p.Arquivo));
-        }
+        if (!abrirDestino(c, F, p.Arquivo))
+            return r;
         DestinoTexto saida(F);
-        c.saida = &saida;
-        if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S")) {
-            CabecalhoCupom(F, saida.contador(), c.Impressora);
-        }
+        iniciarSaida(c, F, saida);
         for (const auto &s : secoes) {
             s->escrever(c);
             if (s.get() == secaoContagem) {

@@ -208,3 +208,26 @@ QStringList texto(const char *bruto)
         t.remove(0, 1);
     return t.split(QLatin1Char('\n'));
 }
+
+QStringList aQuarentaColunas(const QStringList &texto48,
+                             std::initializer_list<std::pair<const char *, const char *>> linhasEstreitas)
+{
+    QStringList t = texto48;
+    for (QString &l : t) {
+        for (const QChar regra : {QLatin1Char('-'), QLatin1Char('=')})
+            if (l == QString(48, regra))
+                l = QString(40, regra);
+    }
+    for (const auto &[de, para] : linhasEstreitas) {
+        const QString larga = QString::fromUtf8(de);
+        bool achou = false;
+        for (QString &l : t) {
+            if (l == larga) {
+                l = QString::fromUtf8(para);
+                achou = true;
+            }
+        }
+        EXPECT_TRUE(achou) << "the 48-column text has no line \"" << de << "\"";
+    }
+    return t;
+}

@@ -8,7 +8,9 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class RelatorioFixture : public ::testing::Test
 {
@@ -44,5 +46,9 @@ protected:
 
 // The lines of a raw text (its first line end dropped).
 QStringList texto(const char *bruto);
+// The same report at 40 columns from its 48-column text: every rule of 48 dashes or equal signs
+// is 40 long, and each line named first (which must be there) reads as the second.
+QStringList aQuarentaColunas(const QStringList &texto48,
+                             std::initializer_list<std::pair<const char *, const char *>> linhasEstreitas);
 // Compares line by line and shows the whole text on a difference.
 void compararLinhas(const QStringList &obtido, const QStringList &esperado);

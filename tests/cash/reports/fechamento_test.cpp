@@ -1,4 +1,5 @@
 // The closing report of one opening on the report printer at 40 and 48 columns.
+// The 40-column text is the 48-column one with its rules, titles and right-aligned figures narrowed.
 #include "RelatorioFixture.h"
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
@@ -22,7 +23,7 @@ protected:
                 .Arquivo = pasta.filePath(QStringLiteral("FECHATOCAIXA.TXT")), .ExibirValoresZerados = false,
                 .FlashEstoque = false};
     }
-    void imprimir(int tipoColuna, const char *esperado)
+    void imprimir(int tipoColuna, const QStringList &esperado)
     {
         const QString arq = perfil(21, tipoColuna);
         executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_MARCAMOD = 'X'"));
@@ -31,148 +32,11 @@ protected:
         EXPECT_TRUE(r.escrito);
         EXPECT_EQ(r.Diferenca, Currency(-5));
         EXPECT_EQ(r.Operador, QStringLiteral("JOÃO OPERADOR"));
-        compararLinhas(linhas(arq), texto(esperado));
+        compararLinhas(linhas(arq), esperado);
     }
 };
 
-TEST_F(FechamentoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
-{
-    imprimir(1, R"(
-
-----------------------------------------
-FECHAMENTO DE CAIXA
-----------------------------------------
-CNPJ: 11.222.333/0001-44 / IE: 123456789
-RESTAURANTE TESTE
-----------------------------------------
-PDV: 001 CAIXA PRINCIPAL
-Data Abertura....: 10/03/2026 08:00
-No. Abertura.....: 01 Reducao: 10/03/2026 18:30
-Gerente..........: 001 MARIA GERENTE
-Operador.........: 002 JOÃO OPERADOR
-Fundo Inicial....:     100,00
-========================================
-     *** RESULTADO OPERACIONAL ***
-Venda Balcao.....:      50,00
-Venda Delivery...:      30,00
-Venda Mesa.......:      80,00
-Venda Cliente....:      30,00
-                   ----------
-Faturamento Bruto:     190,00
-(+) Tx. Entrega..:       5,00
-(+) Tx. Serv Mesa:       8,00
-(+) Couvert Mesa :       6,00
-(+) Gorjeta......:       2,00
-(+) Emissao CVale:       4,00
-(+) Suprimento...:      50,00
-(+) Pagto Cliente:      40,00
-(-) Venda Cliente:      30,00
-(-) Sangria......:      60,00
-(-) Desconto.....:       5,00
-(-) TICKET REFEIC:      50,00
-                   ----------
-RES. OPERACIONAL.:     160,00
-========================================
-     *** CONTAGEM DE NUMERARIOS ***
-Tipo Pagto Sistema   %     Manual   %
-DINHEIRO    125,00  78,13  120,00  75,00
-CARTAO CRE   35,00  21,88   35,00  21,88
-           -------        ------- ------ 
-TOTAL       160,00         155,00  96,88
-DIFERENCA    -5,00
-----------------------------------------
-Troco................................:      10,00
-Numero de Entrega....................:          1
-TC-Total Cupom.......................:          4
-TM-Ticket Medio por Cupom............:      47,50
-----------------------------------------
-
-Resumo por Tipo de Venda
-01 - Salao.......:     130,00
-02 - Viagem......:      30,00
-                   ----------
-Total Bruto......:     160,00
-----------------------------------------
-      INFORMATIVO DE VENDA CLIENTE      
-----------------------------------------
-Venda Balcao
-   Fat. Bruto....:      30,00
-   Desconto......:       0,00
-----------------------------------------
-          SUPRIMENTO DE CAIXA
-----------------------------------------
-CONTROLE     VALOR HISTORICO
-       1     50,00 TROCO DO BANCO
-         ---------
-TOTAL        50,00
-----------------------------------------
-            SANGRIA DE CAIXA
-----------------------------------------
-CONTROLE HISTORICO
-         VLR.TOTAL DESCRIÇÃO
-
-       1 RETIRADA GERENCIA
-             60,00 DINHEIRO
-         ---------
-             60,00
-Data/Hora: 
-10/03/2026 16:00:00
-Operador: 
-2 - JOÃO OPERADOR
-
-----------------------------------------
-TOTAL SANGRIA:     60,00
-----------------------------------------
-  CANCELAMENTO VENDA BALCAO (ANTES ENVIAR PRODUCAO)
-------------------------------------------------------
-Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
-   101    10  X-BURGUER  1,000  20,00 JOAO       12:05
-------------------------------------------------------
-TOTAL:      20,00
-------------------------------------------------------
-        MOVIMENTACAO DE PRODUTO
-----------------------------------------
-LANCHES
-----------------------------------------
-X-BURGUER                          7,000
-----------------------------------------
-BEBIDAS
-----------------------------------------
-REFRIGERANTE/LATA                  2,000
-REFRIGERANTE/2L                    3,000
-----------------------------------------
-Periodo         Vendas    TC       TM
-07:00 - 07:59     0,00     0     0,00
-08:00 - 08:59     0,00     0     0,00
-09:00 - 09:59     0,00     0     0,00
-10:00 - 10:59     0,00     0     0,00
-11:00 - 11:59     0,00     0     0,00
-12:00 - 12:59   190,00     4    47,50
-13:00 - 13:59     0,00     0     0,00
-14:00 - 14:59     0,00     0     0,00
-15:00 - 15:59     0,00     0     0,00
-16:00 - 16:59     0,00     0     0,00
-17:00 - 17:59     0,00     0     0,00
-18:00 - 18:59     0,00     0     0,00
-19:00 - 19:59     0,00     0     0,00
-20:00 - 20:59     0,00     0     0,00
-21:00 - 21:59     0,00     0     0,00
-22:00 - 22:59     0,00     0     0,00
-23:00 - 23:59     0,00     0     0,00
-00:00 - 00:59     0,00     0     0,00
-01:00 - 01:59     0,00     0     0,00
-02:00 - 02:59     0,00     0     0,00
-03:00 - 03:59     0,00     0     0,00
-04:00 - 04:59     0,00     0     0,00
-05:00 - 05:59     0,00     0     0,00
-06:00 - 06:59     0,00     0     0,00
-
-)");
-}
-
-TEST_F(FechamentoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
-{
-    imprimir(2, R"(
+const char *kFechamento48 = R"(
 
 ------------------------------------------------
   FECHAMENTO DE CAIXA
@@ -302,7 +166,33 @@ Periodo         Vendas    TC       TM
 05:00 - 05:59     0,00     0     0,00
 06:00 - 06:59     0,00     0     0,00
 
-)");
+)";
+
+TEST_F(FechamentoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
+{
+    imprimir(1, aQuarentaColunas(texto(kFechamento48),
+                                 {{"  FECHAMENTO DE CAIXA", "FECHAMENTO DE CAIXA"},
+                                  {"No. Abertura.....: 01  Reducao: 10/03/2026 18:30", "No. Abertura.....: 01 Reducao: 10/03/2026 18:30"},
+                                  {"         *** RESULTADO OPERACIONAL ***", "     *** RESULTADO OPERACIONAL ***"},
+                                  {"         *** CONTAGEM DE NUMERARIOS ***", "     *** CONTAGEM DE NUMERARIOS ***"},
+                                  {"Tipo Pagto  Sistema   %      Manual   %", "Tipo Pagto Sistema   %     Manual   %"},
+                                  {"DINHEIRO     125,00  78,13   120,00  75,00", "DINHEIRO    125,00  78,13  120,00  75,00"},
+                                  {"CARTAO CRE    35,00  21,88    35,00  21,88", "CARTAO CRE   35,00  21,88   35,00  21,88"},
+                                  {"           --------        -------- ------ ", "           -------        ------- ------ "},
+                                  {"TOTAL        160,00          155,00  96,88", "TOTAL       160,00         155,00  96,88"},
+                                  {"DIFERENCA     -5,00", "DIFERENCA    -5,00"},
+                                  {"          INFORMATIVO DE VENDA CLIENTE          ", "      INFORMATIVO DE VENDA CLIENTE      "},
+                                  {"              SUPRIMENTO DE CAIXA", "          SUPRIMENTO DE CAIXA"},
+                                  {"                SANGRIA DE CAIXA", "            SANGRIA DE CAIXA"},
+                                  {"            MOVIMENTACAO DE PRODUTO", "        MOVIMENTACAO DE PRODUTO"},
+                                  {"X-BURGUER                                  7,000", "X-BURGUER                          7,000"},
+                                  {"REFRIGERANTE/LATA                          2,000", "REFRIGERANTE/LATA                  2,000"},
+                                  {"REFRIGERANTE/2L                            3,000", "REFRIGERANTE/2L                    3,000"}}));
+}
+
+TEST_F(FechamentoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
+{
+    imprimir(2, texto(kFechamento48));
 }
 
 TEST_F(FechamentoTeste, AnIntegrationCopyIsLoggedFromStartToEnd)

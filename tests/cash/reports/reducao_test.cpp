@@ -1,4 +1,5 @@
 // The reduction report of one opening, on the report printer at 40 and 48 columns and as a file.
+// The 40-column text is the 48-column one with its rules, titles and right-aligned figures narrowed.
 #include "RelatorioFixture.h"
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
@@ -17,103 +18,16 @@ protected:
                 .ExibirValores = true, .ExibirValoresZerados = false, .ImprimirFlashEstoque = false,
                 .TipoSaida = tipoSaida, .Arquivo = pasta.filePath(QStringLiteral("reducao.txt")), .Parcial = false};
     }
+    // The whole opening on the report printer profile of that column type.
+    void imprimir(int tipoColuna, const QStringList &esperado)
+    {
+        movimento();
+        definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
+        const QString arq = perfil(20, tipoColuna);
+        ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
+        compararLinhas(linhas(arq), esperado);
+    }
 };
-
-const char *kReducao40 = R"(
-
-----------------------------------------
-    REDUCAO DE CAIXA
-----------------------------------------
-PDV: 001 CAIXA PRINCIPAL
-Data Abertura....: 10/03/2026 08:00
-No. Abertura.....: 01     Reducao: 18:30
-Gerente..........: MARIA GERENTE
-Operador.........: JOÃO OPERADOR
-Fundo Inicial....:     100,00
- 
-Venda Balcao.....:      50,00
-Venda Delivery...:      30,00
-Venda Mesa.......:      80,00
-Venda Cliente....:      30,00
-                   ----------
-Faturamento Bruto:     190,00
-
-(+) Tx. Entrega..:       5,00
-(+) Tx. Serv Mesa:       8,00
-(+) Couvert Mesa :       6,00
-(+) Gorjeta......:       2,00
-(+) Emissao CVale:       4,00
-(+) Suprimento...:      50,00
-(+) Pagto Cliente:      40,00
-(-) Venda Cliente:      30,00
-(-) Sangria......:      60,00
-(-) Desconto.....:       5,00
-(-) TICKET REFEIC:      50,00
-                   ----------
-RES. OPERACIONAL.:     160,00
-
-Contagem do Sistema
- DINHEIRO              125,00
- CARTAO CREDITO         35,00
-                   ----------
-TOTAL FINALIZADOR:     160,00
-----------------------------------------
-Troco.......................:      10,00
-Numero de Entrega...........:          1
-TC-Total Cupom..............:          4
-TM-Ticket Medio.............:      47,50
-TM-Ticket Medio por Cliente.:      31,67
-----------------------------------------
-
-Resumo por Tipo de Venda
-01 - Salao.......:     160,00
-02 - Viagem......:      30,00
-                   ----------
-Total Bruto......:     190,00
-----------------------------------------
-      INFORMATIVO DE VENDA CLIENTE      
-----------------------------------------
-Venda Balcao
-   Fat. Bruto....:      30,00
-   Desconto......:       0,00
-----------------------------------------
-          SUPRIMENTO DE CAIXA
-----------------------------------------
-CONTROLE     VALOR HISTORICO
-       1     50,00 TROCO DO BANCO
-         ---------
-TOTAL        50,00
-----------------------------------------
-            SANGRIA DE CAIXA
-----------------------------------------
-CONTROLE VLR.TOTAL HISTORICO
-       1     60,00 RETIRADA GERENCIA
-             60,00 DINHEIRO
-         ---------
-TOTAL        60,00
-----------------------------------------
-  CANCELAMENTO VENDA BALCAO (ANTES ENVIAR PRODUCAO)
-------------------------------------------------------
-Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
-   101    10  X-BURGUER  1,000  20,00 JOAO       12:05
-------------------------------------------------------
-TOTAL:      20,00
-------------------------------------------------------
-        MOVIMENTACAO DE PRODUTO
-----------------------------------------
-LANCHES
-----------------------------------------
-X-BURGUER                          7,000
-----------------------------------------
-BEBIDAS
-----------------------------------------
-REFRIGERANTE/LATA                  2,000
-REFRIGERANTE/2L                    3,000
-----------------------------------------
-
-
-
-assinatura/carimbo)";
 
 const char *kReducao48 = R"(
 
@@ -213,20 +127,20 @@ assinatura/carimbo)";
 
 TEST_F(ReducaoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
 {
-    movimento();
-    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
-    const QString arq = perfil(20, 1);
-    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
-    compararLinhas(linhas(arq), texto(kReducao40));
+    imprimir(1, aQuarentaColunas(texto(kReducao48),
+                                 {{"No. Abertura.....: 01             Reducao: 18:30", "No. Abertura.....: 01     Reducao: 18:30"},
+                                  {"          INFORMATIVO DE VENDA CLIENTE          ", "      INFORMATIVO DE VENDA CLIENTE      "},
+                                  {"              SUPRIMENTO DE CAIXA", "          SUPRIMENTO DE CAIXA"},
+                                  {"                SANGRIA DE CAIXA", "            SANGRIA DE CAIXA"},
+                                  {"            MOVIMENTACAO DE PRODUTO", "        MOVIMENTACAO DE PRODUTO"},
+                                  {"X-BURGUER                                  7,000", "X-BURGUER                          7,000"},
+                                  {"REFRIGERANTE/LATA                          2,000", "REFRIGERANTE/LATA                  2,000"},
+                                  {"REFRIGERANTE/2L                            3,000", "REFRIGERANTE/2L                    3,000"}}));
 }
 
 TEST_F(ReducaoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
 {
-    movimento();
-    definirConfig(QStringLiteral("CFG_REDCXCANCBAL"), QStringLiteral("1"));
-    const QString arq = perfil(20, 2);
-    ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(param()));
-    compararLinhas(linhas(arq), texto(kReducao48));
+    imprimir(2, texto(kReducao48));
 }
 
 TEST_F(ReducaoTeste, WithoutAPrinterPortNothingIsWrittenAndTheOperatorIsTold)

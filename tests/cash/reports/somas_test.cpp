@@ -73,13 +73,8 @@ TEST_F(SomasTeste, TheSectionsAgreeWithEachOtherAndWithTheStoredRows)
 {
     movimento();
     abertura2();
-    Untfuncoes::ParamReducaoCaixa p;
-    p.LOJ_CODIGO = 1;
-    p.PDV_CODIGO = 1;
-    p.CAI_DATA = dia();
-    p.CAI_ABERTURA = 2;
-    p.TipoSaida = QStringLiteral("V");
-    p.Arquivo = pasta.filePath(QStringLiteral("r.txt"));
+    const Untfuncoes::ParamReducaoCaixa p{.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 2,
+                                          .TipoSaida = QStringLiteral("V"), .Arquivo = pasta.filePath(QStringLiteral("r.txt"))};
     ASSERT_TRUE(Untfuncoes::ImprimirReducaoCaixa(p));
     const QStringList r = linhas(p.Arquivo);
 
@@ -106,13 +101,8 @@ TEST_F(SomasTeste, TheSectionsAgreeWithEachOtherAndWithTheStoredRows)
     EXPECT_EQ(valor(r, QStringLiteral("Total Bruto......: ")), valor(r, QStringLiteral("Faturamento Bruto: ")));
 
     // The closing report of the same opening shows the same result and gross.
-    Untfuncoes::ParamFechato f;
-    f.LOJ_CODIGO = 1;
-    f.PDV_CODIGO = 1;
-    f.CAI_DATA = dia();
-    f.CAI_ABERTURA = 2;
-    f.TipoSaida = QStringLiteral("V");
-    f.Arquivo = pasta.filePath(QStringLiteral("f.txt"));
+    const Untfuncoes::ParamFechato f{.LOJ_CODIGO = 1, .PDV_CODIGO = 1, .CAI_DATA = dia(), .CAI_ABERTURA = 2,
+                                     .TipoSaida = QStringLiteral("V"), .Arquivo = pasta.filePath(QStringLiteral("f.txt"))};
     (void)Untfuncoes::ImprimirFechato(f); // the result's fields are not looked at here
     const QStringList fl = linhas(f.Arquivo);
     EXPECT_EQ(valor(fl, QStringLiteral("RES. OPERACIONAL.: ")), valor(r, QStringLiteral("RES. OPERACIONAL.: ")));
