@@ -3,7 +3,7 @@
 #include "core/TMDCore.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasDesconto.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +35,7 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     if (o.porItem)
         selecao = std::make_unique<SelecaoItensDesconto>(ValorReferencia);
 
-    DialogoFinaliza d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
+    DialogoVenda d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
     d.setObjectName(o.touch ? (o.porItem ? "frmTouchDesctoItem" : "frmTouchDesconto")
                             : (o.porItem ? "frmDesctoItem" : "frmDesconto"));
     if (o.ProgFide) {

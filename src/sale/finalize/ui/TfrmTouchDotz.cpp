@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 
 bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
 {
-    DialogoFinaliza d(QStringLiteral("Cartão Dotz"));
+    DialogoVenda d(QStringLiteral("Cartão Dotz"));
     d.setObjectName(QStringLiteral("frmTouchDotz"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Cartão Dotz"), d.corpo()));
     auto *ed = new QLineEdit(sNumDotz, d.corpo());
@@ -59,7 +59,7 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
 bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
 {
     Cod_Email = 0;
-    DialogoFinaliza d(QStringLiteral("Cadastro de Email de Cliente"));
+    DialogoVenda d(QStringLiteral("Cadastro de Email de Cliente"));
     d.setObjectName(QStringLiteral("frmCadEmailCliente"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("E-mail do cliente"), d.corpo()));
     auto *ed = new QLineEdit(Email, d.corpo());

@@ -3,7 +3,7 @@
 #include "core/TMDCore.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasMoeda.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QListWidget *listaMoedas(DialogoFinaliza &d, const RegrasMoeda &regras)
+QListWidget *listaMoedas(DialogoVenda &d, const RegrasMoeda &regras)
 {
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstMoedas"));
@@ -34,7 +34,7 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
     if (!regras.Carregar())
         return false;
     const TMDCore &md = TMDCore::atual();
-    DialogoFinaliza d(QStringLiteral("Lançamento de moeda estrangeira"));
+    DialogoVenda d(QStringLiteral("Lançamento de moeda estrangeira"));
     d.setObjectName(QStringLiteral("frmTouchFinalizadorMoeda"));
     d.layoutCorpo()->addWidget(new QLabel(md.sMOE_NOME + QStringLiteral(": ") + EntradaValor::Moeda(vlrSaldo), d.corpo()));
     QListWidget *lista = listaMoedas(d, regras);
@@ -120,7 +120,7 @@ bool TfrmTouchTrocoMoeda::ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currenc
     RegrasMoeda regras(RegrasMoeda::Dialogo::Troco, vlrTroco);
     if (!regras.Carregar())
         return false;
-    DialogoFinaliza d(QStringLiteral("Troco"));
+    DialogoVenda d(QStringLiteral("Troco"));
     d.setObjectName(QStringLiteral("frmTouchTrocoMoeda"));
     QListWidget *lista = listaMoedas(d, regras);
     int codigo = 0;

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
 #include "sale/finalize/ValidacaoContraVale.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool
     ValidacaoContraVale regras(Valor, CVRecebido, touch);
     if (!regras.Abrir())
         return false;
-    DialogoFinaliza d(QStringLiteral("Valida Contra-Vale"));
+    DialogoVenda d(QStringLiteral("Valida Contra-Vale"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarContraVale") : QStringLiteral("frmValidarContraVale"));
     d.layoutCorpo()->addWidget(new QLabel(touch ? QStringLiteral("Validação de Contra-Vale") : QStringLiteral("Validação de contra-vale"), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Valor: ") + Valor.format(QStringLiteral("###,##0.00")), d.corpo()));
@@ -68,7 +68,7 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
 {
     ValidacaoTicket regras(Valor, VAL_CODIGO);
     iVAL_CODIGO = regras.servico().VAL_CODIGO;
-    DialogoFinaliza d(QStringLiteral("Validação"));
+    DialogoVenda d(QStringLiteral("Validação"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarTicket") : QStringLiteral("frmValidarTicket"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("VALIDAÇÃO"), d.corpo()));
     auto *lb = new QLabel(regras.servico().VAL_LEGENDATICKET, d.corpo());

@@ -1,5 +1,5 @@
 #pragma once
-// The frame of the counter sale's small dialogs: the program's dialog with Enter/Esc/F12 keys
+// The frame of the sale's small dialogs (counter and payment step): the program's dialog with Enter/Esc/F12 keys
 // (acting only without Shift, Ctrl or Alt), an optional touch keypad and a button row.
 #include "shell/kit/DialogoMendro.h"
 
@@ -10,10 +10,10 @@ class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
-class DialogoBalcao : public DialogoMendro
+class DialogoVenda : public DialogoMendro
 {
 public:
-    explicit DialogoBalcao(const QString &titulo, QWidget *parent = nullptr);
+    explicit DialogoVenda(const QString &titulo, QWidget *parent = nullptr);
 
     std::function<void()> aoConfirmar; // Enter
     std::function<void()> aoCancelar;  // Esc (default: reject)

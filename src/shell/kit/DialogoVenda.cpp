@@ -1,4 +1,4 @@
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include "shell/kit/ShellHooks.h"
 
@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DialogoBalcao::DialogoBalcao(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
+DialogoVenda::DialogoVenda(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     qApp->installEventFilter(this);
 }
 
-QHBoxLayout *DialogoBalcao::linhaBotoes()
+QHBoxLayout *DialogoVenda::linhaBotoes()
 {
     if (!m_botoes) {
         m_botoes = new QHBoxLayout;
@@ -25,7 +25,7 @@ QHBoxLayout *DialogoBalcao::linhaBotoes()
     return m_botoes;
 }
 
-QPushButton *DialogoBalcao::botao(const QString &texto, std::function<void()> acao)
+QPushButton *DialogoVenda::botao(const QString &texto, std::function<void()> acao)
 {
     auto *b = new QPushButton(texto, corpo());
     b->setFocusPolicy(Qt::NoFocus);
@@ -34,7 +34,7 @@ QPushButton *DialogoBalcao::botao(const QString &texto, std::function<void()> ac
     return b;
 }
 
-QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao)
+QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao)
 {
     auto *w = new QWidget(corpo());
     auto *g = new QGridLayout(w);
@@ -52,7 +52,7 @@ QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::fun
     return w;
 }
 
-bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)
+bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 {
     // The dialog sees every key of its own controls first.
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget *>(o)->window() == this
@@ -66,7 +66,7 @@ bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)
     return DialogoMendro::eventFilter(o, e);
 }
 
-void DialogoBalcao::keyPressEvent(QKeyEvent *e)
+void DialogoVenda::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
