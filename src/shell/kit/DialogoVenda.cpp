@@ -52,6 +52,47 @@ QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::func
     return w;
 }
 
+QWidget *DialogoVenda::tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar)
+{
+    return teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3,
+                   [ed, confirmar](const QString &k) {
+                       if (!teclaDeEdicao(ed, k, confirmar))
+                           ed->insert(k);
+                       ed->setFocus();
+                   });
+}
+
+void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> confirmar)
+{
+    if (touch) {
+        botao(QStringLiteral("Confirmar"), std::move(confirmar));
+        botao(QStringLiteral("Cancelar"), [this] { reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    } else {
+        botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
+        botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
+    }
+}
+
+bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar)
+{
+    if (tecla == QLatin1String("Limpar"))
+        ed->clear();
+    else if (tecla == QLatin1String("\b"))
+        ed->backspace();
+    else if (tecla == QLatin1String("Enter"))
+        confirmar();
+    else
+        return false;
+    return true;
+}
+
+std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)
+{
+    return [ed](int key, const QString &t) {
+        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
+    };
+}
+
 bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 {
     // The dialog sees every key of its own controls first.

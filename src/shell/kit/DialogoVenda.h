@@ -24,6 +24,16 @@ public:
     // A touch keypad whose keys go to `acao` ("0".."9", ",", "Limpar", "\b" for back-space...).
     QWidget *teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao);
     QHBoxLayout *linhaBotoes();
+    // The digits keypad (back-space, "Limpar", "Enter") typing into `ed`; "Enter" runs `confirmar`.
+    QWidget *tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar);
+    // The Confirm/Cancel row: touch captions (cancel named btnCancelar) or the keyboard ones.
+    void botoesConfirmarCancelar(bool touch, std::function<void()> confirmar);
+
+    // A keypad key's effect on its field: "Limpar" empties it, "\b" erases one character and
+    // "Enter" runs `confirmar`; false for any other key, which the caller types in.
+    static bool teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar);
+    // For aoTecla: while `ed` has the focus, printable keys other than digits are dropped.
+    static std::function<bool(int key, const QString &texto)> soDigitos(QLineEdit *ed);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

@@ -92,13 +92,7 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
             lista->setFocus();
             return;
         }
-        if (k == QLatin1String("Limpar"))
-            ed->clear();
-        else if (k == QLatin1String("\b"))
-            ed->backspace();
-        else if (k == QLatin1String("Enter"))
-            confirmar();
-        else
+        if (!DialogoVenda::teclaDeEdicao(ed, k, confirmar))
             ed->setText(EntradaValor::TeclaNumerica(ed->text(), k.at(0), ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
         ed->setFocus();
     });
