@@ -65,6 +65,18 @@ bool LerQuantidade(const QString &texto, int &quantidade)
     return true;
 }
 
+namespace {
+// The QTDE field of the extra-value and per-person dialogs: filled and a valid quantity.
+bool LerQtdePreenchida(const QString &texto, int &q)
+{
+    if (texto.trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo QTDE."));
+        return false;
+    }
+    return LerQuantidade(texto, q);
+}
+} // namespace
+
 QString ValorAdicional::Titulo(QChar Tipo)
 {
     switch (Tipo.unicode()) {
@@ -76,12 +88,8 @@ QString ValorAdicional::Titulo(QChar Tipo)
 
 bool ValorAdicional::Confirmar(const QString &texto, Currency ValorUnitario, int &Qtde, Currency &ValorTotal)
 {
-    if (texto.trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo QTDE."));
-        return false;
-    }
     int q = 0;
-    if (!LerQuantidade(texto, q))
+    if (!LerQtdePreenchida(texto, q))
         return false;
     Qtde = q;
     ValorTotal = ValorUnitario * q;
@@ -91,12 +99,8 @@ bool ValorAdicional::Confirmar(const QString &texto, Currency ValorUnitario, int
 bool PagamentoIndividual::Confirmar(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
                                     Currency &VlrIndividual, Currency &DevPorPessoa)
 {
-    if (texto.trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo QTDE."));
-        return false;
-    }
     int q = 0;
-    if (!LerQuantidade(texto, q))
+    if (!LerQtdePreenchida(texto, q))
         return false;
     QtdePess = q;
     VlrIndividual = q > 0 ? ValorTotal / q : Currency();

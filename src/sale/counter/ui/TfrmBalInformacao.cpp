@@ -1,7 +1,7 @@
 #include "sale/counter/ui/TfrmBalInformacao.h"
 
 #include "sale/counter/RegrasEntrada.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QLabel>
@@ -11,7 +11,7 @@
 
 bool TfrmTouchCodigoBarras::PegarCodigoBarras(QString &CodigoProduto)
 {
-    DialogoBalcao d(QStringLiteral("Código Produto"));
+    DialogoVenda d(QStringLiteral("Código Produto"));
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edCodigoProduto"));
     ed->setPlaceholderText(QStringLiteral("Código Produto"));
@@ -38,7 +38,7 @@ bool TfrmTouchCodigoBarras::PegarCodigoBarras(QString &CodigoProduto)
 bool TfrmInformacaoItem::ExibirForm(const QString &sTitulo, const QString &sMensagem, const QString &sPreco,
                                     const QString &sCodProduto, const QPixmap *img, bool)
 {
-    DialogoBalcao d(QStringLiteral("Informação"));
+    DialogoVenda d(QStringLiteral("Informação"));
     auto add = [&](const QString &nome, const QString &texto) {
         auto *l = new QLabel(texto, d.corpo());
         l->setObjectName(nome);
@@ -72,7 +72,7 @@ bool TfrmInformacaoItem::ExibirForm(const QString &sTitulo, const QString &sMens
 bool TfrmBalInformacao::ExibirForm(const QString &Legenda, QString &Informacao, const QString &Tipo,
                                    const QString &NaoNulo, const QString &Titulo)
 {
-    DialogoBalcao d(QStringLiteral("Informação Adicional da Venda Balcão"));
+    DialogoVenda d(QStringLiteral("Informação Adicional da Venda Balcão"));
     auto *titulo = new QLabel(Titulo.isEmpty() ? QStringLiteral("Informação adicional") : Titulo, d.corpo());
     titulo->setObjectName(QStringLiteral("lblLabel"));
     d.layoutCorpo()->addWidget(titulo);

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "shell/access/TfrmAutorizar.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 bool exibir(const UltimaVendaBalcao &venda, bool touch)
 {
-    DialogoBalcao d(QStringLiteral("Cancelamento de Venda de Balcão"));
+    DialogoVenda d(QStringLiteral("Cancelamento de Venda de Balcão"));
     auto *form = new QFormLayout;
     auto campo = [&](const QString &legenda, const QString &valor, const char *nome) {
         auto *e = new QLineEdit(valor, d.corpo());

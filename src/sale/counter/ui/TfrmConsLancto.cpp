@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TmdBalcao.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "sale/model/TMD.h"
 
 #include <QHeaderView>
@@ -57,7 +57,7 @@ void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int
     }
     if (mostraPosicao())
         colunas.prepend(Coluna{"VIT_POSICAOCLI", QStringLiteral("Pos.")});
-    DialogoBalcao d(titulo);
+    DialogoVenda d(titulo);
     auto *t = new QTableWidget(it.RecordCount(), int(colunas.size()), d.corpo());
     t->setObjectName(QStringLiteral("grdItens"));
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -3,7 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/ObservacaoItem.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/model/TMD.h"
 
@@ -63,7 +63,7 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
         return false;
     }
     const int bookmark = regras.NumeroAtual();
-    DialogoBalcao d(QStringLiteral("Observação de Item"));
+    DialogoVenda d(QStringLiteral("Observação de Item"));
     auto *lbItem = new QLabel(d.corpo());
     lbItem->setObjectName(QStringLiteral("lbItem"));
     d.layoutCorpo()->addWidget(lbItem);
@@ -156,7 +156,7 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há observação cadastrada."));
         return false;
     }
-    DialogoBalcao d(QStringLiteral("Observação Personalizada"));
+    DialogoVenda d(QStringLiteral("Observação Personalizada"));
     auto *itens = new QListWidget(d.corpo());
     itens->setObjectName(QStringLiteral("lstCupom"));
     for (int i = 1; i <= cdsCupom->RecordCount(); ++i) {
@@ -248,7 +248,7 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
 
 void TfrmTouchMenuObservacao::ExibirForm(ClientDataSet *cdsCupom, bool ExibirTeclaAtalho)
 {
-    DialogoBalcao d(QStringLiteral("Menu Observação"));
+    DialogoVenda d(QStringLiteral("Menu Observação"));
     d.botao(QStringLiteral("Digitada"), [&] {
         if (!cdsCupom || cdsCupom->IsEmpty()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Item não lançado."));

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ObservacaoItem.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QLabel>
@@ -12,7 +12,7 @@
 
 namespace {
 
-QLineEdit *campoMaiusculo(DialogoBalcao &d, const QString &texto)
+QLineEdit *campoMaiusculo(DialogoVenda &d, const QString &texto)
 {
     auto *ed = new QLineEdit(d.corpo());
     ed->setObjectName(QStringLiteral("edObservacao"));
@@ -27,7 +27,7 @@ QLineEdit *campoMaiusculo(DialogoBalcao &d, const QString &texto)
 
 bool TfrmObservacao::ExibirForm(QString &VIT_OBSERVACAO)
 {
-    DialogoBalcao d(QStringLiteral("Observação"));
+    DialogoVenda d(QStringLiteral("Observação"));
     QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
     d.aoConfirmar = [&] { d.accept(); };
     d.botao(QStringLiteral("&Confirmar [ENTER]"), [&] { d.accept(); });
@@ -41,7 +41,7 @@ bool TfrmObservacao::ExibirForm(QString &VIT_OBSERVACAO)
 
 bool TfrmTouchObservacao::ExibirForm(int PRO_CODIGO, const QString &Descricao, QString &VIT_OBSERVACAO)
 {
-    DialogoBalcao d(QStringLiteral("Observação Digitada"));
+    DialogoVenda d(QStringLiteral("Observação Digitada"));
     d.layoutCorpo()->addWidget(new QLabel(QString::number(PRO_CODIGO) + QStringLiteral(" - ") + Descricao, d.corpo()));
     QLineEdit *ed = campoMaiusculo(d, VIT_OBSERVACAO);
     QStringList teclas;
@@ -73,7 +73,7 @@ bool TfrmConsObservacao::ExibirForm(int &OBS_CODIGO)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há observação cadastrada."));
         return false;
     }
-    DialogoBalcao d(QStringLiteral("Consulta de Observação"));
+    DialogoVenda d(QStringLiteral("Consulta de Observação"));
     QLineEdit *busca = campoMaiusculo(d, {});
     busca->setObjectName(QStringLiteral("edBusca"));
     auto *lw = new QListWidget(d.corpo());

@@ -4,7 +4,7 @@
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/Untfuncoes_venda.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +12,7 @@
 
 namespace {
 
-QLineEdit *campo(DialogoBalcao &d, const QString &legenda, int maximo)
+QLineEdit *campo(DialogoVenda &d, const QString &legenda, int maximo)
 {
     d.layoutCorpo()->addWidget(new QLabel(legenda, d.corpo()));
     auto *e = new QLineEdit(d.corpo());
@@ -51,7 +51,7 @@ bool TfrmTouchQTDE::AutorizarPesoManual(int TipoVenda)
 
 bool TfrmQuantidade::ExibirForm(Currency &Quantidade)
 {
-    DialogoBalcao d(QStringLiteral("Quantidade de item"));
+    DialogoVenda d(QStringLiteral("Quantidade de item"));
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 7);
     const int casas = casasDecimais();
     if (Quantidade > Currency())
@@ -90,7 +90,7 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
 {
     if (!AutorizarPesoManual(TipoVenda))
         return false;
-    DialogoBalcao d(QStringLiteral("Digite a quantidade:"));
+    DialogoVenda d(QStringLiteral("Digite a quantidade:"));
     const bool fracao = !bBotaoQtde;
     if (fracao) {
         auto *p = new QLabel(QStringLiteral("Produto: ") + sPRODUTO + QStringLiteral("   Un.: ") + sUN.left(14), d.corpo());
@@ -139,7 +139,7 @@ bool TfrmTouchQTDE::ExibirForm(int TipoVenda, Currency &Quantidade, const QStrin
 
 bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
 {
-    DialogoBalcao d(QStringLiteral("Quantidade de clientes"));
+    DialogoVenda d(QStringLiteral("Quantidade de clientes"));
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 4);
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));
@@ -164,7 +164,7 @@ bool TfrmQtdCliente::ExibirForm(int &QtdCliente)
 bool TfrmTouchQtdCliente::ExibirForm(int TipoVenda, int &QtdCliente)
 {
     Q_UNUSED(TipoVenda);
-    DialogoBalcao d(QStringLiteral("Quantidade de clientes"));
+    DialogoVenda d(QStringLiteral("Quantidade de clientes"));
     QLineEdit *ed = campo(d, QStringLiteral("Quantidade"), 5);
     if (QtdCliente > 0)
         ed->setText(QString::number(QtdCliente));

@@ -3,7 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/RegrasEntrada.h"
 #include "sale/counter/TmdBalcao.h"
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/model/TMD.h"
 
@@ -17,11 +17,11 @@
 
 namespace {
 
-class Redirecionar : public DialogoBalcao
+class Redirecionar : public DialogoVenda
 {
 public:
     Redirecionar(const QString &texto, int segundos, int botaoInicial)
-        : DialogoBalcao(QStringLiteral("ATENÇÃO")), m_base(texto), m_restante(segundos), m_botao(botaoInicial)
+        : DialogoVenda(QStringLiteral("ATENÇÃO")), m_base(texto), m_restante(segundos), m_botao(botaoInicial)
     {
         setWindowTitle(QStringLiteral("Redirecionar"));
         setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -56,7 +56,7 @@ public:
 protected:
     void showEvent(QShowEvent *e) override
     {
-        DialogoBalcao::showEvent(e);
+        DialogoVenda::showEvent(e);
         if (MD.exists()) // the input block is the module's; screens tested alone have none
             MD->DesbloquearTecladoMouse();
         focar(m_botao == 2 ? m_cancelar : m_ok);

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmConsDoacoes.h"
 
 #include "sale/finalize/ConsDoacoes.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -60,7 +60,7 @@ public:
 void escolherJustificativa(Justificativa &j)
 {
     const std::vector<Justificativa> js = ConsDoacoes::Justificativas();
-    DialogoFinaliza d(QStringLiteral("Justificativa"));
+    DialogoVenda d(QStringLiteral("Justificativa"));
     d.setObjectName(QStringLiteral("frmJustificativaDoacao"));
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstJustificativas"));
@@ -84,7 +84,7 @@ void escolherJustificativa(Justificativa &j)
 
 void TfrmConsDoacoes::ExibirForm()
 {
-    DialogoFinaliza d(QStringLiteral("Consulta de Doações"));
+    DialogoVenda d(QStringLiteral("Consulta de Doações"));
     d.setObjectName(QStringLiteral("frmConsDoacoes"));
     auto *filtros = new QHBoxLayout;
     filtros->addWidget(new QLabel(QStringLiteral("Tipo de Venda"), d.corpo()));

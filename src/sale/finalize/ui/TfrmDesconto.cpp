@@ -3,7 +3,7 @@
 #include "core/TMDCore.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasDesconto.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -35,7 +35,7 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     if (o.porItem)
         selecao = std::make_unique<SelecaoItensDesconto>(ValorReferencia);
 
-    DialogoFinaliza d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
+    DialogoVenda d(o.porItem ? QStringLiteral("Desconto por Item") : QStringLiteral("Desconto"));
     d.setObjectName(o.touch ? (o.porItem ? "frmTouchDesctoItem" : "frmTouchDesconto")
                             : (o.porItem ? "frmDesctoItem" : "frmDesconto"));
     if (o.ProgFide) {
@@ -142,23 +142,13 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         QObject::connect(btValor, &QPushButton::clicked, btValor, [&] { regras.DefinirTipo(Tipo::Valor); mostrarTipo(); });
         d.layoutCorpo()->addLayout(linha);
         d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3, [&](const QString &k) {
-            if (k == QLatin1String("Limpar"))
-                ed->clear();
-            else if (k == QLatin1String("\b"))
-                ed->backspace();
-            else if (k == QLatin1String("Enter"))
-                d.aoConfirmar();
-            else
+            if (!DialogoVenda::teclaDeEdicao(ed, k, d.aoConfirmar))
                 ed->setText(EntradaValor::TeclaNumerica(ed->text(), k.at(0), ed->hasSelectedText() && ed->selectedText() == ed->text(),
                                                         regras.tamanhoMaximo()));
             ed->setFocus();
         });
-        d.botao(QStringLiteral("Confirmar"), confirmar);
-        d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
-    } else {
-        d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
-        d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
     }
+    d.botoesConfirmarCancelar(o.touch, confirmar);
     mostrarTipo();
     ed->setFocus();
     const int r = o.touch ? d.exec() : d.execSobreFundo();

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +11,7 @@
 
 bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
 {
-    DialogoFinaliza d(QStringLiteral("Cartão Dotz"));
+    DialogoVenda d(QStringLiteral("Cartão Dotz"));
     d.setObjectName(QStringLiteral("frmTouchDotz"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Cartão Dotz"), d.corpo()));
     auto *ed = new QLineEdit(sNumDotz, d.corpo());
@@ -28,22 +28,9 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
         }
     };
     d.aoConfirmar = confirmar;
-    d.aoTecla = [&](int key, const QString &t) {
-        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
-    };
-    d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3, [&](const QString &k) {
-        if (k == QLatin1String("Limpar"))
-            ed->clear();
-        else if (k == QLatin1String("\b"))
-            ed->backspace();
-        else if (k == QLatin1String("Enter"))
-            confirmar();
-        else
-            ed->insert(k);
-        ed->setFocus();
-    });
-    d.botao(QStringLiteral("Confirmar"), confirmar);
-    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    d.aoTecla = DialogoVenda::soDigitos(ed);
+    d.tecladoNumerico(ed, confirmar);
+    d.botoesConfirmarCancelar(true, confirmar);
     ed->setFocus();
     if (d.exec() != QDialog::Accepted) {
         sNumDotz.clear();
@@ -59,7 +46,7 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
 bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
 {
     Cod_Email = 0;
-    DialogoFinaliza d(QStringLiteral("Cadastro de Email de Cliente"));
+    DialogoVenda d(QStringLiteral("Cadastro de Email de Cliente"));
     d.setObjectName(QStringLiteral("frmCadEmailCliente"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("E-mail do cliente"), d.corpo()));
     auto *ed = new QLineEdit(Email, d.corpo());

@@ -3,7 +3,7 @@
 #include "core/TMDCore.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasMoeda.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +13,7 @@
 
 namespace {
 
-QListWidget *listaMoedas(DialogoFinaliza &d, const RegrasMoeda &regras)
+QListWidget *listaMoedas(DialogoVenda &d, const RegrasMoeda &regras)
 {
     auto *lista = new QListWidget(d.corpo());
     lista->setObjectName(QStringLiteral("lstMoedas"));
@@ -34,7 +34,7 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
     if (!regras.Carregar())
         return false;
     const TMDCore &md = TMDCore::atual();
-    DialogoFinaliza d(QStringLiteral("Lançamento de moeda estrangeira"));
+    DialogoVenda d(QStringLiteral("Lançamento de moeda estrangeira"));
     d.setObjectName(QStringLiteral("frmTouchFinalizadorMoeda"));
     d.layoutCorpo()->addWidget(new QLabel(md.sMOE_NOME + QStringLiteral(": ") + EntradaValor::Moeda(vlrSaldo), d.corpo()));
     QListWidget *lista = listaMoedas(d, regras);
@@ -92,13 +92,7 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
             lista->setFocus();
             return;
         }
-        if (k == QLatin1String("Limpar"))
-            ed->clear();
-        else if (k == QLatin1String("\b"))
-            ed->backspace();
-        else if (k == QLatin1String("Enter"))
-            confirmar();
-        else
+        if (!DialogoVenda::teclaDeEdicao(ed, k, confirmar))
             ed->setText(EntradaValor::TeclaNumerica(ed->text(), k.at(0), ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
         ed->setFocus();
     });
@@ -120,7 +114,7 @@ bool TfrmTouchTrocoMoeda::ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currenc
     RegrasMoeda regras(RegrasMoeda::Dialogo::Troco, vlrTroco);
     if (!regras.Carregar())
         return false;
-    DialogoFinaliza d(QStringLiteral("Troco"));
+    DialogoVenda d(QStringLiteral("Troco"));
     d.setObjectName(QStringLiteral("frmTouchTrocoMoeda"));
     QListWidget *lista = listaMoedas(d, regras);
     int codigo = 0;

@@ -2,7 +2,7 @@
 
 #include "core/TMDCore.h"
 #include "sale/finalize/IdentificacaoCliente.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,7 +31,7 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
         if (TipoDoc > 0 && tipos[size_t(i)].DOI_CODIGO == TipoDoc)
             atual = i;
 
-    DialogoFinaliza d(QStringLiteral("Identificar Cliente"));
+    DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
     d.layoutCorpo()->addWidget(new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + ls_NomeProgFide
                                                           : QStringLiteral("Identificação do cliente"),

@@ -2,7 +2,7 @@
 
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasTaxaServico.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +15,7 @@ void TfrmTouchTaxaServMesa::ExibirForm(int TipoVenda, Currency TotBruto, Currenc
 {
     RegrasTaxaServico regras(TipoVenda, TotBruto, VME_VLRTXSERV, Alteracao);
     const QString mascara = QStringLiteral("###,###,##0.00");
-    DialogoFinaliza d(QStringLiteral("Taxa de Serviço de Mesa"));
+    DialogoVenda d(QStringLiteral("Taxa de Serviço de Mesa"));
     d.setObjectName(QStringLiteral("frmTouchTaxaServMesa"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Total de Produto: ") + TotBruto.format(mascara), d.corpo()));
     auto *pilha = new QStackedWidget(d.corpo());

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
 #include "sale/finalize/ValidacaoContraVale.h"
-#include "sale/finalize/ui/DialogoFinaliza.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool
     ValidacaoContraVale regras(Valor, CVRecebido, touch);
     if (!regras.Abrir())
         return false;
-    DialogoFinaliza d(QStringLiteral("Valida Contra-Vale"));
+    DialogoVenda d(QStringLiteral("Valida Contra-Vale"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarContraVale") : QStringLiteral("frmValidarContraVale"));
     d.layoutCorpo()->addWidget(new QLabel(touch ? QStringLiteral("Validação de Contra-Vale") : QStringLiteral("Validação de contra-vale"), d.corpo()));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Valor: ") + Valor.format(QStringLiteral("###,##0.00")), d.corpo()));
@@ -37,26 +37,10 @@ bool contraVale(Currency Valor, int &CVA_CODIGO, const QString &CVRecebido, bool
     };
     d.aoConfirmar = confirmar;
     if (touch) {
-        d.aoTecla = [&](int key, const QString &t) {
-            return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
-        };
-        d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3, [&](const QString &k) {
-            if (k == QLatin1String("Limpar"))
-                ed->clear();
-            else if (k == QLatin1String("\b"))
-                ed->backspace();
-            else if (k == QLatin1String("Enter"))
-                confirmar();
-            else
-                ed->insert(k);
-            ed->setFocus();
-        });
-        d.botao(QStringLiteral("Confirmar"), confirmar);
-        d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
-    } else {
-        d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
-        d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
+        d.aoTecla = DialogoVenda::soDigitos(ed);
+        d.tecladoNumerico(ed, confirmar);
     }
+    d.botoesConfirmarCancelar(touch, confirmar);
     ed->setFocus();
     if ((touch ? d.exec() : d.execSobreFundo()) != QDialog::Accepted)
         return false;
@@ -68,7 +52,7 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
 {
     ValidacaoTicket regras(Valor, VAL_CODIGO);
     iVAL_CODIGO = regras.servico().VAL_CODIGO;
-    DialogoFinaliza d(QStringLiteral("Validação"));
+    DialogoVenda d(QStringLiteral("Validação"));
     d.setObjectName(touch ? QStringLiteral("frmTouchValidarTicket") : QStringLiteral("frmValidarTicket"));
     d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("VALIDAÇÃO"), d.corpo()));
     auto *lb = new QLabel(regras.servico().VAL_LEGENDATICKET, d.corpo());
@@ -89,29 +73,19 @@ bool ticket(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICK
     };
     d.aoConfirmar = confirmar;
     // Typed on a physical keyboard the ticket takes digits only.
-    d.aoTecla = [&](int key, const QString &t) {
-        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
-    };
+    d.aoTecla = DialogoVenda::soDigitos(ed);
     if (touch) {
         QStringList teclas;
         for (QChar c : QStringLiteral("1234567890QWERTYUIOPASDFGHJKLZXCVBNM-./"))
             teclas << QString(c);
         teclas << QStringLiteral("Espaço") << QStringLiteral("\b") << QStringLiteral("Enter");
         d.teclado(teclas, 10, [&](const QString &k) {
-            if (k == QLatin1String("\b"))
-                ed->backspace();
-            else if (k == QLatin1String("Enter"))
-                confirmar();
-            else
+            if (!DialogoVenda::teclaDeEdicao(ed, k, confirmar))
                 ed->insert(k == QLatin1String("Espaço") ? QStringLiteral(" ") : k);
             ed->setFocus();
         });
-        d.botao(QStringLiteral("Confirmar"), confirmar);
-        d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
-    } else {
-        d.botao(QStringLiteral("&Confirmar [ENTER]"), confirmar);
-        d.botao(QStringLiteral("Cancela&r [ESC]"), [&] { d.reject(); });
     }
+    d.botoesConfirmarCancelar(touch, confirmar);
     ed->setFocus();
     if ((touch ? d.exec() : d.execSobreFundo()) != QDialog::Accepted)
         return false;

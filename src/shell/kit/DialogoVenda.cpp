@@ -1,4 +1,4 @@
-#include "sale/counter/ui/DialogoBalcao.h"
+#include "shell/kit/DialogoVenda.h"
 
 #include "shell/kit/ShellHooks.h"
 
@@ -10,13 +10,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DialogoBalcao::DialogoBalcao(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
+DialogoVenda::DialogoVenda(const QString &titulo, QWidget *parent) : DialogoMendro(titulo, parent)
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     qApp->installEventFilter(this);
 }
 
-QHBoxLayout *DialogoBalcao::linhaBotoes()
+QHBoxLayout *DialogoVenda::linhaBotoes()
 {
     if (!m_botoes) {
         m_botoes = new QHBoxLayout;
@@ -25,7 +25,7 @@ QHBoxLayout *DialogoBalcao::linhaBotoes()
     return m_botoes;
 }
 
-QPushButton *DialogoBalcao::botao(const QString &texto, std::function<void()> acao)
+QPushButton *DialogoVenda::botao(const QString &texto, std::function<void()> acao)
 {
     auto *b = new QPushButton(texto, corpo());
     b->setFocusPolicy(Qt::NoFocus);
@@ -34,7 +34,7 @@ QPushButton *DialogoBalcao::botao(const QString &texto, std::function<void()> ac
     return b;
 }
 
-QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao)
+QWidget *DialogoVenda::teclado(const QStringList &teclas, int colunas, std::function<void(const QString &)> acao)
 {
     auto *w = new QWidget(corpo());
     auto *g = new QGridLayout(w);
@@ -52,7 +52,48 @@ QWidget *DialogoBalcao::teclado(const QStringList &teclas, int colunas, std::fun
     return w;
 }
 
-bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)
+QWidget *DialogoVenda::tecladoNumerico(QLineEdit *ed, std::function<void()> confirmar)
+{
+    return teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3,
+                   [ed, confirmar](const QString &k) {
+                       if (!teclaDeEdicao(ed, k, confirmar))
+                           ed->insert(k);
+                       ed->setFocus();
+                   });
+}
+
+void DialogoVenda::botoesConfirmarCancelar(bool touch, std::function<void()> confirmar)
+{
+    if (touch) {
+        botao(QStringLiteral("Confirmar"), std::move(confirmar));
+        botao(QStringLiteral("Cancelar"), [this] { reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    } else {
+        botao(QStringLiteral("&Confirmar [ENTER]"), std::move(confirmar));
+        botao(QStringLiteral("Cancela&r [ESC]"), [this] { reject(); });
+    }
+}
+
+bool DialogoVenda::teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar)
+{
+    if (tecla == QLatin1String("Limpar"))
+        ed->clear();
+    else if (tecla == QLatin1String("\b"))
+        ed->backspace();
+    else if (tecla == QLatin1String("Enter"))
+        confirmar();
+    else
+        return false;
+    return true;
+}
+
+std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)
+{
+    return [ed](int key, const QString &t) {
+        return ed->hasFocus() && key != Qt::Key_Backspace && t.size() == 1 && t.at(0).isPrint() && !t.at(0).isDigit();
+    };
+}
+
+bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 {
     // The dialog sees every key of its own controls first.
     if (e->type() == QEvent::KeyPress && o->isWidgetType() && static_cast<QWidget *>(o)->window() == this
@@ -66,7 +107,7 @@ bool DialogoBalcao::eventFilter(QObject *o, QEvent *e)
     return DialogoMendro::eventFilter(o, e);
 }
 
-void DialogoBalcao::keyPressEvent(QKeyEvent *e)
+void DialogoVenda::keyPressEvent(QKeyEvent *e)
 {
     e->accept();
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
