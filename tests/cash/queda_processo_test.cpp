@@ -5,32 +5,21 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
-#include "core/db/Schema.h"
-#include "core/journal/OperacaoJournal.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
-#include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/model/TMD.h"
+#include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
 #include "support/TestDatabase.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <memory>
 
-#include <csignal>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,50 +30,9 @@ const char *const kPonto = "MENDRO_QUEDA_PONTO";       // the step where the chi
 const char *const kFundo = "MENDRO_QUEDA_FUNDO";       // the opening's fund
 const char *const kSegunda = "MENDRO_QUEDA_SEGUNDA";   // "S": the day's first opening is made and closed first
 
-const QString kConfirma = QStringLiteral("Confirma a abertura de caixa?");
-const QString kRealizada =
-    QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para acesso do operador de caixa.");
-
-QString pastaSimulador(const QString &dados)
-{
-    return dados + QStringLiteral("/ecf");
-}
+using namespace QuedaProcesso;
 
 // ---- the child ----
-
-void carregarDemo(const QString &banco)
-{
-    FbConnectionParams p;
-    p.database = banco;
-    auto att = FbAttachment::attach(p);
-    auto tr = att->startTransaction();
-    const QDir demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../db/demo")));
-    for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
-        QFile f(demo.filePath(QString::fromLatin1(nome)));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
-        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(f.readAll())))
-            att->execute(*tr, cmd);
-    }
-    att->execute(*tr, QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
-    att->execute(*tr, QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
-                                     "VALUES (1, 'GERENTE', 'frmAberturaCaixa', '2')"));
-    tr->commit();
-}
-
-// One opening of terminal 1 as the manager confirms it on the screen.
-void abrir(ScriptedPrompter &prompter, Currency fundo, bool primeira)
-{
-    AberturaCaixa a;
-    ASSERT_TRUE(a.Entrar());
-    ASSERT_TRUE(a.ValidarTerminal());
-    a.operadorIndice = int(a.slCadFuncionario.indexOf(QStringLiteral("2")));
-    a.ccyFundoInicial = fundo;
-    prompter.responder(true, kConfirma);
-    prompter.esperarMensagem(primeira ? QStringLiteral("Aguarde, abrindo o dia no ECF...")
-                                      : QStringLiteral("Aguarde, efetuando suprimento de caixa no ECF..."));
-    prompter.esperarMensagem(kRealizada);
-    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join(QLatin1Char('|')).toStdString();
-}
 
 class FilhoQueda : public ::testing::Test
 {
@@ -101,43 +49,13 @@ public:
 
         ScriptedPrompter prompter;
         TMD md;
-        FbConnectionParams p;
-        p.database = banco;
-        md.abrirConexao(p);
-        md.iLOJ_CODIGO = 1;
-        md.iLojaPadrao = 1;
-        md.iPDV_CODIGO = 1;
-        md.iECF = 2;
-        md.sUSU_NOME = QStringLiteral("GERENTE");
-        md.iFUN_CODIGO = 1;
-        md.sFUN_NOME = QStringLiteral("GERENTE DEMONSTRAÇÃO");
-        md.sPathDados = dados;
-        md.sPathINI = dados;
-        md.sPathLogPDV = dados + QLatin1Char('/');
-        md.dDadosECF.ECF_MFD = true;
-        md.sMOE_SIMBOLO = QStringLiteral("R$");
-        md.bDebbug = true;
-        md.CarregarConfigGeral();
-        TMDCore::makeCurrent(&md);
+        prepararModulo(md, dados);
         Untmd::gb_VendBalcFisc = true;
-        Caixa::DefinirRelogio([] { return QDateTime(QDate::currentDate(), QTime(10, 0)); });
-        Untecf::DefinirRaizArquivoECF(pastaSimulador(dados));
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().dormir = [](int) {};
-        if (fase == QLatin1String("preparar")) {
-            ASSERT_TRUE(SimuladorECF::novaImpressora(pastaSimulador(dados)));
-            ASSERT_TRUE(SimuladorECF::registrarImpressora());
-        } else {
-            ASSERT_TRUE(Untbematech::CarregarBibliotecas(SimuladorECF::pastaPlataforma()));
-        }
-        // Dies at the named step, as a power cut or kill -9 would.
-        PontoQueda::Instalar([ponto](const char *nome) {
-            if (ponto == QLatin1String(nome))
-                ::kill(::getpid(), SIGKILL);
-        });
+        ASSERT_NO_FATAL_FAILURE(ligarImpressora(dados, fase == QLatin1String("preparar")));
+        morrerEm(ponto);
 
         if (fase == QLatin1String("preparar") && qEnvironmentVariable(kSegunda) == QLatin1String("S")) {
-            ASSERT_NO_FATAL_FAILURE(abrir(prompter, Currency(120), true));
+            ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(120), true));
             ASSERT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"), 0, 1, {}), TMDDatabase::rsOk);
             md.ConfirmarTransacao(1);
         } else if (fase == QLatin1String("abrir")) {
@@ -145,7 +63,7 @@ public:
                 ASSERT_EQ(SimuladorECF::controle()("queda", "leiturax"), 1);
             }
             const bool primeira = qEnvironmentVariable(kSegunda) != QLatin1String("S");
-            ASSERT_NO_FATAL_FAILURE(abrir(prompter, Currency::fromString(qEnvironmentVariable(kFundo)), primeira));
+            ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency::fromString(qEnvironmentVariable(kFundo)), primeira));
         } else if (fase == QLatin1String("recuperar")) {
             // The start of the program: the module's creation runs the recovery through its hook.
             RegistrarCaixa();
@@ -168,13 +86,6 @@ const bool registrado = [] {
 
 // ---- the parent ----
 
-struct Resultado
-{
-    bool morreu = false;   // killed at the step (or ended by the simulator in its command)
-    int codigo = 0;
-    QByteArray saida;
-};
-
 class QuedaProcessoTest : public ::testing::Test
 {
 protected:
@@ -184,40 +95,18 @@ protected:
     Resultado filho(const QString &fase, const QString &ponto = {}, const QString &fundo = QStringLiteral("50"),
                     bool segunda = false)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kFase), fase);
-        env.insert(QString::fromLatin1(kDados), db->dir());
-        env.insert(QString::fromLatin1(kPonto), ponto);
-        env.insert(QString::fromLatin1(kFundo), fundo);
-        env.insert(QString::fromLatin1(kSegunda), QString::fromLatin1(segunda ? "S" : "N"));
-        env.insert(QStringLiteral("MENDRO_ECF_SIM_DIR"), pastaSimulador(db->dir()));
-        p.setProcessEnvironment(env);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FilhoQueda.Executar")});
-        Resultado r;
-        if (!p.waitForStarted(-1) || !p.waitForFinished(-1)) {
-            r.codigo = -1;
-            return r;
-        }
-        r.saida = p.readAll();
-        r.codigo = p.exitCode();
-        r.morreu = p.exitStatus() == QProcess::CrashExit || r.codigo == 86;
-        return r;
+        return executar(QStringLiteral("FilhoQueda.Executar"), db->dir(),
+                        {{QString::fromLatin1(kFase), fase},
+                         {QString::fromLatin1(kDados), db->dir()},
+                         {QString::fromLatin1(kPonto), ponto},
+                         {QString::fromLatin1(kFundo), fundo},
+                         {QString::fromLatin1(kSegunda), QString::fromLatin1(segunda ? "S" : "N")}});
     }
 
-    QJsonObject estadoImpressora() const
-    {
-        QFile f(pastaSimulador(db->dir()) + QStringLiteral("/bematech-estado.json"));
-        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
-    }
-    QString bobina() const
-    {
-        QFile f(pastaSimulador(db->dir()) + QStringLiteral("/bematech-bobina.txt"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
+    QJsonObject estadoImpressora() const { return QuedaProcesso::estadoImpressora(db->dir()); }
+    QString bobina() const { return QuedaProcesso::bobina(db->dir()); }
     int naBobina(const QString &trecho) const { return int(bobina().count(trecho)); }
-    bool journal() const { return QFile::exists(db->dir() + QStringLiteral("/ControleOperacao.TXT")); }
+    bool journal() const { return QuedaProcesso::journal(db->dir()); }
     bool trava() const { return QFile::exists(AberturaCaixa::ArquivoTrava(db->dir(), 1)); }
 };
 
