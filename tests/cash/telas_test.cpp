@@ -54,6 +54,25 @@ TEST(TfrmDataTest, ConfirmsATypedDateAndCancelKeepsTheOldOne)
     EXPECT_EQ(d, QDate(2026, 5, 14));
 }
 
+// Enter in the date only moves to the confirmation; a second Enter there confirms.
+TEST(TfrmDataTest, EnterInTheDateMovesToConfirmWithoutConfirming)
+{
+    QDate d(2020, 1, 1);
+    quandoAbrir<TfrmData>([](TfrmData *f) {
+        f->activateWindow();
+        ASSERT_TRUE(esperarAte([f] { return f->isActiveWindow(); }));
+        f->dedData->setFocus();
+        f->dedData->setText("14/05/2026");
+        tecla(f, Qt::Key_Return);
+        EXPECT_TRUE(f->isVisible());
+        ASSERT_TRUE(f->focusWidget());
+        EXPECT_EQ(f->focusWidget()->objectName(), "btConfirmar");
+        tecla(f, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmData::ExibirForm(d));
+    EXPECT_EQ(d, QDate(2026, 5, 14));
+}
+
 TEST_F(CaixaFixture, LookUpListsOnlyThisOpeningWithCancelledRows)
 {
     md.dCAI_DATA = hoje();
@@ -223,6 +242,45 @@ TEST_F(CaixaFixture, OpeningScreenPromptsForTheOperatorAndFitsSmallDisplays)
         EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
     }
 }
+
+struct CasoEnterAbertura
+{
+    const char *nome;
+    const char *terminal;        // what the terminal field holds when the walk starts
+    std::vector<const char *> passos; // where the focus lands after each Enter, from the terminal
+};
+
+class EnterAberturaTest : public CaixaFixture, public ::testing::WithParamInterface<CasoEnterAbertura>
+{
+};
+
+// Each Enter moves exactly one field forward: terminal, date, initial fund, operator, then the
+// confirmation when the terminal passed its check; without a terminal the operator list keeps
+// the focus.
+TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
+{
+    const CasoEnterAbertura &c = GetParam();
+    quandoAbrir<TfrmAberturaCaixa>([&c](TfrmAberturaCaixa *f) {
+        f->activateWindow();
+        ASSERT_TRUE(esperarAte([f] { return f->isActiveWindow(); }));
+        f->cedPDV->setFocus();
+        f->cedPDV->setText(c.terminal);
+        ASSERT_EQ(f->focusWidget(), f->cedPDV);
+        for (size_t i = 0; i < c.passos.size(); ++i) {
+            tecla(f, Qt::Key_Return);
+            ASSERT_TRUE(f->focusWidget()) << "Enter " << i + 1;
+            EXPECT_EQ(f->focusWidget()->objectName().toStdString(), c.passos[i]) << "Enter " << i + 1;
+        }
+    });
+    EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ordem, EnterAberturaTest,
+    ::testing::Values(CasoEnterAbertura{"ValidTerminal", "01",
+                                        {"dedData", "ccyFundoInicial", "cbxOperador", "btConfirma", "btFechar"}},
+                      CasoEnterAbertura{"NoTerminal", "", {"dedData", "ccyFundoInicial", "cbxOperador", "cbxOperador"}}),
+    [](const auto &info) { return std::string(info.param.nome); });
 
 // Whether the widget shows a colour close to c somewhere.
 bool mostraCor(QWidget *w, const QColor &c)

@@ -227,7 +227,6 @@ TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWid
 
     connect(btConfirma, &QPushButton::clicked, this, &TfrmAberturaCaixa::btConfirmaClick);
     connect(btFechar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(cedPDV, &QLineEdit::returnPressed, this, [this] { dedData->setFocus(); });
     cedPDV->installEventFilter(this);
     cbxOperador->installEventFilter(this);
     setTabOrder(cedPDV, dedData);
@@ -364,10 +363,18 @@ bool TfrmAberturaCaixa::eventFilter(QObject *o, QEvent *e)
         m_regras->btConfirmaHabilitado = false;
     } else if (o == cedPDV && e->type() == QEvent::FocusOut && !btFechar->hasFocus()) {
         validarTerminal();
-    } else if (o == cbxOperador && e->type() == QEvent::KeyPress
-               && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Return && btConfirma->isEnabled()) {
-        btConfirma->setFocus();
-        return true;
+    } else if ((o == cedPDV || o == cbxOperador) && e->type() == QEvent::KeyPress) {
+        // These two fields move on by themselves and keep Enter from the form, which would move
+        // the focus once more: the terminal goes to the date, the operator list to the
+        // confirmation when it can be made (else it stays).
+        const int tecla = static_cast<QKeyEvent *>(e)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            if (o == cedPDV)
+                dedData->setFocus();
+            else if (btConfirma->isEnabled())
+                btConfirma->setFocus();
+            return true;
+        }
     }
     return QDialog::eventFilter(o, e);
 }

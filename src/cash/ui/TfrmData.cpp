@@ -28,7 +28,9 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent)
     layout->addLayout(linha);
     auto *botoes = new QHBoxLayout;
     auto *btConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
+    btConfirmar->setObjectName(QStringLiteral("btConfirmar"));
     auto *btCancelar = new QPushButton(QStringLiteral("Cancelar [F6]"), this);
+    btCancelar->setObjectName(QStringLiteral("btCancelar"));
     botoes->addWidget(btConfirmar);
     botoes->addWidget(btCancelar);
     layout->addLayout(botoes);
@@ -37,7 +39,6 @@ TfrmData::TfrmData(QWidget *parent) : QDialog(parent)
     layout->addWidget(rodape);
     connect(btConfirmar, &QPushButton::clicked, this, &TfrmData::Confirmar);
     connect(btCancelar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(dedData, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
 }
 
 void TfrmData::Confirmar()
@@ -57,6 +58,16 @@ void TfrmData::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: done(QDialog::Rejected); return;
     case Qt::Key_Escape: focusPreviousChild(); return;
     case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter in the date only moves on; left to the dialog it would also press the default
+        // button and confirm a date the operator has not confirmed.
+        if (focusWidget() == dedData) {
+            focusNextChild();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+        return;
     default: QDialog::keyPressEvent(e);
     }
 }
