@@ -93,6 +93,18 @@ std::function<bool(int, const QString &)> DialogoVenda::soDigitos(QLineEdit *ed)
     };
 }
 
+std::function<bool(int, const QString &)> DialogoVenda::soValor(QLineEdit *ed, std::function<void(QChar)> inserir)
+{
+    return [ed, inserir = std::move(inserir)](int key, const QString &t) {
+        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
+            return false;
+        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
+        if (c.isDigit() || c == QLatin1Char(','))
+            inserir(c);
+        return c.isPrint();
+    };
+}
+
 bool DialogoVenda::eventFilter(QObject *o, QEvent *e)
 {
     // The dialog sees every key of its own controls first.

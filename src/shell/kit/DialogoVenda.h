@@ -34,6 +34,9 @@ public:
     static bool teclaDeEdicao(QLineEdit *ed, const QString &tecla, const std::function<void()> &confirmar);
     // For aoTecla: while `ed` has the focus, printable keys other than digits are dropped.
     static std::function<bool(int key, const QString &texto)> soDigitos(QLineEdit *ed);
+    // For an amount field: a digit or the decimal comma (a point typed counts as the comma) goes
+    // to `inserir`; any other printable key is dropped; the rest reach the field as usual.
+    static std::function<bool(int key, const QString &texto)> soValor(QLineEdit *ed, std::function<void(QChar)> inserir);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

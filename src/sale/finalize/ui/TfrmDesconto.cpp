@@ -121,14 +121,7 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
         }
         confirmar();
     };
-    d.aoTecla = [&](int key, const QString &t) {
-        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
-            return false;
-        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
-        if (c.isDigit() || c == QLatin1Char(','))
-            ed->insert(QString(c));
-        return c.isPrint(); // anything else printable is dropped
-    };
+    d.aoTecla = DialogoVenda::soValor(ed, [ed](QChar c) { ed->insert(QString(c)); });
     if (o.touch) {
         auto *linha = new QHBoxLayout;
         btPerc = new QPushButton(QStringLiteral("Por Percentual"), d.corpo());

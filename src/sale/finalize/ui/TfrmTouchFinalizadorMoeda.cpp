@@ -77,15 +77,13 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
             d.accept();
     };
     d.aoConfirmar = confirmar;
+    const auto valor = DialogoVenda::soValor(ed, [ed](QChar c) {
+        ed->setText(EntradaValor::TeclaNumerica(ed->text(), c, ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
+    });
     d.aoTecla = [&](int key, const QString &t) {
         if (key == Qt::Key_F5 && cModoVenda == 'D') { confirmar(); return true; }
         if (key == Qt::Key_F6 && cModoVenda == 'D') { d.reject(); return true; }
-        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
-            return false;
-        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
-        if (c.isDigit() || c == QLatin1Char(','))
-            ed->setText(EntradaValor::TeclaNumerica(ed->text(), c, ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
-        return c.isPrint();
+        return valor(key, t);
     };
     d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3, [&](const QString &k) {
         if (atual < 0) {

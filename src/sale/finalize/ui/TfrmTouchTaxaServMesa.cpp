@@ -72,14 +72,9 @@ void TfrmTouchTaxaServMesa::ExibirForm(int TipoVenda, Currency TotBruto, Currenc
         if (pilha->currentWidget() == alteracao)
             confirmar();
     };
-    d.aoTecla = [&](int key, const QString &t) {
-        if (!ed->hasFocus() || key == Qt::Key_Backspace || t.size() != 1)
-            return false;
-        const QChar c = t.at(0) == QLatin1Char('.') ? QLatin1Char(',') : t.at(0);
-        if (c.isDigit() || c == QLatin1Char(','))
-            ed->setText(EntradaValor::TeclaNumerica(ed->text(), c, ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
-        return c.isPrint();
-    };
+    d.aoTecla = DialogoVenda::soValor(ed, [ed](QChar c) {
+        ed->setText(EntradaValor::TeclaNumerica(ed->text(), c, ed->selectedText() == ed->text() && !ed->text().isEmpty(), 8));
+    });
     auto *teclado = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}, 3,
                               [&](const QString &k) {
         if (k == QLatin1String("Limpar")) {
