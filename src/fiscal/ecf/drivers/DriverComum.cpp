@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace DriverComum {
@@ -264,6 +265,80 @@ bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::fun
     caixaAguarde(false);
     Liberar();
     return voltou;
+}
+
+int ChamarTextos(void *entrada, const QStringList &args, bool &ok)
+{
+    using C = const char *;
+    ok = entrada != nullptr && args.size() <= 8;
+    if (!ok)
+        return 0;
+    QList<QByteArray> b;
+    for (const QString &a : args)
+        b << A(a);
+    auto c = [&](int i) { return b[i].constData(); };
+    switch (args.size()) {
+    case 0: return reinterpret_cast<int (*)()>(entrada)();
+    case 1: return reinterpret_cast<int (*)(C)>(entrada)(c(0));
+    case 2: return reinterpret_cast<int (*)(C, C)>(entrada)(c(0), c(1));
+    case 3: return reinterpret_cast<int (*)(C, C, C)>(entrada)(c(0), c(1), c(2));
+    case 4: return reinterpret_cast<int (*)(C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3));
+    case 5: return reinterpret_cast<int (*)(C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4));
+    case 6: return reinterpret_cast<int (*)(C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5));
+    case 7: return reinterpret_cast<int (*)(C, C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5), c(6));
+    default: return reinterpret_cast<int (*)(C, C, C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7));
+    }
+}
+
+QString ChamadaQ(const char *nome, const QStringList &args)
+{
+    QStringList q;
+    for (const QString &a : args)
+        q << Q(a);
+    return Chamada(nome, q);
+}
+
+bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo)
+{
+    if (!QFileInfo::exists(arquivo)) {
+        Log(tag, rotulo, QStringLiteral("Assinatura: arquivo inexistente ") + arquivo);
+        return false;
+    }
+    const DriverAmbiente &a = DriverAmbiente::instancia();
+    if (!a.assinaturaDigital) {
+        Log(tag, rotulo, QStringLiteral("Assinatura digital não disponível: ") + arquivo + QStringLiteral(" não foi assinado"));
+        return false;
+    }
+    const bool ok = a.assinaturaDigital(arquivo);
+    Log(tag, rotulo, QStringLiteral("Assinatura = ") + B(ok));
+    return ok;
+}
+
+QString TrocarExtensao(const QString &arquivo, const QString &extensao)
+{
+    const int barra = std::max(arquivo.lastIndexOf(QLatin1Char('/')), arquivo.lastIndexOf(QLatin1Char('\\')));
+    const int ponto = arquivo.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? arquivo.left(ponto) : arquivo) + extensao;
+}
+
+void Apagar(const QString &arquivo)
+{
+    if (QFileInfo::exists(arquivo))
+        QFile::remove(arquivo);
+}
+
+bool Mover(const QString &origem, const QString &destino)
+{
+    if (!QFileInfo::exists(origem))
+        return false;
+    Apagar(destino);
+    return QFile::rename(origem, destino);
+}
+
+bool CriarVazio(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 } // namespace DriverComum

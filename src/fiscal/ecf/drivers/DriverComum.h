@@ -71,4 +71,22 @@ bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::func
 // TMD.bECFRestaurouErro. Answers whether the paper came back.
 bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou);
 
+// Calls an entry that takes only single-byte texts (0 to 8 of them, any other count is not
+// called) and answers its code; `ok` false when nothing was called.
+int ChamarTextos(void *entrada, const QStringList &args, bool &ok);
+// The call line with every argument quoted: "name( 'a', 'b' )".
+QString ChamadaQ(const char *nome, const QStringList &args);
+
+// Signs a legal file with the electronic signature line (DriverAmbiente::assinaturaDigital); a
+// missing file, or no signer in this program, is logged under the maker's tag and answers false.
+bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo);
+// The name with its extension replaced (or appended when it has none): "a/b.txt" -> "a/b.MFD".
+QString TrocarExtensao(const QString &arquivo, const QString &extensao);
+// Deletes the file when it exists.
+void Apagar(const QString &arquivo);
+// Replaces `destino` by `origem` (rename): false when `origem` is missing or cannot be moved.
+bool Mover(const QString &origem, const QString &destino);
+// An empty file; false when it cannot be written.
+bool CriarVazio(const QString &arquivo);
+
 } // namespace DriverComum

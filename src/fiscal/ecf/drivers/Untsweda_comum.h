@@ -40,7 +40,7 @@ using TSaida = int (*)(char *);
 using TSaida2 = int (*)(char *, char *);
 using TInteiro = int (*)(int *);
 
-// The plain command with up to three texts: logs the call, calls, stores the code, judges it
+// The plain command with up to eight texts: logs the call, calls, stores the code, judges it
 // (show flag) and logs the result line.
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args = {}, bool exibir = true);
 // One out-text reader into a buffer of that many blanks: logs the call, calls, stores and judges
