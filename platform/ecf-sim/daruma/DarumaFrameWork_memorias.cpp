@@ -37,12 +37,9 @@ QStringList mfd(bool porCoo, const QString &inicio, const QString &fim, bool &ok
     ok = porCoo ? ecfsim::lerInteiro(inicio, c1) && ecfsim::lerInteiro(fim, c2)
                 : (d1 = data(inicio)).isValid() && (d2 = data(fim)).isValid();
     QStringList l;
-    QFile f(impressora().arquivo(QStringLiteral("mfd.txt")));
-    if (!ok || !f.open(QIODevice::ReadOnly))
+    if (!ok)
         return l;
-    for (QByteArray b : f.readAll().split('\n')) {
-        if (b.endsWith('\r'))
-            b.chop(1);
+    for (const QByteArray &b : ecfsim::lerLinhas(impressora().arquivo(QStringLiteral("mfd.txt")))) {
         const QList<QByteArray> p = b.split(';');
         if (p.size() < 4)
             continue;

@@ -198,30 +198,21 @@ SIMECF_EXPORTA int ECF_ReproduzirMemoriaFiscalMFD(const char *tipo, const char *
         if (!porData && !(ecfsim::lerInteiro(texto(inicial), c1) && ecfsim::lerInteiro(texto(final_), c2)))
             return Falha::Parametro;
         QList<QByteArray> saida{QStringLiteral("MFD;%1;%2").arg(est().id.serie).arg(est().id.usuario).toLatin1()};
-        QFile mfd(imp.arquivo(QStringLiteral("mfd.txt")));
-        if (mfd.open(QIODevice::ReadOnly))
-            for (QByteArray l : mfd.readAll().split('\n')) {
-                if (l.endsWith('\r'))
-                    l.chop(1);
-                const QList<QByteArray> p = l.split(';');
-                if (p.size() < 4)
-                    continue;
-                const QDate d = QDate::fromString(QString::fromLatin1(p[1]), QStringLiteral("yyyyMMdd"));
-                if (porData ? (d >= d1 && d <= d2) : (p[0].toInt() >= c1 && p[0].toInt() <= c2))
-                    saida << l;
-            }
+        for (const QByteArray &l : ecfsim::lerLinhas(imp.arquivo(QStringLiteral("mfd.txt")))) {
+            const QList<QByteArray> p = l.split(';');
+            if (p.size() < 4)
+                continue;
+            const QDate d = QDate::fromString(QString::fromLatin1(p[1]), QStringLiteral("yyyyMMdd"));
+            if (porData ? (d >= d1 && d <= d2) : (p[0].toInt() >= c1 && p[0].toInt() <= c2))
+                saida << l;
+        }
         if (saida.size() == 1)
             return Falha::NaoExecutado; // nothing in the range
         if (!texto(arquivoMF).trimmed().isEmpty()) {
-            QFile mf(texto(arquivoMF).trimmed());
-            if (!mf.open(QIODevice::ReadOnly))
+            const QList<QByteArray> mf = ecfsim::lerLinhas(texto(arquivoMF).trimmed());
+            if (mf.isEmpty())
                 return Falha::NaoExecutado;
-            for (QByteArray l : mf.readAll().split('\n')) {
-                if (l.endsWith('\r'))
-                    l.chop(1);
-                if (!l.isEmpty())
-                    saida << l;
-            }
+            saida << mf;
         }
         return gravarLinhas(texto(destino).trimmed(), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
     }));

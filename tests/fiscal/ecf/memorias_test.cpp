@@ -3,6 +3,7 @@
 // fiscal-memory downloads, the signed legal file, the CAT-52 records and the type-60 data; then
 // each maker's refusals reach the operator as its driver says them.
 #include "EcfTeste.h"
+#include "ModelosSimulados.h"
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -18,18 +19,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <dlfcn.h>
-
 using namespace Untecf;
 
 namespace {
-
-struct Modelo
-{
-    int codigo;
-    const char *fabricante; // the simulator's file prefix
-    const char *biblioteca;
-};
 
 const Modelo Bematech{2, "bematech", "BemaFI32.so"};
 const Modelo Daruma{1, "daruma", "DarumaFrameWork.so"};
@@ -58,17 +50,14 @@ bool assinar(const QString &arquivo)
 
 } // namespace
 
-class MemoriasTeste : public EcfTeste
+class MemoriasTeste : public ImpressorasTeste
 {
 protected:
     void SetUp() override
     {
-        EcfTeste::SetUp();
+        ImpressorasTeste::SetUp();
         if (HasFatalFailure())
             return;
-        InstalarServicosECF();
-        ASSERT_TRUE(Untdarumaframework::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
-        ASSERT_TRUE(Untsweda::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
         // the libraries' settings in the program folder: answer files into "retorno/"
         md->sPathExecApli = pasta.path();
         md->sPathTMPRelatorio = pasta.filePath(QStringLiteral("tmp"));
@@ -84,21 +73,6 @@ protected:
         DriverAmbiente::instancia().assinaturaDigital = assinar;
     }
 
-    void novaImpressora(const Modelo &m)
-    {
-        md->iECF = m.codigo;
-        const QByteArray caminho = QDir(SimuladorECF::pastaPlataforma()).filePath(QLatin1String(m.biblioteca)).toLocal8Bit();
-        void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
-        controle = h ? reinterpret_cast<SimuladorECF::Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
-        ASSERT_NE(controle, nullptr) << m.biblioteca;
-        ASSERT_EQ(controle("apagar", ""), 1);
-        ASSERT_EQ(controle("relogio_parado", relogio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1().constData()), 1);
-        QString serie, gt;
-        ASSERT_TRUE(NumeroSerie(m.codigo, serie, false)) << logDe(m).toStdString();
-        ASSERT_TRUE(NumeroGT(m.codigo, gt));
-        registrar(serie.trimmed(), FormatarGT(gt));
-    }
-
     // A sale of 10,00 and the day's Z reduction; answers the sale's COO.
     QString diaComReducao(const Modelo &m)
     {
@@ -109,37 +83,17 @@ protected:
         EXPECT_TRUE(NumeroSerie(c, serie, false));
         EXPECT_TRUE(NumeroCupom(c, coo));
         EXPECT_TRUE(NumeroCCF(c, ccf));
-        tFinalizadores p;
-        p.VFI_NUMFINA = 1;
-        p.Codigo = 1;
-        p.Nome = QStringLiteral("DINHEIRO");
-        p.ECF_DESCRICAO = QStringLiteral("Dinheiro");
-        p.Valor = Currency(10);
         bool via = false;
-        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "0,00", {p}, {}, false, {}, {}, {}, Currency(10),
+        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {}, Currency(10),
                                    nullptr, via, false, false))
             << logDe(m).toStdString();
         EXPECT_TRUE(DriverPorModelo(c)->ReducaoZ(QString())) << logDe(m).toStdString();
         return coo;
     }
 
-    QString logDe(const Modelo &m)
-    {
-        QFile f(md->ArquivoLogECF(QString::fromLatin1(m.fabricante).toUpper(), QDate::currentDate()));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(3000) : QString();
-    }
-
-    QString bobina(const Modelo &m)
-    {
-        return QString::fromUtf8(ler(pasta.filePath(QLatin1String(m.fabricante) + QStringLiteral("-bobina.txt"))).toLatin1());
-    }
-
     QString saida(const QString &nome) { return pasta.filePath(QStringLiteral("saida/") + nome); }
 
-    SimuladorECF::Controle controle = nullptr;
-    const QDate hoje = QDate::currentDate();
-    // the printer's clock stopped at the computer's minute: the fiscal rules compare the two
-    const QDateTime relogio = QDateTime(hoje, QTime(QTime::currentTime().hour(), QTime::currentTime().minute()));
+    const QDate hoje = relogio.date();
 };
 
 TEST_F(MemoriasTeste, EachMakersPrinterGivesItsReadingsAndLegalFilesThroughTheFacade)
@@ -313,12 +267,6 @@ TEST_F(MemoriasTeste, ATableCheckThatCouldNotOpenIsNotClosed)
 
 namespace {
 
-const QString kDesligada = QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
-                                          "verifique se ela está ligada, on-line e o cabo de dados dela.");
-const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
-const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora "
-                                         "antes de continuar.");
-
 struct CasoErro
 {
     const char *nome;
@@ -365,22 +313,10 @@ TEST_F(MemoriasTeste, EachMakersRefusalOfAReadingReachesTheOperatorAsItsDriverSa
         novaImpressora(c.modelo);
         if (HasFatalFailure())
             return;
-        prompter->limpar();
-        for (const QString &t : c.mensagens)
-            prompter->esperarMensagem(t);
-        if (c.chave) {
-            ASSERT_EQ(controle(c.chave, c.valor), 1);
-        }
-        const std::string chave = c.chave ? c.chave : "";
-        DriverAmbiente::instancia().dormir = [&](int ms) {
-            if (ms == c.esperaQueResolve)
-                controle(chave.c_str(), chave == "papel" ? "normal" : "1");
-        };
-        EXPECT_FALSE(c.operacao(c.modelo.codigo, p)) << logDe(c.modelo).toStdString();
-        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(comCondicao(*prompter, controle, c.chave, c.valor, c.esperaQueResolve, c.mensagens,
+                                 [&] { return c.operacao(c.modelo.codigo, p); }))
+            << logDe(c.modelo).toStdString();
         EXPECT_FALSE(QFileInfo::exists(p + "/vazio.txt"));
-        prompter->limpar();
-        DriverAmbiente::instancia().dormir = [](int) {};
     }
 }
 

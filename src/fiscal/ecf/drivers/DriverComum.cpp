@@ -3,9 +3,11 @@
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untdecbematech.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -296,6 +298,47 @@ QString ChamadaQ(const char *nome, const QStringList &args)
     for (const QString &a : args)
         q << Q(a);
     return Chamada(nome, q);
+}
+
+bool LerMemoriaFiscal(const LeituraMF &l, const QString &rotulo, bool porData, const QString &inicio,
+                      const QString &fim, const QString *arquivo, bool completa)
+{
+    Log(l.tag, rotulo, QStringLiteral("Completa = ") + B(completa)
+                           + (arquivo ? QStringLiteral(" NomeArquivo = ") + *arquivo : QString()));
+    QString i = inicio, f = fim;
+    if (!porData) {
+        i = Untfuncoes::StrZero(i, 4);
+        f = Untfuncoes::StrZero(f, 4);
+    }
+    const int qual = (porData ? 0 : 1) + (arquivo ? 2 : 0);
+    bool ok;
+    if (completa) {
+        ok = l.comando(l.completas[qual], {i, f});
+    } else {
+        if (porData && !arquivo && l.impressaSemBarras) {
+            i.remove(QLatin1Char('/'));
+            f.remove(QLatin1Char('/'));
+        }
+        ok = l.comando(l.simplificadas[qual], {i, f, l.flagSimplificada});
+    }
+    const QString retorno = QDir(l.pastaRetorno).filePath(QStringLiteral("retorno.txt"));
+    if (ok && arquivo && QFileInfo::exists(retorno))
+        Mover(retorno, *arquivo);
+    return ok;
+}
+
+bool DownloadBinario(const QString &tag, const QString &rotulo, const QString &arquivo, const QString &extensao,
+                     const std::function<bool(const QString &destino)> &baixar)
+{
+    const QString destino = TrocarExtensao(arquivo, extensao);
+    const QString txt = TrocarExtensao(arquivo, QStringLiteral(".TXT"));
+    Apagar(destino);
+    Apagar(txt);
+    Log(tag, rotulo, QStringLiteral("NomeArquivo = ") + arquivo);
+    if (!baixar(destino))
+        return false;
+    (void)CriarVazio(txt); // an empty companion; a folder that cannot take it failed the download already
+    return true;
 }
 
 bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo)

@@ -77,6 +77,31 @@ int ChamarTextos(void *entrada, const QStringList &args, bool &ok);
 // The call line with every argument quoted: "name( 'a', 'b' )".
 QString ChamadaQ(const char *nome, const QStringList &args);
 
+// A fiscal-memory reading by dates or by reduction counters, printed or into a file, as the
+// Bematech and Sweda libraries take it: the counters go as four digits; the simplified entries
+// take `flagSimplificada` last (the printed one by dates without slashes, when asked); after a
+// reading into a file, "retorno.txt" of `pastaRetorno` becomes that file (nothing moves when it
+// is missing). `comando` logs, calls and judges one entry.
+struct LeituraMF
+{
+    QString tag;
+    // by date, by counters, by date into a file, by counters into a file
+    const char *completas[4];
+    const char *simplificadas[4];
+    QString flagSimplificada;
+    bool impressaSemBarras;
+    QString pastaRetorno;
+    std::function<bool(const char *funcao, const QStringList &args)> comando;
+};
+bool LerMemoriaFiscal(const LeituraMF &l, const QString &rotulo, bool porData, const QString &inicio,
+                      const QString &fim, const QString *arquivo, bool completa);
+
+// A binary download of the printer's memory under the file's name with `extensao`: both that
+// file and its ".TXT" twin are deleted first; `baixar` (given the name) logs, calls and judges the
+// library; on success an empty ".TXT" twin is written, as the legal-file menu expects.
+bool DownloadBinario(const QString &tag, const QString &rotulo, const QString &arquivo, const QString &extensao,
+                     const std::function<bool(const QString &destino)> &baixar);
+
 // Signs a legal file with the electronic signature line (DriverAmbiente::assinaturaDigital); a
 // missing file, or no signer in this program, is logged under the maker's tag and answers false.
 bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo);

@@ -50,41 +50,20 @@ bool comando(const QString &rotulo, const char *funcao, const QStringList &args)
     return Concluir(rotulo, r);
 }
 
-// After a serial reading: the answer file becomes the caller's file; without it nothing moves.
-void moverRetorno(const QString &arquivo)
+bool leitura(const QString &rotulo, bool porData, const QString &inicio, const QString &fim, const QString *arquivo,
+             bool completa)
 {
-    const QString retorno = QDir(Bem1_PathRetorno()).filePath(QStringLiteral("retorno.txt"));
-    if (QFileInfo::exists(retorno))
-        DriverComum::Mover(retorno, arquivo);
-}
-
-bool leitura(const QString &rotulo, bool porData, QString inicio, QString fim, const QString *arquivo, bool completa)
-{
-    Log(rotulo, QStringLiteral("Completa = ") + B(completa)
-                    + (arquivo ? QStringLiteral(" NomeArquivo = ") + *arquivo : QString()));
-    if (!porData) {
-        inicio = Untfuncoes::StrZero(inicio, 4);
-        fim = Untfuncoes::StrZero(fim, 4);
-    }
-    const bool serial = arquivo != nullptr;
-    bool ok;
-    if (completa) {
-        const char *f = porData ? (serial ? "Bematech_FI_LeituraMemoriaFiscalSerialData" : "Bematech_FI_LeituraMemoriaFiscalData")
-                                : (serial ? "Bematech_FI_LeituraMemoriaFiscalSerialReducao" : "Bematech_FI_LeituraMemoriaFiscalReducao");
-        ok = comando(rotulo, f, {inicio, fim});
-    } else {
-        const char *f = porData ? (serial ? "Bematech_FI_LeituraMemoriaFiscalSerialDataMFD" : "Bematech_FI_LeituraMemoriaFiscalDataMFD")
-                                : (serial ? "Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD" : "Bematech_FI_LeituraMemoriaFiscalReducaoMFD");
-        // the printed simplified reading by dates takes them without slashes
-        if (porData && !serial) {
-            inicio = semBarras(inicio);
-            fim = semBarras(fim);
-        }
-        ok = comando(rotulo, f, {inicio, fim, QStringLiteral("s")});
-    }
-    if (ok && serial)
-        moverRetorno(*arquivo);
-    return ok;
+    const DriverComum::LeituraMF l{
+        QStringLiteral("BEMATECH"),
+        {"Bematech_FI_LeituraMemoriaFiscalData", "Bematech_FI_LeituraMemoriaFiscalReducao",
+         "Bematech_FI_LeituraMemoriaFiscalSerialData", "Bematech_FI_LeituraMemoriaFiscalSerialReducao"},
+        {"Bematech_FI_LeituraMemoriaFiscalDataMFD", "Bematech_FI_LeituraMemoriaFiscalReducaoMFD",
+         "Bematech_FI_LeituraMemoriaFiscalSerialDataMFD", "Bematech_FI_LeituraMemoriaFiscalSerialReducaoMFD"},
+        QStringLiteral("s"),
+        true, // the printed simplified reading takes its dates without slashes
+        Bem1_PathRetorno(),
+        [&](const char *funcao, const QStringList &args) { return comando(rotulo, funcao, args); }};
+    return DriverComum::LerMemoriaFiscal(l, rotulo, porData, inicio, fim, arquivo, completa);
 }
 
 QStringList linhasNaoVazias(const QString &arquivo)
@@ -149,33 +128,18 @@ bool Bem1_DownloadMFDbinario(const QString &sTipo, const QString &sInicial, cons
                              const QString &sArquivo)
 {
     const QString rotulo = QStringLiteral("Bem1_DownloadMFDbinario");
-    const QString mfd = DriverComum::TrocarExtensao(sArquivo, QStringLiteral(".MFD"));
-    const QString txt = DriverComum::TrocarExtensao(sArquivo, QStringLiteral(".TXT"));
-    DriverComum::Apagar(mfd);
-    DriverComum::Apagar(txt);
-    Log(rotulo, QStringLiteral("NomeArquivo = ") + sArquivo);
-    if (!comando(rotulo, "Bematech_FI_DownloadMFD", {mfd, sTipo, sInicial, sFinal, QStringLiteral("1")}))
-        return false;
-    (void)DriverComum::CriarVazio(txt); // the companion the legal-file menu expects; its failure is the folder's
-    return true;
+    return DriverComum::DownloadBinario(QStringLiteral("BEMATECH"), rotulo, sArquivo, QStringLiteral(".MFD"),
+                                        [&](const QString &mfd) {
+                                            return comando(rotulo, "Bematech_FI_DownloadMFD",
+                                                           {mfd, sTipo, sInicial, sFinal, QStringLiteral("1")});
+                                        });
 }
 
 bool Bem1_DownloadMFbinario(const QString &sArquivo)
 {
     const QString rotulo = QStringLiteral("Bem1_DownloadMFbinario");
-    const QString mf = DriverComum::TrocarExtensao(sArquivo, QStringLiteral(".MF"));
-    const QString txt = DriverComum::TrocarExtensao(sArquivo, QStringLiteral(".TXT"));
-    DriverComum::Apagar(mf);
-    DriverComum::Apagar(txt);
-    Log(rotulo, QStringLiteral("NomeArquivo = ") + sArquivo);
-    Log(rotulo, Chamada("Bematech_FI_DownloadMF", {Q(mf)}));
-    auto f = entrada<T1>("Bematech_FI_DownloadMF", rotulo);
-    if (!f)
-        return Resultado(rotulo, false);
-    if (!Concluir(rotulo, f(A(mf).constData())))
-        return false;
-    (void)DriverComum::CriarVazio(txt); // as above
-    return true;
+    return DriverComum::DownloadBinario(QStringLiteral("BEMATECH"), rotulo, sArquivo, QStringLiteral(".MF"),
+                                        [&](const QString &mf) { return comando(rotulo, "Bematech_FI_DownloadMF", {mf}); });
 }
 
 bool Bem1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo,

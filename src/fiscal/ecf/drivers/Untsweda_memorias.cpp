@@ -17,34 +17,20 @@ using namespace comum;
 
 namespace {
 
-void moverRetorno(const QString &arquivo)
+bool leitura(const QString &rotulo, bool porData, const QString &inicio, const QString &fim, const QString *arquivo,
+             bool completa)
 {
-    const QString retorno = QDir(Swe1_PathRetorno()).filePath(QStringLiteral("retorno.txt"));
-    if (QFileInfo::exists(retorno))
-        Mover(retorno, arquivo);
-}
-
-bool leitura(const QString &rotulo, bool porData, QString inicio, QString fim, const QString *arquivo, bool completa)
-{
-    Log(rotulo, QStringLiteral("Completa = ") + B(completa)
-                    + (arquivo ? QStringLiteral(" NomeArquivo = ") + *arquivo : QString()));
-    if (!porData) {
-        inicio = Untfuncoes::StrZero(inicio, 4);
-        fim = Untfuncoes::StrZero(fim, 4);
-    }
-    const bool serial = arquivo != nullptr;
-    bool ok;
-    if (completa)
-        ok = comando(rotulo, porData ? (serial ? "ECF_LeituraMemoriaFiscalSerialData" : "ECF_LeituraMemoriaFiscalData")
-                                     : (serial ? "ECF_LeituraMemoriaFiscalSerialReducao" : "ECF_LeituraMemoriaFiscalReducao"),
-                     {inicio, fim});
-    else
-        ok = comando(rotulo, porData ? (serial ? "ECF_LeituraMemoriaFiscalSerialDataMFD" : "ECF_LeituraMemoriaFiscalDataMFD")
-                                     : (serial ? "ECF_LeituraMemoriaFiscalSerialReducaoMFD" : "ECF_LeituraMemoriaFiscalReducaoMFD"),
-                     {inicio, fim, QStringLiteral("S")});
-    if (ok && serial)
-        moverRetorno(*arquivo);
-    return ok;
+    const LeituraMF l{
+        kTag,
+        {"ECF_LeituraMemoriaFiscalData", "ECF_LeituraMemoriaFiscalReducao", "ECF_LeituraMemoriaFiscalSerialData",
+         "ECF_LeituraMemoriaFiscalSerialReducao"},
+        {"ECF_LeituraMemoriaFiscalDataMFD", "ECF_LeituraMemoriaFiscalReducaoMFD", "ECF_LeituraMemoriaFiscalSerialDataMFD",
+         "ECF_LeituraMemoriaFiscalSerialReducaoMFD"},
+        QStringLiteral("S"),
+        false,
+        Swe1_PathRetorno(),
+        [&](const char *funcao, const QStringList &args) { return comando(rotulo, funcao, args); }};
+    return LerMemoriaFiscal(l, rotulo, porData, inicio, fim, arquivo, completa);
 }
 
 QString comBarra(QString s)
@@ -59,14 +45,7 @@ QString comBarra(QString s)
 // when the settings file is missing or names no file.
 QString copiaMFD()
 {
-    QString ini;
-    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
-        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("SWMFD.ini"));
-        if (!c.isEmpty() && QFileInfo::exists(c)) {
-            ini = c;
-            break;
-        }
-    }
+    const QString ini = ArquivoConfiguracao(QStringLiteral("SWMFD.ini"));
     QFile f(ini);
     if (ini.isEmpty() || !f.open(QIODevice::ReadOnly))
         return {};
@@ -144,14 +123,8 @@ bool Swe1_DownloadMFDbinario(const QString &sArquivo)
 bool Swe1_DownloadMFbinario(const QString &sArquivo)
 {
     const QString rotulo = QStringLiteral("Swe1_DownloadMFbinario");
-    const QString mf = TrocarExtensao(sArquivo, QStringLiteral(".MF"));
-    const QString txt = TrocarExtensao(sArquivo, QStringLiteral(".TXT"));
-    Apagar(mf);
-    Apagar(txt);
-    Log(rotulo, QStringLiteral("NomeArquivo = ") + sArquivo);
-    if (!comando(rotulo, "ECF_DownloadMF", {mf}))
-        return false;
-    return CriarVazio(txt);
+    return DownloadBinario(kTag, rotulo, sArquivo, QStringLiteral(".MF"),
+                           [&](const QString &mf) { return comando(rotulo, "ECF_DownloadMF", {mf}); });
 }
 
 bool Swe1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo,

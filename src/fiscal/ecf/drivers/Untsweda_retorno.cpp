@@ -69,6 +69,16 @@ void *Entrada(const char *nome, const QString &rotulo)
     return p;
 }
 
+QString ArquivoConfiguracao(const QString &nome)
+{
+    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
+        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(nome);
+        if (!c.isEmpty() && QFileInfo::exists(c))
+            return c;
+    }
+    return {};
+}
+
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args, bool exibir)
 {
     QStringList q;
@@ -312,14 +322,7 @@ void Swe1_LigaDesligaJanela(bool bPrimeira, bool bSegunda)
 QString Swe1_PathRetorno()
 {
     const QString rotulo = QStringLiteral("Swe1_PathRetorno");
-    QString ini;
-    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
-        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("CONVERSOR.INI"));
-        if (!c.isEmpty() && QFileInfo::exists(c)) {
-            ini = c;
-            break;
-        }
-    }
+    const QString ini = ArquivoConfiguracao(QStringLiteral("CONVERSOR.INI"));
     QString pasta;
     if (ini.isEmpty()) {
         Log(rotulo, QStringLiteral("Não existe o arquivo: CONVERSOR.INI"));
