@@ -117,7 +117,8 @@ bool Swe1_DownloadMFDbinario(const QString &sArquivo)
     const QString copia = copiaMFD();
     if (copia.isEmpty() || !QFile::copy(copia, mfd))
         return false;
-    return CriarVazio(txt);
+    (void)CriarVazio(txt); // the answer is the copy's; the empty companion follows it
+    return true;
 }
 
 bool Swe1_DownloadMFbinario(const QString &sArquivo)
