@@ -20,6 +20,8 @@ struct Modelo
     int codigo;
     const char *fabricante;  // the simulator's file prefix
     const char *biblioteca;  // the library's file
+    // the facade reads its counters and identity (the restaurant printer's it answers unread)
+    bool contadores = true;
 };
 
 // SimECF_Controle of that maker's library, once the driver has loaded it; null before.

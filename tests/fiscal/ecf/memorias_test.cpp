@@ -242,6 +242,16 @@ TEST_F(MemoriasTeste, TheBematechRestaurantPrinterSellsATableAndPrintsItsCheckAn
     Currency subtotal;
     ASSERT_TRUE(SubTotalCupomFiscal(4, subtotal));
     EXPECT_EQ(subtotal, Currency(10));
+    // the table's coupon closes as any coupon, and the next one opens
+    QString serie, coo, ccf;
+    ASSERT_TRUE(NumeroSerie(4, serie, false));
+    ASSERT_TRUE(NumeroCupom(4, coo));
+    ASSERT_TRUE(NumeroCCF(4, ccf));
+    bool via = false;
+    ASSERT_TRUE(FinalizarCupom(4, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {},
+                               Currency(10), nullptr, via, false, false))
+        << logDe(restaurante).toStdString();
+    EXPECT_TRUE(AbrirCupom(4, QString(), QStringLiteral("8"), QString(), QString())) << logDe(restaurante).toStdString();
     const QString rolo = bobina(restaurante);
     for (const char *t : {"CONFERENCIA DE MESA - MESA 7", "DE: MESA 7", "PARA: MESA 9", "CARDAPIO", "RELATORIO DE MESAS ABERTAS",
                           "CANCELAMENTO ITEM 002"})

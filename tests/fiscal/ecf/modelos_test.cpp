@@ -25,6 +25,7 @@ namespace {
 
 const Modelo Modelos[] = {
     {2, "bematech", "BemaFI32.so"},
+    {4, "bematech", "BemaFI32.so", false}, // the restaurant printer: coupon, items and cancellation by its own commands
     {1, "daruma", "DarumaFrameWork.so"},
     {3, "daruma", "DarumaFrameWork.so"},
     {7, "sweda", "CONVECF.so"},
@@ -174,8 +175,10 @@ TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
     EXPECT_TRUE(referencia.bobina.contains(QStringLiteral("REDUCAO Z"))) << referencia.bobina.toStdString();
     for (const Modelo &m : Modelos) {
         SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
-        EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
-        EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+        if (m.contadores) {
+            EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
+            EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+        }
         EXPECT_EQ(dias[m.codigo].bobina.toStdString(), referencia.bobina.toStdString());
     }
     EXPECT_TRUE(prompter->mensagens.empty() || prompter->textos().join('|').startsWith("Aguarde"))
