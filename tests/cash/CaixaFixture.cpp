@@ -15,7 +15,7 @@ QDate CaixaFixture::hoje()
 
 void CaixaFixture::SetUp()
 {
-    const QDir demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../db/demo")));
+    const QDir demo(QStringLiteral(MENDRO_DEMO_DIR));
     {
         auto att = db.anexar();
         auto tr = att->startTransaction();

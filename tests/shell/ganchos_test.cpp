@@ -45,6 +45,7 @@ const std::set<std::string> kSemProvedor = {
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
+    "DriverAmbiente.assinaturaDigital",
     "DriverAmbiente.mensagemSemPapel",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",

@@ -37,7 +37,7 @@ void carregarDemo(const QString &banco)
     p.database = banco;
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
-    const QDir demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../db/demo")));
+    const QDir demo(QStringLiteral(MENDRO_DEMO_DIR));
     for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
         QFile f(demo.filePath(QString::fromLatin1(nome)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();

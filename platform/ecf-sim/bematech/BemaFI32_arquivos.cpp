@@ -35,21 +35,6 @@ bool completa(const char *flag)
     return texto(flag).trimmed().compare(QLatin1String("c"), Qt::CaseInsensitive) == 0;
 }
 
-QList<QByteArray> linhasDe(const QString &nome)
-{
-    QFile f(nome);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> l;
-    for (QByteArray linha : f.readAll().split('\n')) {
-        if (linha.endsWith('\r'))
-            linha.chop(1);
-        if (!linha.isEmpty())
-            l << linha;
-    }
-    return l;
-}
-
 // Range of a download: kind "1" dates (ddMMyy, ddMMyyyy, with or without slashes), "2" COO.
 bool noIntervalo(const QByteArray &linha, const QString &tipo, const QDate &d1, const QDate &d2, int c1, int c2)
 {
@@ -106,7 +91,7 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(DownloadMFD)(const char *arquivo, const char *
         if (!ok || texto(arquivo).trimmed().isEmpty())
             return Falha::Parametro;
         QList<QByteArray> saida{QStringLiteral("MFD;%1;%2").arg(imp.estado().id.serie, texto(usuarioEcf).trimmed()).toLatin1()};
-        for (const QByteArray &l : linhasDe(imp.arquivo(QStringLiteral("mfd.txt"))))
+        for (const QByteArray &l : ecfsim::lerLinhas(imp.arquivo(QStringLiteral("mfd.txt"))))
             if (noIntervalo(l, tipo, d1, d2, c1, c2))
                 saida << l;
         if (saida.size() == 1)
@@ -138,7 +123,7 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(FormatoDadosMFD)(const char *arquivoOrigem, co
 {
     Impressora &imp = impressora();
     return codigo(imp.executar(Impressora::Tipo::Consulta, [&] {
-        const QList<QByteArray> origem = linhasDe(texto(arquivoOrigem));
+        const QList<QByteArray> origem = ecfsim::lerLinhas(texto(arquivoOrigem));
         if (origem.isEmpty() || !origem.first().startsWith("MFD;") || texto(arquivoDestino).trimmed().isEmpty())
             return Falha::NaoExecutado;
         const ecfsim::Identidade &id = imp.estado().id;
@@ -193,7 +178,7 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(GeraRegistrosCAT52MFDEx)(const char *arquivo, 
                             QStringLiteral("E12%1%2%3%4%5").arg(ecfsim::ajustar(e.id.serie, 20), digitos(z->crz, 6),
                                                                 digitos(z->coo, 9), dia.toString(QStringLiteral("yyyyMMdd")),
                                                                 digitos(z->totais.vendaBruta, 14)).toLatin1()};
-        for (const QByteArray &linha : linhasDe(imp.arquivo(QStringLiteral("mfd.txt")))) {
+        for (const QByteArray &linha : ecfsim::lerLinhas(imp.arquivo(QStringLiteral("mfd.txt")))) {
             const QList<QByteArray> p = linha.split(';');
             if (p.size() >= 6 && p[3] == "#CF" && QDate::fromString(QString::fromLatin1(p[1]), QStringLiteral("yyyyMMdd")) == dia)
                 l << QStringLiteral("E14%1%2%3%4%5").arg(ecfsim::ajustar(e.id.serie, 20), digitos(p[4].toInt(), 9),

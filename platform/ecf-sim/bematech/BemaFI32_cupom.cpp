@@ -44,6 +44,19 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaFormaPagamento)(const char *formaPagamen
 {
     qint64 v = -1; // unreadable: refused as a bad amount
     ecfsim::lerDecimal(texto(valor), 2, v);
+#ifdef SIMECF_PREFIXO_ECF
+    // Sweda: the first payment of a coupon still selling starts its closing without surcharge or
+    // discount
+    ecfsim::Impressora &imp = impressora();
+    bool vendendo = false;
+    imp.executar(ecfsim::Impressora::Tipo::Status, [&] {
+        vendendo = imp.estado().aberto == Documento::Cupom && imp.estado().cupom.fase == ecfsim::Fase::Vendendo;
+        return Falha::Nenhuma;
+    });
+    if (vendendo)
+        if (const Falha f = imp.totalizar(QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00")); f != Falha::Nenhuma)
+            return codigo(f);
+#endif
     return codigo(impressora().pagar(texto(formaPagamento), v));
 }
 

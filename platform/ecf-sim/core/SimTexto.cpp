@@ -1,5 +1,7 @@
 #include "SimTexto.h"
 
+#include <QFile>
+
 namespace ecfsim {
 
 bool lerDecimal(const QString &texto, int casas, qint64 &valor)
@@ -119,6 +121,21 @@ qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda)
 {
     // quantity (3 decimals) times price (3 decimals) gives six decimals; cents keep two
     return arredonda ? (valorMilionesimos + 5000) / 10000 : valorMilionesimos / 10000;
+}
+
+QList<QByteArray> lerLinhas(const QString &arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> l;
+    for (QByteArray linha : f.readAll().split('\n')) {
+        if (linha.endsWith('\r'))
+            linha.chop(1);
+        if (!linha.isEmpty())
+            l << linha;
+    }
+    return l;
 }
 
 } // namespace ecfsim

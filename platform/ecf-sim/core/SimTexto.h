@@ -1,6 +1,7 @@
 // Number and text helpers of the fiscal printer simulator.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -44,5 +45,8 @@ QStringList linhasConsumidor(const QString &cpf, const QString &nome, const QStr
 
 // An amount with six decimals (quantity times unit price) rounded or truncated to cents.
 qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda);
+
+// The lines of a file without their line ends, empty lines left out; none when it cannot be read.
+QList<QByteArray> lerLinhas(const QString &arquivo);
 
 } // namespace ecfsim

@@ -94,6 +94,24 @@ bool informacao(int indice, QString &r)
     case 128: r = slots15(e.relatorios, 20); break;
     case 132: r = ecfsim::ajustar(e.id.fantasia, 40) + QLatin1Char('\n') + ecfsim::ajustar(e.id.razao, 40) + QLatin1Char('\n') + e.id.endereco; break;
     case 154: r = z ? z->emissao.toString(QStringLiteral("ddMMyyyyHHmmss")) : QString(14, QLatin1Char('0')); break;
+    case 140: {
+        // the last reduction: movement date (1-8), gross sale (101-114), twenty non-fiscal
+        // totalisers from 521 (the supplies first), CRO (923-926), CRZ (927-930), COO (935-940)
+        QString t(940, QLatin1Char('0'));
+        if (z) {
+            const auto pos = [&t](int inicio, const QString &v) { t.replace(inicio - 1, v.size(), v); };
+            pos(1, ddmmaaaa(z->movimento));
+            pos(101, digitos(z->totais.vendaBruta, 14));
+            pos(521, digitos(z->totais.suprimento, 14));
+            for (int i = 0; i < 19; ++i)
+                pos(535 + 14 * i, digitos(z->totais.naoFiscal.value(i), 14));
+            pos(923, digitos(z->cro, 4));
+            pos(927, digitos(z->crz, 4));
+            pos(935, digitos(z->coo, 6));
+        }
+        r = t;
+        break;
+    }
     default: return false;
     }
     return true;

@@ -5,6 +5,9 @@
 #include "SimTexto.h"
 #include "SwedaComum.h"
 
+#include <QDate>
+#include <QFile>
+
 using namespace bema;
 using ecfsim::digitos;
 using ecfsim::Documento;
@@ -161,4 +164,56 @@ SIMECF_EXPORTA int ECF_TipoUltimoDocumento(char *tipo)
         }
         escrever(tipo, t);
     });
+}
+
+// ---- legal files ----
+
+extern "C" int ECF_GeraRegistrosCAT52MFDEx(const char *arquivo, const char *data, char *destino);
+
+// The CAT-52 records of one date (ddmmyyyy) into the file named, or, with no name, into
+// "<serial>_<ddmmyyyy>.TXT" of the answer folder.
+SIMECF_EXPORTA int ECF_GeraRegistrosCAT52MFD(const char *arquivo, const char *data)
+{
+    QString nome = texto(arquivo).trimmed();
+    if (nome.isEmpty())
+        nome = pastaRetorno() + QLatin1Char('/');
+    char nada[8] = {};
+    return ECF_GeraRegistrosCAT52MFDEx(nome.toLatin1().constData(), data, nada);
+}
+
+// The legal file of the detail memory: the line "MFD;<serial>;<user>" and the detail-memory lines
+// of the range (dates "dd/mm/yyyy" or "ddmmyyyy" when they read as dates, else COO numbers), then,
+// when a fiscal-memory download is named, its lines.
+SIMECF_EXPORTA int ECF_ReproduzirMemoriaFiscalMFD(const char *tipo, const char *inicial, const char *final_,
+                                                  const char *destino, const char *arquivoMF)
+{
+    ecfsim::Impressora &imp = impressora();
+    return codigo(imp.executar(ecfsim::Impressora::Tipo::Consulta, [&] {
+        if (texto(tipo).trimmed() != QLatin1String("2") || texto(destino).trimmed().isEmpty())
+            return Falha::Parametro;
+        QDate d1, d2;
+        int c1 = 0, c2 = 0;
+        const bool porData = imp.lerDataFlexivel(texto(inicial), d1) && imp.lerDataFlexivel(texto(final_), d2)
+                             && texto(inicial).trimmed().size() != 7;
+        if (!porData && !(ecfsim::lerInteiro(texto(inicial), c1) && ecfsim::lerInteiro(texto(final_), c2)))
+            return Falha::Parametro;
+        QList<QByteArray> saida{QStringLiteral("MFD;%1;%2").arg(est().id.serie).arg(est().id.usuario).toLatin1()};
+        for (const QByteArray &l : ecfsim::lerLinhas(imp.arquivo(QStringLiteral("mfd.txt")))) {
+            const QList<QByteArray> p = l.split(';');
+            if (p.size() < 4)
+                continue;
+            const QDate d = QDate::fromString(QString::fromLatin1(p[1]), QStringLiteral("yyyyMMdd"));
+            if (porData ? (d >= d1 && d <= d2) : (p[0].toInt() >= c1 && p[0].toInt() <= c2))
+                saida << l;
+        }
+        if (saida.size() == 1)
+            return Falha::NaoExecutado; // nothing in the range
+        if (!texto(arquivoMF).trimmed().isEmpty()) {
+            const QList<QByteArray> mf = ecfsim::lerLinhas(texto(arquivoMF).trimmed());
+            if (mf.isEmpty())
+                return Falha::NaoExecutado;
+            saida << mf;
+        }
+        return gravarLinhas(texto(destino).trimmed(), saida) ? Falha::Nenhuma : Falha::NaoExecutado;
+    }));
 }

@@ -82,6 +82,27 @@ bool ComprovanteNFNaoVinculadoAberto(int Modelo);
 bool LeituraX(int Modelo);
 bool LeituraMFData(int Modelo, const QString &DataInicial, const QString &DataFinal, bool Completa);
 bool LeituraMFReducao(int Modelo, const QString &Inicial, const QString &Final, bool Completa);
+// Readings into a file, detail- and fiscal-memory downloads, the signed detail-memory file (range
+// kind "1" dates, "2" COO), the CAT-52 records of a date and the type-60 reports.
+bool LeituraMFDataSerial(int Modelo, const QString &DataInicial, const QString &DataFinal, const QString &Arquivo,
+                         bool Completa);
+bool LeituraMFReducaoSerial(int Modelo, const QString &Inicial, const QString &Final, const QString &Arquivo,
+                            bool Completa);
+bool DownloadMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, const QString &Arquivo);
+bool DownloadMFDBinario(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final,
+                        const QString &Arquivo);
+bool DownloadMFBinario(int Modelo, const QString &Arquivo);
+bool ArquivoMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, const QString &Arquivo,
+                bool LeituraMF);
+bool GerarRegistrosCAT52(int Modelo, const QString &Arquivo, const QDate &Data);
+bool RelTipo60Mestre(int Modelo);
+bool RelTipo60Analitico(int Modelo);
+// Restaurant printer: the table check with its amount, the table transfer, the menu and the
+// open-tables report.
+bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor);
+bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &Destino);
+bool ImprimirCardapio(int Modelo);
+bool ImprimirRelMesasAbertas(int Modelo, int Tipo);
 bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar);
 bool DataHoraImpressora(int Modelo, QString &Data, QString &Hora, bool Validar);
 bool DataMovimento(int Modelo, QString &Data, bool Validar);

@@ -62,12 +62,14 @@ Currency getICMSCupom()
 
 bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const QString &Nome, const QString &Endereco)
 {
-    Q_UNUSED(Mesa);
     // no coupon opens on a printer the fiscal rules refuse
     if (!chamadaValidada(true, true, true, false))
         return false;
     const bool mfd = MD->dDadosECF.ECF_MFD;
+    const bool mesa = restaurante(Operacao::AbrirCupom, Modelo);
     const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&](DriverECF &d) {
+        if (mesa)
+            return d.AbrirCupomMesa(CPF_CNPJ, Mesa);
         return mfd ? d.AbrirCupomMFD(CPF_CNPJ, Nome, Endereco) : d.AbrirCupom(CPF_CNPJ);
     });
     s_icmsCupom = Currency();
@@ -85,7 +87,7 @@ bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, 
                    const QString &TipoDesconto, const QString &ValorDesconto, const QString &Mesa,
                    const QString &DescAcres, const QString &ValorDescAcres, const QString &Unidade, int NumItem)
 {
-    Q_UNUSED(CasasDecimais); Q_UNUSED(ValorDesconto); Q_UNUSED(Mesa);
+    Q_UNUSED(CasasDecimais); Q_UNUSED(ValorDesconto);
     const Currency icms = icmsItem(Aliquota, Qtde, VlrUnit);
     QString tipoQtde = TipoQtde;
     const QString qtde = quantidadeFiscal(tipoQtde, Qtde);
@@ -95,7 +97,11 @@ bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, 
         valor13 = Untfuncoes::Arredondar(numeroTexto(VlrUnit) * numeroTexto(qtde) * numeroTexto(ValorDescAcres) / 100, 2)
                       .format(QStringLiteral("###,##0.00"));
     const bool desconto = DescAcres.toUpper() == QLatin1String("D");
+    const bool mesa = restaurante(Operacao::RegistrarItem, Modelo);
     bool ok = chamar(Operacao::RegistrarItem, Modelo, [&](DriverECF &d) {
+        if (mesa)
+            return d.RegistrarItemMesa(Mesa, Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit,
+                                       DescAcres, valor13);
         const QString zero = QStringLiteral("0");
         return d.RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
                                      desconto ? valor13 : zero, QStringLiteral("01"), Unidade);
@@ -116,8 +122,12 @@ bool CancelarItem(int Modelo, const QString &NumItem, const QString &Codigo, con
                   const QString &Aliquota, const QString &Qtde, const QString &VlrUnit, const QString &Mesa,
                   const QString &DescAcres, const QString &Valor)
 {
-    Q_UNUSED(Codigo); Q_UNUSED(Descricao); Q_UNUSED(Mesa); Q_UNUSED(DescAcres); Q_UNUSED(Valor);
-    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&](DriverECF &d) { return d.CancelarItem(NumItem); });
+    const bool mesa = restaurante(Operacao::CancelarItem, Modelo);
+    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&](DriverECF &d) {
+        return mesa ? d.CancelarItemMesa(Mesa, Codigo, Descricao.left(29), aliquotaBematech(Aliquota), Qtde, VlrUnit,
+                                         DescAcres, Valor)
+                    : d.CancelarItem(NumItem);
+    });
     if (ok)
         s_icmsCupom -= icmsItem(Aliquota, Qtde, VlrUnit);
     return ok;

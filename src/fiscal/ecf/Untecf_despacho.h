@@ -26,6 +26,9 @@ enum class Operacao {
     // fiscal day
     DiaAbertoECF, ZPendente, VendaBruta, VendaBrutaDiariaUltimaRZ, DataMovimentoUltimaReducaoZ,
     DadosUltimaReducaoZ, SalvarDadosUltimaReducaoZ, ValidarAbrirDiaECF, LeituraCRZ,
+    // memory readings into files, legal files, restaurant report
+    LeituraMFDataSerial, LeituraMFReducaoSerial, DownloadMFD, DownloadMFDBinario, DownloadMFBinario, ArquivoMFD,
+    GerarRegistrosCAT52, RelTipo60Mestre, RelTipo60Analitico, ImprimirRelMesasAbertas,
     Quantidade
 };
 

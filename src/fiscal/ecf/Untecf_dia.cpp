@@ -164,7 +164,7 @@ bool DadosUltimaReducaoZ(int Modelo, QString &COO, QString &TotalAcumulado, QStr
 
 bool SalvarDadosUltimaReducaoZ(int Modelo)
 {
-    return semChamada(Operacao::SalvarDadosUltimaReducaoZ, Modelo);
+    return chamar(Operacao::SalvarDadosUltimaReducaoZ, Modelo, [](DriverECF &d) { return d.SalvarDadosUltimaReducao(); });
 }
 
 bool ValidarReducaoZemitida(int Modelo)

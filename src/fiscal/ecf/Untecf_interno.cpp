@@ -77,6 +77,11 @@ bool semDriver(Operacao op, const Rota &r)
     return false;
 }
 
+bool restaurante(Operacao op, int Modelo)
+{
+    return RotaDe(op, Modelo).restaurante;
+}
+
 bool semChamada(Operacao op, int Modelo)
 {
     const Rota r = despachar(op, Modelo);

@@ -32,19 +32,23 @@ bool semDriver(Operacao op, const Rota &r);
 // An operation no driver of this build serves: the fixed answer, or the log above and false.
 bool semChamada(Operacao op, int Modelo);
 
-// The usual call: the fixed answer, or the driver of the model code (the Bematech restaurant
-// twin is not in this build), or the log of a missing driver.
+// The usual call: the fixed answer, or the driver of the model code, or the log of a missing
+// driver. A route to the restaurant twin reaches the same driver: the caller picks the twin's
+// operation (restaurante()).
 template <typename Chamada>
 bool chamar(Operacao op, int Modelo, Chamada chamada)
 {
     const Rota r = despachar(op, Modelo);
     if (!r.chamar())
         return r.resposta();
-    DriverECF *d = r.restaurante ? nullptr : DriverPorModelo(Modelo);
+    DriverECF *d = DriverPorModelo(Modelo);
     if (!d)
         return semDriver(op, r);
     return chamada(*d);
 }
+
+// The operation goes to the restaurant twin of the model's driver.
+bool restaurante(Operacao op, int Modelo);
 
 // Waits for the printer (a test may make it instant).
 void esperar(int ms);

@@ -43,18 +43,93 @@ bool LeituraX(int Modelo)
 
 bool LeituraMFData(int Modelo, const QString &DataInicial, const QString &DataFinal, bool Completa)
 {
-    Q_UNUSED(DataInicial); Q_UNUSED(DataFinal); Q_UNUSED(Completa);
     if (!chamadaValidada(false, true, false, true))
         return false;
-    return semChamada(Operacao::LeituraMFData, Modelo);
+    return chamar(Operacao::LeituraMFData, Modelo,
+                  [&](DriverECF &d) { return d.LeituraMFData(DataInicial, DataFinal, Completa); });
 }
 
 bool LeituraMFReducao(int Modelo, const QString &Inicial, const QString &Final, bool Completa)
 {
-    Q_UNUSED(Inicial); Q_UNUSED(Final); Q_UNUSED(Completa);
     if (!chamadaValidada(false, true, false, true))
         return false;
-    return semChamada(Operacao::LeituraMFReducao, Modelo);
+    return chamar(Operacao::LeituraMFReducao, Modelo, [&](DriverECF &d) { return d.LeituraMFReducao(Inicial, Final, Completa); });
+}
+
+bool LeituraMFDataSerial(int Modelo, const QString &DataInicial, const QString &DataFinal, const QString &Arquivo,
+                         bool Completa)
+{
+    return chamar(Operacao::LeituraMFDataSerial, Modelo,
+                  [&](DriverECF &d) { return d.LeituraMFDataSerial(DataInicial, DataFinal, Arquivo, Completa); });
+}
+
+bool LeituraMFReducaoSerial(int Modelo, const QString &Inicial, const QString &Final, const QString &Arquivo,
+                            bool Completa)
+{
+    return chamar(Operacao::LeituraMFReducaoSerial, Modelo,
+                  [&](DriverECF &d) { return d.LeituraMFReducaoSerial(Inicial, Final, Arquivo, Completa); });
+}
+
+bool DownloadMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, const QString &Arquivo)
+{
+    return chamar(Operacao::DownloadMFD, Modelo, [&](DriverECF &d) { return d.DownloadMFD(Tipo, Inicial, Final, Arquivo); });
+}
+
+bool DownloadMFDBinario(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final,
+                        const QString &Arquivo)
+{
+    return chamar(Operacao::DownloadMFDBinario, Modelo,
+                  [&](DriverECF &d) { return d.DownloadMFDbinario(Tipo, Inicial, Final, Arquivo); });
+}
+
+bool DownloadMFBinario(int Modelo, const QString &Arquivo)
+{
+    return chamar(Operacao::DownloadMFBinario, Modelo, [&](DriverECF &d) { return d.DownloadMFbinario(Arquivo); });
+}
+
+bool ArquivoMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, const QString &Arquivo,
+                bool LeituraMF)
+{
+    return chamar(Operacao::ArquivoMFD, Modelo,
+                  [&](DriverECF &d) { return d.ArquivoMFD(Tipo, Inicial, Final, Arquivo, LeituraMF); });
+}
+
+bool GerarRegistrosCAT52(int Modelo, const QString &Arquivo, const QDate &Data)
+{
+    return chamar(Operacao::GerarRegistrosCAT52, Modelo, [&](DriverECF &d) { return d.GerarRegistrosCAT52(Arquivo, Data); });
+}
+
+bool RelTipo60Mestre(int Modelo)
+{
+    return chamar(Operacao::RelTipo60Mestre, Modelo, [&](DriverECF &d) { return d.RelTipo60Mestre(); });
+}
+
+bool RelTipo60Analitico(int Modelo)
+{
+    return chamar(Operacao::RelTipo60Analitico, Modelo, [&](DriverECF &d) { return d.RelTipo60Analitico(); });
+}
+
+bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QString &Valor)
+{
+    // the check is closed only when it was opened
+    return chamar(Operacao::ImprimirConferenciaMesaFiscal, Modelo, [&](DriverECF &d) {
+        return d.AbrirConferenciaMesa(Mesa) && d.FecharConferenciaMesa(QStringLiteral("A"), QStringLiteral("$"), Valor);
+    });
+}
+
+bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &Destino)
+{
+    return chamar(Operacao::TransferenciaMesaFiscal, Modelo, [&](DriverECF &d) { return d.TransferenciaMesa(Origem, Destino); });
+}
+
+bool ImprimirCardapio(int Modelo)
+{
+    return chamar(Operacao::ImprimirCardapio, Modelo, [&](DriverECF &d) { return d.ImprimirCardapio(); });
+}
+
+bool ImprimirRelMesasAbertas(int Modelo, int Tipo)
+{
+    return chamar(Operacao::ImprimirRelMesasAbertas, Modelo, [&](DriverECF &d) { return d.ImprimirRelMesasAbertas(Tipo); });
 }
 
 bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar)

@@ -100,6 +100,16 @@ const Linha Tabela[] = {
     {Operacao::SalvarDadosUltimaReducaoZ, "SalvarDadosUltimaReducaoZ", "FrFrFFFFFFF"},
     {Operacao::ValidarAbrirDiaECF, "ValidarAbrirDiaECF", "FTTTTFTTrrF"},
     {Operacao::LeituraCRZ, "ObterCRZ", "NrrrrNTrrrN"},
+    {Operacao::LeituraMFDataSerial, "LeituraMFDataSerial", Regra},
+    {Operacao::LeituraMFReducaoSerial, "LeituraMFReducaoSerial", Regra},
+    {Operacao::DownloadMFD, "DownloadMFD", Regra},
+    {Operacao::DownloadMFDBinario, "DownloadMFDBinario", Regra},
+    {Operacao::DownloadMFBinario, "DownloadMFBinario", Regra},
+    {Operacao::ArquivoMFD, "ArquivoMFD", Regra},
+    {Operacao::GerarRegistrosCAT52, "GerarRegistrosCAT52", Regra},
+    {Operacao::RelTipo60Mestre, "RelTipo60Mestre", Regra},
+    {Operacao::RelTipo60Analitico, "RelTipo60Analitico", Regra},
+    {Operacao::ImprimirRelMesasAbertas, "ImprimirRelMesasAbertas", "FFFFRFFFFFF"},
 };
 
 const Linha &linha(Operacao op)

@@ -29,7 +29,9 @@ bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, cons
 
 bool ImprimirTextoNF(int Modelo, const QString &Texto)
 {
-    return chamar(Operacao::ImprimirTextoNF, Modelo, [&](DriverECF &d) { return d.ImprimirTextoNF(Texto); });
+    const bool mesa = restaurante(Operacao::ImprimirTextoNF, Modelo);
+    return chamar(Operacao::ImprimirTextoNF, Modelo,
+                  [&](DriverECF &d) { return mesa ? d.ImprimirTextoNFMesa(Texto) : d.ImprimirTextoNF(Texto); });
 }
 
 namespace {

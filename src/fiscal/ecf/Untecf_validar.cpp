@@ -124,8 +124,10 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 m.sNumeroSerieECF = serie;
             ++passagem;
 
+            // a model whose grand total is not read (the restaurant printer) leaves the text empty:
+            // there is nothing to compare it with
             QString gt;
-            if (resultado && NumeroGT(Modelo, gt)) {
+            if (resultado && NumeroGT(Modelo, gt) && !gt.trimmed().isEmpty()) {
                 const QString gtImpressora = FormatarGT(gt);
                 if (gtImpressora.trimmed() != gtArquivo.trimmed()) {
                     if (passagem == 1) {

@@ -3,6 +3,7 @@
 // error answers (paper out, printer off-line, a command the printer's state refuses) reach the
 // operator as that driver's messages.
 #include "EcfTeste.h"
+#include "ModelosSimulados.h"
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -18,32 +19,17 @@
 #include <QFile>
 #include <QMap>
 
-#include <dlfcn.h>
-
 using namespace Untecf;
 
 namespace {
 
-struct Modelo
-{
-    int codigo;
-    const char *fabricante;  // the simulator's file prefix
-    const char *biblioteca;  // the library's file
-};
-
 const Modelo Modelos[] = {
     {2, "bematech", "BemaFI32.so"},
+    {4, "bematech", "BemaFI32.so", false}, // the restaurant printer: coupon, items and cancellation by its own commands
     {1, "daruma", "DarumaFrameWork.so"},
     {3, "daruma", "DarumaFrameWork.so"},
     {7, "sweda", "CONVECF.so"},
 };
-
-SimuladorECF::Controle controleDe(const Modelo &m)
-{
-    const QByteArray caminho = QDir(SimuladorECF::pastaPlataforma()).filePath(QLatin1String(m.biblioteca)).toLocal8Bit();
-    void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
-    return h ? reinterpret_cast<SimuladorECF::Controle>(dlsym(h, "SimECF_Controle")) : nullptr;
-}
 
 struct Dia
 {
@@ -71,57 +57,15 @@ qint64 n(const QString &s)
     return t.toLongLong();
 }
 
-tFinalizadores dinheiro(int reais)
-{
-    tFinalizadores p;
-    p.VFI_NUMFINA = 1;
-    p.Codigo = 1;
-    p.Nome = QStringLiteral("DINHEIRO");
-    p.ECF_DESCRICAO = QStringLiteral("Dinheiro");
-    p.Valor = Currency(reais);
-    return p;
-}
-
 } // namespace
 
-class ModelosTeste : public EcfTeste
+class ModelosTeste : public ImpressorasTeste
 {
 protected:
-    void SetUp() override
+    // the roll with the maker's name in each document's heading, the only line that differs
+    QString rolo(const Modelo &m)
     {
-        EcfTeste::SetUp();
-        InstalarServicosECF();
-        ASSERT_TRUE(Untdarumaframework::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
-        ASSERT_TRUE(Untsweda::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
-    }
-
-    // A new printer of that maker in the test's folder, registered for the terminal.
-    void novaImpressora(const Modelo &m)
-    {
-        md->iECF = m.codigo;
-        controle = controleDe(m);
-        ASSERT_NE(controle, nullptr) << m.biblioteca;
-        ASSERT_EQ(controle("apagar", ""), 1);
-        ASSERT_EQ(controle("relogio_parado", relogio.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toLatin1().constData()), 1);
-        QString serie, gt;
-        ASSERT_TRUE(NumeroSerie(m.codigo, serie, false)) << logDe(m).toStdString();
-        ASSERT_TRUE(NumeroGT(m.codigo, gt));
-        registrar(serie.trimmed(), FormatarGT(gt));
-    }
-
-    QString logDe(const Modelo &m)
-    {
-        QFile f(md->ArquivoLogECF(QString::fromLatin1(m.fabricante).toUpper(), QDate::currentDate()));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(4000) : QString();
-    }
-
-    QString bobina(const Modelo &m)
-    {
-        QFile f(QDir(pasta.path()).filePath(QLatin1String(m.fabricante) + QStringLiteral("-bobina.txt")));
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        // the maker's name in each document's heading is the only line that differs
-        return QString::fromUtf8(f.readAll()).replace(QString::fromLatin1(m.fabricante).toUpper(), QStringLiteral("<ECF>"));
+        return bobina(m).replace(QString::fromLatin1(m.fabricante).toUpper(), QStringLiteral("<ECF>"));
     }
 
     // One day: reading, a sale with a cancelled item, a discount and two payments, a cancelled
@@ -205,13 +149,10 @@ protected:
         QString ecf; // the Bematech reader appends its blanks to what the text holds
         EXPECT_TRUE(NumeroECF(c, ecf));
         d.identidade["ecf"] = QString::number(n(ecf));
-        d.bobina = bobina(m);
+        d.bobina = rolo(m);
         return d;
     }
 
-    SimuladorECF::Controle controle = nullptr;
-    // every printer's clock stopped at the same instant: the rolls can be compared line by line
-    const QDateTime relogio = QDateTime(QDate::currentDate(), QTime(QTime::currentTime().hour(), QTime::currentTime().minute()));
 };
 
 TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
@@ -234,8 +175,10 @@ TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
     EXPECT_TRUE(referencia.bobina.contains(QStringLiteral("REDUCAO Z"))) << referencia.bobina.toStdString();
     for (const Modelo &m : Modelos) {
         SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
-        EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
-        EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+        if (m.contadores) {
+            EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
+            EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+        }
         EXPECT_EQ(dias[m.codigo].bobina.toStdString(), referencia.bobina.toStdString());
     }
     EXPECT_TRUE(prompter->mensagens.empty() || prompter->textos().join('|').startsWith("Aguarde"))
@@ -243,12 +186,6 @@ TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
 }
 
 namespace {
-
-const QString kDesligada = QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
-                                          "verifique se ela está ligada, on-line e o cabo de dados dela.");
-const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
-const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora "
-                                         "antes de continuar.");
 
 struct CasoErro
 {
@@ -307,21 +244,8 @@ TEST_F(ModelosTeste, EachMakersErrorAnswerReachesTheOperatorAsItsDriverSaysIt)
         if (c.abrirCupom) {
             ASSERT_TRUE(AbrirCupom(c.modelo, QString(), QStringLiteral("0"), QString(), QString()));
         }
-        prompter->limpar();
-        for (const QString &t : c.mensagens)
-            prompter->esperarMensagem(t);
-        if (c.chave) {
-            ASSERT_EQ(controle(c.chave, c.valor), 1);
-        }
-        const std::string chave = c.chave ? c.chave : "";
-        DriverAmbiente::instancia().dormir = [&](int ms) {
-            if (ms == c.esperaQueResolve)
-                controle(chave.c_str(), chave == "papel" ? "normal" : "1");
-        };
-        EXPECT_FALSE(c.operacao(c.modelo));
+        EXPECT_FALSE(comCondicao(*prompter, controle, c.chave, c.valor, c.esperaQueResolve, c.mensagens,
+                                 [&] { return c.operacao(c.modelo); }));
         EXPECT_EQ(md->bECFRestaurouErro, c.restaurou);
-        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
-        prompter->limpar();
-        DriverAmbiente::instancia().dormir = [](int) {};
     }
 }

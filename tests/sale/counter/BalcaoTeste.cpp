@@ -27,7 +27,7 @@ void BalcaoTeste::SetUp()
     ASSERT_TRUE(pasta.isValid());
     ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
 
-    QFile demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../../db/demo/0200_catalogue.sql")));
+    QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/0200_catalogue.sql"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
     const QString script = QString::fromUtf8(demo.readAll());
     for (const QString &cmd : Schema::dividirComandos(script))

@@ -13,7 +13,7 @@ const QDate FinalizaFixture::Dia(2026, 5, 14);
 
 void FinalizaFixture::SetUp()
 {
-    QFile demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../../db/demo/0200_catalogue.sql")));
+    QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/0200_catalogue.sql"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << demo.fileName().toStdString();
     {
         auto att = db.anexar();

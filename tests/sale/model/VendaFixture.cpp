@@ -11,7 +11,7 @@ const QDate VendaFixture::Dia(2026, 5, 14);
 void VendaFixture::SetUp()
 {
     // The demo catalogue of store 1.
-    QFile demo(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../../../db/demo/0200_catalogue.sql")));
+    QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/0200_catalogue.sql"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << demo.fileName().toStdString();
     const QString script = QString::fromUtf8(demo.readAll());
     {

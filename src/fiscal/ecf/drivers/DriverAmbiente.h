@@ -38,6 +38,9 @@ struct DriverAmbiente
                        const QString &gnf, const QString &forma, int posicao, const QString &valor,
                        bool semGNF, const QString &estorno, const QString &valorEstornado)>
         registrarECFR07{Registro, "registrarECFR07"};
+    // Appends the electronic signature line of the legal files to the file; false when the file
+    // does not exist or could not be signed.
+    Gancho<bool(const QString &arquivo)> assinaturaDigital{Registro, "assinaturaDigital"};
 
     // The one instance the drivers use.
     static DriverAmbiente &instancia();

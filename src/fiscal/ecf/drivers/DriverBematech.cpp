@@ -379,3 +379,31 @@ bool DriverBematech::TipoUltimoDocumento(QString &sTipo)
 {
     return Bem1_TipoUltimoDocumento(sTipo);
 }
+
+bool DriverBematech::LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) { return Bem1_LeituraMFData(sDataInicial, sDataFinal, bCompleta); }
+bool DriverBematech::LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) { return Bem1_LeituraMFReducao(sInicial, sFinal, bCompleta); }
+bool DriverBematech::LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) { return Bem1_LeituraMFDataSerial(sDataInicial, sDataFinal, sArquivo, bCompleta); }
+bool DriverBematech::LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) { return Bem1_LeituraMFReducaoSerial(sInicial, sFinal, sArquivo, bCompleta); }
+bool DriverBematech::DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return Bem1_DownloadMFD(sTipo, sInicial, sFinal, sArquivo); }
+bool DriverBematech::DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return Bem1_DownloadMFDbinario(sTipo, sInicial, sFinal, sArquivo); }
+bool DriverBematech::DownloadMFbinario(const QString &sArquivo) { return Bem1_DownloadMFbinario(sArquivo); }
+bool DriverBematech::ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) { return Bem1_ArquivoMFD(sTipo, sInicial, sFinal, sArquivo, bLeituraMF); }
+bool DriverBematech::GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) { return Bem1_GerarRegistrosCAT52(sArquivo, dData); }
+bool DriverBematech::RelTipo60Mestre() { return Bem1_RelTipo60Mestre(); }
+bool DriverBematech::RelTipo60Analitico() { return Bem1_RelTipo60Analitico(); }
+
+bool DriverBematech::AbrirCupomMesa(const QString &sCPF_CNPJ, const QString &sMesa) { return BemR_AbrirCupom(sCPF_CNPJ, sMesa); }
+bool DriverBematech::RegistrarItemMesa(const QString &sMesa, const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcresDesc, const QString &sValorAcresDesc)
+{
+    return BemR_RegistrarItem(sMesa, sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario, sAcresDesc, sValorAcresDesc);
+}
+bool DriverBematech::CancelarItemMesa(const QString &sMesa, const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcresDesc, const QString &sValorAcresDesc)
+{
+    return BemR_CancelarItem(sMesa, sCodigo, sDescricao, sAliquota, sQuantidade, sValorUnitario, sAcresDesc, sValorAcresDesc);
+}
+bool DriverBematech::AbrirConferenciaMesa(const QString &sMesa) { return BemR_AbrirConferencia(sMesa); }
+bool DriverBematech::FecharConferenciaMesa(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return BemR_FecharConferencia(sAcresDesc, sTipoAcresDesc, sValor); }
+bool DriverBematech::TransferenciaMesa(const QString &sOrigem, const QString &sDestino) { return BemR_TransferenciaMesa(sOrigem, sDestino); }
+bool DriverBematech::ImprimirCardapio() { return BemR_ImprimirCardapio(); }
+bool DriverBematech::ImprimirRelMesasAbertas(int iTipo) { return BemR_ImprimirRelMesasAbertas(iTipo); }
+bool DriverBematech::ImprimirTextoNFMesa(const QString &sTexto) { return BemR_ImprimirTextoNF(sTexto); }

@@ -91,4 +91,26 @@ public:
     bool DiaAberto(bool &bDiaAberto) override;
     bool ZPendente(bool &bPendente) override;
     bool TipoUltimoDocumento(QString &sTipo) override;
+    // Readings and legal files
+    bool LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) override;
+    bool LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) override;
+    bool LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) override;
+    bool LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) override;
+    bool DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFbinario(const QString &sArquivo) override;
+    bool ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) override;
+    bool GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) override;
+    bool RelTipo60Mestre() override;
+    bool RelTipo60Analitico() override;
+    // Restaurant printer
+    bool AbrirCupomMesa(const QString &sCPF_CNPJ, const QString &sMesa) override;
+    bool RegistrarItemMesa(const QString &sMesa, const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcresDesc, const QString &sValorAcresDesc) override;
+    bool CancelarItemMesa(const QString &sMesa, const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcresDesc, const QString &sValorAcresDesc) override;
+    bool AbrirConferenciaMesa(const QString &sMesa) override;
+    bool FecharConferenciaMesa(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) override;
+    bool TransferenciaMesa(const QString &sOrigem, const QString &sDestino) override;
+    bool ImprimirCardapio() override;
+    bool ImprimirRelMesasAbertas(int iTipo) override;
+    bool ImprimirTextoNFMesa(const QString &sTexto) override;
 };

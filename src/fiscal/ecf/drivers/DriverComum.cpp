@@ -3,12 +3,15 @@
 #include "core/Prompt.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untdecbematech.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <dlfcn.h>
 
 namespace DriverComum {
@@ -264,6 +267,121 @@ bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::fun
     caixaAguarde(false);
     Liberar();
     return voltou;
+}
+
+int ChamarTextos(void *entrada, const QStringList &args, bool &ok)
+{
+    using C = const char *;
+    ok = entrada != nullptr && args.size() <= 8;
+    if (!ok)
+        return 0;
+    QList<QByteArray> b;
+    for (const QString &a : args)
+        b << A(a);
+    auto c = [&](int i) { return b[i].constData(); };
+    switch (args.size()) {
+    case 0: return reinterpret_cast<int (*)()>(entrada)();
+    case 1: return reinterpret_cast<int (*)(C)>(entrada)(c(0));
+    case 2: return reinterpret_cast<int (*)(C, C)>(entrada)(c(0), c(1));
+    case 3: return reinterpret_cast<int (*)(C, C, C)>(entrada)(c(0), c(1), c(2));
+    case 4: return reinterpret_cast<int (*)(C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3));
+    case 5: return reinterpret_cast<int (*)(C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4));
+    case 6: return reinterpret_cast<int (*)(C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5));
+    case 7: return reinterpret_cast<int (*)(C, C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5), c(6));
+    default: return reinterpret_cast<int (*)(C, C, C, C, C, C, C, C)>(entrada)(c(0), c(1), c(2), c(3), c(4), c(5), c(6), c(7));
+    }
+}
+
+QString ChamadaQ(const char *nome, const QStringList &args)
+{
+    QStringList q;
+    for (const QString &a : args)
+        q << Q(a);
+    return Chamada(nome, q);
+}
+
+bool LerMemoriaFiscal(const LeituraMF &l, const QString &rotulo, bool porData, const QString &inicio,
+                      const QString &fim, const QString *arquivo, bool completa)
+{
+    Log(l.tag, rotulo, QStringLiteral("Completa = ") + B(completa)
+                           + (arquivo ? QStringLiteral(" NomeArquivo = ") + *arquivo : QString()));
+    QString i = inicio, f = fim;
+    if (!porData) {
+        i = Untfuncoes::StrZero(i, 4);
+        f = Untfuncoes::StrZero(f, 4);
+    }
+    const int qual = (porData ? 0 : 1) + (arquivo ? 2 : 0);
+    bool ok;
+    if (completa) {
+        ok = l.comando(l.completas[qual], {i, f});
+    } else {
+        if (porData && !arquivo && l.impressaSemBarras) {
+            i.remove(QLatin1Char('/'));
+            f.remove(QLatin1Char('/'));
+        }
+        ok = l.comando(l.simplificadas[qual], {i, f, l.flagSimplificada});
+    }
+    const QString retorno = QDir(l.pastaRetorno).filePath(QStringLiteral("retorno.txt"));
+    if (ok && arquivo && QFileInfo::exists(retorno))
+        Mover(retorno, *arquivo);
+    return ok;
+}
+
+bool DownloadBinario(const QString &tag, const QString &rotulo, const QString &arquivo, const QString &extensao,
+                     const std::function<bool(const QString &destino)> &baixar)
+{
+    const QString destino = TrocarExtensao(arquivo, extensao);
+    const QString txt = TrocarExtensao(arquivo, QStringLiteral(".TXT"));
+    Apagar(destino);
+    Apagar(txt);
+    Log(tag, rotulo, QStringLiteral("NomeArquivo = ") + arquivo);
+    if (!baixar(destino))
+        return false;
+    (void)CriarVazio(txt); // an empty companion; a folder that cannot take it failed the download already
+    return true;
+}
+
+bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo)
+{
+    if (!QFileInfo::exists(arquivo)) {
+        Log(tag, rotulo, QStringLiteral("Assinatura: arquivo inexistente ") + arquivo);
+        return false;
+    }
+    const DriverAmbiente &a = DriverAmbiente::instancia();
+    if (!a.assinaturaDigital) {
+        Log(tag, rotulo, QStringLiteral("Assinatura digital não disponível: ") + arquivo + QStringLiteral(" não foi assinado"));
+        return false;
+    }
+    const bool ok = a.assinaturaDigital(arquivo);
+    Log(tag, rotulo, QStringLiteral("Assinatura = ") + B(ok));
+    return ok;
+}
+
+QString TrocarExtensao(const QString &arquivo, const QString &extensao)
+{
+    const int barra = std::max(arquivo.lastIndexOf(QLatin1Char('/')), arquivo.lastIndexOf(QLatin1Char('\\')));
+    const int ponto = arquivo.lastIndexOf(QLatin1Char('.'));
+    return (ponto > barra ? arquivo.left(ponto) : arquivo) + extensao;
+}
+
+void Apagar(const QString &arquivo)
+{
+    if (QFileInfo::exists(arquivo))
+        QFile::remove(arquivo);
+}
+
+bool Mover(const QString &origem, const QString &destino)
+{
+    if (!QFileInfo::exists(origem))
+        return false;
+    Apagar(destino);
+    return QFile::rename(origem, destino);
+}
+
+bool CriarVazio(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 } // namespace DriverComum

@@ -71,4 +71,47 @@ bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::func
 // TMD.bECFRestaurouErro. Answers whether the paper came back.
 bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou);
 
+// Calls an entry that takes only single-byte texts (0 to 8 of them, any other count is not
+// called) and answers its code; `ok` false when nothing was called.
+int ChamarTextos(void *entrada, const QStringList &args, bool &ok);
+// The call line with every argument quoted: "name( 'a', 'b' )".
+QString ChamadaQ(const char *nome, const QStringList &args);
+
+// A fiscal-memory reading by dates or by reduction counters, printed or into a file, as the
+// Bematech and Sweda libraries take it: the counters go as four digits; the simplified entries
+// take `flagSimplificada` last (the printed one by dates without slashes, when asked); after a
+// reading into a file, "retorno.txt" of `pastaRetorno` becomes that file (nothing moves when it
+// is missing). `comando` logs, calls and judges one entry.
+struct LeituraMF
+{
+    QString tag;
+    // by date, by counters, by date into a file, by counters into a file
+    const char *completas[4];
+    const char *simplificadas[4];
+    QString flagSimplificada;
+    bool impressaSemBarras;
+    QString pastaRetorno;
+    std::function<bool(const char *funcao, const QStringList &args)> comando;
+};
+bool LerMemoriaFiscal(const LeituraMF &l, const QString &rotulo, bool porData, const QString &inicio,
+                      const QString &fim, const QString *arquivo, bool completa);
+
+// A binary download of the printer's memory under the file's name with `extensao`: both that
+// file and its ".TXT" twin are deleted first; `baixar` (given the name) logs, calls and judges the
+// library; on success an empty ".TXT" twin is written, as the legal-file menu expects.
+bool DownloadBinario(const QString &tag, const QString &rotulo, const QString &arquivo, const QString &extensao,
+                     const std::function<bool(const QString &destino)> &baixar);
+
+// Signs a legal file with the electronic signature line (DriverAmbiente::assinaturaDigital); a
+// missing file, or no signer in this program, is logged under the maker's tag and answers false.
+bool AssinarArquivo(const QString &tag, const QString &rotulo, const QString &arquivo);
+// The name with its extension replaced (or appended when it has none): "a/b.txt" -> "a/b.MFD".
+QString TrocarExtensao(const QString &arquivo, const QString &extensao);
+// Deletes the file when it exists.
+void Apagar(const QString &arquivo);
+// Replaces `destino` by `origem` (rename): false when `origem` is missing or cannot be moved.
+bool Mover(const QString &origem, const QString &destino);
+// An empty file; false when it cannot be written.
+bool CriarVazio(const QString &arquivo);
+
 } // namespace DriverComum

@@ -128,3 +128,19 @@ bool DriverDaruma::VendaBruta(QString &sValor, bool bAnalisarRetorno) { return D
 bool DriverDaruma::DiaAberto(bool &bDiaAberto) { return DarF_DiaAberto(bDiaAberto); }
 bool DriverDaruma::ZPendente(bool &bPendente) { return DarF_ZPendente(bPendente); }
 bool DriverDaruma::TipoUltimoDocumento(QString &sTipo) { return DarF_TipoUltimoDocumento(sTipo); }
+
+bool DriverDaruma::LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) { return DarF_LeituraMFData(sDataInicial, sDataFinal, bCompleta); }
+bool DriverDaruma::LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) { return DarF_LeituraMFReducao(sInicial, sFinal, bCompleta); }
+bool DriverDaruma::LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) { return DarF_LeituraMFDataSerial(sDataInicial, sDataFinal, sArquivo, bCompleta); }
+bool DriverDaruma::LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) { return DarF_LeituraMFReducaoSerial(sInicial, sFinal, sArquivo, bCompleta); }
+bool DriverDaruma::DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return DarF_DownloadMFD(sArquivo, sTipo, sInicial, sFinal); }
+bool DriverDaruma::DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return DarF_DownloadMFDbinario(sTipo, sInicial, sFinal, sArquivo); }
+bool DriverDaruma::DownloadMFbinario(const QString &sArquivo) { return DarF_DownloadMFbinario(sArquivo); }
+bool DriverDaruma::ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) { return DarF_ArquivoMFD(sTipo, sInicial, sFinal, sArquivo, bLeituraMF); }
+// The library names the CAT-52 file itself (in its answer folder).
+bool DriverDaruma::GerarRegistrosCAT52(const QString &, const QDate &dData) { return DarF_GerarRegistrosCAT52(0, dData, dData); }
+bool DriverDaruma::RelTipo60Mestre() { return DarF_RelTipo60Mestre(); }
+bool DriverDaruma::RelTipo60Analitico() { return DarF_RelTipo60Analitico(); }
+bool DriverDaruma::SalvarDadosUltimaReducao() { return DarF_SalvarDadosUlimaReducao(); }
+bool DriverDaruma::DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO, QString &sDataMovimento) { return DarF_DadosUltimaReducaoZ(sCOO, sAT, sOPNF, sCRZ, sCRO, sDataMovimento); }
+bool DriverDaruma::ObterVendaBrutaDiariaUltimaRZ(QString &sValor) { return DarF_ObterVendaBrutaDiariaUltimaRZ(sValor); }

@@ -81,4 +81,19 @@ public:
     bool DiaAberto(bool &bDiaAberto) override;
     bool ZPendente(bool &bPendente) override;
     bool TipoUltimoDocumento(QString &sTipo) override;
+    // Readings and legal files
+    bool LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) override;
+    bool LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) override;
+    bool LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) override;
+    bool LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) override;
+    bool DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFbinario(const QString &sArquivo) override;
+    bool ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) override;
+    bool GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) override;
+    bool RelTipo60Mestre() override;
+    bool RelTipo60Analitico() override;
+    bool SalvarDadosUltimaReducao() override;
+    bool DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO, QString &sDataMovimento) override;
+    bool ObterVendaBrutaDiariaUltimaRZ(QString &sValor) override;
 };

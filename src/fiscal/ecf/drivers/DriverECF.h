@@ -2,6 +2,7 @@
 // The contract every fiscal-printer driver offers the fiscal printer facade: one operation per
 // printer command, with the arguments in the order the facade passes them. An operation a driver
 // does not offer answers false (an empty folder for PathRetorno) and touches no output.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,33 @@ public:
     virtual bool AbrirPorta() { return true; }
     virtual bool FecharPorta() { return true; }
     virtual bool TipoUltimoDocumento(QString &/*sTipo*/) { return false; }
+    // Fiscal-memory readings (printed, or into a file) and the files of the legal obligations.
+    // Range kind: "1" dates, "2" COO. Dates "dd/mm/yyyy".
+    virtual bool LeituraMFData(const QString &/*sDataInicial*/, const QString &/*sDataFinal*/, bool /*bCompleta*/) { return false; }
+    virtual bool LeituraMFReducao(const QString &/*sInicial*/, const QString &/*sFinal*/, bool /*bCompleta*/) { return false; }
+    virtual bool LeituraMFDataSerial(const QString &/*sDataInicial*/, const QString &/*sDataFinal*/, const QString &/*sArquivo*/, bool /*bCompleta*/) { return false; }
+    virtual bool LeituraMFReducaoSerial(const QString &/*sInicial*/, const QString &/*sFinal*/, const QString &/*sArquivo*/, bool /*bCompleta*/) { return false; }
+    virtual bool DownloadMFD(const QString &/*sTipo*/, const QString &/*sInicial*/, const QString &/*sFinal*/, const QString &/*sArquivo*/) { return false; }
+    virtual bool DownloadMFDbinario(const QString &/*sTipo*/, const QString &/*sInicial*/, const QString &/*sFinal*/, const QString &/*sArquivo*/) { return false; }
+    virtual bool DownloadMFbinario(const QString &/*sArquivo*/) { return false; }
+    virtual bool ArquivoMFD(const QString &/*sTipo*/, const QString &/*sInicial*/, const QString &/*sFinal*/, const QString &/*sArquivo*/, bool /*bLeituraMF*/) { return false; }
+    // The CAT-52 records of one movement date (the file named by the caller or by the library).
+    virtual bool GerarRegistrosCAT52(const QString &/*sArquivo*/, const QDate &/*dData*/) { return false; }
+    virtual bool RelTipo60Mestre() { return false; }
+    virtual bool RelTipo60Analitico() { return false; }
+    // Keeps the last Z reduction's data for the type-60 records (the printers that need it).
+    virtual bool SalvarDadosUltimaReducao() { return false; }
+    // Restaurant printers: the coupon of a table and its items, the table check, the transfer
+    // of a table, the printer's menu, the open-tables report and the bound receipt's lines.
+    virtual bool AbrirCupomMesa(const QString &/*sCPF_CNPJ*/, const QString &/*sMesa*/) { return false; }
+    virtual bool RegistrarItemMesa(const QString &/*sMesa*/, const QString &/*sCodigo*/, const QString &/*sDescricao*/, const QString &/*sAliquota*/, const QString &/*sQuantidade*/, const QString &/*sValorUnitario*/, const QString &/*sAcresDesc*/, const QString &/*sValorAcresDesc*/) { return false; }
+    virtual bool CancelarItemMesa(const QString &/*sMesa*/, const QString &/*sCodigo*/, const QString &/*sDescricao*/, const QString &/*sAliquota*/, const QString &/*sQuantidade*/, const QString &/*sValorUnitario*/, const QString &/*sAcresDesc*/, const QString &/*sValorAcresDesc*/) { return false; }
+    virtual bool AbrirConferenciaMesa(const QString &/*sMesa*/) { return false; }
+    virtual bool FecharConferenciaMesa(const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValor*/) { return false; }
+    virtual bool TransferenciaMesa(const QString &/*sOrigem*/, const QString &/*sDestino*/) { return false; }
+    virtual bool ImprimirCardapio() { return false; }
+    virtual bool ImprimirRelMesasAbertas(int /*iTipo*/) { return false; }
+    virtual bool ImprimirTextoNFMesa(const QString &/*sTexto*/) { return false; }
 };
 
 // The driver of the terminal's model code; null for the codes that reach no driver (the facade

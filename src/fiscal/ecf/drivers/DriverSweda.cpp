@@ -97,3 +97,16 @@ bool DriverSweda::DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPN
 bool DriverSweda::ObterVendaBrutaDiariaUltimaRZ(QString &sValor) { return Swe1_ObterVendaBrutaDiariaUltimaRZ(sValor); }
 bool DriverSweda::MFAdicional(QString &sLetra) { return Swe1_MFAdicional(sLetra); }
 bool DriverSweda::DataHoraSB(QString &sData, QString &sHora, QString &sLetra) { return Swe1_DataHoraSB(sData, sHora) && Swe1_MFAdicional(sLetra); }
+
+bool DriverSweda::LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) { return Swe1_LeituraMFData(sDataInicial, sDataFinal, bCompleta); }
+bool DriverSweda::LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) { return Swe1_LeituraMFReducao(sInicial, sFinal, bCompleta); }
+bool DriverSweda::LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) { return Swe1_LeituraMFDataSerial(sDataInicial, sDataFinal, sArquivo, bCompleta); }
+bool DriverSweda::LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) { return Swe1_LeituraMFReducaoSerial(sInicial, sFinal, sArquivo, bCompleta); }
+bool DriverSweda::DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return Swe1_DownloadMFD(sArquivo, sTipo, sInicial, sFinal); }
+// The library keeps its own copy of the detail memory: no range to ask for.
+bool DriverSweda::DownloadMFDbinario(const QString &, const QString &, const QString &, const QString &sArquivo) { return Swe1_DownloadMFDbinario(sArquivo); }
+bool DriverSweda::DownloadMFbinario(const QString &sArquivo) { return Swe1_DownloadMFbinario(sArquivo); }
+bool DriverSweda::ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) { return Swe1_ArquivoMFD(sTipo, sInicial, sFinal, sArquivo, bLeituraMF); }
+bool DriverSweda::GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) { return Swe1_GerarRegistrosCAT52(sArquivo, dData); }
+bool DriverSweda::RelTipo60Mestre() { return Swe1_RelTipo60Mestre(); }
+bool DriverSweda::RelTipo60Analitico() { return Swe1_RelTipo60Analitico(); }

@@ -81,4 +81,16 @@ public:
     bool ObterVendaBrutaDiariaUltimaRZ(QString &sValor) override;
     bool MFAdicional(QString &sLetra) override;
     bool DataHoraSB(QString &sData, QString &sHora, QString &sLetra) override;
+    // Readings and legal files
+    bool LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) override;
+    bool LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) override;
+    bool LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo, bool bCompleta) override;
+    bool LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bCompleta) override;
+    bool DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) override;
+    bool DownloadMFbinario(const QString &sArquivo) override;
+    bool ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo, bool bLeituraMF) override;
+    bool GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData) override;
+    bool RelTipo60Mestre() override;
+    bool RelTipo60Analitico() override;
 };

@@ -3,6 +3,7 @@
 // each wrapping the library entries bound by recBematechDLL. Every call is logged to the day's
 // fiscal-printer log with the tag "BEMATECH"; every return code is judged by Bem1_AnalisarRetorno.
 // Texts are single-byte texts at the library (ISO-8859-1); outputs are set as each function says.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -125,5 +126,39 @@ bool Bem1_ObterVendaBrutaDiariaUltimaRZ(QString &sValor);
 bool Bem1_DiaAberto(bool &bDiaAberto);
 bool Bem1_ZPendente(bool &bPendente);
 bool Bem1_TipoUltimoDocumento(QString &sTipo);
+
+// Readings of the fiscal and detail memories, legal files (range kind "1" dates, "2" COO)
+bool Bem1_LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta);
+bool Bem1_LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta);
+bool Bem1_LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo,
+                              bool bCompleta);
+bool Bem1_LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                                 bool bCompleta);
+bool Bem1_DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo);
+bool Bem1_DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal,
+                             const QString &sArquivo);
+bool Bem1_DownloadMFbinario(const QString &sArquivo);
+// The signed detail-memory file with its type-E records; true when the records were generated and
+// the file signed.
+bool Bem1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                     bool bLeituraMF);
+bool Bem1_GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData);
+bool Bem1_RelTipo60Mestre();
+bool Bem1_RelTipo60Analitico();
+
+// Restaurant printer (model code 4)
+bool BemR_AbrirCupom(const QString &sCPF_CNPJ, const QString &sMesa);
+bool BemR_RegistrarItem(const QString &sMesa, const QString &sCodigo, const QString &sDescricao,
+                        const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario,
+                        const QString &sAcresDesc, const QString &sValorAcresDesc);
+bool BemR_CancelarItem(const QString &sMesa, const QString &sCodigo, const QString &sDescricao,
+                       const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario,
+                       const QString &sAcresDesc, const QString &sValorAcresDesc);
+bool BemR_AbrirConferencia(const QString &sMesa);
+bool BemR_FecharConferencia(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor);
+bool BemR_TransferenciaMesa(const QString &sOrigem, const QString &sDestino);
+bool BemR_ImprimirCardapio();
+bool BemR_ImprimirRelMesasAbertas(int iTipo);
+bool BemR_ImprimirTextoNF(const QString &sTexto);
 
 } // namespace Untbematech

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class TMDCore;
 struct tFinalizadores;
@@ -119,5 +120,31 @@ bool DarF_ProgramarRelatorioGerencial(const QString &sNome);
 bool DarF_ProgramarFormaPagamento(const QString &sNome);
 bool DarF_ProgramarHorarioVerao();
 bool DarF_Dual_VerificaStatus();
+
+// Readings of the fiscal and detail memories, legal files, the last reduction's data and the
+// type-60 data ("retorno.txt" of the answer folder)
+bool DarF_LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta);
+bool DarF_LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta);
+bool DarF_LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo,
+                              bool bCompleta);
+bool DarF_LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                                 bool bCompleta);
+// Kind "2" COO, otherwise dates.
+bool DarF_DownloadMFD(const QString &sArquivo, const QString &sTipo, const QString &sInicial, const QString &sFinal);
+// Kind "1" dates, otherwise COO.
+bool DarF_DownloadMFDbinario(const QString &sTipo, const QString &sInicial, const QString &sFinal,
+                             const QString &sArquivo);
+bool DarF_DownloadMFbinario(const QString &sArquivo);
+bool DarF_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                     bool bLeituraMF);
+// Kind 0 dates (QDate), 1 COO, 2 CRZ.
+bool DarF_GerarRegistrosCAT52(int iTipo, const QVariant &vInicial, const QVariant &vFinal);
+bool DarF_DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QString &sCRZ, QString &sCRO,
+                              QString &sDataMovimento);
+bool DarF_ObterVendaBrutaDiariaUltimaRZ(QString &sValor);
+bool DarF_DadosCompletosUltimaReducao(QString &sDados);
+bool DarF_SalvarDadosUlimaReducao();
+bool DarF_RelTipo60Mestre();
+bool DarF_RelTipo60Analitico();
 
 } // namespace Untdarumaframework

@@ -38,10 +38,10 @@ using T4 = int (*)(const char *, const char *, const char *, const char *);
 using TSaida = int (*)(char *);
 using TSaida2 = int (*)(char *, char *);
 
-// The plain command: logs the call with its text arguments (at most four), calls the entry,
+// The plain command: logs the call with its text arguments (at most eight), calls the entry,
 // judges the code with the show flag and logs the result line.
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args = {}, bool exibir = true);
-// Calls the entry with up to four texts; `ok` false when the entry is missing (code 0 then).
+// Calls the entry with up to eight texts; `ok` false when the entry is missing (code 0 then).
 int chamarTextos(const QString &rotulo, const char *funcao, const QStringList &args, bool &ok);
 // One out-text reader: logs the call, reads into a NUL buffer of the width, judges the code.
 // The trimmed answer goes to `valor` only when it was judged a success.

@@ -16,23 +16,10 @@ namespace comum {
 
 int chamarTextos(const QString &rotulo, const char *funcao, const QStringList &args, bool &ok)
 {
-    ok = false;
-    QList<QByteArray> a;
-    for (const QString &s : args)
-        a << A(s);
     void *p = DarumaDll.Entrada(funcao);
-    if (!p) {
+    if (!p)
         Log(rotulo, QStringLiteral("Mensagem: \r") + DarumaDll.ErroEntrada(funcao));
-        return 0;
-    }
-    ok = true;
-    switch (a.size()) {
-    case 0: return reinterpret_cast<T0>(p)();
-    case 1: return reinterpret_cast<T1>(p)(a[0].constData());
-    case 2: return reinterpret_cast<T2>(p)(a[0].constData(), a[1].constData());
-    case 3: return reinterpret_cast<T3>(p)(a[0].constData(), a[1].constData(), a[2].constData());
-    default: return reinterpret_cast<T4>(p)(a[0].constData(), a[1].constData(), a[2].constData(), a[3].constData());
-    }
+    return ChamarTextos(p, args, ok);
 }
 
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args, bool exibir)

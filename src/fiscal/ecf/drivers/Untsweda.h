@@ -2,6 +2,7 @@
 // The Sweda fiscal-printer driver (model code 7) over the library CONVECF, whose entries are
 // named "ECF_" plus the command. Every call is logged with the tag "SWEDA" and every return code
 // judged by Swe1_AnalisarRetorno, which reads the status bytes ST1, ST2 and ST3 of a refusal.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,5 +102,22 @@ bool Swe1_DadosUltimaReducaoZ(QString &sCOO, QString &sAT, QString &sOPNF, QStri
 bool Swe1_ObterVendaBrutaDiariaUltimaRZ(QString &sValor);
 bool Swe1_MFAdicional(QString &sLetra);
 bool Swe1_DataHoraSB(QString &sData, QString &sHora);
+
+// Readings of the fiscal and detail memories, legal files (range kind "1" dates, "2" COO)
+bool Swe1_LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta);
+bool Swe1_LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta);
+bool Swe1_LeituraMFDataSerial(const QString &sDataInicial, const QString &sDataFinal, const QString &sArquivo,
+                              bool bCompleta);
+bool Swe1_LeituraMFReducaoSerial(const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                                 bool bCompleta);
+bool Swe1_DownloadMFD(const QString &sArquivo, const QString &sTipo, const QString &sInicial, const QString &sFinal);
+// Copies the library's own copy of the detail memory ("SWMFD.ini" names it).
+bool Swe1_DownloadMFDbinario(const QString &sArquivo);
+bool Swe1_DownloadMFbinario(const QString &sArquivo);
+bool Swe1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo,
+                     bool bLeituraMF);
+bool Swe1_GerarRegistrosCAT52(const QString &sArquivo, const QDate &dData);
+bool Swe1_RelTipo60Mestre();
+bool Swe1_RelTipo60Analitico();
 
 } // namespace Untsweda

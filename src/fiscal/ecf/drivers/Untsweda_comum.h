@@ -40,7 +40,7 @@ using TSaida = int (*)(char *);
 using TSaida2 = int (*)(char *, char *);
 using TInteiro = int (*)(int *);
 
-// The plain command with up to three texts: logs the call, calls, stores the code, judges it
+// The plain command with up to eight texts: logs the call, calls, stores the code, judges it
 // (show flag) and logs the result line.
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args = {}, bool exibir = true);
 // One out-text reader into a buffer of that many blanks: logs the call, calls, stores and judges
@@ -49,5 +49,9 @@ bool lerSaida(const QString &rotulo, const char *funcao, int largura, const QStr
               bool exibir = true);
 
 QString TextoST3(int n);
+
+// A settings file of the library ("CONVERSOR.INI", "SWMFD.ini"): in the program folder, else
+// beside the loaded library; empty when neither holds it.
+QString ArquivoConfiguracao(const QString &nome);
 
 } // namespace Untsweda::comum

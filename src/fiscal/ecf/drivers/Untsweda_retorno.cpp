@@ -45,6 +45,11 @@ const char *const kEntradas[] = {
     "ECF_DataHoraReducao", "ECF_DataMovimento", "ECF_DataMovimentoUltimaReducaoMFD", "ECF_DadosUltimaReducaoMFD",
     "ECF_MapaResumo", "ECF_VendaBruta", "ECF_TipoUltimoDocumento", "ECF_FlagsFiscais3MFD", "ECF_RetornoAliquotas",
     "ECF_VerificaDescricaoFormasPagamento", "ECF_VerificaRelatorioGerencialMFD",
+    "ECF_LeituraMemoriaFiscalData", "ECF_LeituraMemoriaFiscalDataMFD", "ECF_LeituraMemoriaFiscalReducao",
+    "ECF_LeituraMemoriaFiscalReducaoMFD", "ECF_LeituraMemoriaFiscalSerialData", "ECF_LeituraMemoriaFiscalSerialDataMFD",
+    "ECF_LeituraMemoriaFiscalSerialReducao", "ECF_LeituraMemoriaFiscalSerialReducaoMFD", "ECF_DownloadMFD",
+    "ECF_DownloadMF", "ECF_ReproduzirMemoriaFiscalMFD", "ECF_GeraRegistrosCAT52MFD", "ECF_RelatorioTipo60Mestre",
+    "ECF_RelatorioTipo60Analitico",
 };
 } // namespace
 
@@ -64,6 +69,16 @@ void *Entrada(const char *nome, const QString &rotulo)
     return p;
 }
 
+QString ArquivoConfiguracao(const QString &nome)
+{
+    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
+        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(nome);
+        if (!c.isEmpty() && QFileInfo::exists(c))
+            return c;
+    }
+    return {};
+}
+
 bool comando(const QString &rotulo, const char *funcao, const QStringList &args, bool exibir)
 {
     QStringList q;
@@ -73,15 +88,10 @@ bool comando(const QString &rotulo, const char *funcao, const QStringList &args,
     void *p = Entrada(funcao, rotulo);
     if (!p)
         return Resultado(rotulo, false);
-    QList<QByteArray> a;
-    for (const QString &s : args)
-        a << A(s);
-    switch (a.size()) {
-    case 0: iRetornoSweda = reinterpret_cast<T0>(p)(); break;
-    case 1: iRetornoSweda = reinterpret_cast<T1>(p)(a[0].constData()); break;
-    case 2: iRetornoSweda = reinterpret_cast<T2>(p)(a[0].constData(), a[1].constData()); break;
-    default: iRetornoSweda = reinterpret_cast<T3>(p)(a[0].constData(), a[1].constData(), a[2].constData()); break;
-    }
+    bool chamou = false;
+    iRetornoSweda = ChamarTextos(p, args, chamou);
+    if (!chamou)
+        return Resultado(rotulo, false);
     return Resultado(rotulo, Swe1_AnalisarRetorno(iRetornoSweda, exibir));
 }
 
@@ -312,14 +322,7 @@ void Swe1_LigaDesligaJanela(bool bPrimeira, bool bSegunda)
 QString Swe1_PathRetorno()
 {
     const QString rotulo = QStringLiteral("Swe1_PathRetorno");
-    QString ini;
-    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
-        const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("CONVERSOR.INI"));
-        if (!c.isEmpty() && QFileInfo::exists(c)) {
-            ini = c;
-            break;
-        }
-    }
+    const QString ini = ArquivoConfiguracao(QStringLiteral("CONVERSOR.INI"));
     QString pasta;
     if (ini.isEmpty()) {
         Log(rotulo, QStringLiteral("Não existe o arquivo: CONVERSOR.INI"));

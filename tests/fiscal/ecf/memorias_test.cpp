@@ -1,0 +1,391 @@
+// The memory readings and legal files through the facade on each maker's simulated printer: the
+// same day (a sale and its Z reduction) read back as printed readings, reading files, detail- and
+// fiscal-memory downloads, the signed legal file, the CAT-52 records and the type-60 data; then
+// each maker's refusals reach the operator as its driver says them.
+#include "EcfTeste.h"
+#include "ModelosSimulados.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/DriverECF.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "fiscal/ecf/drivers/Untsweda.h"
+#include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Untecf;
+
+namespace {
+
+const Modelo Bematech{2, "bematech", "BemaFI32.so"};
+const Modelo Daruma{1, "daruma", "DarumaFrameWork.so"};
+const Modelo Sweda{7, "sweda", "CONVECF.so"};
+const Modelo Modelos[] = {Bematech, Daruma, Sweda};
+
+QString ler(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+bool gravar(const QString &arquivo, const QString &texto)
+{
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    QFile f(arquivo);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(texto.toLatin1()) == texto.toLatin1().size();
+}
+
+// The signer of the legal files as the legal-file functions install it: appends the signature line.
+bool assinar(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::Append) && f.write("EADASSINATURA\r\n") > 0;
+}
+
+} // namespace
+
+class MemoriasTeste : public ImpressorasTeste
+{
+protected:
+    void SetUp() override
+    {
+        ImpressorasTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        // the libraries' settings in the program folder: answer files into "retorno/"
+        md->sPathExecApli = pasta.path();
+        md->sPathTMPRelatorio = pasta.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(md->sPathTMPRelatorio);
+        QDir().mkpath(pasta.filePath(QStringLiteral("saida")));
+        const QString ini = QStringLiteral("[Sistema]\nPath=%1\n").arg(pasta.filePath(QStringLiteral("retorno")));
+        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("BemaFI32.ini")), ini));
+        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("CONVERSOR.INI")), ini));
+        // the Sweda library's own copy of the detail memory, as SWMFD.ini names it
+        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SWMFD.ini")),
+                           QStringLiteral("[SWEDA]\nDIRETORIO = \"%1\"\n[ECF]\nFAB=SW01\nMFD=COPIA\n").arg(pasta.path())));
+        ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SW01/COPIA.MFD")), QStringLiteral("MFD;copia\r\n")));
+        DriverAmbiente::instancia().assinaturaDigital = assinar;
+    }
+
+    // A sale of 10,00 and the day's Z reduction; answers the sale's COO.
+    QString diaComReducao(const Modelo &m)
+    {
+        const int c = m.codigo;
+        EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString())) << logDe(m).toStdString();
+        EXPECT_TRUE(RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        QString serie, coo, ccf;
+        EXPECT_TRUE(NumeroSerie(c, serie, false));
+        EXPECT_TRUE(NumeroCupom(c, coo));
+        EXPECT_TRUE(NumeroCCF(c, ccf));
+        bool via = false;
+        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {}, Currency(10),
+                                   nullptr, via, false, false))
+            << logDe(m).toStdString();
+        EXPECT_TRUE(DriverPorModelo(c)->ReducaoZ(QString())) << logDe(m).toStdString();
+        return coo;
+    }
+
+    QString saida(const QString &nome) { return pasta.filePath(QStringLiteral("saida/") + nome); }
+
+    const QDate hoje = relogio.date();
+};
+
+TEST_F(MemoriasTeste, EachMakersPrinterGivesItsReadingsAndLegalFilesThroughTheFacade)
+{
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    QDir().mkpath(pasta.filePath(QStringLiteral("saida")));
+    const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(m.fabricante);
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        const int c = m.codigo;
+        const QString coo = diaComReducao(m);
+        const std::string log = "log:\n";
+
+        // printed readings: complete by dates, simplified by reduction counters
+        EXPECT_TRUE(LeituraMFData(c, dia, dia, true)) << logDe(m).toStdString();
+        EXPECT_TRUE(LeituraMFReducao(c, "1", "1", false)) << logDe(m).toStdString();
+        const QString rolo = bobina(m);
+        EXPECT_TRUE(rolo.contains(QStringLiteral("COMPLETA"))) << rolo.right(2000).toStdString();
+        EXPECT_TRUE(rolo.contains(QStringLiteral("CRZ 0001 A 0001"))) << rolo.right(2000).toStdString();
+
+        // readings into files, taken from the library's answer file
+        const QString porReducao = saida(QStringLiteral("%1-reducao.txt").arg(c));
+        EXPECT_TRUE(LeituraMFReducaoSerial(c, "1", "1", porReducao, true)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << ler(porReducao).toStdString();
+        const QString porData = saida(QStringLiteral("%1-data.txt").arg(c));
+        EXPECT_TRUE(LeituraMFDataSerial(c, dia, dia, porData, false)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(porData).contains(QStringLiteral("SIMPLIFICADA"))) << ler(porData).toStdString();
+
+        // the detail memory's text mirror of the sale's COO
+        const QString espelho = saida(QStringLiteral("%1-espelho.TXT").arg(c));
+        EXPECT_TRUE(DownloadMFD(c, "2", coo, coo, espelho)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(espelho).contains(QStringLiteral("X-BURGUER"))) << ler(espelho).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("%1-espelho.MFD").arg(c))));
+
+        // binary downloads with their empty companion
+        const QString mf = saida(QStringLiteral("%1-mf.bin").arg(c));
+        EXPECT_TRUE(DownloadMFBinario(c, mf)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(QFileInfo(mf).path() + QStringLiteral("/%1-mf.MF").arg(c)).startsWith(QStringLiteral("MF;")));
+        EXPECT_TRUE(QFileInfo::exists(saida(QStringLiteral("%1-mf.TXT").arg(c))));
+        EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mf.TXT").arg(c))).size(), 0);
+        const QString mfd = saida(QStringLiteral("%1-mfd.bin").arg(c));
+        EXPECT_TRUE(DownloadMFDBinario(c, "1", dia, dia, mfd)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(saida(QStringLiteral("%1-mfd.MFD").arg(c))).startsWith(QStringLiteral("MFD;")));
+        EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mfd.TXT").arg(c))).size(), 0);
+
+        // the legal file of the detail memory, signed
+        const QString legal = saida(QStringLiteral("%1-legal.txt").arg(c));
+        EXPECT_TRUE(ArquivoMFD(c, "1", dia, dia, legal, false)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << ler(legal).toStdString();
+        EXPECT_GT(ler(legal).count(QLatin1Char('\n')), 1) << ler(legal).toStdString();
+
+        EXPECT_TRUE(GerarRegistrosCAT52(c, saida(QStringLiteral("%1-cat52.txt").arg(c)), hoje)) << logDe(m).toStdString();
+        EXPECT_TRUE(RelTipo60Analitico(c)) << logDe(m).toStdString();
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    }
+}
+
+TEST_F(MemoriasTeste, ALegalFileThatCannotBeSignedIsNotReportedAsMade)
+{
+    DriverAmbiente::instancia().assinaturaDigital = nullptr;
+    const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(m.fabricante);
+        novaImpressora(m);
+        if (HasFatalFailure())
+            return;
+        diaComReducao(m);
+        const QString legal = saida(QStringLiteral("%1-legal.txt").arg(m.codigo));
+        EXPECT_FALSE(ArquivoMFD(m.codigo, "1", dia, dia, legal, false));
+        EXPECT_TRUE(logDe(m).contains(QStringLiteral("não foi assinado"))) << logDe(m).toStdString();
+    }
+}
+
+TEST_F(MemoriasTeste, TheBematechLegalFileByCooGoesByTheDatesOfTheMirror)
+{
+    novaImpressora(Bematech);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString coo = diaComReducao(Bematech);
+    const QString legal = saida(QStringLiteral("legal-coo.txt"));
+    ASSERT_TRUE(ArquivoMFD(2, "2", coo, coo, legal, false)) << logDe(Bematech).toStdString();
+    // the type-E heading carries the date range read from the mirror, not the COO numbers
+    const QString ymd = hoje.toString(QStringLiteral("yyyyMMdd"));
+    EXPECT_TRUE(ler(legal).startsWith(QStringLiteral("E01"))) << ler(legal).toStdString();
+    EXPECT_TRUE(ler(legal).section(QLatin1Char('\n'), 0, 0).contains(ymd + ymd)) << ler(legal).toStdString();
+    EXPECT_TRUE(ler(legal).contains(QStringLiteral("\nE14"))) << ler(legal).toStdString();
+    // the work files are gone
+    for (const char *n : {"Download.mfd", "Espelho.txt", "EspelhoTMP.TXT"})
+        EXPECT_FALSE(QFileInfo::exists(QDir(md->sPathTMPRelatorio).filePath(QLatin1String(n)))) << n;
+    EXPECT_TRUE(logDe(Bematech).contains(QStringLiteral("BemaGeraRegistrosTipoE( "))) << logDe(Bematech).toStdString();
+}
+
+TEST_F(MemoriasTeste, TheDarumaTypeSixtyMasterStartsTheDayAfterThePreviousReduction)
+{
+    novaImpressora(Daruma);
+    ASSERT_FALSE(HasFatalFailure());
+    diaComReducao(Daruma);
+    // the previous reduction, saved on an earlier day: its last COO was 41
+    const QString pastaZ = Untdarumaframework::DarF_PathRetorno() + QStringLiteral("RZ_") + hoje.toString(QStringLiteral("ddMMyyyy"));
+    QStringList anterior(31, QStringLiteral("0"));
+    anterior[0] = hoje.addDays(-1).toString(QStringLiteral("ddMMyyyy"));
+    anterior[30] = QStringLiteral("000041");
+    ASSERT_TRUE(gravar(pastaZ + QStringLiteral("/RedZ_") + anterior[0], anterior.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+
+    // the day's own reduction is saved by the master itself (only one file was there)
+    ASSERT_TRUE(RelTipo60Mestre(1)) << logDe(Daruma).toStdString();
+    const QStringList l = ler(Untdarumaframework::DarF_PathRetorno() + QStringLiteral("retorno.txt"))
+                              .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(l.size(), 8) << l.join('|').toStdString();
+    QString coo, at, opnf, crz, cro, data;
+    ASSERT_TRUE(DadosUltimaReducaoZ(1, coo, at, opnf, crz, cro, data));
+    EXPECT_EQ(l[0], hoje.toString(QStringLiteral("ddMMyyyy")));
+    EXPECT_EQ(l[2], QStringLiteral("42"));          // the previous reduction's last COO + 1
+    EXPECT_EQ(l[3].toInt(), coo.toInt());           // the day's last COO
+    EXPECT_EQ(l[4].toInt(), crz.toInt());
+    EXPECT_EQ(l[6], QStringLiteral("10,00"));       // the day's gross sale
+    EXPECT_EQ(data, hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(at, QStringLiteral("10,00"));
+}
+
+TEST_F(MemoriasTeste, TheDarumaTypeSixtyMasterWithoutAnEarlierReductionAnswersFalse)
+{
+    novaImpressora(Daruma);
+    ASSERT_FALSE(HasFatalFailure());
+    diaComReducao(Daruma);
+    EXPECT_FALSE(RelTipo60Mestre(1));
+    EXPECT_FALSE(QFileInfo::exists(Untdarumaframework::DarF_PathRetorno() + QStringLiteral("retorno.txt")));
+}
+
+TEST_F(MemoriasTeste, TheBematechRestaurantPrinterSellsATableAndPrintsItsCheckAndReports)
+{
+    Modelo restaurante{4, "bematech", "BemaFI32.so"};
+    novaImpressora(restaurante);
+    ASSERT_FALSE(HasFatalFailure());
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    ASSERT_TRUE(ImprimirConferenciaMesaFiscal(4, "7", "12,50")) << logDe(restaurante).toStdString();
+    ASSERT_TRUE(TransferenciaMesaFiscal(4, "7", "9"));
+    ASSERT_TRUE(ImprimirCardapio(4));
+    ASSERT_TRUE(ImprimirRelMesasAbertas(4, 1));
+    ASSERT_TRUE(AbrirCupom(4, QString(), QStringLiteral("7"), QString(), QString())) << logDe(restaurante).toStdString();
+    ASSERT_TRUE(RegistrarItem(4, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "7", "D", "0,00", "UN", 1));
+    ASSERT_TRUE(RegistrarItem(4, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "7", "D", "0,00", "UN", 2));
+    ASSERT_TRUE(CancelarItem(4, "2", "20", "SUCO", "12,00", "1", "4,00", "7", "D", "0,00")) << logDe(restaurante).toStdString();
+    Currency subtotal;
+    ASSERT_TRUE(SubTotalCupomFiscal(4, subtotal));
+    EXPECT_EQ(subtotal, Currency(10));
+    // the table's coupon closes as any coupon, and the next one opens
+    QString serie, coo, ccf;
+    ASSERT_TRUE(NumeroSerie(4, serie, false));
+    ASSERT_TRUE(NumeroCupom(4, coo));
+    ASSERT_TRUE(NumeroCCF(4, ccf));
+    bool via = false;
+    ASSERT_TRUE(FinalizarCupom(4, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {},
+                               Currency(10), nullptr, via, false, false))
+        << logDe(restaurante).toStdString();
+    EXPECT_TRUE(AbrirCupom(4, QString(), QStringLiteral("8"), QString(), QString())) << logDe(restaurante).toStdString();
+    const QString rolo = bobina(restaurante);
+    for (const char *t : {"CONFERENCIA DE MESA - MESA 7", "DE: MESA 7", "PARA: MESA 9", "CARDAPIO", "RELATORIO DE MESAS ABERTAS",
+                          "CANCELAMENTO ITEM 002"})
+        EXPECT_TRUE(rolo.contains(QLatin1String(t))) << t << "\n" << rolo.toStdString();
+    // the log shows the table with four digits and the quantity with three decimals
+    const QString log = logDe(restaurante);
+    EXPECT_TRUE(log.contains(QStringLiteral("Bematech_FIR_AbreCupomRestaurante( '0007', '' )"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("'2,000'"))) << log.toStdString();
+}
+
+TEST_F(MemoriasTeste, ATableCheckThatCouldNotOpenIsNotClosed)
+{
+    Modelo restaurante{4, "bematech", "BemaFI32.so"};
+    novaImpressora(restaurante);
+    ASSERT_FALSE(HasFatalFailure());
+    // a coupon is open: the printer refuses the check
+    ASSERT_TRUE(AbrirCupom(4, QString(), QStringLiteral("7"), QString(), QString()));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    prompter->esperarMensagemContendo(QStringLiteral("RETORNO DA IMPRESSORA FISCAL"));
+    EXPECT_FALSE(ImprimirConferenciaMesaFiscal(4, "7", "12,50"));
+    EXPECT_FALSE(logDe(restaurante).contains(QStringLiteral("Bematech_FIR_FechaConferenciaMesa"))) << logDe(restaurante).toStdString();
+}
+
+namespace {
+
+struct CasoErro
+{
+    const char *nome;
+    Modelo modelo;
+    const char *chave, *valor; // the condition switched on (none when null)
+    int esperaQueResolve;      // the driver's wait (ms) after which the condition is undone
+    QStringList mensagens;     // what the operator sees, in order
+    std::function<bool(int, const QString &)> operacao; // model, output folder
+};
+
+const auto leituraImpressa = [](int c, const QString &) {
+    const QString d = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    return LeituraMFData(c, d, d, true);
+};
+const auto espelhoSemMovimento = [](int c, const QString &p) { return DownloadMFD(c, "2", "900", "999", p + "/vazio.txt"); };
+const auto downloadMF = [](int c, const QString &p) { return DownloadMFBinario(c, p + "/mf.bin"); };
+
+const CasoErro CasosErro[] = {
+    {"Bematech paper out on a printed reading", Bematech, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
+    {"Daruma paper out on a printed reading", Daruma, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
+    {"Sweda paper out on a printed reading", Sweda, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
+    {"Bematech off-line on a download", Bematech, "ligada", "0", 8000, {kDesligada, kAguarde}, downloadMF},
+    {"Daruma off-line on a download", Daruma, "ligada", "0", 8000, {kDesligada, kAguarde}, downloadMF},
+    {"Sweda off-line on a download", Sweda, "ligada", "0", 8000, {kDesligada, kAguarde}, downloadMF},
+    {"Daruma mirror of a range without movement", Daruma, nullptr, nullptr, 0,
+     {QStringLiteral("Não possui movimento no periodo solicitado.")}, espelhoSemMovimento},
+    {"Bematech mirror of a range without movement", Bematech, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1\rRetorno em Status 2:\rComando não executado.\r")},
+     espelhoSemMovimento},
+    {"Sweda mirror of a range without movement", Sweda, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rACK = 6 ST1 = 0 ST2 = 1 ST3 = 8\rRetorno em Status 2:\r"
+                     "Comando não executado.\r\rRetorno em Status 3:\rCUPOM FISCAL FECHADO")},
+     espelhoSemMovimento},
+};
+
+} // namespace
+
+TEST_F(MemoriasTeste, EachMakersRefusalOfAReadingReachesTheOperatorAsItsDriverSaysIt)
+{
+    const QString p = pasta.filePath(QStringLiteral("saida"));
+    QDir().mkpath(p);
+    for (const CasoErro &c : CasosErro) {
+        SCOPED_TRACE(c.nome);
+        novaImpressora(c.modelo);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(comCondicao(*prompter, controle, c.chave, c.valor, c.esperaQueResolve, c.mensagens,
+                                 [&] { return c.operacao(c.modelo.codigo, p); }))
+            << logDe(c.modelo).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(p + "/vazio.txt"));
+    }
+}
+
+namespace {
+
+struct CasoArgumentos
+{
+    const char *nome;
+    Modelo modelo;
+    std::function<bool(int, const QString &)> operacao; // model, output folder
+    QString chamada; // what the log shows the library was asked
+};
+
+const CasoArgumentos CasosArgumentos[] = {
+    {"Bematech reduction range as four digits", Bematech,
+     [](int c, const QString &p) { return LeituraMFReducaoSerial(c, "1", "25", p + "/z.txt", true); },
+     QStringLiteral("Bematech_FI_LeituraMemoriaFiscalSerialReducao( '0001', '0025' )")},
+    {"Bematech simplified printed reading without slashes", Bematech,
+     [](int c, const QString &) { return LeituraMFData(c, "01/12/2026", "31/12/2026", false); },
+     QStringLiteral("Bematech_FI_LeituraMemoriaFiscalDataMFD( '01122026', '31122026', 's' )")},
+    {"Bematech complete printed reading with the dates unchanged", Bematech,
+     [](int c, const QString &) { return LeituraMFData(c, "01/12/2026", "31/12/2026", true); },
+     QStringLiteral("Bematech_FI_LeituraMemoriaFiscalData( '01/12/2026', '31/12/2026' )")},
+    {"Daruma reduction range as four digits", Daruma,
+     [](int c, const QString &) { return LeituraMFReducao(c, "1", "25", true); },
+     QStringLiteral("iMFLer_ECF_Daruma( '0001', '0025' )")},
+    {"Daruma dates as ddmmyy", Daruma,
+     [](int c, const QString &p) { return LeituraMFDataSerial(c, "01/12/2026", "31/12/2026", p + "/d.txt", false); },
+     QStringLiteral("iMFLerSerial_ECF_Daruma( '011226', '311226' )")},
+    {"Daruma mirror by COO as six digits", Daruma,
+     [](int c, const QString &p) { return DownloadMFD(c, "2", "1", "345", p + "/e.txt"); },
+     QStringLiteral("rGerarEspelhoMFD_ECF_Daruma( '2', '000001', '000345' )")},
+    {"Sweda reduction range as four digits", Sweda,
+     [](int c, const QString &) { return LeituraMFReducao(c, "1", "25", false); },
+     QStringLiteral("ECF_LeituraMemoriaFiscalReducaoMFD( '0001', '0025', 'S' )")},
+    {"Sweda mirror by COO as at least three digits", Sweda,
+     [](int c, const QString &p) { return DownloadMFD(c, "2", "1", "345", p + "/e.txt"); },
+     QStringLiteral("', '2', '001', '345', '' )")},
+    {"Sweda legal file by COO without the fiscal memory", Sweda,
+     [](int c, const QString &p) { return ArquivoMFD(c, "2", "1", "345", p + "/l.txt", false); },
+     QStringLiteral("ECF_ReproduzirMemoriaFiscalMFD( '2', '0000001', '0000345', '")},
+};
+
+} // namespace
+
+TEST_F(MemoriasTeste, EachDriverSendsTheRangesInItsLibrarysForm)
+{
+    const QString p = pasta.filePath(QStringLiteral("saida"));
+    for (const CasoArgumentos &c : CasosArgumentos) {
+        SCOPED_TRACE(c.nome);
+        novaImpressora(c.modelo);
+        if (HasFatalFailure())
+            return;
+        diaComReducao(c.modelo);
+        EXPECT_TRUE(c.operacao(c.modelo.codigo, p)) << logDe(c.modelo).toStdString();
+        EXPECT_TRUE(logDe(c.modelo).contains(c.chamada)) << logDe(c.modelo).toStdString();
+    }
+    // the Sweda legal file without the fiscal memory still downloads it first, and names none
+    EXPECT_TRUE(logDe(Sweda).contains(QStringLiteral("ECF_DownloadMF( '") + md->sPathTMPRelatorio + QStringLiteral("/MFISCAL.MF' )")))
+        << logDe(Sweda).toStdString();
+    EXPECT_TRUE(logDe(Sweda).contains(QStringLiteral("/l.txt', '' )"))) << logDe(Sweda).toStdString();
+}
