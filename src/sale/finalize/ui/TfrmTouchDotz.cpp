@@ -2,6 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/PagerEmail.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
@@ -60,11 +61,29 @@ bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("E-mail inválido."));
     };
     d.aoConfirmar = confirmar;
-    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar);
+    // The on-screen keyboard: capital letters, digits, the point, the at sign and the underscore.
+    QStringList teclas;
+    for (const char *t : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P",
+                          "A", "S", "D", "F", "G", "H", "J", "K", "L", "Ç", "Z", "X", "C", "V", "B", "N", "M", ".", "@", "_",
+                          "\b", "Enter"})
+        teclas << QString::fromUtf8(t);
+    auto *teclado = d.teclado(teclas, 10, [&](const QString &k) {
+        if (!DialogoVenda::teclaDeEdicao(ed, k, confirmar))
+            ed->insert(k);
+        ed->setFocus();
+    });
+    if (auto *cedilha = teclado->findChild<QPushButton *>(QStringLiteral("tecla_Ç")))
+        cedilha->setEnabled(false);
+    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.botao(QStringLiteral("Cancelar [ESC]"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
     ed->setFocus();
     if (d.exec() != QDialog::Accepted)
         return false;
-    Email = ed->text().trimmed();
+    const QString email = ed->text().trimmed();
+    const int codigo = RegistroEmail::ConsultarEmailCliente(email);
+    if (codigo <= 0)
+        return false; // the registry's error was shown by the database layer
+    Email = email;
+    Cod_Email = codigo;
     return true;
 }
