@@ -95,6 +95,14 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
         sDocumento.clear();
         d.reject();
     };
+    auto *pinPad = d.botao(QStringLiteral("Obter no PinPad"), [&] {
+        const QString cpf = CapturarCPFPinPad();
+        if (!cpf.isEmpty())
+            edDoc->setText(cpf);
+        edDoc->setFocus();
+    });
+    pinPad->setObjectName(QStringLiteral("btnPinPad"));
+    pinPad->setVisible(CupomFidelidade && PinPadFidelidadeDisponivel());
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), d.aoCancelar);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
