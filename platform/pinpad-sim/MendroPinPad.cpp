@@ -1,4 +1,5 @@
-// A PIN pad whose consumer is a script: each request reads the next line of the script file.
+// A PIN pad whose consumer is a script: each request takes the first line of the script file and
+// writes the rest back, so the file always holds what the consumer will still do.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,6 @@
 #define EXPORTAR extern "C" __attribute__((visibility("default")))
 
 namespace {
-
-int g_linha = 0; // lines of the script already used
 
 QString roteiro()
 {
@@ -25,16 +24,21 @@ void registrar(const QString &texto)
         log.write((QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + texto + QLatin1Char('\n')).toUtf8());
 }
 
-// The next line of the script, empty when there is none.
+// Takes the next line of the script, empty when there is none.
 QString proxima()
 {
     QFile f(roteiro());
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!f.open(QIODevice::ReadWrite | QIODevice::Text))
         return {};
-    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    if (g_linha >= linhas.size())
+    QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    while (!linhas.isEmpty() && linhas.first().trimmed().isEmpty())
+        linhas.removeFirst();
+    if (linhas.isEmpty())
         return {};
-    return linhas.at(g_linha++).trimmed();
+    const QString linha = linhas.takeFirst().trimmed();
+    f.resize(0);
+    f.write(linhas.join(QLatin1Char('\n')).toUtf8());
+    return linha;
 }
 
 } // namespace
@@ -63,6 +67,3 @@ EXPORTAR int PinPadConfirmar(const char16_t *mensagem)
         return 0;
     return -1;
 }
-
-// Starts the script again from its first line (a new consumer).
-EXPORTAR void PinPadReiniciar() { g_linha = 0; }
