@@ -50,14 +50,15 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
             rotulosTotais[i + 2]->setText(regras.saldoDevedor().format(kMascara));
         }
     };
-    auto teclado = [](QWidget *pai, QLayout *l, std::function<void(const QString &)> acao) {
+    // Each panel's keypad is named by its prefix ("tecla_", "teclaPagto_").
+    auto teclado = [](QWidget *pai, QLayout *l, const QString &prefixo, std::function<void(const QString &)> acao) {
         auto *w = new QWidget(pai);
         auto *g = new QGridLayout(w);
         int i = 0;
         for (const char *t : {"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "\b", "Limpar", "Enter"}) {
             const QString k = QString::fromLatin1(t);
             auto *b = new QPushButton(k == QLatin1String("\b") ? QStringLiteral("←") : k, w);
-            b->setObjectName(QStringLiteral("tecla_") + (k == QLatin1String("\b") ? QStringLiteral("apagar") : k));
+            b->setObjectName(prefixo + (k == QLatin1String("\b") ? QStringLiteral("apagar") : k));
             b->setFocusPolicy(Qt::NoFocus);
             b->setMinimumSize(56, 48);
             QObject::connect(b, &QPushButton::clicked, b, [acao, k] { acao(k); });
@@ -190,7 +191,7 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
         edValor->setFocus();
         edValor->selectAll();
     });
-    teclado(pValor, lv, [&](const QString &k) {
+    teclado(pValor, lv, QStringLiteral("tecla_"), [&](const QString &k) {
         if (k == QLatin1String("Enter"))
             return avancar();
         if (k == QLatin1String("Limpar"))
@@ -201,7 +202,7 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
             edCredito->setText(EntradaValor::TeclaNumerica(edCredito->text(), k.at(0), false, edCredito->maxLength()));
         edCredito->setFocus();
     });
-    teclado(pPagto, lp, [&](const QString &k) {
+    teclado(pPagto, lp, QStringLiteral("teclaPagto_"), [&](const QString &k) {
         if (k == QLatin1String("Enter"))
             return enterPagamento();
         if (k == QLatin1String("Limpar"))
