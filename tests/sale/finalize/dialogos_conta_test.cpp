@@ -289,6 +289,23 @@ TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)
     EXPECT_EQ(codigo, 8);
 }
 
+TEST_F(DialogosConta, DotzMagneticReaderSaysItIsNotAvailableAndCancelGivesNoNumber)
+{
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    md.bPDV_DOTZMAGNETICO = true;
+    QString numero = "1234567890123456";
+    const QString aviso = "A leitura magnética do cartão Dotz ainda não está disponível neste sistema.";
+    prompter.esperarMensagem(aviso).esperarMensagem(aviso);
+    aoAbrirModal("frmTouchDotz", [this](QWidget *w) {
+        // The terminal's reader is asked as soon as the window is up.
+        ASSERT_TRUE(esperarAte([this] { return prompter.mensagens.size() == 1; }));
+        clicar(w, "btnLeituraMagnetica");
+        clicar(w, "btnCancelar");
+    });
+    EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 1));
+    EXPECT_EQ(numero, "");
+}
+
 TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
 {
     QTemporaryDir pasta;

@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "sale/finalize/PagerEmail.h"
+#include "sale/model/TMD.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
@@ -31,8 +32,20 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
     d.aoConfirmar = confirmar;
     d.aoTecla = DialogoVenda::soDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
+    // The magnetic read belongs to the Dotz programme, which this system does not have yet:
+    // the button tells the operator so instead of reading nothing.
+    TMD &md = *MD;
+    const bool magnetico = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && md.bPDV_DOTZMAGNETICO;
+    auto leitura = [&] {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("A leitura magnética do cartão Dotz ainda não está disponível neste sistema."));
+        ed->setFocus();
+    };
+    d.botao(QStringLiteral("Leitura Magnética do Cartão Dotz"), leitura)->setObjectName(QStringLiteral("btnLeituraMagnetica"));
     d.botoesConfirmarCancelar(true, confirmar);
     ed->setFocus();
+    if (magnetico) // the terminal's reader is asked at once
+        QMetaObject::invokeMethod(&d, leitura, Qt::QueuedConnection);
     if (d.exec() != QDialog::Accepted) {
         sNumDotz.clear();
         return false;
