@@ -105,6 +105,8 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
     (void)lbIgual;
 
     auto *teclado = d.teclado({"7", "8", "9", "4", "5", "6", "1", "2", "3", "\b", "0", "Limpar", "Enter"}, 3, [](const QString &) {});
+    // The keypad hides in the confirmation state: the space it leaves goes above the buttons.
+    d.layoutCorpo()->addStretch(1);
     auto *botoes = d.linhaBotoes();
     auto botao = [&](const QString &t, const char *nome) {
         auto *b = new QPushButton(t, d.corpo());
