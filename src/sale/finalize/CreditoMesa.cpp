@@ -52,18 +52,31 @@ const CreditoMesa::Finalizador *CreditoMesa::Buscar(int FIN_CODIGO) const
     return nullptr;
 }
 
-bool CreditoMesa::Confirmar(const QString &valorCredito, int FIN_CODIGO, const QString &valorFinalizador)
+bool CreditoMesa::ValidarValorCredito(const QString &valorCredito) const
 {
     const EntradaValor::Leitura c = EntradaValor::Ler(valorCredito);
     if (!c.ok || c.valor <= Currency()) {
         aviso(QStringLiteral("Valor de crédito inválido."));
         return false;
     }
-    const Finalizador *fin = Buscar(FIN_CODIGO);
-    if (!fin) {
+    return true;
+}
+
+bool CreditoMesa::ValidarFinalizador(int FIN_CODIGO) const
+{
+    if (!Buscar(FIN_CODIGO)) {
         aviso(m_touch ? QStringLiteral("Informe o Finalizador.") : QStringLiteral("Forma de pagto não cadastrada."));
         return false;
     }
+    return true;
+}
+
+bool CreditoMesa::Confirmar(const QString &valorCredito, int FIN_CODIGO, const QString &valorFinalizador)
+{
+    if (!ValidarValorCredito(valorCredito) || !ValidarFinalizador(FIN_CODIGO))
+        return false;
+    const EntradaValor::Leitura c = EntradaValor::Ler(valorCredito);
+    const Finalizador *fin = Buscar(FIN_CODIGO);
     EntradaValor::Leitura f = EntradaValor::Ler(valorFinalizador);
     // An empty method amount takes the credit value.
     if (f.ok && valorFinalizador.trimmed().isEmpty())

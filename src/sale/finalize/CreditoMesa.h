@@ -32,6 +32,10 @@ public:
     // Takes a credit: the credit value and the method's amount as typed, the method's code
     // (0 when none chosen). True when the row was appended.
     bool Confirmar(const QString &valorCredito, int FIN_CODIGO, const QString &valorFinalizador);
+    // The first two checks of Confirmar on their own, for the touch twin's panels: false, after
+    // the message, for a credit value not above zero or no (registered) method.
+    bool ValidarValorCredito(const QString &valorCredito) const;
+    bool ValidarFinalizador(int FIN_CODIGO) const;
     // Reverses the credit row with that VCR_CONTROLE (asks, and a supervisor when set).
     bool Estornar(int VCR_CONTROLE);
     // "Estorno" with no credit row: the message; false.

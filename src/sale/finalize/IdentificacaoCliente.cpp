@@ -4,6 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
+#include "payment/tef/PinPad.h"
 
 namespace IdentificacaoCliente {
 
@@ -107,6 +108,51 @@ bool ValidarNumeroDotz(const QString &texto, QString &numero)
     }
     numero = t;
     return true;
+}
+
+bool PinPadFidelidadeDisponivel()
+{
+    const TMDCore &md = TMDCore::atual();
+    return md.bTEF_CAPTURACPFFIDELIDADEPINPAD && md.bPDV_TEF
+           && (md.sTEF_DTEF == QLatin1String("S") || md.sTEF_SITEF == QLatin1String("S"))
+           && md.LerConfiguracao(QStringLiteral("CFG_TEF")).toUpper() == QLatin1String("S");
+}
+
+QString CapturarCPFPinPad()
+{
+    TMDCore &md = TMDCore::atual();
+    const bool dedicado = md.sTEF_DTEF == QLatin1String("S");
+    if (!dedicado && md.sTEF_SITEF != QLatin1String("S"))
+        return {};
+    const QString titulo = QStringLiteral("ATENÇÃO");
+    auto espera = [&](const QString &texto) { Untfuncoes::Mensagem(titulo, texto, false, false); };
+    QString capturado;
+    for (;;) {
+        espera(QStringLiteral("Solicitando informação ao Consumidor..."));
+        QString digitos;
+        if (!PinPad::SolicitarCPF(digitos))
+            break;
+        if (!ValidarDocIdentificacao(digitos, 1)) {
+            aviso(QStringLiteral("CPF inválido."));
+            continue;
+        }
+        const QString cpf = AplicarMascara(QStringLiteral("###.###.###-##"), digitos);
+        if (!dedicado) { // the SiTef client confirms on the PIN pad itself
+            capturado = cpf;
+            break;
+        }
+        espera(QStringLiteral("Solicitando confirmação ao Consumidor..."));
+        const PinPad::Resposta r = PinPad::Confirmar(cpf.leftJustified(16, QLatin1Char(' ')) + QStringLiteral("CONFIRMA?"));
+        if (r == PinPad::Resposta::Sim) {
+            capturado = cpf;
+            break;
+        }
+        if (r == PinPad::Resposta::Falha)
+            break;
+    }
+    Untfuncoes::Mensagem(titulo, QString(), false, false, false); // closes the wait box
+    md.DesbloquearTecladoMouse();
+    return capturado;
 }
 
 bool EmailValido(const QString &email)

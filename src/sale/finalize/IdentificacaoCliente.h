@@ -27,6 +27,13 @@ QString AplicarMascara(const QString &mascara, const QString &texto);
 // CPF/CNPJ; 16 are a card number. False after the message.
 bool ValidarNumeroDotz(const QString &texto, QString &numero);
 
+// "Obter no PinPad" is offered: loyalty identification on a TEF terminal whose dedicated or
+// SiTef client captures the loyalty CPF on the PIN pad.
+bool PinPadFidelidadeDisponivel();
+// Asks the consumer for a CPF on the PIN pad until one is captured and accepted or the device
+// gives up; the CPF as written ("000.000.000-00"), empty when none was captured.
+QString CapturarCPFPinPad();
+
 // The consumer e-mail rule.
 bool EmailValido(const QString &email);
 

@@ -86,6 +86,16 @@ QString ValorAdicional::Titulo(QChar Tipo)
     }
 }
 
+ValorAdicional::Legendas ValorAdicional::LegendasDe(QChar Tipo)
+{
+    const QString total = QStringLiteral("Valor Total");
+    switch (Tipo.unicode()) {
+    case 'C': return {Titulo(Tipo), QStringLiteral("Qtde. Pessoa"), QStringLiteral("Vlr. por Pessoa"), total};
+    case 'E': return {Titulo(Tipo), QStringLiteral("Qtde. Veíc."), QStringLiteral("Vlr. por Veíc."), total};
+    default: return {Titulo(Tipo), QStringLiteral("Qtde."), QStringLiteral("Vlr. por Mesa"), total};
+    }
+}
+
 bool ValorAdicional::Confirmar(const QString &texto, Currency ValorUnitario, int &Qtde, Currency &ValorTotal)
 {
     int q = 0;
@@ -96,14 +106,23 @@ bool ValorAdicional::Confirmar(const QString &texto, Currency ValorUnitario, int
     return true;
 }
 
+bool PagamentoIndividual::Calcular(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
+                                   Currency &VlrIndividual, Currency &DevPorPessoa)
+{
+    int q = 0;
+    if (!LerQuantidade(texto, q))
+        return false;
+    QtdePess = q;
+    VlrIndividual = q > 0 ? ValorTotal / q : Currency();
+    DevPorPessoa = q > 0 && ValorCredito > Currency() ? (ValorTotal - ValorCredito) / q : Currency();
+    return true;
+}
+
 bool PagamentoIndividual::Confirmar(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
                                     Currency &VlrIndividual, Currency &DevPorPessoa)
 {
     int q = 0;
     if (!LerQtdePreenchida(texto, q))
         return false;
-    QtdePess = q;
-    VlrIndividual = q > 0 ? ValorTotal / q : Currency();
-    DevPorPessoa = q > 0 && ValorCredito > Currency() ? (ValorTotal - ValorCredito) / q : Currency();
-    return true;
+    return Calcular(texto, ValorTotal, ValorCredito, QtdePess, VlrIndividual, DevPorPessoa);
 }

@@ -42,6 +42,11 @@ bool LerQuantidade(const QString &texto, int &quantidade);
 struct ValorAdicional
 {
     static QString Titulo(QChar Tipo);
+    struct Legendas
+    {
+        QString titulo, quantidade, unitario, total;
+    };
+    static Legendas LegendasDe(QChar Tipo);
     // False, after the message, when the quantity is empty or invalid.
     static bool Confirmar(const QString &texto, Currency ValorUnitario, int &Qtde, Currency &ValorTotal);
 };
@@ -50,6 +55,9 @@ struct ValorAdicional
 // owes after a credit.
 struct PagamentoIndividual
 {
+    // Leaving the filled QTDE field: false, after the message, when it is not a quantity.
+    static bool Calcular(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
+                         Currency &VlrIndividual, Currency &DevPorPessoa);
     static bool Confirmar(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
                           Currency &VlrIndividual, Currency &DevPorPessoa);
 };

@@ -2,6 +2,8 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
+#include "sale/finalize/PagerEmail.h"
+#include "sale/model/TMD.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
@@ -30,8 +32,20 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
     d.aoConfirmar = confirmar;
     d.aoTecla = DialogoVenda::soDigitos(ed);
     d.tecladoNumerico(ed, confirmar);
+    // The magnetic read belongs to the Dotz programme, which this system does not have yet:
+    // the button tells the operator so instead of reading nothing.
+    TMD &md = *MD;
+    const bool magnetico = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && md.bPDV_DOTZMAGNETICO;
+    auto leitura = [&] {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("A leitura magnética do cartão Dotz ainda não está disponível neste sistema."));
+        ed->setFocus();
+    };
+    d.botao(QStringLiteral("Leitura Magnética do Cartão Dotz"), leitura)->setObjectName(QStringLiteral("btnLeituraMagnetica"));
     d.botoesConfirmarCancelar(true, confirmar);
     ed->setFocus();
+    if (magnetico) // the terminal's reader is asked at once
+        QMetaObject::invokeMethod(&d, leitura, Qt::QueuedConnection);
     if (d.exec() != QDialog::Accepted) {
         sNumDotz.clear();
         return false;
@@ -60,11 +74,29 @@ bool TfrmCadEmailCliente::ExibirForm(int &Cod_Email, QString &Email)
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("E-mail inválido."));
     };
     d.aoConfirmar = confirmar;
-    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar);
+    // The on-screen keyboard: capital letters, digits, the point, the at sign and the underscore.
+    QStringList teclas;
+    for (const char *t : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P",
+                          "A", "S", "D", "F", "G", "H", "J", "K", "L", "Ç", "Z", "X", "C", "V", "B", "N", "M", ".", "@", "_",
+                          "\b", "Enter"})
+        teclas << QString::fromUtf8(t);
+    auto *teclado = d.teclado(teclas, 10, [&](const QString &k) {
+        if (!DialogoVenda::teclaDeEdicao(ed, k, confirmar))
+            ed->insert(k);
+        ed->setFocus();
+    });
+    if (auto *cedilha = teclado->findChild<QPushButton *>(QStringLiteral("tecla_Ç")))
+        cedilha->setEnabled(false);
+    d.botao(QStringLiteral("Confirmar [ENTER]"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     d.botao(QStringLiteral("Cancelar [ESC]"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
     ed->setFocus();
     if (d.exec() != QDialog::Accepted)
         return false;
-    Email = ed->text().trimmed();
+    const QString email = ed->text().trimmed();
+    const int codigo = RegistroEmail::ConsultarEmailCliente(email);
+    if (codigo <= 0)
+        return false; // the registry's error was shown by the database layer
+    Email = email;
+    Cod_Email = codigo;
     return true;
 }

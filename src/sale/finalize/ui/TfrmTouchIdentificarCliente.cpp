@@ -30,6 +30,14 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
     for (int i = 0; i < int(tipos.size()); ++i)
         if (TipoDoc > 0 && tipos[size_t(i)].DOI_CODIGO == TipoDoc)
             atual = i;
+    // The loyalty programmes identify by CPF: where type 2 is not the CPF, the CPF type stands in.
+    if (CupomFidelidade && tipos[size_t(atual)].DOI_CODVALIDACAO != 1)
+        for (int i = 0; i < int(tipos.size()); ++i)
+            if (tipos[size_t(i)].DOI_CODVALIDACAO == 1) {
+                atual = i;
+                TipoDoc = tipos[size_t(i)].DOI_CODIGO;
+                break;
+            }
 
     DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
@@ -95,6 +103,14 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
         sDocumento.clear();
         d.reject();
     };
+    auto *pinPad = d.botao(QStringLiteral("Obter no PinPad"), [&] {
+        const QString cpf = CapturarCPFPinPad();
+        if (!cpf.isEmpty())
+            edDoc->setText(cpf);
+        edDoc->setFocus();
+    });
+    pinPad->setObjectName(QStringLiteral("btnPinPad"));
+    pinPad->setVisible(CupomFidelidade && PinPadFidelidadeDisponivel());
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
     auto *cancelar = d.botao(QStringLiteral("Cancelar"), d.aoCancelar);
     cancelar->setObjectName(QStringLiteral("btnCancelar"));

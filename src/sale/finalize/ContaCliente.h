@@ -1,0 +1,91 @@
+#pragma once
+// The transfer of a sale's unpaid part to a customer account: the customer's account figures
+// and the store's account rules (pre-paid, post-paid or both, the debit limit, blocked customers,
+// agreement customers without a registration number). No widgets: the touch dialog shows what
+// this class decides.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The corporate-agreement client's letter in CFG_IMPSALDOCTA: balances come from the imported
+// balance file and the agreement's customers need a registration number.
+inline constexpr char kImpSaldoCtaConvenio = 'C';
+
+struct FigurasConta
+{
+    int CLI_CODIGO = 0;
+    QString CLI_NOME;
+    bool temLimite = false;
+    Currency limite;
+    Currency saldo;        // positive: credit
+    bool bloqueado = false;
+    bool semMatricula = false;
+    QDate ultimoPagto;     // null when there is none
+};
+
+namespace ContaCliente {
+// The account balance: what the customer's account holds (positive: credit).
+Currency SaldoCliente(int LOJ_CODIGO, int CLI_CODIGO);
+// The balance of the imported agreement balance file; 0 when there is none.
+Currency SaldoClienteIntegracao(int LOJ_CODIGO, int CLI_CODIGO);
+// The latest payment not cancelled on the customer's account; false when there is none.
+bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &data, Currency &valor);
+} // namespace ContaCliente
+
+class RegrasContaCliente
+{
+public:
+    RegrasContaCliente(Currency VlrTransferencia, int CLI_CODIGO, const QString &CLI_NOME, const QString &NRO_CARTAO);
+
+    // The opening checks: the supervisor when CFG_AUTCTACLIENTE asks, and with tab cards tied to
+    // customers the preset customer's blocked and registration checks. False, after the message,
+    // when the dialog must not open.
+    bool Abrir();
+    bool incluirNaAbertura() const { return m_incluirAbertura; }
+    // The tab card's customer cannot be changed ("Incluir" and "Consultar" disabled).
+    bool clienteFixo() const { return m_clienteFixo; }
+    // The window opens with the Enter step already run.
+    bool enterAoAbrir() const { return m_presetCodigo > 0 && !m_presetNome.isEmpty(); }
+
+    // The customer check: the figures of an existing customer (they become the last checked).
+    std::optional<FigurasConta> ChecarCliente(int codigo);
+
+    enum class Enter { Recusado, ConsultarHabilitado, Confirmacao };
+    // The Enter step on the typed code: the confirmation state, a refusal (after its message),
+    // or a blocked customer / missing registration for which "Consultar" is offered.
+    Enter Confirmar(const QString &codigo);
+
+    // "Sim": the transfer rules on the customer's figures. A code that has not been through the
+    // Enter step goes through it first, so no unchecked customer is ever charged. True closes
+    // with the customer.
+    bool Sim(const QString &codigo);
+
+    Currency transferencia() const { return m_transferencia; }
+    int clienteAtual() const { return m_atual; }
+    const std::optional<FigurasConta> &figuras() const { return m_figuras; }
+    Currency aposTransferencia() const;
+
+    // The result after "Sim" closed: the customer and whether the transfer settles the account.
+    int CLI_CODIGO() const { return m_resultadoCodigo; }
+    QString CLI_NOME() const { return m_resultadoNome; }
+    bool bFecharCtaCliente() const { return m_fecharConta; }
+
+private:
+    void aviso(const QString &texto) const;
+    void avisoMatricula() const;
+    bool autorizar() const;
+
+    Currency m_transferencia;
+    int m_presetCodigo;
+    QString m_presetNome;
+    QString m_cartao;
+    bool m_incluirAbertura = false;
+    bool m_clienteFixo = false;
+    int m_atual = 0;
+    std::optional<FigurasConta> m_figuras;
+    int m_resultadoCodigo = 0;
+    QString m_resultadoNome;
+    bool m_fecharConta = false;
+};

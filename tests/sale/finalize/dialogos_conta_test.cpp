@@ -1,0 +1,338 @@
+// The account, table-charge, credit, pager, e-mail and PIN-pad dialogs driven through their real
+// forms on the offscreen platform.
+#include "FinalizaFixture.h"
+#include "support/Modal.h"
+
+#include "sale/finalize/ui/TfrmCredito.h"
+#include "sale/finalize/ui/TfrmPagtoInd.h"
+#include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
+#include "sale/finalize/ui/TfrmTouchCredito.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
+#include "sale/finalize/ui/TfrmVlrAdicional.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+QLabel *rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome)); }
+
+void clicar(QWidget *w, const QString &nome)
+{
+    auto *b = w->findChild<QPushButton *>(nome);
+    ASSERT_NE(b, nullptr) << nome.toStdString();
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << nome.toStdString();
+    b->click();
+}
+
+void teclas(QWidget *w, const QString &texto)
+{
+    for (QChar c : texto)
+        clicar(w, QStringLiteral("tecla_") + c);
+}
+
+class DialogosConta : public FinalizaFixture
+{
+};
+
+TEST_F(DialogosConta, AccountCustomerOverItsLimitTakenWithASupervisor)
+{
+    definirConfig("CFG_CTACLIENTE", "O");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT, CLI_SALDO) "
+             "VALUES (1, 12, 'MARIA', 'S', 100, -60)");
+    int codigo = 0;
+    QString nome;
+    bool fechar = true;
+    prompter.esperarMensagem("Cliente não cadastrado.");
+    prompter.responder(false, "O limite do cliente foi atingido. Deseja transferir mesmo assim?");
+    prompter.responder(true, "O limite do cliente foi atingido. Deseja transferir mesmo assim?").autorizar("ANA", "4826");
+    aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbTransferencia")->text(), "50,00");
+        teclas(w, "99");
+        clicar(w, "tecla_Enter");
+        EXPECT_EQ(rotulo(w, "lbSaldo")->text(), ""); // figures stay empty
+        clicar(w, "tecla_Limpar");
+        teclas(w, "12");
+        clicar(w, "tecla_Enter");
+        EXPECT_EQ(edit(w, "edNome")->text(), "MARIA");
+        EXPECT_EQ(rotulo(w, "lbLimite")->text(), "100,00");
+        EXPECT_EQ(rotulo(w, "lbSaldoApos")->text(), "-110,00");
+        EXPECT_FALSE(w->findChild<QPushButton *>("tecla_1")->isVisible()); // confirmation state
+        clicar(w, "btnSim");  // declined: stays
+        EXPECT_TRUE(w->isVisible());
+        clicar(w, "btnSim");
+    });
+    ASSERT_TRUE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
+    EXPECT_EQ(codigo, 12);
+    EXPECT_EQ(nome, "MARIA");
+    EXPECT_FALSE(fechar);
+}
+
+TEST_F(DialogosConta, AccountCustomerNoReturnsToEntryAndCancelKeepsTheArguments)
+{
+    definirConfig("CFG_CTACLIENTE", "E");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_SALDO) VALUES (1, 3, 'JOSE', 'N', 30)");
+    int codigo = 3;
+    QString nome = "JOSE";
+    bool fechar = false;
+    prompter.esperarMensagem("O credito do cliente é insuficiente para transferência para Conta Cliente.");
+    aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *w) {
+        // A preset customer goes through the Enter step at once.
+        ASSERT_TRUE(esperarAte([w] { return !w->findChild<QPushButton *>("tecla_1")->isVisible(); }));
+        EXPECT_EQ(rotulo(w, "lbLimite")->text(), "  ilimitado  ");
+        clicar(w, "btnSim");
+        clicar(w, "btnNao");
+        EXPECT_EQ(edit(w, "edCodigo")->text(), "");
+        EXPECT_TRUE(w->findChild<QPushButton *>("tecla_1")->isVisible());
+        clicar(w, "btnCancelar");
+    });
+    EXPECT_FALSE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
+    EXPECT_EQ(codigo, 3);
+    EXPECT_EQ(nome, "JOSE");
+}
+
+TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)
+{
+    int qtde = 2;
+    Currency total(99);
+    prompter.esperarMensagem("Quantidade inválida.");
+    aoAbrirModal("frmVlrAdicional", [](QWidget *w) {
+        auto *ed = edit(w, "edQtde");
+        EXPECT_EQ(ed->text(), "2");
+        EXPECT_EQ(rotulo(w, "lbValorUnitario")->text(), "8,00");
+        ed->clear();
+        digitar(w, "4x0000"); // the letter is dropped
+        EXPECT_EQ(ed->text(), "40000");
+        w->findChild<QPushButton *>()->setFocus(); // leaving the field: too large for a quantity
+        EXPECT_EQ(ed->text(), "");
+        EXPECT_TRUE(ed->hasFocus());
+        digitar(w, "3");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmVlrAdicional::ExibirForm('E', Currency(8), qtde, total));
+    EXPECT_EQ(qtde, 3);
+    EXPECT_EQ(total, Currency(24));
+
+    aoAbrirModal("frmVlrAdicional", [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_FALSE(TfrmVlrAdicional::ExibirForm('C', Currency(8), qtde, total));
+    EXPECT_EQ(total, Currency());
+}
+
+TEST_F(DialogosConta, IndividualShareWithACredit)
+{
+    int pessoas = 0;
+    Currency porPessoa;
+    prompter.esperarMensagem("Preencha o campo QTDE.");
+    aoAbrirModal("frmPagtoInd", [](QWidget *w) {
+        EXPECT_TRUE(rotulo(w, "lbSaldoDevedor")->isVisible());
+        EXPECT_EQ(rotulo(w, "lbSaldoDevedor")->text(), "60,00");
+        tecla(w, Qt::Key_Return);
+        digitar(w, "3");
+        w->findChild<QPushButton *>()->setFocus();
+        EXPECT_EQ(rotulo(w, "lbPorPessoa")->text(), "33,33");
+        EXPECT_EQ(rotulo(w, "lbDevPorPessoa")->text(), "20,00");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(40), pessoas, porPessoa));
+    EXPECT_EQ(pessoas, 3);
+    EXPECT_EQ(porPessoa, Currency::fromRaw(333333));
+
+    aoAbrirModal("frmPagtoInd", [](QWidget *w) {
+        EXPECT_FALSE(rotulo(w, "lbSaldoDevedor")->isVisible());
+        EXPECT_EQ(edit(w, "edQtde")->text(), "3");
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(), pessoas, porPessoa));
+    EXPECT_EQ(pessoas, 0);
+    EXPECT_EQ(porPessoa, Currency());
+}
+
+TEST_F(DialogosConta, TipChoice)
+{
+    bool gorjeta = false;
+    aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QPushButton *>("btnTroco")->text(), "C O N T R A - &V A L E");
+        EXPECT_TRUE(rotulo(w, "lbValor")->text().endsWith("12,50"));
+        EXPECT_TRUE(w->findChild<QPushButton *>("btnGorjeta")->hasFocus());
+        tecla(w, Qt::Key_Return); // chooses the focused tip
+    });
+    ASSERT_TRUE(TfrmSelecionarGorjeta::ExibirForm(true, Currency::fromRaw(125000), 2, gorjeta));
+    EXPECT_TRUE(gorjeta);
+
+    aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QPushButton *>("btnTroco")->text(), "&T R O C O");
+        clicar(w, "btnTroco");
+    });
+    ASSERT_TRUE(TfrmSelecionarGorjeta::ExibirForm(false, Currency(3), 1, gorjeta));
+    EXPECT_FALSE(gorjeta);
+
+    aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) { clicar(w, "btnCancelar"); });
+    EXPECT_FALSE(TfrmSelecionarGorjeta::ExibirForm(false, Currency(3), 1, gorjeta));
+}
+
+TEST_F(DialogosConta, KeyboardTableCreditTakenWithChangeThenReversed)
+{
+    abrirVenda({"1"});
+    Currency credito;
+    prompter.responder(true, "Troco: 20,00\nConfirma o crédito?");
+    aoAbrirModal("frmCredito", [](QWidget *w) {
+        digitar(w, "30");
+        tecla(w, Qt::Key_Return);           // on to the method's code
+        EXPECT_TRUE(edit(w, "edCodigo")->hasFocus());
+        digitar(w, "1");
+        tecla(w, Qt::Key_Return);           // the method's name, and its amount offered as the credit
+        EXPECT_FALSE(rotulo(w, "lbNomeFinalizador")->text().isEmpty());
+        EXPECT_EQ(edit(w, "edValorFinalizador")->text(), "30");
+        edit(w, "edValorFinalizador")->selectAll();
+        digitar(w, "50");
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmCredito::ExibirForm(Currency(100), credito));
+    EXPECT_EQ(credito, Currency(30));
+    ASSERT_EQ(md.cdsVendaCredito.RecordCount(), 1);
+    EXPECT_EQ(md.cdsVendaCredito.FieldByName("VCR_VLRFIN").asCurrency(), Currency(50));
+
+    prompter.responder(true, "Estornar o crédito selecionado?\nCtrl: 1 Valor: 30,00");
+    aoAbrirModal("frmCredito", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbSaldoDevedor")->text(), "70,00");
+        tecla(w, Qt::Key_F4);
+        auto *grade = w->findChild<QTableView *>("grdEstorno");
+        ASSERT_TRUE(grade->isVisible());
+        ASSERT_EQ(grade->model()->rowCount(), 1);
+        EXPECT_EQ(grade->model()->index(0, 3).data().toString(), "50,00");
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(grade->model()->rowCount(), 0);
+        EXPECT_EQ(rotulo(w, "lbTotalCredito")->text(), "0,00");
+        tecla(w, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(TfrmCredito::ExibirForm(Currency(100), credito)); // a reversal counts
+    EXPECT_EQ(credito, Currency());
+    EXPECT_EQ(md.cdsVendaCredito.RecordCount(), 0);
+}
+
+TEST_F(DialogosConta, TouchTableCreditNeedsAMethodAndReversalNeedsACredit)
+{
+    abrirVenda({"1"});
+    Currency credito;
+    prompter.esperarMensagem("Não há crédito a ser estornado.")
+        .esperarMensagem("Valor de crédito inválido.")
+        .esperarMensagem("Informe o Finalizador.");
+    prompter.responder(true, "Confirma o crédito?");
+    aoAbrirModal("frmTouchCredito", [](QWidget *w) {
+        clicar(w, "btnEstorno");
+        clicar(w, "tecla_Enter");          // no credit value yet
+        teclas(w, "12,5");
+        EXPECT_EQ(edit(w, "edValorCredito")->text(), "12,5");
+        clicar(w, "btnConfirmarValor");
+        auto *lista = w->findChild<QListView *>("lstFinalizadores");
+        ASSERT_TRUE(lista->isVisible());
+        clicar(w, "btnConfirmar");         // no method chosen
+        ASSERT_GT(lista->model()->rowCount(), 0);
+        emit lista->clicked(lista->model()->index(0, 0));
+        EXPECT_EQ(edit(w, "edValorFinalizador")->text(), "12,5");
+        clicar(w, "btnConfirmar");
+    });
+    ASSERT_TRUE(TfrmTouchCredito::ExibirForm(Currency(100), credito));
+    EXPECT_EQ(credito, Currency::fromRaw(125000));
+    EXPECT_EQ(md.cdsVendaCredito.FieldByName("VCR_VALOR").asCurrency(), Currency::fromRaw(125000));
+}
+
+TEST_F(DialogosConta, MandatoryPagerCannotBeLeftWithAPagerInUse)
+{
+    definirConfig("CFG_BALPAGERIDENTOBRIG", "S");
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 1, 'S')");
+    executar("INSERT INTO CADPAGER (LOJ_CODIGO, PGE_CODIGO, PGE_ATIVO) VALUES (1, 2, 'S')");
+    abrirVenda({"1"});
+    gravarVenda();
+    executar("INSERT INTO VENDAPAGER (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PGE_CODIGO, VPG_SITUACAO) VALUES (1, :D, :V, 2, 'A')",
+             {{"D", Dia}, {"V", venda}});
+    int pager = 0;
+    prompter.esperarMensagem("O pager selecionado está em uso.");
+    aoAbrirModal("frmTouchSelecionarPager", [](QWidget *w) {
+        EXPECT_EQ(w->findChild<QPushButton *>("btnCancelar"), nullptr);
+        teclas(w, "2");
+        tecla(w, Qt::Key_Escape);          // no way out with a pager in use
+        EXPECT_TRUE(w->isVisible());
+        clicar(w, "tecla_Limpar");
+        teclas(w, "1");
+        clicar(w, "tecla_Enter");
+    });
+    ASSERT_TRUE(TfrmTouchSelecionarPager::ExibirForm(pager));
+    EXPECT_EQ(pager, 1);
+}
+
+TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)
+{
+    executar("INSERT INTO CADEMAIL (LOJ_CODIGO, CEM_CODIGO, CEM_DESCRICAO) VALUES (1, 7, 'X@Y.COM')");
+    int codigo = -1;
+    QString email = "1ANA@X.COM";
+    prompter.esperarMensagem("E-mail inválido.");
+    aoAbrirModal("frmCadEmailCliente", [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPushButton *>("tecla_Ç")->isEnabled());
+        clicar(w, "tecla_Enter");           // starts with a digit
+        edit(w, "edEmail")->clear();
+        teclas(w, "ANA@EXEMPLO.COM");
+        clicar(w, "btnConfirmar");
+    });
+    ASSERT_TRUE(TfrmCadEmailCliente::ExibirForm(codigo, email));
+    EXPECT_EQ(email, "ANA@EXEMPLO.COM");
+    EXPECT_EQ(codigo, 8);
+}
+
+TEST_F(DialogosConta, DotzMagneticReaderSaysItIsNotAvailableAndCancelGivesNoNumber)
+{
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    md.bPDV_DOTZMAGNETICO = true;
+    QString numero = "1234567890123456";
+    const QString aviso = "A leitura magnética do cartão Dotz ainda não está disponível neste sistema.";
+    prompter.esperarMensagem(aviso).esperarMensagem(aviso);
+    aoAbrirModal("frmTouchDotz", [this](QWidget *w) {
+        // The terminal's reader is asked as soon as the window is up.
+        ASSERT_TRUE(esperarAte([this] { return prompter.mensagens.size() == 1; }));
+        clicar(w, "btnLeituraMagnetica");
+        clicar(w, "btnCancelar");
+    });
+    EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 1));
+    EXPECT_EQ(numero, "");
+}
+
+TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
+{
+    QTemporaryDir pasta;
+    const QString roteiro = pasta.filePath("pinpad.txt");
+    {
+        QFile f(roteiro);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("CPF 52998224725\nSIM\n");
+    }
+    qputenv("MENDRO_PINPAD_ROTEIRO", roteiro.toUtf8());
+    md.bTEF_CAPTURACPFFIDELIDADEPINPAD = true;
+    md.bPDV_TEF = true;
+    md.sTEF_DTEF = "S";
+    definirConfig("CFG_TEF", "S");
+    prompter.permitirMensagem("Solicitando informação ao Consumidor...")
+        .permitirMensagem("Solicitando confirmação ao Consumidor...");
+    int tipo = 0;
+    QString doc, nome, endereco;
+    aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
+        clicar(w, "btnPinPad");
+        EXPECT_EQ(edit(w, "edDocumento")->text(), "529.982.247-25");
+        clicar(w, "btnConfirmar");
+    });
+    const bool ok = TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, true, false, false, "Fidelidade");
+    qunsetenv("MENDRO_PINPAD_ROTEIRO");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(doc, "529.982.247-25");
+}
+
+} // namespace
