@@ -727,6 +727,71 @@ void PagamentoTouch::AplicarDesconto(Currency anterior)
     CalcularValorSugestao();
 }
 
+Currency PagamentoTouch::ReferenciaDesconto()
+{
+    TMD &md = *MD;
+    const Currency b = vVlrDescto - gr_VlrDescPreCad - vVlrDescSempre;
+    Currency V;
+    if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO"))) {
+        V = md.CalculaDescontoConformeSolicitacao(iCLI_CODIGO) - gr_VlrDescPreCad;
+        if (V.isZero()) {
+            vVlrDescto -= vVlrDescSempre;
+            if (vVlrDescto < Currency())
+                vVlrDescto = Currency();
+        }
+        V -= b;
+    } else if (iTipoVenda == 3 && MD->LerConfiguracao(QStringLiteral("CFG_MESVLRDESCTOFECHATO")).trimmed().toUpper() == QLatin1String("P")) {
+        V = vVlrBruto - vVlrDescto;
+    } else {
+        V = vVlrPagar;
+    }
+    V -= vVlrDoacao;
+    return V;
+}
+
+void PagamentoTouch::Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor)
+{
+    const Currency o = vVlrDescto;
+    Currency V = ReferenciaDesconto();
+    if (V.isZero())
+        V = vVlrPagar + o;
+    if (cfgS(QStringLiteral("CFG_DESCTRABCADASTRO"))) {
+        // The registered discounts' choice is not part of this version yet.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A escolha de descontos cadastrados ainda não está disponível nesta versão."));
+        vVlrDescto = o;
+        return;
+    }
+    if (cfgS(QStringLiteral("CFG_DESCPERMITIRAPENASCAD"))) {
+        vVlrDescto = o;
+        return;
+    }
+    bool aplicou = false;
+    Currency atual = o;
+    if (cfgS(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM")) && porItem) {
+        Currency d = vVlrDescto;
+        if (porItem(V, vVlrPagar + o - vVlrDoacao, d)) {
+            vVlrDescto = d;
+            AplicarDesconto(atual);
+            atual = vVlrDescto;
+            aplicou = true;
+        } else {
+            vVlrDescto = atual;
+        }
+    }
+    if (porValor) {
+        Currency d = vVlrDescto;
+        if (porValor(V, vVlrPagar + atual - vVlrDoacao, d)) {
+            vVlrDescto = d;
+            AplicarDesconto(atual);
+            aplicou = true;
+        } else {
+            vVlrDescto = atual;
+        }
+    }
+    if (!aplicou)
+        vVlrDescto = o;
+}
+
 bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto)
 {
     if (r2(nova) == r2(antiga))

@@ -155,6 +155,12 @@ public:
     // ---- Amounts of the side keys.
     // The discount changed from `anterior` to vVlrDescto (the dialog confirmed it).
     void AplicarDesconto(Currency anterior);
+    // The discount key: the reference value of the dialogs, then the item discount dialog (when
+    // the store discounts by item) and the value discount dialog, each applied when confirmed.
+    // The dialogs get the reference, the total and the discount (in-out).
+    using DialogoDesconto = std::function<bool(Currency Referencia, Currency Total, Currency &Desconto)>;
+    void Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor);
+    Currency ReferenciaDesconto();
     // Rounding donation ("Arredondar"); true when it rounded.
     bool Arredondar();
     void DesfazerDoacao(bool perguntar);

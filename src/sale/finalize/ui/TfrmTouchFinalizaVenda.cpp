@@ -144,7 +144,7 @@ QPushButton *TelaFinalizaVenda::botao(QWidget *pai, const char *nome, const QStr
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(48);
+    b->setMinimumHeight(44);
     QObject::connect(b, &QPushButton::clicked, this, [this, acao] {
         if (!m_p.bFinalizando)
             acao();
@@ -179,6 +179,7 @@ void TelaFinalizaVenda::montar()
         "QPushButton#btnFinalizar { background: #2e7d32; color: white; font-weight: bold; }"
         "QPushButton#btnCancelar { background: #c62828; color: white; font-weight: bold; }"
         "QPushButton#btnEnter { background: #1565c0; color: white; font-weight: bold; }"
+        "QPushButton#btnEnter:disabled { background: #b7c6da; color: #eef1f5; }"
         "QListView { font-size: 13pt; background: white; border: 1px solid #8a97a8; }"
         "QListView#dbcgFinalizador::item { border: 1px solid #b0bac6; border-radius: 6px; margin: 3px; padding: 6px; }"
         "QListView#dbcgFinalizador::item:selected { background: #ffeb3b; color: black; }"
@@ -193,6 +194,7 @@ void TelaFinalizaVenda::montar()
 
     auto *corpo = new QHBoxLayout;
     corpo->setContentsMargins(8, 4, 8, 4);
+    corpo->setSpacing(14);
     raiz->addLayout(corpo, 1);
 
     // Method tiles.
@@ -305,6 +307,7 @@ void TelaFinalizaVenda::montar()
     teclas->addWidget(btValor2, 1, 3);
     teclas->addWidget(btValor3, 2, 3);
     btnEnter = botao(this, "btnEnter", QStringLiteral("Enter"), [this] { lancar(); });
+    btnEnter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     teclas->addWidget(btnEnter, 3, 3, 2, 1);
     meio->addLayout(teclas);
     corpo->addLayout(meio, 4);
@@ -339,15 +342,16 @@ void TelaFinalizaVenda::montar()
     auto *barra = new QGridLayout(pnlBgBotoes);
     barra->setContentsMargins(8, 0, 8, 0);
     btnDesconto = botao(pnlBgBotoes, "btnDesconto", QStringLiteral("Desconto"), [this] {
-        const Currency o = m_p.vVlrDescto;
-        const Currency referencia = m_p.vVlrPagar - m_p.vVlrDoacao;
-        Currency d = m_p.vVlrDescto;
-        if (TfrmTouchDesconto::ExibirForm(referencia.isZero() ? m_p.vVlrPagar + o : referencia, m_p.vVlrPagar + o - m_p.vVlrDoacao,
-                                          d, QStringLiteral("Valor Total"), false)) {
-            m_p.vVlrDescto = d;
-            m_p.AplicarDesconto(o);
-        }
-        mostrar();
+        if (!btnDesconto->isEnabled())
+            return;
+        m_p.Desconto(
+            [](Currency referencia, Currency total, Currency &d) {
+                return TfrmTouchDesctoItem::ExibirForm(referencia, total, d, QStringLiteral("Total Produto"));
+            },
+            [](Currency referencia, Currency total, Currency &d) {
+                return TfrmTouchDesconto::ExibirForm(referencia, total, d, QStringLiteral("Valor Total"), false);
+            });
+        ExibirTelaFinalizacao(true);
     });
     btnTxServico = botao(pnlBgBotoes, "btnTxServico", QStringLiteral("Taxa de Serviço"), [this] {
         ClientDataSet &mesa = MD->cdsVendaMesa;
@@ -635,6 +639,12 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
             if (l >= 0)
                 p.EscolherFinalizador(l);
+        }
+        // The automatic rounding donation, asked once as the screen comes up.
+        if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
+            p.bProgArredondar = true;
+            if (p.Arredondar())
+                tela.ExibirTelaFinalizacao(true);
         }
         tela.mostrar();
         bool resultado = false;

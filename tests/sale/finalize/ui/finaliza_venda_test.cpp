@@ -12,6 +12,7 @@
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,6 +205,34 @@ TEST_F(FinalizaVendaTela, DiscountFromTheSaleIsOnTheCouponAndInTheTotals)
     EXPECT_TRUE(bobina().contains("1,50")) << bobina().toStdString();
 }
 
+TEST_F(FinalizaVendaTela, DiscountKeyLowersTheAmountDueAndTheClosingStoresIt)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALDESCTO", "S");
+    definirConfig("CFG_VALIDDESCTO", "100");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmTouchDesconto", [](QWidget *d) {
+            tecla(d, Qt::Key_Return); // empty: by value
+            digitar(d, "2");
+            tecla(d, Qt::Key_Return);
+        });
+        botao(w, "btnDesconto")->click();
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 2,00");
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 9,50");
+        EXPECT_EQ(botao(w, "btValor1")->text(), "R$ 9,50");
+        tocarMetodo(w, 1);
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "9,50");
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency(2));
+    EXPECT_EQ(venda("VEN_VLRTOTAL").asCurrency(), Currency::fromRaw(95000));
+    EXPECT_EQ(venda("VEN_VLRPAGO").asCurrency(), Currency::fromRaw(95000));
+    EXPECT_FALSE(cupomAberto());
+}
+
 TEST_F(FinalizaVendaTela, NotEnoughPaidStaysAndCancelLeavesNoPayment)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
@@ -311,6 +340,40 @@ TEST_F(FinalizaVendaTela, CardPaymentOnATerminalConfiguredForTefTakesNothingWith
     EXPECT_FALSE(pagar(true, cancelada));
     EXPECT_TRUE(cupomAberto());
     EXPECT_EQ(venda("VEN_SITUACAO").asString(), "A");
+}
+
+TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        EXPECT_LE(w->minimumSizeHint().height(), 768);
+        EXPECT_LE(w->minimumSizeHint().width(), 1024);
+        w->resize(1024, 768);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(1024, 768));
+        for (QPushButton *b : w->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(r)) << b->objectName().toStdString();
+            if (b->objectName() != QLatin1String("btnMenuFiscal")) // the common footer's own key
+                EXPECT_GE(b->height(), 40) << b->objectName().toStdString();
+        }
+        const QString destino = qEnvironmentVariable("MENDRO_CAPTURA_TELA");
+        if (!destino.isEmpty())
+            w->grab().save(destino);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "5");
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(w->findChild<QListView *>("dbcgFinalizadores")->model()->rowCount(), 1);
+        if (!destino.isEmpty())
+            w->grab().save(QString(destino).replace(".png", "-pago.png"));
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(true, cancelada));
 }
 
 // ---- Rules without the screen.
