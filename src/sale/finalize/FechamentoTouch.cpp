@@ -61,7 +61,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
 {
     PagamentoTouch &p = m_p;
     TMD &md = *MD;
-    // 2. Enough paid.
+    // Enough paid.
     if (r2(p.vVlrPagar) > r2(p.vVlrPago) && !p.bVendaContaCliente) {
         const EntradaValor::Leitura lido = EntradaValor::Ler(p.ccyValor);
         if (p.tecladoHabilitado && lido.ok && lido.valor > Currency()) {
@@ -72,18 +72,17 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
         return Resultado::Ficar;
     }
     VEN_TROCO = VEN_VLRCVALE = VEN_GORJETA = Currency();
-    // 4. Consumer identification.
+    // Consumer identification.
     if (!identificarConsumidor())
         return Resultado::Ficar;
-    // 5. Excess: change, credit voucher or tip.
+    // Excess: change, credit voucher or tip.
     bool gorjetaPossivel = false;
     if (!excedente(gorjetaPossivel))
         return Resultado::Ficar;
-    // 6.
     p.bVendaCancelada = false;
     if (VEN_TROCO.isZero() && md.cdsVendaTrocoMoeda.Active() && !md.cdsVendaTrocoMoeda.IsEmpty())
         md.cdsVendaTrocoMoeda.Delete();
-    // 8. Change checks.
+    // Change checks.
     if (VEN_TROCO > Currency() && p.bMoedaEstrangeira) {
         int moe = 0;
         Currency valor;
@@ -98,11 +97,10 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, QStringLiteral("TS"))) {
         return Resultado::Ficar;
     }
-    // 9. Confirmation.
+    // Confirmation.
     if (!gorjetaPossivel && !p.bAutoAtendimento
         && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
         return Resultado::Ficar;
-    // 10.
     p.bFinalizando = true;
     if (VEN_TROCO > Currency())
         Untfuncoes::Display(QStringLiteral("Troco: ") + VEN_TROCO.format(QStringLiteral("###,###,##0.00")).leftJustified(13, QLatin1Char(' '), true),
@@ -113,16 +111,15 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     else if (VEN_GORJETA > Currency())
         Untfuncoes::Display(QStringLiteral("Gorjeta: ") + VEN_GORJETA.format(QStringLiteral("###,###,##0.00")).leftJustified(7, QLatin1Char(' '), true),
                             QString());
-    // 11, 12. Additional information and pager.
+    // Additional information and pager.
     informacaoAdicional();
     if (!pager()) {
         p.bFinalizando = false;
         return Resultado::Ficar;
     }
-    // 13. The result stays up while the fiscal steps run.
+    // The result stays up while the fiscal steps run.
     if (!p.bAutoAtendimento)
         Untfuncoes::Mensagem(kAtencao, textoResultado, false, false);
-    // 14, 15, 16.
     numeroPedido();
     montarFinalizadores();
     if (!transacoesCartao()) {
@@ -131,7 +128,6 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
             Untfuncoes::Mensagem(QString(), QString(), false, false, false); // closes the result box
         return Resultado::Ficar;
     }
-    // 18, 19.
     return p.bFinalizarCupFiscal ? caminhoFiscal() : caminhoNaoFiscal();
 }
 
