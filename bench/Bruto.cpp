@@ -114,7 +114,7 @@ struct Bruto::Impl
     ThrowStatusWrapper st{status};
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr;
-    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa;
+    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento;
     ISC_DATE dia = 0;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
@@ -146,6 +146,11 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                             "VALUES (1, ?, ?, ?)");
     d->pesquisa = d->preparar("SELECT FIRST 50 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
                               "AND PRO_DESCRICAO STARTING WITH ? ORDER BY PRO_DESCRICAO");
+    d->fechar = d->preparar("UPDATE VENDA SET VEN_VLRBRUTO = 22.5, VEN_VLRTOTAL = 22.5, VEN_VLRDESCTO = 0, VEN_VLRPAGO = 22.5, "
+                            "VEN_TROCO = 0, VEN_CF = 'S', VEN_SITUACAO = 'F', VEN_HORACF = CURRENT_TIME "
+                            "WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? AND VEN_CONTROLE = ?");
+    d->pagamento = d->preparar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
+                               "VFI_VALOR) VALUES (1, ?, ?, ?, ?, 11.25)");
     const QDate dia = diaBruto();
     d->dia = master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
 }
@@ -159,6 +164,8 @@ Bruto::~Bruto()
     d->venda.reset();
     d->balcao.reset();
     d->pesquisa.reset();
+    d->fechar.reset();
+    d->pagamento.reset();
     if (d->tra)
         d->tra->rollback(&d->st); // the raw sales are not kept
     if (d->att)
@@ -215,6 +222,21 @@ void Bruto::gravarVenda5(int venda, int produtoBase)
         d->item->in.inteiro(2, n);
         d->item->in.inteiro(3, produtoBase + n);
         d->item->executar(d->st, d->tra);
+    }
+    d->tra->commitRetaining(&d->st);
+}
+
+void Bruto::fecharVenda2Pagamentos(int venda)
+{
+    d->fechar->in.data(0, d->dia);
+    d->fechar->in.inteiro(1, venda);
+    d->fechar->executar(d->st, d->tra);
+    d->pagamento->in.data(0, d->dia);
+    d->pagamento->in.inteiro(1, venda);
+    for (int n = 1; n <= 2; ++n) {
+        d->pagamento->in.inteiro(2, n);
+        d->pagamento->in.inteiro(3, n);
+        d->pagamento->executar(d->st, d->tra);
     }
     d->tra->commitRetaining(&d->st);
 }

@@ -22,6 +22,8 @@ public:
     void abrirVenda(int venda, int produto);
     // A sale of five items written and committed in one transaction.
     void gravarVenda5(int venda, int produtoBase);
+    // The closing of an open sale: its totals and situation, two payment rows, committed.
+    void fecharVenda2Pagamentos(int venda);
     // The first 50 products whose description starts with the text, in order.
     int pesquisar(const QString &inicio);
 

@@ -21,6 +21,8 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "core/settings/Untmd.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -41,9 +43,18 @@ namespace {
 class PrompterBancada : public Prompter
 {
 public:
-    void mensagem(const PromptMessage &m) override { falhar(m.texto); }
+    // While a sale is closed: the operator confirms the closing and its result box comes and goes.
+    bool fechamento = false;
+    void mensagem(const PromptMessage &m) override
+    {
+        if (fechamento && (!m.modal || !m.exibir))
+            return;
+        falhar(m.texto);
+    }
     bool confirmar(const PromptQuestion &q) override
     {
+        if (fechamento && q.texto.endsWith(QStringLiteral("CONFIRMA FECHAMENTO?")))
+            return true;
         falhar(q.texto);
         return false;
     }
@@ -332,10 +343,55 @@ int main(int argc, char **argv)
         }
 
         {
+            // The printer learns the card's payment name before its day opens.
+            exigir(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()),
+                   "the printer did not take the card's payment name");
+            exigir(t.md->ExecutarSQL(QStringLiteral("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, "
+                                                    "ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')"),
+                                     0, TMDDatabase::ibtPrincipal, {})
+                       == TMDDatabase::rsOk,
+                   "card payment name not stored");
+            t.md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
             medirLancamentos(t, bruto, fiscal, false, 3, 30, vendaBruta, r);
             linhas.push_back(fiscal);
+        }
+
+        {
+            // From the operator's confirmation to the stored sale with its coupon closed.
+            Linha fechar{QStringLiteral("closing a 5-item sale, two payments, coupon on the simulator"), {}, {},
+                         QStringLiteral("raw: totals, 2 payments, commit")};
+            const DialogosFechamento dialogos;
+            for (int v = 0; v < 30; ++v) {
+                for (int i = 0; i < 5; ++i)
+                    exigir(t.lancar(QString::number(produtoAleatorio(r))), "item refused");
+                PagamentoTouch p;
+                exigir(p.Preparar({.VEN_CONTROLE = t.bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = t.bal->vTotBruto,
+                                   .FinalizarCupFiscal = true}),
+                       "payment screen refused the amounts");
+                const Currency metade = Currency::fromRaw((t.bal->vTotBruto.raw() / 2 / 100) * 100);
+                exigir(p.EscolherFinalizador(p.LinhaFinalizador(1)), "cash not chosen");
+                p.ccyValor = metade.format(QStringLiteral("0.00"));
+                exigir(p.LancarPagamento(), "cash payment refused");
+                exigir(p.EscolherFinalizador(p.LinhaFinalizador(2)), "card not chosen");
+                exigir(p.LancarPagamento(), "card payment refused");
+                prompter.fechamento = true;
+                Cronometro c;
+                FechamentoTouch f(p, dialogos);
+                exigir(f.Executar() == FechamentoTouch::Resultado::Concluida, "sale not closed");
+                fechar.medida.add(c);
+                prompter.fechamento = false;
+                t.bal->InicializarVenda(QStringLiteral("D"));
+                ++vendaBruta;
+                bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+                for (int i = 2; i <= 5; ++i)
+                    bruto.lancarItem(vendaBruta, i, produtoAleatorio(r));
+                Cronometro cb;
+                bruto.fecharVenda2Pagamentos(vendaBruta);
+                fechar.bruto.add(cb);
+            }
+            linhas.push_back(fechar);
         }
 
         out << "\n";

@@ -20,6 +20,8 @@ public:
     // The printer's movement date, as the printer gives it ("dd/mm/yy").
     virtual bool DataMovimento(QString &Data) = 0;
     virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;
+    // Whether a fiscal coupon is open; false when the printer could not tell.
+    virtual bool CupomAberto(bool &Aberto) { Aberto = false; return false; }
     // Cancels the open or the last fiscal coupon.
     virtual bool CancelarCupom(const QString &COO) = 0;
     virtual bool FecharCupomNFV(const QString &Tipo) = 0;

@@ -32,6 +32,13 @@ public:
     bool NumeroGNF(QString &GNF) override { return Untecf::NumeroGNF(modelo(), GNF); }
     bool DataMovimento(QString &Data) override { return Untecf::DataMovimento(modelo(), Data, false); }
     bool UltimoItemVendido(int &Item, bool ExibirMsg) override { return Untecf::UltimoItemVendido(modelo(), Item, ExibirMsg); }
+    bool CupomAberto(bool &Aberto) override
+    {
+        if (!Untecf::VerificaECFLigado(modelo()))
+            return false;
+        Aberto = Untecf::CupomFiscalAberto(modelo());
+        return true;
+    }
     bool CancelarCupom(const QString &COO) override { return Untecf::CancelarCupom(modelo(), false, COO, false, true); }
     bool FecharCupomNFV(const QString &Tipo) override { return Untecf::FuncFecharCupomNFV(modelo(), Tipo); }
     bool EstornarCNFV() override { return Untecf::EstornarCNFV(modelo(), QString(), QString(), QString(), true); }

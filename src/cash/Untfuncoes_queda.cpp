@@ -220,6 +220,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         return false;
     };
     bool excluir = false;
+    bool concluida = false; // the operation had finished: nothing of it is undone
     int etapa = 0;
     Untmd::tDadosControleOperacao d;
     const bool existe = PDV >= 1 && m.ExisteControleOperacao();
@@ -311,10 +312,22 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             if (!ecf.VerificaECFLigado())
                 return falhar(ExibirMsg, MSG_CUPOM);
             DataSetPtr v;
-            if (!ler(m, QStringLiteral("SELECT VEN_TIPOVENDA, VEN_SITUACAO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+            if (!ler(m, QStringLiteral("SELECT VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                        "AND VEN_CONTROLE = :VEN"),
                      v, chave))
                 return pararGravacao();
+            // A closing whose sale was stored after its coupon was closed is complete: the sale
+            // is effective ("F", VEN_CF "S") only once the printer closed the coupon, so with no
+            // coupon open only the journal goes.
+            bool cupomAberto = true;
+            if (!v->IsEmpty() && v->FieldByName(QStringLiteral("VEN_SITUACAO")).asString() == QLatin1String("F")
+                && v->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S") && ecf.CupomAberto(cupomAberto)
+                && !cupomAberto) {
+                logQueda(QStringLiteral("TratarQuedaSistema: venda já gravada com o cupom fechado; nada a desfazer"));
+                excluir = true;
+                concluida = true;
+                break;
+            }
             if (!v->IsEmpty()) {
                 const qint64 tipo = v->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger();
                 const QString sit = v->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
@@ -428,7 +441,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         default:
             break;
         }
-        if (((etapa >= 3 && etapa <= 7) || etapa == 11) && !devolverTaxa(m, d))
+        if (!concluida && ((etapa >= 3 && etapa <= 7) || etapa == 11) && !devolverTaxa(m, d))
             return pararGravacao();
     }
     if (!anularVendas(m, DataCaixa, PDV))

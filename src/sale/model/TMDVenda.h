@@ -150,6 +150,8 @@ public:
     int IncluirVendaFinal(int FIN_CODIGO, Currency VFI_VALOR, int ADM_CODIGO = 0);
     void ExcluirVendaFinal(); // the current payment row and its detail rows
     void IncluirContraValeRecebido(int CVA_CODIGO);
+    // The validated meal ticket of the current payment row.
+    void IncluirRelVendaFinalTicket(int VAL_CODIGO, const QString &VAL_TICKET);
     int IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA);
     void IncluirDadosCheque(const TDadosCheque &DadosCheque);
     void IncluirVendaFinalMoeda(int MOE_CODIGO, Currency VFM_VALOR);

@@ -75,6 +75,19 @@ void TMDVenda::ExcluirVendaFinal()
     f.Delete();
 }
 
+void TMDVenda::IncluirRelVendaFinalTicket(int VAL_CODIGO, const QString &VAL_TICKET)
+{
+    if (!cdsVendaFinal.Active() || cdsVendaFinal.IsEmpty() || !cdsRelVendaFinalTicket.Active())
+        return;
+    ClientDataSet &t = cdsRelVendaFinalTicket;
+    t.Append();
+    for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE", "VFI_NUMFINA"})
+        t.setValue(QString::fromLatin1(c), cdsVendaFinal.FieldByName(QString::fromLatin1(c)));
+    t.setValue(QStringLiteral("VAL_CODIGO"), VAL_CODIGO);
+    t.setValue(QStringLiteral("VAL_TICKET"), VAL_TICKET);
+    t.Post();
+}
+
 void TMDVenda::IncluirContraValeRecebido(int CVA_CODIGO)
 {
     if (!cdsVendaFinal.Active() || cdsVendaFinal.IsEmpty())

@@ -1,13 +1,688 @@
+// The touch payment screen: the method tiles, the keypad with the quick values, the payments made,
+// the totals and the button bar. The rules are PagamentoTouch's and FechamentoTouch's; this file
+// shows their state and turns taps into their operations.
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TmdVendaFinal.h"
+#include "sale/finalize/ui/TfrmConsFinalizador.h"
+#include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmValidarContraVale.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 
-bool TfrmTouchFinalizaVenda::ExibirForm(int, int, Currency, Currency, Currency, Currency, Currency, Currency,
-                                        Currency, int, bool, const QStringList &, bool &VendaCancelada,
-                                        const QString &, bool, Untmd::TTransacao, int)
+#include <QAbstractListModel>
+#include <QDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+
+// The method tiles: code and name of each row of the payment-method list.
+class ModeloMetodos : public QAbstractListModel
 {
-    VendaCancelada = false;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                         QStringLiteral("A tela de pagamento ainda não está disponível nesta versão."));
-    return false;
+public:
+    explicit ModeloMetodos(const std::vector<MetodoPagamento> &l) : m_l(l) {}
+    void recarregar() { beginResetModel(); endResetModel(); }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_l.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || role != Qt::DisplayRole)
+            return {};
+        const MetodoPagamento &m = m_l[size_t(i.row())];
+        return QString::number(m.FIN_CODIGO) + QStringLiteral(" - ") + m.FIN_NOME;
+    }
+
+private:
+    const std::vector<MetodoPagamento> &m_l;
+};
+
+// The payments made: one line per payment row of the open sale.
+class ModeloPagamentos : public QAbstractListModel
+{
+public:
+    struct Linha { int numero; QString texto; };
+    void recarregar()
+    {
+        beginResetModel();
+        m_linhas.clear();
+        ClientDataSet &f = MD->cdsVendaFinal;
+        if (f.Active()) {
+            const qint64 marca = f.Bookmark();
+            for (f.First(); !f.Eof(); f.Next())
+                m_linhas.push_back({int(f.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger()),
+                                    f.FieldByName(QStringLiteral("FIN_NOME")).asString().leftJustified(20, QLatin1Char(' '))
+                                        + PagamentoTouch::Moeda(f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency())});
+            if (marca >= 0)
+                f.GotoBookmark(marca);
+        }
+        endResetModel();
+    }
+    int numero(int linha) const { return m_linhas[size_t(linha)].numero; }
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || role != Qt::DisplayRole)
+            return {};
+        return m_linhas[size_t(i.row())].texto;
+    }
+
+private:
+    std::vector<Linha> m_linhas;
+};
+
+class TelaFinalizaVenda : public QDialog
+{
+public:
+    TelaFinalizaVenda(PagamentoTouch &p) : m_p(p), m_metodos(p.finalizadores)
+    {
+        setObjectName(QStringLiteral("frmTouchFinalizaVenda"));
+        setWindowTitle(QStringLiteral("Finalização da Venda"));
+        montar();
+    }
+
+    PagamentoTouch &m_p;
+    DialogosFechamento dialogos;
+
+    // ---- Controls named as the screen's parts.
+    QLabel *lbFSubtotal, *lbFDescto, *lbFVlrTotPagar, *lbFVlrTotPago, *lblTroco, *lbTroco, *lblValorDoacao;
+    QLabel *lbCFSubtotal, *lbCFDescto, *lbVlrTransfCtaCliente, *lblTranfContaCliente, *lblVEN_CPFCNPJ, *lbFinalizador;
+    QLineEdit *ccyValor;
+    QPushButton *btValor1, *btValor2, *btValor3, *btnEnter;
+    QPushButton *btnFinalizar, *btnCancelar, *btnCancelarFina, *btnDesconto, *btnTxServico, *btnArredondar,
+        *btnTransfContaCliente, *btnMoedaEstrangeira, *btnDotz, *btEmail, *btnNFManual;
+    QListView *dbcgFinalizador, *dbcgFinalizadores;
+    QWidget *pnlTitulo, *pnlRodape, *pnlBgBotoes, *pnlGrupo;
+    ModeloMetodos m_metodos;
+    ModeloPagamentos m_pagamentos;
+
+    void mostrar();
+    void HabilitarBarraBotoes(bool h);
+    void ExibirTelaFinalizacao(bool Exibir);
+    void finalizar();
+    void lancar();
+    void done(int r) override;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QPushButton *botao(QWidget *pai, const char *nome, const QString &texto, std::function<void()> acao);
+    QLabel *valor(QGridLayout *g, int linha, const QString &rotulo, const char *nome, QLabel **rotuloOut = nullptr);
+    void montar();
+    bool m_fechando = false;
+};
+
+QPushButton *TelaFinalizaVenda::botao(QWidget *pai, const char *nome, const QString &texto, std::function<void()> acao)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMinimumHeight(44);
+    QObject::connect(b, &QPushButton::clicked, this, [this, acao] {
+        if (!m_p.bFinalizando)
+            acao();
+    });
+    return b;
+}
+
+QLabel *TelaFinalizaVenda::valor(QGridLayout *g, int linha, const QString &rotulo, const char *nome, QLabel **rotuloOut)
+{
+    auto *r = new QLabel(rotulo, this);
+    auto *v = new QLabel(this);
+    v->setObjectName(QString::fromLatin1(nome));
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont f = v->font();
+    f.setPointSize(16);
+    f.setBold(true);
+    v->setFont(f);
+    r->setFont(f);
+    g->addWidget(r, linha, 0);
+    g->addWidget(v, linha, 1);
+    if (rotuloOut)
+        *rotuloOut = r;
+    return v;
+}
+
+void TelaFinalizaVenda::montar()
+{
+    setStyleSheet(QStringLiteral(
+        "QDialog#frmTouchFinalizaVenda { background: #eef1f5; }"
+        "QPushButton { font-size: 13pt; border: 1px solid #8a97a8; border-radius: 6px; background: #ffffff; padding: 4px; }"
+        "QPushButton:disabled { color: #a0a7b0; background: #e3e6ea; }"
+        "QPushButton#btnFinalizar { background: #2e7d32; color: white; font-weight: bold; }"
+        "QPushButton#btnCancelar { background: #c62828; color: white; font-weight: bold; }"
+        "QPushButton#btnEnter { background: #1565c0; color: white; font-weight: bold; }"
+        "QPushButton#btnEnter:disabled { background: #b7c6da; color: #eef1f5; }"
+        "QListView { font-size: 13pt; background: white; border: 1px solid #8a97a8; }"
+        "QListView#dbcgFinalizador::item { border: 1px solid #b0bac6; border-radius: 6px; margin: 3px; padding: 6px; }"
+        "QListView#dbcgFinalizador::item:selected { background: #ffeb3b; color: black; }"
+        "QLineEdit#ccyValor { font-size: 22pt; font-weight: bold; }"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(4);
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.iTipoVenda, true, false, false);
+    raiz->addWidget(pnlTitulo);
+
+    auto *corpo = new QHBoxLayout;
+    corpo->setContentsMargins(8, 4, 8, 4);
+    corpo->setSpacing(14);
+    raiz->addLayout(corpo, 1);
+
+    // Method tiles.
+    pnlGrupo = new QWidget(this);
+    pnlGrupo->setObjectName(QStringLiteral("pnlGrupo"));
+    auto *grupo = new QVBoxLayout(pnlGrupo);
+    grupo->setContentsMargins(0, 0, 0, 0);
+    auto *tituloGrupo = new QLabel(QStringLiteral("Formas de pagamento"), pnlGrupo);
+    tituloGrupo->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+    grupo->addWidget(tituloGrupo);
+    dbcgFinalizador = new QListView(pnlGrupo);
+    dbcgFinalizador->setObjectName(QStringLiteral("dbcgFinalizador"));
+    dbcgFinalizador->setModel(&m_metodos);
+    dbcgFinalizador->setViewMode(QListView::IconMode);
+    dbcgFinalizador->setFlow(QListView::LeftToRight);
+    dbcgFinalizador->setWrapping(true);
+    dbcgFinalizador->setResizeMode(QListView::Adjust);
+    dbcgFinalizador->setMovement(QListView::Static);
+    dbcgFinalizador->setUniformItemSizes(true);
+    dbcgFinalizador->setGridSize(QSize(150, 64));
+    dbcgFinalizador->setWordWrap(true);
+    dbcgFinalizador->setFocusPolicy(Qt::ClickFocus);
+    grupo->addWidget(dbcgFinalizador, 1);
+    auto *setas = new QHBoxLayout;
+    auto rolar = [](QListView *v, int passo) { v->verticalScrollBar()->setValue(v->verticalScrollBar()->value() + passo); };
+    setas->addWidget(botao(pnlGrupo, "btnUp", QStringLiteral("▲"), [this, rolar] { rolar(dbcgFinalizador, -64); }));
+    setas->addWidget(botao(pnlGrupo, "btnDown", QStringLiteral("▼"), [this, rolar] { rolar(dbcgFinalizador, 64); }));
+    grupo->addLayout(setas);
+    pnlGrupo->setMinimumWidth(320);
+    corpo->addWidget(pnlGrupo, 3);
+    QObject::connect(dbcgFinalizador, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (m_p.bFinalizando)
+            return;
+        m_p.EscolherFinalizador(i.row());
+        mostrar();
+        if (ccyValor->isEnabled()) {
+            ccyValor->setFocus();
+            ccyValor->selectAll();
+        }
+    });
+
+    // Totals, value entry and keypad.
+    auto *meio = new QVBoxLayout;
+    auto *totais = new QGridLayout;
+    lbFSubtotal = valor(totais, 0, QStringLiteral("Subtotal"), "lbFSubtotal", &lbCFSubtotal);
+    lbFDescto = valor(totais, 1, QStringLiteral("Desconto"), "lbFDescto", &lbCFDescto);
+    lbFVlrTotPagar = valor(totais, 2, QStringLiteral("Total a Pagar"), "lbFVlrTotPagar");
+    lbFVlrTotPago = valor(totais, 3, QStringLiteral("Total Pago"), "lbFVlrTotPago");
+    lblTroco = valor(totais, 4, QStringLiteral("Troco"), "lblTroco", &lbTroco);
+    lbTroco->setObjectName(QStringLiteral("lbTroco"));
+    lblValorDoacao = valor(totais, 5, QStringLiteral("Doação"), "lblValorDoacao");
+    lbVlrTransfCtaCliente = valor(totais, 6, QStringLiteral("Transf. Conta"), "lbVlrTransfCtaCliente", &lblTranfContaCliente);
+    lbFVlrTotPagar->setStyleSheet(QStringLiteral("color: #0d47a1;"));
+    lblTroco->setStyleSheet(QStringLiteral("color: #2e7d32;"));
+    meio->addLayout(totais);
+    lblVEN_CPFCNPJ = new QLabel(this);
+    lblVEN_CPFCNPJ->setObjectName(QStringLiteral("lblVEN_CPFCNPJ"));
+    meio->addWidget(lblVEN_CPFCNPJ);
+    lbFinalizador = new QLabel(this);
+    lbFinalizador->setObjectName(QStringLiteral("lbFinalizador"));
+    lbFinalizador->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold; color: #0d47a1;"));
+    meio->addWidget(lbFinalizador);
+    ccyValor = new QLineEdit(this);
+    ccyValor->setObjectName(QStringLiteral("ccyValor"));
+    ccyValor->setAlignment(Qt::AlignRight);
+    ccyValor->setMaxLength(10);
+    ccyValor->installEventFilter(this);
+    meio->addWidget(ccyValor);
+    auto *teclas = new QGridLayout;
+    const QStringList rotulos{"7", "8", "9", "4", "5", "6", "1", "2", "3", ",", "0", "←"};
+    for (int i = 0; i < rotulos.size(); ++i) {
+        const QString k = rotulos[i];
+        const QByteArray nome = k == QLatin1String(",") ? QByteArray("btnDecimal")
+                                : k == QStringLiteral("←") ? QByteArray("btnBack")
+                                                           : QByteArray("btn") + k.toLatin1();
+        teclas->addWidget(botao(this, nome.constData(), k, [this, k] {
+                              if (k == QStringLiteral("←")) {
+                                  m_p.ccyValor.chop(1);
+                              } else if (!m_p.TeclaValor(k.at(0), ccyValor->selectedText() == ccyValor->text()
+                                                                       && !ccyValor->text().isEmpty())) {
+                                  mostrar();
+                                  return;
+                              }
+                              mostrar();
+                              ccyValor->setFocus();
+                              ccyValor->deselect();
+                              ccyValor->setCursorPosition(ccyValor->text().size());
+                          }),
+                          i / 3, i % 3);
+    }
+    teclas->addWidget(botao(this, "btnLimpar", QStringLiteral("Limpar"), [this] {
+                          m_p.ccyValor.clear();
+                          mostrar();
+                          ccyValor->setFocus();
+                      }),
+                      4, 0, 1, 3);
+    btValor1 = botao(this, "btValor1", QString(), [this] {
+        m_p.ValorRapido(m_p.vSugestao1);
+        mostrar();
+    });
+    btValor2 = botao(this, "btValor2", QString(), [this] {
+        m_p.ValorRapido(m_p.vSugestao2);
+        mostrar();
+    });
+    btValor3 = botao(this, "btValor3", QString(), [this] {
+        m_p.ValorRapido(m_p.vSugestao3);
+        mostrar();
+    });
+    teclas->addWidget(btValor1, 0, 3);
+    teclas->addWidget(btValor2, 1, 3);
+    teclas->addWidget(btValor3, 2, 3);
+    btnEnter = botao(this, "btnEnter", QStringLiteral("Enter"), [this] { lancar(); });
+    btnEnter->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    teclas->addWidget(btnEnter, 3, 3, 2, 1);
+    meio->addLayout(teclas);
+    corpo->addLayout(meio, 4);
+
+    // Payments made.
+    auto *direita = new QVBoxLayout;
+    auto *tituloPagos = new QLabel(QStringLiteral("Pagamentos (toque para excluir)"), this);
+    tituloPagos->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+    direita->addWidget(tituloPagos);
+    dbcgFinalizadores = new QListView(this);
+    dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
+    dbcgFinalizadores->setModel(&m_pagamentos);
+    dbcgFinalizadores->setFocusPolicy(Qt::NoFocus);
+    direita->addWidget(dbcgFinalizadores, 1);
+    auto *setasCupom = new QHBoxLayout;
+    setasCupom->addWidget(botao(this, "btUpCupom", QStringLiteral("▲"), [this, rolar] { rolar(dbcgFinalizadores, -30); }));
+    setasCupom->addWidget(botao(this, "btDownCupom", QStringLiteral("▼"), [this, rolar] { rolar(dbcgFinalizadores, 30); }));
+    direita->addLayout(setasCupom);
+    corpo->addLayout(direita, 3);
+    QObject::connect(dbcgFinalizadores, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (m_p.bFinalizando || !i.isValid())
+            return;
+        HabilitarBarraBotoes(false);
+        m_p.ExcluirPagamento(m_pagamentos.numero(i.row()));
+        HabilitarBarraBotoes(true);
+        mostrar();
+    });
+
+    // Button bar.
+    pnlBgBotoes = new QWidget(this);
+    pnlBgBotoes->setObjectName(QStringLiteral("pnlBgBotoes"));
+    auto *barra = new QGridLayout(pnlBgBotoes);
+    barra->setContentsMargins(8, 0, 8, 0);
+    btnDesconto = botao(pnlBgBotoes, "btnDesconto", QStringLiteral("Desconto"), [this] {
+        if (!btnDesconto->isEnabled())
+            return;
+        m_p.Desconto(
+            [](Currency referencia, Currency total, Currency &d) {
+                return TfrmTouchDesctoItem::ExibirForm(referencia, total, d, QStringLiteral("Total Produto"));
+            },
+            [](Currency referencia, Currency total, Currency &d) {
+                return TfrmTouchDesconto::ExibirForm(referencia, total, d, QStringLiteral("Valor Total"), false);
+            });
+        ExibirTelaFinalizacao(true);
+    });
+    btnTxServico = botao(pnlBgBotoes, "btnTxServico", QStringLiteral("Taxa de Serviço"), [this] {
+        ClientDataSet &mesa = MD->cdsVendaMesa;
+        if (m_p.iTipoVenda != 3 || !mesa.Active() || mesa.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
+            return;
+        }
+        const Currency antiga = mesa.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency();
+        Currency nova = antiga;
+        const bool noBruto = MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+        TfrmTouchTaxaServMesa::ExibirForm(m_p.iTipoVenda, noBruto ? m_p.vVlrBruto - antiga : m_p.vVlrBruto, nova, true);
+        if (Untfuncoes::Arredondar(nova, 2) != Untfuncoes::Arredondar(antiga, 2) && m_p.AplicarTaxaServico(antiga, nova, noBruto)) {
+            mesa.Edit();
+            mesa.setValue(QStringLiteral("VME_VLRTXSERV"), nova);
+            mesa.Post();
+        }
+        mostrar();
+    });
+    btnArredondar = botao(pnlBgBotoes, "btnArredondar", QStringLiteral("Arredondar"), [this] {
+        m_p.Arredondar();
+        mostrar();
+    });
+    btnTransfContaCliente = botao(pnlBgBotoes, "btnTransfContaCliente", QStringLiteral("Transf. Conta Cliente"), [] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência para conta de cliente ainda não está disponível nesta versão."));
+    });
+    btnMoedaEstrangeira = botao(pnlBgBotoes, "btnMoedaEstrangeira", QStringLiteral("Moeda Estrangeira"), [this] {
+        m_p.PagarMoedaEstrangeira();
+        mostrar();
+    });
+    btnDotz = botao(pnlBgBotoes, "btnDotz", QStringLiteral("Dotz"), [this] {
+        QString numero;
+        TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE);
+    });
+    btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [] {
+        ClientDataSet &v = MD->cdsVenda;
+        int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
+        QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
+        if (!TfrmCadEmailCliente::ExibirForm(codigo, email))
+            return;
+        v.Edit();
+        v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
+        v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
+        v.Post();
+    });
+    btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados da nota fiscal manual ainda não está disponível nesta versão."));
+    });
+    btnCancelarFina = botao(pnlBgBotoes, "btnCancelarFina", QStringLiteral("Limpar Formas Pagto"), [this] {
+        m_p.LimparFormasPagto();
+        ExibirTelaFinalizacao(true);
+        mostrar();
+    });
+    btnCancelar = botao(pnlBgBotoes, "btnCancelar", QStringLiteral("Cancelar"), [this] {
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar o fechamento?")))
+            reject();
+    });
+    btnFinalizar = botao(pnlBgBotoes, "btnFinalizar", QStringLiteral("Finalizar Venda"), [this] { finalizar(); });
+    const QList<QPushButton *> ordem{btnDesconto, btnTxServico, btnArredondar, btnTransfContaCliente, btnMoedaEstrangeira,
+                                     btnDotz, btEmail, btnNFManual, btnCancelarFina, btnCancelar, btnFinalizar};
+    for (int i = 0; i < ordem.size(); ++i)
+        barra->addWidget(ordem[i], i / 6, i % 6);
+    raiz->addWidget(pnlBgBotoes);
+
+    pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    raiz->addWidget(pnlRodape);
+}
+
+void TelaFinalizaVenda::mostrar()
+{
+    PagamentoTouch &p = m_p;
+    m_metodos.recarregar();
+    const int l = p.LinhaFinalizador(p.iCodFinalizador);
+    if (l >= 0 && !p.lbFinalizador.isEmpty())
+        dbcgFinalizador->setCurrentIndex(m_metodos.index(l));
+    else
+        dbcgFinalizador->clearSelection();
+    m_pagamentos.recarregar();
+    lbFVlrTotPago->setText(PagamentoTouch::Moeda(p.vVlrPago));
+    lbVlrTransfCtaCliente->setText(PagamentoTouch::Moeda(p.vVlrTransfCtaCliente, QStringLiteral(" ###,###,##0.00")));
+    lbFSubtotal->setText(PagamentoTouch::Moeda(p.vVlrPagar + p.vVlrDescto - p.vVlrDoacao, QStringLiteral(" ###,###,##0.00")));
+    lbFDescto->setText(PagamentoTouch::Moeda(p.vVlrDescto, QStringLiteral(" ###,###,##0.00")));
+    lbFVlrTotPagar->setText(PagamentoTouch::Moeda(p.vVlrPagar, QStringLiteral(" ###,###,##0.00")));
+    lblValorDoacao->setText(PagamentoTouch::Moeda(p.vVlrDoacao, QStringLiteral(" ###,###,##0.00")));
+    lblTroco->setText(PagamentoTouch::Moeda(p.Troco()));
+    lbFinalizador->setText(p.lbFinalizador);
+    if (ccyValor->text() != p.ccyValor)
+        ccyValor->setText(p.ccyValor);
+    const bool teclado = p.tecladoHabilitado;
+    ccyValor->setEnabled(teclado);
+    btnEnter->setEnabled(teclado);
+    auto rapido = [&](QPushButton *b, Currency v, bool habilitado) {
+        b->setText(habilitado ? QStringLiteral("R$ ") + v.format(QStringLiteral("###0.00")) : QString());
+        b->setEnabled(habilitado && teclado);
+    };
+    rapido(btValor1, p.vSugestao1, !p.vSugestao1.isNegative());
+    rapido(btValor2, p.vSugestao2, p.btValor2Habilitado());
+    rapido(btValor3, p.vSugestao3, p.btValor3Habilitado());
+    btnArredondar->setEnabled(p.ArredondarHabilitado() && Untfuncoes::Arredondar(p.vVlrPagar, 2)
+                                                              > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2));
+}
+
+void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
+{
+    PagamentoTouch &p = m_p;
+    btnTxServico->setEnabled(false);
+    if (!Exibir)
+        return;
+    if (p.iTipoVenda == 3)
+        btnTxServico->setEnabled(cfgS(QStringLiteral("CFG_TXSERV")) && cfgS(QStringLiteral("CFG_MESALTERARTXSERV"))
+                                 && cfgS(QStringLiteral("CFG_MESALTERARTXSERVFECHATO")));
+    const bool conta = MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N")
+                       && !MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().isEmpty();
+    lblTranfContaCliente->setVisible(conta);
+    lbVlrTransfCtaCliente->setVisible(conta);
+    btnTransfContaCliente->setEnabled(conta);
+    btnDesconto->setEnabled(p.bPermiteDesconto);
+    for (QWidget *w : {static_cast<QWidget *>(lbCFSubtotal), static_cast<QWidget *>(lbFSubtotal),
+                       static_cast<QWidget *>(lbCFDescto), static_cast<QWidget *>(lbFDescto)})
+        w->setVisible(p.bPermiteDesconto);
+    p.DisplayTotal();
+    mostrar();
+}
+
+void TelaFinalizaVenda::HabilitarBarraBotoes(bool h)
+{
+    for (QWidget *w : {static_cast<QWidget *>(btnFinalizar), static_cast<QWidget *>(btnCancelar),
+                       static_cast<QWidget *>(btnCancelarFina), static_cast<QWidget *>(pnlGrupo),
+                       static_cast<QWidget *>(dbcgFinalizadores)})
+        w->setEnabled(h);
+    if (h)
+        mostrar();
+}
+
+void TelaFinalizaVenda::lancar()
+{
+    HabilitarBarraBotoes(false);
+    m_p.ccyValor = ccyValor->text();
+    m_p.LancarPagamento();
+    if (!m_fechando)
+        HabilitarBarraBotoes(true);
+}
+
+void TelaFinalizaVenda::finalizar()
+{
+    if (m_p.bFinalizando || m_fechando)
+        return;
+    HabilitarBarraBotoes(false);
+    m_p.ccyValor = ccyValor->text();
+    FechamentoTouch f(m_p, dialogos);
+    const FechamentoTouch::Resultado r = f.Executar();
+    if (r == FechamentoTouch::Resultado::Concluida || r == FechamentoTouch::Resultado::Perdida) {
+        m_fechando = true;
+        accept();
+        return;
+    }
+    if (r != FechamentoTouch::Resultado::Lancar)
+        HabilitarBarraBotoes(true);
+}
+
+void TelaFinalizaVenda::keyPressEvent(QKeyEvent *e)
+{
+    if (m_p.bFinalizando || !isEnabled())
+        return; // keys are dropped while the closing runs
+    if (e->key() == Qt::Key_G && e->modifiers() == Qt::AltModifier) {
+        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape)
+        return; // leaving goes through "Cancelar"
+    QDialog::keyPressEvent(e);
+}
+
+bool TelaFinalizaVenda::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == ccyValor && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (m_p.bFinalizando)
+            return true;
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            lancar();
+            return true;
+        }
+        const QString t = k->text();
+        if (k->key() == Qt::Key_Backspace || t.isEmpty())
+            return false;
+        if (t == QLatin1String(".") || t == QLatin1String(",") || (t.size() == 1 && t.at(0).isDigit())) {
+            m_p.ccyValor = ccyValor->text();
+            m_p.TeclaValor(t == QLatin1String(".") ? QLatin1Char(',') : t.at(0),
+                           ccyValor->selectedText() == ccyValor->text() && !ccyValor->text().isEmpty());
+            ccyValor->setText(m_p.ccyValor);
+            return true;
+        }
+        return true; // nothing else is typed in an amount
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaFinalizaVenda::done(int r)
+{
+    PagamentoTouch &p = m_p;
+    if (r != QDialog::Accepted)
+        p.DesfazerDoacao(false);
+    if (!p.bVendaConcluida) {
+        if (p.bHaviaPagamentos)
+            mdVendaFinal.ApagarFinZerado(p.iVEN_CONTROLE);
+        else
+            mdVendaFinal.ApagarVendaFinal(p.iVEN_CONTROLE);
+    }
+    Untfuncoes::DestruirBarraTituloRodape(pnlTitulo, pnlRodape);
+    QDialog::done(r);
+}
+
+} // namespace
+
+bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
+                                        Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa,
+                                        Currency VlrConsumacaoReal, Currency VlrPortaria, int VCA_QTDMESA,
+                                        bool FinalizarCupFiscal, const QStringList &Mensagem, bool &VendaCancelada,
+                                        const QString &VEN_NUMSERIE, bool AutoAtendimento, Untmd::TTransacao TipoCartao,
+                                        int idioma)
+{
+    try {
+        if (!MD->VendaAberta()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
+            return false;
+        }
+        PagamentoTouch p;
+        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
+                         .TipoVenda = TipoVenda,
+                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
+                         .Acrescimo = Acrescimo,
+                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
+                         .Credito = Credito,
+                         .VlrMesa = VlrMesa,
+                         .VlrConsumacaoReal = VlrConsumacaoReal,
+                         .VlrPortaria = VlrPortaria,
+                         .VCA_QTDMESA = VCA_QTDMESA,
+                         .FinalizarCupFiscal = FinalizarCupFiscal,
+                         .Mensagem = Mensagem,
+                         .VEN_NUMSERIE = VEN_NUMSERIE,
+                         .AutoAtendimento = AutoAtendimento,
+                         .TipoCartao = TipoCartao,
+                         .idioma = idioma}))
+            return false;
+        p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmTouchValidarContraVale::ExibirForm(v, cva, QString()); };
+        p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
+            return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
+        };
+        p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
+            return TfrmTouchFinalizadorMoeda::ExibirForm('T', p.iTipoVenda, saldo, moe, real, estrangeira);
+        };
+        TelaFinalizaVenda tela(p);
+        DialogosFechamento &d = tela.dialogos;
+        d.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
+            return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+        };
+        d.trocoMoeda = [](Currency troco, int &moe, Currency &valor) { return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor); };
+        d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
+            if (tipo == QLatin1String("X"))
+                return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
+            return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
+        };
+        d.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
+            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("TS"), codigo, nome, ecf, letra);
+        };
+        p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.finalizar(); }); };
+        // Fit the display (at least the 1024x768 the screen is laid out for).
+        const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+        tela.resize(qMax(1024, area.width()), qMax(768, area.height()));
+        tela.setWindowFlag(Qt::FramelessWindowHint);
+        tela.ExibirTelaFinalizacao(true);
+        tela.btnMoedaEstrangeira->setEnabled(cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
+        tela.btnDotz->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
+        tela.btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
+        tela.btnNFManual->setEnabled(!cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL
+                                     && !(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons));
+        if (MD->gb_SISTHMLG)
+            for (QPushButton *b : {tela.btnTransfContaCliente, tela.btnTxServico, tela.btnDotz, tela.btEmail, tela.btnMoedaEstrangeira})
+                b->hide();
+        // The default method, when something is left to pay.
+        if (Untfuncoes::Arredondar(p.vVlrPagar, 2) > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2)) {
+            const int padrao = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
+            const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
+            if (l >= 0)
+                p.EscolherFinalizador(l);
+        }
+        // The automatic rounding donation, asked once as the screen comes up.
+        if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
+            p.bProgArredondar = true;
+            if (p.Arredondar())
+                tela.ExibirTelaFinalizacao(true);
+        }
+        tela.mostrar();
+        bool resultado = false;
+        if (AutoAtendimento) {
+            if (!p.finalizadores.empty()) {
+                p.aoFinalizar = [&tela] { tela.finalizar(); };
+                p.EscolherFinalizador(0);
+                tela.finalizar();
+            }
+            const bool fechou = p.bVendaConcluida || p.bVendaCancelada;
+            resultado = fechou && (qRound(MD->gr_VersSistPAF * 10) > 20 ? p.bConfirmouTef : true);
+            if (!fechou)
+                tela.done(QDialog::Rejected);
+        } else {
+            QTimer::singleShot(0, tela.ccyValor, [&tela] {
+                if (tela.ccyValor->isEnabled()) {
+                    tela.ccyValor->setFocus();
+                    tela.ccyValor->selectAll();
+                } else {
+                    tela.dbcgFinalizador->setFocus();
+                }
+            });
+            resultado = tela.exec() == QDialog::Accepted;
+        }
+        if (resultado) {
+            VendaCancelada = p.bVendaCancelada;
+            MD->gb_GerouHoraAberVend = false;
+        }
+        return resultado;
+    } catch (const std::exception &e) {
+        // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
+        // a coupon in progress for the recovery).
+        if (MD.exists()) {
+            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmTouchFinalizaVenda: ") + QString::fromUtf8(e.what()));
+        }
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
+        VendaCancelada = true;
+        return false;
+    }
 }

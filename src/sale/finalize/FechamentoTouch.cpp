@@ -1,0 +1,530 @@
+// The closing of the touch payment screen: checks, change, confirmation, payment list, card
+// transactions, then the fiscal or non-fiscal path.
+#include "sale/finalize/FechamentoTouch.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
+
+bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+
+QString apenasNumeros(const QString &s)
+{
+    QString r;
+    for (QChar c : s)
+        if (c.isDigit())
+            r += c;
+    return r;
+}
+
+QString moeda(Currency v) { return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00")); }
+
+// The consumer's document on the sale row, with its kind and registry code.
+void gravarDocumento(const QString &documento, const QString &nome, const QString &endereco, int tipo, bool nomeInformado,
+                     bool enderecoInformado)
+{
+    TMD &md = *MD;
+    if (documento.isEmpty() && nome.isEmpty() && endereco.isEmpty())
+        return;
+    ClientDataSet &v = md.cdsVenda;
+    v.Edit();
+    if (!documento.isEmpty()) {
+        const int doi = apenasNumeros(documento).size() == 11 ? 2 : 1;
+        v.setValue(QStringLiteral("DOC_CODIGO"), md.ConsultarDocumentoCliente(doi, documento));
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
+        v.setValue(QStringLiteral("DOI_CODIGO"), doi);
+    }
+    if (nomeInformado)
+        v.setValue(QStringLiteral("VEN_NOMECLI"), nome);
+    if (enderecoInformado)
+        v.setValue(QStringLiteral("VEN_ENDERECOCLI"), endereco);
+    if (tipo > 0)
+        v.setValue(QStringLiteral("DOI_CODIGO"), tipo);
+    v.Post();
+}
+
+} // namespace
+
+FechamentoTouch::Resultado FechamentoTouch::Executar()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    // Enough paid.
+    if (r2(p.vVlrPagar) > r2(p.vVlrPago) && !p.bVendaContaCliente) {
+        const EntradaValor::Leitura lido = EntradaValor::Ler(p.ccyValor);
+        if (p.tecladoHabilitado && lido.ok && lido.valor > Currency()) {
+            p.LancarPagamento();
+            return Resultado::Lancar;
+        }
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Faltando: ") + moeda(r2(p.vVlrPagar - p.vVlrPago)));
+        return Resultado::Ficar;
+    }
+    VEN_TROCO = VEN_VLRCVALE = VEN_GORJETA = Currency();
+    // Consumer identification.
+    if (!identificarConsumidor())
+        return Resultado::Ficar;
+    // Excess: change, credit voucher or tip.
+    bool gorjetaPossivel = false;
+    if (!excedente(gorjetaPossivel))
+        return Resultado::Ficar;
+    p.bVendaCancelada = false;
+    if (VEN_TROCO.isZero() && md.cdsVendaTrocoMoeda.Active() && !md.cdsVendaTrocoMoeda.IsEmpty())
+        md.cdsVendaTrocoMoeda.Delete();
+    // Change checks.
+    if (VEN_TROCO > Currency() && p.bMoedaEstrangeira) {
+        int moe = 0;
+        Currency valor;
+        if (!m_d.trocoMoeda) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O troco em moeda estrangeira não está disponível."));
+            return Resultado::Ficar;
+        }
+        if (!m_d.trocoMoeda(VEN_TROCO, moe, valor))
+            return Resultado::Ficar;
+        if (moe > 0)
+            md.IncluirVendaTrocoMoeda(moe, valor);
+    } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, QStringLiteral("TS"))) {
+        return Resultado::Ficar;
+    }
+    // Confirmation.
+    if (!gorjetaPossivel && !p.bAutoAtendimento
+        && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
+        return Resultado::Ficar;
+    p.bFinalizando = true;
+    if (VEN_TROCO > Currency())
+        Untfuncoes::Display(QStringLiteral("Troco: ") + VEN_TROCO.format(QStringLiteral("###,###,##0.00")).leftJustified(13, QLatin1Char(' '), true),
+                            QString());
+    else if (VEN_VLRCVALE > Currency())
+        Untfuncoes::Display(QStringLiteral("Contra-vale: ") + VEN_VLRCVALE.format(QStringLiteral("###,###,##0.00")).leftJustified(7, QLatin1Char(' '), true),
+                            QString());
+    else if (VEN_GORJETA > Currency())
+        Untfuncoes::Display(QStringLiteral("Gorjeta: ") + VEN_GORJETA.format(QStringLiteral("###,###,##0.00")).leftJustified(7, QLatin1Char(' '), true),
+                            QString());
+    // Additional information and pager.
+    informacaoAdicional();
+    if (!pager()) {
+        p.bFinalizando = false;
+        return Resultado::Ficar;
+    }
+    // The result stays up while the fiscal steps run.
+    if (!p.bAutoAtendimento)
+        Untfuncoes::Mensagem(kAtencao, textoResultado, false, false);
+    numeroPedido();
+    montarFinalizadores();
+    if (!transacoesCartao()) {
+        p.bFinalizando = false;
+        if (!p.bAutoAtendimento)
+            Untfuncoes::Mensagem(QString(), QString(), false, false, false); // closes the result box
+        return Resultado::Ficar;
+    }
+    return p.bFinalizarCupFiscal ? caminhoFiscal() : caminhoNaoFiscal();
+}
+
+bool FechamentoTouch::identificarConsumidor()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const Currency limite = r2(Currency::fromString(md.LerConfiguracao(QStringLiteral("CFG_NFCEVALIDENTCLIOBRIG")).trimmed()));
+    const bool valores = limite > Currency() && r2(p.vVlrPagar) >= limite;
+    const bool obrigatoria = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons && valores;
+    const bool naPagamento = p.iTipoVenda == 1
+                             && md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+    if (!obrigatoria && !naPagamento)
+        return true;
+    if (p.iTipoVenda == 5)
+        return true;
+    if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
+        // The mandatory customer search.
+        md.DesbloquearTecladoMouse();
+        if (!m_d.consultarCliente) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A consulta de clientes ainda não está disponível nesta versão. "
+                                                          "A identificação do consumidor é obrigatória para esta venda."));
+            return false;
+        }
+        int cliente = 0;
+        QString nome, documento;
+        if (!m_d.consultarCliente(p.iTipoVenda, cliente, nome, documento))
+            return false;
+        const QString tabela = p.iTipoVenda == 1 ? QStringLiteral("cdsVendaBalcao") : QString();
+        ClientDataSet *modo = p.iTipoVenda == 1 ? &md.cdsVendaBalcao
+                              : p.iTipoVenda == 3 ? &md.cdsVendaMesa
+                              : p.iTipoVenda == 4 ? &md.cdsVendaCartao
+                                                  : nullptr;
+        if (cliente >= 1 && modo && modo->Active() && !modo->IsEmpty() && modo->hasField(QStringLiteral("CLI_CODIGO"))) {
+            modo->Edit();
+            modo->setValue(QStringLiteral("CLI_CODIGO"), cliente);
+            modo->Post();
+        }
+        gravarDocumento(documento, nome, QString(), 0, !nome.isEmpty(), false);
+        return true;
+    }
+    identificarConsumidorOpcional();
+    return true;
+}
+
+void FechamentoTouch::identificarConsumidorOpcional()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const ClientDataSet &v = md.cdsVenda;
+    if (!apenasNumeros(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString()).isEmpty())
+        return;
+    QString documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+    QString nome = v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString();
+    QString endereco = v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString();
+    int tipo = int(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
+    const bool mesa = p.iTipoVenda == 3 || p.iTipoVenda == 4;
+    const bool pergunta = (p.iTipoVenda == 1 && !p.bAutoAtendimento && cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO"))) || mesa;
+    if (!pergunta)
+        return;
+    const bool momentoD = md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+    if (!((momentoD && md.iECF != 2) || mesa))
+        return;
+    if (!m_d.identificarCliente)
+        return;
+    if (!m_d.identificarCliente(p.iTipoVenda, tipo, documento, nome, endereco))
+        return;
+    gravarDocumento(documento, nome, endereco, tipo, !nome.isEmpty(), !endereco.isEmpty());
+}
+
+bool FechamentoTouch::excedente(bool &gorjetaPossivel)
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    gorjetaPossivel = false;
+    if (p.vVlrPagar >= p.vVlrPago) {
+        textoResultado = QStringLiteral("Conta ok!");
+        return true;
+    }
+    const Currency excesso = p.vVlrPago - p.vVlrPagar;
+    // The excess becomes a credit voucher when every payment's method issues vouchers.
+    bool contraVale = false;
+    ClientDataSet &f = md.cdsVendaFinal;
+    for (f.First(); !f.Eof(); f.Next()) {
+        const int l = p.LinhaFinalizador(int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()));
+        if (l < 0)
+            continue;
+        if (p.finalizadores[size_t(l)].FIN_EMITCVALE.toUpper() != QLatin1String("S")) {
+            contraVale = false;
+            break;
+        }
+        contraVale = true;
+    }
+    static const char *const gorjetas[] = {"CFG_BALGORJETA", "CFG_DELGORJETA", "CFG_MESGORJETA", "CFG_CARGORJETA", "CFG_MANGORJETA"};
+    gorjetaPossivel = p.iTipoVenda >= 1 && p.iTipoVenda <= 5 && cfgS(QString::fromLatin1(gorjetas[p.iTipoVenda - 1]));
+    if (gorjetaPossivel) {
+        if (!m_d.gorjeta) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A escolha da gorjeta ainda não está disponível nesta versão. "
+                                                          "O excedente será tratado como troco."));
+            gorjetaPossivel = false;
+        } else {
+            bool gorjeta = false;
+            const int foco = md.cdsVenda.FieldByName(QStringLiteral("VEN_GORJETA")).asCurrency() > Currency() ? 2 : 1;
+            if (!m_d.gorjeta(contraVale, excesso, foco, gorjeta)) {
+                f.First();
+                return false;
+            }
+            if (gorjeta) {
+                VEN_GORJETA = excesso;
+                textoResultado = QStringLiteral("Conta ok!");
+                return true;
+            }
+        }
+    }
+    if (contraVale) {
+        VEN_VLRCVALE = excesso;
+        textoResultado = QStringLiteral("Contra-Vale: ") + moeda(excesso);
+    } else {
+        VEN_TROCO = excesso;
+        textoResultado = QStringLiteral("Troco: ") + moeda(excesso);
+    }
+    return true;
+}
+
+void FechamentoTouch::informacaoAdicional()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    QString prefixo;
+    if (p.iTipoVenda == 1)
+        prefixo = QStringLiteral("CFG_BAL");
+    else if (p.iTipoVenda == 2)
+        prefixo = QStringLiteral("CFG_DEL");
+    if (prefixo.isEmpty() || !cfgS(prefixo + QStringLiteral("PEGARINF")) || p.bAutoAtendimento)
+        return;
+    m_infLegenda = md.LerConfiguracao(prefixo + QStringLiteral("INFLEGENDA"));
+    const QString tipo = md.LerConfiguracao(prefixo + QStringLiteral("INFTIPO"));
+    const bool naoNulo = md.LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
+    if ((tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
+        return;
+    m_pediuInformacao = true;
+    md.DesbloquearTecladoMouse();
+    QString resposta;
+    if (!m_d.informacaoAdicional(m_infLegenda, tipo, naoNulo, resposta))
+        return;
+    m_infResposta = resposta;
+    ClientDataSet &v = md.cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"), m_infLegenda + QLatin1Char(' ') + resposta);
+    v.Post();
+}
+
+bool FechamentoTouch::pager()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    if (p.iTipoVenda != 1 || !cfgS(QStringLiteral("CFG_BALIDENTIFICARPAGER")) || !md.bPDV_PAGER)
+        return true;
+    md.DesbloquearTecladoMouse();
+    if (!m_d.pager) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A identificação do pager ainda não está disponível nesta versão. "
+                                                      "A venda será finalizada sem pager."));
+        return true;
+    }
+    int pager = 0;
+    if (!m_d.pager(pager))
+        return true;
+    ClientDataSet &pg = md.cdsVendaPager;
+    if (pg.Active()) {
+        if (pg.IsEmpty()) {
+            pg.Append();
+            pg.setValue(QStringLiteral("LOJ_CODIGO"), md.iLojaPadrao);
+            pg.setValue(QStringLiteral("CAI_DATA"), md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
+            pg.setValue(QStringLiteral("VEN_CONTROLE"), p.iVEN_CONTROLE);
+        } else {
+            pg.Edit();
+        }
+        pg.setValue(QStringLiteral("PGE_CODIGO"), pager);
+        pg.setValue(QStringLiteral("VPG_SITUACAO"), QStringLiteral("A"));
+        pg.Post();
+    }
+    return true;
+}
+
+void FechamentoTouch::numeroPedido()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    if (!cfgS(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY")) || (p.iTipoVenda != 1 && p.iTipoVenda != 2))
+        return;
+    ClientDataSet &modo = p.iTipoVenda == 1 ? md.cdsVendaBalcao : md.cdsVendaDelivery;
+    if (!modo.Active() || modo.IsEmpty())
+        return;
+    if (p.iTipoVenda == 2 && modo.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger() > 0)
+        return;
+    bool naoImpresso = false;
+    ClientDataSet &it = md.cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        naoImpresso = naoImpresso || it.FieldByName(QStringLiteral("VIT_IMPR")).asString().toUpper() != QLatin1String("S");
+    if (!naoImpresso)
+        return;
+    int numero = md.GerarControleData(md.iLojaPadrao, md.dCAI_DATA, QStringLiteral("OIM_CONTROLE"));
+    if (numero <= 0)
+        return;
+    m_deuNumeroPedido = true;
+    m_OIM_CONTROLE = numero;
+    modo.Edit();
+    modo.setValue(QStringLiteral("OIM_CONTROLE"), numero);
+    modo.Post();
+}
+
+void FechamentoTouch::montarFinalizadores()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    // Credits of the sale join the summary.
+    ClientDataSet &fi = md.cdsFina;
+    ClientDataSet &cr = md.cdsVendaCredito;
+    if (cr.Active())
+        for (cr.First(); !cr.Eof(); cr.Next()) {
+            const int codigo = int(cr.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+            const Currency valor = cr.FieldByName(QStringLiteral("VCR_VALOR")).asCurrency();
+            if (fi.Locate(QStringLiteral("Codigo"), {codigo})) {
+                fi.Edit();
+                fi.setValue(QStringLiteral("Valor"), fi.FieldByName(QStringLiteral("Valor")).asCurrency() + valor);
+                fi.Post();
+                continue;
+            }
+            const int l = p.LinhaFinalizador(codigo);
+            if (l < 0)
+                continue;
+            const MetodoPagamento &m = p.finalizadores[size_t(l)];
+            const bool tef = cfgS(QStringLiteral("CFG_TEF"));
+            fi.Append();
+            fi.setValue(QStringLiteral("Codigo"), codigo);
+            fi.setValue(QStringLiteral("Nome"), m.FIN_NOME);
+            fi.setValue(QStringLiteral("Valor"), valor);
+            fi.setValue(QStringLiteral("TEFOpera"), tef ? m.FIN_TEF.trimmed() : QString());
+            fi.setValue(QStringLiteral("TEF_REDE"), tef ? m.FIN_REDETEF.toUpper() : QString());
+            fi.setValue(QStringLiteral("EmiteCVale"), m.FIN_EMITCVALE.toUpper());
+            fi.setValue(QStringLiteral("ContraVale"), m.FIN_CVALE.toUpper());
+            fi.setValue(QStringLiteral("ValidarTicket"), m.FIN_VALIDARTICKET.toUpper());
+            fi.setValue(QStringLiteral("AutGerente"), m.FIN_AUTGERENTE.toUpper());
+            fi.setValue(QStringLiteral("VAL_CODIGO"), m.VAL_CODIGO);
+            fi.setValue(QStringLiteral("ECF_DESCRICAO"), m.ECF_DESCRICAO);
+            fi.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("N"));
+            fi.Post();
+        }
+    p.aFinalizadores.clear();
+    // The cash row hands out the change; card payments go last so the printer takes them last.
+    m_vlrDinheiroLiquido = Currency();
+    std::vector<tFinalizadores> lista;
+    bool ultimoCartao = false;
+    int ultimoNum = -1;
+    for (fi.First(); !fi.Eof(); fi.Next()) {
+        tFinalizadores t;
+        t.VFI_NUMFINA = int(fi.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger());
+        t.Codigo = int(fi.FieldByName(QStringLiteral("Codigo")).asInteger());
+        t.Nome = fi.FieldByName(QStringLiteral("Nome")).asString().left(16);
+        t.Valor = fi.FieldByName(QStringLiteral("Valor")).asCurrency();
+        t.FormaFiscal = fi.FieldByName(QStringLiteral("FormaFiscal")).asString();
+        t.TEFOpera = fi.FieldByName(QStringLiteral("TEFOpera")).asString();
+        t.TEF_REDE = fi.FieldByName(QStringLiteral("TEF_REDE")).asString();
+        t.EmiteCVale = fi.FieldByName(QStringLiteral("EmiteCVale")).asString();
+        t.ContraVale = fi.FieldByName(QStringLiteral("ContraVale")).asString();
+        t.ValidarTicket = fi.FieldByName(QStringLiteral("ValidarTicket")).asString();
+        t.AutGerente = fi.FieldByName(QStringLiteral("AutGerente")).asString();
+        // A method the printer has no name for is taken under its own name.
+        const QString ecf = fi.FieldByName(QStringLiteral("ECF_DESCRICAO")).asString();
+        t.ECF_DESCRICAO = (ecf.isEmpty() ? t.Nome : ecf).left(16);
+        t.TEF_TRANSACAOEFETUADA = fi.FieldByName(QStringLiteral("TEF_TRANSACAOEFETUADA")).asString() == QLatin1String("S");
+        t.VAL_CODIGO = int(fi.FieldByName(QStringLiteral("VAL_CODIGO")).asInteger());
+        if (t.VFI_NUMFINA > ultimoNum) {
+            ultimoNum = t.VFI_NUMFINA;
+            ultimoCartao = !t.TEFOpera.trimmed().isEmpty();
+        }
+        if (t.Codigo == 1 && VEN_TROCO > Currency())
+            m_vlrDinheiroLiquido = t.Valor - VEN_TROCO;
+        lista.push_back(t);
+    }
+    std::stable_sort(lista.begin(), lista.end(), [&](const tFinalizadores &a, const tFinalizadores &b) {
+        if (ultimoCartao && a.TEFOpera.trimmed().isEmpty() != b.TEFOpera.trimmed().isEmpty())
+            return a.TEFOpera.trimmed().isEmpty();
+        return a.VFI_NUMFINA < b.VFI_NUMFINA;
+    });
+    for (tFinalizadores &t : lista) {
+        if (t.Codigo == 1 && m_vlrDinheiroLiquido > Currency() && ultimoCartao)
+            t.Valor = m_vlrDinheiroLiquido;
+        p.aFinalizadores.push_back(t);
+        if (t.EmiteCVale == QLatin1String("S")) {
+            m_cvaleECF = t.ECF_DESCRICAO;
+            m_cvaleValor = t.Valor.format(QStringLiteral("########0.00"));
+        }
+    }
+}
+
+bool FechamentoTouch::transacoesCartao()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    for (tFinalizadores &t : p.aFinalizadores) {
+        if (t.TEFOpera.trimmed().isEmpty() || t.TEF_TRANSACAOEFETUADA)
+            continue;
+        auto desfazerPagamento = [&] {
+            // The refused card payment goes; the others stay for another try.
+            ClientDataSet &f = md.cdsVendaFinal;
+            if (f.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
+                md.ExcluirVendaFinal();
+                p.vVlrPago -= t.Valor;
+            }
+            if (md.cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA}))
+                md.cdsFina.Delete();
+            if (p.iQtdeTEF > 0)
+                --p.iQtdeTEF;
+            p.CalcularValorSugestao();
+            p.DisplayTotal();
+        };
+        if (!g.TransacaoCartao) {
+            md.DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cliente de cartão (TEF) não está disponível neste terminal. "
+                                                          "O pagamento ") + t.Nome.trimmed()
+                                               + QStringLiteral(" não foi feito: escolha outra forma de pagamento."));
+            desfazerPagamento();
+            return false;
+        }
+        PedidoCartao pedido;
+        pedido.FIN_CODIGO = t.Codigo;
+        pedido.Tipo = p.tTipoCartao;
+        pedido.Valor = t.Valor;
+        pedido.COO = md.cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString();
+        pedido.TEFOpera = t.TEFOpera;
+        pedido.TEF_REDE = t.TEF_REDE;
+        pedido.VEN_CONTROLE = p.iVEN_CONTROLE;
+        pedido.AutoAtendimento = p.bAutoAtendimento;
+        if (p.tTipoCartao == Untmd::trNone) {
+            const int l = p.LinhaFinalizador(t.Codigo);
+            const QString k = l < 0 ? QString() : p.finalizadores[size_t(l)].FIN_TIPOELETRONICO;
+            pedido.Tipo = k == QLatin1String("C")   ? Untmd::trCartaoCredito
+                          : k == QLatin1String("D") ? Untmd::trCartaoDebito
+                          : k == QLatin1String("V") ? Untmd::trCartaoVoucher
+                                                    : Untmd::trNone;
+        }
+        RespostaCartao resposta;
+        if (!g.TransacaoCartao(pedido, resposta)) {
+            md.DesbloquearTecladoMouse();
+            desfazerPagamento();
+            return false;
+        }
+        p.bTEFPendente = p.bTEFPendente || resposta.ConfirmacaoPendente || resposta.Dedicado;
+        t.TEF_TRANSACAOEFETUADA = true;
+        if (md.cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
+            md.cdsFina.Edit();
+            md.cdsFina.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("S"));
+            md.cdsFina.Post();
+        }
+        ClientDataSet &tef = md.cdsVendaFinalTEF;
+        int seq = 0;
+        for (tef.First(); !tef.Eof(); tef.Next())
+            seq = std::max(seq, int(tef.FieldByName(QStringLiteral("VFT_SEQUENCIA")).asInteger()));
+        tef.Append();
+        for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+            tef.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+        tef.setValue(QStringLiteral("VFT_SEQUENCIA"), seq + 1);
+        tef.setValue(QStringLiteral("VFI_NUMFINA"), t.VFI_NUMFINA);
+        tef.setValue(QStringLiteral("FIN_CODIGO"), t.Codigo);
+        tef.setValue(QStringLiteral("VFT_VALOR"), t.Valor);
+        tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : md.dCAI_DATA);
+        bool ok = false;
+        const qint64 nsu = resposta.NSU.trimmed().toLongLong(&ok);
+        if (ok)
+            tef.setValue(QStringLiteral("VFT_NSU"), nsu);
+        tef.setValue(QStringLiteral("VFT_AUTORIZACAO"),
+                     (resposta.Autorizacao.trimmed().isEmpty() ? resposta.NSU.trimmed() : resposta.Autorizacao.trimmed()).left(12));
+        tef.setValue(QStringLiteral("VFT_TEFDEDICADO"), resposta.Dedicado ? QStringLiteral("S") : QStringLiteral("N"));
+        const int adm = md.BuscAdmiFina(t.Codigo);
+        if (adm >= 1)
+            tef.setValue(QStringLiteral("ADM_CODIGO"), adm);
+        tef.Post();
+        if (!md.bTEF_DEDICADO && !resposta.Dedicado)
+            break; // one card payment per closing with the plain file client
+    }
+    // A sale on a customer account pays its transferred part with the account's method.
+    if (p.bVendaContaCliente) {
+        tFinalizadores t;
+        t.Codigo = int(md.LerConfiguracaoInt(QStringLiteral("CFG_FINACTACLIENTE")));
+        const int l = p.LinhaFinalizador(t.Codigo);
+        t.Nome = l < 0 ? QStringLiteral("CLIENTE") : p.finalizadores[size_t(l)].FIN_NOME.left(16);
+        t.ECF_DESCRICAO = l < 0 ? QStringLiteral("CLIENTE") : (p.finalizadores[size_t(l)].ECF_DESCRICAO.isEmpty()
+                                                                  ? t.Nome
+                                                                  : p.finalizadores[size_t(l)].ECF_DESCRICAO.left(16));
+        t.Valor = r2(p.vVlrTransfCtaCliente);
+        t.TEFOpera = QStringLiteral("   ");
+        t.TEF_REDE = QStringLiteral("P");
+        t.EmiteCVale = t.ContraVale = t.ValidarTicket = t.AutGerente = QStringLiteral("N");
+        if (t.Valor > Currency())
+            p.aFinalizadores.push_back(t);
+    }
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The closing of a sale paid on the touch payment screen: the amount check, the consumer
+// identification, the change, credit voucher or tip, the confirmation, the payment list and card
+// transactions, the fiscal coupon (or the sale stored for the electronic invoice) with the sale
+// totals, and the after-sale work. No widgets: the dialogs it opens are the screen's, handed in.
+//
+// Stores and devices follow the journal rule: the intent goes to the operation journal before the
+// coupon is closed, the sale with its totals, payments and voucher is stored in one transaction
+// after the printer closed the coupon, and the journal is cleared after the commit. A failure
+// cancels the coupon and the sale; a crash is finished by the start-up recovery.
+#include "core/Currency.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class PagamentoTouch;
+
+// The dialogs of the closing; an unset one is told to the operator as not available.
+struct DialogosFechamento
+{
+    // Consumer identification: document kind, document, name and address (in-out).
+    std::function<bool(int TipoVenda, int &TipoDoc, QString &Documento, QString &Nome, QString &Endereco)> identificarCliente;
+    // The mandatory customer search: the customer's code, name and document.
+    std::function<bool(int TipoVenda, int &CLI_CODIGO, QString &CLI_NOME, QString &Documento)> consultarCliente;
+    // The tip choice for an excess: true when answered, with whether it is a tip.
+    std::function<bool(bool ContraVale, Currency Excesso, int Foco, bool &Gorjeta)> gorjeta;
+    // Change in a foreign currency: the currency chosen (0: the local one) and its amount.
+    std::function<bool(Currency Troco, int &MOE_CODIGO, Currency &Valor)> trocoMoeda;
+    // The sale's additional information: "X" text, "N" number.
+    std::function<bool(const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Resposta)> informacaoAdicional;
+    // The pager handed to the customer.
+    std::function<bool(int &PGE_CODIGO)> pager;
+    // The registered card method of an approved card transaction's kind.
+    std::function<bool(int TipoVenda, const QString &TipoEletronico, int &FIN_CODIGO, QString &FIN_NOME,
+                       QString &ECF_DESCRICAO)>
+        selecionarFinalizador;
+};
+
+class FechamentoTouch
+{
+public:
+    enum class Resultado {
+        Ficar,     // the screen stays open (refused, cancelled, not enough paid)
+        Lancar,    // the typed value became a payment instead (Enter ran)
+        Concluida, // the sale is closed
+        Perdida,   // the sale was lost (bVendaCancelada set); the screen closes
+    };
+
+    FechamentoTouch(PagamentoTouch &p, const DialogosFechamento &d) : m_p(p), m_d(d) {}
+
+    Resultado Executar();
+
+    // The coupon footer lines of the open sale (fiscal path).
+    QStringList RodapeCupom() const;
+
+    // What this closing worked out (read by tests and the screen).
+    Currency VEN_TROCO, VEN_VLRCVALE, VEN_GORJETA;
+    QString textoResultado;
+    int CVA_CODIGO = 0;
+
+private:
+    bool identificarConsumidor();
+    void identificarConsumidorOpcional();
+    bool excedente(bool &gorjetaPossivel);
+    void informacaoAdicional();
+    bool pager();
+    void numeroPedido();
+    void montarFinalizadores();
+    bool transacoesCartao();
+    Resultado caminhoFiscal();
+    Resultado caminhoNaoFiscal();
+    Resultado perderVenda(bool cancelarCupom, bool exibirMensagem);
+    bool gravarVenda(const QString &VEN_CF);
+    void aposVenda(bool fiscal);
+    void imprimirCupomNaoFiscal();
+    void producao();
+
+    PagamentoTouch &m_p;
+    const DialogosFechamento &m_d;
+    bool m_deuNumeroPedido = false;
+    int m_OIM_CONTROLE = 0;
+    QString m_infLegenda, m_infResposta;
+    bool m_pediuInformacao = false;
+    Currency m_vlrDinheiroLiquido;
+    QString m_cvaleECF, m_cvaleValor;
+    QDateTime m_horaCVale;
+};

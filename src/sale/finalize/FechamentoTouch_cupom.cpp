@@ -1,0 +1,403 @@
+// The closing's fiscal and non-fiscal paths: the coupon footer, the journal, the coupon, the one
+// store of the sale, the lost sale, and the after-sale work.
+#include "sale/finalize/FechamentoTouch.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/settings/Untmd.h"
+#include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
+#include "printing/Untfuncoes_comprovantes.h"
+#include "printing/Untfuncoes_cupom_venda.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
+
+bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+
+void fecharMensagem() { Untfuncoes::Mensagem(QString(), QString(), false, false, false); }
+
+QString centralizar(const QString &s, int largura)
+{
+    const int esquerda = qMax(0, (largura - int(s.size())) / 2);
+    return (QString(esquerda, QLatin1Char(' ')) + s).leftJustified(largura, QLatin1Char(' '), true);
+}
+
+} // namespace
+
+QStringList FechamentoTouch::RodapeCupom() const
+{
+    const PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const int ecf = md.iECF;
+    const int colunas = Untecf::QuantidadeColunas(ecf);
+    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    QStringList linhas;
+    auto cortar = [&](const QString &s) { return s.left(colunas); };
+    // The printer's own bold marks around a whole line.
+    auto negrito = [&](const QString &s) {
+        if (nfce)
+            return QStringLiteral("<b>") + s + QStringLiteral("</b>");
+        if (ecf >= 6 && ecf <= 9)
+            return (Untecf::AtivarNegrito(ecf) + s + Untecf::DesativarNegrito(ecf)).leftJustified(colunas, QLatin1Char(' '));
+        return Untecf::AtivarNegrito(ecf) + s.leftJustified(colunas, QLatin1Char(' ')) + Untecf::DesativarNegrito(ecf);
+    };
+    if (!md.dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
+        QString l = QStringLiteral("MD-5:") + Untpafecf::ObterMD5RELACAOTXT();
+        if (md.LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA")) == 4)
+            l += QStringLiteral("\"NL\"");
+        linhas << l;
+    }
+    const ClientDataSet &v = md.cdsVenda;
+    const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
+    if (p.iTipoVenda == 1 && md.cdsVendaBalcao.Active() && !md.cdsVendaBalcao.IsEmpty()) {
+        const ClientDataSet &b = md.cdsVendaBalcao;
+        const int oim = int(b.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+        const bool pedido = oim >= 1;
+        const QString numero = pedido ? QString::number(oim).leftJustified(4, QLatin1Char(' '))
+                                      : QString::number(b.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger())
+                                            .leftJustified(6, QLatin1Char(' '));
+        const int limite = pedido ? 35 : 33;
+        if (info.isEmpty()) {
+            linhas << negrito(QStringLiteral("S E N H A: ") + numero);
+        } else if (info.size() < limite) {
+            linhas << cortar(info) + Untecf::AtivarNegrito(ecf, QStringLiteral(" - SENHA: ") + numero);
+        } else {
+            linhas << cortar(info) << Untecf::AtivarNegrito(ecf, QStringLiteral("SENHA: ") + numero);
+        }
+    } else if (p.iTipoVenda == 2 && md.cdsVendaDelivery.Active() && !md.cdsVendaDelivery.IsEmpty()) {
+        const ClientDataSet &d = md.cdsVendaDelivery;
+        const int oim = int(d.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
+        if (oim >= 1)
+            linhas << negrito(QStringLiteral("S E N H A: ") + QString::number(oim).leftJustified(4, QLatin1Char(' ')));
+        else
+            linhas << negrito(QStringLiteral("P E D I D O: ")
+                              + QString::number(d.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger()).leftJustified(6, QLatin1Char(' ')));
+    } else if (p.iTipoVenda == 4 && !info.isEmpty()) {
+        linhas << cortar(info);
+    }
+    for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
+        const QString t = md.LerConfiguracao(QString::fromLatin1(chave));
+        if (!t.isEmpty())
+            linhas << (nfce ? QStringLiteral("\n") : QString()) + cortar(t);
+    }
+    linhas << p.aMensagem;
+    if (p.bVendaContaCliente && p.iTipoVenda != 2)
+        linhas << QStringLiteral("Cliente: ") + QString::number(p.iCLI_CODIGOCONTA).rightJustified(6, QLatin1Char(' '))
+                      + QLatin1Char(' ') + p.sCLI_NOMECONTA.leftJustified(colunas - 16, QLatin1Char(' '), true);
+    // The notice for a sale without the consumer's document, where consumers are identified.
+    const bool identifica = (p.iTipoVenda == 1 && md.LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")) == QLatin1String("S"))
+                            || p.iTipoVenda == 2
+                            || (p.iTipoVenda == 3 && md.LerConfiguracao(QStringLiteral("CFG_MESIDENTCLIAUTO")) == QLatin1String("S"))
+                            || (p.iTipoVenda == 4 && md.LerConfiguracao(QStringLiteral("CFG_CARIDENTCLIAUTO")) == QLatin1String("S"));
+    const QString semCpf = md.LerConfiguracao(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"));
+    if (identifica && v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed().isEmpty() && !semCpf.isEmpty())
+        linhas << QStringLiteral("\n") + semCpf;
+    return linhas;
+}
+
+bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    ClientDataSet &v = md.cdsVenda;
+    const QDate data = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    md.AlterarVenda({.CAI_DATA = data,
+                     .VEN_CONTROLE = p.iVEN_CONTROLE,
+                     .VEN_VLRBRUTO = p.vVlrBruto,
+                     .VEN_VLRTOTAL = p.vVlrTotal,
+                     .VEN_VLRDESCTO = p.vVlrDescto,
+                     .VEN_VLRPAGO = p.vVlrPago + p.vVlrCredito,
+                     .VEN_TROCO = VEN_TROCO,
+                     .VEN_GORJETA = VEN_GORJETA,
+                     .VEN_DIFERENCA = Currency(),
+                     .VEN_VLRCVALE = VEN_VLRCVALE,
+                     .VEN_CF = VEN_CF,
+                     .VEN_HORACF = md.HoraServidor()});
+    v.Edit();
+    if (p.bVendaContaCliente) {
+        v.setValue(QStringLiteral("VEN_VLRTRANSFCTACL"), p.vVlrTransfCtaCliente);
+    } else if (v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0) {
+        v.setValue(QStringLiteral("VCL_CONTROLE"), SqlValue());
+        v.setValue(QStringLiteral("VEN_VLRTRANSFCTACL"), Currency());
+    }
+    if (data == md.dCAI_DATA) {
+        v.setValue(QStringLiteral("PDV_CODIGO"), md.iPDV_CODIGO);
+        v.setValue(QStringLiteral("CAI_ABERTURA"), md.iCAI_ABERTURA);
+    }
+    if (cfgS(QStringLiteral("CFG_DESCTRABCADASTRO")) && p.gi_CodDescSele >= 1) {
+        v.setValue(QStringLiteral("DSC_CODIGO"), p.gi_CodDescSele);
+        v.setValue(QStringLiteral("VEN_USUGERENTEDESCTO"), p.gs_UsuAut);
+        v.setValue(QStringLiteral("VEN_VLRDESCTOPRECAD"), p.gr_VlrDescPreCad);
+    }
+    v.Post();
+    // The credit voucher is stored with the sale, so neither exists without the other.
+    QDateTime hora;
+    CVA_CODIGO = VEN_VLRCVALE > Currency() ? md.IncluirContraValeEmitido(VEN_VLRCVALE, hora) : 0;
+    m_horaCVale = hora;
+    // Imported pre-sales are closed in the same transaction.
+    ClientDataSet &ip = md.cdsVendaImpPreVenda;
+    if (ip.Active())
+        for (ip.First(); !ip.Eof(); ip.Next())
+            if (md.ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+                               0, TMDDatabase::ibtPrincipal,
+                               {{"LOJ", md.iLojaPadrao}, {"PRV", ip.FieldByName(QStringLiteral("PRV_CONTROLE"))}})
+                != TMDDatabase::rsOk) {
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+    return md.EfetivarVenda(QStringLiteral("TS"));
+}
+
+FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const int ecf = md.iECF;
+    const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
+    if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && !imediato) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
+        // These sales print their whole coupon here, which this version does not do yet.
+        fecharMensagem();
+        md.DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressão do cupom fiscal deste tipo de venda ainda não está "
+                                                      "disponível nesta versão. Nada foi impresso nem gravado."));
+        p.bFinalizando = false;
+        return Resultado::Ficar;
+    }
+    Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+    const QStringList rodape = RodapeCupom();
+    const ClientDataSet &v = md.cdsVenda;
+    // Intent first: without the journal the printer is not driven.
+    if (!md.GravarControlepOperacaoFinalizarVenda(6, v.FieldByName(QStringLiteral("VEN_CF")).asString(), md.iLOJ_CODIGO,
+                                                  v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), p.iVEN_CONTROLE,
+                                                  p.iTipoVenda, {})) {
+        fecharMensagem();
+        md.DesbloquearTecladoMouse();
+        p.bFinalizando = false;
+        return Resultado::Ficar;
+    }
+    PontoQueda::Marcar("fechamento.intencao");
+    Currency subtotal;
+    const bool temSubtotal = Untecf::SubTotalCupomFiscal(ecf, subtotal);
+    const Currency acres = r2(p.vVlrAcrescimo), desc = r2(p.vVlrDescto);
+    const QString tipo = acres > desc ? QStringLiteral("A") : QStringLiteral("D");
+    const Currency diferenca = acres > desc ? acres - desc : desc - acres;
+    bool viaReduzida = false;
+    md.BloquearTecladoMouse();
+    const bool ok = Untecf::FinalizarCupom(ecf, v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
+                                           v.FieldByName(QStringLiteral("VEN_COO")).asString(),
+                                           v.FieldByName(QStringLiteral("VEN_CCF")).asString(), tipo, QStringLiteral("$"),
+                                           diferenca.format(QStringLiteral("###,##0.00")), p.aFinalizadores, rodape, false,
+                                           v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(),
+                                           v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
+                                           v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString(), p.vVlrTotal, nullptr,
+                                           viaReduzida, false, true);
+    p.bProgArredondar = true;
+    if (!ok)
+        return perderVenda(true, true);
+    PontoQueda::Marcar("fechamento.cupom");
+    if (temSubtotal) {
+        md.cdsVenda.Edit();
+        md.cdsVenda.setValue(QStringLiteral("VEN_SUBTOTALCF"), subtotal);
+        md.cdsVenda.Post();
+    }
+    if (!gravarVenda(QStringLiteral("S")))
+        return perderVenda(true, false); // the closed coupon is cancelled: it must not stand alone
+    PontoQueda::Marcar("fechamento.gravado");
+    md.ExcluirControleOperacao();
+    // Card receipts and confirmation after the coupon.
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (p.bTEFPendente && g.ImprimirConfirmarCartao)
+        p.bConfirmouTef = g.ImprimirConfirmarCartao(viaReduzida);
+    aposVenda(true);
+    return Resultado::Concluida;
+}
+
+FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    if (!gravarVenda(QStringLiteral(" ")))
+        return perderVenda(false, false);
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (p.bTEFPendente && g.ImprimirConfirmarCartao)
+        p.bConfirmouTef = g.ImprimirConfirmarCartao(false);
+    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    if (nfce) {
+        md.GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
+                           QStringLiteral("TouchFinalizaVenda() | Trabalha com NFC-e/S@T | iTipoVenda = ") + QString::number(p.iTipoVenda)
+                               + QStringLiteral("   CFG_DELMOMENTOGERACAONFCE = ")
+                               + md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")));
+        const bool entregaDepois = p.iTipoVenda == 2 && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S");
+        if (!entregaDepois) {
+            if (md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("A"))
+                Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+            if (!g.TransmitirNota)
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão da NFC-e ainda não está disponível neste terminal. "
+                                                              "A venda foi gravada sem a nota fiscal eletrônica."));
+            else
+                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+        }
+    }
+    p.bProgArredondar = true;
+    aposVenda(false);
+    return Resultado::Concluida;
+}
+
+FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool exibirMensagem)
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    md.DesbloquearTecladoMouse();
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (p.bTEFPendente && g.DesfazerCartao)
+        g.DesfazerCartao();
+    fecharMensagem();
+    bool consistente = true;
+    const bool mesa = p.iTipoVenda == 3 || (p.iTipoVenda == 4 && md.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
+    if (!mesa) {
+        md.CancelarVenda(p.iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        if (md.AplicarVenda() != 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
+            md.CancelarAlteracoesVenda();
+            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            consistente = false; // the start-up recovery voids the sale the journal names
+        } else {
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            if (p.iTipoVenda != 2 || cfgS(QStringLiteral("CFG_DELFECHDIRETO")))
+                md.GravarAuditoria(md.dCAI_DATA, -p.vVlrBruto);
+        }
+        if (exibirMensagem)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
+    }
+    if (cancelarCupom) {
+        const int ecf = md.iECF;
+        if (Untecf::VerificaECFLigado(ecf)) {
+            if (!Untecf::CancelarCupom(ecf, false, QStringLiteral("0"), false, true))
+                consistente = false;
+        } else {
+            (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // a failure is shown and logged there
+            consistente = false;
+        }
+    }
+    // A coupon or sale that could not be undone stays in the journal for the next start.
+    if (consistente)
+        md.ExcluirControleOperacao();
+    p.bFinalizando = true;
+    p.bVendaCancelada = true;
+    return Resultado::Perdida;
+}
+
+void FechamentoTouch::aposVenda(bool fiscal)
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    if (md.LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
+        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O comprovante de doação ainda não está disponível nesta versão. "
+                                                      "A doação foi gravada com a venda."));
+    if (!fiscal && (!nfce || md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
+        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+    if (!fiscal && !nfce)
+        imprimirCupomNaoFiscal();
+    if (CVA_CODIGO >= 1)
+        Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
+    producao();
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    const ClientDataSet &v = md.cdsVenda;
+    const bool fidelidade = v.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S")
+                            || v.FieldByName(QStringLiteral("VEN_FIDELIDADEZUNT")).asString() == QLatin1String("S");
+    if (fidelidade) {
+        if (g.EnviarFidelidade)
+            g.EnviarFidelidade(p.iVEN_CONTROLE, v.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+        else
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O envio ao programa de fidelidade ainda não está disponível "
+                                                          "neste terminal. A venda não foi enviada ao programa."));
+    }
+    p.bVendaConcluida = true;
+    fecharMensagem();
+    p.bFinalizando = false;
+    Untfuncoes::Display(centralizar(QStringLiteral("OBRIGADO"), 20), centralizar(QStringLiteral("VOLTE SEMPRE!"), 20));
+    md.DesbloquearTecladoMouse();
+}
+
+void FechamentoTouch::imprimirCupomNaoFiscal()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const bool angola = md.gs_TipoCupoNaoFisc == QLatin1String("A");
+    auto padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
+    auto perguntar = [&] {
+        md.DesbloquearTecladoMouse();
+        const bool sim = Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"));
+        md.BloquearTecladoMouse();
+        return sim;
+    };
+    if (angola) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
+                                                      "disponível nesta versão. O cupom da venda não foi impresso."));
+        return;
+    }
+    switch (p.iTipoVenda) {
+    case 1: {
+        const QString t = md.gs_VendBalcTipoCupo;
+        if (t == QLatin1String("S"))
+            Untfuncoes::ImprimirCupomSenha(false);
+        else if (t == QLatin1String("R"))
+            Untfuncoes::ImprimirCupomResumido(false);
+        else if (t == QLatin1String("P"))
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
+                                                          "disponível nesta versão. O cupom da venda não foi impresso."));
+        else
+            padrao();
+        break;
+    }
+    case 2:
+        if (!Untmd::gb_VendDeliFisc && (md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E")
+                                       || cfgS(QStringLiteral("CFG_DELFECHDIRETO"))))
+            padrao();
+        break;
+    case 3:
+        if (cfgS(QStringLiteral("CFG_MESIMPRIMIRCUPNFFECHATO")) && perguntar())
+            padrao();
+        break;
+    case 4:
+        if (md.LerConfiguracao(QStringLiteral("CFG_CARPERGIMPCUPOM")) != QLatin1String("S") || perguntar())
+            padrao();
+        break;
+    default:
+        break;
+    }
+}
+
+void FechamentoTouch::producao()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    // Production is used by this sale when an item is routed to the production display.
+    bool roteado = false;
+    ClientDataSet &it = md.cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        roteado = roteado || it.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
+    static const char *const porLancto[] = {"CFG_BALTRPPORLANCTO", "CFG_DELTRPPORLANCTO", "CFG_MESTRPPORLANCTO", "CFG_CARTRPPORLANCTO"};
+    const bool enviar = p.iTipoVenda == 5 || p.sModoTEF == QLatin1String("AA")
+                        || (p.iTipoVenda >= 1 && p.iTipoVenda <= 4 && !cfgS(QString::fromLatin1(porLancto[p.iTipoVenda - 1])));
+    GanchosFechamento &g = GanchosFechamento::instancia();
+    if (g.ProducaoVenda) {
+        g.ProducaoVenda(p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), enviar);
+        return;
+    }
+    if (roteado)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Envio de itens à produção indisponível neste terminal. "
+                                                      "Os itens desta venda não foram enviados à produção."));
+}

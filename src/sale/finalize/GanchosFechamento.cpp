@@ -1,0 +1,3 @@
+#include "sale/finalize/GanchosFechamento.h"
+
+MENDRO_REGISTRO_GANCHOS(GanchosFechamento)

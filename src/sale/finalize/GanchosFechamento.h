@@ -1,0 +1,65 @@
+#pragma once
+// What the sale closing asks of subsystems that sit beside or above the payment step: the card
+// clients, production, the electronic-invoice hand-over and loyalty. Each is filled by its own
+// subsystem at start; the closing says so to the operator when a terminal configured to use one
+// finds it empty, and never counts a missing one as done.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+#include "core/journal/Untmd_journal.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// One card transaction asked of the card client.
+struct PedidoCartao
+{
+    int FIN_CODIGO = 0;
+    Untmd::TTransacao Tipo = Untmd::trNone;
+    Currency Valor{};
+    QString COO{};
+    QString TEFOpera{};
+    QString TEF_REDE{};
+    int VEN_CONTROLE = 0;
+    bool AutoAtendimento = false;
+};
+
+// The answer of an approved transaction.
+struct RespostaCartao
+{
+    QString NSU{};
+    QString Autorizacao{};
+    QDate DataVenda{};
+    int Bandeira = 0;          // card brand code of the dedicated clients (0: none)
+    QString Rede{};            // network or card name of the file client
+    int QtdeParcela = 0;
+    Currency Desconto{};       // granted by the card network
+    Currency Saque{};          // cash withdrawn with the payment
+    bool Dedicado = false;     // a dedicated client made it
+    bool ConfirmacaoPendente = true;
+};
+
+struct GanchosFechamento
+{
+    static constexpr const char *Registro = "GanchosFechamento";
+
+    // ---- Card client (card payments).
+    // Runs the transaction; false when refused or failed (the client told the operator).
+    Gancho<bool(const PedidoCartao &, RespostaCartao &)> TransacaoCartao{Registro, "TransacaoCartao"};
+    // Prints the card receipts (bound to the coupon when `vinculado`) and confirms; false on failure.
+    Gancho<bool(bool vinculado)> ImprimirConfirmarCartao{Registro, "ImprimirConfirmarCartao"};
+    // Undoes the transactions of the sale not yet confirmed.
+    Gancho<void()> DesfazerCartao{Registro, "DesfazerCartao"};
+
+    // ---- Production: start time, production display rows and department tickets of the sale.
+    Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP)> ProducaoVenda{Registro, "ProducaoVenda"};
+
+    // ---- Electronic invoice (NFC-e / SAT): hands the stored sale with its footer over.
+    Gancho<bool(const QStringList &Rodape, int VEN_CONTROLE, const QDate &CAI_DATA)> TransmitirNota{Registro, "TransmitirNota"};
+
+    // ---- Loyalty: the closed sale's data for the loyalty programmes it takes part in.
+    Gancho<void(int VEN_CONTROLE, const QDate &CAI_DATA)> EnviarFidelidade{Registro, "EnviarFidelidade"};
+
+    static GanchosFechamento &instancia();
+};

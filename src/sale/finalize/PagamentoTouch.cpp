@@ -1,0 +1,821 @@
+// The touch payment screen's rules: set-up, method list, payment entry and the summary.
+#include "sale/finalize/PagamentoTouch.h"
+
+#include "core/Autorizacao.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/settings/Untmd.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/TmdVendaFinal.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
+
+bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+
+bool tefAtivo() { return cfgS(QStringLiteral("CFG_TEF")); }
+
+QString txt(const DataSet &ds, const char *c) { return ds.FieldByName(QString::fromLatin1(c)).asString(); }
+int num(const DataSet &ds, const char *c) { return int(ds.FieldByName(QString::fromLatin1(c)).asInteger()); }
+
+// The customer display line "Total: " + the amount due, fitted to 13 characters.
+QString linhaTotal(Currency v)
+{
+    return QStringLiteral("Total: ") + v.format(QStringLiteral("###,###,##0.00")).leftJustified(13, QLatin1Char(' '), true);
+}
+
+} // namespace
+
+const std::vector<Currency> &PagamentoTouch::aCedulas()
+{
+    static const std::vector<Currency> c{Currency::fromRaw(500),  Currency::fromRaw(1000), Currency::fromRaw(2500),
+                                         Currency::fromRaw(5000), Currency(1),             Currency(2),
+                                         Currency(5),             Currency(10),            Currency(20),
+                                         Currency(50),            Currency(100)};
+    return c;
+}
+
+QString PagamentoTouch::Moeda(Currency v, const QString &mascara)
+{
+    return MD->sMOE_SIMBOLO + v.format(mascara);
+}
+
+Currency PagamentoTouch::Troco() const
+{
+    return vVlrPago > vVlrPagar ? vVlrPago - vVlrPagar : Currency();
+}
+
+Currency PagamentoTouch::Restante() const
+{
+    const Currency r = r2(vVlrPagar - vVlrPago - vVlrTransfCtaCliente);
+    return r > Currency() ? r : Currency();
+}
+
+bool PagamentoTouch::ArredondarHabilitado() const
+{
+    return MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1 && r2(vVlrPagar).raw() % 10000 != 0;
+}
+
+bool PagamentoTouch::ExisteTEF() const
+{
+    return false; // the dedicated card clients are not part of this program yet
+}
+
+void PagamentoTouch::DisplayTotal() const
+{
+    Untfuncoes::Display(linhaTotal(vVlrPagar), QString());
+}
+
+bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
+{
+    TMD &md = *MD;
+    iTipoVenda = e.TipoVenda;
+    bAutoAtendimento = e.AutoAtendimento;
+    bConfirmouTef = false;
+    gi_CodDescSele = 0;
+    gr_VlrDescPreCad = Currency();
+    gs_UsuAut.clear();
+    vVlrDoacao = Currency();
+    bProgArredondar = bArredondou = false;
+    bTEFPendente = false;
+    bVendaCancelada = bFinalizando = bVendaConcluida = false;
+    sModoTEF = e.AutoAtendimento ? QStringLiteral("AA") : QString();
+    iCLI_CODIGOCONTA = 0;
+    sCLI_NOMECONTA.clear();
+    iCLI_CODIGO = 0;
+    sCLI_NOME.clear();
+    bMoedaEstrangeira = false;
+    iVEN_CONTROLE = e.VEN_CONTROLE;
+    vVlrBruto = e.VEN_VLRBRUTO;
+    vVlrAcrescimo = e.Acrescimo;
+    idioma = e.idioma;
+    VerificarPermiteDesconto();
+    const QDate data = md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO")) && iTipoVenda != 3 && bPermiteDesconto) {
+        vVlrDescSempre = md.CalculaDescontoSempre(iCLI_CODIGO, false, true, data, iVEN_CONTROLE);
+        vVlrDescto = vVlrDescSempre + e.VEN_VLRDESCTO;
+    } else {
+        vVlrDescSempre = Currency();
+        vVlrDescto = e.VEN_VLRDESCTO;
+    }
+    vVlrTotal = e.VEN_VLRBRUTO + e.Acrescimo + e.VlrMesa + e.VlrPortaria + e.VlrConsumacaoReal - vVlrDescto;
+    vVlrCredito = e.Credito;
+    vVlrMesa = e.VlrMesa;
+    vVlrConsumacaoReal = e.VlrConsumacaoReal;
+    vVlrPortaria = e.VlrPortaria;
+    iVCA_QTDMESA = e.VCA_QTDMESA;
+    sVEN_NUMSERIE = e.VEN_NUMSERIE;
+    bVendaContaCliente = md.cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0;
+    vVlrTransfCtaCliente = md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRTRANSFCTACL")).asCurrency();
+    vVlrPagar = vVlrTotal - vVlrCredito;
+    if (md.cdsFina.Active())
+        md.cdsFina.EmptyDataSet();
+    tTipoCartao = e.TipoCartao;
+    bFinalizarCupFiscal = e.FinalizarCupFiscal;
+    if (!CarregarFinalizadores())
+        return false;
+    iCodFinalizador = 0;
+    aMensagem = e.Mensagem;
+    bPagamentoLancado = false;
+    ResumirPagamentos();
+    limparEntrada();
+    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    if (!ValidarValorTotal(vVlrBruto, vVlrAcrescimo, vVlrDescto, e.FinalizarCupFiscal || nfce))
+        return false;
+    CalcularValorSugestao();
+    return true;
+}
+
+bool PagamentoTouch::CarregarFinalizadores()
+{
+    TMD &md = *MD;
+    finalizadores.clear();
+    // Card kinds of the card client in place of the store's own card methods.
+    const bool virtuais = md.bUtilizaTEF && md.bPDV_TEF
+                          && (md.sTEF_DTEF == QLatin1String("S") || md.sTEF_SITEF == QLatin1String("S"))
+                          && !bAutoAtendimento;
+    if (virtuais) {
+        auto cartao = [&](int codigo, const char *nome, const char *letra) {
+            MetodoPagamento m;
+            m.FIN_CODIGO = codigo;
+            m.FIN_NOME = QString::fromUtf8(nome);
+            m.FIN_CVALE = m.FIN_EMITCVALE = m.FIN_DEBITO = QStringLiteral("N");
+            m.FIN_TEF = QStringLiteral("CRT");
+            m.FIN_REDETEF = QStringLiteral("P");
+            m.FIN_TIPOELETRONICO = QString::fromLatin1(letra);
+            m.FIN_PRIORIDADE = codigo;
+            finalizadores.push_back(m);
+        };
+        if (md.bTEF_TRABCREDITO) {
+            cartao(997, "CRÉDITO À VISTA", "C");
+            if (md.bTEF_TRABCREDITOPARC)
+                cartao(996, "CRÉDITO PARCELADO", "C");
+        }
+        if (md.bTEF_TRABDEBITO) {
+            cartao(998, "DÉBITO À VISTA", "D");
+            if (md.bTEF_TRABDEBITOPREDATADO)
+                cartao(995, "DÉBITO PRÉ DATADO", "D");
+        }
+        if (md.bTEF_TRABVOUCHER)
+            cartao(999, "VOUCHER", "V");
+    }
+    QString sql = QStringLiteral(
+        "SELECT F.FIN_CODIGO, F.FIN_NOME, F.FIN_CVALE, F.FIN_EMITCVALE, F.FIN_VALIDARTICKET, F.VAL_CODIGO, F.FIN_TEF, "
+        "COALESCE(F.FIN_REDETEF, 'P') AS FIN_REDETEF, F.FIN_AUTGERENTE, F.FIN_DEBITO, F.FIN_DADOSADICIONAIS, "
+        "C.ECF_DESCRICAO, F.FIN_TIPOELETRONICO, F.FIN_PRIORIDADE, F.ADM_CODIGO, F.FNF_CODIGO "
+        "FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C ON (F.LOJ_CODIGO = C.LOJ_CODIGO) AND "
+        "(C.PDV_CODIGO = :PDV) AND (F.FIN_CODIGO = C.FIN_CODIGO) WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_ATIVO = 'S'");
+    SqlParams p{{"PDV", md.iPDV_CODIGO}, {"LOJ", md.iLojaPadrao}};
+    if (virtuais)
+        sql += QStringLiteral(" AND COALESCE(F.FIN_TEF, '') <> 'CRT'");
+    if (bAutoAtendimento) {
+        sql += QStringLiteral(" AND F.FIN_CODIGO = :KIOSK");
+        p.push_back({"KIOSK", md.iPDV_BALCODFINAAUTOATEND});
+    }
+    DataSetPtr ds;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        MetodoPagamento m;
+        m.FIN_CODIGO = num(*ds, "FIN_CODIGO");
+        m.FIN_NOME = txt(*ds, "FIN_NOME");
+        m.FIN_CVALE = txt(*ds, "FIN_CVALE");
+        m.FIN_EMITCVALE = txt(*ds, "FIN_EMITCVALE");
+        m.FIN_VALIDARTICKET = txt(*ds, "FIN_VALIDARTICKET");
+        m.VAL_CODIGO = num(*ds, "VAL_CODIGO");
+        m.FIN_TEF = txt(*ds, "FIN_TEF").trimmed();
+        m.FIN_REDETEF = txt(*ds, "FIN_REDETEF");
+        m.FIN_AUTGERENTE = txt(*ds, "FIN_AUTGERENTE");
+        m.FIN_DEBITO = txt(*ds, "FIN_DEBITO");
+        m.FIN_DADOSADICIONAIS = txt(*ds, "FIN_DADOSADICIONAIS");
+        m.ECF_DESCRICAO = txt(*ds, "ECF_DESCRICAO");
+        m.FIN_TIPOELETRONICO = txt(*ds, "FIN_TIPOELETRONICO");
+        m.FIN_PRIORIDADE = num(*ds, "FIN_PRIORIDADE");
+        m.ADM_CODIGO = num(*ds, "ADM_CODIGO");
+        m.FNF_CODIGO = num(*ds, "FNF_CODIGO");
+        // "N" (or nothing) in FIN_TEF is a method without a card operation.
+        if (m.FIN_TEF.toUpper() == QLatin1String("N"))
+            m.FIN_TEF.clear();
+        finalizadores.push_back(m);
+    }
+    // The order the store chose: code, name, or priority then code.
+    const QString ordem = MD->LerConfiguracao(QStringLiteral("CFG_FINORDEM")).trimmed().toUpper();
+    std::stable_sort(finalizadores.begin(), finalizadores.end(), [&](const MetodoPagamento &a, const MetodoPagamento &b) {
+        if (ordem == QLatin1String("D"))
+            return a.FIN_NOME < b.FIN_NOME;
+        if (ordem == QLatin1String("P") && a.FIN_PRIORIDADE != b.FIN_PRIORIDADE)
+            return a.FIN_PRIORIDADE < b.FIN_PRIORIDADE;
+        return a.FIN_CODIGO < b.FIN_CODIGO;
+    });
+    return true;
+}
+
+void PagamentoTouch::VerificarPermiteDesconto()
+{
+    static const char *const chaves[] = {"CFG_BALDESCTO", "CFG_DELDESCTO", "CFG_MESDESCTO", "CFG_CARDESCTO", "CFG_MANDESCTO"};
+    bPermiteDesconto = iTipoVenda >= 1 && iTipoVenda <= 5 && cfgS(QString::fromLatin1(chaves[iTipoVenda - 1]));
+}
+
+bool PagamentoTouch::ValidarValorTotal(Currency Bruto, Currency Acrescimo, Currency Desconto, bool Validar) const
+{
+    if (!Untmd::gb_VendDeliFisc)
+        return true;
+    const Currency d = (Acrescimo - Desconto).abs();
+    if (Bruto <= d && !d.isZero() && Validar) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor de acréscimo/desconto deve ser menor que o valor total do cupom."));
+        return false;
+    }
+    return true;
+}
+
+const MetodoPagamento *PagamentoTouch::metodo(int FIN_CODIGO) const
+{
+    const int l = LinhaFinalizador(FIN_CODIGO);
+    return l < 0 ? nullptr : &finalizadores[size_t(l)];
+}
+
+int PagamentoTouch::LinhaFinalizador(int FIN_CODIGO) const
+{
+    for (size_t i = 0; i < finalizadores.size(); ++i)
+        if (finalizadores[i].FIN_CODIGO == FIN_CODIGO)
+            return int(i);
+    return -1;
+}
+
+void PagamentoTouch::adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
+                                     bool dedicado)
+{
+    ClientDataSet &fi = MD->cdsFina;
+    if (!fi.Active())
+        MD->AgruparItens({}); // builds the in-memory sets when the sale was opened elsewhere
+    if (!dedicado && fi.Locate(QStringLiteral("Codigo"), {codigo})) {
+        fi.Edit();
+        fi.setValue(QStringLiteral("Valor"), fi.FieldByName(QStringLiteral("Valor")).asCurrency() + valor);
+        fi.Post();
+        return;
+    }
+    fi.Append();
+    fi.setValue(QStringLiteral("Codigo"), codigo);
+    fi.setValue(QStringLiteral("Nome"), nome);
+    fi.setValue(QStringLiteral("Valor"), valor);
+    fi.setValue(QStringLiteral("VFI_NUMFINA"), numFina);
+    fi.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("N"));
+    if (m) {
+        const bool tef = tefAtivo();
+        fi.setValue(QStringLiteral("TEFOpera"), tef ? m->FIN_TEF : QString());
+        fi.setValue(QStringLiteral("TEF_REDE"), tef ? m->FIN_REDETEF.toUpper() : QString());
+        fi.setValue(QStringLiteral("EmiteCVale"), m->FIN_EMITCVALE.toUpper());
+        fi.setValue(QStringLiteral("ContraVale"), m->FIN_CVALE.toUpper());
+        fi.setValue(QStringLiteral("ValidarTicket"), m->FIN_VALIDARTICKET.toUpper());
+        fi.setValue(QStringLiteral("AutGerente"), m->FIN_AUTGERENTE.toUpper());
+        fi.setValue(QStringLiteral("ECF_DESCRICAO"), m->ECF_DESCRICAO);
+        fi.setValue(QStringLiteral("VAL_CODIGO"), m->VAL_CODIGO);
+    }
+    fi.Post();
+}
+
+void PagamentoTouch::ResumirPagamentos()
+{
+    TMD &md = *MD;
+    if (!md.cdsFina.Active())
+        md.AgruparItens({});
+    md.cdsFina.EmptyDataSet();
+    iNumFina = 0;
+    vVlrPago = Currency();
+    iQtdeTEF = 0;
+    ClientDataSet &f = md.cdsVendaFinal;
+    bHaviaPagamentos = f.Active() && !f.IsEmpty();
+    if (f.Active()) {
+        for (f.First(); !f.Eof(); f.Next()) {
+            const int numero = int(f.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger());
+            const int codigo = int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+            const Currency valor = f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency();
+            iNumFina = std::max(iNumFina, numero);
+            vVlrPago += valor;
+            adicionarResumo(metodo(codigo), codigo, f.FieldByName(QStringLiteral("FIN_NOME")).asString(), valor, numero,
+                            md.bTEF_DEDICADO);
+            const MetodoPagamento *m = metodo(codigo);
+            if (tefAtivo() && m && !m->FIN_TEF.isEmpty())
+                ++iQtdeTEF;
+        }
+        f.First();
+    }
+    ++iNumFina;
+}
+
+void PagamentoTouch::limparEntrada()
+{
+    lbFinalizador.clear();
+    tecladoHabilitado = false;
+    ccyValor = QStringLiteral("0,00");
+    rFinalizador = tFinalizadores();
+}
+
+bool PagamentoTouch::EscolherFinalizador(int linha)
+{
+    if (linha < 0 || linha >= int(finalizadores.size()))
+        return false;
+    TMD &md = *MD;
+    const MetodoPagamento &m = finalizadores[size_t(linha)];
+    iCodFinalizador = m.FIN_CODIGO;
+    if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty()) {
+        if (!md.bPDV_TEF && md.bSistemaTEF) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A forma de pagamento ") + m.FIN_NOME
+                                               + QStringLiteral(" utiliza TEF. Portanto, não é possível aceitá-la neste PDV."));
+            return false;
+        }
+        ClientDataSet &fi = md.cdsFina;
+        if (!md.bTEF_DEDICADO && fi.Active())
+            for (fi.First(); !fi.Eof(); fi.Next())
+                if (fi.FieldByName(QStringLiteral("Codigo")).asInteger() != m.FIN_CODIGO
+                    && !fi.FieldByName(QStringLiteral("TEFOpera")).asString().trimmed().isEmpty()) {
+                    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível finalizar com multi-operação TEF."));
+                    return false;
+                }
+    }
+    lbFinalizador = m.FIN_NOME;
+    tecladoHabilitado = true;
+    rFinalizador = tFinalizadores();
+    rFinalizador.Codigo = m.FIN_CODIGO;
+    rFinalizador.Nome = m.FIN_NOME;
+    rFinalizador.EmiteCVale = m.FIN_EMITCVALE;
+    rFinalizador.ContraVale = m.FIN_CVALE;
+    rFinalizador.ValidarTicket = m.FIN_VALIDARTICKET;
+    rFinalizador.VAL_CODIGO = m.VAL_CODIGO;
+    rFinalizador.AutGerente = m.FIN_AUTGERENTE;
+    rFinalizador.Debito = m.FIN_DEBITO;
+    rFinalizador.ECF_DESCRICAO = m.ECF_DESCRICAO;
+    rFinalizador.DadosAdicionaisCheque = m.FIN_DADOSADICIONAIS;
+    if (tefAtivo() && md.bPDV_TEF) {
+        rFinalizador.TEFOpera = tTipoCartao != Untmd::trNone ? QStringLiteral("CRT") : m.FIN_TEF;
+        rFinalizador.TEF_REDE = m.FIN_REDETEF;
+    }
+    ccyValor = (vVlrPagar > vVlrPago ? r2(vVlrPagar - vVlrPago - vVlrTransfCtaCliente) : Currency())
+                   .format(QStringLiteral("0.00"));
+    if (cfgS(QStringLiteral("CFG_APENASUMFINDEBITO")) && m.FIN_DEBITO.toUpper() == QLatin1String("S"))
+        LancarPagamento();
+    return true;
+}
+
+bool PagamentoTouch::TeclaValor(QChar tecla, bool tudoSelecionado)
+{
+    if (lbFinalizador.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o finalizador."));
+        tecladoHabilitado = false;
+        return false;
+    }
+    QString t = tudoSelecionado ? QString() : ccyValor;
+    if (t.size() >= 10)
+        return true;
+    const int virgula = t.indexOf(QLatin1Char(','));
+    if (tecla == QLatin1Char(',')) {
+        if (!t.isEmpty() && virgula < 0)
+            t += tecla;
+    } else if (tecla.isDigit()) {
+        if (t == QLatin1String("0"))
+            return true;
+        if (virgula >= 0 && t.size() - virgula - 1 >= 2)
+            return true;
+        t += tecla;
+    }
+    ccyValor = t;
+    return true;
+}
+
+void PagamentoTouch::CalcularValorSugestao()
+{
+    const Currency s1 = vVlrPagar - vVlrPago;
+    if (s1.isNegative())
+        return;
+    vSugestao1 = s1;
+    const auto &c = aCedulas();
+    size_t i = 0;
+    while (i < c.size() - 1 && c[i] <= s1)
+        ++i;
+    if (s1 > c[i]) {
+        vSugestao2 = vSugestao3 = Currency();
+        return;
+    }
+    vSugestao2 = c[i];
+    vSugestao3 = i + 1 < c.size() ? c[i + 1] : Currency();
+}
+
+void PagamentoTouch::ValorRapido(Currency valor)
+{
+    if (lbFinalizador.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o finalizador."));
+        tecladoHabilitado = false;
+        return;
+    }
+    ccyValor = valor.format(QStringLiteral("0.00"));
+    LancarPagamento();
+}
+
+bool PagamentoTouch::LancarPagamento()
+{
+    TMD &md = *MD;
+    const EntradaValor::Leitura lido = EntradaValor::Ler(ccyValor);
+    const Currency v = lido.ok ? lido.valor : Currency();
+    if (v <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor inválido."));
+        return false;
+    }
+    if (iCodFinalizador < 1 || lbFinalizador.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma forma de pagamento."));
+        return false;
+    }
+    if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor lançado já é suficiente."));
+        return false;
+    }
+    if (r2(v).isZero())
+        return false;
+    bPagamentoLancado = true;
+    const bool tefOp = tefAtivo() && !rFinalizador.TEFOpera.trimmed().isEmpty();
+    const bool debito = rFinalizador.Debito.toUpper() == QLatin1String("S");
+    const bool excede = r2(vVlrPago + v) > r2(vVlrPagar);
+    if ((ExisteTEF() && tefOp && excede) || (bFinalizarCupFiscal && tefOp && excede) || (debito && r2(v) > r2(vVlrPagar))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor Inválido. O valor deve ser menor ou igual ao total."));
+        ccyValor = (vVlrPagar > vVlrPago ? vVlrPagar - vVlrPago : Currency()).format(QStringLiteral("0.00"));
+        return false;
+    }
+    ClientDataSet &f = md.cdsVendaFinal;
+    auto recusar = [&] {
+        limparEntrada();
+        return false;
+    };
+    if (cfgS(QStringLiteral("CFG_APENASUMFINDEBITO"))) {
+        bool temDebito = false, temEste = false;
+        for (f.First(); !f.Eof(); f.Next()) {
+            const int c = int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+            const MetodoPagamento *m = metodo(c);
+            temDebito = temDebito || (m && m->FIN_DEBITO.toUpper() == QLatin1String("S"));
+            temEste = temEste || c == iCodFinalizador;
+        }
+        if (debito && !f.IsEmpty() && !temEste) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("É possível finalizar a venda com único finalizador do tipo débito."));
+            return recusar();
+        }
+        if (!debito && temDebito) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível lançar mais finalizador, pois existe finalizador do tipo débito lançado."));
+            return recusar();
+        }
+    }
+    const bool nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
+    const bool daLoja = iCodFinalizador < 995 || iCodFinalizador > 999;
+    if (nfce && daLoja) {
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT N.FNF_CODIGO FROM CADFINALIZADOR F INNER JOIN CADFINALIZADORNFCE N ON "
+                                        "(N.LOJ_CODIGO = F.LOJ_CODIGO) AND (N.FNF_CODIGO = F.FNF_CODIGO) WHERE F.LOJ_CODIGO = :LOJ "
+                                        "AND F.FIN_CODIGO = :FIN AND N.FNF_ATIVO = 'S'"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"FIN", iCodFinalizador}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty()) {
+            md.DesbloquearTecladoMouse();
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Forma de Pagamento não associada a um finalizador da NFC-e"));
+            return false;
+        }
+    }
+    if (nfce && md.iPDV_TIPOEMISSAOQFX >= 1 && md.iPDV_TIPOEMISSAOQFX <= 3 && f.RecordCount() >= 10) {
+        md.DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O SAT tem um limite de 10 finalizadores por venda."));
+        return false;
+    }
+    if (rFinalizador.AutGerente.toUpper() == QLatin1String("S")) {
+        QString supervisor;
+        if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Forma de pagamento: ") + rFinalizador.Nome,
+                                    true, supervisor))
+            return recusar();
+    }
+    int CVA_CODIGO = 0;
+    if (rFinalizador.ContraVale.toUpper() == QLatin1String("S")) {
+        if (!dialogos.validarContraVale) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A validação de contra-vale não está disponível."));
+            return recusar();
+        }
+        if (!dialogos.validarContraVale(v, CVA_CODIGO))
+            return recusar();
+    }
+    int iVAL_CODIGO = 0;
+    QString sVAL_TICKET;
+    if (rFinalizador.ValidarTicket.toUpper() == QLatin1String("S")) {
+        if (!dialogos.validarTicket) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A validação de ticket não está disponível."));
+            return recusar();
+        }
+        if (!dialogos.validarTicket(v, rFinalizador.VAL_CODIGO, iVAL_CODIGO, sVAL_TICKET))
+            return recusar();
+    }
+    if (rFinalizador.DadosAdicionaisCheque.toUpper() == QLatin1String("S") && iTipoVenda != 2) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados do cheque ainda não está disponível nesta versão."));
+        return recusar();
+    }
+    // The payment row.
+    int numero = 0;
+    const MetodoPagamento *m = metodo(iCodFinalizador);
+    if (cfgS(QStringLiteral("CFG_APENASUMFINDEBITO")) && debito && f.Locate(QStringLiteral("FIN_CODIGO"), {iCodFinalizador})) {
+        f.Edit();
+        f.setValue(QStringLiteral("VFI_VALOR"), f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency() + v);
+        f.Post();
+        numero = int(f.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger());
+    } else {
+        f.Append();
+        for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+            f.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+        f.setValue(QStringLiteral("VFI_NUMFINA"), iNumFina);
+        f.setValue(QStringLiteral("FIN_CODIGO"), iCodFinalizador);
+        f.setValue(QStringLiteral("FIN_NOME"), lbFinalizador);
+        f.setValue(QStringLiteral("VFI_VALOR"), v);
+        static const QList<int> formasAdm{3, 4, 10, 11, 12, 13};
+        if (daLoja && m && formasAdm.contains(m->FNF_CODIGO) && m->ADM_CODIGO > 0)
+            f.setValue(QStringLiteral("ADM_CODIGO"), m->ADM_CODIGO);
+        f.Post();
+        numero = iNumFina++;
+    }
+    if (CVA_CODIGO > 0)
+        md.IncluirContraValeRecebido(CVA_CODIGO);
+    if (iVAL_CODIGO > 0)
+        md.IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
+    vVlrPago += v;
+    adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, md.bTEF_DEDICADO);
+    if (tefOp)
+        ++iQtdeTEF;
+    Untfuncoes::Display(linhaTotal(vVlrPagar), rFinalizador.Nome.leftJustified(13, QLatin1Char(' '), true) + QLatin1Char(' ')
+                                                   + v.format(QStringLiteral("##0.00")).leftJustified(6, QLatin1Char(' '), true));
+    limparEntrada();
+    if (r2(vVlrPagar) <= r2(vVlrPago) && aoFinalizar)
+        aoFinalizar();
+    CalcularValorSugestao();
+    return true;
+}
+
+bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
+{
+    TMD &md = *MD;
+    ClientDataSet &f = md.cdsVendaFinal;
+    if (!f.Active() || f.IsEmpty() || !f.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA}))
+        return false;
+    const int codigo = int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+    const Currency valor = f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency();
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão o finalizador:\n") + QString::number(codigo) + QLatin1Char('-')
+                               + f.FieldByName(QStringLiteral("FIN_NOME")).asString() + QLatin1Char(' ')
+                               + Moeda(valor, QStringLiteral(" ###,###,##0.00")) + QLatin1Char('?')))
+        return false;
+    ClientDataSet &fi = md.cdsFina;
+    const bool achou = md.bTEF_DEDICADO ? fi.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA})
+                                        : fi.Locate(QStringLiteral("Codigo"), {codigo});
+    if (achou) {
+        fi.Edit();
+        const Currency resto = fi.FieldByName(QStringLiteral("Valor")).asCurrency() - r2(valor);
+        fi.setValue(QStringLiteral("Valor"), resto);
+        fi.Post();
+        if (r2(resto) <= Currency())
+            fi.Delete();
+    }
+    vVlrPago -= r2(valor);
+    f.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA});
+    md.ExcluirVendaFinal();
+    CalcularValorSugestao();
+    return true;
+}
+
+bool PagamentoTouch::LimparFormasPagto()
+{
+    const ClientDataSet &f = MD->cdsVendaFinal;
+    if (!f.Active() || f.IsEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há finalizadores lançados."));
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Cancela as formas de pagamento lançadas?")))
+        return false;
+    CancelarFinalizadores();
+    DesfazerDoacao(true);
+    bArredondou = false;
+    CalcularValorSugestao();
+    return true;
+}
+
+void PagamentoTouch::CancelarFinalizadores()
+{
+    // No card transaction is pending while no card client exists.
+    mdVendaFinal.ApagarVendaFinal(iVEN_CONTROLE);
+    aFinalizadores.clear();
+    if (MD->cdsFina.Active())
+        MD->cdsFina.EmptyDataSet();
+    vVlrPago = Currency();
+    vVlrTransfCtaCliente = Currency();
+    bVendaContaCliente = false;
+    iCLI_CODIGO = 0;
+    sCLI_NOME.clear();
+    iNumFina = 1;
+    iCLI_CODIGOCONTA = 0;
+    sCLI_NOMECONTA.clear();
+    iQtdeTEF = 0;
+    bPagamentoLancado = bMoedaEstrangeira = false;
+    DisplayTotal();
+}
+
+bool PagamentoTouch::PagarMoedaEstrangeira()
+{
+    if (iCodFinalizador <= 0 || lbFinalizador.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma forma de pagamento."));
+        return false;
+    }
+    if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor lançado já é suficiente."));
+        return false;
+    }
+    iCodFinalizador = 1;
+    const MetodoPagamento *m = metodo(1);
+    if (!m) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Finalizador DINHEIRO não cadastrado."));
+        return false;
+    }
+    rFinalizador = tFinalizadores();
+    rFinalizador.Codigo = 1;
+    rFinalizador.Nome = m->FIN_NOME;
+    rFinalizador.Debito = m->FIN_DEBITO;
+    rFinalizador.ECF_DESCRICAO = m->ECF_DESCRICAO;
+    if (tefAtivo()) {
+        rFinalizador.TEFOpera = m->FIN_TEF;
+        rFinalizador.TEF_REDE = m->FIN_REDETEF;
+    }
+    if (!dialogos.moedaEstrangeira) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O pagamento em moeda estrangeira não está disponível."));
+        return false;
+    }
+    int MOE_CODIGO = 0;
+    Currency real, estrangeira;
+    if (!dialogos.moedaEstrangeira(0, r2(vVlrPagar - vVlrPago - vVlrTransfCtaCliente), MOE_CODIGO, real, estrangeira))
+        return false;
+    const Currency f = real;
+    if (r2(f) <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor inválido."));
+        return false;
+    }
+    const bool tefOp = tefAtivo() && !rFinalizador.TEFOpera.trimmed().isEmpty();
+    const bool debito = rFinalizador.Debito.toUpper() == QLatin1String("S");
+    if (!ExisteTEF() && (bPagamentoLancado || (bFinalizarCupFiscal && tefOp) || (debito && f > vVlrPagar))
+        && r2(vVlrPago + f) > r2(vVlrPagar)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor Inválido. O valor deve ser menor ou igual ao total."));
+        return false;
+    }
+    TMD &md = *MD;
+    ClientDataSet &fin = md.cdsVendaFinal;
+    fin.Append();
+    for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+        fin.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+    fin.setValue(QStringLiteral("VFI_NUMFINA"), iNumFina);
+    fin.setValue(QStringLiteral("FIN_CODIGO"), 1);
+    fin.setValue(QStringLiteral("FIN_NOME"), m->FIN_NOME);
+    fin.setValue(QStringLiteral("VFI_VALOR"), f);
+    fin.Post();
+    const int numero = iNumFina++;
+    vVlrPago += f;
+    adicionarResumo(m, 1, m->FIN_NOME, f, numero, false);
+    if (tefOp || (debito && f >= vVlrPagar))
+        bPagamentoLancado = true;
+    limparEntrada();
+    md.IncluirVendaFinalMoeda(MOE_CODIGO, estrangeira);
+    bMoedaEstrangeira = true;
+    if (r2(vVlrPago) >= r2(vVlrPagar) && aoFinalizar)
+        aoFinalizar();
+    CalcularValorSugestao();
+    return true;
+}
+
+void PagamentoTouch::DesfazerDoacao(bool perguntar)
+{
+    if (vVlrDoacao.isZero() && !bArredondou)
+        return; // no donation to take back
+    Untfuncoes::CalcularProjetoArredondar(true, perguntar, vVlrDoacao, vVlrPagar);
+}
+
+bool PagamentoTouch::Arredondar()
+{
+    const Currency antes = vVlrDoacao;
+    if (!Untfuncoes::CalcularProjetoArredondar(false, true, vVlrDoacao, vVlrPagar) || vVlrDoacao == antes)
+        return false;
+    bArredondou = true;
+    ccyValor = Restante().format(QStringLiteral("###,###,##0.00"));
+    CalcularValorSugestao();
+    return true;
+}
+
+void PagamentoTouch::AplicarDesconto(Currency anterior)
+{
+    const Currency n = vVlrPagar + anterior - vVlrDescto - vVlrDoacao;
+    DesfazerDoacao(false);
+    vVlrPagar = vVlrPagar + anterior - vVlrDescto;
+    if (bArredondou && MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1) {
+        if (r2(n).raw() % 10000 == 0)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O Valor total foi ajustado para um valor inteiro. O Valor da Doação foi zerado."));
+        else
+            Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar);
+    }
+    vVlrTotal = vVlrTotal + anterior - vVlrDescto;
+    ccyValor = vVlrPagar.format(QStringLiteral("0.00"));
+    DisplayTotal();
+    CalcularValorSugestao();
+}
+
+Currency PagamentoTouch::ReferenciaDesconto()
+{
+    TMD &md = *MD;
+    const Currency b = vVlrDescto - gr_VlrDescPreCad - vVlrDescSempre;
+    Currency V;
+    if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO"))) {
+        V = md.CalculaDescontoConformeSolicitacao(iCLI_CODIGO) - gr_VlrDescPreCad;
+        if (V.isZero()) {
+            vVlrDescto -= vVlrDescSempre;
+            if (vVlrDescto < Currency())
+                vVlrDescto = Currency();
+        }
+        V -= b;
+    } else if (iTipoVenda == 3 && MD->LerConfiguracao(QStringLiteral("CFG_MESVLRDESCTOFECHATO")).trimmed().toUpper() == QLatin1String("P")) {
+        V = vVlrBruto - vVlrDescto;
+    } else {
+        V = vVlrPagar;
+    }
+    V -= vVlrDoacao;
+    return V;
+}
+
+void PagamentoTouch::Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor)
+{
+    const Currency o = vVlrDescto;
+    Currency V = ReferenciaDesconto();
+    if (V.isZero())
+        V = vVlrPagar + o;
+    if (cfgS(QStringLiteral("CFG_DESCTRABCADASTRO"))) {
+        // The registered discounts' choice is not part of this version yet.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A escolha de descontos cadastrados ainda não está disponível nesta versão."));
+        vVlrDescto = o;
+        return;
+    }
+    if (cfgS(QStringLiteral("CFG_DESCPERMITIRAPENASCAD"))) {
+        vVlrDescto = o;
+        return;
+    }
+    bool aplicou = false;
+    Currency atual = o;
+    if (cfgS(QStringLiteral("CFG_TRABVALORREFDESCTOPORITEM")) && porItem) {
+        Currency d = vVlrDescto;
+        if (porItem(V, vVlrPagar + o - vVlrDoacao, d)) {
+            vVlrDescto = d;
+            AplicarDesconto(atual);
+            atual = vVlrDescto;
+            aplicou = true;
+        } else {
+            vVlrDescto = atual;
+        }
+    }
+    if (porValor) {
+        Currency d = vVlrDescto;
+        if (porValor(V, vVlrPagar + atual - vVlrDoacao, d)) {
+            vVlrDescto = d;
+            AplicarDesconto(atual);
+            aplicou = true;
+        } else {
+            vVlrDescto = atual;
+        }
+    }
+    if (!aplicou)
+        vVlrDescto = o;
+}
+
+bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto)
+{
+    if (r2(nova) == r2(antiga))
+        return true;
+    Currency G = vVlrBruto, A = vVlrAcrescimo;
+    if (porcentoNoBruto)
+        G = vVlrBruto - antiga + nova;
+    else
+        A = vVlrAcrescimo - antiga + nova;
+    if (G + A - vVlrDescto < Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor inválido. O total da venda não pode ficar negativo."));
+        return false;
+    }
+    if (!ValidarValorTotal(G, A, vVlrDescto, bFinalizarCupFiscal))
+        return false;
+    vVlrBruto = G;
+    vVlrAcrescimo = A;
+    DesfazerDoacao(false);
+    vVlrPagar += nova - antiga;
+    if (bArredondou && MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1)
+        Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar);
+    vVlrTotal += nova - antiga;
+    DisplayTotal();
+    ccyValor = vVlrPagar.format(QStringLiteral("0.00"));
+    CalcularValorSugestao();
+    return true;
+}

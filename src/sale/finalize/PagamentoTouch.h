@@ -1,0 +1,184 @@
+#pragma once
+// The touch payment screen's state and rules, without widgets: the sale's amounts as the screen
+// keeps them, the payment-method list, the quick values, entering and removing payments, the
+// payment summary (cdsFina) and the amount changes of the side keys. The screen shows what is
+// kept here and calls these operations; messages and questions go through the prompt interface.
+#include "core/Currency.h"
+#include "core/journal/Untmd_journal.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+// A row of the payment-method list: a method of the store or a card kind of the card client.
+struct MetodoPagamento
+{
+    int FIN_CODIGO = 0;
+    QString FIN_NOME{};
+    QString FIN_CVALE{};
+    QString FIN_EMITCVALE{};
+    QString FIN_VALIDARTICKET{};
+    int VAL_CODIGO = 0;
+    QString FIN_TEF{};
+    QString FIN_REDETEF{};
+    QString FIN_AUTGERENTE{};
+    QString FIN_DEBITO{};
+    QString FIN_DADOSADICIONAIS{};
+    QString ECF_DESCRICAO{};
+    QString FIN_TIPOELETRONICO{};
+    int FIN_PRIORIDADE = 0;
+    int ADM_CODIGO = 0;
+    int FNF_CODIGO = 0;
+};
+
+// What the sale mode hands to the screen (the parameters of ExibirForm).
+struct EntradaFinalizaVenda
+{
+    int VEN_CONTROLE = 0;
+    int TipoVenda = 1;
+    Currency VEN_VLRBRUTO{};
+    Currency Acrescimo{};
+    Currency VEN_VLRDESCTO{};
+    Currency Credito{};
+    Currency VlrMesa{};
+    Currency VlrConsumacaoReal{};
+    Currency VlrPortaria{};
+    int VCA_QTDMESA = 0;
+    bool FinalizarCupFiscal = false;
+    QStringList Mensagem{};
+    QString VEN_NUMSERIE{};
+    bool AutoAtendimento = false;
+    Untmd::TTransacao TipoCartao = Untmd::trNone;
+    int idioma = 1;
+};
+
+// The dialogs the payment entry opens; each unset one refuses (false) after saying it is missing.
+struct DialogosPagamento
+{
+    std::function<bool()> autorizar;                                             // supervisor
+    std::function<bool(Currency Valor, int &CVA_CODIGO)> validarContraVale;
+    std::function<bool(Currency Valor, int VAL_CODIGO, int &iVAL_CODIGO, QString &sVAL_TICKET)> validarTicket;
+    std::function<bool(int MOE_CODIGOPadrao, Currency Saldo, int &MOE_CODIGO, Currency &vlrReal,
+                       Currency &vlrMoedaEstrangeira)>
+        moedaEstrangeira;
+};
+
+class PagamentoTouch
+{
+public:
+    // ---- The payment-screen state.
+    int iVEN_CONTROLE = 0;
+    int iTipoVenda = 1;
+    int iCodFinalizador = 0;
+    int iNumFina = 1;
+    Currency vVlrBruto, vVlrAcrescimo, vVlrDescto, vVlrDescSempre, vVlrCredito;
+    Currency vVlrMesa, vVlrConsumacaoReal, vVlrPortaria;
+    Currency vVlrTotal, vVlrPagar, vVlrDoacao, vVlrPago, vVlrTransfCtaCliente;
+    int iVCA_QTDMESA = 0;
+    QString sVEN_NUMSERIE;
+    bool bFinalizarCupFiscal = false;
+    QStringList aMensagem;
+    bool bPermiteDesconto = false;
+    bool bVendaContaCliente = false;
+    bool bHaviaPagamentos = false;
+    bool bVendaCancelada = false;
+    bool bFinalizando = false;
+    bool bVendaConcluida = false;
+    bool bPagamentoLancado = false;
+    bool bMoedaEstrangeira = false;
+    bool bAutoAtendimento = false;
+    bool bConfirmouTef = false;
+    bool bProgArredondar = false;
+    bool bArredondou = false;
+    bool bTEFPendente = false;
+    int iCLI_CODIGO = 0;
+    QString sCLI_NOME;
+    int iCLI_CODIGOCONTA = 0;
+    QString sCLI_NOMECONTA;
+    int iQtdeTEF = 0;
+    QString sModoTEF;
+    Untmd::TTransacao tTipoCartao = Untmd::trNone;
+    int idioma = 1;
+    int gi_CodDescSele = 0;
+    Currency gr_VlrDescPreCad;
+    QString gs_UsuAut;
+    tFinalizadores rFinalizador;
+    taFinalizadores aFinalizadores;
+    Currency vSugestao1, vSugestao2, vSugestao3;
+    static const std::vector<Currency> &aCedulas();
+
+    // The caption of the chosen method (lbFinalizador); empty: none chosen.
+    QString lbFinalizador;
+    // The value field (ccyValor) as text, and whether the value entry is on.
+    QString ccyValor;
+    bool tecladoHabilitado = false;
+
+    // The payment-method list (dsCadFinalizador).
+    std::vector<MetodoPagamento> finalizadores;
+    DialogosPagamento dialogos;
+    // Asked by Enter and the foreign currency when the sale is paid: runs the closing.
+    std::function<void()> aoFinalizar;
+
+    // ---- Entry and set-up. False when the amounts are refused (ValidarValorTotal).
+    bool Preparar(const EntradaFinalizaVenda &e);
+    bool CarregarFinalizadores();
+    void VerificarPermiteDesconto();
+    bool ValidarValorTotal(Currency Bruto, Currency Acrescimo, Currency Desconto, bool Validar) const;
+    // Rebuilds the summary cdsFina from the sale's payment rows (vVlrPago, iNumFina, iQtdeTEF).
+    void ResumirPagamentos();
+
+    // ---- Payment entry.
+    // The row of the method list with the code; -1 when absent.
+    int LinhaFinalizador(int FIN_CODIGO) const;
+    // Choosing a method (tap on its tile): false when refused (message shown).
+    bool EscolherFinalizador(int linha);
+    // A keypad key ("0".."9", ","): false when no method is chosen (message shown).
+    bool TeclaValor(QChar tecla, bool tudoSelecionado);
+    void CalcularValorSugestao();
+    bool btValor2Habilitado() const { return !vSugestao2.isZero(); }
+    bool btValor3Habilitado() const { return !vSugestao3.isZero(); }
+    // A quick-value key: the value field takes the amount and Enter follows.
+    void ValorRapido(Currency valor);
+    // Enter: adds the payment; true when a row was added.
+    bool LancarPagamento();
+    // Removes the payment row with that number, after the question; true when removed.
+    bool ExcluirPagamento(int VFI_NUMFINA);
+    // "Limpar Formas Pagto": after the question, every payment goes.
+    bool LimparFormasPagto();
+    // Undoes pending card transactions and removes every payment (also used by the closing).
+    void CancelarFinalizadores();
+    // Foreign-currency payment, received in cash (method 1).
+    bool PagarMoedaEstrangeira();
+
+    // ---- Amounts of the side keys.
+    // The discount changed from `anterior` to vVlrDescto (the dialog confirmed it).
+    void AplicarDesconto(Currency anterior);
+    // The discount key: the reference value of the dialogs, then the item discount dialog (when
+    // the store discounts by item) and the value discount dialog, each applied when confirmed.
+    // The dialogs get the reference, the total and the discount (in-out).
+    using DialogoDesconto = std::function<bool(Currency Referencia, Currency Total, Currency &Desconto)>;
+    void Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor);
+    Currency ReferenciaDesconto();
+    // Rounding donation ("Arredondar"); true when it rounded.
+    bool Arredondar();
+    void DesfazerDoacao(bool perguntar);
+    // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
+    bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
+
+    // ---- What the screen shows.
+    Currency Troco() const;
+    Currency Restante() const; // still to pay (vVlrPagar - vVlrPago - vVlrTransfCtaCliente, not below 0)
+    bool ArredondarHabilitado() const;
+    bool ExisteTEF() const; // a card client object exists (none until the card clients come)
+    static QString Moeda(Currency v, const QString &mascara = QStringLiteral(" ###,##0.00"));
+    // The customer display with the amount due.
+    void DisplayTotal() const;
+
+private:
+    void limparEntrada();
+    void adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
+                         bool dedicado);
+    const MetodoPagamento *metodo(int FIN_CODIGO) const;
+};

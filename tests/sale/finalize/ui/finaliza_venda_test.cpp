@@ -1,0 +1,424 @@
+// The touch payment screen driven through its real form on the offscreen platform, over a counter
+// sale opened by the counter module on a fresh store database and the fiscal printer simulator.
+#include "../../counter/BalcaoTeste.h"
+#include "support/Modal.h"
+
+#include "core/db/ClientDataSet.h"
+#include "cash/Untfuncoes_queda.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
+#include "sale/model/TMD.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *botao(QWidget *w, const char *nome)
+{
+    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
+    EXPECT_NE(b, nullptr) << nome;
+    return b;
+}
+
+QString rotulo(QWidget *w, const char *nome)
+{
+    auto *l = w->findChild<QLabel *>(QString::fromLatin1(nome));
+    return l ? l->text() : QStringLiteral("<sem ") + QString::fromLatin1(nome) + QLatin1Char('>');
+}
+
+// Taps the method tile whose text begins with the code.
+void tocarMetodo(QWidget *w, int codigo)
+{
+    auto *lista = w->findChild<QListView *>(QStringLiteral("dbcgFinalizador"));
+    ASSERT_NE(lista, nullptr);
+    for (int r = 0; r < lista->model()->rowCount(); ++r) {
+        const QModelIndex i = lista->model()->index(r, 0);
+        if (i.data().toString().startsWith(QString::number(codigo) + QStringLiteral(" - "))) {
+            emit lista->clicked(i);
+            return;
+        }
+    }
+    FAIL() << "no tile for method " << codigo;
+}
+
+void teclar(QWidget *w, const QString &teclas)
+{
+    for (QChar c : teclas) {
+        const QString nome = c == QLatin1Char(',') ? QStringLiteral("btnDecimal") : QStringLiteral("btn") + c;
+        botao(w, nome.toLatin1().constData())->click();
+    }
+}
+
+class FinalizaVendaTela : public BalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BalcaoTeste::SetUp();
+        GanchosFechamento::instancia() = GanchosFechamento();
+        // The card methods carry the printer's name of their payment means.
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')");
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro')");
+    }
+    void TearDown() override
+    {
+        GanchosFechamento::instancia() = GanchosFechamento();
+        BalcaoTeste::TearDown();
+    }
+
+    // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao".
+    void venderFiscal()
+    {
+        ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+        fiscal(true);
+        ASSERT_TRUE(lancar("1"));
+        ASSERT_TRUE(lancar("2"));
+        ASSERT_EQ(bal->vTotBruto, Currency::fromRaw(115000));
+    }
+
+    bool pagar(bool fiscalFlag, bool &cancelada, Currency desconto = Currency())
+    {
+        cancelada = true;
+        return TfrmTouchFinalizaVenda::ExibirForm(bal->iVEN_CONTROLE, 1, bal->vTotBruto, Currency(), desconto, Currency(),
+                                                  Currency(), Currency(), Currency(), 0, fiscalFlag, {}, cancelada,
+                                                  serieImpressora(), false, Untmd::trNone, 1);
+    }
+
+    SqlValue venda(const char *coluna)
+    {
+        return ler(QStringLiteral("SELECT ") + QString::fromLatin1(coluna)
+                       + QStringLiteral(" FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"),
+                   {{"V", bal->iVEN_CONTROLE}});
+    }
+
+    QString bobina()
+    {
+        QFile f(pasta.filePath(QStringLiteral("bematech-bobina.txt")));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+};
+
+TEST_F(FinalizaVendaTela, CashWithChangeClosesTheCouponWithItsFooterAndStoresTheSale)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_M1RODCUPFISCAL", "OBRIGADO PELA PREFERENCIA");
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 11,50");
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        EXPECT_FALSE(w->findChild<QLineEdit *>("ccyValor")->isEnabled()); // no method chosen yet
+        tocarMetodo(w, 1);
+        EXPECT_EQ(rotulo(w, "lbFinalizador"), "Dinheiro");
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "11,50");
+        EXPECT_EQ(botao(w, "btValor1")->text(), "R$ 11,50");
+        EXPECT_EQ(botao(w, "btValor2")->text(), "R$ 20,00");
+        EXPECT_EQ(botao(w, "btValor3")->text(), "R$ 50,00");
+        botao(w, "btValor2")->click(); // 20,00 in cash: the closing follows
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_CF").asString(), "S");
+    EXPECT_EQ(venda("VEN_TROCO").asCurrency(), Currency::fromRaw(85000));
+    EXPECT_EQ(venda("VEN_VLRPAGO").asCurrency(), Currency(20));
+    EXPECT_EQ(venda("VEN_VLRTOTAL").asCurrency(), Currency::fromRaw(115000));
+    EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asCurrency(),
+              Currency(20));
+    EXPECT_FALSE(cupomAberto());
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains("OBRIGADO PELA PREFERENCIA")) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains("S E N H A:")) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains("TROCO")) << rolo.toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+}
+
+TEST_F(FinalizaVendaTela, TwoMethodsTypedOnTheKeypadAndAPaymentRemovedOnTheWay)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Confirma a exclusão o finalizador:\n1-Dinheiro R$ 3,00?")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "03,005"); // the "0" then "3" leaves "0"... then a comma and two decimals at most
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "0,00");
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 3,00");
+        auto *pagos = w->findChild<QListView *>("dbcgFinalizadores");
+        ASSERT_EQ(pagos->model()->rowCount(), 1);
+        emit pagos->clicked(pagos->model()->index(0, 0)); // removed after the question
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "5");
+        botao(w, "btnEnter")->click();
+        tocarMetodo(w, 2);
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "6,50");
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_TROCO").asCurrency(), Currency());
+    // The removed payment kept its number: the next ones are 2 and 3.
+    EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || VFI_NUMFINA || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') FROM "
+                  "(SELECT * FROM VENDAFINAL WHERE VEN_CONTROLE = :V ORDER BY VFI_NUMFINA)",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asString(),
+              "1:2:5.00 2:3:6.50");
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains("Cartao")) << rolo.toStdString();
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTela, DiscountFromTheSaleIsOnTheCouponAndInTheTotals)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALDESCTO", "S");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbFSubtotal"), "R$ 11,50");
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 1,50");
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 10,00");
+        EXPECT_TRUE(botao(w, "btnDesconto")->isEnabled());
+        tocarMetodo(w, 1);
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada, Currency::fromRaw(15000)));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency::fromRaw(15000));
+    EXPECT_EQ(venda("VEN_VLRTOTAL").asCurrency(), Currency(10));
+    EXPECT_EQ(venda("VEN_VLRPAGO").asCurrency(), Currency(10));
+    EXPECT_TRUE(bobina().contains("1,50")) << bobina().toStdString();
+}
+
+TEST_F(FinalizaVendaTela, DiscountKeyLowersTheAmountDueAndTheClosingStoresIt)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALDESCTO", "S");
+    definirConfig("CFG_VALIDDESCTO", "100");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmTouchDesconto", [](QWidget *d) {
+            tecla(d, Qt::Key_Return); // empty: by value
+            digitar(d, "2");
+            tecla(d, Qt::Key_Return);
+        });
+        botao(w, "btnDesconto")->click();
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 2,00");
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 9,50");
+        EXPECT_EQ(botao(w, "btValor1")->text(), "R$ 9,50");
+        tocarMetodo(w, 1);
+        EXPECT_EQ(w->findChild<QLineEdit *>("ccyValor")->text(), "9,50");
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_EQ(venda("VEN_VLRDESCTO").asCurrency(), Currency(2));
+    EXPECT_EQ(venda("VEN_VLRTOTAL").asCurrency(), Currency::fromRaw(95000));
+    EXPECT_EQ(venda("VEN_VLRPAGO").asCurrency(), Currency::fromRaw(95000));
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTela, NotEnoughPaidStaysAndCancelLeavesNoPayment)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->esperarMensagem("Faltando: R$ 6,50").responder(true, "Deseja realmente cancelar o fechamento?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "5");
+        botao(w, "btnEnter")->click();
+        botao(w, "btnFinalizar")->click(); // 6,50 missing, nothing typed
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(true, cancelada));
+    EXPECT_TRUE(md->cdsVendaFinal.IsEmpty()); // the payment made on the screen went with it
+    EXPECT_TRUE(cupomAberto());               // the coupon waits for the sale to be paid
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "A");
+}
+
+TEST_F(FinalizaVendaTela, ACouponTheFiscalPrinterRefusesCancelsTheSaleAndTheNextStartCancelsTheCoupon)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!")
+        .responder(false, "Impressora não responde, tentar imprimir novamente?")
+        .esperarMensagem("Cupom Cancelado. Lance-o novamente.")
+        .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
+                          "ligada, on-line e o cabo de dados dela.")
+        .permitirMensagem("Aguarde, verificando a impressora...")
+        .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
+                          "se ela está ligada, on-line e o cabo de dados dela.");
+    aoAbrirModal("frmTouchFinalizaVenda", [this](QWidget *w) {
+        tocarMetodo(w, 1);
+        simular("ligada", "0"); // the printer goes off-line before the coupon is closed
+        botao(w, "btnEnter")->click();
+    });
+    bool cancelada = false;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_TRUE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 0);
+    // The coupon could not be cancelled: the journal keeps it for the next start.
+    ASSERT_TRUE(md->ExisteControleOperacao());
+    simular("ligada", "1");
+    ASSERT_TRUE(cupomAberto());
+    prompter->limpar();
+    ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "C");
+}
+
+TEST_F(FinalizaVendaTela, NonFiscalSalePrintsItsReceiptAndOpensNothingOnThePrinter)
+{
+    executar("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
+             "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA, IMP_GAVETA, IMP_VERIFICACAO, "
+             "IMP_PAUSAIMPRESSAO, IMP_WINDOWS) VALUES (1, 1, 'Teste', 'N', 1, '27,33,32', '27,33,0', 2, '29,86,1', "
+             "'27,112,0,25,250', 0, 'S', 'N') MATCHING (LOJ_CODIGO, IMP_CODIGO)");
+    executar("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 1, :P) "
+             "MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)",
+             {{"P", pasta.filePath("cupom.txt")}});
+    executar("UPDATE OR INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO, REL_ARQUIVO, REL_PREVIEW) "
+             "VALUES (1, 1, 'Cupom de venda balcão', 'modelo.rep', 'S') MATCHING (LOJ_CODIGO, REL_CODIGO)");
+    executar("UPDATE OR INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 1, 3, 1) "
+             "MATCHING (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO)");
+    definirConfig("CFG_GERENCIADORIMPRESSAO", "N"); // straight to the printer's port
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    prompter->responder(true, "Troco: R$ 38,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 38,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btValor3")->click(); // 50,00
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(false, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_CF").asString().trimmed(), "");
+    EXPECT_FALSE(cupomAberto());
+    QFile f(pasta.filePath("cupom.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString recibo = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(recibo.contains("Dinheiro", Qt::CaseInsensitive)) << recibo.toStdString();
+    EXPECT_TRUE(recibo.contains("50,00")) << recibo.toStdString();
+}
+
+TEST_F(FinalizaVendaTela, CardPaymentOnATerminalConfiguredForTefTakesNothingWithoutTheCardClient)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_TEF", "S");
+    md->bPDV_TEF = true;
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!")
+        .esperarMensagemContendo("O cliente de cartão (TEF) não está disponível")
+        .responder(true, "Deseja realmente cancelar o fechamento?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 2);
+        botao(w, "btnEnter")->click();
+        // The closing runs next: the card payment is taken back.
+        EXPECT_TRUE(esperarAte([w] { return rotulo(w, "lbFVlrTotPago") == "R$ 0,00"; }));
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(true, cancelada));
+    EXPECT_TRUE(cupomAberto());
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "A");
+}
+
+TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    prompter->responder(true, "Deseja realmente cancelar o fechamento?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        EXPECT_LE(w->minimumSizeHint().height(), 768);
+        EXPECT_LE(w->minimumSizeHint().width(), 1024);
+        w->resize(1024, 768);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->size(), QSize(1024, 768));
+        for (QPushButton *b : w->findChildren<QPushButton *>()) {
+            if (!b->isVisible())
+                continue;
+            const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(r)) << b->objectName().toStdString();
+            if (b->objectName() != QLatin1String("btnMenuFiscal")) // the common footer's own key
+                EXPECT_GE(b->height(), 40) << b->objectName().toStdString();
+        }
+        const QString destino = qEnvironmentVariable("MENDRO_CAPTURA_TELA");
+        if (!destino.isEmpty())
+            w->grab().save(destino);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "5");
+        botao(w, "btnEnter")->click();
+        EXPECT_EQ(w->findChild<QListView *>("dbcgFinalizadores")->model()->rowCount(), 1);
+        if (!destino.isEmpty())
+            w->grab().save(QString(destino).replace(".png", "-pago.png"));
+        botao(w, "btnCancelar")->click();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(true, cancelada));
+}
+
+// ---- Rules without the screen.
+
+TEST_F(FinalizaVendaTela, QuickValuesFollowTheNotesAboveTheAmountDue)
+{
+    struct Caso { qint64 devido; qint64 s1, s2, s3; };
+    const Caso casos[] = {
+        {374000, 374000, 500000, 1000000},
+        {1500000, 1500000, 0, 0},
+        {200000, 200000, 500000, 1000000},   // a note equal to the amount is skipped
+        {1000000, 1000000, 1000000, 0},       // 100,00 is the last note: nothing after it
+        {3000, 3000, 5000, 10000},
+    };
+    for (const Caso &c : casos) {
+        PagamentoTouch p;
+        p.vVlrPagar = Currency::fromRaw(c.devido);
+        p.CalcularValorSugestao();
+        EXPECT_EQ(p.vSugestao1, Currency::fromRaw(c.s1)) << c.devido;
+        EXPECT_EQ(p.vSugestao2, Currency::fromRaw(c.s2)) << c.devido;
+        EXPECT_EQ(p.vSugestao3, Currency::fromRaw(c.s3)) << c.devido;
+    }
+}
+
+TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
+{
+    struct Caso { bool noBruto; qint64 bruto, acrescimo; };
+    const Caso casos[] = {{true, 1020000, 0}, {false, 1000000, 20000}};
+    for (const Caso &c : casos) {
+        PagamentoTouch p;
+        p.iTipoVenda = 3;
+        p.vVlrBruto = Currency(100);
+        p.vVlrTotal = p.vVlrPagar = Currency(100);
+        ASSERT_TRUE(p.AplicarTaxaServico(Currency(10), Currency(12), c.noBruto));
+        EXPECT_EQ(p.vVlrBruto, Currency::fromRaw(c.bruto));
+        EXPECT_EQ(p.vVlrAcrescimo, Currency::fromRaw(c.acrescimo));
+        EXPECT_EQ(p.vVlrPagar, Currency(102));
+        EXPECT_EQ(p.vVlrTotal, Currency(102));
+    }
+    PagamentoTouch p;
+    p.vVlrBruto = Currency(5);
+    p.vVlrDescto = Currency(20);
+    prompter->esperarMensagem("Valor inválido. O total da venda não pode ficar negativo.");
+    EXPECT_FALSE(p.AplicarTaxaServico(Currency(10), Currency(2), false));
+    EXPECT_EQ(p.vVlrBruto, Currency(5));
+}
+
+} // namespace
