@@ -17,15 +17,16 @@
 
 namespace {
 
-// Withdrawal and supply need this terminal's open cash register and, when they are fiscal
-// documents, a fiscal printer that passes its validation.
+// Withdrawal and supply need this terminal's open cash register. When they are fiscal documents
+// the printer's registration is validated first, as the cash opening does, in homologation mode;
+// otherwise the printer's own answer to the document decides (a refusal stores nothing).
 bool caixaAbertoParaMovimento(bool fiscal)
 {
     if (!TMDCaixa::instancia().CaixaAberto()) {
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
         return false;
     }
-    return !fiscal || Untecf::ValidacaoECF(false, false);
+    return !fiscal || !TMDCore::atual().gb_SISTHMLG || Untecf::ValidacaoECF(false, false);
 }
 
 void abrirSangria()

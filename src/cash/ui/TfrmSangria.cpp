@@ -6,6 +6,8 @@
 #include "core/TMDCore.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QItemSelectionModel>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -113,7 +115,34 @@ TfrmSangria::TfrmSangria(bool touch, QWidget *parent)
     grade()->addWidget(rotulo(QStringLiteral("Total")), 3, 0);
     grade()->addWidget(lbVlrTotal, 3, 1);
     connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this] { mostrarTotal(); });
+    // Only the amounts take the cursor: a method's name is read, not typed.
+    connect(dbcgFinalizadores->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &i) {
+        if (i.isValid() && i.column() == 0)
+            dbcgFinalizadores->setCurrentIndex(m_modelo->index(i.row(), 1));
+    });
     mostrar();
+}
+
+bool TfrmSangria::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == dbcgFinalizadores && e->type() == QEvent::FocusIn && m_regras->modo == TmdSangria::I
+        && !dbcgFinalizadores->currentIndex().isValid() && m_modelo->rowCount() > 0)
+        dbcgFinalizadores->setCurrentIndex(m_modelo->index(0, 1));
+    if (o == dbcgFinalizadores && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Enter goes to the next method's amount.
+            const int linha = dbcgFinalizadores->currentIndex().row() + 1;
+            if (linha < m_modelo->rowCount())
+                dbcgFinalizadores->setCurrentIndex(m_modelo->index(linha, 1));
+            return true;
+        }
+        if (k->key() == Qt::Key_Escape) {
+            edHistorico->setFocus();
+            return true;
+        }
+    }
+    return TelaMovimento::eventFilter(o, e);
 }
 
 TfrmSangria::~TfrmSangria() = default;
@@ -198,11 +227,9 @@ void TfrmSangria::finalizar()
     TmdSangria &r = *m_regras;
     if (r.modo != TmdSangria::I)
         return;
-    // An amount still being typed counts.
-    if (QWidget *editor = dbcgFinalizadores->indexWidget(dbcgFinalizadores->currentIndex()))
-        editor->clearFocus();
-    dbcgFinalizadores->setFocus();
-    dbcgFinalizadores->clearFocus();
+    // An amount still being typed counts: the editor hands it over when it loses the focus.
+    if (QWidget *foco = QApplication::focusWidget(); foco && dbcgFinalizadores->isAncestorOf(foco))
+        dbcgFinalizadores->setFocus();
     r.historico = edHistorico->text();
     if (r.Finalizar()) {
         edControle->setFocus();

@@ -32,6 +32,7 @@ protected:
     void cancelar() override;
     char modo() const override;
     void escapeOutro() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void mostrar();

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 
 TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
     : TelaMovimento(touch ? QStringLiteral("frmTouchSuprimento") : QStringLiteral("frmSuprimento"),
@@ -64,6 +65,8 @@ void TfrmSuprimento::mostrar()
     historicoEditavel(i);
     edValor->setReadOnly(!i);
     edValor->setFocusPolicy(i ? Qt::StrongFocus : Qt::ClickFocus);
+    edValor->style()->unpolish(edValor);
+    edValor->style()->polish(edValor);
     if (!b)
         edControle->setText(QString::number(r.controle));
     edHistorico->setText(r.historico);
