@@ -7,6 +7,7 @@
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QFrame>
@@ -55,15 +56,10 @@ TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const 
     centro->addStretch(1);
     centro->addWidget(m_cartao, 0, Qt::AlignVCenter);
     if (touch) {
-        // The keypads type into the focused field: letters for the history, digits for the rest.
-        auto *teclas = new QVBoxLayout;
-        auto *alfa = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, this);
-        alfa->setObjectName(QStringLiteral("pnlTecladoAlfa"));
+        // The keypad types digits into the focused field; the history opens the letter keyboard.
         auto *num = new PainelTeclado(PainelTeclado::Tipo::Numerico, this, true);
         num->setObjectName(QStringLiteral("pnlTecladoNumerico"));
-        teclas->addWidget(alfa);
-        teclas->addWidget(num, 0, Qt::AlignHCenter);
-        centro->addLayout(teclas);
+        centro->addWidget(num, 0, Qt::AlignVCenter);
     }
     centro->addStretch(1);
     layout->addLayout(centro, 1);
@@ -170,6 +166,13 @@ void TelaMovimento::historicoEditavel(bool sim)
 
 bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
 {
+    if (m_touch && o == edHistorico && e->type() == QEvent::MouseButtonRelease && !edHistorico->isReadOnly()) {
+        QString texto = edHistorico->text();
+        if (TfrmTouchTecladoAlfa::ExibirForm(windowTitle(), QStringLiteral("Histórico"), texto, false))
+            edHistorico->setText(texto.toUpper().left(40));
+        edHistorico->setFocus();
+        return true;
+    }
     if (e->type() == QEvent::FocusIn && o == edControle && modo() == 'B')
         entrarControle();
     if (e->type() == QEvent::KeyPress) {

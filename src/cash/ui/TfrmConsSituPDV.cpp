@@ -167,7 +167,9 @@ TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
         v->addWidget(g, 1);
         vazio = new QLabel(textoVazio, pnl);
         vazio->setProperty("papel", QStringLiteral("vazio"));
-        v->addWidget(vazio);
+        vazio->setAlignment(Qt::AlignCenter);
+        vazio->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        v->addWidget(vazio, 1);
         if (botao) {
             *botao = new QPushButton(legendaBotao, pnl);
             (*botao)->setMinimumHeight(touch ? 52 : 34);
@@ -230,6 +232,7 @@ void TfrmConsSituPDV::Carregar(int codigo, const QString &descricao)
         m->definir(SituacaoPDV::Listar(md, sit, codigo, d));
         const bool tem = !m->linhas.empty();
         g->setEnabled(tem);
+        g->setVisible(tem);
         vazio->setVisible(!tem);
         if (botao)
             botao->setEnabled(tem);
@@ -247,6 +250,7 @@ void TfrmConsSituPDV::Carregar(int codigo, const QString &descricao)
         m_loja24h->definir(std::move(linhas));
         const bool tem = !dias.empty();
         grdLoja24h->setEnabled(tem);
+        grdLoja24h->setVisible(tem);
         lblLoja24h->setVisible(!tem);
         btnEncerrarPDV->setEnabled(tem);
         lblDiasAbertos->setText(QStringLiteral("Dia(s) Aberto(s): ") + SituacaoPDV::DiasAbertos(dias));

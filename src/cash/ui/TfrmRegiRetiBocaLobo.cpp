@@ -9,6 +9,7 @@
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QFrame>
@@ -53,13 +54,13 @@ QFrame *cartao(QWidget *pai, const QString &titulo, QVBoxLayout *&v)
 TfrmRegiRetiBocaLobo::TfrmRegiRetiBocaLobo(QWidget *parent)
     : QDialog(parent), m_regras(std::make_unique<RetiradaCofre>())
 {
-    auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmRegiRetiBocaLobo"), QStringLiteral("Retirada de cofre (Boca de Lobo)"),
-                                               QStringLiteral("RETIRADA DE COFRE (BOCA DE LOBO)"));
     setStyleSheet(MendroInterface->folhaEstilo()
                   + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
                                    "QLabel { background: transparent; }"
                                    "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"
                                    "#lblCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"));
+    auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmRegiRetiBocaLobo"), QStringLiteral("Retirada de cofre (Boca de Lobo)"),
+                                               QStringLiteral("RETIRADA DE COFRE (BOCA DE LOBO)"));
     QFont f(TInterface::familiaFonte());
     f.setPointSize(13);
     setFont(f);
@@ -70,14 +71,10 @@ TfrmRegiRetiBocaLobo::TfrmRegiRetiBocaLobo(QWidget *parent)
     paginas = new QStackedWidget(this);
     centro->addStretch(1);
     centro->addWidget(paginas, 0, Qt::AlignVCenter);
-    auto *teclas = new QVBoxLayout;
-    auto *alfa = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, this);
-    alfa->setObjectName(QStringLiteral("pnlTecladoAlfa"));
+    // Digits for the number, date and time; the observation opens the letter keyboard.
     auto *num = new PainelTeclado(PainelTeclado::Tipo::Numerico, this);
     num->setObjectName(QStringLiteral("pnlTecladoNumerico"));
-    teclas->addWidget(alfa);
-    teclas->addWidget(num, 0, Qt::AlignHCenter);
-    centro->addLayout(teclas);
+    centro->addWidget(num, 0, Qt::AlignVCenter);
     centro->addStretch(1);
     layout->addLayout(centro, 1);
 
@@ -176,10 +173,11 @@ TfrmRegiRetiBocaLobo::TfrmRegiRetiBocaLobo(QWidget *parent)
         if (linha < 0)
             return;
         edtAuxCtrl->setText(grdConsulta->item(linha, 3)->text());
-        paginas->setCurrentIndex(0);
+        mostrarPagina(0);
         Enter();
     });
     edtHora->installEventFilter(this);
+    edtObservacao->installEventFilter(this);
     Inicializar();
 }
 
@@ -192,7 +190,7 @@ void TfrmRegiRetiBocaLobo::Inicializar()
     edtHora->setText(QStringLiteral("00:00:00"));
     edtObservacao->clear();
     edtAuxCtrl->setText(QString::number(m_regras->ProximoNumero()));
-    paginas->setCurrentIndex(0);
+    mostrarPagina(0);
     edtAuxCtrl->setFocus();
     edtAuxCtrl->selectAll();
 }
@@ -218,7 +216,7 @@ void TfrmRegiRetiBocaLobo::Enter()
     btnExcluir->setVisible(!cancelada);
     btnCancelar->show();
     lblCancelada->setVisible(cancelada);
-    paginas->setCurrentIndex(1);
+    mostrarPagina(1);
 }
 
 void TfrmRegiRetiBocaLobo::Incluir()
@@ -233,7 +231,7 @@ void TfrmRegiRetiBocaLobo::Incluir()
     btnCancelar->show();
     btnExcluir->hide();
     lblCancelada->hide();
-    paginas->setCurrentIndex(1);
+    mostrarPagina(1);
     edtObservacao->setFocus();
 }
 
@@ -275,11 +273,28 @@ void TfrmRegiRetiBocaLobo::ConsultarLista()
     if (!lista.empty())
         grdConsulta->selectRow(0);
     btnConsConfirmar->setEnabled(!lista.empty());
-    paginas->setCurrentIndex(2);
+    mostrarPagina(2);
+}
+
+void TfrmRegiRetiBocaLobo::mostrarPagina(int pagina)
+{
+    // The card takes the size of the panel shown, not of the largest one.
+    for (int i = 0; i < paginas->count(); ++i)
+        paginas->widget(i)->setSizePolicy(i == pagina ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                          i == pagina ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    paginas->setCurrentIndex(pagina);
+    paginas->adjustSize();
 }
 
 bool TfrmRegiRetiBocaLobo::eventFilter(QObject *o, QEvent *e)
 {
+    if (o == edtObservacao && e->type() == QEvent::MouseButtonRelease && !edtObservacao->isReadOnly()) {
+        QString texto = edtObservacao->text();
+        if (TfrmTouchTecladoAlfa::ExibirForm(windowTitle(), QStringLiteral("Observação"), texto, false))
+            edtObservacao->setText(texto.toUpper().left(40));
+        edtObservacao->setFocus();
+        return true;
+    }
     // Leaving the time with something that is not a time brings the focus back.
     if (o == edtHora && e->type() == QEvent::FocusOut && !edtHora->isReadOnly() && paginas->currentIndex() == 1
         && !RetiradaCofre::HoraValida(edtHora->text()) && (btnCancelar->underMouse() == false)) {

@@ -39,5 +39,6 @@ protected:
     void paintEvent(QPaintEvent *e) override;
 
 private:
+    void mostrarPagina(int pagina);
     std::unique_ptr<RetiradaCofre> m_regras;
 };
