@@ -6,6 +6,7 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmData.h"
+#include "cash/ui/TfrmTouchData.h"
 #include "cash/ui/TfrmMenuOperacional.h"
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
@@ -41,7 +42,10 @@ void abrirSangria()
 
 void RegistrarTelasCaixa()
 {
-    AberturaServicos::instancia().escolherData = [](QDate &d) { return TfrmData::ExibirForm(d); };
+    AberturaServicos::instancia().escolherData = [](QDate &d) {
+        return TMDCore::atual().bPDV_TOUCHOPERACIONAL ? TfrmTouchData::ExibirForm(d, QStringLiteral("Abertura de caixa"))
+                                                      : TfrmData::ExibirForm(d);
+    };
     AberturaServicos::instancia().exibirSituacaoPDV = [] { TfrmConsSituPDV::ExibirForm(); };
     TMDCaixa::aoAbrirTelaSangria() = abrirSangria;
 

@@ -6,6 +6,7 @@
 #include "cash/ui/TfrmAberturaCaixa.h"
 #include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmRegiRetiBocaLobo.h"
+#include "cash/ui/TfrmTouchAberturaCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -94,7 +95,7 @@ void TfrmMenuOperacional::abertura()
             return;
     }
     Untfuncoes::CarregarConfigLoja24Horas();
-    lb_Abriu = TfrmAberturaCaixa::ExibirForm();
+    lb_Abriu = TMDCore::atual().bPDV_TOUCHOPERACIONAL ? TfrmTouchAberturaCaixa::ExibirForm() : TfrmAberturaCaixa::ExibirForm();
     if (lb_Abriu)
         accept();
 }
