@@ -48,7 +48,6 @@ const std::set<std::string> kSemProvedor = {
     "MenuOperacionalServicos.menuNFeEstoque",
     "MenuOperacionalServicos.painelMetas",
     "MenuOperacionalServicos.reducaoCaixa",
-    "MenuOperacionalServicos.reimpressaoReducao",
     "MenuOperacionalServicos.visualCaixaParcial",
     "CancelamentoCupomBalcao::Ganchos.CancelarPagtoCliente",
     "CancelamentoCupomBalcao::Ganchos.CancelarValidacaoTicket",

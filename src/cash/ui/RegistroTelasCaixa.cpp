@@ -2,12 +2,14 @@
 #include "cash/ui/RegistroTelasCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/MenuOperacional.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmData.h"
 #include "cash/ui/TfrmTouchData.h"
 #include "cash/ui/TfrmMenuOperacional.h"
+#include "cash/ui/TfrmReimpressaoReducao.h"
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
 #include "core/TMDCore.h"
@@ -48,6 +50,7 @@ void RegistrarTelasCaixa()
     };
     AberturaServicos::instancia().exibirSituacaoPDV = [] { TfrmConsSituPDV::ExibirForm(); };
     TMDCaixa::aoAbrirTelaSangria() = abrirSangria;
+    MenuOperacionalServicos::instancia().reimpressaoReducao = [] { TfrmReimpressaoReducao::ExibirForm(); };
 
     MenuPrincipal::Botao operacional;
     operacional.ordem = 100;
