@@ -14,6 +14,8 @@ public:
     // Opens the fiscal day with the initial cash (amount "########0.00").
     virtual bool AberturaDoDia(const QString &Valor, const QString &FormaPagamento) = 0;
     virtual bool Suprimento(const QString &Valor, const QString &FormaPagamento, QString &COO) = 0;
+    // A withdrawal document (amount "#########0.00"); COO: the document's number.
+    virtual bool Sangria(const QString &Valor, QString &COO) { COO.clear(); return false; }
     virtual bool NumeroCupom(QString &COO) = 0;
     // The non-fiscal document counter; false when this printer cannot tell.
     virtual bool NumeroGNF(QString &GNF) { GNF.clear(); return false; }

@@ -28,6 +28,7 @@ public:
     {
         return Untecf::Suprimento(modelo(), Valor, Forma, COO);
     }
+    bool Sangria(const QString &Valor, QString &COO) override { return Untecf::Sangria(modelo(), Valor, COO); }
     bool NumeroCupom(QString &COO) override { return Untecf::NumeroCupom(modelo(), COO); }
     bool NumeroGNF(QString &GNF) override { return Untecf::NumeroGNF(modelo(), GNF); }
     bool DataMovimento(QString &Data) override { return Untecf::DataMovimento(modelo(), Data, false); }

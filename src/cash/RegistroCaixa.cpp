@@ -3,6 +3,7 @@
 #include "cash/RegistroCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
@@ -22,6 +23,8 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // An opening interrupted after its intent was journalled: finished first, whether or not its
     // rows made it into the database (its result is in the log).
     (void)Untfuncoes::TratarQuedaAbertura(core, false);
+    // A withdrawal or supply whose document the printer may have taken.
+    (void)Untfuncoes::TratarQuedaMovimentoCaixa(core, false);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;

@@ -25,6 +25,7 @@ public:
     int reducoes = 0;
     QStringList aberturas;   // amounts of the day openings
     QStringList suprimentos; // amounts of the supplies
+    QStringList sangrias;    // amounts of the withdrawals
     std::function<void()> durante; // runs inside the day opening (another PC at work)
 
     bool VerificaECFLigado() override { return ligado; }
@@ -44,6 +45,11 @@ public:
     {
         if (!ligado) return false;
         ++coo; suprimentos << valor; c = QString::number(coo); return true;
+    }
+    bool Sangria(const QString &valor, QString &c) override
+    {
+        if (!ligado) return false;
+        ++coo; sangrias << valor; c = QString::number(coo); return true;
     }
     bool NumeroCupom(QString &c) override { if (!ligado) return false; c = QString::number(coo); return true; }
     bool DataMovimento(QString &d) override { if (!ligado) return false; d = dataMovimento; return true; }

@@ -206,11 +206,9 @@ TEST_F(AberturaTest, SituationPanelAskedForSaysItIsNotAvailable)
     AberturaServicos::instancia() = AberturaServicos();
     abrirDia(md.DataHoraServidor().date().addDays(-1));
     prompter.responder(true); // close the previous day now?
-    prompter.permitirMensagem(QStringLiteral("O painel de situação dos PDVs ainda não está disponível."));
+    prompter.esperarMensagem("O painel de situação dos PDVs ainda não está disponível.");
     AberturaCaixa a;
     EXPECT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
-    EXPECT_TRUE(prompter.contem("O painel de situação dos PDVs ainda não está disponível."))
-        << prompter.textos().join('|').toStdString();
 }
 
 TEST_F(AberturaTest, SecondOpeningRecordsASupplyOnlyWithAFund)

@@ -73,9 +73,8 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"),
-                                   QStringLiteral("2 Cancelar Doação Programa Arredondar"),
-                                   QStringLiteral("3 Alterar Senha"), QStringLiteral("4 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Operacional"), QStringLiteral("2 Suprimento"), QStringLiteral("3 Sangria"),
+                                   QStringLiteral("4 Alterar Senha"), QStringLiteral("5 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -123,7 +122,7 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 });
                 tecla(l2, Qt::Key_Return);
             });
-            tecla(menu, Qt::Key_4);      // "Trocar Usuário"
+            tecla(menu, Qt::Key_5);      // "Trocar Usuário"
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);

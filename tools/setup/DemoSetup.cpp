@@ -170,6 +170,20 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         }
         relatorio << QStringLiteral("Arquivo criado: %1").arg(pdvIni);
     }
+    // The demo terminal's fiscal printer is the simulator, new (grand total 0) and with its
+    // factory serial: it is registered for this terminal as the support staff registers a real
+    // one, so the printer's documents (supplies, withdrawals, coupons) are accepted.
+    const QString ecfIni = dir.filePath(QStringLiteral("ECF.INI"));
+    if (!QFile::exists(ecfIni)) {
+        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
+        const QString linha = QStringLiteral("BE0000000SIM00000001").leftJustified(20, QLatin1Char(' '), true) + QStringLiteral("0,00");
+        QString falha;
+        if (!gravarArquivoAtomico(ecfIni, Untfuncoes::Criptografar(linha, chave).toLatin1() + "\r\n", falha)) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(ecfIni);
+            return false;
+        }
+        relatorio << QStringLiteral("Impressora fiscal simulada registrada: %1").arg(ecfIni);
+    }
     return true;
 }
 

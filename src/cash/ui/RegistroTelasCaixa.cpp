@@ -1,31 +1,79 @@
-// The cash screens join the main menu and the opening's date question.
+// The cash screens join the main menu, the opening's date question and the mandatory withdrawal.
 #include "cash/ui/RegistroTelasCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/MenuOperacional.h"
+#include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
-#include "cash/ui/TfrmAberturaCaixa.h"
+#include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmData.h"
+#include "cash/ui/TfrmTouchData.h"
+#include "cash/ui/TfrmMenuOperacional.h"
+#include "cash/ui/TfrmReimpressaoReducao.h"
+#include "cash/ui/TfrmSangria.h"
+#include "cash/ui/TfrmSuprimento.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
 #include "shell/kit/MenuPrincipal.h"
-#include "shell/kit/Sessao.h"
 
 namespace {
 
-void abrirAberturaCaixa()
+// Withdrawal and supply need this terminal's open cash register. When they are fiscal documents
+// the printer's registration is validated first, as the cash opening does, in homologation mode;
+// otherwise the printer's own answer to the document decides (a refusal stores nothing).
+bool caixaAbertoParaMovimento(bool fiscal)
 {
-    Untfuncoes::CarregarConfigLoja24Horas();
-    // An opening of this terminal sends the manager away so that the operator logs in.
-    if (TfrmAberturaCaixa::ExibirForm())
-        Untfuncoes::LogOffSistema();
+    if (!TMDCaixa::instancia().CaixaAberto()) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+        return false;
+    }
+    return !fiscal || !TMDCore::atual().gb_SISTHMLG || Untecf::ValidacaoECF(false, false);
+}
+
+void abrirSangria()
+{
+    if (TMDCore::atual().bPDV_TOUCHSANGRIA)
+        TfrmTouchSangria::ExibirForm();
+    else
+        TfrmSangria::ExibirForm();
 }
 
 } // namespace
 
 void RegistrarTelasCaixa()
 {
-    AberturaServicos::instancia().escolherData = [](QDate &d) { return TfrmData::ExibirForm(d); };
-    MenuPrincipal::Botao b;
-    b.ordem = 100; // until the operational menu holds it
-    b.legenda = QStringLiteral("Abertura de Caixa");
-    b.abrir = abrirAberturaCaixa;
-    MenuPrincipal::registrar(b);
+    AberturaServicos::instancia().escolherData = [](QDate &d) {
+        return TMDCore::atual().bPDV_TOUCHOPERACIONAL ? TfrmTouchData::ExibirForm(d, QStringLiteral("Abertura de caixa"))
+                                                      : TfrmData::ExibirForm(d);
+    };
+    AberturaServicos::instancia().exibirSituacaoPDV = [] { TfrmConsSituPDV::ExibirForm(); };
+    TMDCaixa::aoAbrirTelaSangria() = abrirSangria;
+    MenuOperacionalServicos::instancia().reimpressaoReducao = [] { TfrmReimpressaoReducao::ExibirForm(); };
+
+    MenuPrincipal::Botao operacional;
+    operacional.ordem = 100;
+    operacional.legenda = QStringLiteral("Operacional");
+    operacional.abrir = [] { TfrmMenuOperacional::ExibirForm(); };
+    MenuPrincipal::registrar(operacional);
+
+    MenuPrincipal::Botao suprimento;
+    suprimento.ordem = 110;
+    suprimento.legenda = QStringLiteral("Suprimento");
+    suprimento.verificar = [] { return caixaAbertoParaMovimento(Untmd::gb_SuprFisc); };
+    suprimento.abrir = [] {
+        if (TMDCore::atual().bPDV_TOUCHSUPRIMENTO)
+            TfrmTouchSuprimento::ExibirForm();
+        else
+            TfrmSuprimento::ExibirForm();
+    };
+    MenuPrincipal::registrar(suprimento);
+
+    MenuPrincipal::Botao sangria;
+    sangria.ordem = 120;
+    sangria.legenda = QStringLiteral("Sangria");
+    sangria.verificar = [] { return caixaAbertoParaMovimento(Untmd::gb_SangFisc); };
+    sangria.abrir = abrirSangria;
+    MenuPrincipal::registrar(sangria);
 }

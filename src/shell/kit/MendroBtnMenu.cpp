@@ -119,8 +119,21 @@ void MendroBtnMenu::paintEvent(QPaintEvent *)
         p.drawText(c, Qt::AlignCenter, QString::number(n));
         x = c.right() + 14;
     }
-    p.setFont(font());
+    // A caption longer than the button goes on two lines, a little smaller, rather than cut.
+    const QRectF area(x, r.top(), r.right() - x - 10, r.height());
+    QFont ft = font();
+    int opcoes = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine;
+    if (QFontMetricsF(ft).horizontalAdvance(text()) > area.width()) {
+        ft.setPointSizeF(ft.pointSizeF() * 0.85);
+        opcoes = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
+    }
+    p.setFont(ft);
     p.setPen(ativo ? QColor(Qt::white) : QColor(0xe9, 0xed, 0xf1));
-    p.drawText(QRectF(x, r.top(), r.right() - x - 10, r.height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-               text());
+    p.drawText(area, opcoes, text());
+}
+
+QSize MendroBtnMenu::minimumSizeHint() const
+{
+    const int h = m_touch ? 76 : 50;
+    return QSize(h + 180, h);
 }

@@ -18,6 +18,8 @@ public:
     void setTouch(bool touch);
 
     QSize sizeHint() const override;
+    // Narrower than the caption: a long one wraps when the menu is tight.
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -113,6 +113,9 @@ void TMenuPadrao::reorganizar()
     for (int i = 0; i < m_botoes.size(); ++i)
         m_grade->addWidget(m_botoes[i], linhas ? i % linhas : 0, linhas ? i / linhas : 0);
     m_grade->setRowStretch(linhas, 1);
+    // Columns share the width evenly; a long caption wraps inside its button.
+    for (int c = 0; c < m_grade->columnCount(); ++c)
+        m_grade->setColumnStretch(c, c < m_colunas ? 1 : 0);
 }
 
 QString TMenuPadrao::codigoMenu(const QWidget *frm)

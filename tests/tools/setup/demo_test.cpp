@@ -3,6 +3,9 @@
 #include "DemoSetup.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/TMDCaixa.h"
+#include "cash/ui/TfrmSangria.h"
+#include "cash/ui/TfrmSuprimento.h"
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
 #include "core/settings/Untmd.h"
@@ -11,6 +14,7 @@
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
 #include "support/Arquivos.h"
+#include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QDir>
@@ -87,6 +91,48 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     // The day's price file, in the demo's export folder.
     const QStringList precos = QDir(pasta.filePath(QStringLiteral("exportacao"))).entryList({QStringLiteral("preco*_v100.CSV")}, QDir::Files);
     EXPECT_EQ(precos.size(), 1) << precos.join(' ').toStdString();
+
+    // The operator takes 30,00 of cash to the safe on the withdrawal screen: the proposed number,
+    // the history, the cash amount, F5 and the confirmation; Esc closes the screen.
+    ASSERT_TRUE(TMDCaixa::instancia().CaixaAberto());
+    prompter.responder(true, QStringLiteral("Confirma a sangria de caixa?"));
+    aoAbrirModal(QStringLiteral("frmSangria"), [](QWidget *tela) {
+        tecla(tela, Qt::Key_Return);
+        digitar(tela, QStringLiteral("deposito cofre"));
+        tecla(tela, Qt::Key_Return);
+        digitar(tela, QStringLiteral("30"));
+        tecla(tela, Qt::Key_F5);
+        tecla(tela, Qt::Key_Escape);
+    });
+    TfrmSangria::ExibirForm();
+    // And puts 20,00 of change in on the supply screen.
+    prompter.responder(true, QStringLiteral("Confirma o suprimento de caixa?"));
+    aoAbrirModal(QStringLiteral("frmSuprimento"), [](QWidget *tela) {
+        tecla(tela, Qt::Key_Return);
+        digitar(tela, QStringLiteral("troco"));
+        tecla(tela, Qt::Key_Return);
+        digitar(tela, QStringLiteral("20"));
+        tecla(tela, Qt::Key_F5);
+        tecla(tela, Qt::Key_Escape);
+    });
+    TfrmSuprimento::ExibirForm();
+    EXPECT_TRUE(prompter.semRespostasPendentes()) << prompter.textos().join('|').toStdString();
+
+    auto valor = [&](const QString &sql) {
+        DataSetPtr ds;
+        EXPECT_EQ(md.Consultar(sql, ds, 3), TMDDatabase::rsOk);
+        const Currency v = ds->FieldByName(QStringLiteral("V")).asCurrency();
+        md.CancelarTransacao(3);
+        return v;
+    };
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(SAN_VLRTOTAL) AS V FROM SANGRIA WHERE SAN_CF = 'S' AND SAN_HISTORICO = 'DEPOSITO COFRE'")),
+              Currency(30));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(SUP_VALOR) AS V FROM SUPRIMENTO WHERE SUP_CF = 'S' AND SUP_HISTORICO = 'TROCO'")),
+              Currency(20));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("SANGRIA....................................30,00"))) << bobina().toStdString();
+    EXPECT_TRUE(bobina().contains(QStringLiteral("SUPRIMENTO.................................20,00"))) << bobina().toStdString();
+    // The drawer: the fund, less the withdrawal, plus the supply.
+    EXPECT_EQ(TMDCaixa::instancia().CalcVlrFinalizadorEmCaixa(1), Currency(140));
     md.DesconectarBD();
 }
 

@@ -1,0 +1,408 @@
+#include "cash/TmdSangria.h"
+
+#include "cash/ECFCaixa.h"
+#include "cash/MovimentoCaixa.h"
+#include "cash/TMDCaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/settings/Untmd.h"
+#include "printing/Untfuncoes_comprovantes.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "shell/access/TfrmAutorizar.h"
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+const QString CAMPO = QStringLiteral("SAN_CONTROLE");
+
+void mensagem(const QString &texto)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto);
+}
+
+} // namespace
+
+TmdSangria::TmdSangria(TMDCore *md)
+    : m_md(md ? *md : TMDCore::atual())
+{
+    fiscal = Untmd::gb_SangFisc;
+    IniciarLancamento();
+}
+
+TmdSangria::~TmdSangria() = default;
+
+bool TmdSangria::ConsSangria(int Numero, Consulta &c)
+{
+    c = Consulta{};
+    DataSetPtr ds;
+    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, SAN_VLRTOTAL, SAN_HISTORICO, SAN_CANCELADA FROM SANGRIA "
+                                      "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"),
+                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    c.CAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+    c.PDV_CODIGO = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+    c.SAN_VLRTOTAL = ds->FieldByName(QStringLiteral("SAN_VLRTOTAL")).asCurrency();
+    c.SAN_HISTORICO = ds->FieldByName(QStringLiteral("SAN_HISTORICO")).asString();
+    c.SAN_CANCELADA = ds->FieldByName(QStringLiteral("SAN_CANCELADA")).asString();
+    return true;
+}
+
+bool TmdSangria::AbrirSangria(int Numero)
+{
+    finalizadores.clear();
+    DataSetPtr ds;
+    if (m_md.Consultar(QStringLiteral("SELECT SF.FIN_CODIGO, F.FIN_NOME, SF.SAF_VALOR FROM SANGRIAFINAL SF "
+                                      "LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = SF.LOJ_CODIGO AND F.FIN_CODIGO = SF.FIN_CODIGO "
+                                      "WHERE SF.LOJ_CODIGO = :LOJ AND SF.CAI_DATA = :DATA AND SF.SAN_CONTROLE = :N "
+                                      "ORDER BY SF.FIN_CODIGO"),
+                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
+        != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        finalizadores.push_back({int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()),
+                                 ds->FieldByName(QStringLiteral("FIN_NOME")).asString(),
+                                 ds->FieldByName(QStringLiteral("SAF_VALOR")).asCurrency()});
+    return true;
+}
+
+bool TmdSangria::InserirSangria(int &Numero, bool Fiscal)
+{
+    TMDCore &m = m_md;
+    m_hora = m.HoraServidor();
+    if (Numero < 1)
+        Numero = 1;
+    for (;;) {
+        const quint8 r = m.ExecutarSQL(QStringLiteral("INSERT INTO SANGRIAAUX (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE) VALUES (:LOJ, :DATA, :N)"),
+                                       3, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"N", Numero}});
+        if (r == TMDDatabase::rsOk)
+            break;
+        m.CancelarTransacao(3);
+        if (r != TMDDatabase::rsChaveDuplicada)
+            return false; // told by the database layer; the entry does not start
+        ++Numero;
+    }
+    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, Numero);
+    if (n > 0)
+        Numero = std::max(Numero, n);
+    m_controleGeral = m.GerarControle(m.iLojaPadrao, CAMPO);
+    fiscal = Fiscal;
+    controle = Numero;
+    m.GravarLogBD(m.iLojaPadrao, 139, 4, QString());
+    return true;
+}
+
+bool TmdSangria::InserirFinalizadores(const QString &Exclusao)
+{
+    finalizadores.clear();
+    QString sql = QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' "
+                                 "AND COALESCE(FIN_DEBITO, 'N') <> 'S' ORDER BY FIN_CODIGO");
+    DataSetPtr ds;
+    if (m_md.Consultar(sql, ds, 1, {{"LOJ", m_md.iLojaPadrao}}) != TMDDatabase::rsOk)
+        return false;
+    // The exclusion list is a list of codes; anything else in it is ignored.
+    QList<int> fora;
+    for (const QString &c : Exclusao.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        fora << c.trimmed().toInt();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int fin = int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
+        if (!fora.contains(fin))
+            finalizadores.push_back({fin, ds->FieldByName(QStringLiteral("FIN_NOME")).asString(), Currency()});
+    }
+    return true;
+}
+
+void TmdSangria::ApagarFinZerado()
+{
+    std::erase_if(finalizadores, [](const SangriaFinalizador &f) { return f.SAF_VALOR == Currency(); });
+}
+
+void TmdSangria::AtualizarSAN_CONTROLE()
+{
+    TMDCore &m = m_md;
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT COALESCE(MAX(SAN_CONTROLE), 0) AS N FROM SANGRIA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}})
+        != TMDDatabase::rsOk)
+        return;
+    const int maior = int(ds->FieldByName(QStringLiteral("N")).asInteger());
+    m.CancelarTransacao(3);
+    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, maior, true);
+}
+
+bool TmdSangria::ValiSangFundCaix()
+{
+    if (m_md.LerConfiguracao(QStringLiteral("CFG_NAOPERMITIRSANGRIAFUNDOCAIXA")) != QLatin1String("S"))
+        return true;
+    Currency dinheiro;
+    for (const SangriaFinalizador &f : finalizadores)
+        if (f.FIN_CODIGO == 1)
+            dinheiro += f.SAF_VALOR;
+    TMDCaixa caixa(m_md);
+    if (caixa.RetoValoCaix(m_md.dCAI_DATA, m_md.iPDV_CODIGO, m_md.iCAI_ABERTURA, false) < dinheiro) {
+        mensagem(QStringLiteral("O valor disponível para sangria(desconsiderando o fundo de caixa) é inferior ao informado."));
+        return false;
+    }
+    return true;
+}
+
+void TmdSangria::IniciarLancamento()
+{
+    controle = 0;
+    total = Currency();
+    historico.clear();
+    cancelada = QStringLiteral("N");
+    modo = B;
+    finalizadores.clear();
+    semSaldo.clear();
+}
+
+int TmdSangria::EntrarControle()
+{
+    rodape = QStringLiteral("<F2> Consulta");
+    if (m_trava || modo == I) {
+        m_trava.reset(); // rolls back and releases the lock
+        AtualizarSAN_CONTROLE();
+    }
+    IniciarLancamento();
+    return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, CAMPO) + 1;
+}
+
+TmdSangria::Analise TmdSangria::AnalisarControle(const QString &Texto, bool Perguntar)
+{
+    bool ok = false;
+    int numero = Texto.trimmed().toInt(&ok);
+    if (!ok || numero <= 0) {
+        mensagem(QStringLiteral("Controle inválido."));
+        controle = 0;
+        return Analise::Invalido;
+    }
+    Consulta c;
+    if (!ConsSangria(numero, c)) {
+        // A crash left a withdrawal to finish: done before a new one takes a number.
+        (void)Untfuncoes::TratarQuedaMovimentoCaixa(m_md, true);
+        if (!InserirSangria(numero, fiscal) || !InserirFinalizadores())
+            return Analise::Recusado;
+        modo = I;
+        rodape = QStringLiteral("<F5> Finalizar");
+        return Analise::Novo;
+    }
+    if (Perguntar
+        && !Untfuncoes::Confirmar(QStringLiteral("Já existe sangria com código de controle ") + QString::number(numero)
+                                  + QStringLiteral(". Deseja visualizá-la?")))
+        return Analise::Recusado;
+    if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
+        mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
+        return Analise::Recusado;
+    }
+    if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
+        mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
+        return Analise::Recusado;
+    }
+    auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
+    if (!m_md.TravaRegistro(QStringLiteral("SANGRIA"), QStringLiteral("SAN_CONTROLE = SAN_CONTROLE"),
+                            QStringLiteral("LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"), true,
+                            TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", numero}}))
+        return Analise::Recusado;
+    m_trava = std::move(trava);
+    controle = numero;
+    historico = c.SAN_HISTORICO;
+    total = c.SAN_VLRTOTAL;
+    cancelada = c.SAN_CANCELADA == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    if (!AbrirSangria(numero))
+        return Analise::Recusado;
+    modo = A;
+    rodape = cancelada == QLatin1String("S") ? QString() : QStringLiteral("<F6> Cancelar");
+    return Analise::Existente;
+}
+
+void TmdSangria::RecalcularTotal()
+{
+    total = Currency();
+    for (const SangriaFinalizador &f : finalizadores)
+        total += f.SAF_VALOR;
+}
+
+bool TmdSangria::Finalizar()
+{
+    TMDCore &m = m_md;
+    ultimaFalha = Falha::Nenhuma;
+    semSaldo.clear();
+    if (modo != I)
+        return false;
+    RecalcularTotal();
+    if (historico.trimmed().isEmpty()) {
+        mensagem(QStringLiteral("Preencha o campo HISTÓRICO."));
+        ultimaFalha = Falha::Historico;
+        return false;
+    }
+    bool negativo = false;
+    for (const SangriaFinalizador &f : finalizadores)
+        negativo = negativo || f.SAF_VALOR < Currency();
+    if (!(total > Currency()) || negativo) {
+        mensagem(QStringLiteral("Valor inválido."));
+        ultimaFalha = Falha::Valor;
+        return false;
+    }
+    if (!ValiSangFundCaix()) {
+        ultimaFalha = Falha::Fundo;
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a sangria de caixa?"))) {
+        ultimaFalha = Falha::NaoConfirmado;
+        return false;
+    }
+    TMDCaixa caixa(m);
+    for (const SangriaFinalizador &f : finalizadores) {
+        if (!(f.SAF_VALOR > Currency()))
+            continue;
+        if (caixa.CalcVlrFinalizadorEmCaixa(f.FIN_CODIGO) < f.SAF_VALOR) {
+            mensagem(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
+            semSaldo << QString::number(f.FIN_CODIGO);
+        }
+    }
+    if (!semSaldo.isEmpty()) {
+        ultimaFalha = Falha::Saldo;
+        return false;
+    }
+    // The methods left at 0 are not stored (they stay on the screen while the entry is open).
+    historico = historico.trimmed().toUpper().left(40);
+
+    QString coo;
+    if (fiscal) {
+        // The intent first: a crash after the printer took the document is finished at the next
+        // start from the journal; one before it leaves nothing made.
+        (void)Untfuncoes::TratarQuedaMovimentoCaixa(m, true);
+        ECFCaixa &ecf = ECFCaixa::atual();
+        QString cooAntes, gnf;
+        if (!ecf.NumeroCupom(cooAntes)) {
+            ultimaFalha = Falha::Impressora;
+            return false;
+        }
+        (void)ecf.NumeroGNF(gnf);
+        if (m.ExisteControleOperacao()) {
+            const QString guardado = m.ArquivarControleOperacao();
+            m.GravarLogPDVTXT(QStringLiteral("SANGRIA"), QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
+        }
+        OperacaoJournal j(m, EtapaSangria, m.iLojaPadrao, m.dCAI_DATA);
+        j.definir(QStringLiteral("PDV"), QString::number(m.iPDV_CODIGO));
+        j.definir(QStringLiteral("CAI_ABERTURA"), QString::number(m.iCAI_ABERTURA));
+        j.definir(QStringLiteral("CONTROLE"), QString::number(controle));
+        j.definir(QStringLiteral("CONTROLEGERAL"), QString::number(m_controleGeral));
+        j.definir(QStringLiteral("HORA"), m_hora.toString(QStringLiteral("HH:mm:ss")));
+        j.definir(QStringLiteral("HISTORICO"), historico);
+        j.definir(QStringLiteral("VALOR"), total.toString());
+        QStringList fins;
+        for (const SangriaFinalizador &f : finalizadores)
+            if (f.SAF_VALOR > Currency())
+                fins << QString::number(f.FIN_CODIGO) + QLatin1Char(':') + f.SAF_VALOR.toString();
+        j.definir(QStringLiteral("FINALIZADORES"), fins.join(QLatin1Char(';')));
+        j.documentos(cooAntes, gnf, {QStringLiteral("Sangria")});
+        if (!j.registrar()) {
+            ultimaFalha = Falha::Impressora;
+            return false;
+        }
+        PontoQueda::Marcar("sangria.intencao");
+        if (!ecf.Sangria(total.format(QStringLiteral("#########0.00")), coo)) {
+            QString agora;
+            RecuperacaoJournal::Situacao s;
+            if (ecf.NumeroCupom(agora) && RecuperacaoJournal::Comparar(j.dados(), agora, s) && s.impressos.isEmpty())
+                j.concluir();
+            else
+                m.GravarLogPDVTXT(QStringLiteral("SANGRIA"),
+                                  QStringLiteral("Falha na impressora durante a sangria; o Controle de Operação fica para a recuperação."));
+            ultimaFalha = Falha::Impressora;
+            return false;
+        }
+        PontoQueda::Marcar("sangria.impressa");
+        Untfuncoes::AbrirGaveta(QStringLiteral("D"), true);
+        if (coo.trimmed().isEmpty())
+            coo = QString::number(cooAntes.toInt() + 1);
+        if (!gravar(coo)) {
+            // Printed but not stored: the journal stays and the next start stores it.
+            ultimaFalha = Falha::Gravacao;
+            mensagem(QStringLiteral("A sangria foi impressa mas não pôde ser gravada. Ela será gravada ao reiniciar o sistema."));
+            IniciarLancamento();
+            return false;
+        }
+        PontoQueda::Marcar("sangria.gravada");
+        j.concluir();
+    } else {
+        if (!gravar(QString())) {
+            ultimaFalha = Falha::Gravacao;
+            mensagem(QStringLiteral("Não foi possível gravar a sangria."));
+            return false;
+        }
+        SangriaCupom cupom{controle, historico, total, {}};
+        for (const SangriaFinalizador &f : finalizadores)
+            if (f.SAF_VALOR > Currency())
+                cupom.Finalizadores.emplace_back(f.FIN_NOME, f.SAF_VALOR);
+        Untfuncoes::ImprimirSangria(cupom);
+    }
+    IniciarLancamento();
+    return true;
+}
+
+bool TmdSangria::gravar(const QString &COO)
+{
+    MovimentoCaixa s;
+    s.LOJ_CODIGO = m_md.iLojaPadrao;
+    s.CAI_DATA = m_md.dCAI_DATA;
+    s.CONTROLE = controle;
+    s.CONTROLEGERAL = m_controleGeral;
+    s.CAI_ABERTURA = m_md.iCAI_ABERTURA;
+    s.PDV_CODIGO = m_md.iPDV_CODIGO;
+    s.HORA = m_hora;
+    s.HISTORICO = historico;
+    s.VALOR = total;
+    s.CF = fiscal;
+    s.COO = COO;
+    for (const SangriaFinalizador &f : finalizadores)
+        if (f.SAF_VALOR > Currency())
+            s.FINALIZADORES.emplace_back(f.FIN_CODIGO, f.SAF_VALOR);
+    TransacaoEscopo tr(m_md, TMDDatabase::ibtPrincipal);
+    if (!MovimentoCaixaDados::GravarSangria(m_md, s))
+        return false;
+    tr.confirmar();
+    return true;
+}
+
+bool TmdSangria::Estornar(bool Touch)
+{
+    if (modo != A || cancelada == QLatin1String("S") || !m_trava)
+        return false;
+    if (!Untfuncoes::Confirmar(Touch ? QStringLiteral("Cancela a sangria de caixa?")
+                                     : QStringLiteral("Deseja realmente estornar este lançamento?")))
+        return false;
+    if (m_md.LerConfiguracao(QStringLiteral("CFG_AUTCANCSANGRIA")) == QLatin1String("S")) {
+        QString usuario;
+        if (!(Touch ? TfrmTouchAutorizar::ExibirForm(usuario, QString()) : TfrmAutorizar::ExibirForm(usuario)))
+            return false;
+    }
+    if (m_md.ExecutarSQL(QStringLiteral("UPDATE SANGRIA SET SAN_CANCELADA = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                        "AND SAN_CONTROLE = :N"),
+                         0, TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", controle}})
+        != TMDDatabase::rsOk) {
+        m_trava.reset();
+        IniciarLancamento();
+        return false;
+    }
+    m_trava->confirmar();
+    m_trava.reset();
+    IniciarLancamento();
+    return true;
+}
+
+void TmdSangria::Cancelar()
+{
+    if (modo == I && controle > 0) {
+        (void)m_md.ExecutarSQL(QStringLiteral("DELETE FROM SANGRIAAUX WHERE LOJ_CODIGO = :LOJ AND SAN_CONTROLE = :N"), 3, 3,
+                               {{"LOJ", m_md.iLojaPadrao}, {"N", controle}}); // a failure is shown; the number stays reserved
+        AtualizarSAN_CONTROLE();
+    }
+    m_trava.reset();
+    IniciarLancamento();
+}

@@ -1,0 +1,263 @@
+#include "cash/ui/TelaMovimento.h"
+
+#include "cash/ui/TelaCaixa.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/TfrmTouchTeclado.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QVBoxLayout>
+
+TelaMovimento::TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent)
+    : QDialog(parent), m_touch(touch)
+{
+    setObjectName(nome);
+    setWindowTitle(legenda);
+    const TInterface &pele = *MendroInterface;
+    setStyleSheet(pele.folhaEstilo()
+                  + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
+                                   "QLabel { background: transparent; }"
+                                   "QLabel[papel=\"rotulo\"] { color: #44546a; font-weight: bold; }"
+                                   "QLineEdit[readOnly=\"true\"] { background: #eef2f7; }"
+                                   "#lbCancelada { color: #b00020; font-weight: bold; font-size: 16pt; }"
+                                   "#lbRodape { color: #44546a; font-weight: bold; padding: 4px 12px; }"));
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(touch ? 13 : 11);
+    setFont(f);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    TelaCaixa::CriarBarraTituloRelogio(pnlTitulo, titulo);
+    layout->addWidget(pnlTitulo);
+
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(24, 24, 24, 24);
+    centro->setSpacing(24);
+    m_cartao = new QFrame(this);
+    m_cartao->setObjectName(QStringLiteral("pnlFicha"));
+    m_cartao->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    centro->addStretch(1);
+    centro->addWidget(m_cartao, 0, Qt::AlignVCenter);
+    if (touch) {
+        // The keypad types digits into the focused field; the history opens the letter keyboard.
+        auto *num = new PainelTeclado(PainelTeclado::Tipo::Numerico, this, true);
+        num->setObjectName(QStringLiteral("pnlTecladoNumerico"));
+        centro->addWidget(num, 0, Qt::AlignVCenter);
+    }
+    centro->addStretch(1);
+    layout->addLayout(centro, 1);
+
+    m_ficha = new QVBoxLayout(m_cartao);
+    m_ficha->setContentsMargins(36, 28, 36, 28);
+    m_ficha->setSpacing(8);
+    m_ficha->addWidget(Untfuncoes::CriarRotulo(m_cartao, legenda, 18, true, pele.corEscura));
+    auto *linha = new QFrame(m_cartao);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: #dbe3ec;"));
+    m_ficha->addWidget(linha);
+
+    m_grade = new QGridLayout;
+    m_grade->setHorizontalSpacing(14);
+    m_grade->setVerticalSpacing(12);
+    edControle = new QLineEdit(m_cartao);
+    edControle->setObjectName(QStringLiteral("edControle"));
+    edControle->setMaxLength(5);
+    edControle->setAlignment(Qt::AlignCenter);
+    edControle->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), edControle));
+    edControle->setFixedWidth(edControle->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 24);
+    btConsultar = new QPushButton(m_cartao);
+    btConsultar->setObjectName(QStringLiteral("btConsultar"));
+    btConsultar->setFocusPolicy(Qt::NoFocus);
+    auto *linhaControle = new QHBoxLayout;
+    linhaControle->addWidget(edControle);
+    linhaControle->addWidget(btConsultar);
+    linhaControle->addStretch(1);
+    lbCancelada = new QLabel(m_cartao);
+    lbCancelada->setObjectName(QStringLiteral("lbCancelada"));
+    lbCancelada->hide();
+    linhaControle->addWidget(lbCancelada);
+    m_grade->addWidget(rotulo(QStringLiteral("Nº controle")), 0, 0);
+    m_grade->addLayout(linhaControle, 0, 1);
+    edHistorico = new QLineEdit(m_cartao);
+    edHistorico->setObjectName(QStringLiteral("edHistorico"));
+    edHistorico->setMaxLength(40);
+    edHistorico->setMinimumWidth(edHistorico->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('M'))) * 3 / 4);
+    Untfuncoes::Maiusculas(edHistorico);
+    m_grade->addWidget(rotulo(QStringLiteral("Histórico")), 1, 0);
+    m_grade->addWidget(edHistorico, 1, 1);
+    m_ficha->addLayout(m_grade);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->setSpacing(8);
+    for (QPushButton **b : {&btIncluir, &btExcluir, &btSalvar, &btCancelar, &btnFechar}) {
+        *b = new QPushButton(m_cartao);
+        (*b)->setFocusPolicy(Qt::NoFocus);
+        (*b)->setCursor(Qt::PointingHandCursor);
+        if (touch)
+            (*b)->setMinimumHeight(56);
+        botoes->addWidget(*b);
+    }
+    btIncluir->setObjectName(QStringLiteral("btIncluir"));
+    btExcluir->setObjectName(QStringLiteral("btExcluir"));
+    btSalvar->setObjectName(QStringLiteral("btSalvar"));
+    btCancelar->setObjectName(QStringLiteral("btCancelar"));
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    DialogoMendro::estiloBotaoPrincipal(btSalvar);
+    m_ficha->addSpacing(10);
+    m_ficha->addLayout(botoes);
+
+    lbRodape = new QLabel(this);
+    lbRodape->setObjectName(QStringLiteral("lbRodape"));
+    layout->addWidget(lbRodape);
+    m_pnlRodape = new QWidget(this);
+    m_pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_pnlRodape, true, false);
+    layout->addWidget(m_pnlRodape);
+
+    connect(btConsultar, &QPushButton::clicked, this, [this] { if (modo() == 'B') consultar(); });
+    connect(btIncluir, &QPushButton::clicked, this, [this] { if (modo() == 'B') analisar(true); });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { estornar(); });
+    connect(btSalvar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+    connect(btnFechar, &QPushButton::clicked, this, [this] {
+        m_fechando = true;
+        QDialog::reject();
+    });
+    edControle->installEventFilter(this);
+    edHistorico->installEventFilter(this);
+}
+
+QLabel *TelaMovimento::rotulo(const QString &texto)
+{
+    auto *l = new QLabel(texto, m_cartao);
+    l->setProperty("papel", QStringLiteral("rotulo"));
+    return l;
+}
+
+void TelaMovimento::setRodape(const QString &texto)
+{
+    lbRodape->setText(texto);
+}
+
+void TelaMovimento::historicoEditavel(bool sim)
+{
+    edHistorico->setReadOnly(!sim);
+    edHistorico->setFocusPolicy(sim ? Qt::StrongFocus : Qt::ClickFocus);
+    edHistorico->style()->unpolish(edHistorico);
+    edHistorico->style()->polish(edHistorico);
+}
+
+bool TelaMovimento::eventFilter(QObject *o, QEvent *e)
+{
+    if (m_touch && o == edHistorico && e->type() == QEvent::MouseButtonRelease && !edHistorico->isReadOnly()) {
+        QString texto = edHistorico->text();
+        if (TfrmTouchTecladoAlfa::ExibirForm(windowTitle(), QStringLiteral("Histórico"), texto, false))
+            edHistorico->setText(texto.toUpper().left(40));
+        edHistorico->setFocus();
+        return true;
+    }
+    if (e->type() == QEvent::FocusIn && o == edControle && modo() == 'B')
+        entrarControle();
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (o == edControle && enter) {
+            if (modo() == 'B' && !edControle->text().isEmpty())
+                analisar(false);
+            return true;
+        }
+        if (o == edControle && k->key() == Qt::Key_Escape && modo() == 'B') {
+            edControle->clear();
+            m_fechando = true;
+            QDialog::reject();
+            return true;
+        }
+        if (o == edHistorico && k->key() == Qt::Key_Escape) {
+            cancelar();
+            return true;
+        }
+        if (o == edHistorico && enter && !edHistorico->text().trimmed().isEmpty()) {
+            focusNextChild();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaMovimento::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_G && (e->modifiers() & Qt::AltModifier)) {
+        Untfuncoes::AbrirGaveta(m_touch ? QStringLiteral("TS") : QStringLiteral("D"), false);
+        return;
+    }
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (modo() == 'B' && edControle->hasFocus())
+            consultar();
+        return;
+    case Qt::Key_F3:
+        if (!m_touch && modo() == 'B')
+            analisar(true);
+        return;
+    case Qt::Key_F4:
+        if (btExcluir->isEnabled())
+            estornar();
+        return;
+    case Qt::Key_F5:
+        if (btSalvar->isEnabled())
+            finalizar();
+        return;
+    case Qt::Key_F6:
+        if (btCancelar->isEnabled())
+            cancelar();
+        return;
+    case Qt::Key_F12:
+        if (Untecf::ExibeMenuFiscal())
+            Untecf::MenuFiscal();
+        return;
+    case Qt::Key_Escape:
+        escapeOutro();
+        return;
+    default:
+        QDialog::keyPressEvent(e);
+    }
+}
+
+void TelaMovimento::reject()
+{
+    // Esc reaches the fields first; a close from the window frame drops the entry.
+    if (!m_fechando)
+        cancelar();
+    QDialog::reject();
+}
+
+void TelaMovimento::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Untfuncoes::ExibirMenuFiscal(m_pnlRodape);
+    edControle->setFocus();
+    entrarControle();
+}
+
+void TelaMovimento::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(rect(), MendroInterface->ImageMainCad(size()));
+}

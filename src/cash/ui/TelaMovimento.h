@@ -1,0 +1,64 @@
+#pragma once
+// What the withdrawal and supply screens share, keyboard and touch: the title bar with its clock,
+// the card with the number and history fields, the row of buttons, the footer with its message
+// and, on touch screens, the on-screen keypads. The rules stay in TmdSangria / TmdSuprimento.
+#include <QDialog>
+
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+class TelaMovimento : public QDialog
+{
+    Q_OBJECT
+public:
+    TelaMovimento(const QString &nome, const QString &legenda, const QString &titulo, bool touch, QWidget *parent = nullptr);
+
+    QLineEdit *edControle;
+    QLineEdit *edHistorico;
+    QPushButton *btConsultar;
+    QPushButton *btIncluir;
+    QPushButton *btExcluir;
+    QPushButton *btSalvar;
+    QPushButton *btCancelar;
+    QPushButton *btnFechar;
+    QLabel *lbCancelada;
+    QLabel *lbRodape;
+    bool touch() const { return m_touch; }
+
+protected:
+    // The card's grid: rows 0 and 1 hold the number and the history; a screen adds from row 2.
+    QGridLayout *grade() const { return m_grade; }
+    QVBoxLayout *ficha() const { return m_ficha; }
+    QWidget *cartao() const { return m_cartao; }
+    QLabel *rotulo(const QString &texto);
+    void setRodape(const QString &texto);
+    // History editable (new entry) or read-only (shown or waiting for a number).
+    void historicoEditavel(bool sim);
+    // Enter in the number field, "Incluir", look-up and the rest, told by each screen.
+    virtual void entrarControle() = 0;
+    virtual void analisar(bool perguntar) = 0;
+    virtual void consultar() = 0;
+    virtual void finalizar() = 0;
+    virtual void estornar() = 0;
+    virtual void cancelar() = 0;
+    virtual char modo() const = 0;
+    // Esc outside the number and history fields.
+    virtual void escapeOutro() {}
+    void keyPressEvent(QKeyEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void reject() override;
+
+private:
+    bool m_touch;
+    QGridLayout *m_grade;
+    QVBoxLayout *m_ficha;
+    QWidget *m_cartao;
+    QWidget *m_pnlRodape;
+    bool m_fechando = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// "OPERACIONAL": the menu of a terminal's cash operations and the day's cash reports.
+#include "shell/kit/TMenuPadrao.h"
+
+class TfrmMenuOperacional : public TMenuPadrao
+{
+    Q_OBJECT
+public:
+    static void ExibirForm();
+    explicit TfrmMenuOperacional(QWidget *parent = nullptr);
+
+    // Set by the opening button when an opening was made.
+    bool lb_Abriu = false;
+
+private:
+    void abertura();
+};

@@ -1,0 +1,217 @@
+#include "cash/ui/TfrmReimpressaoReducao.h"
+
+#include "cash/ReimpressaoReducao.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *painel(QWidget *pai, const QString &nome)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setMinimumWidth(260);
+    l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
+    return l;
+}
+
+} // namespace
+
+TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReducao> regras, QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras))
+{
+    setObjectName(QStringLiteral("frmReimpressaoReducao"));
+    setWindowTitle(QStringLiteral("Reimpressão de Redução de Caixa"));
+    setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(11);
+    setFont(f);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *titulo = new QWidget(this);
+    titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("Reimpressão de Redução de Caixa"), false);
+    v->addWidget(titulo);
+    auto *g = new QGridLayout;
+    g->setContentsMargins(24, 18, 24, 12);
+    g->setVerticalSpacing(10);
+    pnlNomeLoja = painel(this, QStringLiteral("pnlNomeLoja"));
+    pnlNomeLoja->setText(m_regras->nomeLoja);
+    dedData = new QLineEdit(this);
+    dedData->setObjectName(QStringLiteral("dedData"));
+    dedData->setInputMask(QStringLiteral("99/99/9999"));
+    cbxPDV = new QComboBox(this);
+    cbxPDV->setObjectName(QStringLiteral("cbxPDV"));
+    cbxAbertura = new QComboBox(this);
+    cbxAbertura->setObjectName(QStringLiteral("cbxAbertura"));
+    pnlHora = painel(this, QStringLiteral("pnlHora"));
+    pnlGerente = painel(this, QStringLiteral("pnlGerente"));
+    pnlOperador = painel(this, QStringLiteral("pnlOperador"));
+    ccyFundoInicial = painel(this, QStringLiteral("ccyFundoInicial"));
+    ccyVendaBruta = painel(this, QStringLiteral("ccyVendaBruta"));
+    lblVendaBruta = new QLabel(QStringLiteral("Vendas brutas"), this);
+    int linha = 0;
+    for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
+             {"Loja", pnlNomeLoja}, {"Data", dedData}, {"PDV", cbxPDV}, {"Abertura", cbxAbertura}, {"Hora", pnlHora},
+             {"Gerente", pnlGerente}, {"Operador", pnlOperador}, {"Fundo inicial de caixa", ccyFundoInicial}}) {
+        g->addWidget(new QLabel(QString::fromUtf8(rotulo), this), linha, 0);
+        g->addWidget(w, linha++, 1);
+    }
+    g->addWidget(lblVendaBruta, linha, 0);
+    g->addWidget(ccyVendaBruta, linha, 1);
+    lblVendaBruta->setVisible(m_regras->exibirValores);
+    ccyVendaBruta->setVisible(m_regras->exibirValores);
+    v->addLayout(g);
+    auto *b = new QHBoxLayout;
+    b->setContentsMargins(24, 0, 24, 18);
+    b->addStretch(1);
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    b->addWidget(btnConfirmar);
+    b->addWidget(btnFechar);
+    v->addLayout(b);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmReimpressaoReducao::Confirmar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    for (QWidget *w : {static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV), static_cast<QWidget *>(cbxAbertura)})
+        w->installEventFilter(this);
+    limpar(true, true);
+}
+
+TfrmReimpressaoReducao::~TfrmReimpressaoReducao() = default;
+
+void TfrmReimpressaoReducao::limpar(bool combos, bool aberturas)
+{
+    if (combos) {
+        cbxPDV->clear();
+        cbxPDV->setEnabled(false);
+    }
+    if (aberturas) {
+        cbxAbertura->clear();
+        cbxAbertura->setEnabled(false);
+    }
+    for (QLabel *l : {pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta})
+        l->clear();
+    btnConfirmar->setEnabled(false);
+}
+
+bool TfrmReimpressaoReducao::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == dedData)
+            limpar(true, true);
+        else if (o == cbxPDV)
+            limpar(false, true);
+        else if (o == cbxAbertura)
+            limpar(false, false);
+    }
+    if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (o == dedData)
+                EnterData();
+            else if (o == cbxPDV)
+                EnterPDV();
+            else if (o == cbxAbertura)
+                EnterAbertura();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmReimpressaoReducao::EnterData()
+{
+    const QDate d = Untfuncoes::TextoParaData(dedData->text());
+    if (!d.isValid()) {
+        dedData->selectAll();
+        return;
+    }
+    const std::vector<int> pdvs = m_regras->Terminais(d);
+    if (pdvs.empty()) {
+        dedData->selectAll();
+        return;
+    }
+    for (int p : pdvs)
+        cbxPDV->addItem(QString::number(p), p);
+    cbxPDV->setEnabled(true);
+    cbxPDV->setCurrentIndex(0);
+    cbxPDV->setFocus();
+}
+
+void TfrmReimpressaoReducao::EnterPDV()
+{
+    if (cbxPDV->currentIndex() < 0)
+        return;
+    const std::vector<int> ab = m_regras->Aberturas(Untfuncoes::TextoParaData(dedData->text()), cbxPDV->currentData().toInt());
+    if (ab.empty()) {
+        dedData->setFocus();
+        dedData->selectAll();
+        return;
+    }
+    for (int a : ab)
+        cbxAbertura->addItem(QString::number(a), a);
+    cbxAbertura->setEnabled(true);
+    cbxAbertura->setCurrentIndex(0);
+    cbxAbertura->setFocus();
+}
+
+void TfrmReimpressaoReducao::EnterAbertura()
+{
+    if (cbxAbertura->currentIndex() < 0)
+        return;
+    const auto a = m_regras->Carregar(Untfuncoes::TextoParaData(dedData->text()), cbxPDV->currentData().toInt(),
+                                      cbxAbertura->currentData().toInt());
+    if (!a)
+        return;
+    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
+    pnlHora->setText(a->Hora.left(5));
+    pnlGerente->setText(a->Gerente);
+    pnlOperador->setText(a->Operador);
+    ccyFundoInicial->setText(simbolo + a->CAI_VLRINICIAL.format(QStringLiteral("###,##0.00")));
+    ccyVendaBruta->setText(simbolo + a->VendaBruta.format(QStringLiteral("###,##0.00")));
+    btnConfirmar->setEnabled(true);
+    btnConfirmar->setFocus();
+}
+
+void TfrmReimpressaoReducao::Confirmar()
+{
+    if (!btnConfirmar->isEnabled())
+        return;
+    (void)m_regras->Imprimir(Untfuncoes::TextoParaData(dedData->text()), cbxPDV->currentData().toInt(),
+                             cbxAbertura->currentData().toInt()); // a printing failure is told by the report
+}
+
+void TfrmReimpressaoReducao::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F6: Confirmar(); return;
+    case Qt::Key_F7: reject(); return;
+    case Qt::Key_Escape: focusNextChild(); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+void TfrmReimpressaoReducao::ExibirForm()
+{
+    auto regras = std::make_unique<ReimpressaoReducao>();
+    if (!regras->Entrar())
+        return;
+    TfrmReimpressaoReducao frm(std::move(regras));
+    frm.exec();
+}

@@ -1,0 +1,205 @@
+#include "cash/ui/TfrmSuprimento.h"
+
+#include "cash/TmdSuprimento.h"
+#include "cash/ui/TfrmConsSuprSangria.h"
+#include "cash/ui/TfrmTouchConsSuprSangria.h"
+#include "core/TMDCore.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStyle>
+
+TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
+    : TelaMovimento(touch ? QStringLiteral("frmTouchSuprimento") : QStringLiteral("frmSuprimento"),
+                    QStringLiteral("Suprimento de Caixa"), QStringLiteral("SUPRIMENTO DE CAIXA"), touch, parent),
+      m_regras(std::make_unique<TmdSuprimento>())
+{
+    btConsultar->setText(touch ? QStringLiteral("Consultar suprimento") : QStringLiteral("Consultar suprimento [F2]"));
+    btIncluir->setText(touch ? QStringLiteral("Incluir") : QStringLiteral("Incluir [F3]"));
+    btExcluir->setText(touch ? QStringLiteral("Excluir") : QStringLiteral("Estornar suprimento [F4]"));
+    btSalvar->setText(touch ? QStringLiteral("Confirmar") : QStringLiteral("Salvar [F5]"));
+    btCancelar->setText(touch ? QStringLiteral("Cancelar") : QStringLiteral("Cancelar [F6]"));
+    btnFechar->setText(touch ? QStringLiteral("Fechar") : QStringLiteral("&Sair [ESC]"));
+    lbCancelada->setObjectName(QStringLiteral("lbCancelado"));
+    lbCancelada->setStyleSheet(QStringLiteral("color: #b00020; font-weight: bold; font-size: 16pt;"));
+    lbCancelada->setText(touch ? QStringLiteral("SUPRIMENTO CANCELADO") : QStringLiteral("SUPRIMENTO ESTORNADO"));
+
+    edValor = new QLineEdit(cartao());
+    edValor->setObjectName(QStringLiteral("edValor"));
+    edValor->setMaxLength(touch ? 9 : 7);
+    edValor->setAlignment(Qt::AlignRight);
+    edValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}([,.]\\d{0,2})?")), edValor));
+    edValor->setFixedWidth(edValor->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 24);
+    edValor->installEventFilter(this);
+    auto *linha = new QHBoxLayout;
+    auto *simbolo = new QLabel(TMDCore::atual().sMOE_SIMBOLO, cartao());
+    linha->addWidget(simbolo);
+    linha->addWidget(edValor);
+    linha->addStretch(1);
+    grade()->addWidget(rotulo(QStringLiteral("Valor")), 2, 0);
+    grade()->addLayout(linha, 2, 1);
+    mostrar();
+}
+
+TfrmSuprimento::~TfrmSuprimento() = default;
+
+char TfrmSuprimento::modo() const
+{
+    return char(m_regras->modo);
+}
+
+void TfrmSuprimento::mostrar()
+{
+    TmdSuprimento &r = *m_regras;
+    const bool b = r.modo == TmdSuprimento::B, i = r.modo == TmdSuprimento::I, a = r.modo == TmdSuprimento::A;
+    btConsultar->setEnabled(b);
+    btIncluir->setEnabled(b);
+    btExcluir->setEnabled(a && r.cancelado != QLatin1String("S"));
+    btSalvar->setEnabled(i);
+    btCancelar->setEnabled(a || i);
+    edControle->setReadOnly(!b);
+    historicoEditavel(i);
+    edValor->setReadOnly(!i);
+    edValor->setFocusPolicy(i ? Qt::StrongFocus : Qt::ClickFocus);
+    edValor->style()->unpolish(edValor);
+    edValor->style()->polish(edValor);
+    if (!b)
+        edControle->setText(QString::number(r.controle));
+    edHistorico->setText(r.historico);
+    if (b)
+        edValor->clear();
+    else if (a)
+        edValor->setText(r.valor.format(QStringLiteral("#####0.00")));
+    lbCancelada->setVisible(a && r.cancelado == QLatin1String("S"));
+    setRodape(r.rodape);
+}
+
+void TfrmSuprimento::entrarControle()
+{
+    const int proximo = m_regras->EntrarControle();
+    mostrar();
+    edControle->setText(QString::number(proximo));
+    edControle->selectAll();
+}
+
+void TfrmSuprimento::analisar(bool perguntar)
+{
+    const TmdSuprimento::Analise a = m_regras->AnalisarControle(edControle->text(), perguntar);
+    if (a == TmdSuprimento::Analise::Novo || a == TmdSuprimento::Analise::Existente) {
+        mostrar();
+        if (a == TmdSuprimento::Analise::Novo)
+            edValor->setText(QStringLiteral("0,00"));
+        edHistorico->setFocus();
+        return;
+    }
+    if (a == TmdSuprimento::Analise::Invalido)
+        edControle->clear();
+    else
+        entrarControle();
+    edControle->setFocus();
+}
+
+void TfrmSuprimento::consultar()
+{
+    int numero = 0;
+    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(QStringLiteral("SUP"), numero)
+                                   : TfrmConsSuprSangria::ExibirForm(QStringLiteral("SUP"), numero);
+    edControle->setFocus();
+    if (!escolhido)
+        return;
+    edControle->setText(QString::number(numero));
+    analisar(false);
+}
+
+void TfrmSuprimento::finalizar()
+{
+    TmdSuprimento &r = *m_regras;
+    if (r.modo != TmdSuprimento::I)
+        return;
+    r.historico = edHistorico->text();
+    QString t = edValor->text().trimmed();
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    bool ok = false;
+    r.valor = t.isEmpty() ? Currency() : Currency::fromString(t, &ok);
+    if (!t.isEmpty() && !ok)
+        r.valor = Currency();
+    if (r.Finalizar(touch() ? QStringLiteral("TS") : QStringLiteral("D"))) {
+        edControle->setFocus();
+        entrarControle();
+        return;
+    }
+    switch (r.ultimaFalha) {
+    case TmdSuprimento::Falha::Historico:
+        edHistorico->setFocus();
+        break;
+    case TmdSuprimento::Falha::Valor:
+    case TmdSuprimento::Falha::Maximo:
+        edValor->setText(touch() ? QString() : QStringLiteral("0,00"));
+        edValor->setFocus();
+        edValor->selectAll();
+        break;
+    case TmdSuprimento::Falha::Gravacao:
+        if (r.modo == TmdSuprimento::B) {
+            edControle->setFocus();
+            entrarControle();
+        }
+        break;
+    default:
+        edValor->setFocus();
+    }
+}
+
+void TfrmSuprimento::estornar()
+{
+    if (!m_regras->Estornar(touch()))
+        return;
+    edControle->setFocus();
+    entrarControle();
+}
+
+void TfrmSuprimento::cancelar()
+{
+    m_regras->Cancelar();
+    edControle->setFocus();
+    entrarControle();
+}
+
+void TfrmSuprimento::escapeOutro()
+{
+    if (edValor->hasFocus())
+        edHistorico->setFocus();
+}
+
+bool TfrmSuprimento::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edValor && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->key() == Qt::Key_Escape) {
+            edHistorico->setFocus();
+            return true;
+        }
+        if (touch() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            finalizar();
+            return true;
+        }
+    }
+    return TelaMovimento::eventFilter(o, e);
+}
+
+void TfrmSuprimento::ExibirForm()
+{
+    TfrmSuprimento frm(false);
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}
+
+void TfrmTouchSuprimento::ExibirForm()
+{
+    TfrmSuprimento frm(true);
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}

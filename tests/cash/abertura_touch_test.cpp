@@ -1,0 +1,77 @@
+// The touch cash opening: the guided steps over the same opening rules.
+#include "CaixaFixture.h"
+
+#include "cash/ui/TfrmTouchAberturaCaixa.h"
+#include "support/Modal.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStringListModel>
+
+namespace {
+
+TEST_F(CaixaFixture, TouchOpeningWalksTheStepsAndOpensTheTerminal)
+{
+    aoAbrirModal([this](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr) << w->objectName().toStdString();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pPDV);
+        // An empty terminal is refused on the first step.
+        f->cedPDV->clear();
+        prompter.esperarMensagem(QStringLiteral("Informe o PDV."));
+        f->ConfirmarPasso();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pPDV);
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        // No day open yet and no synchronisation: the date is asked.
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pData);
+        EXPECT_EQ(f->edData->text(), hoje().toString(QStringLiteral("dd/MM/yyyy")));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pFundo);
+        f->ccyFundoInicial->setText(QStringLiteral("75,25"));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pOperador);
+        auto *modelo = qobject_cast<QStringListModel *>(f->dbcgUsuario->model());
+        const int linha = int(modelo->stringList().indexOf(QStringLiteral("OPERADOR DE CAIXA")));
+        ASSERT_GE(linha, 0);
+        f->dbcgUsuario->setCurrentIndex(modelo->index(linha));
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pAbertura);
+        EXPECT_TRUE(f->btConfirma->isEnabled());
+        prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
+        prompter.esperarMensagem(QStringLiteral("Aguarde, abrindo o dia no ECF...")).esperarMensagem(kAberturaRealizada);
+        f->ConfirmarPasso();
+    });
+    EXPECT_TRUE(TfrmTouchAberturaCaixa::ExibirForm());
+    EXPECT_EQ(md.dCAI_DATA, hoje());
+    EXPECT_EQ(ler("SELECT CAI_VLRINICIAL FROM CAIXA").asCurrency(), Currency::fromString(QStringLiteral("75.25")));
+    EXPECT_EQ(ler("SELECT CAI_OPERADOR FROM CAIXA").asInteger(), 2);
+    EXPECT_EQ(ecf.aberturas, QStringList{QStringLiteral("75,25")});
+}
+
+TEST_F(CaixaFixture, TouchOpeningRefusesAFundOfAMillion)
+{
+    aoAbrirModal([this](QWidget *w) {
+        auto *f = qobject_cast<TfrmTouchAberturaCaixa *>(w);
+        ASSERT_NE(f, nullptr);
+        f->cedPDV->setText(QStringLiteral("1"));
+        f->ConfirmarPasso();
+        f->ConfirmarPasso();
+        ASSERT_EQ(f->passo(), TfrmTouchAberturaCaixa::pFundo);
+        f->ccyFundoInicial->setText(QStringLiteral("999999,99"));
+        f->ConfirmarPasso();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pOperador) << "just below the limit";
+        f->Voltar();
+        f->ccyFundoInicial->setText(QStringLiteral("1000000"));
+        prompter.esperarMensagem(QStringLiteral("Valor de \"fundo inicial de troco\" inválido."));
+        f->ConfirmarPasso();
+        EXPECT_EQ(f->passo(), TfrmTouchAberturaCaixa::pFundo);
+        f->reject();
+    });
+    EXPECT_FALSE(TfrmTouchAberturaCaixa::ExibirForm());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CAIXA").asInteger(), 0);
+}
+
+} // namespace
