@@ -3,6 +3,8 @@
 #include "cash/RegistroCaixa.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/FechatoCaixa.h"
+#include "cash/ReducaoCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
@@ -22,6 +24,9 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // An opening interrupted after its intent was journalled: finished first, whether or not its
     // rows made it into the database (its result is in the log).
     (void)Untfuncoes::TratarQuedaAbertura(core, false);
+    // A reduction or a closing interrupted on this PC (of any terminal).
+    (void)Untfuncoes::TratarQuedaReducao(core, false);
+    (void)Untfuncoes::TratarQuedaFechamento(core, false);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;
@@ -33,11 +38,6 @@ void tratarQuedaNaCriacao(TMDCore &core)
 void RegistrarCaixa()
 {
     TMDGanchos::instancia().tratarQuedaSistema = tratarQuedaNaCriacao;
-    // The reduction screen is not part of this build: the operator is told so, and the opening
-    // goes on as when the reduction was not made (the terminal's cash register stays open).
-    AberturaServicos::instancia().reducaoCaixa = [](int) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), ReducaoIndisponivel());
-    };
     Untecf::GanchosECF::instancia().atualizarEstPosicaoDiaAnt = [](int loja) {
         AtualizarEstPosicaoDiaAnt(TMDCore::atual(), loja);
     };

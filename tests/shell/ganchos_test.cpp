@@ -46,6 +46,7 @@ const std::set<std::string> kSemProvedor = {
     "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
     "DriverAmbiente.mensagemSemPapel",
+    "FechamentoServicos.imprValeAutoFechCaixa",
     "DriverAmbiente.mensagemTEF",
     "ObservacaoItem::Ganchos.EnviarOBSDigitada",
     "ObservacaoItem::Ganchos.EnviarOBSpersonalizada",

@@ -4,6 +4,7 @@
 #include "core/Prompt.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,9 +74,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"),
-                                   QStringLiteral("2 Cancelar Doação Programa Arredondar"),
-                                   QStringLiteral("3 Alterar Senha"), QStringLiteral("4 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"), QStringLiteral("2 Redução de Caixa"),
+                                   QStringLiteral("3 Fechamento de Caixa"),
+                                   QStringLiteral("4 Cancelar Doação Programa Arredondar"),
+                                   QStringLiteral("5 Alterar Senha"), QStringLiteral("6 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -123,7 +125,14 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 });
                 tecla(l2, Qt::Key_Return);
             });
-            tecla(menu, Qt::Key_4);      // "Trocar Usuário"
+            // "Trocar Usuário", by its number among the buttons this terminal shows.
+            const auto botoes = MenuPrincipal::botoesVisiveis();
+            int numero = 0;
+            for (size_t i = 0; i < botoes.size(); ++i)
+                if (botoes[i].legenda == QStringLiteral("Trocar Usuário"))
+                    numero = int(i) + 1;
+            ASSERT_GT(numero, 0);
+            digitar(menu, QString::number(numero));
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);
