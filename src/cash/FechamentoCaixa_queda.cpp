@@ -8,6 +8,7 @@
 #include "core/journal/OperacaoJournal.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 
 #include <optional>
@@ -122,7 +123,9 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
         if (fechado) {
             // The count was stored; its audit row and files were not (or not all) written.
             m.GravarLogBD(m.iLojaPadrao, 114, 2, d.Operacao.value(QStringLiteral("TextoLog")));
-            const QString rel = m.sPathTMPRelatorio + QStringLiteral("/FECHATOCAIXA_RECUPERADO.TXT");
+            const QString pasta = m.sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : m.sPathTMPRelatorio;
+            (void)QDir().mkpath(pasta); // a folder that cannot be made fails the report below, which says so
+            const QString rel = QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA_RECUPERADO.TXT"));
             Untfuncoes::ParamFechato p;
             p.LOJ_CODIGO = m.iLojaPadrao;
             p.PDV_CODIGO = pdv;

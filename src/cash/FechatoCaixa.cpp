@@ -301,7 +301,7 @@ bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, i
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    const QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
     f.close();
     QFile::remove(arquivo);
     const int modelo = m.iECF;

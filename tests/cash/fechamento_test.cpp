@@ -275,7 +275,7 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     f.visualizar = [&](const QString &arquivo, const QString &titulo, const QString &) {
         QFile rel(arquivo);
         EXPECT_TRUE(rel.open(QIODevice::ReadOnly));
-        visto = QString::fromUtf8(rel.readAll());
+        visto = QString::fromLatin1(rel.readAll());
         EXPECT_EQ(titulo, "Fechamento de Caixa");
     };
     prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))

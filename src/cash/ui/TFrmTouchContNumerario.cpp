@@ -71,6 +71,9 @@ TFrmTouchContNumerario::TFrmTouchContNumerario(std::unique_ptr<ContNumerario> re
     for (int c : {int(ModeloContagem::ColPercSistema), int(ModeloContagem::ColPercManual)})
         grdContagem->setColumnHidden(c, true);
     grdContagem->setColumnHidden(ModeloContagem::ColSistema, !m_regras->exibirSistema);
+    for (int c : {int(ModeloContagem::ColSistema), int(ModeloContagem::ColManual)})
+        grdContagem->setColumnWidth(c, 190);
+    grdContagem->setColumnWidth(ModeloContagem::ColTipo, 150);
     auto *pag = new QVBoxLayout;
     auto *btnSobe = new QPushButton(QStringLiteral("▲"), pnlFinalizadores);
     btnSobe->setObjectName(QStringLiteral("btnSobe"));

@@ -155,6 +155,9 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     grdContagem->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdContagem->horizontalHeader()->setSectionResizeMode(ModeloContagem::ColNome, QHeaderView::Stretch);
     grdContagem->setColumnHidden(ModeloContagem::ColCodigo, true);
+    for (int c : {int(ModeloContagem::ColSistema), int(ModeloContagem::ColManual)})
+        grdContagem->setColumnWidth(c, 170);
+    grdContagem->setColumnWidth(ModeloContagem::ColTipo, 130);
     grdContagem->setMinimumHeight(34 * 9 + 40);
     grdContagem->setMinimumWidth(860);
     v->addWidget(grdContagem, 1);
@@ -312,9 +315,16 @@ void TfrmContNumerario::showEvent(QShowEvent *e)
     QDialog::showEvent(e);
     Untfuncoes::ExibirMenuFiscal(m_rodape);
     if (modelo->rowCount() > 0) {
-        const QModelIndex i = modelo->index(0, ModeloContagem::ColManual);
-        grdContagem->setCurrentIndex(i);
-        grdContagem->setFocus();
+        // The first counted amount takes the typing at once.
+        QTimer::singleShot(0, this, [this] {
+            const QModelIndex i = modelo->index(0, ModeloContagem::ColManual);
+            grdContagem->setFocus();
+            grdContagem->setCurrentIndex(i);
+            if (auto *ed = grdContagem->findChild<QLineEdit *>(QStringLiteral("edtValor")))
+                ed->setFocus();
+            else
+                grdContagem->edit(i);
+        });
     } else {
         memExplicacao->setFocus();
     }

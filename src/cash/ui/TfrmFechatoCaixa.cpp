@@ -6,11 +6,11 @@
 #include "cash/ui/TfrmContNumerario.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchReducaoCaixa.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
-#include "shell/kit/TfrmTexto.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QFile>
@@ -36,14 +36,7 @@ void TfrmFechatoCaixa::LigarTelas(FechatoCaixa &r, bool touch)
                      : TfrmContNumerario::ExibirForm(loja, pdv, data, abertura, troco, cancelar);
     };
     r.visualizar = [touch](const QString &arquivo, const QString &titulo, const QString &) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        QStringList linhas = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-        if (touch)
-            TfrmTouchTexto::ExibirForm(titulo, linhas, true);
-        else
-            TfrmTexto::ExibirForm(titulo, linhas, true);
+        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, touch ? QStringLiteral("TS") : QStringLiteral("D"), titulo);
     };
 }
 
