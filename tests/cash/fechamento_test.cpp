@@ -2,6 +2,7 @@
 #include "CaixaFixture.h"
 
 #include "cash/ContNumerario.h"
+#include "cash/FechamentoDia.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
 #include "shell/kit/Untfuncoes_travas.h"
@@ -315,6 +316,89 @@ TEST_F(FechamentoTest, ClosingOfAnOpenTerminalOffersTheReductionFirst)
     EXPECT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Cancelado);
     EXPECT_EQ(situacao(), "R");
     EXPECT_FALSE(md.ExisteControleOperacao());
+}
+
+} // namespace
+
+namespace {
+
+class EncerramentoDiaTest : public FechamentoTest
+{
+protected:
+    void SetUp() override
+    {
+        FechamentoTest::SetUp();
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'GERENTE', 'AtualizacaoDiaria', '2')"));
+        prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    }
+    QString confirmacao() const
+    {
+        const QString d = hoje().toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + d
+             + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + d + QStringLiteral("?");
+    }
+    QString aberto() { return ler(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE CAI_DATA = :D"), {{"D", hoje()}}).asString(); }
+    QString sucesso() const
+    {
+        return QStringLiteral("Atualização do dia ") + hoje().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" realizada com sucesso.");
+    }
+};
+
+TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
+{
+    abrirCaixa(hoje(), 1, 1, QStringLiteral("F"));
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"));
+    abrirCaixa(hoje(), 3, 1, QStringLiteral("A"));
+    executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA) VALUES (1, 1, :D)"), {{"D", hoje()}});
+    prompter.esperarMensagem(QStringLiteral("NÃO SERÁ POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA.\rFoi constatado o seguinte:\r"
+                                            "- O PDV 2 está reduzido (pendente fechamento de caixa);\r"
+                                            "- O PDV 3 está aberto (pendente redução e fechamento de caixa)."));
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "S");
+
+    executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"));
+    venda(hoje(), 9, 2, QStringLiteral("A"), 1, 1);
+    prompter.responder(true, QStringLiteral("Foi constatado o seguinte:\r- há pedido aberto (venda Delivery)\r\r"
+                                            "Deseja encerrar o dia mesmo assim?"))
+        .responder(true, confirmacao())
+        .esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+    EXPECT_FALSE(ler(QStringLiteral("SELECT CAI_DTFECHAMENTO FROM CAIXASITUACAO WHERE CAI_DATA = :D"), {{"D", hoje()}}).isNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger(), 0);
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+
+    // Again: nothing is left to close and nothing changes.
+    prompter.esperarMensagem(QStringLiteral("Não há nenhum dia em aberto."));
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+}
+
+TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)
+{
+    prompter.responder(false, confirmacao());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "S");
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+}
+
+// A crash after the day row was committed: the next closing finishes the update (the rows after
+// it go, the success is told once) without asking again and without touching the day row.
+TEST_F(EncerramentoDiaTest, AnUpdateInterruptedAfterTheDayClosedIsFinishedAtTheNextClosing)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N' WHERE CAI_DATA = :D"), {{"D", hoje()}});
+    executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA) VALUES (1, 1, :D)"), {{"D", hoje()}});
+    QFile marca(Untfuncoes::ArquivoAtualizacaoPendente());
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.write(hoje().toString(QStringLiteral("yyyy-MM-dd")).toLatin1());
+    marca.close();
+    prompter.esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger(), 0);
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+    prompter.esperarMensagem(QStringLiteral("Não há nenhum dia em aberto."));
+    Untfuncoes::EncerramentoDia(0);
 }
 
 } // namespace

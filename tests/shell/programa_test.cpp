@@ -75,9 +75,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"), QStringLiteral("2 Redução de Caixa"),
-                                   QStringLiteral("3 Fechamento de Caixa"),
-                                   QStringLiteral("4 Cancelar Doação Programa Arredondar"),
-                                   QStringLiteral("5 Alterar Senha"), QStringLiteral("6 Trocar Usuário")}));
+                                   QStringLiteral("3 Fechamento de Caixa"), QStringLiteral("4 Encerramento de Dia"),
+                                   QStringLiteral("5 Cancelar Doação Programa Arredondar"),
+                                   QStringLiteral("6 Alterar Senha"), QStringLiteral("7 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.

@@ -1,6 +1,7 @@
 #include "cash/ui/RegistroTelasFechamento.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/FechamentoDia.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
@@ -47,4 +48,9 @@ void RegistrarTelasFechamentoCaixa()
             TfrmFechatoCaixa::ExibirForm(0, false, true);
     };
     MenuPrincipal::registrar(fechamento);
+    MenuPrincipal::Botao dia;
+    dia.ordem = 130;
+    dia.legenda = QStringLiteral("Encerramento de Dia");
+    dia.abrir = [] { Untfuncoes::EncerramentoDia(0); };
+    MenuPrincipal::registrar(dia);
 }
