@@ -1,6 +1,7 @@
 #include "cash/ui/RegistroTelasFechamento.h"
 
 #include "cash/AberturaCaixa.h"
+#include "cash/BackupDia.h"
 #include "cash/FechamentoDia.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
@@ -48,6 +49,13 @@ void RegistrarTelasFechamentoCaixa()
             TfrmFechatoCaixa::ExibirForm(0, false, true);
     };
     MenuPrincipal::registrar(fechamento);
+    AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
+    ad.compactarArquivosLog = [] { Untfuncoes::CompactarArquivosLog(); };
+    ad.backupAutomatico = [] {
+        Untfuncoes::BackupAutomatico();
+        if (MD->LerConfiguracao(QStringLiteral("CFG_BKPCONFIGURAVEL")).toUpper() == QLatin1String("S"))
+            Untfuncoes::BackupAutomaticoConfiguravel();
+    };
     MenuPrincipal::Botao dia;
     dia.ordem = 130;
     dia.legenda = QStringLiteral("Encerramento de Dia");
