@@ -89,6 +89,10 @@ protected:
     bool eventFilter(QObject *o, QEvent *ev) override
     {
         auto *e = qobject_cast<QLineEdit *>(o);
+        // Leaving the field with a text the count refuses (its message box takes the focus, or a
+        // click elsewhere) stores nothing and says nothing more: the text stays for Enter or F5.
+        if (e && ev->type() == QEvent::FocusOut && !ContNumerario::TextoValido(e->text()))
+            return true;
         if (e && ev->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent *>(ev)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) {
