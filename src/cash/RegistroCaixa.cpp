@@ -4,6 +4,8 @@
 
 #include "cash/AberturaCaixa.h"
 #include "cash/MovimentoCaixa.h"
+#include "cash/FechatoCaixa.h"
+#include "cash/ReducaoCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
@@ -25,6 +27,9 @@ void tratarQuedaNaCriacao(TMDCore &core)
     (void)Untfuncoes::TratarQuedaAbertura(core, false);
     // A withdrawal or supply whose document the printer may have taken.
     (void)Untfuncoes::TratarQuedaMovimentoCaixa(core, false);
+    // A reduction or a closing interrupted on this PC (of any terminal).
+    (void)Untfuncoes::TratarQuedaReducao(core, false);
+    (void)Untfuncoes::TratarQuedaFechamento(core, false);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;
@@ -36,11 +41,6 @@ void tratarQuedaNaCriacao(TMDCore &core)
 void RegistrarCaixa()
 {
     TMDGanchos::instancia().tratarQuedaSistema = tratarQuedaNaCriacao;
-    // The reduction screen is not part of this build: the operator is told so, and the opening
-    // goes on as when the reduction was not made (the terminal's cash register stays open).
-    AberturaServicos::instancia().reducaoCaixa = [](int) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), ReducaoIndisponivel());
-    };
     Untecf::GanchosECF::instancia().atualizarEstPosicaoDiaAnt = [](int loja) {
         AtualizarEstPosicaoDiaAnt(TMDCore::atual(), loja);
     };

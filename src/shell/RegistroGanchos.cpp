@@ -3,6 +3,7 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
 #include "cash/ui/RegistroTelasCaixa.h"
+#include "cash/ui/RegistroTelasFechamento.h"
 #include "core/TMDCore.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -23,6 +24,7 @@ void registrarGanchos()
     Untecf::RegistrarGanchosECF();
     RegistrarCaixa();
     RegistrarTelasCaixa();
+    RegistrarTelasFechamentoCaixa();
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();
     RegistrarTelasFinaliza();

@@ -76,28 +76,42 @@ TEST_F(AberturaTest, FirstOpeningOfANewDay)
 // "Sim" to the reduction of a terminal whose cash register is open: this build has no reduction
 // screen, so the operator is told and the opening stays as when no reduction was made, both with
 // the program's wiring and without any.
-TEST_F(AberturaTest, ReductionAnsweredYesSaysItIsNotAvailableAndOpensNothing)
+TEST_F(AberturaTest, ReductionAnsweredYesRunsTheReductionOfThatTerminal)
 {
     abrirDia(hoje());
     abrirCaixa(hoje(), 1, 1, "A");
-    for (const bool ligado : {true, false}) {
-        SCOPED_TRACE(ligado ? "wired at start" : "unwired");
+    struct Caso
+    {
+        const char *nome;
+        bool ligado;   // a reduction screen registered
+        bool reduz;    // the operator reduces there
+    };
+    for (const Caso &c : {Caso{"unwired", false, false}, Caso{"not reduced", true, false}, Caso{"reduced", true, true}}) {
+        SCOPED_TRACE(c.nome);
+        executar("UPDATE CAIXA SET CAI_SITUACAO = 'A'");
         AberturaServicos::instancia() = AberturaServicos();
-        if (ligado)
-            RegistrarCaixa();
+        int pedido = 0;
+        if (c.ligado)
+            AberturaServicos::instancia().reducaoCaixa = [&](int pdv) {
+                pedido = pdv;
+                if (c.reduz)
+                    executar("UPDATE CAIXA SET CAI_SITUACAO = 'R'");
+            };
         prompter.limpar();
         AberturaCaixa a;
         ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
         a.cedPDV = "01";
         prompter.responder(true, "O caixa está aberto.\rDeseja realizar a redução do caixa neste momento?");
-        prompter.esperarMensagem("A redução de caixa ainda não está disponível.");
-        EXPECT_FALSE(a.ValidarTerminal());
-        EXPECT_FALSE(a.btConfirmaHabilitado);
-        EXPECT_TRUE(prompter.contem("A redução de caixa ainda não está disponível."))
-            << prompter.textos().join('|').toStdString();
+        if (!c.ligado)
+            prompter.esperarMensagem("A redução de caixa ainda não está disponível.");
+        // Still open after it: nothing more; reduced: the next opening number is offered.
+        EXPECT_EQ(a.ValidarTerminal(), c.reduz);
+        EXPECT_EQ(a.btConfirmaHabilitado, c.reduz);
+        EXPECT_EQ(pedido, c.ligado ? 1 : 0);
+        if (c.reduz)
+            EXPECT_EQ(a.pnlAbertura, "2");
         EXPECT_FALSE(prompter.contem("sucesso"));
         EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);
-        EXPECT_EQ(ler("SELECT CAI_SITUACAO FROM CAIXA").asString(), "A");
     }
     AberturaServicos::instancia() = AberturaServicos();
 }

@@ -4,6 +4,7 @@
 #include "core/Prompt.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,7 +123,14 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 });
                 tecla(l2, Qt::Key_Return);
             });
-            tecla(menu, Qt::Key_5);      // "Trocar Usuário"
+            // "Trocar Usuário", by its number among the buttons this terminal shows.
+            const auto botoes = MenuPrincipal::botoesVisiveis();
+            int numero = 0;
+            for (size_t i = 0; i < botoes.size(); ++i)
+                if (botoes[i].legenda == QStringLiteral("Trocar Usuário"))
+                    numero = int(i) + 1;
+            ASSERT_GT(numero, 0);
+            digitar(menu, QString::number(numero));
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);

@@ -224,7 +224,7 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     c.TipoSaida = p.TipoSaida.toUpper();
     if (c.TipoSaida == QLatin1String("V") || c.TipoSaida == QLatin1String("G")) {
         c.ImprimirMovProduto = true;
-        c.LarguraRelatorio = c.LarguraComprimida = 80;
+        c.LarguraRelatorio = c.LarguraComprimida = p.Largura > 0 ? p.Largura : 80;
     } else {
         c.TipoSaida = QStringLiteral("I");
         DadosImpressora(PerfilFechamento, c.Impressora);

@@ -41,6 +41,7 @@ struct ParamFechato
     QString Arquivo;
     bool ExibirValoresZerados = false;
     bool FlashEstoque = false;
+    int Largura = 80;                        // columns of a file ("V", "G"): 48 for the fiscal printer
 };
 
 struct ResultadoFechato

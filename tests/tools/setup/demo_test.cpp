@@ -6,6 +6,17 @@
 #include "cash/TMDCaixa.h"
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
+#include "cash/FechamentoDia.h"
+#include "cash/ui/ModeloContagem.h"
+#include "cash/ui/TfrmContNumerario.h"
+#include "cash/ui/TfrmFechatoCaixa.h"
+#include "cash/ui/TfrmReducaoCaixa.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/Untfuncoes_day.h"
+#include "support/Modal.h"
+#include <QPlainTextEdit>
+#include <QLineEdit>
+#include <QPushButton>
 #include "cash/RelogioCaixa.h"
 #include "fiscal/ecf/Untecf.h"
 #include "core/settings/Untmd.h"
@@ -133,6 +144,61 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     EXPECT_TRUE(bobina().contains(QStringLiteral("SUPRIMENTO.................................20,00"))) << bobina().toStdString();
     // The drawer: the fund, less the withdrawal, plus the supply.
     EXPECT_EQ(TMDCaixa::instancia().CalcVlrFinalizadorEmCaixa(1), Currency(140));
+    const auto situacao = [this] {
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 1"), ds, 1) != TMDDatabase::rsOk || ds->IsEmpty())
+            return QString();
+        return ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString();
+    };
+    // The reduction on its screen: terminal 1, F5, the report on the report printer.
+    prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    aoAbrirModal(QStringLiteral("frmReducaoCaixa"), [](QWidget *w) {
+        auto *f = static_cast<TfrmReducaoCaixa *>(w);
+        digitar(f->cedPDV, QStringLiteral("1"));
+        tecla(f->cedPDV, Qt::Key_Return);
+        EXPECT_TRUE(f->btConfirmar->isEnabled());
+        tecla(f, Qt::Key_F5);
+        tecla(f, Qt::Key_Escape);
+    });
+    prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+        .responder(true, QStringLiteral("Deseja realizar a impressão da redução de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão da movimentação de produto?"));
+    TfrmReducaoCaixa::ExibirForm({}, true);
+    EXPECT_EQ(situacao(), "R");
+
+    // The closing: terminal 1, the count of 150,00 in cash, the report viewed, not printed.
+    aoAbrirModal(QStringLiteral("frmFechatoCaixa"), [](QWidget *w) {
+        auto *f = static_cast<TfrmFechatoCaixa *>(w);
+        digitar(f->cedPDV, QStringLiteral("1"));
+        tecla(f->cedPDV, Qt::Key_Return);
+        EXPECT_TRUE(f->btProsseguir->isEnabled());
+        aoAbrirModal(QStringLiteral("frmContNumerario"), [](QWidget *w) {
+            auto *c = static_cast<TfrmContNumerario *>(w);
+            EXPECT_TRUE(c->modelo->setData(c->modelo->index(0, ModeloContagem::ColManual), QStringLiteral("150"), Qt::EditRole));
+            aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [](QWidget *v) {
+                EXPECT_TRUE(static_cast<TfrmVisualRelatorio *>(v)->memRelatorio->toPlainText().contains(
+                    QStringLiteral("CONTAGEM DE NUMERARIOS")));
+                static_cast<QDialog *>(v)->accept();
+            });
+            tecla(c, Qt::Key_F5);
+        });
+        tecla(f, Qt::Key_F5);
+        tecla(f, Qt::Key_Escape);
+    });
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"))
+        .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
+    TfrmFechatoCaixa::ExibirForm(0, false, true);
+    EXPECT_EQ(situacao(), "F");
+
+    // The day closing from the same menu.
+    const QString hoje = agora.date().toString(QStringLiteral("dd/MM/yyyy"));
+    prompter.responder(true, QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + hoje
+                                 + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + hoje + QStringLiteral("?"))
+        .esperarMensagem(QStringLiteral("Atualização do dia ") + hoje + QStringLiteral(" realizada com sucesso."));
+    Untfuncoes::EncerramentoDia(0);
+    QDate aberto;
+    EXPECT_FALSE(Untfuncoes::DiaAberto(md, md.iLojaPadrao, aberto));
     md.DesconectarBD();
 }
 

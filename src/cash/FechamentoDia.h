@@ -1,0 +1,38 @@
+#pragma once
+// The closing of the store's cash day and its daily update: the checks, the day row closed, the
+// day's working rows purged, then the follow-up jobs of other subsystems.
+#include "core/Gancho.h"
+
+#include <QDate>
+#include <QString>
+
+// Jobs of other subsystems the daily update runs when the store uses them; each skipped with a
+// log line while unset (one the settings ask for is also told to the operator).
+struct AtualizacaoDiariaServicos
+{
+    static constexpr const char *Registro = "AtualizacaoDiariaServicos";
+    Gancho<void(int Loja)> exportarMovimento{Registro, "exportarMovimento"};          // head-office movement export
+    Gancho<void(int Loja)> exportarFidelidade{Registro, "exportarFidelidade"};        // loyalty export
+    Gancho<void(const QDate &)> exportarSaldo{Registro, "exportarSaldo"};            // corporate agreement balance file
+    Gancho<void()> statusLojaApp{Registro, "statusLojaApp"};                         // store closed on the ordering app
+    Gancho<bool(const QDate &, int PDV)> reducaoZPendente{Registro, "reducaoZPendente"}; // printers without Z data
+    Gancho<void(const QDate &)> caixaDiarioIntegracao{Registro, "caixaDiarioIntegracao"}; // daily cash report file
+    Gancho<void()> limpezaLog{Registro, "limpezaLog"};                               // log database purge
+    Gancho<void()> backupAutomatico{Registro, "backupAutomatico"};                   // the weekday backups
+    Gancho<void()> compactarArquivosLog{Registro, "compactarArquivosLog"};           // the terminal's old logs
+    static AtualizacaoDiariaServicos &instancia();
+};
+
+namespace Untfuncoes {
+
+// The day closing (PDV 0: the store's day). Tells the operator every refusal.
+void EncerramentoDia(int PDV);
+// The daily update of the day D; true when the day was closed and its rows purged. Runs again
+// after a crash: a day already closed whose update did not end is finished without asking again.
+bool AtualizacaoDiaria(const QDate &Data, int PDV);
+// The confirmation of the day closing ("Não" focused).
+bool ConfirmarEncerramentoDia(const QDate &Data);
+// The file that says an update was started and not finished (its date inside).
+QString ArquivoAtualizacaoPendente();
+
+} // namespace Untfuncoes

@@ -1,0 +1,406 @@
+#include "cash/FechatoCaixa.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/CaixaComum.h"
+#include "cash/ECFCaixa.h"
+#include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_day.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_files.h"
+#include "core/Untfuncoes_text.h"
+#include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+void aviso(const QString &texto)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto);
+}
+
+bool simMaiusc(TMDCore &m, const char *chave)
+{
+    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
+}
+
+bool simExato(TMDCore &m, const char *chave)
+{
+    return m.LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
+}
+
+int pdvDigitado(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QString zeros(qint64 n, int largura)
+{
+    return QStringLiteral("%1").arg(n, largura, 10, QLatin1Char('0'));
+}
+
+void logFechamento(TMDCore &m, const QString &texto)
+{
+    m.GravarLogPDVTXT(QStringLiteral("FECHAMENTO"), QStringLiteral("Fechamento de caixa: ") + texto);
+}
+
+QString arquivoVisualizacao(TMDCore &m)
+{
+    const QString pasta = m.sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : m.sPathTMPRelatorio;
+    (void)QDir().mkpath(pasta); // a missing folder shows as an empty report
+    return QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA.TXT"));
+}
+
+QString textoLog(bool touch, int loja, int pdv, const QDate &data)
+{
+    return (touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
+        .arg(loja)
+        .arg(pdv)
+        .arg(Caixa::DataTexto(data));
+}
+
+// The intent of a closing: the opening and the phase it reached; the fiscal report as its
+// document once it is about to be printed.
+bool registrarIntencao(TMDCore &m, std::optional<OperacaoJournal> &j, int pdv, const QDate &data, int abertura,
+                       const QString &fase, const QString &texto, bool zerados, const QStringList &documentos)
+{
+    QString coo, gnf;
+    if (!documentos.isEmpty()) {
+        if (!ECFCaixa::atual().NumeroCupom(coo))
+            return false;
+        (void)ECFCaixa::atual().NumeroGNF(gnf); // for the log only
+    }
+    if (!j && m.ExisteControleOperacao())
+        logFechamento(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
+    j.emplace(m, EtapaFechamentoCaixa, m.iLojaPadrao, data);
+    j->definir(QStringLiteral("PDV"), QString::number(pdv));
+    j->definir(QStringLiteral("CAI_ABERTURA"), QString::number(abertura));
+    j->definir(QStringLiteral("Fase"), fase);
+    j->definir(QStringLiteral("TextoLog"), texto);
+    j->definir(QStringLiteral("Zerados"), QString::fromLatin1(zerados ? "S" : "N"));
+    j->documentos(coo, gnf, documentos);
+    if (!j->registrar()) {
+        j.reset();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MENDRO_REGISTRO_GANCHOS(FechamentoServicos)
+
+FechatoCaixa::FechatoCaixa(bool Touch) : m_touch(Touch) {}
+
+bool FechatoCaixa::Entrar()
+{
+    TMD &m = *MD;
+    exibirVendaBruta = simMaiusc(m, "CFG_FECCXEXIBCONT");
+    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmFechatoCaixa"));
+    if (nivelAcesso == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    QDate dia;
+    if (!Untfuncoes::DiaAberto(m, m.iLojaPadrao, dia)) {
+        aviso(QStringLiteral("Não há nenhum dia aberto."));
+        return false;
+    }
+    return true;
+}
+
+void FechatoCaixa::Limpar(bool TambemPDV)
+{
+    if (TambemPDV)
+        cedPDV.clear();
+    dedData = QDate();
+    lblAbertura = 0;
+    lblHora.clear();
+    pnlGerente.clear();
+    pnlOperador.clear();
+    ccyFundoInicial = ccyVendaBruta = Troco = Currency();
+    btProsseguirHabilitado = false;
+}
+
+bool FechatoCaixa::CarregarPDV()
+{
+    TMD &m = *MD;
+    if (cedPDV.trimmed().isEmpty()) {
+        if (m_touch)
+            aviso(QStringLiteral("Informe o PDV."));
+        return false;
+    }
+    const int pdv = pdvDigitado(cedPDV);
+    Limpar(false);
+    if (pdv < 1) {
+        aviso(QStringLiteral("PDV inválido."));
+        return false;
+    }
+    const QString sql = QStringLiteral(
+        "SELECT C.CAI_DATA, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, O.FUN_NOME AS OPERADOR "
+        "FROM CAIXA C LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
+        "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
+        "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = :SIT ORDER BY C.CAI_DATA, C.CAI_ABERTURA");
+    DataSetPtr cx;
+    if (m.Consultar(sql, cx, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"SIT", QStringLiteral("R")}}) != TMDDatabase::rsOk)
+        return false;
+    if (cx->IsEmpty()) {
+        DataSetPtr aberto;
+        if (m.Consultar(sql, aberto, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"SIT", QStringLiteral("A")}}) != TMDDatabase::rsOk)
+            return false;
+        if (aberto->IsEmpty()) {
+            aviso(QStringLiteral("O PDV %1 não está aberto.").arg(pdv));
+        } else if (Untfuncoes::Confirmar(
+                       QStringLiteral("O PDV %1 NÃO ESTÁ REDUZIDO.\r").arg(pdv)
+                       + (m_touch ? QStringLiteral("Para poder realizar o Fechamento de Caixa, é\r")
+                                  : QStringLiteral("Para poder realizar o fechamento de caixa, é\r"))
+                       + QStringLiteral("necessário fazer primeiramente o processo de\rRedução de Caixa.\rDeseja realizá-lo neste momento?"))) {
+            if (executarReducao)
+                executarReducao(pdv);
+            aviso(m_touch ? QStringLiteral("A redução de caixa foi concluída. Agora, é possível dar andamento ao processo de "
+                                           "fechamento de caixa.")
+                          : QStringLiteral("A redução de caixa foi concluída. Agora, é possível dar andamento ao processo de "
+                                           "Fechamento de Caixa."));
+        }
+        Limpar(false);
+        return false;
+    }
+    dedData = cx->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    lblAbertura = int(cx->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+    lblHora = cx->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
+    pnlGerente = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("GERENTE")).asString();
+    pnlOperador = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("OPERADOR")).asString();
+    ccyFundoInicial = cx->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
+    DataSetPtr vb;
+    if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS BRUTO, COALESCE(SUM(CASE WHEN COALESCE(V.VCL_CONTROLE, 0) = 0 "
+                                   "THEN V.VEN_TROCO ELSE 0 END), 0) AS TROCO FROM VENDA V LEFT JOIN VENDANFE N "
+                                   "ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
+                                   "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.PDV_CODIGO = :PDV "
+                                   "AND V.VEN_SITUACAO = 'F' AND COALESCE(N.VNE_TIPONF, 'V') = 'V'"),
+                    vb, 1, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    ccyVendaBruta = vb->FieldByName(QStringLiteral("BRUTO")).asCurrency();
+    Troco = vb->FieldByName(QStringLiteral("TROCO")).asCurrency();
+    if (m_touch) {
+        // The touch closing counts the change of every finished sale, whatever its invoice.
+        DataSetPtr t;
+        if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(VEN_TROCO), 0) AS TROCO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                       "AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'F' AND COALESCE(VCL_CONTROLE, 0) = 0"),
+                        t, 1, chave)
+            != TMDDatabase::rsOk)
+            return false;
+        Troco = t->FieldByName(QStringLiteral("TROCO")).asCurrency();
+    }
+    DataSetPtr outros;
+    if (m.Consultar(QStringLiteral("SELECT (SELECT COALESCE(SUM(VCP_TROCO), 0) FROM VENDACLIENTEPAGTO WHERE LOJ_CODIGO = :LOJ "
+                                   "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VCP_CANCELADO = 'N') AS PAGTO, "
+                                   "(SELECT COALESCE(SUM(C.VCR_VLRFIN - C.VCR_VALOR), 0) FROM VENDACREDITO C JOIN VENDA V "
+                                   "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
+                                   "WHERE V.LOJ_CODIGO = :LOJ2 AND V.CAI_DATA = :DATA2 AND V.CAI_ABERTURA = :ABE2 AND V.PDV_CODIGO = :PDV2 "
+                                   "AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE, 0) = 0) AS CREDITO FROM RDB$DATABASE"),
+                    outros, 1,
+                    {{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv},
+                     {"LOJ2", m.iLojaPadrao}, {"DATA2", dedData}, {"ABE2", lblAbertura}, {"PDV2", pdv}})
+        != TMDDatabase::rsOk)
+        return false;
+    Troco += outros->FieldByName(QStringLiteral("PAGTO")).asCurrency() + outros->FieldByName(QStringLiteral("CREDITO")).asCurrency();
+    btProsseguirHabilitado = true;
+    return true;
+}
+
+QString FechatoCaixa::NomeCopiaSalva(const QDate &Data, int PDV, int Abertura)
+{
+    return QStringLiteral("Fechato Caixa %1 PDV %2 Aber %3.TXT")
+        .arg(Data.toString(QStringLiteral("yyyy-MM-dd")), zeros(PDV, 2), zeros(Abertura, 2));
+}
+
+QString FechatoCaixa::NomeIntegracao(TMDCore &m, const QDate &Data, int PDV, int Abertura)
+{
+    // The store's name becomes part of a file name: no accents and nothing that names a folder.
+    QString fantasia = Untfuncoes::TiraAcento(m.sLOJ_FANTASIA);
+    for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
+        fantasia.replace(c, QLatin1Char('_'));
+    return m.sPathIntegracao
+        + QStringLiteral("Fecha_FRQ%1_LJ%2_PDV%3_Ab%4_%5_%6.txt")
+              .arg(zeros(m.sLOJ_CODFRSITE.toLongLong(), 4), zeros(m.sLOJ_CODLJSITE.toLongLong(), 4), zeros(PDV, 3),
+                   zeros(Abertura, 3), Data.toString(QStringLiteral("ddMMyyyy")), fantasia);
+}
+
+void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV, const QDate &Data, int Abertura, bool Zerados)
+{
+    if (simMaiusc(m, "CFG_FECCXSALVARAUTOMATICAMENTE")) {
+        QString pasta = m.LerConfiguracao(QStringLiteral("CFG_FECCXPATHSALVARREL")).trimmed();
+        bool usavel = true;
+        if (pasta.isEmpty()) {
+            pasta = QDir::currentPath();
+        } else {
+            try {
+                usavel = Untfuncoes::VerificarCriarDir(pasta);
+            } catch (const std::runtime_error &e) {
+                aviso(QString::fromUtf8(e.what()));
+                usavel = false;
+            }
+        }
+        if (usavel && !Untfuncoes::CopiarArquivo(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), true, false))
+            logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta);
+    }
+    if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO")) {
+        // Another program reads it: written under a temporary name, then renamed into place.
+        const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
+        const QString temp = destino + QStringLiteral(".tmp");
+        Untfuncoes::ParamFechato p;
+        p.LOJ_CODIGO = m.iLojaPadrao;
+        p.PDV_CODIGO = PDV;
+        p.CAI_DATA = Data;
+        p.CAI_ABERTURA = Abertura;
+        p.TipoSaida = QStringLiteral("G");
+        p.Arquivo = temp;
+        p.ExibirValoresZerados = Zerados;
+        p.FlashEstoque = true;
+        if (Untfuncoes::ImprimirFechato(p).escrito) {
+            QFile::remove(destino);
+            if (!QFile::rename(temp, destino))
+                logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
+        } else {
+            QFile::remove(temp);
+        }
+    }
+}
+
+bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados)
+{
+    TMD &m = *MD;
+    const QString arquivo = arquivoVisualizacao(m) + QStringLiteral(".ecf");
+    Untfuncoes::ParamFechato p;
+    p.LOJ_CODIGO = Loja;
+    p.PDV_CODIGO = PDV;
+    p.CAI_DATA = Data;
+    p.CAI_ABERTURA = Abertura;
+    p.TipoSaida = QStringLiteral("V");
+    p.Arquivo = arquivo;
+    p.ExibirValoresZerados = Zerados;
+    p.FlashEstoque = true;
+    p.Largura = 48;
+    if (!Untfuncoes::ImprimirFechato(p).escrito)
+        return false;
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
+    f.close();
+    QFile::remove(arquivo);
+    const int modelo = m.iECF;
+    if (!Untecf::AbrirRelGerencial(modelo))
+        return false;
+    for (QString l : linhas) {
+        l.remove(QLatin1Char('\r'));
+        if (!Untecf::ImprTextoRelGerencial(modelo, l.isEmpty() ? QStringLiteral(" ") : l))
+            return false;
+    }
+    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
+    return true;
+}
+
+FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
+{
+    if (!btProsseguirHabilitado)
+        return Resultado::Nada;
+    TMD &m = *MD;
+    if (nivelAcesso < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return Resultado::Nada;
+    }
+    const int pdv = pdvDigitado(cedPDV);
+    const int loja = m.iLojaPadrao;
+    const QDate data = dedData;
+    const int abertura = lblAbertura;
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
+        if (srv.listarNFCeContingencia)
+            srv.listarNFCeContingencia(pdv);
+        else
+            aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
+    }
+    if (srv.enviarFidelidade)
+        srv.enviarFidelidade();
+    else
+        logFechamento(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
+
+    const bool zerados = simMaiusc(m, "CFG_FECCXVLRZERADO");
+    const QString texto = textoLog(m_touch, loja, pdv, data);
+    std::optional<OperacaoJournal> intencao;
+    if (!registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("contagem"), texto, zerados, {}))
+        return Resultado::Nada;
+    if (!contar || !contar(loja, pdv, data, abertura, Troco, !MicroTerminal)) {
+        intencao->concluir(); // nothing was stored
+        return Resultado::Cancelado;
+    }
+    PontoQueda::Marcar("fechamento.contagem");
+    m.GravarLogBD(loja, 114, 2, texto);
+
+    const QString relatorio = arquivoVisualizacao(m);
+    Untfuncoes::ParamFechato p;
+    p.LOJ_CODIGO = loja;
+    p.PDV_CODIGO = pdv;
+    p.CAI_DATA = data;
+    p.CAI_ABERTURA = abertura;
+    p.TipoSaida = QStringLiteral("V");
+    p.Arquivo = relatorio;
+    p.ExibirValoresZerados = zerados;
+    p.FlashEstoque = true;
+    Untfuncoes::ResultadoFechato r = Untfuncoes::ImprimirFechato(p);
+    GravarArquivos(m, relatorio, pdv, data, abertura, zerados);
+    // The audit row and the files are done: a crash from here on has nothing of them to redo.
+    if (!registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("arquivos"), texto, zerados, {}))
+        intencao.reset(); // the rows are stored; only the recovery of a later crash would miss it
+    PontoQueda::Marcar("fechamento.arquivos");
+    const bool naoImprimir = simExato(m, "CFG_FECCXNAOIMPRIMIR");
+    if (!naoImprimir && visualizar)
+        visualizar(relatorio, QStringLiteral("Fechamento de Caixa"),
+                   QStringLiteral("CxAbertura %1 PDV %2 Aber %3.TXT").arg(data.toString(QStringLiteral("yyyy-MM-dd"))).arg(pdv).arg(abertura));
+    fechamentoExecutado = true;
+    if (!naoImprimir && (m_touch || !m.gb_SISTHMLG)
+        && Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"), false, m_touch ? 1 : 2)) {
+        if (!simMaiusc(m, "CFG_FECCXFISCAL")) {
+            p.TipoSaida = QStringLiteral("I");
+            p.Arquivo.clear();
+            const Untfuncoes::ResultadoFechato impresso = Untfuncoes::ImprimirFechato(p);
+            if (impresso.escrito)
+                r = impresso;
+        } else if (registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("impressao"), texto, zerados,
+                                     {QStringLiteral("RelatorioGerencial")})) {
+            PontoQueda::Marcar("fechamento.intencaoimpressao");
+            if (!ImprimirFechatoFiscal(loja, pdv, data, abertura, zerados))
+                logFechamento(m, QStringLiteral("relatório fiscal do fechamento não impresso (PDV %1)").arg(pdv));
+            PontoQueda::Marcar("fechamento.impresso");
+        }
+    }
+    if (intencao)
+        intencao->concluir();
+    if (simExato(m, "CFG_FECHIMPRVALEFALTCAIXA") && r.escrito && r.Diferenca.isNegative()) {
+        FechamentoServicos &fs = FechamentoServicos::instancia();
+        if (fs.imprValeAutoFechCaixa)
+            fs.imprValeAutoFechCaixa(r.Diferenca.abs(), data, r.Operador);
+        else
+            logFechamento(m, QStringLiteral("não executado, indisponível: vale de falta de caixa de %1")
+                                 .arg(r.Diferenca.abs().format(QStringLiteral("###,##0.00"))));
+    }
+    QFile::remove(relatorio);
+    aviso(QStringLiteral("PDV Fechado com sucesso."));
+    return Resultado::Fechado;
+}

@@ -1,0 +1,347 @@
+#include "cash/ReducaoCaixa.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/CaixaComum.h"
+#include "cash/ECFCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_day.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
+#include "sale/model/TMD.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/Untfuncoes_travas.h"
+
+#include <optional>
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+
+void aviso(const QString &texto)
+{
+    Untfuncoes::Mensagem(ATENCAO, texto);
+}
+
+bool sim(TMDCore &m, const char *chave)
+{
+    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
+}
+
+int pdvDigitado(const QString &texto)
+{
+    bool ok = false;
+    const int v = texto.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+void logReducao(TMDCore &m, const QString &texto)
+{
+    m.GravarLogPDVTXT(QStringLiteral("REDUCAO"), QStringLiteral("Redução de caixa: ") + texto);
+}
+
+} // namespace
+
+ReducaoCaixa::ReducaoCaixa(bool Touch) : m_touch(Touch) {}
+ReducaoCaixa::~ReducaoCaixa() = default;
+
+bool ReducaoCaixa::Entrar()
+{
+    TMD &m = *MD;
+    exibirVendaBruta = sim(m, "CFG_REDCXEXIBVLR");
+    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmReducaoCaixa"));
+    if (nivelAcesso == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    QDate dia;
+    if (!Untfuncoes::DiaAberto(m, m.iLojaPadrao, dia)) {
+        aviso(m_touch ? QStringLiteral("Não há nenhum dia aberto.")
+                      : QStringLiteral("Não existe nenhum dia aberto.\rÉ necessário realizar a abertura do caixa primeiro."));
+        return false;
+    }
+    return true;
+}
+
+void ReducaoCaixa::Limpar(bool TambemPDV)
+{
+    if (TambemPDV)
+        cedPDV.clear();
+    dedData = QDate();
+    lblAbertura = 0;
+    lblHora.clear();
+    pnlGerente.clear();
+    pnlOperador.clear();
+    ccyFundoInicial = ccyVendaBruta = Currency();
+    microTerminal = false;
+    vendaBrutaHabilitada = true;
+    btConfirmarHabilitado = false;
+}
+
+bool ReducaoCaixa::CarregarPDV()
+{
+    TMD &m = *MD;
+    if (cedPDV.trimmed().isEmpty()) {
+        if (m_touch)
+            aviso(QStringLiteral("Informe o PDV."));
+        return false;
+    }
+    const int pdv = pdvDigitado(cedPDV);
+    Limpar(false);
+    if (pdv <= 0) {
+        aviso(QStringLiteral("PDV inválido."));
+        return false;
+    }
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT PDV_MICROTERMINAL FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
+                    {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+        != TMDDatabase::rsOk)
+        return false;
+    microTerminal = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("PDV_MICROTERMINAL")).asString() == QLatin1String("S");
+    vendaBrutaHabilitada = !microTerminal;
+    DataSetPtr cx;
+    if (m.Consultar(QStringLiteral("SELECT C.CAI_DATA, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, "
+                                   "O.FUN_NOME AS OPERADOR FROM CAIXA C "
+                                   "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
+                                   "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
+                                   "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = 'A' "
+                                   "ORDER BY C.CAI_DATA, C.CAI_ABERTURA"),
+                    cx, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+        != TMDDatabase::rsOk)
+        return false;
+    if (cx->IsEmpty()) {
+        aviso(QStringLiteral("O PDV %1 não está aberto.").arg(pdv));
+        Limpar();
+        return false;
+    }
+    dedData = cx->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    lblAbertura = int(cx->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+    lblHora = cx->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
+    pnlGerente = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("GERENTE")).asString();
+    pnlOperador = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("OPERADOR")).asString();
+    ccyFundoInicial = cx->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+    if (exibirVendaBruta) {
+        const QString sql = m_touch
+            ? QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS TOTAL FROM VENDA V LEFT JOIN VENDANFE N "
+                             "ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
+                             "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.PDV_CODIGO = :PDV "
+                             "AND V.VEN_SITUACAO = 'F' AND COALESCE(N.VNE_TIPONF, 'V') = 'V'")
+            : QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS TOTAL FROM VENDA V "
+                             "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.PDV_CODIGO = :PDV "
+                             "AND V.VEN_SITUACAO = 'F'");
+        DataSetPtr vb;
+        if (m.Consultar(sql, vb, 1, {{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}})
+            != TMDDatabase::rsOk)
+            return false;
+        ccyVendaBruta = vb->FieldByName(QStringLiteral("TOTAL")).asCurrency();
+    }
+    btConfirmarHabilitado = true;
+    return true;
+}
+
+bool ReducaoCaixa::Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim)
+{
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+                                   "AND CAI_ABERTURA = :ABE"),
+                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
+        != TMDDatabase::rsOk)
+        return false;
+    Sim = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("A");
+    return true;
+}
+
+bool ReducaoCaixa::GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura)
+{
+    if (!Untfuncoes::BaixarContraVale(QStringLiteral("V"), Data, Abertura, PDV)
+        || !Untfuncoes::BaixarContraVale(QStringLiteral("P"), Data, Abertura, PDV))
+        return false;
+    const QDateTime agora = Caixa::Agora();
+    const QTime hora = agora.time();
+    return m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_DTREDUCAO = :DT, CAI_HRREDUCAO = :HR "
+                                        "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE"),
+                         0, TMDDatabase::ibtPrincipal,
+                         {{"DT", agora.date()},
+                          {"HR", QTime(hora.hour(), hora.minute(), hora.second())},
+                          {"LOJ", m.iLojaPadrao},
+                          {"PDV", PDV},
+                          {"DATA", Data},
+                          {"ABE", Abertura}})
+        == TMDDatabase::rsOk;
+}
+
+bool ReducaoCaixa::Gravar(TMDCore &m, int PDV, const QDate &Data, int Abertura, const QString &TextoLog)
+{
+    TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+    if (!GravarSemConfirmar(m, PDV, Data, Abertura))
+        return false;
+    tr.confirmar();
+    m.GravarLogBD(m.iLojaPadrao, 113, 2, TextoLog);
+    return true;
+}
+
+bool ReducaoCaixa::imprimir(bool fiscal, bool movProduto)
+{
+    TMD &m = *MD;
+    Untfuncoes::ParamReducaoCaixa p;
+    p.LOJ_CODIGO = m.iLojaPadrao;
+    p.PDV_CODIGO = pdvDigitado(cedPDV);
+    p.CAI_DATA = dedData;
+    p.CAI_ABERTURA = lblAbertura;
+    p.ImprimirMovProduto = movProduto;
+    p.ExibirValores = sim(m, "CFG_REDCXEXIBVLR");
+    p.ExibirValoresZerados = sim(m, "CFG_REDCXVLRZERADO");
+    p.ImprimirFlashEstoque = true;
+    p.TipoSaida = QStringLiteral("I");
+    return fiscal ? Untfuncoes::ImprimirReducaoFiscal(p) : Untfuncoes::ImprimirReducaoCaixa(p);
+}
+
+bool ReducaoCaixa::Confirmar()
+{
+    if (!btConfirmarHabilitado)
+        return false;
+    TMD &m = *MD;
+    if (nivelAcesso < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    const int pdv = pdvDigitado(cedPDV);
+    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
+    // Table sales (and, on the keyboard screen, tab-card sales) that lost their per-mode row
+    // cannot be finished any more: they go before the check of the open sales.
+    (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+                                       "AND V.PDV_CODIGO = :PDV AND V.VEN_TIPOVENDA = 3 AND NOT EXISTS (SELECT 1 FROM VENDAMESA M "
+                                       "WHERE M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                        3, TMDDatabase::ibtPrincipal, chave); // a failure is shown; the check below still runs
+    if (!m_touch)
+        (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+                                           "AND V.PDV_CODIGO = :PDV AND V.VEN_TIPOVENDA = 4 AND NOT EXISTS (SELECT 1 FROM VENDACARTAO C "
+                                           "WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE)"),
+                            3, TMDDatabase::ibtPrincipal, chave);
+    DataSetPtr nota;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE "
+                                   "AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'A' AND VEN_TIPOVENDA = 5"),
+                    nota, 1, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    if (!nota->IsEmpty()) {
+        aviso(m_touch ? QStringLiteral("Existe NF. manual aberta. Feche-a para poder reduzir o caixa.")
+                      : QStringLiteral("Existe Nota Fiscal Manual aberta.\rRealize o fechamento da Nota para poder reduzir o caixa."));
+        return false;
+    }
+    DataSetPtr abertas;
+    if (m.Consultar(QStringLiteral("SELECT DISTINCT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                   "AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VEN_SITUACAO IN ('A', 'E', 'P') "
+                                   "ORDER BY VEN_TIPOVENDA"),
+                    abertas, 1, chave)
+        != TMDDatabase::rsOk)
+        return false;
+    QStringList lista;
+    for (abertas->First(); !abertas->Eof(); abertas->Next()) {
+        switch (abertas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) {
+        case 1: lista << QStringLiteral("- há comanda de balcão aberta (venda Balcão)"); break;
+        case 2: lista << QStringLiteral("- há pedido aberto (venda Delivery)"); break;
+        case 3: lista << QStringLiteral("- há mesa aberta (venda Mesa)"); break;
+        case 4: lista << QStringLiteral("- há cartão aberto (venda Cartão)"); break;
+        case 6:
+            if (m_touch)
+                lista << QStringLiteral("- há NF-e em aberto (NF. Eletrônica)");
+            break;
+        default: break;
+        }
+    }
+    AberturaServicos &srv = AberturaServicos::instancia();
+    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
+        if (srv.listarNFCeContingencia)
+            srv.listarNFCeContingencia(pdv);
+        else
+            aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
+    }
+    if (srv.enviarFidelidade)
+        srv.enviarFidelidade();
+    else
+        logReducao(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
+
+    const int botao = m_touch ? 1 : 2;
+    const QString pergunta = lista.isEmpty() ? QStringLiteral("Confirma a redução de caixa?")
+                                             : QStringLiteral("Foi constatado o seguinte:\r") + lista.join(QStringLiteral(";\r"))
+                                                   + QStringLiteral(".\rDeseja reduzir o caixa mesmo assim?");
+    if (!Untfuncoes::Confirmar(pergunta, false, botao))
+        return false;
+
+    Untfuncoes::ArquivoTrava trava;
+    const bool travar = pdv != m.iPDV_CODIGO;
+    if (travar && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), trava, m.sPathINI)) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"),
+                             QStringLiteral("PDV em uso.\r\rVá até o PDV %1 e finalize o sistema.").arg(pdv));
+        return false;
+    }
+    struct Destravar
+    {
+        bool ativo; int pdv; Untfuncoes::ArquivoTrava &t;
+        ~Destravar() { if (ativo) Untfuncoes::DestravarJanela(pdv, QStringLiteral("MENDRO"), t); }
+    } destravar{travar, pdv, trava};
+
+    bool imprimirRel = false, movProduto = false;
+    if (m_touch || !m.gb_SISTHMLG) {
+        imprimirRel = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da redução de caixa?"), false, botao);
+        if (imprimirRel)
+            movProduto = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da movimentação de produto?"), false, botao);
+    }
+    const bool fiscal = imprimirRel && sim(m, "CFG_REDCXFISCAL");
+    const QString texto = (m_touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
+                              .arg(m.iLojaPadrao)
+                              .arg(pdv)
+                              .arg(Caixa::DataTexto(dedData));
+
+    // The intent first: with the report on the fiscal printer, the recovery tells from the COO
+    // whether the report came out and then stores the reduction.
+    std::optional<OperacaoJournal> intencao;
+    QString cooAntes;
+    if (fiscal) {
+        ECFCaixa &ecf = ECFCaixa::atual();
+        QString gnf;
+        if (!ecf.NumeroCupom(cooAntes))
+            return false; // the printer does not answer: nothing printed, nothing stored
+        (void)ecf.NumeroGNF(gnf); // for the log only
+        if (m.ExisteControleOperacao())
+            logReducao(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
+        intencao.emplace(m, EtapaReducaoCaixa, m.iLojaPadrao, dedData);
+        intencao->definir(QStringLiteral("PDV"), QString::number(pdv));
+        intencao->definir(QStringLiteral("CAI_ABERTURA"), QString::number(lblAbertura));
+        intencao->definir(QStringLiteral("TextoLog"), texto);
+        intencao->documentos(cooAntes, gnf, {QStringLiteral("RelatorioGerencial")});
+        if (!intencao->registrar())
+            return false;
+        PontoQueda::Marcar("reducao.intencao");
+    }
+    // The writes wait in the open transaction while the report is printed (the report reads
+    // them: the reduction's time is on it); without the report nothing is recorded.
+    TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false);
+    const bool gravado = GravarSemConfirmar(m, pdv, dedData, lblAbertura);
+    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false, false);
+    if (!gravado) {
+        if (intencao)
+            intencao->concluir(); // nothing printed yet
+        return false;
+    }
+    m.GravarLogBD(m.iLojaPadrao, 113, 2, texto);
+    if (imprimirRel && !imprimir(fiscal, movProduto)) {
+        // Not reduced without its report. A fiscal report that did not start goes with its intent;
+        // one that started is left to the operator with the reduction not made.
+        logReducao(m, QStringLiteral("relatório não impresso; redução não realizada (PDV %1)").arg(pdv));
+        if (intencao)
+            intencao->concluir();
+        return false; // rolled back here
+    }
+    PontoQueda::Marcar("reducao.impressa");
+    tr.confirmar(); // a failed commit leaves the journal: the recovery stores what the report shows
+    PontoQueda::Marcar("reducao.gravada");
+    if (intencao)
+        intencao->concluir();
+    logReducao(m, QStringLiteral("PDV %1 reduzido, data %2, abertura %3").arg(pdv).arg(Caixa::DataTexto(dedData)).arg(lblAbertura));
+    return true;
+}

@@ -1,0 +1,137 @@
+#include "cash/ui/FichaCaixa.h"
+
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace FichaCaixaEstilo {
+
+QString folha()
+{
+    return MendroInterface->folhaEstilo()
+         + QStringLiteral("#pnlFicha { background: white; border: 1px solid #c3cfdc; border-radius: 10px; }"
+                          "QLabel { background: transparent; }"
+                          "QLabel[papel=\"rotulo\"] { color: #44546a; font-weight: bold; }"
+                          "QLabel[papel=\"valor\"] { background: #eef2f7; border: 1px solid #c9d5e2;"
+                          " border-radius: 4px; padding: 4px 8px; font-weight: bold; }");
+}
+
+void botao(QPushButton *b, bool touch)
+{
+    b->setAutoDefault(false);
+    b->setMinimumSize(touch ? 190 : 170, touch ? 64 : 42);
+    b->setCursor(Qt::PointingHandCursor);
+    if (touch)
+        b->setFocusPolicy(Qt::NoFocus);
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setProperty("papel", QStringLiteral("rotulo"));
+    return l;
+}
+
+void pintarFundo(QWidget *w)
+{
+    QPainter p(w);
+    p.drawPixmap(w->rect(), MendroInterface->ImageMainCad(w->size()));
+}
+
+} // namespace FichaCaixaEstilo
+
+namespace {
+
+QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setProperty("papel", QStringLiteral("valor"));
+    l->setMinimumWidth(largura);
+    l->setMinimumHeight(34);
+    l->setAlignment(a);
+    return l;
+}
+
+} // namespace
+
+void FichaCaixa::criar(QWidget *pai, bool touch, const QString &titulo, const QString &subtitulo)
+{
+    const TInterface &pele = *MendroInterface;
+    pnlFicha = new QFrame(pai);
+    pnlFicha->setObjectName(QStringLiteral("pnlFicha"));
+    pnlFicha->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    if (touch) {
+        QFont f = pnlFicha->font();
+        f.setPointSize(14);
+        pnlFicha->setFont(f);
+    }
+    auto *v = new QVBoxLayout(pnlFicha);
+    v->setContentsMargins(36, 28, 36, 28);
+    v->setSpacing(6);
+    v->addWidget(Untfuncoes::CriarRotulo(pnlFicha, titulo, touch ? 20 : 18, true, pele.corEscura));
+    if (!subtitulo.isEmpty())
+        v->addWidget(Untfuncoes::CriarRotulo(pnlFicha, subtitulo, touch ? 12 : 10, false, QColor(0x5b, 0x6b, 0x7d)));
+    auto *linha = new QFrame(pnlFicha);
+    linha->setFrameShape(QFrame::HLine);
+    linha->setStyleSheet(QStringLiteral("color: #dbe3ec;"));
+    v->addSpacing(8);
+    v->addWidget(linha);
+    v->addSpacing(10);
+
+    grade = new QGridLayout;
+    grade->setHorizontalSpacing(14);
+    grade->setVerticalSpacing(12);
+    grade->setColumnMinimumWidth(2, 24);
+    const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
+    dedData = valor(pnlFicha, QStringLiteral("dedData"), 130, Qt::AlignCenter);
+    lblAbertura = valor(pnlFicha, QStringLiteral("lblAbertura"), 60, Qt::AlignCenter);
+    lblHora = valor(pnlFicha, QStringLiteral("lblHora"), 130, Qt::AlignCenter);
+    pnlGerente = valor(pnlFicha, QStringLiteral("pnlGerente"), 340);
+    pnlOperador = valor(pnlFicha, QStringLiteral("pnlOperador"), 340);
+    ccyFundoInicial = valor(pnlFicha, QStringLiteral("ccyFundoInicial"), 130, direita);
+    ccyVendaBruta = valor(pnlFicha, QStringLiteral("ccyVendaBruta"), 130, direita);
+    lblVendaBruta = FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Vendas brutas"));
+    lblVendaBruta->setObjectName(QStringLiteral("lblVendaBruta"));
+
+    auto esquerda = [](QWidget *w) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(w);
+        h->addStretch(1);
+        return h;
+    };
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Data")), 1, 0);
+    grade->addLayout(esquerda(dedData), 1, 1);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Hora")), 1, 3);
+    grade->addWidget(lblHora, 1, 4);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Abertura")), 2, 0);
+    grade->addLayout(esquerda(lblAbertura), 2, 1);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Gerente")), 3, 0);
+    grade->addWidget(pnlGerente, 3, 1, 1, 4);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Operador")), 4, 0);
+    grade->addWidget(pnlOperador, 4, 1, 1, 4);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("Fundo inicial de caixa")), 5, 0);
+    grade->addLayout(esquerda(ccyFundoInicial), 5, 1);
+    grade->addWidget(lblVendaBruta, 5, 3);
+    grade->addWidget(ccyVendaBruta, 5, 4);
+    v->addLayout(grade);
+}
+
+void FichaCaixa::mostrar(const Valores &v)
+{
+    const QString mascara = QStringLiteral("###,##0.00");
+    dedData->setText(v.data.isValid() ? v.data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    lblAbertura->setText(v.abertura > 0 ? QString::number(v.abertura) : QString());
+    lblHora->setText(v.hora);
+    pnlGerente->setText(v.gerente);
+    pnlOperador->setText(v.operador);
+    ccyFundoInicial->setText(v.fundo.format(mascara));
+    ccyVendaBruta->setText(v.vendaBruta.format(mascara));
+}

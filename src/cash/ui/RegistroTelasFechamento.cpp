@@ -1,0 +1,54 @@
+#include "cash/ui/RegistroTelasFechamento.h"
+
+#include "cash/AberturaCaixa.h"
+#include "cash/BackupDia.h"
+#include "cash/FechamentoDia.h"
+#include "cash/MenuOperacional.h"
+#include "cash/ui/TfrmFechatoCaixa.h"
+#include "cash/ui/TfrmReducaoCaixa.h"
+#include "cash/ui/TfrmTouchFechatoCaixa.h"
+#include "cash/ui/TfrmTouchReducaoCaixa.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+bool touch()
+{
+    return MD.exists() && MD->bPDV_TOUCHOPERACIONAL;
+}
+
+} // namespace
+
+void RegistrarTelasFechamentoCaixa()
+{
+    // The opening offers the reduction of a terminal still open.
+    AberturaServicos::instancia().reducaoCaixa = [](int pdv) {
+        if (touch())
+            TfrmTouchReducaoCaixa::ExibirForm(QString::number(pdv), false, true);
+        else
+            TfrmReducaoCaixa::ExibirForm(QString::number(pdv), true);
+    };
+    // The operational menu's buttons (0: the screen asks for the terminal).
+    MenuOperacionalServicos &menu = MenuOperacionalServicos::instancia();
+    menu.reducaoCaixa = [](int pdv) {
+        const QString terminal = pdv > 0 ? QString::number(pdv) : QString();
+        if (touch())
+            TfrmTouchReducaoCaixa::ExibirForm(terminal, pdv <= 0, true);
+        else
+            TfrmReducaoCaixa::ExibirForm(terminal, true);
+    };
+    menu.fechatoCaixa = [](int pdv) {
+        if (touch())
+            TfrmTouchFechatoCaixa::ExibirForm(pdv, false);
+        else
+            TfrmFechatoCaixa::ExibirForm(pdv, false, true);
+    };
+    AtualizacaoDiariaServicos &ad = AtualizacaoDiariaServicos::instancia();
+    ad.compactarArquivosLog = [] { Untfuncoes::CompactarArquivosLog(); };
+    ad.backupAutomatico = [] {
+        Untfuncoes::BackupAutomatico();
+        if (MD->LerConfiguracao(QStringLiteral("CFG_BKPCONFIGURAVEL")).toUpper() == QLatin1String("S"))
+            Untfuncoes::BackupAutomaticoConfiguravel();
+    };
+    menu.encerramentoDia = [](int pdv) { Untfuncoes::EncerramentoDia(pdv); };
+}

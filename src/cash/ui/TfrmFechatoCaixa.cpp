@@ -1,0 +1,284 @@
+#include "cash/ui/TfrmFechatoCaixa.h"
+
+#include "cash/FechatoCaixa.h"
+#include "cash/ui/TFrmTouchContNumerario.h"
+#include "cash/ui/TelaSelecaoPDV.h"
+#include "cash/ui/TfrmContNumerario.h"
+#include "cash/ui/TfrmReducaoCaixa.h"
+#include "cash/ui/TfrmTouchReducaoCaixa.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+void TfrmFechatoCaixa::LigarTelas(FechatoCaixa &r, bool touch)
+{
+    r.executarReducao = [touch](int pdv) {
+        if (touch)
+            TfrmTouchReducaoCaixa::ExibirForm(QString::number(pdv), true, true);
+        else
+            TfrmReducaoCaixa::ExibirForm(QString::number(pdv), true);
+    };
+    r.contar = [touch](int loja, int pdv, const QDate &data, int abertura, Currency troco, bool cancelar) {
+        return touch ? TFrmTouchContNumerario::ExibirForm(loja, pdv, data, abertura, troco, cancelar)
+                     : TfrmContNumerario::ExibirForm(loja, pdv, data, abertura, troco, cancelar);
+    };
+    r.visualizar = [touch](const QString &arquivo, const QString &titulo, const QString &) {
+        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, touch ? QStringLiteral("TS") : QStringLiteral("D"), titulo);
+    };
+}
+
+TfrmFechatoCaixa::TfrmFechatoCaixa(std::unique_ptr<FechatoCaixa> regras, bool porPDV, bool pb_ExibConsPDV, QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras)), m_porPDV(porPDV), m_exibConsPDV(pb_ExibConsPDV)
+{
+    setObjectName(QStringLiteral("frmFechatoCaixa"));
+    setWindowTitle(QStringLiteral("Fechamento de caixa"));
+    setStyleSheet(FichaCaixaEstilo::folha());
+    QFont f = font();
+    f.setPointSize(11);
+    setFont(f);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *titulo = new QWidget(this);
+    titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("FECHAMENTO DE CAIXA"), false);
+    layout->addWidget(titulo);
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(24, 24, 24, 24);
+    ficha.criar(this, false, QStringLiteral("Fechamento de caixa"),
+                QStringLiteral("Escolha o PDV reduzido: segue a contagem do numerário e o relatório de fechamento."));
+    centro->addStretch(1);
+    centro->addWidget(ficha.pnlFicha, 0, Qt::AlignVCenter);
+    centro->addStretch(1);
+    layout->addLayout(centro, 1);
+
+    cedPDV = new QLineEdit(ficha.pnlFicha);
+    cedPDV->setObjectName(QStringLiteral("cedPDV"));
+    cedPDV->setMaxLength(2);
+    cedPDV->setAlignment(Qt::AlignCenter);
+    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
+    cedPDV->setFixedWidth(70);
+    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), ficha.pnlFicha);
+    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
+    btnConsultar->setFocusPolicy(Qt::NoFocus);
+    auto *linhaPdv = new QHBoxLayout;
+    linhaPdv->addWidget(cedPDV);
+    linhaPdv->addWidget(btnConsultar);
+    linhaPdv->addStretch(1);
+    ficha.grade->addWidget(FichaCaixaEstilo::rotulo(ficha.pnlFicha, QStringLiteral("PDV")), 0, 0);
+    ficha.grade->addLayout(linhaPdv, 0, 1, 1, 4);
+    const bool escolhe = !porPDV || pb_ExibConsPDV;
+    cedPDV->setEnabled(escolhe);
+    btnConsultar->setEnabled(pb_ExibConsPDV);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->setContentsMargins(24, 0, 24, 18);
+    btnConsStatPDV = new QPushButton(QStringLiteral("Painel de situação PDV(s) [F6]"), this);
+    btnConsStatPDV->setObjectName(QStringLiteral("btnConsStatPDV"));
+    btnConsStatPDV->setEnabled(pb_ExibConsPDV);
+    btProsseguir = new QPushButton(QStringLiteral("&Prosseguir [F5]"), this);
+    btProsseguir->setObjectName(QStringLiteral("btProsseguir"));
+    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
+    btFechar->setObjectName(QStringLiteral("btFechar"));
+    for (QPushButton *b : {btnConsStatPDV, btProsseguir, btFechar})
+        FichaCaixaEstilo::botao(b, false);
+    btnConsStatPDV->setMinimumWidth(260);
+    DialogoMendro::estiloBotaoPrincipal(btProsseguir);
+    botoes->addWidget(btnConsStatPDV);
+    botoes->addStretch(1);
+    botoes->addWidget(btProsseguir);
+    botoes->addWidget(btFechar);
+    layout->addLayout(botoes);
+    m_rodape = new QWidget(this);
+    m_rodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_rodape, true, false);
+    layout->addWidget(m_rodape);
+
+    connect(btProsseguir, &QPushButton::clicked, this, &TfrmFechatoCaixa::btProsseguirClick);
+    connect(btFechar, &QPushButton::clicked, this, &TfrmFechatoCaixa::reject);
+    connect(btnConsultar, &QPushButton::clicked, this, [this] {
+        const QString pdv = TelaSelecaoPDV::ConsultarPDV();
+        if (pdv.isEmpty()) {
+            cedPDV->setFocus();
+            return;
+        }
+        cedPDV->setText(pdv);
+        carregar();
+    });
+    connect(btnConsStatPDV, &QPushButton::clicked, this, [this] {
+        limpar();
+        TelaSelecaoPDV::PainelSituacao();
+    });
+    cedPDV->installEventFilter(this);
+    ficha.lblVendaBruta->setVisible(m_regras->exibirVendaBruta);
+    ficha.ccyVendaBruta->setVisible(m_regras->exibirVendaBruta);
+    mostrar();
+}
+
+TfrmFechatoCaixa::~TfrmFechatoCaixa() = default;
+
+void TfrmFechatoCaixa::mostrar()
+{
+    const FechatoCaixa &r = *m_regras;
+    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    btProsseguir->setEnabled(r.btProsseguirHabilitado);
+}
+
+void TfrmFechatoCaixa::limpar()
+{
+    m_regras->Limpar();
+    cedPDV->clear();
+    mostrar();
+}
+
+void TfrmFechatoCaixa::carregar()
+{
+    m_regras->cedPDV = cedPDV->text();
+    if (m_regras->cedPDV.trimmed().isEmpty())
+        return;
+    const bool ok = m_regras->CarregarPDV();
+    mostrar();
+    if (ok && !m_regras->MicroTerminal) {
+        btProsseguir->setFocus();
+    } else if (!ok) {
+        cedPDV->setFocus();
+        cedPDV->selectAll();
+    }
+}
+
+void TfrmFechatoCaixa::btProsseguirClick()
+{
+    if (!btProsseguir->isEnabled() && !m_regras->MicroTerminal)
+        return;
+    const FechatoCaixa::Resultado r = m_regras->Prosseguir();
+    if (r == FechatoCaixa::Resultado::Nada)
+        return;
+    if (m_regras->MicroTerminal) {
+        done(r == FechatoCaixa::Resultado::Fechado ? QDialog::Accepted : QDialog::Rejected);
+        return;
+    }
+    limpar();
+    if (m_porPDV)
+        done(r == FechatoCaixa::Resultado::Fechado ? QDialog::Accepted : QDialog::Rejected);
+    else
+        cedPDV->setFocus();
+}
+
+bool TfrmFechatoCaixa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == cedPDV) {
+        if (e->type() == QEvent::FocusIn) {
+            limpar();
+        } else if (e->type() == QEvent::FocusOut && m_mostrado && isVisible() && !btFechar->underMouse() && !cedPDV->text().isEmpty()
+                   && !m_regras->btProsseguirHabilitado) {
+            carregar();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
+                carregar();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmFechatoCaixa::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return QDialog::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (m_exibConsPDV)
+            btnConsultar->click();
+        return;
+    case Qt::Key_F5: btProsseguirClick(); return;
+    case Qt::Key_F6:
+        if (btnConsStatPDV->isEnabled())
+            btnConsStatPDV->click();
+        return;
+    case Qt::Key_F12: Untecf::MenuFiscal(); return;
+    case Qt::Key_Escape: reject(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: focusPreviousChild(); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+void TfrmFechatoCaixa::reject()
+{
+    if (m_regras->MicroTerminal && !m_regras->fechamentoExecutado) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não é possível cancelar o fechamento de caixa. Finalize esse processo."));
+        return;
+    }
+    QDialog::reject();
+}
+
+void TfrmFechatoCaixa::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Untfuncoes::ExibirMenuFiscal(m_rodape);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    if (m_porPDV && m_pdvDado > 0) {
+        cedPDV->setText(QString::number(m_pdvDado));
+        m_regras->cedPDV = cedPDV->text();
+        if (m_regras->CarregarPDV())
+            btProsseguir->setFocus();
+        mostrar();
+    } else {
+        cedPDV->setFocus();
+    }
+}
+
+void TfrmFechatoCaixa::paintEvent(QPaintEvent *)
+{
+    FichaCaixaEstilo::pintarFundo(this);
+}
+
+void TfrmFechatoCaixa::ExibirForm(int PDV_CODIGO, bool MicroTerminal, bool pb_ExibConsPDV)
+{
+    auto regras = std::make_unique<FechatoCaixa>(false);
+    regras->MicroTerminal = MicroTerminal;
+    LigarTelas(*regras, false);
+    if (!regras->Entrar())
+        return;
+    if (MicroTerminal && PDV_CODIGO > 0) {
+        // The micro-terminal's closing runs at once, without the screen.
+        regras->cedPDV = QString::number(PDV_CODIGO);
+        if (regras->CarregarPDV())
+            (void)regras->Prosseguir(); // told by the closing
+        return;
+    }
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmFechatoCaixa frm(std::move(regras), false, pb_ExibConsPDV);
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}
+
+void TfrmFechatoCaixa::FechatoPorPDV(int pi_CodiPDV, bool pb_ExibConsPDV)
+{
+    auto regras = std::make_unique<FechatoCaixa>(false);
+    LigarTelas(*regras, false);
+    if (!regras->Entrar())
+        return;
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmFechatoCaixa frm(std::move(regras), true, pb_ExibConsPDV);
+    frm.m_pdvDado = pi_CodiPDV;
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}

@@ -1,0 +1,238 @@
+#include "cash/ui/TfrmReducaoCaixa.h"
+
+#include "cash/ReducaoCaixa.h"
+#include "cash/ui/TelaSelecaoPDV.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+TfrmReducaoCaixa::TfrmReducaoCaixa(std::unique_ptr<ReducaoCaixa> regras, const QString &ps_CodiPDV, bool pb_ExibConsPDV,
+                                   QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras)), m_pdvDado(!ps_CodiPDV.isEmpty()), m_exibConsPDV(pb_ExibConsPDV)
+{
+    setObjectName(QStringLiteral("frmReducaoCaixa"));
+    setWindowTitle(QStringLiteral("Redução de caixa"));
+    setStyleSheet(FichaCaixaEstilo::folha());
+    QFont f = font();
+    f.setPointSize(11);
+    setFont(f);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *titulo = new QWidget(this);
+    titulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("REDUÇÃO DE CAIXA"), false);
+    layout->addWidget(titulo);
+
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(24, 24, 24, 24);
+    ficha.criar(this, false, QStringLiteral("Redução de caixa"),
+                QStringLiteral("Escolha o PDV: a redução encerra as vendas da abertura e imprime o relatório."));
+    centro->addStretch(1);
+    centro->addWidget(ficha.pnlFicha, 0, Qt::AlignVCenter);
+    centro->addStretch(1);
+    layout->addLayout(centro, 1);
+
+    cedPDV = new QLineEdit(ficha.pnlFicha);
+    cedPDV->setObjectName(QStringLiteral("cedPDV"));
+    cedPDV->setMaxLength(2);
+    cedPDV->setAlignment(Qt::AlignCenter);
+    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
+    cedPDV->setFixedWidth(70);
+    cedPDV->setText(ps_CodiPDV);
+    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), ficha.pnlFicha);
+    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
+    btnConsultar->setFocusPolicy(Qt::NoFocus);
+    auto *linhaPdv = new QHBoxLayout;
+    linhaPdv->addWidget(cedPDV);
+    linhaPdv->addWidget(btnConsultar);
+    linhaPdv->addStretch(1);
+    ficha.grade->addWidget(FichaCaixaEstilo::rotulo(ficha.pnlFicha, QStringLiteral("PDV")), 0, 0);
+    ficha.grade->addLayout(linhaPdv, 0, 1, 1, 4);
+    cedPDV->setEnabled(pb_ExibConsPDV || !m_pdvDado);
+    btnConsultar->setEnabled(pb_ExibConsPDV);
+
+    auto *botoes = new QHBoxLayout;
+    botoes->setContentsMargins(24, 0, 24, 18);
+    btnConsStatPDV = new QPushButton(QStringLiteral("Painel de situação PDV(s) [F6]"), this);
+    btnConsStatPDV->setObjectName(QStringLiteral("btnConsStatPDV"));
+    btnConsStatPDV->setEnabled(pb_ExibConsPDV);
+    btConfirmar = new QPushButton(QStringLiteral("&Confirmar [F5]"), this);
+    btConfirmar->setObjectName(QStringLiteral("btConfirmar"));
+    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
+    btFechar->setObjectName(QStringLiteral("btFechar"));
+    for (QPushButton *b : {btnConsStatPDV, btConfirmar, btFechar})
+        FichaCaixaEstilo::botao(b, false);
+    btnConsStatPDV->setMinimumWidth(260);
+    DialogoMendro::estiloBotaoPrincipal(btConfirmar);
+    botoes->addWidget(btnConsStatPDV);
+    botoes->addStretch(1);
+    botoes->addWidget(btConfirmar);
+    botoes->addWidget(btFechar);
+    layout->addLayout(botoes);
+
+    m_rodape = new QWidget(this);
+    m_rodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(m_rodape, true, false);
+    layout->addWidget(m_rodape);
+
+    connect(btConfirmar, &QPushButton::clicked, this, &TfrmReducaoCaixa::btConfirmarClick);
+    connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnConsultar, &QPushButton::clicked, this, &TfrmReducaoCaixa::consultarPDV);
+    connect(btnConsStatPDV, &QPushButton::clicked, this, &TfrmReducaoCaixa::painelSituacao);
+    cedPDV->installEventFilter(this);
+    ficha.lblVendaBruta->setVisible(m_regras->exibirVendaBruta);
+    ficha.ccyVendaBruta->setVisible(m_regras->exibirVendaBruta);
+    mostrar();
+}
+
+TfrmReducaoCaixa::~TfrmReducaoCaixa() = default;
+
+void TfrmReducaoCaixa::mostrar()
+{
+    const ReducaoCaixa &r = *m_regras;
+    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    ficha.lblVendaBruta->setEnabled(r.vendaBrutaHabilitada);
+    ficha.ccyVendaBruta->setEnabled(r.vendaBrutaHabilitada);
+    btConfirmar->setEnabled(r.btConfirmarHabilitado);
+}
+
+void TfrmReducaoCaixa::limpar()
+{
+    m_regras->Limpar();
+    cedPDV->clear();
+    mostrar();
+}
+
+void TfrmReducaoCaixa::carregar()
+{
+    m_regras->cedPDV = cedPDV->text();
+    if (m_regras->cedPDV.trimmed().isEmpty())
+        return;
+    const bool ok = m_regras->CarregarPDV();
+    if (!ok && m_regras->cedPDV.isEmpty())
+        cedPDV->clear();
+    mostrar();
+    if (ok)
+        btConfirmar->setFocus();
+    else
+        cedPDV->setFocus();
+}
+
+void TfrmReducaoCaixa::btConfirmarClick()
+{
+    if (!btConfirmar->isEnabled())
+        return;
+    const bool feito = m_regras->Confirmar();
+    if (feito && !m_exibConsPDV)
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("PDV reduzido com sucesso."));
+    if (m_pdvDado || (feito && !m_exibConsPDV)) {
+        done(feito ? QDialog::Accepted : QDialog::Rejected);
+        return;
+    }
+    // Ready for the next terminal.
+    limpar();
+    cedPDV->setFocus();
+}
+
+void TfrmReducaoCaixa::consultarPDV()
+{
+    if (!m_exibConsPDV)
+        return;
+    const QString pdv = TelaSelecaoPDV::ConsultarPDV();
+    if (pdv.isEmpty()) {
+        cedPDV->setFocus();
+        return;
+    }
+    cedPDV->setText(pdv);
+    carregar();
+}
+
+void TfrmReducaoCaixa::painelSituacao()
+{
+    if (!btnConsStatPDV->isEnabled())
+        return;
+    limpar();
+    TelaSelecaoPDV::PainelSituacao();
+}
+
+bool TfrmReducaoCaixa::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == cedPDV) {
+        if (e->type() == QEvent::FocusIn) {
+            // Entering the terminal field starts over.
+            limpar();
+        } else if (e->type() == QEvent::FocusOut && m_mostrado && isVisible() && !btFechar->underMouse()
+                   && !cedPDV->text().isEmpty() && !m_regras->btConfirmarHabilitado) {
+            carregar();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
+                carregar();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmReducaoCaixa::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return QDialog::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_F2: consultarPDV(); return;
+    case Qt::Key_F5: btConfirmarClick(); return;
+    case Qt::Key_F6: painelSituacao(); return;
+    case Qt::Key_F12: Untecf::MenuFiscal(); return;
+    case Qt::Key_Escape: reject(); return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+void TfrmReducaoCaixa::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    Untfuncoes::ExibirMenuFiscal(m_rodape);
+    if (m_mostrado)
+        return;
+    m_mostrado = true;
+    if (!cedPDV->text().isEmpty()) {
+        const QString pdv = cedPDV->text();
+        m_regras->cedPDV = pdv;
+        if (m_regras->CarregarPDV())
+            btConfirmar->setFocus();
+        mostrar();
+    } else {
+        cedPDV->setFocus();
+    }
+}
+
+void TfrmReducaoCaixa::paintEvent(QPaintEvent *)
+{
+    FichaCaixaEstilo::pintarFundo(this);
+}
+
+void TfrmReducaoCaixa::ExibirForm(const QString &ps_CodiPDV, bool pb_ExibConsPDV)
+{
+    auto regras = std::make_unique<ReducaoCaixa>(false);
+    if (!regras->Entrar())
+        return;
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmReducaoCaixa frm(std::move(regras), ps_CodiPDV, pb_ExibConsPDV);
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}

@@ -1,0 +1,404 @@
+// The reduction, the cash count and the closing of an opening, on the demo store.
+#include "CaixaFixture.h"
+
+#include "cash/ContNumerario.h"
+#include "cash/FechamentoDia.h"
+#include "cash/FechatoCaixa.h"
+#include "cash/ReducaoCaixa.h"
+#include "shell/kit/Untfuncoes_travas.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kAguarde = QStringLiteral("Aguarde, processando...");
+
+class FechamentoTest : public CaixaFixture
+{
+protected:
+    void SetUp() override
+    {
+        CaixaFixture::SetUp();
+        for (const char *form : {"frmReducaoCaixa", "frmFechatoCaixa"})
+            executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                    "VALUES (1, 'GERENTE', :F, '2')"),
+                     {{"F", QString::fromLatin1(form)}});
+        abrirDia(hoje());
+        prompter.permitirMensagem(kAguarde);
+        md.sPathTMPRelatorio = db.dir() + QStringLiteral("/tmp");
+        md.sPathIntegracao = db.dir() + QStringLiteral("/integracao/");
+        QDir().mkpath(md.sPathIntegracao);
+    }
+
+    // A finished sale of terminal 2's first opening paid with these methods (FIN_CODIGO, amount).
+    void vendaPaga(int controle, Currency bruto, Currency troco, const std::vector<std::pair<int, Currency>> &pagamentos)
+    {
+        venda(hoje(), controle, 1, QStringLiteral("F"), 2, 1);
+        executar(QStringLiteral("UPDATE VENDA SET VEN_VLRBRUTO = :B, VEN_TROCO = :T WHERE VEN_CONTROLE = :C"),
+                 {{"B", bruto}, {"T", troco}, {"C", controle}});
+        int n = 0;
+        for (const auto &[fin, valor] : pagamentos)
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, FIN_CODIGO, VFI_NUMFINA, VFI_VALOR) "
+                                    "VALUES (1, :D, :C, :F, :N, :V)"),
+                     {{"D", hoje()}, {"C", controle}, {"F", fin}, {"N", ++n}, {"V", valor}});
+    }
+
+    QString situacao(int pdv = 2)
+    {
+        return ler(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = :P"), {{"P", pdv}}).asString();
+    }
+};
+
+TEST_F(FechamentoTest, ReductionStopsTheSellingOfTheOpeningWithoutPrinting)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("A"), Currency(100));
+    vendaPaga(1, Currency(80), Currency(), {{1, Currency(80)}});
+    ReducaoCaixa r;
+    ASSERT_TRUE(r.Entrar());
+    r.cedPDV = QStringLiteral("02");
+    ASSERT_TRUE(r.CarregarPDV());
+    EXPECT_EQ(r.dedData, hoje());
+    EXPECT_EQ(r.lblAbertura, 1);
+    EXPECT_EQ(r.ccyFundoInicial, Currency(100));
+    prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão da redução de caixa?"));
+    ASSERT_TRUE(r.Confirmar());
+    EXPECT_EQ(situacao(), "R");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_DTREDUCAO FROM CAIXA WHERE PDV_CODIGO = 2")).asDate(), hoje());
+    EXPECT_FALSE(md.ExisteControleOperacao()) << "nothing left for the recovery";
+    // The opening is reduced: it is no more offered.
+    ReducaoCaixa outra;
+    ASSERT_TRUE(outra.Entrar());
+    outra.cedPDV = QStringLiteral("2");
+    prompter.esperarMensagem(QStringLiteral("O PDV 2 não está aberto."));
+    EXPECT_FALSE(outra.CarregarPDV());
+}
+
+// The open sales that the reduction lists, and the orphans it deletes first: the keyboard screen
+// deletes tab-card sales without their card row and does not list NF-e; the touch one the reverse.
+TEST_F(FechamentoTest, OpenSalesAreListedInTheQuestionAndOrphansGoFirst)
+{
+    struct Caso
+    {
+        bool touch;
+        const char *pergunta;
+        qint64 vendasRestantes;
+    };
+    const Caso casos[] = {
+        {false,
+         "Foi constatado o seguinte:\r- há comanda de balcão aberta (venda Balcão);\r- há pedido aberto (venda Delivery).\r"
+         "Deseja reduzir o caixa mesmo assim?",
+         3},
+        {true,
+         "Foi constatado o seguinte:\r- há comanda de balcão aberta (venda Balcão);\r- há pedido aberto (venda Delivery);\r"
+         "- há cartão aberto (venda Cartão);\r- há NF-e em aberto (NF. Eletrônica).\rDeseja reduzir o caixa mesmo assim?",
+         4},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.touch ? "touch" : "keyboard");
+        executar(QStringLiteral("DELETE FROM VENDA"));
+        executar(QStringLiteral("DELETE FROM CAIXA"));
+        abrirCaixa(hoje(), 2, 1);
+        venda(hoje(), 1, 1, QStringLiteral("A"), 2, 1);
+        venda(hoje(), 2, 2, QStringLiteral("E"), 2, 1);
+        venda(hoje(), 3, 3, QStringLiteral("A"), 2, 1); // table sale without its table row
+        venda(hoje(), 4, 4, QStringLiteral("A"), 2, 1); // tab-card sale without its card row
+        venda(hoje(), 5, 6, QStringLiteral("P"), 2, 1);
+        ReducaoCaixa r(c.touch);
+        ASSERT_TRUE(r.Entrar());
+        r.cedPDV = QStringLiteral("2");
+        ASSERT_TRUE(r.CarregarPDV());
+        prompter.responder(false, QString::fromUtf8(c.pergunta));
+        EXPECT_FALSE(r.Confirmar());
+        EXPECT_EQ(situacao(), "A");
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM VENDA")).asInteger(), c.vendasRestantes);
+    }
+}
+
+TEST_F(FechamentoTest, ReductionRefusedForAnOpenManualInvoiceAndATerminalInUse)
+{
+    abrirCaixa(hoje(), 2, 1);
+    venda(hoje(), 1, 5, QStringLiteral("A"), 2, 1);
+    ReducaoCaixa r;
+    ASSERT_TRUE(r.Entrar());
+    r.cedPDV = QStringLiteral("2");
+    ASSERT_TRUE(r.CarregarPDV());
+    prompter.esperarMensagem(
+        QStringLiteral("Existe Nota Fiscal Manual aberta.\rRealize o fechamento da Nota para poder reduzir o caixa."));
+    EXPECT_FALSE(r.Confirmar());
+
+    // The terminal's program holds its marker: nothing is written.
+    executar(QStringLiteral("DELETE FROM VENDA"));
+    Untfuncoes::ArquivoTrava emUso;
+    ASSERT_TRUE(Untfuncoes::TravarJanela(2, QStringLiteral("MENDRO"), emUso, md.sPathINI));
+    prompter.responder(true, QStringLiteral("Confirma a redução de caixa?"))
+        .esperarMensagem(QStringLiteral("PDV em uso.\r\rVá até o PDV 2 e finalize o sistema."));
+    EXPECT_FALSE(r.Confirmar());
+    EXPECT_EQ(situacao(), "A");
+    Untfuncoes::DestravarJanela(2, QStringLiteral("MENDRO"), emUso);
+}
+
+TEST_F(FechamentoTest, CountExpectsCashLessChangeAndWithdrawalsPlusSupplies)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(100));
+    vendaPaga(1, Currency(140), Currency(20), {{1, Currency(100)}, {2, Currency(40)}});
+    executar(QStringLiteral("INSERT INTO SUPRIMENTO (LOJ_CODIGO, CAI_DATA, SUP_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SUP_VALOR) "
+                            "VALUES (1, :D, 1, 2, 1, 50)"),
+             {{"D", hoje()}});
+    executar(QStringLiteral("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL) "
+                            "VALUES (1, :D, 1, 2, 1, 30)"),
+             {{"D", hoje()}});
+    executar(QStringLiteral("INSERT INTO SANGRIAFINAL (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, FIN_CODIGO, SAF_VALOR) VALUES (1, :D, 1, 1, 30)"),
+             {{"D", hoje()}});
+    // An inactive method with movement is listed; one without is not.
+    executar(QStringLiteral("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO) VALUES (1, 8, 'Cheque', 'N')"));
+    executar(QStringLiteral("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO) VALUES (1, 9, 'Vale antigo', 'N')"));
+    vendaPaga(2, Currency(15), Currency(), {{8, Currency(15)}});
+
+    ContNumerario c;
+    ASSERT_TRUE(c.Construir(1, 2, hoje(), 1, Currency(20), true));
+    std::map<int, Currency> esperado;
+    for (const LinhaContagem &l : c.linhas)
+        esperado[l.FIN_CODIGO] = l.CTG_VLRSISTEMA;
+    EXPECT_EQ(esperado[1], Currency(100)) << "100 - 30 - 20 + 50";
+    EXPECT_EQ(esperado[2], Currency(40));
+    EXPECT_EQ(esperado.count(8), 1u);
+    EXPECT_EQ(esperado[8], Currency(15));
+    EXPECT_EQ(esperado.count(9), 0u);
+    EXPECT_EQ(c.totalSistema, Currency(100 + 40 + 15) + Currency(0)) ;
+
+    // A shortfall needs its explanation; then the count is stored and the opening closed.
+    ASSERT_TRUE(c.DefinirValor(0, QStringLiteral("99,99")));
+    for (int i = 1; i < int(c.linhas.size()); ++i)
+        ASSERT_TRUE(c.DefinirValor(i, c.linhas[size_t(i)].CTG_VLRSISTEMA.format(QStringLiteral("0.00"))));
+    EXPECT_EQ(c.diferenca, Currency::fromString(QStringLiteral("-0.01")));
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+        .esperarMensagem(QStringLiteral("Dê uma explicação para a diferença de caixa."));
+    EXPECT_FALSE(c.Confirmar());
+    EXPECT_EQ(situacao(), "R");
+    c.Explicacao = QStringLiteral("Troco errado");
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"));
+    ASSERT_TRUE(c.Confirmar());
+    EXPECT_EQ(situacao(), "F");
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_EXPLICACAO FROM CAIXA WHERE PDV_CODIGO = 2")).asString(), "Troco errado");
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM WHERE PDV_CODIGO = 2")).asInteger(), qint64(c.linhas.size()));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CTG_VLRMANUAL FROM CONTAGEM WHERE FIN_CODIGO = 1")).asCurrency(),
+              Currency::fromString(QStringLiteral("99.99")));
+}
+
+TEST(ContNumerarioTexto, TypedAmountsAreNormalisedOrRefused)
+{
+    struct Caso
+    {
+        const char *texto;
+        bool valido;
+        const char *normal;
+    };
+    const Caso casos[] = {
+        {"12345678,9", true, "2345678,9"}, // the last seven integer digits
+        {"1,259", true, "1,25"},            // at most two decimals
+        {"25.5", true, "25,5"},
+        {"", true, ""},
+        {"-5", false, ""},
+        {"12a", false, ""},
+        {"1,2,3", false, ""},
+        {"12345678901", false, ""},         // past the field
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(ContNumerario::TextoValido(QString::fromLatin1(c.texto)), c.valido);
+        if (c.valido)
+            EXPECT_EQ(ContNumerario::Normalizar(QString::fromLatin1(c.texto)), QString::fromLatin1(c.normal));
+    }
+}
+
+TEST(ContNumerarioTexto, TouchKeypadFollowsTheAmountRules)
+{
+    struct Caso
+    {
+        const char *atual;
+        bool tudo;
+        const char *tecla;
+        const char *depois;
+    };
+    const Caso casos[] = {
+        {"12", false, "3", "123"},  {"12,5", true, "7", "7"},     {"0", false, "5", "0"},
+        {"1,25", false, "9", "1,25"}, {"", false, ",", ""},       {"1,2", false, ",", "1,2"},
+        {"12", false, ",", "12,"},  {"1234567890", false, "1", "1234567890"},
+        {"12", false, "<", "1"},    {"12", false, "Limpar", ""},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.atual) + " + " + c.tecla);
+        EXPECT_EQ(ContNumerario::TeclaValor(QString::fromLatin1(c.atual), c.tudo, QString::fromLatin1(c.tecla)),
+                  QString::fromLatin1(c.depois));
+    }
+}
+
+TEST_F(FechamentoTest, RefusedAmountKeepsTheRowsAmount)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"));
+    ContNumerario c;
+    ASSERT_TRUE(c.Construir(1, 2, hoje(), 1, Currency(), true));
+    ASSERT_FALSE(c.linhas.empty());
+    ASSERT_TRUE(c.DefinirValor(0, QStringLiteral("10")));
+    for (const char *t : {"-5", "1O", "99999999999"}) {
+        prompter.esperarMensagem(ContNumerario::MensagemValorInvalido());
+        EXPECT_FALSE(c.DefinirValor(0, QString::fromLatin1(t)));
+        EXPECT_EQ(c.linhas[0].CTG_VLRMANUAL, Currency(10));
+    }
+}
+
+TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
+{
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(50));
+    vendaPaga(1, Currency(60), Currency(10), {{1, Currency(70)}});
+    definirConfig(QStringLiteral("CFG_FECCXSALVARAUTOMATICAMENTE"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_FECCXPATHSALVARREL"), db.dir() + QStringLiteral("/salvos"));
+    definirConfig(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO"), QStringLiteral("S"));
+    FechatoCaixa f;
+    ASSERT_TRUE(f.Entrar());
+    f.cedPDV = QStringLiteral("2");
+    ASSERT_TRUE(f.CarregarPDV());
+    EXPECT_EQ(f.Troco, Currency(10));
+    QString visto;
+    Currency trocoPassado;
+    f.contar = [&](int loja, int pdv, const QDate &data, int abertura, Currency troco, bool cancelar) {
+        EXPECT_TRUE(cancelar);
+        trocoPassado = troco;
+        ContNumerario c;
+        if (!c.Construir(loja, pdv, data, abertura, troco, cancelar))
+            return false;
+        EXPECT_EQ(c.linhas[0].CTG_VLRSISTEMA, Currency(60));
+        EXPECT_TRUE(c.DefinirValor(0, QStringLiteral("60")));
+        return c.Confirmar();
+    };
+    f.visualizar = [&](const QString &arquivo, const QString &titulo, const QString &) {
+        QFile rel(arquivo);
+        EXPECT_TRUE(rel.open(QIODevice::ReadOnly));
+        visto = QString::fromLatin1(rel.readAll());
+        EXPECT_EQ(titulo, "Fechamento de Caixa");
+    };
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"))
+        .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
+    EXPECT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Fechado);
+    EXPECT_EQ(trocoPassado, Currency(10));
+    EXPECT_EQ(situacao(), "F");
+    EXPECT_TRUE(visto.contains(QStringLiteral("CONTAGEM DE NUMERARIOS"))) << visto.toStdString();
+    EXPECT_FALSE(QFile::exists(md.sPathTMPRelatorio + QStringLiteral("/FECHATOCAIXA.TXT"))) << "the viewing file goes";
+    EXPECT_TRUE(QFile::exists(db.dir() + QStringLiteral("/salvos/") + FechatoCaixa::NomeCopiaSalva(hoje(), 2, 1)));
+    EXPECT_TRUE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1)));
+    EXPECT_FALSE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1) + QStringLiteral(".tmp")));
+    EXPECT_FALSE(md.ExisteControleOperacao());
+}
+
+TEST_F(FechamentoTest, ClosingOfAnOpenTerminalOffersTheReductionFirst)
+{
+    abrirCaixa(hoje(), 2, 1);
+    FechatoCaixa f;
+    ASSERT_TRUE(f.Entrar());
+    int reduzido = 0;
+    f.executarReducao = [&](int pdv) {
+        reduzido = pdv;
+        executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R'"));
+    };
+    f.cedPDV = QStringLiteral("2");
+    prompter
+        .responder(true, QStringLiteral("O PDV 2 NÃO ESTÁ REDUZIDO.\rPara poder realizar o fechamento de caixa, é\rnecessário fazer "
+                                        "primeiramente o processo de\rRedução de Caixa.\rDeseja realizá-lo neste momento?"))
+        .esperarMensagem(QStringLiteral("A redução de caixa foi concluída. Agora, é possível dar andamento ao processo de Fechamento de Caixa."));
+    EXPECT_FALSE(f.CarregarPDV()) << "the operator loads the terminal again";
+    EXPECT_EQ(reduzido, 2);
+    EXPECT_TRUE(f.CarregarPDV());
+    // A cancelled count writes nothing.
+    f.contar = [](int, int, const QDate &, int, Currency, bool) { return false; };
+    EXPECT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Cancelado);
+    EXPECT_EQ(situacao(), "R");
+    EXPECT_FALSE(md.ExisteControleOperacao());
+}
+
+} // namespace
+
+namespace {
+
+class EncerramentoDiaTest : public FechamentoTest
+{
+protected:
+    void SetUp() override
+    {
+        FechamentoTest::SetUp();
+        executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
+                                "VALUES (1, 'GERENTE', 'AtualizacaoDiaria', '2')"));
+        prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    }
+    QString confirmacao() const
+    {
+        const QString d = hoje().toString(QStringLiteral("dd/MM/yyyy"));
+        return QStringLiteral("Se o encerramento do dia for realizado, NÃO será possível abrir outro caixa com a data ") + d
+             + QStringLiteral(".\r\rDeseja realmente encerrar o dia ") + d + QStringLiteral("?");
+    }
+    QString aberto() { return ler(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE CAI_DATA = :D"), {{"D", hoje()}}).asString(); }
+    QString sucesso() const
+    {
+        return QStringLiteral("Atualização do dia ") + hoje().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" realizada com sucesso.");
+    }
+};
+
+TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
+{
+    abrirCaixa(hoje(), 1, 1, QStringLiteral("F"));
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"));
+    abrirCaixa(hoje(), 3, 1, QStringLiteral("A"));
+    executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA) VALUES (1, 1, :D)"), {{"D", hoje()}});
+    prompter.esperarMensagem(QStringLiteral("NÃO SERÁ POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA.\rFoi constatado o seguinte:\r"
+                                            "- O PDV 2 está reduzido (pendente fechamento de caixa);\r"
+                                            "- O PDV 3 está aberto (pendente redução e fechamento de caixa)."));
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "S");
+
+    executar(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"));
+    venda(hoje(), 9, 2, QStringLiteral("A"), 1, 1);
+    prompter.responder(true, QStringLiteral("Foi constatado o seguinte:\r- há pedido aberto (venda Delivery)\r\r"
+                                            "Deseja encerrar o dia mesmo assim?"))
+        .responder(true, confirmacao())
+        .esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+    EXPECT_FALSE(ler(QStringLiteral("SELECT CAI_DTFECHAMENTO FROM CAIXASITUACAO WHERE CAI_DATA = :D"), {{"D", hoje()}}).isNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger(), 0);
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+
+    // Again: nothing is left to close and nothing changes.
+    prompter.esperarMensagem(QStringLiteral("Não há nenhum dia em aberto."));
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+}
+
+TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)
+{
+    prompter.responder(false, confirmacao());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "S");
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+}
+
+// A crash after the day row was committed: the next closing finishes the update (the rows after
+// it go, the success is told once) without asking again and without touching the day row.
+TEST_F(EncerramentoDiaTest, AnUpdateInterruptedAfterTheDayClosedIsFinishedAtTheNextClosing)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N' WHERE CAI_DATA = :D"), {{"D", hoje()}});
+    executar(QStringLiteral("INSERT INTO PREVENDA (LOJ_CODIGO, PRV_CONTROLE, CAI_DATA) VALUES (1, 1, :D)"), {{"D", hoje()}});
+    QFile marca(Untfuncoes::ArquivoAtualizacaoPendente());
+    ASSERT_TRUE(marca.open(QIODevice::WriteOnly));
+    marca.write(hoje().toString(QStringLiteral("yyyy-MM-dd")).toLatin1());
+    marca.close();
+    prompter.esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM PREVENDA")).asInteger(), 0);
+    EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+    prompter.esperarMensagem(QStringLiteral("Não há nenhum dia em aberto."));
+    Untfuncoes::EncerramentoDia(0);
+}
+
+} // namespace

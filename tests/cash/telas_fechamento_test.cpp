@@ -1,0 +1,79 @@
+// The count screens driven as an operator would: a refused amount is told and stays typed; the
+// touch count takes an amount still in its field before the totals.
+#include "CaixaFixture.h"
+
+#include "cash/ContNumerario.h"
+#include "cash/ui/ModeloContagem.h"
+#include "cash/ui/TFrmTouchContNumerario.h"
+#include "cash/ui/TfrmContNumerario.h"
+#include "support/Modal.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+
+namespace {
+
+class TelasFechamentoTest : public CaixaFixture
+{
+protected:
+    void SetUp() override
+    {
+        CaixaFixture::SetUp();
+        abrirDia(hoje());
+        abrirCaixa(hoje(), 2, 1, QStringLiteral("R"));
+        prompter.permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    }
+};
+
+TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedText)
+{
+    for (const char *texto : {"-5", "12a", "12345678901"}) {
+        SCOPED_TRACE(texto);
+        QString depois;
+        Currency guardado = Currency(-1);
+        aoAbrirModal(QStringLiteral("frmContNumerario"), [&](QWidget *w) {
+            auto *f = static_cast<TfrmContNumerario *>(w);
+            ASSERT_TRUE(esperarAte([f] { return f->grdContagem->findChild<QLineEdit *>(QStringLiteral("edtValor")) != nullptr; }));
+            QLineEdit *ed = f->grdContagem->findChild<QLineEdit *>(QStringLiteral("edtValor"));
+            ed->setText(QString::fromLatin1(texto));
+            tecla(ed, Qt::Key_Return);
+            esperarAte([f] {
+                auto *e = f->grdContagem->findChild<QLineEdit *>(QStringLiteral("edtValor"));
+                return e && e->isVisible() && !e->text().isEmpty();
+            });
+            if (auto *e = f->grdContagem->findChild<QLineEdit *>(QStringLiteral("edtValor")))
+                depois = e->text();
+            guardado = f->regras().linhas[0].CTG_VLRMANUAL;
+            prompter.responder(true, QStringLiteral("Deseja cancelar o fechamento de caixa?"));
+            f->cancelar();
+        });
+        prompter.esperarMensagem(ContNumerario::MensagemValorInvalido());
+        EXPECT_FALSE(TfrmContNumerario::ExibirForm(1, 2, hoje(), 1, Currency(), true));
+        EXPECT_EQ(depois, QString::fromLatin1(texto)) << "what was typed stays to be mended";
+        EXPECT_EQ(guardado, Currency());
+        verificarModaisPendentes();
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM")).asInteger(), 0);
+}
+
+TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)
+{
+    aoAbrirModal(QStringLiteral("FrmTouchContNumerario"), [&](QWidget *w) {
+        auto *f = static_cast<TFrmTouchContNumerario *>(w);
+        for (const char *t : {"2", "5", ",", "5"})
+            f->tecla(QString::fromLatin1(t));
+        EXPECT_EQ(f->edtValor->text(), "25,5");
+        f->confirmarFinalizadores();
+        EXPECT_EQ(f->pnlPaginas->currentWidget(), f->pnlConfirmacao);
+        EXPECT_EQ(f->regras().linhas[0].CTG_VLRMANUAL, Currency::fromString(QStringLiteral("25.50")));
+        f->confirmar();
+    });
+    EXPECT_TRUE(TFrmTouchContNumerario::ExibirForm(1, 2, hoje(), 1, Currency(), true));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CTG_VLRMANUAL FROM CONTAGEM WHERE FIN_CODIGO = 1")).asCurrency(),
+              Currency::fromString(QStringLiteral("25.50")));
+    EXPECT_EQ(ler(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE PDV_CODIGO = 2")).asString(), "F");
+}
+
+} // namespace
