@@ -3,6 +3,7 @@
 #include "shell/RegistroGanchos.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/FbClient.h"
 
 #include <QApplication>
 #include <cstring>
@@ -15,7 +16,10 @@ MENDRO_EXPORT void Initialize()
     Shell::registrarGanchos();
 }
 
-MENDRO_EXPORT void Finalize() {}
+MENDRO_EXPORT void Finalize()
+{
+    FbEncerrarCliente(); // the module and its attachments went with ExibirForm
+}
 
 MENDRO_EXPORT int ExibirForm(int argc, char **argv)
 {

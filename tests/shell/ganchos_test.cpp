@@ -79,7 +79,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDGanchos.aoConcluirCriacao",
     "TMDGanchos.carregarDadosArquPAF",
     "TMDGanchos.configurarRelatorioWindows",
-    "TMDJournal.aoIncluirVendaItemControleOperacao",
     "TMDJournal.aoTratarControleOperacaoCancelamento",
     "TMDJournal.aoTratarControleOperacaoFinalizarVenda",
     "TMDLojas.aoServidorComunicador",

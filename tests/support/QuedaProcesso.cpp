@@ -38,7 +38,7 @@ void carregarDemo(const QString &banco)
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
     const QDir demo(QStringLiteral(MENDRO_DEMO_DIR));
-    for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql"}) {
+    for (const char *nome : {"0100_loja.sql", "0200_catalogue.sql", "0900_caixa.sql", "9000_tributos.sql"}) {
         QFile f(demo.filePath(QString::fromLatin1(nome)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
         for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(f.readAll())))

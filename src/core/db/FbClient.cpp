@@ -648,6 +648,12 @@ FbAttachment::~FbAttachment()
     }
 }
 
+void FbEncerrarCliente()
+{
+    const Encerramento::Adiamento adiar;
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+}
+
 std::unique_ptr<FbAttachment> FbAttachment::attach(const FbConnectionParams &params)
 {
     const Encerramento::Adiamento adiar; // the client sets its own signal handlers on the first attachment

@@ -20,6 +20,13 @@ constexpr qint64 UpdateConflict = 335544451;
 bool isLockCode(qint64 code);
 }
 
+// Stops the client library (the embedded engine, its plugins and threads) from the calling thread,
+// once every attachment is gone. Left to the library's own exit handlers, its shutdown thread and
+// the exit handlers of the main thread may unload the engine at the same time and crash the
+// process on its way out.
+void FbEncerrarCliente();
+
+
 class FbError : public std::runtime_error
 {
 public:

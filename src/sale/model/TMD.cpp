@@ -4,7 +4,12 @@
 
 const CurrentModule MD;
 
-TMD::TMD() : TMDCore(), TMDVenda(static_cast<TMDCore &>(*this)) {}
+TMD::TMD() : TMDCore(), TMDVenda(static_cast<TMDCore &>(*this))
+{
+    aoIncluirVendaItemControleOperacao = [this](const Untmd::tDadosControleOperacao &d, int Transacao, int Componente) {
+        return IncluirItemJournal(d, Transacao, Componente);
+    };
+}
 
 TMD::~TMD()
 {

@@ -8,6 +8,9 @@ class TMD : public TMDCore, public TMDVenda
 public:
     TMD();
     ~TMD() override;
+
+    // The recovery's re-insertion of the journalled item (the journal's item-completion hook).
+    bool IncluirItemJournal(const Untmd::tDadosControleOperacao &Dados, int Transacao, int Componente);
 };
 
 // `MD->X`: the current central data module (TMDCore::atual), as the sale model and the layers

@@ -1,0 +1,142 @@
+// A counter sale killed while launching an item, across processes: a child process opens the cash
+// register and a fiscal sale, launches a first item, then dies at the chosen step of the second
+// one; a fresh process on the same data folder and printer state starts as the program does (the
+// start-up recovery). The printer's roll and the database must then agree on the item, with
+// nothing printed twice.
+#include "cash/RegistroCaixa.h"
+#include "cash/RelogioCaixa.h"
+#include "cash/TMDCaixa.h"
+#include "core/settings/Untmd.h"
+#include "core/startup/TMDGanchos.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_instalar.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+#include "support/QuedaProcesso.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace QuedaProcesso;
+
+// What the child process is told, through its environment.
+const char *const kFase = "MENDRO_QUEDA_BALCAO_FASE";   // preparar | vender | recuperar
+const char *const kDados = "MENDRO_QUEDA_BALCAO_DADOS"; // the data folder
+const char *const kPonto = "MENDRO_QUEDA_BALCAO_PONTO"; // the step of the second item where the child dies
+
+// ---- the child ----
+
+bool lancar(TmdBalcao &bal, const QString &codigo)
+{
+    Currency q(1);
+    return bal.CarregarProduto(codigo, QStringLiteral("D"), q) && bal.LanctoItem(bal.iPRO_CODIGO, QStringLiteral("D"), q);
+}
+
+class FilhoQuedaBalcao : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        const QString fase = qEnvironmentVariable(kFase);
+        const QString dados = qEnvironmentVariable(kDados);
+        if (fase == QLatin1String("preparar")) {
+            ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
+        }
+        ScriptedPrompter prompter;
+        TMD md;
+        prepararModulo(md, dados);
+        Untmd::gb_VendBalcFisc = true;
+        ASSERT_NO_FATAL_FAILURE(ligarImpressora(dados, fase == QLatin1String("preparar")));
+
+        if (fase == QLatin1String("preparar")) {
+            ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(50), true));
+        } else if (fase == QLatin1String("vender")) {
+            // A counter terminal of the opened cash register selling to the fiscal printer.
+            ASSERT_TRUE(TMDCaixa(md).CaixaAberto());
+            Untecf::InstalarServicosECF();
+            Untecf::LigarVenda(md);
+            TmdBalcao &bal = TmdBalcao::criar();
+            bal.bSistemaECF = true;
+            ASSERT_TRUE(lancar(bal, QStringLiteral("1")));
+            morrerEm(qEnvironmentVariable(kPonto));
+            ASSERT_TRUE(lancar(bal, QStringLiteral("2")));
+            TmdBalcao::liberar();
+        } else if (fase == QLatin1String("recuperar")) {
+            // The start of the program: the module's creation runs the recovery through its hook.
+            RegistrarCaixa();
+            ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+            TMDGanchos::instancia().tratarQuedaSistema(md);
+        }
+        Caixa::DefinirRelogio({});
+        TMDCore::forget(&md);
+    }
+};
+
+// The child exists only in the child process: the parent's test list does not show it.
+const bool registrado = [] {
+    if (qEnvironmentVariableIsEmpty(kFase))
+        return false;
+    ::testing::RegisterTest("FilhoQuedaBalcao", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQuedaBalcao * { return new FilhoQuedaBalcao; });
+    return true;
+}();
+
+// ---- the parent ----
+
+struct Caso
+{
+    const char *ponto;
+    int impresso;   // the second item on the printer's roll
+};
+
+const Caso kCasos[] = {
+    {"balcao.item.intencao", 0}, // journalled, printer not driven yet
+    {"balcao.item.impresso", 1}, // registered on the printer, row not stored
+    {"balcao.item.gravado", 1},  // stored, journal not cleared
+};
+
+TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrinterAndDatabaseInAgreement)
+{
+    for (const Caso &c : kCasos) {
+        SCOPED_TRACE(c.ponto);
+        // Copied from the templates, never attached by this process while a child runs.
+        TestDatabase db;
+        const QString dados = db.dir();
+        ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
+        auto filho = [&](const QString &fase, const QString &ponto = {}) {
+            return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
+                            {{QString::fromLatin1(kFase), fase},
+                             {QString::fromLatin1(kDados), dados},
+                             {QString::fromLatin1(kPonto), ponto}});
+        };
+
+        const Resultado prep = filho(QStringLiteral("preparar"));
+        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        const Resultado queda = filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
+        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        ASSERT_TRUE(journal(dados)) << "the item's intent is journalled before the printer is driven";
+
+        const Resultado rec = filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+
+        // Nothing printed twice; the database holds the item exactly when the printer does.
+        const QString rolo = bobina(dados);
+        EXPECT_EQ(rolo.count(QStringLiteral("Pão de queijo")), 1) << rolo.toStdString();
+        EXPECT_EQ(rolo.count(QStringLiteral("Café")), c.impresso) << rolo.toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1")).asInteger(), 1);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2 AND VIT_CF = 'S' "
+                                        "AND VIT_NUMLANCTOF = 2")).asInteger(),
+                  c.impresso);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 1 + c.impresso);
+        EXPECT_FALSE(journal(dados)) << rec.saida.toStdString();
+    }
+}
+
+} // namespace
