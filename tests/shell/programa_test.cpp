@@ -1,4 +1,5 @@
-// The program from start to end on the demo store: login, main menu, leaving with confirmation.
+// The program from start to end on the demo store (a touch counter terminal): login, main menu,
+// leaving with confirmation.
 #include "support/Modal.h"
 
 #include "core/Prompt.h"
@@ -41,7 +42,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     QString bemVindo;
     bool confirmou = false;
     // First a wrong password (refused with a message), then the right one.
-    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         if (auto *campo = login->findChild<QLineEdit *>()) {
             const std::unique_ptr<QMenu> menu(campo->createStandardContextMenu());
             for (const QAction *a : menu->actions())
@@ -54,7 +55,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
         aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *msg) {
             mensagens << msg->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
             tecla(msg, Qt::Key_Return);
-            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
                 digitar(l2, QStringLiteral("1234"));
                 aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
                     for (auto *b : menu->findChildren<MendroBtnMenu *>())
@@ -73,9 +74,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"),
-                                   QStringLiteral("2 Cancelar Doação Programa Arredondar"),
-                                   QStringLiteral("3 Alterar Senha"), QStringLiteral("4 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Abertura de Caixa"), QStringLiteral("2 Venda Balcão"),
+                                   QStringLiteral("3 Cancelar Doação Programa Arredondar"),
+                                   QStringLiteral("4 Alterar Senha"), QStringLiteral("5 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -106,13 +107,13 @@ TEST(Programa, ChangeOfUserFromTheMenu)
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
     QString antes, depois;
-    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
             antes = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
-            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
                 digitar(l2, QStringLiteral("CAIXA"));
                 tecla(l2, Qt::Key_Return);
                 digitar(l2, QStringLiteral("1111"));
@@ -123,7 +124,7 @@ TEST(Programa, ChangeOfUserFromTheMenu)
                 });
                 tecla(l2, Qt::Key_Return);
             });
-            tecla(menu, Qt::Key_4);      // "Trocar Usuário"
+            tecla(menu, Qt::Key_5);      // "Trocar Usuário"
             tecla(menu, Qt::Key_Return);
         });
         tecla(login, Qt::Key_Return);
