@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
+#include "fiscal/ecf/Untecf.h"
 #include "shell/ShellDemo.h"
 
 #include <QDir>
@@ -169,6 +170,19 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
             return false;
         }
         relatorio << QStringLiteral("Arquivo criado: %1").arg(pdvIni);
+    }
+    // The registration of the counter terminal's printer (the simulator's serial number, grand
+    // total zero), as support leaves it when the printer is installed: sales check it.
+    const QString ecfIni = dir.filePath(QStringLiteral("ECF.INI"));
+    if (!QFile::exists(ecfIni)) {
+        const QString registro =
+            QStringLiteral("BE0000000SIM00000001").leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(QStringLiteral("0"));
+        if (!escrever(ecfIni, Untfuncoes::Criptografar(registro, U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile))
+                                  + QStringLiteral("\r\n"))) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(ecfIni);
+            return false;
+        }
+        relatorio << QStringLiteral("Arquivo criado: %1").arg(ecfIni);
     }
     return true;
 }

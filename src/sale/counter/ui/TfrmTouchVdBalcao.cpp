@@ -38,8 +38,8 @@
 namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kModo = QStringLiteral("TS");
-const QSize kTileGrupo(124, 54);
-const QSize kTileProduto(132, 84);
+const QSize kTileGrupo(140, 54);
+const QSize kTileProduto(144, 92);
 constexpr int kGap = 6;
 
 // A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite").
@@ -337,6 +337,7 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
     setObjectName(QStringLiteral("frmTouchVdBalcao"));
     setWindowTitle(QStringLiteral("Movimentação de Balcão"));
     setStyleSheet(QStringLiteral("QDialog#frmTouchVdBalcao { background: #EEF2F7; }"));
+    setFocusPolicy(Qt::StrongFocus); // the screen itself takes the keys: a bar code starts with a digit
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -888,6 +889,8 @@ void TfrmTouchVdBalcao::alternarCodigo()
     if (abrir) {
         edCodigoProduto->clear();
         edCodigoProduto->setFocus();
+    } else {
+        setFocus();
     }
 }
 
