@@ -418,9 +418,10 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
     auto *hc = new QHBoxLayout(cab);
     hc->setContentsMargins(6, 3, 6, 3);
+    // In the order of the receipt lines: launch number, code, product.
     hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
     hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
+    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
     v->addWidget(cab);
 
     m_cupom = new ModeloCupom(this);
