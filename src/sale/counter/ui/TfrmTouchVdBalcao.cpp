@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -1060,6 +1061,26 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+bool ValidarECFTelaBalcao(TmdBalcao &bal)
+{
+    bal.bSistemaECF = Untmd::gb_VendBalcFisc;
+    if (!bal.bSistemaECF) {
+        bal.sVEN_NUMSERIE.clear();
+        return true;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
+    const int ecf = MD->iECF;
+    bool ok = Untecf::ValidarAbrirDiaECF(ecf);
+    QString data;
+    if (ok)
+        ok = Untecf::ValidarECF(ecf, bal.sVEN_NUMSERIE, data, true, true, true, false);
+    bool diaAberto = false;
+    if (ok && Untecf::ValidarDiaOperante(ecf, true, diaAberto, true))
+        ok = diaAberto;
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+    return ok;
+}
+
 void TfrmTouchVdBalcao::ExibirForm()
 {
     const bool criado = !mdBalcao;
@@ -1073,23 +1094,7 @@ void TfrmTouchVdBalcao::ExibirForm()
                 TmdBalcao::liberar();
         }
     } liberar{criado};
-    bal.bSistemaECF = Untmd::gb_VendBalcFisc;
-    bool ok = true;
-    if (bal.bSistemaECF) {
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
-        const int ecf = MD->iECF;
-        ok = Untecf::ValidarAbrirDiaECF(ecf);
-        QString data;
-        if (ok)
-            ok = Untecf::ValidarECF(ecf, bal.sVEN_NUMSERIE, data, true, true, true, false);
-        bool diaAberto = false;
-        if (ok && Untecf::ValidarDiaOperante(ecf, true, diaAberto, true))
-            ok = diaAberto;
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
-    } else {
-        bal.sVEN_NUMSERIE.clear();
-    }
-    if (!ok)
+    if (!ValidarECFTelaBalcao(bal))
         return;
     TfrmTouchVdBalcao frm;
     frm.setWindowState(Qt::WindowFullScreen);
@@ -1112,8 +1117,7 @@ void RegistrarMenuBalcao()
         if (MD->bPDV_TOUCHVDBALCAO)
             TfrmTouchVdBalcao::ExibirForm();
         else
-            Untfuncoes::Mensagem(QStringLiteral("AVISO"),
-                                 QStringLiteral("A venda balcão de teclado ainda não está disponível nesta versão."));
+            TfrmVdBalcao::ExibirForm();
     };
     MenuPrincipal::registrar(b);
 }

@@ -90,5 +90,10 @@ private:
                 *btObservacao = nullptr, *btImportar = nullptr, *btFechar = nullptr;
 };
 
+class TmdBalcao;
+// The fiscal printer's checks before a counter screen shows (its serial number goes to the
+// module); true without a printer. False after the facade's own messages.
+bool ValidarECFTelaBalcao(TmdBalcao &bal);
+
 // The main menu's counter sale button: the touch or the keyboard screen by the terminal's setting.
 void RegistrarMenuBalcao();

@@ -7,11 +7,14 @@
 #include "sale/counter/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -161,6 +164,42 @@ TEST_F(TelaTouchBalcao, ProductsOfACategoryFollowTheStoresOrder)
     ASSERT_EQ(lista.size(), 3u);
     EXPECT_EQ(lista[1].VALOR_EXIBICAO, Currency::fromString(QStringLiteral("3,5"))); // the combo price is shown
     EXPECT_EQ(lista[1].PNI_VALOR, Currency(4));                                      // the price is launched
+}
+
+TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceipt)
+{
+    fiscal(true);
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    auto *memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    EXPECT_EQ(rotulo(frm, "lbDescricao"), QStringLiteral("Pão de queijo/UN"));
+    EXPECT_EQ(qtde->text(), QStringLiteral("1"));
+    qtde->setText(QStringLiteral("2"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Pão de queijo"))) << memo->toPlainText().toStdString();
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 11,00"));
+    EXPECT_EQ(rotulo(frm, "lbControle"), QStringLiteral("1"));
+    EXPECT_TRUE(produto->text().isEmpty());
+
+    // Esc in the quantity field drops the item in entry only.
+    digitar(produto, QStringLiteral("2"));
+    tecla(produto, Qt::Key_Return);
+    tecla(qtde, Qt::Key_Escape);
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_EQ(bal->vTotBruto, Currency(11));
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    produto->setFocus();
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("CUPOM CANCELADO"))) << memo->toPlainText().toStdString();
+    tecla(produto, Qt::Key_Escape); // no sale open: Esc leaves the screen
+    EXPECT_FALSE(frm.isVisible());
 }
 
 } // namespace
