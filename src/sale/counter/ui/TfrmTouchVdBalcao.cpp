@@ -94,6 +94,7 @@ struct Tile
     QString valor;
     QColor de, ate, fonte;
     bool info = false;
+    bool funcaoEspecifica = false; // a category that launches nothing by itself
 };
 
 class ModeloTiles : public QAbstractListModel
@@ -783,7 +784,7 @@ void TfrmTouchVdBalcao::carregarGrupos()
             }
             const QColor fonte = corCadastro(f("GRP_CORFONTEDESCRICAO"));
             t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
-            t.valor = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S") ? QStringLiteral(" ") : QString();
+            t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
             tiles.push_back(t);
         }
     }
@@ -799,7 +800,7 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
     m_grupoAtual = linha;
     dbcgGrupo->setCurrentIndex(m_grupos->index(linha));
     const Tile &g = m_grupos->tile(linha);
-    m_listaProdutos = ProdutosTouch::Carregar(g.codigo, !g.valor.isEmpty());
+    m_listaProdutos = ProdutosTouch::Carregar(g.codigo, g.funcaoEspecifica);
     std::vector<Tile> tiles;
     tiles.reserve(m_listaProdutos.size());
     for (const ProdutoTile &p : m_listaProdutos) {
