@@ -3,6 +3,7 @@
 #include "support/Modal.h"
 
 #include "core/Prompt.h"
+#include "core/db/FbClient.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 
@@ -277,6 +278,22 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     const QString bobina = QString::fromUtf8(rolo.readAll());
     for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada"})
         EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
+    // The database: the sale cancelled, the espresso cancelled with the supervisor before it.
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 3);
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
+    tr.reset();
+    att.reset();
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
     qunsetenv("MENDRO_ECF_SIM_DIR");
