@@ -6,6 +6,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
@@ -183,7 +184,16 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     const auto indisponivel = [](const QString &funcao) {
         Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
     };
-    connect(btConsProd, &QPushButton::clicked, this, [indisponivel] { indisponivel(QStringLiteral("A consulta de produtos")); });
+    connect(btConsProd, &QPushButton::clicked, this, [this] {
+        int produto = 0, nivel = 0;
+        if (TfrmConsProduto::ExibirForm(produto, nivel) && nivel > 0) {
+            edProduto->setText(QString::number(produto));
+            mdBalcao->iPNI_NIVEL = nivel;
+            consultarProduto();
+        } else {
+            edProduto->setFocus();
+        }
+    });
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
         TfrmConsLancto::ExibirForm(mdBalcao->iVEN_CONTROLE);
         edProduto->setFocus();

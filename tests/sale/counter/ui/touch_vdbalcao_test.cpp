@@ -6,6 +6,7 @@
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/model/TMD.h"
@@ -200,6 +201,26 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceip
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("CUPOM CANCELADO"))) << memo->toPlainText().toStdString();
     tecla(produto, Qt::Key_Escape); // no sale open: Esc leaves the screen
     EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(TelaTouchBalcao, ProductSearchNarrowsWhileTypingAndGivesTheProductAndLevel)
+{
+    int produto = 0, nivel = 0;
+    // Typed text only narrows the rows already read: a quote finds nothing and breaks nothing.
+    aoAbrirModal([](QWidget *w) {
+        auto *campo = w->findChild<QLineEdit *>();
+        ASSERT_NE(campo, nullptr);
+        digitar(campo, QStringLiteral("x' OR '1'='1"));
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmConsProduto::ExibirForm(produto, nivel));
+    aoAbrirModal([](QWidget *w) {
+        digitar(w->findChild<QLineEdit *>(), QStringLiteral("Caf"));
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmConsProduto::ExibirForm(produto, nivel)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(produto, 2);
+    EXPECT_EQ(nivel, 1);
 }
 
 } // namespace
