@@ -1,12 +1,19 @@
-// The program from start to end on the demo store: login, main menu, leaving with confirmation.
+// The program from start to end on the demo store (a touch counter terminal): login, main menu,
+// leaving with confirmation.
 #include "support/Modal.h"
 
 #include "core/Prompt.h"
+#include "core/db/FbClient.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QListView>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -42,7 +49,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     QString bemVindo;
     bool confirmou = false;
     // First a wrong password (refused with a message), then the right one.
-    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         if (auto *campo = login->findChild<QLineEdit *>()) {
             const std::unique_ptr<QMenu> menu(campo->createStandardContextMenu());
             for (const QAction *a : menu->actions())
@@ -55,7 +62,7 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
         aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *msg) {
             mensagens << msg->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
             tecla(msg, Qt::Key_Return);
-            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
                 digitar(l2, QStringLiteral("1234"));
                 aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
                     for (auto *b : menu->findChildren<MendroBtnMenu *>())
@@ -74,8 +81,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Operacional"), QStringLiteral("2 Suprimento"), QStringLiteral("3 Sangria"),
-                                   QStringLiteral("4 Alterar Senha"), QStringLiteral("5 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Operacional"), QStringLiteral("3 Suprimento"),
+                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Alterar Senha"),
+                                   QStringLiteral("6 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -106,13 +114,13 @@ TEST(Programa, ChangeOfUserFromTheMenu)
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
     QString antes, depois;
-    aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
             antes = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
-            aoAbrirModal(QStringLiteral("frmLogin"), [&](QWidget *l2) {
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
                 digitar(l2, QStringLiteral("CAIXA"));
                 tecla(l2, Qt::Key_Return);
                 digitar(l2, QStringLiteral("1111"));
@@ -140,4 +148,165 @@ TEST(Programa, ChangeOfUserFromTheMenu)
     EXPECT_EQ(depois, QStringLiteral("Bem-vindo(a), Caixa."));
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
+}
+
+namespace {
+
+// Taps the tile (or receipt row) whose text holds `texto`; false when there is none.
+bool tocar(QWidget *tela, const char *grade, const QString &texto)
+{
+    auto *v = tela->findChild<QListView *>(QString::fromLatin1(grade));
+    if (!v)
+        return false;
+    for (int i = 0; i < v->model()->rowCount(); ++i)
+        if (v->model()->index(i, 0).data().toString().contains(texto)) {
+            emit v->clicked(v->model()->index(i, 0));
+            return true;
+        }
+    return false;
+}
+
+void clicar(QWidget *w, const char *nome)
+{
+    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
+    ASSERT_NE(b, nullptr) << nome;
+    b->click();
+}
+
+void autorizar(QWidget *a)
+{
+    a->findChild<QLineEdit *>(QStringLiteral("edtUsuario"))->setText(QStringLiteral("GERENTE"));
+    a->findChild<QLineEdit *>(QStringLiteral("edtSenha"))->setText(QStringLiteral("1234"));
+    clicar(a, "btnConfirmar");
+}
+
+} // namespace
+
+// The store's day through the real screens: the manager opens the cash register, the cashier
+// sells on the touch counter screen (a tile, a code, a weighed item), deletes one with the
+// supervisor, and the sale reaches the printer and the database.
+TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+    QDir().mkpath(simulador);
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+
+    bool abriuCaixa = false, vendeu = false;
+    int linhas = 0;
+    QString total, controle;
+    bool finalizarHabilitado = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+          aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
+            aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+                ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
+                tecla(ab, Qt::Key_Return);
+                ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
+                auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
+                operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
+                ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("150,00"));
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                        abriuCaixa = true;
+                        // The operator signs in and opens the counter sale.
+                        aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                            digitar(l2, QStringLiteral("CAIXA"));
+                            tecla(l2, Qt::Key_Return);
+                            digitar(l2, QStringLiteral("1111"));
+                            aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                                aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+                                    ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                                    clicar(tela, "btLanctoCodigo");
+                                    clicar(tela, "btn2"); // the espresso by its code
+                                    clicar(tela, "btnEnter");
+                                    clicar(tela, "btnFechar");
+                                    ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+                                    aoAbrirModal([](QWidget *peso) {
+                                        for (const char *t : {"tecla_0", "tecla_,", "tecla_5"})
+                                            peso->findChild<QPushButton *>(QString::fromLatin1(t))->click();
+                                        tecla(peso, Qt::Key_Return);
+                                    });
+                                    ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+                                    // The espresso goes, with the supervisor.
+                                    clicar(tela, "btExcluir");
+                                    ASSERT_TRUE(tocar(tela, "dbcgCupom", QStringLiteral("Café"))); // the coupon's short description
+                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c2) {
+                                        aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+                                        clicar(c2, "btnSim");
+                                    });
+                                    clicar(tela, "btnConfirmarExclusao");
+                                    vendeu = true;
+                                    linhas = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                                    total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                                    controle = tela->findChild<QLabel *>(QStringLiteral("lbControle"))->text();
+                                    finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
+                                    // Leaving: the open sale is cancelled first, with the supervisor.
+                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) {
+                                        aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+                                        clicar(c3, "btnSim");
+                                    });
+                                    clicar(tela, "btCancCupom");
+                                    clicar(tela, "btFechar");
+                                });
+                                tecla(m2, Qt::Key_1); // "Venda Balcão"
+                                tecla(m2, Qt::Key_Return);
+                                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+                                tecla(m2, Qt::Key_Escape);
+                            });
+                            tecla(l2, Qt::Key_Return);
+                        });
+                        tecla(ok, Qt::Key_Return);
+                    });
+                    tecla(c, Qt::Key_Return);
+                });
+                tecla(ab, Qt::Key_F5);
+            });
+            tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
+            tecla(operacional, Qt::Key_Return);
+          });
+            tecla(menu, Qt::Key_2); // "Operacional"
+            tecla(menu, Qt::Key_Return);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(abriuCaixa);
+    ASSERT_TRUE(vendeu);
+    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(controle, QStringLiteral("1"));
+    EXPECT_EQ(total, QStringLiteral("R$ 35,45")); // 5,50 + 0,5 kg x 59,90
+    EXPECT_TRUE(finalizarHabilitado);
+    // The printer's roll holds the three items, the deletion of the espresso and the cancelled coupon.
+    QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
+    ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
+    const QString bobina = QString::fromUtf8(rolo.readAll());
+    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada"})
+        EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
+    // The database: the sale cancelled, the espresso cancelled with the supervisor before it.
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 3);
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
+    tr.reset();
+    att.reset();
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+    qunsetenv("MENDRO_ECF_SIM_DIR");
 }

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
+#include "fiscal/ecf/Untecf.h"
 #include "shell/ShellDemo.h"
 
 #include <QDir>

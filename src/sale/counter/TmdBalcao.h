@@ -6,6 +6,7 @@
 #include "core/Gancho.h"
 #include "core/Currency.h"
 #include "core/db/ClientDataSet.h"
+#include "core/journal/Untmd_journal.h"
 
 #include <QDateTime>
 #include <QList>
@@ -73,7 +74,8 @@ public:
 
     // Looks the typed code up (product code, bar code or scale label) into the product fields
     // and the quantity it carries; false after the look-up's own message.
-    bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // PNI_NIVEL: the price level chosen already (a tile), 0 to ask when the product has several.
+    bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
@@ -83,8 +85,28 @@ public:
 
     // Pre-sale terminal: stores the open pre-sale and resets the module.
     bool FinalizarPreVenda(const QString &ModoVenda);
-    // Cancels the open sale (its coupon on a fiscal sale) without questions; true when stored.
-    bool CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar);
+    // Hands the open sale to the payment screen of the mode ("D" keyboard, "TS" touch, "AA" kiosk)
+    // and stores what the screen closed. True when the sale ended there (paid, or cancelled by the
+    // closing: VendaCancelada of the screen); the caller then resets the module.
+    bool FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao = Untmd::trNone, int idioma = 1);
+    // What follows the payment screen once it closed the sale: apply and commit the record set (a
+    // failed store is told and undone), the keyboard receipt's end, and the sale model closed.
+    // True when the sale was stored.
+    bool GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada);
+    // Cancels the open sale, its coupon on a fiscal sale too. Asks and, when the store says so,
+    // wants a supervisor; an expired pre-sale's cancellation does neither. True when cancelled.
+    bool CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpirada);
+    // The touch receipt's deletion marks: every row marked or unmarked.
+    void MarcarItensExclusao(bool marcar);
+    // Cancels the items marked on the touch receipt (ExcluirItem): each is confirmed, a supervisor
+    // authorises when the store says so, a fiscal item is cancelled on the printer first, and the
+    // item stays in the sale marked cancelled with its cancellation record. True when one was
+    // cancelled; on a refusal the marks are removed.
+    bool ExcluirItensMarcados(const QString &ModoVenda);
+    // Loads a stored counter sale into the module (crash recovery of a finalisation).
+    bool AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    // The discount must stay below the gross total of a fiscal coupon; false after the message.
+    bool ValidarValorTotal(Currency ValorBruto, Currency Desconto, bool FinalizarCupFiscal);
 
     // A loyalty redemption: each (product, quantity in thousandths) launched marked redeemed.
     // Without a list, the option products of the entered promotional coupons (loyalty hook).
@@ -134,6 +156,7 @@ private:
     void lancarProdutosCupons(const QString &ModoVenda);
     void imprimirCupomPreVenda();
     bool enviarProducao(int primeiroItem);
+    void cancelarProducao(int VEN_CONTROLE);
 };
 
 extern TmdBalcao *mdBalcao;

@@ -1,12 +1,17 @@
-// The ends of a counter sale the pre-sale paths need: storing a pre-sale and cancelling the
-// open sale without the operator.
+// The ends of a counter sale: the payment step and the storing of the closed sale, the pre-sale
+// terminal's storing, the cancelling of the open sale and the reopening of a stored one.
 #include "sale/counter/TmdBalcao.h"
 
+#include "core/Autorizacao.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_venda.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/finalize/ui/TfrmFinalizaVenda.h"
+#include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
 
 bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
 {
@@ -49,39 +54,224 @@ void TmdBalcao::imprimirCupomPreVenda()
         Untfuncoes::ImprimirCupom(0, true, false, true);
 }
 
-bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool SemPerguntar)
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kErroFinalizacao =
+    QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
+
+// Input stays blocked while the sale is stored; released on every way out.
+struct BloqueioEntrada
+{
+    BloqueioEntrada() { MD->BloquearTecladoMouse(); }
+    ~BloqueioEntrada() { liberar(); }
+    void liberar()
+    {
+        if (ativo)
+            MD->DesbloquearTecladoMouse();
+        ativo = false;
+    }
+    bool ativo = true;
+};
+} // namespace
+
+bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao, int idioma)
 {
     if (!bVendaAberta)
         return false;
+    MD->VO.Limpar();
+    bool VendaCancelada = false;
+    const bool direta = MD->bPDV_BALFINALIZACAODIRETA;
+    const auto telaTouch = [&](bool kiosk) {
+        return TfrmTouchFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO,
+                                                  Currency(), Currency(), Currency(), Currency(), 0, bSistemaECF, {},
+                                                  VendaCancelada, sVEN_NUMSERIE, kiosk, tTransacao, idioma);
+    };
+    bool pago = false;
+    if (ModoVenda == QLatin1String("D")) {
+        pago = TfrmFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(),
+                                             Currency(), Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada,
+                                             &memCupom, sVEN_NUMSERIE);
+        atualizarTela(ModoVenda);
+    } else if (ModoVenda == QLatin1String("TS") || (ModoVenda == QLatin1String("AA") && !direta)) {
+        pago = telaTouch(false);
+    } else if (ModoVenda == QLatin1String("AA")) {
+        if (PreVendaTerminal())
+            return FinalizarPreVenda(ModoVenda); // stores the pre-sale itself
+        pago = telaTouch(true);
+    } else {
+        return false;
+    }
+    if (!pago)
+        return false;
+    (void)GravarVendaFinalizada(ModoVenda, VendaCancelada); // a failed store was told; the sale ended all the same
+    return true;
+}
+
+bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada)
+{
+    BloqueioEntrada bloqueio;
+    bool gravou = false;
     if (PreVendaTerminal()) {
-        TMDPreVenda &pv = TMDPreVenda::instancia();
-        pv.FecharPreVenda(); // nothing of it was stored yet
-        InicializarVenda(ModoVenda, SemPerguntar);
+        gravou = TMDPreVenda::instancia().GravarPreVenda();
+    } else if (MD->AplicarVenda() == 0) {
+        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal); // a failed commit throws to the screen boundary
+        gravou = true;
+    }
+    if (!gravou) {
+        bloqueio.liberar();
+        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao, false, true, true,
+                             ModoVenda == QLatin1String("AA") && MD->bPDV_BALFINALIZACAODIRETA);
+        if (PreVendaTerminal())
+            TMDPreVenda::instancia().FecharPreVenda();
+        else
+            MD->CancelarAlteracoesVenda();
+        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MD->CancelarTransacao(TMDDatabase::ibtTravamento);
+    }
+    MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    if (ModoVenda == QLatin1String("D")) {
+        if (VendaCancelada) {
+            Untfuncoes::TXTCancelaCupom(memCupom, QString::number(iVBA_CTRLALEAT), vTotBruto - vVEN_VLRDESCTO);
+        } else {
+            QString texto = QStringLiteral("NÚMERO DE CONTROLE: ") + QString::number(iVBA_CTRLALEAT);
+            const QString info = MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
+                                     ? MD->cdsVenda.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString()
+                                     : QString();
+            if (!info.isEmpty())
+                texto += QStringLiteral("\r\n") + info;
+            Untfuncoes::TXTFinalizarCupom(memCupom, iVEN_CONTROLE, tvBalcao, texto);
+        }
+        atualizarTela(ModoVenda);
+    }
+    if (!PreVendaTerminal())
+        MD->FecharVenda();
+    return gravou;
+}
+
+bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpirada)
+{
+    if (!bVendaAberta)
+        return false;
+    if (!PreVendaExpirada) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a venda?"), false, 2))
+            return false;
+    }
+    QString autorizador;
+    if (!PreVendaExpirada && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+        && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), autorizador))
+        return false;
+    if (PreVendaTerminal()) {
+        TMDPreVenda::instancia().FecharPreVenda(); // nothing of it was stored yet
+        InicializarVenda(ModoVenda, PreVendaExpirada);
         return true;
     }
-    const ClientDataSet &v = MD->cdsVenda;
-    const bool fiscal = v.FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
-    if (fiscal && !Untecf::CancelarCupom(MD->iECF, false, QStringLiteral("0"), true, !SemPerguntar))
+    const bool fiscal = MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
+                        && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+    if (fiscal && !Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), true, true))
         return false;
-    const Currency bruto = MD->TotalItem(iVEN_CONTROLE);
-    MD->CancelarVenda(iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
-    const auto desfazer = [] {
+
+    const int controle = iVEN_CONTROLE;
+    const int ctrlAleat = iVBA_CTRLALEAT;
+    const Currency bruto = vTotBruto;
+    const QDate data = MD->dCAI_DATA;
+    QList<int> preVendas;
+    {
+        ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+        if (imp.Active())
+            for (imp.First(); !imp.Eof(); imp.Next())
+                preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
+    }
+    MD->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
+    const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+    if (g.CancelarVendaCupomFidelidade)
+        g.CancelarVendaCupomFidelidade(data, controle);
+
+    bool resultado = false;
+    if (MD->AplicarVenda() == 0) {
+        for (int prv : preVendas)
+            if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+                                               "PRV_CONTROLE = :PRV"),
+                                0, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}})
+                != TMDDatabase::rsOk)
+                break; // the database layer told the operator; the sale's cancellation is committed all the same
+        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+        MD->GravarAuditoria(data, -bruto);
+        if (!PreVendaExpirada)
+            MD->ExcluirControleOperacao();
+        MD->FecharVenda();
+        InicializarVenda(ModoVenda, PreVendaExpirada);
+        if (!PreVendaExpirada && ModoVenda == QLatin1String("D")) {
+            Untfuncoes::TXTCancelaCupom(memCupom, QString::number(ctrlAleat), bruto);
+            atualizarTela(ModoVenda);
+        }
+        resultado = true;
+    } else {
+        if (!PreVendaExpirada)
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
         MD->CancelarAlteracoesVenda();
         MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
-    };
-    if (MD->AplicarVenda() != 0) {
-        desfazer();
-        return false;
     }
-    try {
-        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    } catch (...) {
-        desfazer(); // nothing half-written stays in the record set; the error goes on up
-        throw;
-    }
-    MD->GravarAuditoria(MD->dCAI_DATA, -bruto);
-    MD->ExcluirControleOperacao();
-    MD->FecharVenda();
-    InicializarVenda(ModoVenda, SemPerguntar);
+    cancelarProducao(controle);
+    return resultado;
+}
+
+// The production rows of the cancelled sale, or of the pre-sales imported into it.
+void TmdBalcao::cancelarProducao(int VEN_CONTROLE)
+{
+    const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+    if (!g.CancelarItemTRP)
+        return;
+    DataSetPtr ds;
+    QList<int> preVendas;
+    if (MD->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM VENDAIMPPREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+                                     "AND VEN_CONTROLE = :V ORDER BY PRV_CONTROLE"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"D", MD->dCAI_DATA}, {"V", VEN_CONTROLE}})
+        == TMDDatabase::rsOk)
+        for (ds->First(); !ds->Eof(); ds->Next())
+            preVendas << int(ds->FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
+    const bool porLancto = MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
+    if (!porLancto && preVendas.isEmpty())
+        return;
+    if (!preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P"))
+        for (int prv : preVendas)
+            g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, prv, {}, true);
+    else
+        g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, VEN_CONTROLE, {}, false);
+}
+
+bool TmdBalcao::AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    Q_UNUSED(LOJ_CODIGO); // the module's store
+    MD->dCAI_DATA = CAI_DATA;
+    MD->AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    iVEN_CONTROLE = VEN_CONTROLE;
+    const ClientDataSet &vba = MD->cdsVendaBalcao;
+    iVBA_CTRLALEAT = vba.Active() && !vba.IsEmpty() ? int(vba.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger()) : 0;
+    const ClientDataSet &v = MD->cdsVenda;
+    if (!v.Active() || v.IsEmpty())
+        return true;
+    const auto texto = [&v](const char *c) { return v.FieldByName(QLatin1String(c)).asString(); };
+    vTotBruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
+    vVEN_VLRDESCTO = v.FieldByName(QStringLiteral("VEN_VLRDESCTO")).asCurrency();
+    sDOC_DOCUMENTO = texto("DOC_DOCUMENTO");
+    iDOC_CODIGO = int(v.FieldByName(QStringLiteral("DOC_CODIGO")).asInteger());
+    iDOI_CODIGO = int(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
+    sVEN_NOMECLI = texto("VEN_NOMECLI");
+    sVEN_ENDERECOCLI = texto("VEN_ENDERECOCLI");
+    sVEN_NUMSERIE = texto("VEN_NUMSERIE");
+    sVEN_COO = texto("VEN_COO");
+    sVEN_CCF = texto("VEN_CCF");
+    const QDate dataEcf = v.FieldByName(QStringLiteral("VEN_DATAECF")).asDate();
+    sVEN_DATAECF = dataEcf.isValid() ? dataEcf.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     return true;
+}
+
+bool TmdBalcao::ValidarValorTotal(Currency ValorBruto, Currency Desconto, bool FinalizarCupFiscal)
+{
+    const Currency absDesconto = Desconto < Currency() ? -Desconto : Desconto;
+    if (ValorBruto > absDesconto || Desconto == Currency() || !FinalizarCupFiscal)
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor de desconto deve ser menor que o valor total do cupom."));
+    return false;
 }

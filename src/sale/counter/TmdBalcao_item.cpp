@@ -31,10 +31,10 @@ bool aliquotaProduto(int produto, QString &aliquota)
 }
 } // namespace
 
-bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
 {
     const std::optional<ProdutoConsultado> produto = MD->ConsProduto(
-        {.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
+        {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
          .AutoAtendimento = ModoVenda == QLatin1String("AA")});
     if (!produto)
         return false;

@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/RegrasEntrada.h"
@@ -101,6 +102,7 @@ void RegistrarTelasBalcao()
     TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &t, int s, int b) {
         return TfrmRedirecionar::ExibirForm(t, s, b);
     };
+    RegistrarMenuBalcao();
     if (MD.exists())
         LigarTelasBalcao(*MD);
 }

@@ -1,0 +1,83 @@
+#include "sale/counter/ProdutosTouch.h"
+
+#include "sale/model/TMD.h"
+
+namespace {
+
+// The columns both kinds of category read; the FROM, WHERE and ORDER BY follow. Each SQL text is
+// a constant, so every variant is prepared once per attachment and the values go as parameters.
+const char *const kColunas =
+    "SELECT P.PRO_CODIGO, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, P.PRO_UNIDADE, "
+    "N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR, N.PNI_VALORCOMBO, R.DPI_CODIGO, R.TRP_CODIGO, R.PRO_BALANCA, "
+    "P.PRO_IMAGEMVENDA, P.PRO_DESCRICAODETALHADA, P.PRO_COMPAUTOMATICAMENTE ";
+
+const char *const kGrupoTouch =
+    "FROM CADPRODUTOGRUPOTOUCH G "
+    "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+    "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+    "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+    "WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+    "AND COALESCE(G.PGT_EXIBIRTELAVENDA, 'N') = 'S' ";
+
+const char *const kGrupoProduto =
+    "FROM CADPRODUTO P "
+    "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+    "WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+    "AND P.PRO_CODIGOPRINCIPAL IS NULL ";
+
+QString ordem(const QString &tipo, bool grupoTouch)
+{
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("ORDER BY 1, 5");
+    if (tipo == QLatin1String("P"))
+        return grupoTouch ? QStringLiteral("ORDER BY G.PRO_PRIORIDADE, 2, 5") : QStringLiteral("ORDER BY R.PRO_PRIORIDADE, 2, 5");
+    return QStringLiteral("ORDER BY 2, 5");
+}
+
+} // namespace
+
+QString ProdutoTile::ProdutoNivel() const
+{
+    const QString nivel = PNI_DESCRICAO.trimmed();
+    return nivel.isEmpty() ? PRO_DESCRICAO.trimmed() : PRO_DESCRICAO.trimmed() + QLatin1Char('/') + nivel;
+}
+
+namespace ProdutosTouch {
+
+std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
+{
+    std::vector<ProdutoTile> lista;
+    const bool grupoTouch = MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"));
+    if (grupoTouch && FuncaoEspecifica)
+        return lista;
+    const QString sql = QLatin1String(kColunas) + QLatin1String(grupoTouch ? kGrupoTouch : kGrupoProduto)
+                        + ordem(MD->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).toUpper(), grupoTouch);
+    DataSetPtr ds;
+    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", GRP_CODIGO}})
+        != TMDDatabase::rsOk)
+        return lista;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)); };
+        ProdutoTile p;
+        p.PRO_CODIGO = int(f("PRO_CODIGO").asInteger());
+        p.PRO_DESCRICAO = f("PRO_DESCRICAO").asString();
+        p.PRO_UNIDADE = f("PRO_UNIDADE").asString();
+        p.PNI_NIVEL = int(f("PNI_NIVEL").asInteger());
+        p.PNI_DESCRICAO = f("PNI_DESCRICAO").asString();
+        p.PNI_VALOR = f("PNI_VALOR").asCurrency();
+        p.PNI_VALORPO = p.PNI_VALOR;
+        const Currency combo = f("PNI_VALORCOMBO").asCurrency();
+        p.VALOR_EXIBICAO = combo > Currency() ? combo : p.PNI_VALOR;
+        p.DPI_CODIGO = int(f("DPI_CODIGO").asInteger());
+        p.TRP_CODIGO = int(f("TRP_CODIGO").asInteger());
+        p.PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S");
+        p.PRO_IMAGEMVENDA = f("PRO_IMAGEMVENDA").asString();
+        p.PRO_DESCRICAODETALHADA = f("PRO_DESCRICAODETALHADA").asString();
+        p.PRO_COMPAUTOMATICAMENTE = f("PRO_COMPAUTOMATICAMENTE").asString().trimmed().toUpper() == QLatin1String("S");
+        lista.push_back(std::move(p));
+    }
+    return lista;
+}
+
+} // namespace ProdutosTouch

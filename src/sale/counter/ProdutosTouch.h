@@ -1,0 +1,39 @@
+#pragma once
+// The products of one category of the touch counter screen: one row per active price level, in
+// the store's order. Widget-free; the screen shows the rows as tiles.
+#include "core/Currency.h"
+
+#include <QString>
+#include <vector>
+
+struct ProdutoTile
+{
+    int PRO_CODIGO = 0;
+    QString PRO_DESCRICAO;
+    QString PRO_UNIDADE;
+    int PNI_NIVEL = 0;
+    QString PNI_DESCRICAO;
+    Currency PNI_VALOR;
+    Currency PNI_VALORPO;
+    Currency VALOR_EXIBICAO; // the price shown: the combo price when there is one, else the price
+    int DPI_CODIGO = 0;
+    int TRP_CODIGO = 0;
+    bool PRO_BALANCA = false;
+    QString PRO_IMAGEMVENDA;
+    QString PRO_DESCRICAODETALHADA;
+    bool PRO_COMPAUTOMATICAMENTE = false;
+
+    // The tile's caption: the description, and "/" with the level's when it has one.
+    QString ProdutoNivel() const;
+};
+
+namespace ProdutosTouch {
+
+// The category's products. With touch groups (CFG_GRUPOTOUCH "S") the category is a touch group
+// and only its products marked for the sale screen come; a category with a special function has
+// none. Otherwise the category is a product group and sub-products are left out. The order follows
+// CFG_TOUCH_ORDEMPRODUTO: "C" code, "P" priority, anything else description. Empty on a failed
+// look-up (told by the database layer).
+std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica);
+
+} // namespace ProdutosTouch

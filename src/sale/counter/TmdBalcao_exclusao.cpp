@@ -1,0 +1,107 @@
+// Item deletion of the open counter sale from the touch receipt's marks: the item stays in the
+// sale marked cancelled, with its cancellation record, after the printer cancelled it.
+#include "sale/counter/TmdBalcao.h"
+
+#include "core/Autorizacao.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+}
+
+void TmdBalcao::MarcarItensExclusao(bool marcar)
+{
+    ClientDataSet &c = cdsCupom;
+    if (!c.Active())
+        return;
+    for (c.First(); !c.Eof(); c.Next()) {
+        c.Edit();
+        c.setValue(QStringLiteral("ExcluirItem"), marcar ? QStringLiteral("S") : QStringLiteral("N"));
+        c.Post();
+    }
+}
+
+bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
+{
+    QList<int> marcados;
+    ClientDataSet &c = cdsCupom;
+    if (c.Active())
+        for (c.First(); !c.Eof(); c.Next())
+            if (c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
+                marcados << int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    if (marcados.isEmpty() || !bVendaAberta || PreVendaTerminal()) {
+        MarcarItensExclusao(false);
+        return false;
+    }
+    const auto recusar = [this] {
+        MarcarItensExclusao(false);
+        return false;
+    };
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
+        return recusar();
+    }
+    ClientDataSet &it = MD->cdsVendaItem;
+    const auto localizar = [&it](int numero) { return it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}); };
+    bool impresso = false;
+    for (int numero : marcados) {
+        if (!localizar(numero))
+            continue;
+        impresso = impresso || it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
+        if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(numero)
+                                   + QStringLiteral(" - ") + it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed()
+                                   + QLatin1Char('?')))
+            return recusar();
+    }
+    // One decision for the whole deletion: always, or only when a printed item goes.
+    QString supervisor;
+    const bool pedir = MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+                       || (impresso && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
+    if (pedir && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), supervisor))
+        return recusar();
+
+    QStringList producao;
+    bool excluiu = false;
+    for (int numero : marcados) {
+        if (!localizar(numero))
+            continue;
+        const Currency qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency();
+        const Currency unit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
+        const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
+        const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        if (bSistemaECF && Untfuncoes::Arredondar(qtde * unit, 2) > Currency() && numeroF > 0) {
+            QString aliquota, motivo;
+            (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+            if (!Untecf::CancelarItem(MD->iECF, QString::number(numeroF), QString::number(produto),
+                                      it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), aliquota,
+                                      qtde.format(Untfuncoes::MascaraQTDE()), unit.format(QStringLiteral("#####0.00")),
+                                      QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0")))
+                break; // the printer said why; the items cancelled before stay cancelled
+        }
+        const bool foiImpresso = it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
+        MD->CancVendaItem(supervisor, QDateTime::currentDateTime(), foiImpresso ? QStringLiteral("D") : QStringLiteral("A"),
+                          true);
+        if (MD->AplicarVenda() != 0) {
+            MD->CancelarAlteracoesVenda();
+            break; // told by the record set's apply
+        }
+        MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            c.Delete();
+        producao << QString::number(numero);
+        excluiu = true;
+    }
+    MarcarItensExclusao(false);
+    vTotBruto = Untfuncoes::Arredondar(MD->TotalItem(iVEN_CONTROLE), 2);
+    lbVlrTotal = ValorTela(vTotBruto);
+    const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
+    if (!producao.isEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
+        g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, iVEN_CONTROLE, producao.join(QLatin1Char(',')), false);
+    atualizarTela(ModoVenda);
+    return excluiu;
+}

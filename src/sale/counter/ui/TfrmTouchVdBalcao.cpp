@@ -1,0 +1,1124 @@
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/ProdutosTouch.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmBalInformacao.h"
+#include "sale/counter/ui/TfrmCancCupBalcao.h"
+#include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmObsItem.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/TInterface.h"
+
+#include <QAbstractListModel>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kModo = QStringLiteral("TS");
+const QSize kTileGrupo(140, 54);
+const QSize kTileProduto(144, 92);
+constexpr int kGap = 6;
+
+// A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite").
+QColor corCadastro(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('$')) && t.size() >= 7) {
+        bool ok = false;
+        const uint v = t.mid(1).toUInt(&ok, 16);
+        if (ok)
+            return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+        return {};
+    }
+    static const QHash<QString, QColor> nomes = {
+        {QStringLiteral("clwhite"), Qt::white},          {QStringLiteral("clblack"), Qt::black},
+        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},   {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
+        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)}, {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},
+        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},  {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
+        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)}, {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)},
+        {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},  {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},
+        {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+    };
+    return nomes.value(t.toLower());
+}
+
+// The default tile gradient: the system highlight down to a light blue (16760962).
+QColor corPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
+QColor corPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
+
+struct Blocker
+{
+    Blocker() { MD->BloquearTecladoMouse(); }
+    ~Blocker() { liberar(); }
+    void liberar()
+    {
+        if (ativo)
+            MD->DesbloquearTecladoMouse();
+        ativo = false;
+    }
+    bool ativo = true;
+};
+
+} // namespace
+
+namespace TouchVdBalcao {
+
+struct Tile
+{
+    int codigo = 0;
+    QString titulo;
+    QString valor;
+    QColor de, ate, fonte;
+    bool info = false;
+    bool funcaoEspecifica = false; // a category that launches nothing by itself
+};
+
+class ModeloTiles : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tiles.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= int(m_tiles.size()))
+            return {};
+        const Tile &t = m_tiles[size_t(i.row())];
+        if (role == Qt::DisplayRole)
+            return t.titulo;
+        if (role == Qt::AccessibleTextRole)
+            return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        return {};
+    }
+    void definir(std::vector<Tile> tiles)
+    {
+        beginResetModel();
+        m_tiles = std::move(tiles);
+        endResetModel();
+    }
+    const Tile &tile(int linha) const { return m_tiles[size_t(linha)]; }
+    void marcarInfo(bool info)
+    {
+        for (Tile &t : m_tiles)
+            t.info = info;
+        if (!m_tiles.empty())
+            emit dataChanged(index(0), index(int(m_tiles.size()) - 1));
+    }
+
+private:
+    std::vector<Tile> m_tiles;
+};
+
+// A tile: its category's gradient, the code at the top, the caption and, on products, the price.
+class DelegadoTile : public QStyledItemDelegate
+{
+public:
+    DelegadoTile(const ModeloTiles *m, QSize tamanho, QObject *parent)
+        : QStyledItemDelegate(parent), m_modelo(m), m_tamanho(tamanho)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        const Tile &t = m_modelo->tile(i.row());
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(opt.rect).adjusted(2, 2, -2, -2);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, t.de);
+        g.setColorAt(1, t.ate);
+        QPainterPath caminho;
+        caminho.addRoundedRect(r, 6, 6);
+        p->fillPath(caminho, g);
+        if (opt.state & QStyle::State_Selected) {
+            p->setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
+            p->drawPath(caminho);
+        }
+        const QRectF dentro = r.adjusted(6, 3, -6, -3);
+        QFont f = opt.font;
+        f.setPointSize(8);
+        p->setFont(f);
+        p->setPen(t.fonte);
+        p->drawText(dentro, Qt::AlignLeft | Qt::AlignTop, QString::number(t.codigo));
+        if (t.info)
+            p->drawText(dentro, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ⓘ"));
+        f.setPointSize(t.valor.isEmpty() ? 10 : 10);
+        f.setBold(true);
+        p->setFont(f);
+        QRectF texto = dentro.adjusted(0, 12, 0, t.valor.isEmpty() ? 0 : -16);
+        p->drawText(texto, Qt::AlignCenter | Qt::TextWordWrap, t.titulo);
+        if (!t.valor.isEmpty()) {
+            f.setPointSize(10);
+            p->setFont(f);
+            p->drawText(dentro, Qt::AlignRight | Qt::AlignBottom, t.valor);
+        }
+        p->restore();
+    }
+
+private:
+    const ModeloTiles *m_modelo;
+    QSize m_tamanho;
+};
+
+// The receipt list: the rows the counter data module keeps in cdsCupom, read again at each change.
+class ModeloCupom : public QAbstractListModel
+{
+public:
+    struct Linha
+    {
+        int numero = 0;
+        QString linha1, linha2;
+        bool excluir = false;
+        bool obs = false;
+    };
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= int(m_linhas.size()))
+            return {};
+        const Linha &l = m_linhas[size_t(i.row())];
+        if (role == Qt::DisplayRole)
+            return l.linha1 + QLatin1Char('\n') + l.linha2;
+        return {};
+    }
+    void recarregar(ClientDataSet &cds)
+    {
+        beginResetModel();
+        m_linhas.clear();
+        if (cds.Active()) {
+            const int atual = cds.RecNo();
+            for (cds.First(); !cds.Eof(); cds.Next())
+                m_linhas.push_back({int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                                    cds.FieldByName(QStringLiteral("Linha1")).asString(),
+                                    cds.FieldByName(QStringLiteral("Linha2")).asString(),
+                                    cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
+                                    cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)"))});
+            if (atual > 0)
+                cds.setRecNo(atual);
+        }
+        endResetModel();
+    }
+    const Linha &linha(int i) const { return m_linhas[size_t(i)]; }
+    bool modoExclusao = false;
+
+private:
+    std::vector<Linha> m_linhas;
+};
+
+class DelegadoCupom : public QStyledItemDelegate
+{
+public:
+    DelegadoCupom(const ModeloCupom *m, QObject *parent) : QStyledItemDelegate(parent), m_modelo(m) {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {300, 44}; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        const ModeloCupom::Linha &l = m_modelo->linha(i.row());
+        p->save();
+        const QRect r = opt.rect;
+        QColor fundo = i.row() % 2 ? QColor(0xE8, 0xF0, 0xFA) : Qt::white;
+        if (l.excluir)
+            fundo = QColor(0xFF, 0xD6, 0xD6);
+        p->fillRect(r, fundo);
+        p->setPen(QColor(0xC8, 0xD4, 0xE4));
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        int esquerda = r.left() + 6;
+        if (m_modelo->modoExclusao) {
+            const QRect caixa(esquerda, r.top() + (r.height() - 20) / 2, 20, 20);
+            p->setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
+            p->setBrush(l.excluir ? QColor(0xC6, 0x28, 0x28) : Qt::white);
+            p->drawRoundedRect(caixa, 3, 3);
+            if (l.excluir) {
+                p->setPen(QPen(Qt::white, 2));
+                p->drawLine(caixa.topLeft() + QPoint(5, 10), caixa.topLeft() + QPoint(9, 14));
+                p->drawLine(caixa.topLeft() + QPoint(9, 14), caixa.topLeft() + QPoint(15, 6));
+            }
+            esquerda += 28;
+        }
+        const QRect texto(esquerda, r.top() + 2, r.right() - esquerda - 4, r.height() - 4);
+        QFont f = opt.font;
+        f.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        f.setPointSize(9);
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(QColor(0x10, 0x2A, 0x4C));
+        p->drawText(texto, Qt::AlignLeft | Qt::AlignTop, l.linha1);
+        f.setBold(false);
+        p->setFont(f);
+        p->setPen(QColor(0x33, 0x33, 0x33));
+        p->drawText(texto, Qt::AlignRight | Qt::AlignBottom, l.linha2.trimmed());
+        p->restore();
+    }
+
+private:
+    const ModeloCupom *m_modelo;
+};
+
+} // namespace TouchVdBalcao
+
+using namespace TouchVdBalcao;
+
+namespace {
+
+QListView *novaGrade(QWidget *pai, const char *nome, QAbstractItemModel *m, QAbstractItemDelegate *d, QSize tile)
+{
+    auto *v = new QListView(pai);
+    v->setObjectName(QLatin1String(nome));
+    v->setModel(m);
+    v->setItemDelegate(d);
+    v->setViewMode(QListView::IconMode);
+    v->setFlow(QListView::LeftToRight);
+    v->setWrapping(true);
+    v->setResizeMode(QListView::Adjust);
+    v->setMovement(QListView::Static);
+    v->setUniformItemSizes(true);
+    v->setGridSize(tile + QSize(kGap, kGap));
+    v->setSpacing(0);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
+    return v;
+}
+
+QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setFixedWidth(60);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 18pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
+                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"));
+    return b;
+}
+
+QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito)
+{
+    auto *l = new QLabel(texto, pai);
+    if (nome)
+        l->setObjectName(QLatin1String(nome));
+    QFont f = l->font();
+    f.setPointSize(tamanho);
+    f.setBold(negrito);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTouchVdBalcao"));
+    setWindowTitle(QStringLiteral("Movimentação de Balcão"));
+    setStyleSheet(QStringLiteral("QDialog#frmTouchVdBalcao { background: #EEF2F7; }"));
+    setFocusPolicy(Qt::StrongFocus); // the screen itself takes the keys: a bar code starts with a digit
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvBalcao, true, false, false);
+    layout->addWidget(pnlTitulo);
+
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(8, 8, 8, 8);
+    meio->setSpacing(8);
+    meio->addWidget(montarCupom());
+    meio->addWidget(montarAreas(), 1);
+    layout->addLayout(meio, 1);
+    layout->addWidget(montarBotoes());
+    pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    TmdBalcao &bal = *mdBalcao;
+    bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
+    bal.InicializarVenda(kModo, false);
+    carregarGrupos();
+    atualizarCupom();
+}
+
+TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
+{
+    if (mdBalcao)
+        mdBalcao->aoAtualizarTela = nullptr;
+}
+
+QWidget *TfrmTouchVdBalcao::montarCupom()
+{
+    auto *pnl = new QWidget(this);
+    pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
+    pnl->setFixedWidth(330);
+    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
+    auto *v = new QVBoxLayout(pnl);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(4);
+
+    auto *topo = new QGridLayout;
+    topo->addWidget(rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 0);
+    topo->addWidget(rotulo(pnl, QStringLiteral("Total"), nullptr, 9, false), 0, 1, Qt::AlignRight);
+    lbControle = rotulo(pnl, QString(), "lbControle", 18, true);
+    lbVlrTotal = rotulo(pnl, QString(), "lbVlrTotal", 18, true);
+    lbVlrTotal->setStyleSheet(QStringLiteral("color: #0B5D1E;"));
+    topo->addWidget(lbControle, 1, 0);
+    topo->addWidget(lbVlrTotal, 1, 1, Qt::AlignRight);
+    v->addLayout(topo);
+    lblVEN_CPFCNPJ = rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 9, false);
+    v->addWidget(lblVEN_CPFCNPJ);
+
+    auto *qtde = new QHBoxLayout;
+    auto *menos = new QPushButton(QStringLiteral("- 1"), pnl);
+    menos->setObjectName(QStringLiteral("SpeedButton7"));
+    auto *mais = new QPushButton(QStringLiteral("+ 1"), pnl);
+    mais->setObjectName(QStringLiteral("SpeedButton8"));
+    auto *btnQtde = new QPushButton(QStringLiteral("QTDE"), pnl);
+    btnQtde->setObjectName(QStringLiteral("btnQtde"));
+    lblQtde = rotulo(pnl, QStringLiteral("1"), "lblQtde", 16, true);
+    lblQtde->setAlignment(Qt::AlignCenter);
+    lblQtde->setMinimumWidth(70);
+    for (QPushButton *b : {menos, mais, btnQtde}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(40);
+    }
+    qtde->addWidget(menos);
+    qtde->addWidget(lblQtde);
+    qtde->addWidget(mais);
+    qtde->addWidget(btnQtde);
+    v->addLayout(qtde);
+
+    auto *cab = new QWidget(pnl);
+    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
+    auto *hc = new QHBoxLayout(cab);
+    hc->setContentsMargins(6, 3, 6, 3);
+    // In the order of the receipt lines: launch number, code, product.
+    hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
+    hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
+    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
+    v->addWidget(cab);
+
+    m_cupom = new ModeloCupom(this);
+    dbcgCupom = new QListView(pnl);
+    dbcgCupom->setObjectName(QStringLiteral("dbcgCupom"));
+    dbcgCupom->setModel(m_cupom);
+    dbcgCupom->setItemDelegate(new DelegadoCupom(m_cupom, dbcgCupom));
+    dbcgCupom->setFocusPolicy(Qt::NoFocus);
+    dbcgCupom->setFrameShape(QFrame::NoFrame);
+    dbcgCupom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbcgCupom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbcgCupom->setSelectionMode(QAbstractItemView::NoSelection);
+    v->addWidget(dbcgCupom, 1);
+
+    auto *pag = new QHBoxLayout;
+    auto *sobe = botaoPagina(pnl, QStringLiteral("▲"), "btUpCupom");
+    auto *desce = botaoPagina(pnl, QStringLiteral("▼"), "btDownCupom");
+    for (QPushButton *b : {sobe, desce}) {
+        b->setFixedWidth(QWIDGETSIZE_MAX);
+        b->setMinimumWidth(0);
+        b->setFixedHeight(34);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    pag->addWidget(sobe);
+    pag->addWidget(desce);
+    v->addLayout(pag);
+
+    connect(menos, &QPushButton::clicked, this, [this] {
+        if (rQtde != Currency(1)) {
+            rQtde = rQtde - Currency(1);
+            mostrarQtde();
+        }
+    });
+    connect(mais, &QPushButton::clicked, this, [this] {
+        rQtde = rQtde + Currency(1);
+        mostrarQtde();
+    });
+    connect(btnQtde, &QPushButton::clicked, this, [this] {
+        Currency q = rQtde;
+        if (TfrmTouchQTDE::ExibirForm(tvBalcao, q, {}, {}, true)) {
+            rQtde = q;
+            mostrarQtde();
+        }
+    });
+    connect(sobe, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, -1); });
+    connect(desce, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, 1); });
+    connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (!m_modoExclusao || !i.isValid())
+            return;
+        ClientDataSet &c = mdBalcao->cdsCupom;
+        if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {m_cupom->linha(i.row()).numero})) {
+            c.Edit();
+            c.setValue(QStringLiteral("ExcluirItem"),
+                       c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S") ? QStringLiteral("N")
+                                                                                                  : QStringLiteral("S"));
+            c.Post();
+        }
+        atualizarCupom();
+    });
+    return pnl;
+}
+
+QWidget *TfrmTouchVdBalcao::montarAreas()
+{
+    m_areas = new QStackedWidget(this);
+
+    // Page 0: the category strip on top, the product tiles below.
+    auto *vendas = new QWidget(m_areas);
+    auto *v = new QVBoxLayout(vendas);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    auto *pnlGrupo = new QWidget(vendas);
+    pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
+    pnlGrupo->setFixedHeight(124);
+    auto *hg = new QHBoxLayout(pnlGrupo);
+    hg->setContentsMargins(0, 0, 0, 0);
+    hg->setSpacing(1);
+    m_grupos = new ModeloTiles(this);
+    dbcgGrupo = novaGrade(pnlGrupo, "dbcgGrupo", m_grupos, new DelegadoTile(m_grupos, kTileGrupo, this), kTileGrupo);
+    hg->addWidget(dbcgGrupo, 1);
+    auto *pg = new QVBoxLayout;
+    pg->setSpacing(2);
+    auto *upG = botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
+    auto *downG = botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
+    pg->addWidget(upG);
+    pg->addWidget(downG);
+    hg->addLayout(pg);
+    v->addWidget(pnlGrupo);
+
+    auto *pnlProduto = new QWidget(vendas);
+    pnlProduto->setObjectName(QStringLiteral("pnlLayoutProduto"));
+    auto *vp = new QVBoxLayout(pnlProduto);
+    vp->setContentsMargins(0, 0, 0, 0);
+    vp->setSpacing(0);
+    lblProdutos = rotulo(pnlProduto, QStringLiteral("PRODUTOS"), "lblProdutos", 11, true);
+    lblProdutos->setFixedHeight(25);
+    lblProdutos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
+                                              "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
+    vp->addWidget(lblProdutos);
+    auto *hp = new QHBoxLayout;
+    hp->setSpacing(1);
+    m_produtos = new ModeloTiles(this);
+    dbcgProduto = novaGrade(pnlProduto, "dbcgProduto", m_produtos, new DelegadoTile(m_produtos, kTileProduto, this),
+                            kTileProduto);
+    hp->addWidget(dbcgProduto, 1);
+    auto *pp = new QVBoxLayout;
+    pp->setSpacing(2);
+    auto *upP = botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
+    auto *downP = botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
+    pp->addWidget(upP);
+    pp->addWidget(downP);
+    hp->addLayout(pp);
+    vp->addLayout(hp, 1);
+    v->addWidget(pnlProduto, 1);
+    m_areas->addWidget(vendas);
+    m_areas->addWidget(montarCodigo());
+    m_areas->addWidget(montarExclusao());
+
+    connect(upG, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, -1); });
+    connect(downG, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, 1); });
+    connect(upP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, -1); });
+    connect(downP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, 1); });
+    connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            escolherGrupo(i.row());
+    });
+    connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            tocarProduto(i.row());
+    });
+    return m_areas;
+}
+
+QWidget *TfrmTouchVdBalcao::montarCodigo()
+{
+    auto *pnl = new QWidget(m_areas);
+    pnl->setObjectName(QStringLiteral("pnlLanctoCodigo"));
+    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLanctoCodigo { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
+    auto *v = new QVBoxLayout(pnl);
+    v->setContentsMargins(40, 16, 40, 16);
+    v->addWidget(rotulo(pnl, QStringLiteral("Código do produto"), nullptr, 12, true));
+    edCodigoProduto = new QLineEdit(pnl);
+    edCodigoProduto->setObjectName(QStringLiteral("edCodigoProduto"));
+    edCodigoProduto->setMaxLength(14);
+    QFont f = edCodigoProduto->font();
+    f.setPointSize(20);
+    edCodigoProduto->setFont(f);
+    edCodigoProduto->setMinimumHeight(50);
+    v->addWidget(edCodigoProduto);
+    auto *grade = new QGridLayout;
+    grade->setSpacing(6);
+    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
+                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
+                             QStringLiteral("3"), QStringLiteral(","), QStringLiteral("0"), QStringLiteral("←")};
+    for (int k = 0; k < teclas.size(); ++k) {
+        const QString t = teclas[k];
+        auto *b = new QPushButton(t, pnl);
+        b->setObjectName(t == QLatin1String(",") ? QStringLiteral("btnDecimal")
+                         : t == QStringLiteral("←") ? QStringLiteral("btnBack")
+                                                     : QStringLiteral("btn") + t);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(52);
+        QFont bf = b->font();
+        bf.setPointSize(16);
+        b->setFont(bf);
+        if (t == QLatin1String(","))
+            b->setEnabled(false);
+        grade->addWidget(b, k / 3, k % 3);
+        connect(b, &QPushButton::clicked, this, [this, t] {
+            if (t == QStringLiteral("←"))
+                edCodigoProduto->backspace();
+            else if (edCodigoProduto->text().size() < 14)
+                edCodigoProduto->setText(edCodigoProduto->text() + t);
+            edCodigoProduto->setFocus();
+            edCodigoProduto->end(false);
+        });
+    }
+    auto *limpar = new QPushButton(QStringLiteral("Limpar"), pnl);
+    limpar->setObjectName(QStringLiteral("btnLimpar"));
+    btnEnter = new QPushButton(QStringLiteral("Enter"), pnl);
+    btnEnter->setObjectName(QStringLiteral("btnEnter"));
+    auto *fechar = new QPushButton(QStringLiteral("Fechar o Lançamento por Código"), pnl);
+    fechar->setObjectName(QStringLiteral("btnFechar"));
+    for (QPushButton *b : {limpar, btnEnter, fechar}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(52);
+    }
+    DialogoMendro::estiloBotaoPrincipal(btnEnter);
+    grade->addWidget(limpar, 4, 0);
+    grade->addWidget(btnEnter, 4, 1, 1, 2);
+    v->addLayout(grade);
+    v->addWidget(fechar);
+    v->addStretch(1);
+    connect(limpar, &QPushButton::clicked, edCodigoProduto, &QLineEdit::clear);
+    connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
+    connect(fechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    return pnl;
+}
+
+QWidget *TfrmTouchVdBalcao::montarExclusao()
+{
+    auto *pnl = new QWidget(m_areas);
+    pnl->setObjectName(QStringLiteral("pnlModoExclusao"));
+    pnl->setStyleSheet(QStringLiteral("QWidget#pnlModoExclusao { background: #FFF4F4; border: 2px solid #C62828; border-radius: 6px; }"));
+    auto *v = new QVBoxLayout(pnl);
+    v->setContentsMargins(40, 30, 40, 30);
+    auto *titulo = rotulo(pnl, QStringLiteral("MODO EXCLUSÃO"), nullptr, 20, true);
+    titulo->setAlignment(Qt::AlignCenter);
+    titulo->setStyleSheet(QStringLiteral("color: #C62828;"));
+    v->addWidget(titulo);
+    auto *ajuda = rotulo(pnl, QStringLiteral("Toque nos itens do cupom que serão excluídos."), nullptr, 12, false);
+    ajuda->setAlignment(Qt::AlignCenter);
+    v->addWidget(ajuda);
+    v->addStretch(1);
+    auto *confirmar = new QPushButton(QStringLiteral("Confirmar Exclusão"), pnl);
+    confirmar->setObjectName(QStringLiteral("btnConfirmarExclusao"));
+    auto *todos = new QPushButton(QStringLiteral("Selecionar Todos"), pnl);
+    todos->setObjectName(QStringLiteral("brnSelecionarTodos"));
+    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), pnl);
+    cancelar->setObjectName(QStringLiteral("brnCancelarExclusao"));
+    for (QPushButton *b : {confirmar, todos, cancelar}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(60);
+        v->addWidget(b);
+    }
+    DialogoMendro::estiloBotaoPrincipal(confirmar);
+    v->addStretch(1);
+    connect(confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
+    connect(cancelar, &QPushButton::clicked, this, [this] {
+        mdBalcao->MarcarItensExclusao(false);
+        ativarModoExclusao(false);
+    });
+    connect(todos, &QPushButton::clicked, this, [this] {
+        mdBalcao->MarcarItensExclusao(!bSelectAll);
+        bSelectAll = !bSelectAll;
+        atualizarCupom();
+    });
+    return pnl;
+}
+
+QPushButton *TfrmTouchVdBalcao::novoBotao(const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, this);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(46);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
+}
+
+QWidget *TfrmTouchVdBalcao::montarBotoes()
+{
+    auto *pnl = new QWidget(this);
+    pnl->setObjectName(QStringLiteral("pnlBgBotoes"));
+    pnl->setStyleSheet(QStringLiteral(
+        "QWidget#pnlBgBotoes { background: #DCE4EF; }"
+        "QWidget#pnlBgBotoes QPushButton { font-size: 11pt; font-weight: bold; color: #102A4C; background: "
+        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #D3DEEC); border: 1px solid #9FB3CE; "
+        "border-radius: 6px; }"
+        "QWidget#pnlBgBotoes QPushButton:pressed { background: #B8C6DA; }"
+        "QWidget#pnlBgBotoes QPushButton:disabled { color: #9AA7B8; background: #E7ECF3; border-color: #C8D2DF; }"
+        "QWidget#pnlBgBotoes QPushButton#btFinalizar { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
+        "y2:1, stop:0 #2E8B3E, stop:1 #1E6B2C); border-color: #1E6B2C; }"
+        "QWidget#pnlBgBotoes QPushButton#btFinalizar:disabled { color: #D7E8DA; background: #8DB795; }"));
+    auto *g = new QGridLayout(pnl);
+    g->setContentsMargins(8, 6, 8, 6);
+    g->setSpacing(6);
+    btConsLancto = novoBotao(QStringLiteral("Consultar Lançamento"), "btConsLancto");
+    btExcluir = novoBotao(QStringLiteral("Excluir Item"), "btExcluir");
+    btCombinar = novoBotao(QStringLiteral("Produto Combinado"), "btCombinar");
+    btCompor = novoBotao(QStringLiteral("Compor Produto"), "btCompor");
+    btFinalizar = novoBotao(QStringLiteral("Finalizar Venda"), "btFinalizar");
+    btLanctoCodigo = novoBotao(QStringLiteral("Lançamento por Código"), "btLanctoCodigo");
+    btCancCupom = novoBotao(QStringLiteral("Cancelar Cupom"), "btCancCupom");
+    btnInformacoes = novoBotao(QStringLiteral("Informações"), "btnInformacoes");
+    btObservacao = novoBotao(QStringLiteral("Observação"), "btObservacao");
+    btImportar = novoBotao(QStringLiteral("Importar Pré-Venda"), "btImportar");
+    btFechar = novoBotao(QStringLiteral("Sair"), "btFechar");
+    const QList<QPushButton *> linha1{btConsLancto, btExcluir, btCombinar, btCompor, btFinalizar};
+    const QList<QPushButton *> linha2{btLanctoCodigo, btCancCupom, btnInformacoes, btObservacao, btImportar};
+    for (int i = 0; i < 5; ++i) {
+        g->addWidget(linha1[i], 0, i);
+        g->addWidget(linha2[i], 1, i);
+    }
+    btFinalizar->setMinimumHeight(46);
+    g->addWidget(btFechar, 2, 4);
+    btFechar->setMinimumHeight(40);
+    if (MD->gb_SISTHMLG)
+        btImportar->hide();
+
+    const auto indisponivel = [](const QString &funcao) {
+        Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
+    };
+    connect(btConsLancto, &QPushButton::clicked, this, [this] {
+        MD->VO.Limpar();
+        TfrmTouchConsLancto::ExibirForm('V', mdBalcao->iVEN_CONTROLE);
+    });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { ativarModoExclusao(true); });
+    connect(btCombinar, &QPushButton::clicked, this, [this, indisponivel] {
+        if (permApenPreVenda())
+            return;
+        MD->VO.Limpar();
+        indisponivel(QStringLiteral("A combinação de produtos"));
+    });
+    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
+        if (!permApenPreVenda())
+            indisponivel(QStringLiteral("A composição de produtos"));
+    });
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    connect(btCancCupom, &QPushButton::clicked, this, [this] { cancelarCupom(); });
+    connect(btnInformacoes, &QPushButton::clicked, this, [this] {
+        bProdInfo = !bProdInfo;
+        m_produtos->marcarInfo(bProdInfo);
+        btnInformacoes->setStyleSheet(bProdInfo ? QStringLiteral("background: #FFE082;") : QString());
+    });
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        if (mdBalcao->cdsCupom.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há item lançado."));
+            return;
+        }
+        TfrmTouchMenuObservacao::ExibirForm(&mdBalcao->cdsCupom, false);
+        atualizarCupom();
+    });
+    connect(btImportar, &QPushButton::clicked, this, [this, indisponivel] {
+        MD->VO.Limpar();
+        indisponivel(QStringLiteral("A importação de pré-venda"));
+    });
+    connect(btFechar, &QPushButton::clicked, this, [this] {
+        MD->VO.Limpar();
+        if (podeFechar())
+            done(QDialog::Accepted);
+    });
+    return pnl;
+}
+
+void TfrmTouchVdBalcao::carregarGrupos()
+{
+    ClientDataSet cdsGrupo;
+    std::vector<Tile> tiles;
+    if (MD->AbrirGrupos(cdsGrupo, tvBalcao, false, false, false, 1)) {
+        for (cdsGrupo.First(); !cdsGrupo.Eof(); cdsGrupo.Next()) {
+            const auto f = [&cdsGrupo](const char *c) { return cdsGrupo.FieldByName(QLatin1String(c)).asString(); };
+            if (f("GRP_DESCRICAO").trimmed().isEmpty())
+                continue;
+            Tile t;
+            t.codigo = int(cdsGrupo.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
+            t.titulo = f("GRP_DESCRICAO").trimmed();
+            t.de = corCadastro(f("GRP_CORFUNDO"));
+            t.ate = corCadastro(f("GRP_CORFUNDO2"));
+            if (!t.de.isValid() || !t.ate.isValid()) {
+                t.de = corPadraoDe();
+                t.ate = corPadraoAte();
+            }
+            const QColor fonte = corCadastro(f("GRP_CORFONTEDESCRICAO"));
+            t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
+            t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
+            tiles.push_back(t);
+        }
+    }
+    m_grupos->definir(std::move(tiles));
+    if (m_grupos->rowCount() > 0)
+        escolherGrupo(0);
+}
+
+void TfrmTouchVdBalcao::escolherGrupo(int linha)
+{
+    if (linha < 0 || linha >= m_grupos->rowCount())
+        return;
+    m_grupoAtual = linha;
+    dbcgGrupo->setCurrentIndex(m_grupos->index(linha));
+    const Tile &g = m_grupos->tile(linha);
+    m_listaProdutos = ProdutosTouch::Carregar(g.codigo, g.funcaoEspecifica);
+    std::vector<Tile> tiles;
+    tiles.reserve(m_listaProdutos.size());
+    for (const ProdutoTile &p : m_listaProdutos) {
+        Tile t;
+        t.codigo = p.PRO_CODIGO;
+        t.titulo = p.ProdutoNivel();
+        t.valor = MD->sMOE_SIMBOLO + p.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
+        t.de = g.de;
+        t.ate = g.ate;
+        t.fonte = g.fonte;
+        t.info = bProdInfo;
+        tiles.push_back(t);
+    }
+    m_produtos->definir(std::move(tiles));
+    dbcgProduto->scrollToTop();
+    lblProdutos->setText(QStringLiteral("Produtos - ") + g.titulo);
+}
+
+bool TfrmTouchVdBalcao::permApenPreVenda()
+{
+    if (MD->LerConfiguracao(QStringLiteral("CFG_BALPERMITIRSOMENTEIMPPREVENDA")).toUpper() != QLatin1String("S"))
+        return false;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema está configurado para não permitir lançamento de produto na "
+                                                  "venda balcão. É permitida somente a importação de Pré-venda"));
+    return true;
+}
+
+void TfrmTouchVdBalcao::tocarProduto(int linha)
+{
+    if (linha < 0 || linha >= int(m_listaProdutos.size()) || permApenPreVenda())
+        return;
+    const ProdutoTile p = m_listaProdutos[size_t(linha)];
+    if (bProdInfo
+        && !TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
+                                           MD->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
+                                           QString::number(p.PRO_CODIGO), nullptr, false))
+        return;
+    dbcgProduto->setEnabled(false);
+    (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModo); // a refusal was told
+    dbcgProduto->setEnabled(true);
+}
+
+// Looks the product up, asks the weight or the quantity a product needs and launches it.
+bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta)
+{
+    TmdBalcao &bal = *mdBalcao;
+    Blocker bloqueio;
+    bal.gi_NumLancPrinAux = bal.gi_SequVOAux = bal.gi_CodiProdVOAux = 0;
+    bal.gb_GrupObrig = false;
+    Currency q = rQtde;
+    bal.iPNI_NIVEL = nivel;
+    bloqueio.liberar(); // the look-up may ask for a level or a sub-product
+    if (!bal.CarregarProduto(codigo, modoConsulta, q, nivel))
+        return false;
+    const bool etiqueta = q != rQtde; // a scale label carries the weight
+    if (etiqueta)
+        rQtde = q;
+    if ((bal.bPRO_BALANCA || bal.bPRO_QTDEFRACIONADA) && !etiqueta) {
+        if (bal.bPRO_BALANCA && !TfrmTouchQTDE::AutorizarPesoManual(tvBalcao))
+            return false;
+        Currency peso = rQtde;
+        if (!TfrmTouchQTDE::ExibirForm(tvBalcao, peso, bal.sPRO_DESCRICAO, bal.sPRO_UNIDADE, false)
+            || peso <= Currency())
+            return false;
+        rQtde = peso;
+        if (!MD->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MD->ValidarQtdeConfirmarLancto(rQtde)
+            || !MD->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(rQtde * bal.vPNI_VALOR, 2)))
+            return false;
+    }
+    mostrarQtde();
+    const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
+    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModo, rQtde, g ? g->de.name() : QString(),
+                                       g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
+    if (lancou) {
+        rQtde = Currency(1);
+        mostrarQtde();
+    }
+    atualizarCupom();
+    return lancou;
+}
+
+void TfrmTouchVdBalcao::alternarCodigo()
+{
+    if (permApenPreVenda())
+        return;
+    const bool abrir = m_areas->currentIndex() != 1;
+    m_areas->setCurrentIndex(abrir ? 1 : 0);
+    btLanctoCodigo->setDown(abrir);
+    if (abrir) {
+        edCodigoProduto->clear();
+        edCodigoProduto->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+void TfrmTouchVdBalcao::lancarCodigo()
+{
+    if (!btnEnter->isEnabled())
+        return;
+    btnEnter->setEnabled(false);
+    const QString codigo = edCodigoProduto->text().trimmed();
+    if (codigo.isEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+    } else if (lancarProduto(codigo, 0, QStringLiteral("T"))) {
+        edCodigoProduto->clear();
+    } else {
+        edCodigoProduto->selectAll();
+    }
+    btnEnter->setEnabled(true);
+    edCodigoProduto->setFocus();
+}
+
+void TfrmTouchVdBalcao::mostrarQtde()
+{
+    lblQtde->setText(rQtde.format(QStringLiteral("#########0.###")).trimmed());
+}
+
+void TfrmTouchVdBalcao::atualizarCupom()
+{
+    TmdBalcao &bal = *mdBalcao;
+    m_cupom->modoExclusao = m_modoExclusao;
+    m_cupom->recarregar(bal.cdsCupom);
+    if (m_cupom->rowCount() > 0 && !m_modoExclusao)
+        dbcgCupom->scrollToBottom();
+    lbControle->setText(bal.lbControle.isEmpty() ? QStringLiteral("—") : bal.lbControle);
+    lbVlrTotal->setText(TmdBalcao::ValorTela(bal.vTotBruto).trimmed());
+    lblVEN_CPFCNPJ->setText(bal.sDOC_DOCUMENTO);
+    ConfigurarBotoes();
+}
+
+void TfrmTouchVdBalcao::ConfigurarBotoes()
+{
+    if (m_modoExclusao)
+        return;
+    const TmdBalcao &bal = *mdBalcao;
+    const bool comItens = bal.bVendaAberta && !bal.cdsCupom.IsEmpty();
+    for (QPushButton *b : {btConsLancto, btExcluir, btObservacao, btFinalizar})
+        b->setEnabled(comItens);
+    btCancCupom->setEnabled(true);
+    btCombinar->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
+    btImportar->setEnabled(MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    btCompor->setEnabled(MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
+}
+
+void TfrmTouchVdBalcao::paginar(QListView *v, int sentido)
+{
+    QScrollBar *s = v->verticalScrollBar();
+    s->setValue(s->value() + sentido * qMax(1, v->viewport()->height() - kGap));
+}
+
+void TfrmTouchVdBalcao::finalizar()
+{
+    TmdBalcao &bal = *mdBalcao;
+    MD->VO.Limpar();
+    if (bal.vTotBruto == Currency()) {
+        if (m_areas->currentIndex() == 1)
+            edCodigoProduto->setFocus();
+        return;
+    }
+    if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
+        bal.InicializarVenda(kModo, false);
+        rQtde = Currency(1);
+        mostrarQtde();
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
+            done(QDialog::Accepted);
+            return;
+        }
+        if (m_grupos->rowCount() > 0)
+            escolherGrupo(0);
+    }
+    atualizarCupom();
+    if (m_areas->currentIndex() == 1)
+        edCodigoProduto->setFocus();
+}
+
+void TfrmTouchVdBalcao::cancelarCupom()
+{
+    MD->VO.Limpar();
+    TmdBalcao &bal = *mdBalcao;
+    if (bal.bVendaAberta) {
+        if (bal.CancelarVendaAberta(kModo, false)) {
+            rQtde = Currency(1);
+            mostrarQtde();
+        }
+    } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+    } else {
+        TfrmTouchCancCupBalcao::ExibirForm();
+    }
+    atualizarCupom();
+}
+
+void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
+{
+    m_modoExclusao = ativo;
+    bSelectAll = false;
+    m_areas->setCurrentIndex(ativo ? 2 : 0);
+    for (QPushButton *b : {btConsLancto, btExcluir, btCombinar, btCompor, btFinalizar, btLanctoCodigo, btCancCupom,
+                           btnInformacoes, btObservacao, btImportar, btFechar})
+        b->setEnabled(!ativo);
+    atualizarCupom();
+}
+
+void TfrmTouchVdBalcao::confirmarExclusao()
+{
+    TmdBalcao &bal = *mdBalcao;
+    (void)bal.ExcluirItensMarcados(kModo); // a refusal was told and the marks removed
+    ativarModoExclusao(false);
+}
+
+bool TfrmTouchVdBalcao::podeFechar()
+{
+    if (!mdBalcao->bVendaAberta)
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    return false;
+}
+
+void TfrmTouchVdBalcao::reject()
+{
+    if (podeFechar())
+        QDialog::reject();
+}
+
+void TfrmTouchVdBalcao::closeEvent(QCloseEvent *e)
+{
+    if (podeFechar())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
+{
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (m_areas->currentIndex() == 1 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        lancarCodigo();
+        return;
+    }
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kModo, false);
+        return;
+    }
+    if (semModificador && m_areas->currentIndex() == 0 && !m_modoExclusao && e->key() >= Qt::Key_0
+        && e->key() <= Qt::Key_9) {
+        if (permApenPreVenda())
+            return;
+        QString codigo = e->text();
+        if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty())
+            return;
+        (void)lancarProduto(codigo.trimmed(), 0, kModo);
+        return;
+    }
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool ValidarECFTelaBalcao(TmdBalcao &bal)
+{
+    bal.bSistemaECF = Untmd::gb_VendBalcFisc;
+    if (!bal.bSistemaECF) {
+        bal.sVEN_NUMSERIE.clear();
+        return true;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
+    const int ecf = MD->iECF;
+    bool ok = Untecf::ValidarAbrirDiaECF(ecf);
+    QString data;
+    if (ok)
+        ok = Untecf::ValidarECF(ecf, bal.sVEN_NUMSERIE, data, true, true, true, false);
+    bool diaAberto = false;
+    if (ok && Untecf::ValidarDiaOperante(ecf, true, diaAberto, true))
+        ok = diaAberto;
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+    return ok;
+}
+
+void TfrmTouchVdBalcao::ExibirForm()
+{
+    const bool criado = !mdBalcao;
+    TmdBalcao &bal = TmdBalcao::criar();
+    struct Liberar
+    {
+        bool criado;
+        ~Liberar()
+        {
+            if (criado)
+                TmdBalcao::liberar();
+        }
+    } liberar{criado};
+    if (!ValidarECFTelaBalcao(bal))
+        return;
+    TfrmTouchVdBalcao frm;
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}
+
+void RegistrarMenuBalcao()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 50; // the cashier's first button
+    b.legenda = QStringLiteral("Venda Balcão");
+    b.visivel = [] { return MD.exists() && MD->bPDV_VDBALCAO; };
+    b.verificar = [] {
+        if (TMDCaixa::instancia().CaixaAberto())
+            return true;
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+        return false;
+    };
+    b.abrir = [] {
+        if (MD->bPDV_TOUCHVDBALCAO)
+            TfrmTouchVdBalcao::ExibirForm();
+        else
+            TfrmVdBalcao::ExibirForm();
+    };
+    MenuPrincipal::registrar(b);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// Touch counter sale screen ("Movimentação de Balcão"): categories, product tiles, the code pad and
+// the receipt list of the open sale. The sale itself lives in the counter data module; the screen
+// drives it and shows what it keeps.
+#include "core/Currency.h"
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+struct ProdutoTile;
+
+namespace TouchVdBalcao {
+class ModeloTiles;
+class ModeloCupom;
+} // namespace TouchVdBalcao
+
+class TfrmTouchVdBalcao : public QDialog
+{
+public:
+    // Creates the counter data module when absent, validates the fiscal printer of a fiscal
+    // terminal, shows the screen and frees both afterwards.
+    static void ExibirForm();
+
+    explicit TfrmTouchVdBalcao(QWidget *parent = nullptr);
+    ~TfrmTouchVdBalcao() override;
+
+    // Sets the buttons that depend on the sale's state and the store's settings.
+    void ConfigurarBotoes();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+
+private:
+    QWidget *montarCupom();
+    QWidget *montarAreas();
+    QWidget *montarCodigo();
+    QWidget *montarExclusao();
+    QWidget *montarBotoes();
+    QPushButton *novoBotao(const QString &texto, const char *nome);
+    void carregarGrupos();
+    void escolherGrupo(int linha);
+    void tocarProduto(int linha);
+    void alternarCodigo();
+    void lancarCodigo();
+    bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta);
+    void finalizar();
+    void cancelarCupom();
+    void ativarModoExclusao(bool ativo);
+    void confirmarExclusao();
+    void mostrarQtde();
+    void atualizarCupom();
+    void paginar(QListView *v, int sentido);
+    bool podeFechar();
+    bool permApenPreVenda();
+
+    TouchVdBalcao::ModeloTiles *m_grupos = nullptr;
+    TouchVdBalcao::ModeloTiles *m_produtos = nullptr;
+    TouchVdBalcao::ModeloCupom *m_cupom = nullptr;
+    std::vector<ProdutoTile> m_listaProdutos;
+    Currency rQtde = Currency(1);
+    bool bProdInfo = false;
+    bool bSelectAll = false;
+    bool m_modoExclusao = false;
+    int m_grupoAtual = -1;
+
+    QWidget *pnlTitulo = nullptr;
+    QWidget *pnlRodape = nullptr;
+    QStackedWidget *m_areas = nullptr; // categories and products, the code pad, the deletion panel
+    QListView *dbcgGrupo = nullptr;
+    QListView *dbcgProduto = nullptr;
+    QListView *dbcgCupom = nullptr;
+    QLabel *lblProdutos = nullptr;
+    QLabel *lblVEN_CPFCNPJ = nullptr;
+    QLabel *lbControle = nullptr;
+    QLabel *lbVlrTotal = nullptr;
+    QLabel *lblQtde = nullptr;
+    QLineEdit *edCodigoProduto = nullptr;
+    QPushButton *btnEnter = nullptr;
+    QPushButton *btConsLancto = nullptr, *btExcluir = nullptr, *btCombinar = nullptr, *btCompor = nullptr,
+                *btFinalizar = nullptr, *btLanctoCodigo = nullptr, *btCancCupom = nullptr, *btnInformacoes = nullptr,
+                *btObservacao = nullptr, *btImportar = nullptr, *btFechar = nullptr;
+};
+
+class TmdBalcao;
+// The fiscal printer's checks before a counter screen shows (its serial number goes to the
+// module); true without a printer. False after the facade's own messages.
+bool ValidarECFTelaBalcao(TmdBalcao &bal);
+
+// The main menu's counter sale button: the touch or the keyboard screen by the terminal's setting.
+void RegistrarMenuBalcao();

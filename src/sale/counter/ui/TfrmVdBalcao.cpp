@@ -1,0 +1,462 @@
+#include "sale/counter/ui/TfrmVdBalcao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmCancCupBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmObsItem.h"
+#include "sale/counter/ui/TfrmObservacao.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+const QString kModo = QStringLiteral("D");
+
+QLabel *legenda(QWidget *pai, const QString &texto)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setStyleSheet(QStringLiteral("color: #3A4A60; font-size: 10pt;"));
+    return l;
+}
+
+QLabel *valor(QWidget *pai, const char *nome, int tamanho)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(QLatin1String(nome));
+    l->setStyleSheet(QStringLiteral("background: white; border: 1px solid #B8C6DA; border-radius: 4px; padding: 4px 8px; "
+                                    "font-size: %1pt; font-weight: bold; color: #102A4C;")
+                         .arg(tamanho));
+    return l;
+}
+
+} // namespace
+
+TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmVdBalcao"));
+    setWindowTitle(QStringLiteral("Movimentação de Balcão"));
+    setStyleSheet(QStringLiteral("QDialog#frmVdBalcao { background: #EEF2F7; }"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, true, false, false);
+    layout->addWidget(pnlTitulo);
+
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(10, 10, 10, 10);
+    meio->setSpacing(10);
+
+    // The entry panel: code, description, quantity, unit price, subtotal and control number.
+    auto *pnlBgLancto = new QWidget(this);
+    pnlBgLancto->setObjectName(QStringLiteral("pnlBgLancto"));
+    pnlBgLancto->setStyleSheet(QStringLiteral("QWidget#pnlBgLancto { background: #F8FAFD; border: 1px solid #C8D4E4; border-radius: 6px; }"));
+    auto *ent = new QVBoxLayout(pnlBgLancto);
+    ent->setContentsMargins(14, 12, 14, 12);
+    ent->setSpacing(4);
+    ent->addWidget(legenda(pnlBgLancto, QStringLiteral("Código do Produto")));
+    edProduto = new QLineEdit(pnlBgLancto);
+    edProduto->setObjectName(QStringLiteral("edProduto"));
+    edProduto->setMaxLength(14);
+    edProduto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edProduto));
+    QFont f = edProduto->font();
+    f.setPointSize(22);
+    f.setBold(true);
+    edProduto->setFont(f);
+    ent->addWidget(edProduto);
+    ent->addWidget(legenda(pnlBgLancto, QStringLiteral("Descrição do Produto")));
+    lbDescricao = valor(pnlBgLancto, "lbDescricao", 14);
+    lbDescricao->setMinimumHeight(40);
+    ent->addWidget(lbDescricao);
+    auto *grade = new QGridLayout;
+    grade->setHorizontalSpacing(10);
+    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Quantidade")), 0, 0);
+    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Valor Unitário")), 0, 1);
+    edQtde = new QLineEdit(pnlBgLancto);
+    edQtde->setObjectName(QStringLiteral("edQtde"));
+    edQtde->setMaxLength(8);
+    edQtde->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]{0,3}")), edQtde));
+    edQtde->setAlignment(Qt::AlignRight);
+    QFont fq = edQtde->font();
+    fq.setPointSize(18);
+    edQtde->setFont(fq);
+    grade->addWidget(edQtde, 1, 0);
+    auto *unit = new QHBoxLayout;
+    lbVlrUnitario = valor(pnlBgLancto, "lbVlrUnitario", 14);
+    lbUnidade = valor(pnlBgLancto, "lbUnidade", 12);
+    unit->addWidget(lbVlrUnitario, 1);
+    unit->addWidget(lbUnidade);
+    grade->addLayout(unit, 1, 1);
+    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Subtotal")), 2, 0);
+    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Controle")), 2, 1);
+    lbSubtotal = valor(pnlBgLancto, "lbSubtotal", 14);
+    lbControle = valor(pnlBgLancto, "lbControle", 14);
+    grade->addWidget(lbSubtotal, 3, 0);
+    grade->addWidget(lbControle, 3, 1);
+    ent->addLayout(grade);
+    ent->addStretch(1);
+
+    auto *botoes = new QGridLayout;
+    botoes->setSpacing(6);
+    const auto botao = [&](const QString &texto, const char *nome, int linha, int coluna) {
+        auto *b = new QPushButton(texto, pnlBgLancto);
+        b->setObjectName(QLatin1String(nome));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumHeight(42);
+        botoes->addWidget(b, linha, coluna);
+        return b;
+    };
+    btConsProd = botao(QStringLiteral("Consultar Produto [F2]"), "btConsProd", 0, 0);
+    btConsLancto = botao(QStringLiteral("Consultar Lançamento [F3]"), "btConsLancto", 0, 1);
+    btExcluir = botao(QStringLiteral("Excluir Item [F4]"), "btExcluir", 1, 0);
+    btFinalizar = botao(QStringLiteral("Finalizar Venda [F5]"), "btFinalizar", 1, 1);
+    btCancCupom = botao(QStringLiteral("Cancelar Cupom [F6]"), "btCancCupom", 2, 0);
+    btImportar = botao(QStringLiteral("Importar Pré-Venda [F7]"), "btImportar", 2, 1);
+    btCompor = botao(QStringLiteral("Compor Produto [F12]"), "btCompor", 3, 0);
+    btObservacao = botao(QStringLiteral("Observação [*]"), "btObservacao", 3, 1);
+    btFinalizar->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: #2E7D32; "
+                                              "border: 1px solid #1E6B2C; border-radius: 5px; } "
+                                              "QPushButton:disabled { background: #9CC39F; }"));
+    ent->addLayout(botoes);
+    meio->addWidget(pnlBgLancto, 1);
+
+    // The receipt: its heading, the text image of the coupon and the total.
+    auto *pnlCupom = new QWidget(this);
+    pnlCupom->setFixedWidth(440);
+    auto *rec = new QVBoxLayout(pnlCupom);
+    rec->setContentsMargins(0, 0, 0, 0);
+    rec->setSpacing(0);
+    auto *cab = new QLabel(QStringLiteral("CUPOM DE VENDA"), pnlCupom);
+    cab->setObjectName(QStringLiteral("pnlBgLabelCupom"));
+    cab->setAlignment(Qt::AlignCenter);
+    cab->setFixedHeight(30);
+    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; font-weight: bold; font-size: 11pt; "
+                                      "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
+    rec->addWidget(cab);
+    memCupom = new QPlainTextEdit(pnlCupom);
+    memCupom->setObjectName(QStringLiteral("memCupom"));
+    memCupom->setReadOnly(true);
+    memCupom->setFocusPolicy(Qt::NoFocus);
+    memCupom->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFEF4; color: #222; border: 1px solid #C8D4E4; "
+                                           "font-family: 'DejaVu Sans Mono'; font-size: 9pt; }"));
+    rec->addWidget(memCupom, 1);
+    auto *pnlBgTotal = new QWidget(pnlCupom);
+    pnlBgTotal->setObjectName(QStringLiteral("pnlBgTotal"));
+    pnlBgTotal->setStyleSheet(QStringLiteral("QWidget#pnlBgTotal { background: #102A4C; border-bottom-left-radius: 6px; "
+                                             "border-bottom-right-radius: 6px; }"));
+    auto *tot = new QHBoxLayout(pnlBgTotal);
+    auto *lt = new QLabel(QStringLiteral("Valor Total"), pnlBgTotal);
+    lt->setStyleSheet(QStringLiteral("color: #C8D6EA; font-size: 12pt;"));
+    lbVlrTotal = new QLabel(pnlBgTotal);
+    lbVlrTotal->setObjectName(QStringLiteral("lbVlrTotal"));
+    lbVlrTotal->setStyleSheet(QStringLiteral("color: #7CFC9A; font-size: 22pt; font-weight: bold;"));
+    tot->addWidget(lt);
+    tot->addStretch(1);
+    tot->addWidget(lbVlrTotal);
+    rec->addWidget(pnlBgTotal);
+    meio->addWidget(pnlCupom);
+    layout->addLayout(meio, 1);
+
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    const auto indisponivel = [](const QString &funcao) {
+        Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
+    };
+    connect(btConsProd, &QPushButton::clicked, this, [this] {
+        int produto = 0, nivel = 0;
+        if (TfrmConsProduto::ExibirForm(produto, nivel) && nivel > 0) {
+            edProduto->setText(QString::number(produto));
+            mdBalcao->iPNI_NIVEL = nivel;
+            consultarProduto();
+        } else {
+            edProduto->setFocus();
+        }
+    });
+    connect(btConsLancto, &QPushButton::clicked, this, [this] {
+        TfrmConsLancto::ExibirForm(mdBalcao->iVEN_CONTROLE);
+        edProduto->setFocus();
+    });
+    connect(btExcluir, &QPushButton::clicked, this,
+            [indisponivel] { indisponivel(QStringLiteral("A exclusão de itens pelo teclado")); });
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btCancCupom, &QPushButton::clicked, this, [this] { cancelarCupom(); });
+    connect(btImportar, &QPushButton::clicked, this,
+            [indisponivel] { indisponivel(QStringLiteral("A importação de pré-venda")); });
+    connect(btCompor, &QPushButton::clicked, this,
+            [indisponivel] { indisponivel(QStringLiteral("A composição de produtos")); });
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        if (edQtde->hasFocus()) {
+            QString obs = mdBalcao->sVIT_OBSERVACAO;
+            if (TfrmObservacao::ExibirForm(obs))
+                mdBalcao->sVIT_OBSERVACAO = obs;
+            edQtde->setFocus();
+        } else if (mdBalcao->bVendaAberta) {
+            (void)TfrmObsItem::ExibirForm(false);
+            edProduto->setFocus();
+        }
+    });
+    edProduto->installEventFilter(this);
+    edQtde->installEventFilter(this);
+
+    TmdBalcao &bal = *mdBalcao;
+    bal.aoAtualizarTela = [this](const QString &) { atualizar(); };
+    bal.InicializarVenda(kModo, false);
+    limparItem();
+    atualizar();
+}
+
+TfrmVdBalcao::~TfrmVdBalcao()
+{
+    if (mdBalcao)
+        mdBalcao->aoAtualizarTela = nullptr;
+}
+
+void TfrmVdBalcao::atualizar()
+{
+    const TmdBalcao &bal = *mdBalcao;
+    memCupom->setPlainText(bal.memCupom.join(QLatin1Char('\n')));
+    memCupom->moveCursor(QTextCursor::End);
+    lbControle->setText(bal.lbControle);
+    lbVlrTotal->setText(TmdBalcao::ValorTela(bal.vTotBruto).trimmed());
+    ConfigurarBotoes();
+}
+
+void TfrmVdBalcao::ConfigurarBotoes()
+{
+    const TmdBalcao &bal = *mdBalcao;
+    const bool naQtde = edQtde->hasFocus();
+    const bool comTotal = bal.bVendaAberta && bal.vTotBruto > Currency();
+    btConsProd->setEnabled(!naQtde);
+    btConsLancto->setEnabled(!naQtde && comTotal);
+    btExcluir->setEnabled(!naQtde && comTotal);
+    btFinalizar->setEnabled(!naQtde && comTotal);
+    btCancCupom->setEnabled(!naQtde);
+    btObservacao->setEnabled(naQtde || comTotal);
+    btImportar->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    btCompor->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
+}
+
+void TfrmVdBalcao::limparItem()
+{
+    m_produtoCarregado = false;
+    edProduto->clear();
+    edQtde->clear();
+    lbDescricao->clear();
+    lbUnidade->clear();
+    lbVlrUnitario->setText(TmdBalcao::ValorTela(Currency()).trimmed());
+    lbSubtotal->setText(QStringLiteral("0,00"));
+    mdBalcao->iPNI_NIVEL = 0;
+    edProduto->setFocus();
+}
+
+// Looks the typed code up and shows the product; the quantity field comes next.
+void TfrmVdBalcao::consultarProduto()
+{
+    const QString codigo = edProduto->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    TmdBalcao &bal = *mdBalcao;
+    MD->InicVariRestProd();
+    Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
+    const Currency antes = q;
+    if (!bal.CarregarProduto(codigo, kModo, q, bal.iPNI_NIVEL)) {
+        edProduto->clear();
+        edProduto->setFocus();
+        return;
+    }
+    m_produtoCarregado = true;
+    edProduto->setText(QString::number(bal.iPRO_CODIGO));
+    lbDescricao->setText(bal.sPNI_DESCRICAO.trimmed().isEmpty()
+                             ? bal.sPRO_DESCRICAO.trimmed()
+                             : bal.sPRO_DESCRICAO.trimmed() + QLatin1Char('/') + bal.sPNI_DESCRICAO.trimmed());
+    lbUnidade->setText(bal.sPRO_UNIDADE);
+    lbVlrUnitario->setText(MD->sMOE_SIMBOLO + bal.vPNI_VALOR.format(QStringLiteral(" ###,##0.00")));
+    lbSubtotal->clear();
+    bal.sVIT_OBSERVACAO.clear();
+    const bool etiqueta = q != antes;
+    edQtde->setText(bal.bPRO_BALANCA && !etiqueta ? QStringLiteral("0") : q.format(QStringLiteral("0.###")));
+    edQtde->setFocus();
+    edQtde->selectAll();
+    if (etiqueta)
+        lancarItem(); // a scale label carries its weight
+}
+
+void TfrmVdBalcao::lancarItem()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (!m_produtoCarregado || edQtde->text().trimmed().isEmpty()) {
+        edProduto->setFocus();
+        return;
+    }
+    Currency q;
+    if (!MD->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
+        edQtde->clear();
+        return;
+    }
+    if (!MD->ValidarQtdeMinimaLancto(q, Currency()) || !MD->ValidarQtdeConfirmarLancto(q)
+        || !MD->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(q * bal.vPNI_VALOR, 2))) {
+        edQtde->setFocus();
+        return;
+    }
+    (void)bal.LanctoItem(bal.iPRO_CODIGO, kModo, q); // a refusal was told
+    limparItem();
+    lbSubtotal->setText(bal.lbSubtotal);
+    atualizar();
+}
+
+void TfrmVdBalcao::finalizar()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (!btFinalizar->isEnabled())
+        return;
+    MD->VO.Limpar();
+    if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
+        bal.InicializarVenda(kModo, false);
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
+            done(QDialog::Accepted);
+            return;
+        }
+    }
+    atualizar();
+    edProduto->setFocus();
+}
+
+void TfrmVdBalcao::cancelarCupom()
+{
+    if (!btCancCupom->isEnabled())
+        return;
+    TmdBalcao &bal = *mdBalcao;
+    MD->VO.Limpar();
+    if (bal.bVendaAberta) {
+        if (bal.CancelarVendaAberta(kModo, false))
+            limparItem();
+    } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
+    } else {
+        (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);
+    }
+    atualizar();
+    edProduto->setFocus();
+}
+
+bool TfrmVdBalcao::podeFechar()
+{
+    if (!mdBalcao->bVendaAberta)
+        return true;
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    return false;
+}
+
+void TfrmVdBalcao::reject()
+{
+    if (podeFechar())
+        QDialog::reject();
+}
+
+bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn)
+        ConfigurarBotoes();
+    if (e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(o, e);
+    auto *k = static_cast<QKeyEvent *>(e);
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (o == edProduto && enter) {
+        consultarProduto();
+        return true;
+    }
+    if (o == edQtde && enter) {
+        lancarItem();
+        return true;
+    }
+    if (o == edQtde && k->key() == Qt::Key_Escape) {
+        limparItem(); // the item in entry is abandoned
+        return true;
+    }
+    if (o == edProduto && (k->key() == Qt::Key_Plus) && (k->modifiers() & Qt::KeypadModifier)) {
+        Currency q = mdBalcao->rQtdeAux;
+        if (TfrmQuantidade::ExibirForm(q))
+            mdBalcao->rQtdeAux = q;
+        return true;
+    }
+    if (k->key() == Qt::Key_Asterisk && (k->modifiers() & Qt::KeypadModifier)) {
+        btObservacao->click();
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
+{
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kModo, false);
+        return;
+    }
+    if (semModificador && edProduto->hasFocus()) {
+        QPushButton *b = nullptr;
+        switch (e->key()) {
+        case Qt::Key_F2: b = btConsProd; break;
+        case Qt::Key_F3: b = btConsLancto; break;
+        case Qt::Key_F4: b = btExcluir; break;
+        case Qt::Key_F1:
+        case Qt::Key_F5: b = btFinalizar; break;
+        case Qt::Key_F6: b = btCancCupom; break;
+        case Qt::Key_F7: b = btImportar; break;
+        case Qt::Key_F12: b = btCompor; break;
+        default: break;
+        }
+        if (b) {
+            if (b->isEnabled())
+                b->click();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmVdBalcao::ExibirForm()
+{
+    const bool criado = !mdBalcao;
+    TmdBalcao &bal = TmdBalcao::criar();
+    struct Liberar
+    {
+        bool criado;
+        ~Liberar()
+        {
+            if (criado)
+                TmdBalcao::liberar();
+        }
+    } liberar{criado};
+    if (!ValidarECFTelaBalcao(bal))
+        return;
+    TfrmVdBalcao frm;
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.exec();
+}

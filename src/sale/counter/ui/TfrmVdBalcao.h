@@ -1,0 +1,46 @@
+#pragma once
+// Keyboard counter sale screen ("Movimentação de Balcão"): the product code and the quantity are
+// typed (or read), Enter launches the item and the sale's text receipt grows beside them. The sale
+// lives in the counter data module, as on the touch twin.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TfrmVdBalcao : public QDialog
+{
+public:
+    // Creates the counter data module when absent, validates the fiscal printer of a fiscal
+    // terminal, shows the screen and frees both afterwards.
+    static void ExibirForm();
+
+    explicit TfrmVdBalcao(QWidget *parent = nullptr);
+    ~TfrmVdBalcao() override;
+
+    void ConfigurarBotoes();
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void reject() override;
+
+private:
+    void consultarProduto();
+    void lancarItem();
+    void limparItem();
+    void finalizar();
+    void cancelarCupom();
+    void atualizar();
+    bool podeFechar();
+
+    QLineEdit *edProduto = nullptr;
+    QLineEdit *edQtde = nullptr;
+    QLabel *lbDescricao = nullptr, *lbVlrUnitario = nullptr, *lbUnidade = nullptr, *lbSubtotal = nullptr,
+           *lbControle = nullptr, *lbVlrTotal = nullptr;
+    QPlainTextEdit *memCupom = nullptr;
+    QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
+                *btCancCupom = nullptr, *btImportar = nullptr, *btCompor = nullptr, *btObservacao = nullptr;
+    bool m_produtoCarregado = false;
+};

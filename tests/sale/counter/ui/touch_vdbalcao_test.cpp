@@ -1,0 +1,226 @@
+// The touch counter screen offscreen: a cashier sells by tile, by code and by weight, deletes an
+// item, and cannot leave with the sale open until it is cancelled.
+#include "../BalcaoTeste.h"
+#include "support/Modal.h"
+
+#include "core/db/ClientDataSet.h"
+#include "sale/counter/ProdutosTouch.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+class TelaTouchBalcao : public BalcaoTeste
+{
+protected:
+    QListView *grade(QWidget &w, const char *nome) { return w.findChild<QListView *>(QString::fromLatin1(nome)); }
+    QPushButton *botao(QWidget &w, const char *nome) { return w.findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    QString rotulo(QWidget &w, const char *nome) { return w.findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    void tocar(QListView *v, int linha)
+    {
+        ASSERT_LT(linha, v->model()->rowCount());
+        emit v->clicked(v->model()->index(linha, 0));
+    }
+    int linhaCom(QListView *v, const QString &texto)
+    {
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(texto))
+                return i;
+        return -1;
+    }
+};
+
+TEST_F(TelaTouchBalcao, SellsByTileByCodeAndByWeightThenDeletesAnItem)
+{
+    fiscal(true);
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QListView *grupos = grade(frm, "dbcgGrupo");
+    QListView *produtos = grade(frm, "dbcgProduto");
+    QListView *cupom = grade(frm, "dbcgCupom");
+    ASSERT_NE(grupos, nullptr);
+    EXPECT_EQ(grupos->model()->rowCount(), 3); // Salgados, Bebidas, Pratos
+    EXPECT_FALSE(botao(frm, "btFinalizar")->isEnabled());
+
+    // A tile of the first category.
+    const int pao = linhaCom(produtos, QStringLiteral("Pão de queijo"));
+    ASSERT_GE(pao, 0);
+    tocar(produtos, pao);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(cupom->model()->rowCount(), 1);
+    EXPECT_EQ(rotulo(frm, "lbControle"), QStringLiteral("1"));
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
+    EXPECT_TRUE(botao(frm, "btFinalizar")->isEnabled());
+
+    // By code on the pad.
+    botao(frm, "btLanctoCodigo")->click();
+    EXPECT_EQ(frm.findChild<QStackedWidget *>()->currentWidget()->objectName(), QStringLiteral("pnlLanctoCodigo"));
+    botao(frm, "btn2")->click();
+    botao(frm, "btnEnter")->click();
+    EXPECT_EQ(cupom->model()->rowCount(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+    botao(frm, "btnFechar")->click(); // the pad's own close button
+    EXPECT_EQ(frm.findChild<QStackedWidget *>()->currentIndex(), 0);
+    ASSERT_TRUE(frm.isVisible());
+
+    // A weighed product: the weight is typed on the keypad.
+    tocar(grupos, linhaCom(grupos, QStringLiteral("Pratos")));
+    const int salada = linhaCom(produtos, QStringLiteral("Salada"));
+    ASSERT_GE(salada, 0);
+    aoAbrirModal([](QWidget *w) {
+        for (const char *t : {"tecla_0", "tecla_,", "tecla_5"})
+            w->findChild<QPushButton *>(QString::fromLatin1(t))->click();
+        tecla(w, Qt::Key_Return);
+    });
+    tocar(produtos, salada);
+    ASSERT_EQ(cupom->model()->rowCount(), 3) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("41,45"))); // 11,50 + 0,5 x 59,90
+    EXPECT_EQ(rotulo(frm, "lblQtde"), QStringLiteral("1"));
+
+    // Deleting the coffee.
+    botao(frm, "btExcluir")->click();
+    EXPECT_FALSE(botao(frm, "btFinalizar")->isEnabled());
+    tocar(cupom, 1);
+    prompter->responder(true);
+    botao(frm, "btnConfirmarExclusao")->click();
+    EXPECT_EQ(cupom->model()->rowCount(), 2);
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("35,45")));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asString(),
+              QStringLiteral("S"));
+    EXPECT_TRUE(botao(frm, "btFinalizar")->isEnabled());
+
+    // No leaving with the sale open; cancelled, the screen is free to close.
+    prompter->esperarMensagem(QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    botao(frm, "btFechar")->click();
+    EXPECT_TRUE(frm.isVisible());
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(cupom->model()->rowCount(), 0);
+    EXPECT_FALSE(botao(frm, "btFinalizar")->isEnabled());
+    botao(frm, "btFechar")->click();
+    EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(TelaTouchBalcao, OnlyPreSaleImportRefusesEveryLaunch)
+{
+    definirConfig("CFG_BALPERMITIRSOMENTEIMPPREVENDA", "S");
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    const QString texto = QStringLiteral("O sistema está configurado para não permitir lançamento de produto na venda balcão. "
+                                         "É permitida somente a importação de Pré-venda");
+    prompter->esperarMensagem(texto).esperarMensagem(texto);
+    tocar(grade(frm, "dbcgProduto"), 0);
+    botao(frm, "btLanctoCodigo")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(frm.findChild<QStackedWidget *>()->currentIndex(), 0);
+}
+
+TEST_F(TelaTouchBalcao, ProductsOfACategoryFollowTheStoresOrder)
+{
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+             "VALUES (1, 40, 'Água', 'UN', 2, 'S')");
+    executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_PRIORIDADE) VALUES (1, 40, 0)");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_VALORCOMBO, PNI_ATIVO) "
+             "VALUES (1, 40, 1, 'UN', 4, 3.5, 'S')");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 40, 2, 'GRD', 6, 'S')");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+             "VALUES (1, 40, 3, 'OFF', 6, 'N')");
+    // A sub-product and an inactive product never show.
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+             "PRO_CODIGOPRINCIPAL) VALUES (1, 41, 'Água com gás', 'UN', 2, 'S', 40)");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 41, 1, 4, 'S')");
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+             "VALUES (1, 42, 'Aperitivo', 'UN', 2, 'N')");
+    executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, 42, 1, 4, 'S')");
+
+    struct Caso { const char *ordem; QStringList esperado; };
+    const Caso casos[] = {
+        {"", {"Café expresso/UN", "Água/GRD", "Água/UN"}},  // by description (accents after letters)
+        {"C", {"Café expresso/UN", "Água/GRD", "Água/UN"}}, // by code (2, 40), then level
+        {"P", {"Água/GRD", "Água/UN", "Café expresso/UN"}}, // by priority: water 0, coffee 1
+    };
+    for (const Caso &c : casos) {
+        definirConfig("CFG_TOUCH_ORDEMPRODUTO", QString::fromLatin1(c.ordem));
+        QStringList nomes;
+        for (const ProdutoTile &p : ProdutosTouch::Carregar(2, false))
+            nomes << p.ProdutoNivel();
+        EXPECT_EQ(nomes, c.esperado) << c.ordem;
+    }
+    const std::vector<ProdutoTile> lista = ProdutosTouch::Carregar(2, false);
+    ASSERT_EQ(lista.size(), 3u);
+    EXPECT_EQ(lista[1].VALOR_EXIBICAO, Currency::fromString(QStringLiteral("3,5"))); // the combo price is shown
+    EXPECT_EQ(lista[1].PNI_VALOR, Currency(4));                                      // the price is launched
+}
+
+TEST_F(TelaTouchBalcao, KeyboardScreenLaunchesByCodeAndQuantityIntoTheTextReceipt)
+{
+    fiscal(true);
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    auto *memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    EXPECT_EQ(rotulo(frm, "lbDescricao"), QStringLiteral("Pão de queijo/UN"));
+    EXPECT_EQ(qtde->text(), QStringLiteral("1"));
+    qtde->setText(QStringLiteral("2"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Pão de queijo"))) << memo->toPlainText().toStdString();
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 11,00"));
+    EXPECT_EQ(rotulo(frm, "lbControle"), QStringLiteral("1"));
+    EXPECT_TRUE(produto->text().isEmpty());
+
+    // Esc in the quantity field drops the item in entry only.
+    digitar(produto, QStringLiteral("2"));
+    tecla(produto, Qt::Key_Return);
+    tecla(qtde, Qt::Key_Escape);
+    EXPECT_TRUE(produto->text().isEmpty());
+    EXPECT_EQ(bal->vTotBruto, Currency(11));
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    produto->setFocus();
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("CUPOM CANCELADO"))) << memo->toPlainText().toStdString();
+    tecla(produto, Qt::Key_Escape); // no sale open: Esc leaves the screen
+    EXPECT_FALSE(frm.isVisible());
+}
+
+TEST_F(TelaTouchBalcao, ProductSearchNarrowsWhileTypingAndGivesTheProductAndLevel)
+{
+    int produto = 0, nivel = 0;
+    // Typed text only narrows the rows already read: a quote finds nothing and breaks nothing.
+    aoAbrirModal([](QWidget *w) {
+        auto *campo = w->findChild<QLineEdit *>();
+        ASSERT_NE(campo, nullptr);
+        digitar(campo, QStringLiteral("x' OR '1'='1"));
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmConsProduto::ExibirForm(produto, nivel));
+    aoAbrirModal([](QWidget *w) {
+        digitar(w->findChild<QLineEdit *>(), QStringLiteral("Caf"));
+        tecla(w, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TfrmConsProduto::ExibirForm(produto, nivel)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(produto, 2);
+    EXPECT_EQ(nivel, 1);
+}
+
+} // namespace
