@@ -40,6 +40,9 @@ int main(int argc, char **argv)
     initialize();
     const int rc = exibirForm(argc, argv);
     finalize();
-    // The package ends the process itself after the main loop; this is the fallback.
-    return rc;
+    // Everything is closed by now (screens, files, the database client, shut down by Finalize).
+    // The exit handlers and library destructors are skipped on purpose: the database client's own
+    // shutdown thread wakes up during them and may run over a library being unloaded.
+    std::fflush(nullptr);
+    _exit(rc);
 }
