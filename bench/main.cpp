@@ -21,6 +21,8 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "core/settings/Untmd.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/model/TMD.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -166,6 +169,15 @@ void exigir(bool ok, const char *o_que)
 {
     if (!ok)
         throw std::runtime_error(o_que);
+}
+
+// Enter on the field, as the operator presses it.
+void enter(QWidget *w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(w, &release);
 }
 
 // Item launches into sales of `itens` items (the first of each, which opens it, not counted).
@@ -343,6 +355,34 @@ int main(int argc, char **argv)
         }
 
         {
+            // The counter screen's product search (F2): every active level of the 20,000 products.
+            Linha tecla{QStringLiteral("counter product search (F2): one keystroke"), {}, {},
+                        QStringLiteral("raw: FIRST 50 STARTING WITH")};
+            const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
+                                     QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
+                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
+                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
+                                     QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
+                                     QStringLiteral("Produto 987"), QStringLiteral("X")};
+            for (int i = 0; i < 10; ++i) {
+                auto dlg = TfrmConsProduto::Criar();
+                exigir(dlg != nullptr, "counter product search not opened");
+                dlg->show();
+                QCoreApplication::processEvents();
+                for (const QString &texto : textos) {
+                    Cronometro ct;
+                    dlg->edtPesquisa()->setText(texto);
+                    QCoreApplication::processEvents();
+                    tecla.medida.add(ct);
+                    Cronometro cb;
+                    bruto.pesquisar(texto);
+                    tecla.bruto.add(cb);
+                }
+            }
+            linhas.push_back(tecla);
+        }
+
+        {
             // The printer learns the card's payment name before its day opens.
             exigir(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()),
                    "the printer did not take the card's payment name");
@@ -356,6 +396,51 @@ int main(int argc, char **argv)
             exigir(t.fiscal(true), "the printer simulator did not open its day");
             medirLancamentos(t, bruto, fiscal, false, 3, 30, vendaBruta, r);
             linhas.push_back(fiscal);
+        }
+
+        {
+            // The keyboard counter screen: code typed, Enter, Enter on the quantity, as the operator
+            // does, with the printer simulator and the journal; early and late items of 200-item sales.
+            Linha cedo{QStringLiteral("screen item launch by code, simulator on, items 2-20 of the sale"), {}, {}, {}};
+            Linha tarde{QStringLiteral("screen item launch by code, simulator on, items 181-200 of the sale"), {}, {}, {}};
+            TfrmVdBalcao frm;
+            frm.show();
+            QCoreApplication::processEvents();
+            auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+            auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+            exigir(produto && qtde, "counter screen fields not found");
+            const auto lancarPelaTela = [&](int pro) {
+                produto->setFocus();
+                produto->setText(QString::number(pro));
+                enter(produto);
+                enter(qtde);
+                QCoreApplication::processEvents();
+            };
+            for (int v = 0; v < 3; ++v) {
+                lancarPelaTela(produtoAleatorio(r));
+                exigir(t.bal->bVendaAberta, "the screen did not open the sale");
+                ++vendaBruta;
+                bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+                for (int i = 2; i <= 200; ++i) {
+                    const int pro = produtoAleatorio(r);
+                    const int antes = t.bal->iVIT_NUMLANCTO;
+                    Cronometro c;
+                    lancarPelaTela(pro);
+                    const double ms = c.ms();
+                    exigir(t.bal->iVIT_NUMLANCTO == antes + 1, "the screen did not launch the item");
+                    Cronometro cb;
+                    bruto.lancarItem(vendaBruta, i, pro);
+                    const double msb = cb.ms();
+                    Linha *l = i <= 20 ? &cedo : i > 180 ? &tarde : nullptr;
+                    if (l) {
+                        l->medida.add(ms);
+                        l->bruto.add(msb);
+                    }
+                }
+                t.cancelar();
+            }
+            linhas.push_back(cedo);
+            linhas.push_back(tarde);
         }
 
         {

@@ -76,7 +76,10 @@ public:
     // Writes the open pre-sale's pending rows and commits; false (changes kept pending) on failure.
     bool GravarPreVenda();
 
-    bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada);
+    // Imports the pre-sale's items into the open counter sale (opened in that mode when none is),
+    // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS").
+    bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada,
+                          const QString &ModoVenda = QStringLiteral("D"));
     [[nodiscard]] bool InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
     QString AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, int PRV_CONTROLE, const QString &NumeLancto);
 

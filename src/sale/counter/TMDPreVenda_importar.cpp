@@ -82,7 +82,7 @@ QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
     return linhas;
 }
 
-bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada)
+bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada, const QString &ModoVenda)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     if (iTipoVenda != 1)
@@ -118,7 +118,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
     }
     if (Expirada)
         bal.bSistemaECF = Untmd::gb_VendBalcFisc;
-    if (!bal.bVendaAberta && !bal.NovaVenda(QStringLiteral("D"), Expirada))
+    if (!bal.bVendaAberta && !bal.NovaVenda(ModoVenda, Expirada))
         return false;
     if (bal.iVEN_CONTROLE <= 0 || bal.iVBA_CTRLALEAT <= 0)
         return false;
@@ -230,9 +230,15 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (VIT_CF == QLatin1String("S"))
             MD->ExcluirControleOperacao();
         bal.vTotBruto += subtotal;
-        if (!Expirada)
+        if (!Expirada && ModoVenda == QLatin1String("TS")) {
+            if (!bal.cdsCupom.Active())
+                Untfuncoes::CriarListaCupom(bal.cdsCupom);
+            Untfuncoes::TXTCdsRegItem(bal.cdsCupom, numero, codigo, descricao, nivelDesc, f("PRO_UNIDADE").asString(), qtde,
+                                      valor, {}, f("PVI_OBSERVACAO").asString());
+        } else if (!Expirada) {
             Untfuncoes::TXTRegItem(bal.memCupom, QString::number(numero), codigo, {}, f("PVI_OBSERVACAO").asString(),
                                    valor, qtde, f("PRO_UNIDADE").asString(), nivelDesc, descricao);
+        }
         if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
                                            "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
                             3, TMDDatabase::ibtAuxiliar,

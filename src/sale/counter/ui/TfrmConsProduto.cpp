@@ -11,7 +11,7 @@ const char *const kCodBarra = "SELECT R.PRO_CODBARRA FROM RCADPRODUTO R WHERE R.
                               "AND R.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO";
 } // namespace
 
-bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)
+std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
 {
     const QVector<tOpcao> opcoes{{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
                                  {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")},
@@ -21,16 +21,25 @@ bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)
                                  {QStringLiteral("PNI_DESCRICAO"), QStringLiteral("Nível"), {}, false},
                                  {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor"), {}, true},
                                  {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), QString::fromLatin1(kCodBarra), false}};
-    QVector<TChave> chave{{QStringLiteral("PRO_CODIGO"), {}}, {QStringLiteral("PNI_NIVEL"), {}}};
+    const QVector<TChave> chave{{QStringLiteral("PRO_CODIGO"), {}}, {QStringLiteral("PNI_NIVEL"), {}}};
     const QString where = QStringLiteral(
         "LOJ_CODIGO = :LOJ AND PNI_ATIVO = 'S' AND EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = "
         "CADPRODUTONIVEL.LOJ_CODIGO AND P.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO AND P.PRO_ATIVO = 'S')");
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Produtos"), opcoes, campos, chave,
-                                  QStringLiteral("CADPRODUTONIVEL"), where, {{"LOJ", MD->iLojaPadrao}}))
+    return TfrmPesquisar::criar(QStringLiteral("Consulta de Produtos"), opcoes, campos, chave,
+                                QStringLiteral("CADPRODUTONIVEL"), where, {{"LOJ", MD->iLojaPadrao}});
+}
+
+bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)
+{
+    const std::unique_ptr<TfrmPesquisar> dlg = Criar();
+    if (!dlg || dlg->execSobreFundo() != QDialog::Accepted)
+        return false;
+    const QStringList valores = dlg->chaveEscolhida();
+    if (valores.size() < 2)
         return false;
     bool ok1 = false, ok2 = false;
-    const int produto = chave[0].Valor.toInt(&ok1);
-    const int nivel = chave[1].Valor.toInt(&ok2);
+    const int produto = valores[0].toInt(&ok1);
+    const int nivel = valores[1].toInt(&ok2);
     if (!ok1 || !ok2 || produto <= 0)
         return false;
     PRO_CODIGO = produto;

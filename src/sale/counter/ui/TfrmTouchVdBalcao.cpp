@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 
 #include "cash/TMDCaixa.h"
@@ -752,9 +753,10 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         TfrmTouchMenuObservacao::ExibirForm(&mdBalcao->cdsCupom, false);
         atualizarCupom();
     });
-    connect(btImportar, &QPushButton::clicked, this, [this, indisponivel] {
+    connect(btImportar, &QPushButton::clicked, this, [this] {
         MD->VO.Limpar();
-        indisponivel(QStringLiteral("A importação de pré-venda"));
+        if (TfrmTouchImportarPreVenda::ExibirForm(1))
+            atualizarCupom();
     });
     connect(btFechar, &QPushButton::clicked, this, [this] {
         MD->VO.Limpar();

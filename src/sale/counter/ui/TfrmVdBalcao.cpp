@@ -8,6 +8,8 @@
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmExcItem.h"
+#include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
@@ -198,12 +200,25 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         TfrmConsLancto::ExibirForm(mdBalcao->iVEN_CONTROLE);
         edProduto->setFocus();
     });
-    connect(btExcluir, &QPushButton::clicked, this,
-            [indisponivel] { indisponivel(QStringLiteral("A exclusão de itens pelo teclado")); });
+    connect(btExcluir, &QPushButton::clicked, this, [this] {
+        TmdBalcao &bal = *mdBalcao;
+        QStringList linhas;
+        if (bal.bVendaAberta
+            && TfrmExcItem::ExibirForm(bal.iVEN_CONTROLE, false, linhas, bal.bSistemaECF, false)) {
+            limparItem();
+            bal.vTotBruto = Untfuncoes::Arredondar(MD->TotalItem(bal.iVEN_CONTROLE), 2);
+            bal.memCupom << linhas;
+            atualizar();
+        }
+        edProduto->setFocus();
+    });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btCancCupom, &QPushButton::clicked, this, [this] { cancelarCupom(); });
-    connect(btImportar, &QPushButton::clicked, this,
-            [indisponivel] { indisponivel(QStringLiteral("A importação de pré-venda")); });
+    connect(btImportar, &QPushButton::clicked, this, [this] {
+        if (btImportar->isEnabled() && TfrmImportarPreVenda::ExibirForm(1))
+            atualizar();
+        edProduto->setFocus();
+    });
     connect(btCompor, &QPushButton::clicked, this,
             [indisponivel] { indisponivel(QStringLiteral("A composição de produtos")); });
     connect(btObservacao, &QPushButton::clicked, this, [this] {

@@ -223,4 +223,72 @@ TEST_F(TelaTouchBalcao, ProductSearchNarrowsWhileTypingAndGivesTheProductAndLeve
     EXPECT_EQ(nivel, 1);
 }
 
+TEST_F(TelaTouchBalcao, ImportsAStoredPreSaleThroughTheImportButton)
+{
+    definirConfig("CFG_BALPREVENDA", "S");
+    preVendaTerminal(true);
+    ASSERT_TRUE(lancar("1", "2"));
+    ASSERT_TRUE(lancar("7890000000024"));
+    const int prv = bal->iPRV_CONTROLE;
+    ASSERT_TRUE(bal->FinalizarPreVenda("D")) << prompter->textos().join('|').toStdString();
+    preVendaTerminal(false);
+
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    QListView *cupom = grade(frm, "dbcgCupom");
+    ASSERT_TRUE(botao(frm, "btImportar")->isEnabled());
+    // Picked from the list of open pre-sales, then imported at once.
+    aoAbrirModal(QStringLiteral("frmImportarPreVenda"), [](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmConsPreVenda"), [](QWidget *l) {
+            auto *v = l->findChild<QAbstractItemView *>(QStringLiteral("dbgPreVenda"));
+            emit v->clicked(v->model()->index(0, 0));
+            l->findChild<QPushButton *>(QStringLiteral("tecla_Enter"))->click();
+        });
+        w->findChild<QPushButton *>(QStringLiteral("btnConsultar"))->click();
+    });
+    prompter->responder(true, QStringLiteral("Confirma a Importação?"));
+    botao(frm, "btImportar")->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(cupom->model()->rowCount(), 2);
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 17,00"));
+    EXPECT_TRUE(botao(frm, "btFinalizar")->isEnabled());
+    EXPECT_EQ(ler("SELECT VEN_CONTROLE FROM PREVENDAITEM WHERE PRV_CONTROLE = :P AND PVI_NUMLANCTO = 2", {{"P", prv}})
+                  .asInteger(),
+              bal->iVEN_CONTROLE);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
+
+TEST_F(TelaTouchBalcao, KeyboardScreenDeletesAnItemThroughItsDeletionDialog)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    auto *memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"));
+    for (const char *codigo : {"1", "2"}) {
+        digitar(produto, QString::fromLatin1(codigo));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+    }
+    ASSERT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("11,50"))) << prompter->textos().join('|').toStdString();
+    // The second row is chosen and cancelled; then the dialog is closed.
+    aoAbrirModal(QStringLiteral("frmExcItem"), [](QWidget *w) {
+        auto *grade = w->findChild<QAbstractItemView *>(QStringLiteral("dbgExclusao"));
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        grade->setCurrentIndex(grade->model()->index(1, 0));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(grade->model()->rowCount(), 1);
+        tecla(w, Qt::Key_Escape);
+    });
+    prompter->responder(true, QStringLiteral("Confirma exclusão do item \rNº 2 - Café expresso/UN?"));
+    ASSERT_TRUE(botao(frm, "btExcluir")->isEnabled());
+    botao(frm, "btExcluir")->click(); // "Excluir Item [F4]"
+    EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("*** ITEM   2 EXCLUÍDO"))) << memo->toPlainText().toStdString();
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
+
 } // namespace

@@ -1,0 +1,179 @@
+#include "sale/counter/ExclusaoItem.h"
+
+#include "core/Autorizacao.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+
+#include <QSet>
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+int inteiro(const ClientDataSet &it, const char *campo)
+{
+    return int(it.FieldByName(QString::fromLatin1(campo)).asInteger());
+}
+
+bool impresso(const ClientDataSet &it)
+{
+    return it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
+}
+
+Currency subtotal(const ClientDataSet &it)
+{
+    return Untfuncoes::Arredondar(it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency()
+                                      * it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                                  2);
+}
+
+QString produtoNivel(const ClientDataSet &it)
+{
+    const QString nivel = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed();
+    const QString produto = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+    return nivel.isEmpty() ? produto : produto + QLatin1Char('/') + nivel;
+}
+
+bool cancelado(const ClientDataSet &it)
+{
+    return it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S");
+}
+} // namespace
+
+std::vector<ItemExclusao> ExclusaoItem::Itens()
+{
+    std::vector<ItemExclusao> itens;
+    ClientDataSet &it = MD->cdsVendaItem;
+    if (!it.Active())
+        return itens;
+    for (it.First(); !it.Eof(); it.Next()) {
+        if (cancelado(it))
+            continue;
+        itens.push_back({inteiro(it, "VIT_NUMLANCTO"), inteiro(it, "VIT_POSICAOCLI"), produtoNivel(it),
+                         it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                         it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(), subtotal(it), inteiro(it, "GAR_CODIGO"),
+                         !it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString().trimmed().isEmpty()});
+    }
+    std::sort(itens.begin(), itens.end(), [](const ItemExclusao &a, const ItemExclusao &b) {
+        return a.VIT_NUMLANCTO < b.VIT_NUMLANCTO;
+    });
+    return itens;
+}
+
+bool ExclusaoItem::permitido(const QString &texto)
+{
+    if (!MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
+        return true;
+    Untfuncoes::Mensagem(kAtencao, texto);
+    return false;
+}
+
+// Always when the store asks for it on every item; else only when a printed item goes.
+bool ExclusaoItem::autorizar(bool itemImpresso, QString &supervisor)
+{
+    supervisor.clear();
+    const bool pedir = MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+                       || (itemImpresso && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
+    return !pedir || Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, false, supervisor);
+}
+
+bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hora)
+{
+    ClientDataSet &it = MD->cdsVendaItem;
+    const int numero = inteiro(it, "VIT_NUMLANCTO");
+    const int numeroF = inteiro(it, "VIT_NUMLANCTOF");
+    const int produto = inteiro(it, "PRO_CODIGO");
+    const Currency total = subtotal(it);
+    if (m_fiscal && total > Currency() && numeroF > 0) {
+        QString aliquota, motivo;
+        (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+        if (!Untecf::CancelarItem(MD->iECF, QString::number(numeroF), QString::number(produto), produtoNivel(it), aliquota,
+                                  it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
+                                  it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00")),
+                                  QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0")))
+            return false; // the printer said why
+    }
+    const bool foiImpresso = impresso(it);
+    MD->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
+    if (MD->AplicarVenda() != 0) {
+        MD->CancelarAlteracoesVenda();
+        return false; // told by the record set's apply
+    }
+    MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    ItensExcluidos << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
+                          + MD->sMOE_SIMBOLO + total.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
+                          + QLatin1Char('-');
+    Producao << QString::number(numero);
+    bExcluiuItem = true;
+    return true;
+}
+
+bool ExclusaoItem::ExcluirItem(int VIT_NUMLANCTO)
+{
+    if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de ítem.")))
+        return false;
+    ClientDataSet &it = MD->cdsVendaItem;
+    if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || cancelado(it))
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(VIT_NUMLANCTO)
+                               + QStringLiteral(" - ") + produtoNivel(it) + QLatin1Char('?')))
+        return false;
+    QString supervisor;
+    if (!autorizar(impresso(it), supervisor))
+        return false;
+    // The item goes with the other members of its combo, its composition and its main item.
+    const int combinado = inteiro(it, "VIT_COMBINADO");
+    const int composto = inteiro(it, "VIT_COMPOSTO");
+    const int principalEscolhido = inteiro(it, "VIT_NUMLANCTOPRINCIPAL");
+    const int principal = principalEscolhido > 0 ? principalEscolhido : VIT_NUMLANCTO;
+    QList<int> grupo{VIT_NUMLANCTO};
+    for (it.First(); !it.Eof(); it.Next()) {
+        const int numero = inteiro(it, "VIT_NUMLANCTO");
+        if (cancelado(it) || grupo.contains(numero))
+            continue;
+        if ((combinado > 0 && inteiro(it, "VIT_COMBINADO") == combinado)
+            || (composto > 0 && inteiro(it, "VIT_COMPOSTO") == composto)
+            || inteiro(it, "VIT_NUMLANCTOPRINCIPAL") == principal || (principalEscolhido > 0 && numero == principal))
+            grupo << numero;
+    }
+    bool algum = false;
+    for (int numero : grupo) {
+        if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            continue;
+        if (!cancelarAtual(supervisor, QDateTime::currentDateTime()))
+            break; // the items cancelled before stay cancelled
+        algum = true;
+    }
+    return algum;
+}
+
+bool ExclusaoItem::ExcluirTodos()
+{
+    if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de item.")))
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão de todos itens?")))
+        return false;
+    ClientDataSet &it = MD->cdsVendaItem;
+    QList<int> numeros;
+    bool algumImpresso = false;
+    for (it.First(); !it.Eof(); it.Next())
+        if (!cancelado(it)) {
+            numeros << inteiro(it, "VIT_NUMLANCTO");
+            algumImpresso = algumImpresso || impresso(it);
+        }
+    QString supervisor;
+    if (numeros.isEmpty() || !autorizar(algumImpresso, supervisor))
+        return false;
+    const QDateTime hora = QDateTime::currentDateTime();
+    bool algum = false;
+    for (int numero : numeros) {
+        if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            continue;
+        if (!cancelarAtual(supervisor, hora))
+            break;
+        algum = true;
+    }
+    return algum;
+}

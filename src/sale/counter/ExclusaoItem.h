@@ -1,0 +1,46 @@
+#pragma once
+// Cancelling items of the open counter sale from the keyboard deletion dialog: the chosen item
+// with the other members of its combo, composition or main item, or every item. An item stays in
+// the sale marked cancelled, with its cancellation record, after the printer cancelled it.
+#include "core/Currency.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// A row of the dialog's list: an item of the sale not cancelled.
+struct ItemExclusao
+{
+    int VIT_NUMLANCTO = 0;
+    int VIT_POSICAOCLI = 0;
+    QString ProdutoNivel;
+    Currency VIT_VLRUNIT;
+    Currency VIT_QTDE;
+    Currency Subtotal;
+    int GAR_CODIGO = 0;
+    bool Observacao = false;
+};
+
+class ExclusaoItem
+{
+public:
+    explicit ExclusaoItem(bool SistemaFiscal) : m_fiscal(SistemaFiscal) {}
+
+    // The items still in the sale, by launch number.
+    static std::vector<ItemExclusao> Itens();
+    // The chosen item and the members of its groups; false when nothing was cancelled.
+    bool ExcluirItem(int VIT_NUMLANCTO);
+    bool ExcluirTodos();
+
+    bool bExcluiuItem = false;
+    QStringList ItensExcluidos; // one receipt line per cancelled item
+    QStringList Producao;       // launch numbers of every cancelled item
+
+private:
+    bool permitido(const QString &texto);
+    bool autorizar(bool impresso, QString &supervisor);
+    // Cancels the current item of the sale's item set; false when the printer refused.
+    bool cancelarAtual(const QString &supervisor, const QDateTime &hora);
+
+    bool m_fiscal = false;
+};

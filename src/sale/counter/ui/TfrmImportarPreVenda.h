@@ -1,0 +1,29 @@
+#pragma once
+// Import of an open pre-sale into the sale being entered, by its number typed or picked from the
+// list of open pre-sales: the keyboard dialogs and their touch twins. The sale type is 1 (counter)
+// or 2 (delivery).
+class TfrmConsPreVenda
+{
+public:
+    // True when the operator picked a pre-sale, whose shown number is returned.
+    static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
+};
+
+class TfrmTouchConsPreVenda
+{
+public:
+    static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
+};
+
+class TfrmImportarPreVenda
+{
+public:
+    // True when a pre-sale was imported into the open sale.
+    static bool ExibirForm(unsigned char TipoVenda);
+};
+
+class TfrmTouchImportarPreVenda
+{
+public:
+    static bool ExibirForm(unsigned char TipoVenda);
+};

@@ -1,0 +1,114 @@
+// Cancelling items of the open counter sale from the keyboard deletion dialog's rules: the chosen
+// item goes with its combo, the supervisor is asked for printed items only, and the store may
+// switch deletion off.
+#include "BalcaoTeste.h"
+
+#include "core/Autorizacao.h"
+#include "core/db/ClientDataSet.h"
+#include "shell/access/TfrmAutorizar.h"
+#include "sale/counter/ExclusaoItem.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class Exclusao : public BalcaoTeste
+{
+protected:
+    // Sets a column of the open sale's item, as the launch of a combo or a printed item does.
+    void marcar(int numero, const char *campo, const SqlValue &valor)
+    {
+        ClientDataSet &it = md->cdsVendaItem;
+        ASSERT_TRUE(it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}));
+        it.Edit();
+        it.setValue(QString::fromLatin1(campo), valor);
+        it.Post();
+        ASSERT_EQ(md->AplicarVenda(), 0);
+    }
+    QString cancelado(int numero)
+    {
+        return ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
+                   {{"V", bal->iVEN_CONTROLE}, {"N", numero}})
+            .asString();
+    }
+};
+
+TEST_F(Exclusao, ChosenItemGoesWithTheRestOfItsCombo)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    ASSERT_TRUE(lancar("1"));
+    marcar(1, "VIT_COMBINADO", 1);
+    marcar(2, "VIT_COMBINADO", 1);
+    ExclusaoItem exclusao(false);
+    prompter->responder(true, QStringLiteral("Confirma exclusão do item \rNº 2 - Café expresso/UN?"));
+    ASSERT_TRUE(exclusao.ExcluirItem(2)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(cancelado(1), "S");
+    EXPECT_EQ(cancelado(2), "S");
+    EXPECT_EQ(cancelado(3), "N");
+    ASSERT_EQ(exclusao.ItensExcluidos.size(), 2);
+    EXPECT_TRUE(exclusao.ItensExcluidos[0].startsWith(QStringLiteral("*** ITEM   2 EXCLUÍDO  ")))
+        << exclusao.ItensExcluidos[0].toStdString();
+    EXPECT_TRUE(exclusao.ItensExcluidos[0].endsWith(QStringLiteral("6,00-"))) << exclusao.ItensExcluidos[0].toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V AND CCI_MOMENTO = 'A'",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asInteger(),
+              2);
+    const std::vector<ItemExclusao> resto = ExclusaoItem::Itens();
+    ASSERT_EQ(resto.size(), 1u);
+    EXPECT_EQ(resto[0].VIT_NUMLANCTO, 3);
+
+    // Answered no: nothing changes.
+    prompter->responder(false);
+    EXPECT_FALSE(exclusao.ExcluirItem(3));
+    EXPECT_EQ(cancelado(3), "N");
+}
+
+TEST_F(Exclusao, SupervisorIsAskedOnlyForPrintedItems)
+{
+    criarUsuarios();
+    RegistrarVerificadorSupervisor();
+    definirConfig("CFG_BALAUTCANCCUP", "S");
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    marcar(2, "VIT_IMPR", QStringLiteral("S"));
+    ExclusaoItem exclusao(false);
+    prompter->responder(true);
+    ASSERT_TRUE(exclusao.ExcluirItem(1));
+    prompter->responder(true).autorizar("ANA", "4826");
+    ASSERT_TRUE(exclusao.ExcluirItem(2));
+    EXPECT_EQ(ler("SELECT CCI_USUGERENTE || '/' || CCI_MOMENTO FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V AND "
+                  "VIT_NUMLANCTO = 2",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asString(),
+              "ANA/D");
+    EXPECT_EQ(ler("SELECT COALESCE(CCI_USUGERENTE, '') || '/' || CCI_MOMENTO FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V "
+                  "AND VIT_NUMLANCTO = 1",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asString(),
+              "/A");
+    EXPECT_TRUE(ExclusaoItem::Itens().empty());
+    Autorizacao::registrarVerificador({});
+}
+
+TEST_F(Exclusao, AllItemsOrNoneWhenTheStoreSwitchedDeletionOff)
+{
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    definirConfig("CFG_BALNAOPERMITIREXCITEM", "S");
+    ExclusaoItem exclusao(false);
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+    EXPECT_FALSE(exclusao.ExcluirItem(1));
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de exclusão de item."));
+    EXPECT_FALSE(exclusao.ExcluirTodos());
+    EXPECT_EQ(ExclusaoItem::Itens().size(), 2u);
+
+    definirConfig("CFG_BALNAOPERMITIREXCITEM", "N");
+    prompter->responder(true, QStringLiteral("Confirma exclusão de todos itens?"));
+    ASSERT_TRUE(exclusao.ExcluirTodos());
+    EXPECT_TRUE(ExclusaoItem::Itens().empty());
+    EXPECT_EQ(exclusao.ItensExcluidos.size(), 2);
+    EXPECT_EQ(md->TotalItem(bal->iVEN_CONTROLE), Currency());
+}
+
+} // namespace
