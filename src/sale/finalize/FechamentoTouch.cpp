@@ -94,7 +94,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
             return Resultado::Ficar;
         if (moe > 0)
             md.IncluirVendaTrocoMoeda(moe, valor);
-    } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, QStringLiteral("TS"))) {
+    } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, p.sModoTela)) {
         return Resultado::Ficar;
     }
     // Confirmation.

@@ -155,7 +155,7 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                 md.CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
-    return md.EfetivarVenda(QStringLiteral("TS"));
+    return md.EfetivarVenda(p.sModoTela);
 }
 
 FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
@@ -173,7 +173,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         p.bFinalizando = false;
         return Resultado::Ficar;
     }
-    Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+    Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();
     const ClientDataSet &v = md.cdsVenda;
     // Intent first: without the journal the printer is not driven.
@@ -240,7 +240,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
         const bool entregaDepois = p.iTipoVenda == 2 && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S");
         if (!entregaDepois) {
             if (md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("A"))
-                Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+                Untfuncoes::AbrirGaveta(p.sModoTela, true);
             if (!g.TransmitirNota)
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão da NFC-e ainda não está disponível neste terminal. "
                                                               "A venda foi gravada sem a nota fiscal eletrônica."));
@@ -307,7 +307,7 @@ void FechamentoTouch::aposVenda(bool fiscal)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O comprovante de doação ainda não está disponível nesta versão. "
                                                       "A doação foi gravada com a venda."));
     if (!fiscal && (!nfce || md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
-        Untfuncoes::AbrirGaveta(QStringLiteral("TS"), true);
+        Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
     if (CVA_CODIGO >= 1)

@@ -365,6 +365,33 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
     return true;
 }
 
+bool PagamentoTouch::SelecionarCodigo(const QString &codigo)
+{
+    if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor lançado já é suficiente."));
+        return false;
+    }
+    bool ok = false;
+    iCodFinalizador = codigo.trimmed().toInt(&ok);
+    if (!ok) {
+        iCodFinalizador = 0;
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
+        return false;
+    }
+    const int linha = LinhaFinalizador(iCodFinalizador);
+    if (linha < 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Forma de pagto não cadastrada."));
+        return false;
+    }
+    const MetodoPagamento &m = finalizadores[size_t(linha)];
+    if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty() && MD->bTEF_DEDICADO
+        && (MD->bPDV_TEF || !MD->bSistemaTEF) && iQtdeTEF >= 6) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Já foi atingido o número máximo (6) de transação TEF em uma venda."));
+        return false;
+    }
+    return EscolherFinalizador(linha);
+}
+
 bool PagamentoTouch::TeclaValor(QChar tecla, bool tudoSelecionado)
 {
     if (lbFinalizador.isEmpty()) {

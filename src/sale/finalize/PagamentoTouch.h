@@ -101,6 +101,9 @@ public:
     QString sModoTEF;
     Untmd::TTransacao tTipoCartao = Untmd::trNone;
     int idioma = 1;
+    // The sale-entry mode of the screen that pays ("TS" touch, "D" keyboard): the change check,
+    // the drawer and the storing of the sale are told which screen they serve.
+    QString sModoTela = QStringLiteral("TS");
     int gi_CodDescSele = 0;
     Currency gr_VlrDescPreCad;
     QString gs_UsuAut;
@@ -134,6 +137,10 @@ public:
     int LinhaFinalizador(int FIN_CODIGO) const;
     // Choosing a method (tap on its tile): false when refused (message shown).
     bool EscolherFinalizador(int linha);
+    // The method typed by its code (keyboard screen, Enter in the code field): refused with its
+    // message when the sale is already paid, the code is not a number or not a method of the sale,
+    // or the card rules forbid it; otherwise the method is chosen as by EscolherFinalizador.
+    bool SelecionarCodigo(const QString &codigo);
     // A keypad key ("0".."9", ","): false when no method is chosen (message shown).
     bool TeclaValor(QChar tecla, bool tudoSelecionado);
     void CalcularValorSugestao();

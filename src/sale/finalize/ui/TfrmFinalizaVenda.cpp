@@ -1,13 +1,581 @@
+// The keyboard payment screen: a payment is the method's code and Enter, then the amount and
+// Enter; the function keys run the side actions. The payment state and its rules are
+// PagamentoTouch's and the closing FechamentoTouch's, told that they serve the keyboard mode "D".
 #include "sale/finalize/ui/TfrmFinalizaVenda.h"
 
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TmdVendaFinal.h"
+#include "sale/finalize/ui/TfrmConsFinalizador.h"
+#include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmValidarContraVale.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
 
-bool TfrmFinalizaVenda::ExibirForm(int, int, Currency, Currency, Currency, Currency, Currency, Currency, Currency,
-                                   int, bool, const QStringList &, bool &VendaCancelada, QStringList *,
-                                   const QString &)
+#include <QDialog>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+
+Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
+
+class TelaFinalizaVendaTeclado : public QDialog
 {
-    VendaCancelada = false;
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
-                         QStringLiteral("A tela de pagamento do teclado ainda não está disponível nesta versão."));
+public:
+    TelaFinalizaVendaTeclado(PagamentoTouch &p, const QStringList *cupom) : m_p(p)
+    {
+        setObjectName(QStringLiteral("frmFinalizaVenda"));
+        setWindowTitle(QStringLiteral("Finalização da Venda"));
+        montar();
+        if (cupom)
+            memCupom->setPlainText(cupom->join(QLatin1Char('\n')));
+    }
+
+    PagamentoTouch &m_p;
+    DialogosFechamento dialogos;
+
+    QLineEdit *edCodigo, *ccyValor;
+    QLabel *lbFinalizador, *lbFSubtotal, *lbFDescto, *lbFVlrTotPagar, *lbFVlrTotPago, *lblTroco, *lbTroco,
+        *lblValorDoacao, *lbVlrTransfCtaCliente;
+    QListWidget *dbcgFinalizadores;
+    QPlainTextEdit *memCupom;
+    QWidget *pnlTitulo, *pnlRodape, *pnlBgBotoes;
+    QPushButton *btConsultar, *btCancelar, *btDesconto, *btFinalizar, *btTransfContaCliente, *btnTxServico,
+        *btnNFManual, *btnMoedaEstrangeiraM, *btDotzM, *btEmail, *btnArredondar;
+    bool bCamposHabilitados = true;
+
+    void ExibirTelaFinalizacao();
+    void ExibirValorPago();
+    void HabilitarCamposBotoes(bool Habilitar);
+    void ConfigurarBotoes(bool codigo);
+    void SelecionarCodigo();
+    void LancarValor();
+    void FinalizarVenda();
+    void focarCodigo();
+    void done(int r) override;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    bool tecla(QObject *o, QKeyEvent *k);
+    bool teclaValor(QKeyEvent *k);
+    QPushButton *botao(const char *nome, const QString &texto, bool exigeCampos, std::function<void()> acao);
+    void montar();
+    bool m_fechando = false;
+};
+
+QPushButton *TelaFinalizaVendaTeclado::botao(const char *nome, const QString &texto, bool exigeCampos,
+                                             std::function<void()> acao)
+{
+    auto *b = new QPushButton(texto, pnlBgBotoes);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, this, [this, exigeCampos, acao] {
+        if (m_p.bFinalizando || (exigeCampos && !bCamposHabilitados))
+            return;
+        acao();
+    });
+    return b;
+}
+
+void TelaFinalizaVendaTeclado::montar()
+{
+    setStyleSheet(QStringLiteral(
+        "QDialog#frmFinalizaVenda { background: #eef1f5; }"
+        "QLineEdit { font-size: 18pt; font-weight: bold; }"
+        "QListWidget { font-size: 13pt; background: white; }"
+        "QListWidget::item:selected { background: #ffeb3b; color: black; }"
+        "QPushButton { font-size: 11pt; padding: 4px; }"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.iTipoVenda, true, false, false);
+    raiz->addWidget(pnlTitulo);
+    auto *lblTitulo = new QLabel(QStringLiteral("FINALIZAR VENDA"), this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setAlignment(Qt::AlignCenter);
+    QFont ft = lblTitulo->font();
+    ft.setPointSize(18);
+    ft.setBold(true);
+    lblTitulo->setFont(ft);
+    raiz->addWidget(lblTitulo);
+
+    auto *corpo = new QHBoxLayout;
+    corpo->setContentsMargins(8, 4, 8, 4);
+    raiz->addLayout(corpo, 1);
+
+    // Payment entry and the payments made.
+    auto *pnlBgFormas = new QVBoxLayout;
+    auto *pnlHeaderPgto = new QGridLayout;
+    pnlHeaderPgto->addWidget(new QLabel(QStringLiteral("Cód."), this), 0, 0);
+    pnlHeaderPgto->addWidget(new QLabel(QStringLiteral("Forma de Pagamento"), this), 0, 1);
+    pnlHeaderPgto->addWidget(new QLabel(QStringLiteral("Valor"), this), 0, 2);
+    edCodigo = new QLineEdit(this);
+    edCodigo->setObjectName(QStringLiteral("edCodigo"));
+    edCodigo->setMaxLength(3);
+    edCodigo->setMaximumWidth(90);
+    edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), edCodigo));
+    lbFinalizador = new QLabel(this);
+    lbFinalizador->setObjectName(QStringLiteral("lbFinalizador"));
+    lbFinalizador->setMinimumWidth(260);
+    ccyValor = new QLineEdit(QStringLiteral("0,00"), this);
+    ccyValor->setObjectName(QStringLiteral("ccyValor"));
+    ccyValor->setAlignment(Qt::AlignRight);
+    ccyValor->setMaximumWidth(200);
+    ccyValor->setEnabled(false);
+    pnlHeaderPgto->addWidget(edCodigo, 1, 0);
+    pnlHeaderPgto->addWidget(lbFinalizador, 1, 1);
+    pnlHeaderPgto->addWidget(ccyValor, 1, 2);
+    pnlBgFormas->addLayout(pnlHeaderPgto);
+    dbcgFinalizadores = new QListWidget(this);
+    dbcgFinalizadores->setObjectName(QStringLiteral("dbcgFinalizadores"));
+    pnlBgFormas->addWidget(dbcgFinalizadores, 1);
+    corpo->addLayout(pnlBgFormas, 3);
+
+    // The receipt and the totals.
+    auto *pnlBgCupom = new QVBoxLayout;
+    memCupom = new QPlainTextEdit(this);
+    memCupom->setObjectName(QStringLiteral("memCupom"));
+    memCupom->setReadOnly(true);
+    memCupom->setFocusPolicy(Qt::NoFocus);
+    memCupom->setFont(QFont(QStringLiteral("Monospace"), 9));
+    pnlBgCupom->addWidget(memCupom, 1);
+    auto *totais = new QGridLayout;
+    int linha = 0;
+    auto valor = [&](const QString &rotulo, const char *nome, QLabel **r = nullptr) {
+        auto *l = new QLabel(rotulo, this);
+        auto *v = new QLabel(this);
+        v->setObjectName(QString::fromLatin1(nome));
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        QFont f = v->font();
+        f.setPointSize(14);
+        f.setBold(true);
+        v->setFont(f);
+        l->setFont(f);
+        totais->addWidget(l, linha, 0);
+        totais->addWidget(v, linha++, 1);
+        if (r)
+            *r = l;
+        return v;
+    };
+    lbFSubtotal = valor(QStringLiteral("Subtotal"), "lbFSubtotal");
+    lbFDescto = valor(QStringLiteral("Desconto"), "lbFDescto");
+    lbFVlrTotPagar = valor(QStringLiteral("Total a Pagar"), "lbFVlrTotPagar");
+    lbFVlrTotPago = valor(QStringLiteral("Total Pago"), "lbFVlrTotPago");
+    lblTroco = valor(QStringLiteral("Troco"), "lblTroco", &lbTroco);
+    lbTroco->setObjectName(QStringLiteral("lbTroco"));
+    lblValorDoacao = valor(QStringLiteral("Doação"), "lblValorDoacao");
+    QLabel *rotuloTransf = nullptr;
+    lbVlrTransfCtaCliente = valor(QStringLiteral("Transferência para Conta Cliente"), "lbVlrTransfCtaCliente", &rotuloTransf);
+    pnlBgCupom->addLayout(totais);
+    corpo->addLayout(pnlBgCupom, 2);
+
+    pnlBgBotoes = new QWidget(this);
+    pnlBgBotoes->setObjectName(QStringLiteral("pnlBgBotoes"));
+    auto *barra = new QGridLayout(pnlBgBotoes);
+    btConsultar = botao("btConsultar", QStringLiteral("Cons. Finalizador [F2]"), true, [this] {
+        int codigo = 0;
+        if (TfrmConsFinalizador::ExibirForm(codigo) && codigo > 0) {
+            edCodigo->setText(QString::number(codigo));
+            SelecionarCodigo();
+        } else {
+            focarCodigo();
+        }
+    });
+    btCancelar = botao("btCancelar", QStringLiteral("Exc. Formas Pgto. [F3]"), true, [this] {
+        if (m_p.LimparFormasPagto()) {
+            lbTroco->setText(QStringLiteral("Troco"));
+            ExibirTelaFinalizacao();
+        }
+        focarCodigo();
+    });
+    btDesconto = botao("btDesconto", QStringLiteral("Desconto [F4]"), false, [this] {
+        if (!m_p.bPermiteDesconto)
+            return;
+        m_p.Desconto(
+            [](Currency r, Currency t, Currency &d) { return TfrmDesctoItem::ExibirForm(r, t, d, QStringLiteral("Total Produto")); },
+            [](Currency r, Currency t, Currency &d) { return TfrmDesconto::ExibirForm(r, t, d, QStringLiteral("Valor Total")); });
+        ExibirTelaFinalizacao();
+        focarCodigo();
+    });
+    btFinalizar = botao("btFinalizar", QStringLiteral("Finalizar Venda [F5]"), true, [this] { FinalizarVenda(); });
+    btTransfContaCliente = botao("btTransfContaCliente", QStringLiteral("Transf. C. Cliente [F6]. "), true, [] {});
+    btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [] {});
+    btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [] {});
+    btnMoedaEstrangeiraM = botao("btnMoedaEstrangeiraM", QStringLiteral("Moeda Estrang. [F9]"), true, [] {});
+    btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [] {});
+    btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [] {});
+    btnArredondar = botao("btnArredondar", QStringLiteral("Arredondar [*]"), false, [this] {
+        if (m_p.Arredondar())
+            ExibirTelaFinalizacao();
+        focarCodigo();
+    });
+    // The side actions of the customer account, service charge, manual invoice, foreign currency,
+    // loyalty and e-mail are not offered on this screen yet.
+    for (QPushButton *b : {btTransfContaCliente, btnTxServico, btnNFManual, btnMoedaEstrangeiraM, btDotzM, btEmail})
+        b->setEnabled(false);
+    const QList<QPushButton *> ordem{btConsultar, btCancelar, btDesconto, btFinalizar, btTransfContaCliente, btnTxServico,
+                                     btnNFManual, btnMoedaEstrangeiraM, btDotzM, btEmail, btnArredondar};
+    for (int i = 0; i < ordem.size(); ++i)
+        barra->addWidget(ordem[i], i / 6, i % 6);
+    raiz->addWidget(pnlBgBotoes);
+
+    pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    raiz->addWidget(pnlRodape);
+
+    for (QObject *o : {static_cast<QObject *>(edCodigo), static_cast<QObject *>(ccyValor),
+                       static_cast<QObject *>(dbcgFinalizadores)})
+        o->installEventFilter(this);
+}
+
+void TelaFinalizaVendaTeclado::ExibirValorPago()
+{
+    lbFVlrTotPago->setText(PagamentoTouch::Moeda(m_p.vVlrPago));
+    lbVlrTransfCtaCliente->setText(PagamentoTouch::Moeda(m_p.vVlrTransfCtaCliente, QStringLiteral(" ###,###,##0.00")));
+}
+
+void TelaFinalizaVendaTeclado::ExibirTelaFinalizacao()
+{
+    PagamentoTouch &p = m_p;
+    lbFSubtotal->setText(PagamentoTouch::Moeda(p.vVlrPagar + p.vVlrDescto - p.vVlrDoacao));
+    lbFDescto->setText(PagamentoTouch::Moeda(p.vVlrDescto));
+    lbFVlrTotPagar->setText(PagamentoTouch::Moeda(p.vVlrPagar));
+    lblValorDoacao->setText(PagamentoTouch::Moeda(p.vVlrDoacao, QStringLiteral(" ###,###,##0.00")));
+    lblTroco->setText(PagamentoTouch::Moeda(p.Troco()));
+    btDesconto->setEnabled(p.bPermiteDesconto);
+    btnArredondar->setEnabled(p.ArredondarHabilitado());
+    ExibirValorPago();
+    dbcgFinalizadores->clear();
+    ClientDataSet &f = MD->cdsVendaFinal;
+    if (f.Active()) {
+        const qint64 marca = f.Bookmark();
+        for (f.First(); !f.Eof(); f.Next())
+            dbcgFinalizadores->addItem(f.FieldByName(QStringLiteral("FIN_NOME")).asString().leftJustified(24, QLatin1Char(' '))
+                                       + PagamentoTouch::Moeda(f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency()));
+        if (marca >= 0)
+            f.GotoBookmark(marca);
+    }
+}
+
+void TelaFinalizaVendaTeclado::HabilitarCamposBotoes(bool Habilitar)
+{
+    edCodigo->setEnabled(Habilitar);
+    ccyValor->setEnabled(Habilitar && !m_p.lbFinalizador.isEmpty());
+    bCamposHabilitados = Habilitar;
+}
+
+void TelaFinalizaVendaTeclado::ConfigurarBotoes(bool codigo)
+{
+    btConsultar->setEnabled(codigo);
+    btCancelar->setEnabled(codigo);
+    btDesconto->setEnabled(codigo && m_p.bPermiteDesconto);
+    btFinalizar->setEnabled(codigo);
+}
+
+void TelaFinalizaVendaTeclado::focarCodigo()
+{
+    m_p.lbFinalizador.clear();
+    m_p.tecladoHabilitado = false;
+    m_p.iCodFinalizador = 0;
+    lbFinalizador->clear();
+    ccyValor->setText(QStringLiteral("0,00"));
+    ccyValor->setEnabled(false);
+    edCodigo->setEnabled(true);
+    edCodigo->clear();
+    edCodigo->setFocus();
+    ConfigurarBotoes(true);
+}
+
+void TelaFinalizaVendaTeclado::SelecionarCodigo()
+{
+    if (edCodigo->text().trimmed().isEmpty())
+        return;
+    if (!m_p.SelecionarCodigo(edCodigo->text())) {
+        if (m_p.lbFinalizador.isEmpty())
+            focarCodigo();
+        ExibirTelaFinalizacao();
+        return;
+    }
+    ExibirTelaFinalizacao();
+    if (m_p.lbFinalizador.isEmpty()) {
+        // the single-debit rule paid the remainder at once (or refused it)
+        if (!m_fechando)
+            focarCodigo();
+        return;
+    }
+    lbFinalizador->setText(m_p.lbFinalizador);
+    ccyValor->setText(m_p.ccyValor.replace(QLatin1Char('.'), QLatin1Char(',')));
+    ccyValor->setEnabled(true);
+    ccyValor->setFocus();
+    ccyValor->selectAll();
+    ConfigurarBotoes(false);
+}
+
+void TelaFinalizaVendaTeclado::LancarValor()
+{
+    const EntradaValor::Leitura lido = EntradaValor::Ler(ccyValor->text());
+    if (m_p.iCodFinalizador < 1 || !lido.ok || r2(lido.valor).isZero()) {
+        ccyValor->setFocus();
+        ccyValor->selectAll();
+        return;
+    }
+    HabilitarCamposBotoes(false);
+    m_p.ccyValor = ccyValor->text();
+    const bool lancou = m_p.LancarPagamento();
+    HabilitarCamposBotoes(true);
+    ExibirTelaFinalizacao();
+    if (lancou || m_p.lbFinalizador.isEmpty()) {
+        if (!m_fechando)
+            focarCodigo();
+        return;
+    }
+    // refused with the value proposed again
+    ccyValor->setText(m_p.ccyValor.replace(QLatin1Char('.'), QLatin1Char(',')));
+    ccyValor->setFocus();
+    ccyValor->selectAll();
+}
+
+void TelaFinalizaVendaTeclado::FinalizarVenda()
+{
+    if (m_p.bFinalizando || m_fechando)
+        return;
+    HabilitarCamposBotoes(false);
+    m_p.tecladoHabilitado = false; // an amount typed but not entered is not paid by the closing
+    FechamentoTouch f(m_p, dialogos);
+    const FechamentoTouch::Resultado r = f.Executar();
+    if (r == FechamentoTouch::Resultado::Concluida || r == FechamentoTouch::Resultado::Perdida) {
+        m_fechando = true;
+        accept();
+        return;
+    }
+    HabilitarCamposBotoes(true);
+    lbTroco->setText(QStringLiteral("Troco"));
+    ExibirTelaFinalizacao();
+    focarCodigo();
+}
+
+bool TelaFinalizaVendaTeclado::teclaValor(QKeyEvent *k)
+{
+    const QString t = k->text();
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Left || k->key() == Qt::Key_Right
+        || k->key() == Qt::Key_Home || k->key() == Qt::Key_End || k->key() == Qt::Key_Delete)
+        return false;
+    if (t.size() != 1)
+        return true;
+    QChar c = t.at(0);
+    if (c == QLatin1Char('.'))
+        c = QLatin1Char(',');
+    if (!c.isDigit() && c != QLatin1Char(','))
+        return true;
+    QString texto = ccyValor->text();
+    const bool tudo = ccyValor->hasSelectedText() && ccyValor->selectedText() == texto;
+    if (tudo)
+        texto.clear();
+    int pos = tudo ? 0 : ccyValor->cursorPosition();
+    const int virgula = texto.indexOf(QLatin1Char(','));
+    if (c == QLatin1Char(',')) {
+        if (virgula >= 0)
+            return true;
+    } else if (virgula >= 0 && texto.size() - virgula - 1 >= 2 && pos > virgula + 1) {
+        return true; // two decimals at most
+    }
+    if (texto.size() >= 13)
+        return true;
+    texto.insert(pos, c);
+    ccyValor->setText(texto);
+    ccyValor->setCursorPosition(pos + 1);
+    return true;
+}
+
+bool TelaFinalizaVendaTeclado::tecla(QObject *o, QKeyEvent *k)
+{
+    if (m_p.bFinalizando || m_fechando || !isEnabled())
+        return true; // every key is swallowed while the sale is closed
+    const bool naCodigo = edCodigo->hasFocus();
+    const bool noValor = ccyValor->hasFocus();
+    const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+    if (k->key() == Qt::Key_G && mods == Qt::AltModifier) {
+        Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        if (noValor)
+            focarCodigo();
+        else if (naCodigo)
+            reject();
+        else
+            focarCodigo();
+        return true;
+    }
+    if (mods == Qt::NoModifier) {
+        switch (k->key()) {
+        case Qt::Key_F2: if (naCodigo) btConsultar->click(); return true;
+        case Qt::Key_F3: if (naCodigo) btCancelar->click(); return true;
+        case Qt::Key_F4: if (!noValor && m_p.bPermiteDesconto) btDesconto->click(); return true;
+        case Qt::Key_F5: if (!noValor) btFinalizar->click(); return true;
+        case Qt::Key_F6: if (!noValor) btTransfContaCliente->click(); return true;
+        case Qt::Key_F7: if (!noValor && btnTxServico->isEnabled()) btnTxServico->click(); return true;
+        case Qt::Key_F8: if (btnNFManual->isEnabled()) btnNFManual->click(); return true;
+        case Qt::Key_F9: if (naCodigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA"))) btnMoedaEstrangeiraM->click(); return true;
+        case Qt::Key_F10: if (naCodigo && MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1) btDotzM->click(); return true;
+        case Qt::Key_F11: if (naCodigo && btEmail->isEnabled()) btEmail->click(); return true;
+        default: break;
+        }
+    }
+    if (k->key() == Qt::Key_Asterisk && (k->modifiers() & Qt::KeypadModifier)) {
+        if (btnArredondar->isEnabled() && btnArredondar->isVisible())
+            btnArredondar->click();
+        return true;
+    }
+    if (o == dbcgFinalizadores && k->key() == Qt::Key_Delete && (k->modifiers() & Qt::ControlModifier))
+        return true;
+    const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    if (o == edCodigo) {
+        if (enter) {
+            SelecionarCodigo();
+            return true;
+        }
+        return false; // the validator keeps three digits at most
+    }
+    if (o == ccyValor) {
+        if (enter) {
+            LancarValor();
+            return true;
+        }
+        return teclaValor(k);
+    }
     return false;
+}
+
+bool TelaFinalizaVendaTeclado::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && (o == edCodigo || o == ccyValor || o == dbcgFinalizadores))
+        return tecla(o, static_cast<QKeyEvent *>(e));
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaFinalizaVendaTeclado::keyPressEvent(QKeyEvent *e)
+{
+    if (!tecla(this, e))
+        e->ignore();
+}
+
+void TelaFinalizaVendaTeclado::done(int r)
+{
+    PagamentoTouch &p = m_p;
+    if (r != QDialog::Accepted)
+        p.DesfazerDoacao(false);
+    if (!p.bVendaConcluida) {
+        if (p.bHaviaPagamentos)
+            mdVendaFinal.ApagarFinZerado(p.iVEN_CONTROLE);
+        else
+            mdVendaFinal.ApagarVendaFinal(p.iVEN_CONTROLE);
+    }
+    Untfuncoes::DestruirBarraTituloRodape(pnlTitulo, pnlRodape);
+    QDialog::done(r);
+}
+
+} // namespace
+
+bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
+                                   Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa, Currency VlrConsumacaoReal,
+                                   Currency VlrPortaria, int VCA_QTDMESA, bool FinalizarCupFiscal,
+                                   const QStringList &Mensagem, bool &VendaCancelada, QStringList *ObjMemCupom,
+                                   const QString &VEN_NUMSERIE)
+{
+    try {
+        if (!MD->VendaAberta()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
+            return false;
+        }
+        PagamentoTouch p;
+        p.sModoTela = QStringLiteral("D");
+        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
+                         .TipoVenda = TipoVenda,
+                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
+                         .Acrescimo = Acrescimo,
+                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
+                         .Credito = Credito,
+                         .VlrMesa = VlrMesa,
+                         .VlrConsumacaoReal = VlrConsumacaoReal,
+                         .VlrPortaria = VlrPortaria,
+                         .VCA_QTDMESA = VCA_QTDMESA,
+                         .FinalizarCupFiscal = FinalizarCupFiscal,
+                         .Mensagem = Mensagem,
+                         .VEN_NUMSERIE = VEN_NUMSERIE}))
+            return false;
+        p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmValidarContraVale::ExibirForm(v, cva, QString()); };
+        p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
+            return TfrmValidarTicket::ExibirForm(v, val, iVal, ticket);
+        };
+        TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
+        tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
+            return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+        };
+        p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.FinalizarVenda(); }); };
+        const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
+        tela.resize(qMax(1024, area.width()), qMax(768, area.height()));
+        tela.setWindowFlag(Qt::FramelessWindowHint);
+        if (MD->gb_SISTHMLG)
+            for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico})
+                b->hide();
+        tela.ExibirTelaFinalizacao();
+        p.DisplayTotal();
+        tela.memCupom->verticalScrollBar()->setValue(tela.memCupom->verticalScrollBar()->maximum());
+        QTimer::singleShot(0, &tela, [&tela, &p] {
+            tela.focarCodigo();
+            // The default method, as if typed, while something is left to pay.
+            const int padrao = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
+            if (padrao > 0 && r2(p.vVlrPago + p.vVlrTransfCtaCliente) < r2(p.vVlrPagar)) {
+                tela.edCodigo->setText(QString::number(padrao));
+                tela.SelecionarCodigo();
+            }
+        });
+        const bool resultado = tela.exec() == QDialog::Accepted;
+        if (resultado) {
+            VendaCancelada = p.bVendaCancelada;
+            MD->gb_GerouHoraAberVend = false;
+        }
+        return resultado;
+    } catch (const std::exception &e) {
+        // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
+        // a coupon in progress for the recovery).
+        if (MD.exists()) {
+            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmFinalizaVenda: ") + QString::fromUtf8(e.what()));
+        }
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
+        VendaCancelada = true;
+        return false;
+    }
 }
