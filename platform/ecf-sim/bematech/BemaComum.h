@@ -14,12 +14,9 @@
 
 // The entry points are named after the maker: "Bematech_FI_" plus the command, or "ECF_" plus the
 // command in the Sweda library, which compiles the same command files over its own conventions
-// (SwedaComum.cpp) with SIMECF_PREFIXO_ECF defined, or "Elgin_" in the Elgin library (ElginComum.cpp)
-// with SIMECF_PREFIXO_ELGIN defined.
-#if defined(SIMECF_PREFIXO_ECF)
+// (SwedaComum.cpp) with SIMECF_PREFIXO_ECF defined.
+#ifdef SIMECF_PREFIXO_ECF
 #define SIMECF_ENTRADA(nome) ECF_##nome
-#elif defined(SIMECF_PREFIXO_ELGIN)
-#define SIMECF_ENTRADA(nome) Elgin_##nome
 #else
 #define SIMECF_ENTRADA(nome) Bematech_FI_##nome
 #endif

@@ -8,7 +8,6 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
-#include "fiscal/ecf/drivers/Untelgin.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
 #include "sale/model/TMD.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
@@ -48,7 +47,7 @@ void InstalarServicosECF()
 void CarregarBibliotecasECF(TMDCore &md)
 {
     // each model's library, from the program folder or the system's paths: 2 and 4 Bematech,
-    // 1 and 3 Daruma, 7 Sweda, 8 Elgin
+    // 1 and 3 Daruma, 7 Sweda
     if (md.iECF == 2 || md.iECF == 4) {
         Untbematech::CarregarBibliotecas(md.sPathExecApli);
         QDir().mkpath(Untbematech::Bem1_PathRetorno());
@@ -56,8 +55,6 @@ void CarregarBibliotecasECF(TMDCore &md)
         Untdarumaframework::CarregarNaCriacao(md);
     } else if (md.iECF == 7) {
         Untsweda::CarregarBiblioteca(md.sPathExecApli);
-    } else if (md.iECF == 8) {
-        Untelgin::CarregarBiblioteca(md.sPathExecApli);
     }
     InstalarServicosECF();
 }

@@ -3,7 +3,6 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
-#include "fiscal/ecf/drivers/Untelgin.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
 #include "sale/model/TMD.h"
 
@@ -17,7 +16,6 @@ void ImpressorasTeste::SetUp()
     Untecf::InstalarServicosECF();
     ASSERT_TRUE(Untdarumaframework::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
     ASSERT_TRUE(Untsweda::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
-    ASSERT_TRUE(Untelgin::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
 }
 
 void ImpressorasTeste::novaImpressora(const Modelo &m)

@@ -22,8 +22,6 @@ struct Modelo
     const char *biblioteca;  // the library's file
     // the facade reads its counters and identity (the restaurant printer's it answers unread)
     bool contadores = true;
-    // the facade asks the printer for its CCF (else it answers without asking)
-    bool ccf = true;
 };
 
 // SimECF_Controle of that maker's library, once the driver has loaded it; null before.

@@ -29,7 +29,6 @@ const Modelo Modelos[] = {
     {1, "daruma", "DarumaFrameWork.so"},
     {3, "daruma", "DarumaFrameWork.so"},
     {7, "sweda", "CONVECF.so"},
-    {8, "elgin", "Elgin.so", true, false},
 };
 
 struct Dia
@@ -177,10 +176,7 @@ TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
     for (const Modelo &m : Modelos) {
         SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
         if (m.contadores) {
-            Dia esperado = referencia;
-            if (!m.ccf)
-                esperado.contadores["CCF"] = dias[m.codigo].contadores["CCF"];
-            EXPECT_EQ(dias[m.codigo].texto(true), esperado.texto(true));
+            EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
             EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
         }
         EXPECT_EQ(dias[m.codigo].bobina.toStdString(), referencia.bobina.toStdString());
@@ -231,14 +227,6 @@ const CasoErro CasosErro[] = {
                      "Cupom aberto.\r\rRetorno em Status 2:\rAlíquota não programada.\r\rRetorno em Status 3:\r"
                      "ALÍQUOTA NÃO PROGRAMADA")},
      false, itemAliquotaDesconhecida},
-    {"Elgin paper out", 8, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, leituraX},
-    {"Elgin off-line", 8, false, "ligada", "0", 8000, {kDesligada, kAguarde}, true, gnf},
-    {"Elgin item without a coupon", 8, false, nullptr, nullptr, 0,
-     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 2:\rComando não executado.\r")}, false, item},
-    // the coupon-open bit of ST1 says nothing: only the second byte is shown
-    {"Elgin unknown tax rate", 8, true, nullptr, nullptr, 0,
-     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 2:\rAlíquota não programada.\r")}, false,
-     itemAliquotaDesconhecida},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "fiscal/ecf/drivers/DriverBematech.h"
 #include "fiscal/ecf/drivers/DriverDaruma.h"
-#include "fiscal/ecf/drivers/DriverElgin.h"
 #include "fiscal/ecf/drivers/DriverSweda.h"
 
 DriverECF *DriverPorModelo(int iECF)
@@ -10,15 +9,12 @@ DriverECF *DriverPorModelo(int iECF)
     static DriverBematech bematech;
     static DriverDaruma daruma;
     static DriverSweda sweda;
-    static DriverElgin elgin;
     switch (iECF) {
     case 1:
     case 3:
         return &daruma;
     case 7:
         return &sweda;
-    case 8:
-        return &elgin;
     case 2:
     case 4:
         return &bematech;
