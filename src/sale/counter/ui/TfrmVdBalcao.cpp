@@ -251,7 +251,18 @@ TfrmVdBalcao::~TfrmVdBalcao()
 void TfrmVdBalcao::atualizar()
 {
     const TmdBalcao &bal = *mdBalcao;
-    memCupom->setPlainText(bal.memCupom.join(QLatin1Char('\n')));
+    const qsizetype mostradas = m_cupomMostrado.size();
+    const bool acrescimo = mostradas > 0 && bal.memCupom.size() >= mostradas
+                           && bal.memCupom.first() == m_cupomMostrado.first()
+                           && bal.memCupom.at(mostradas - 1) == m_cupomMostrado.last();
+    if (!acrescimo) {
+        memCupom->setPlainText(bal.memCupom.join(QLatin1Char('\n')));
+        m_cupomMostrado = bal.memCupom;
+    } else if (bal.memCupom.size() > mostradas) {
+        const QStringList novas = bal.memCupom.mid(mostradas);
+        memCupom->appendPlainText(novas.join(QLatin1Char('\n')));
+        m_cupomMostrado += novas;
+    }
     memCupom->moveCursor(QTextCursor::End);
     lbControle->setText(bal.lbControle);
     lbVlrTotal->setText(TmdBalcao::ValorTela(bal.vTotBruto).trimmed());

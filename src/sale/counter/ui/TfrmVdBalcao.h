@@ -40,6 +40,8 @@ private:
     QLabel *lbDescricao = nullptr, *lbVlrUnitario = nullptr, *lbUnidade = nullptr, *lbSubtotal = nullptr,
            *lbControle = nullptr, *lbVlrTotal = nullptr;
     QPlainTextEdit *memCupom = nullptr;
+    // The receipt lines the memo shows, so a launch appends its lines instead of rewriting them all.
+    QStringList m_cupomMostrado;
     QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
                 *btCancCupom = nullptr, *btImportar = nullptr, *btCompor = nullptr, *btObservacao = nullptr;
     bool m_produtoCarregado = false;
