@@ -1,14 +1,19 @@
 #include "cash/ui/FichaCaixa.h"
 
+#include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace FichaCaixaEstilo {
@@ -134,4 +139,46 @@ void FichaCaixa::mostrar(const Valores &v)
     pnlOperador->setText(v.operador);
     ccyFundoInicial->setText(v.fundo.format(mascara));
     ccyVendaBruta->setText(v.vendaBruta.format(mascara));
+}
+
+QVBoxLayout *FichaCaixa::montarTela(QDialog *tela, const QString &barra, const QString &titulo, const QString &subtitulo)
+{
+    tela->setStyleSheet(FichaCaixaEstilo::folha());
+    QFont f = tela->font();
+    f.setPointSize(11);
+    tela->setFont(f);
+    auto *layout = new QVBoxLayout(tela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *pnlTitulo = new QWidget(tela);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(pnlTitulo, false, barra, false);
+    layout->addWidget(pnlTitulo);
+    auto *centro = new QHBoxLayout;
+    centro->setContentsMargins(24, 24, 24, 24);
+    criar(tela, false, titulo, subtitulo);
+    centro->addStretch(1);
+    centro->addWidget(pnlFicha, 0, Qt::AlignVCenter);
+    centro->addStretch(1);
+    layout->addLayout(centro, 1);
+    return layout;
+}
+
+void FichaCaixa::criarLinhaPDV(QLineEdit *&cedPDV, QPushButton *&btnConsultar)
+{
+    cedPDV = new QLineEdit(pnlFicha);
+    cedPDV->setObjectName(QStringLiteral("cedPDV"));
+    cedPDV->setMaxLength(2);
+    cedPDV->setAlignment(Qt::AlignCenter);
+    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
+    cedPDV->setFixedWidth(70);
+    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), pnlFicha);
+    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
+    btnConsultar->setFocusPolicy(Qt::NoFocus);
+    auto *linhaPdv = new QHBoxLayout;
+    linhaPdv->addWidget(cedPDV);
+    linhaPdv->addWidget(btnConsultar);
+    linhaPdv->addStretch(1);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("PDV")), 0, 0);
+    grade->addLayout(linhaPdv, 0, 1, 1, 4);
 }

@@ -12,6 +12,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 struct FichaCaixa
@@ -37,6 +38,12 @@ struct FichaCaixa
         Currency fundo, vendaBruta;
     };
     void mostrar(const Valores &v);
+
+    // The keyboard screen around the card: the screen's style and font, the title bar `barra` and
+    // the card centred below it. The screen adds its buttons to the layout returned.
+    QVBoxLayout *montarTela(QDialog *tela, const QString &barra, const QString &titulo, const QString &subtitulo);
+    // The terminal row (row 0 of the card): the two-digit terminal field and "Consultar [F2]".
+    void criarLinhaPDV(QLineEdit *&cedPDV, QPushButton *&btnConsultar);
 };
 
 namespace FichaCaixaEstilo {

@@ -45,41 +45,10 @@ TfrmFechatoCaixa::TfrmFechatoCaixa(std::unique_ptr<FechatoCaixa> regras, bool po
 {
     setObjectName(QStringLiteral("frmFechatoCaixa"));
     setWindowTitle(QStringLiteral("Fechamento de caixa"));
-    setStyleSheet(FichaCaixaEstilo::folha());
-    QFont f = font();
-    f.setPointSize(11);
-    setFont(f);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *titulo = new QWidget(this);
-    titulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("FECHAMENTO DE CAIXA"), false);
-    layout->addWidget(titulo);
-    auto *centro = new QHBoxLayout;
-    centro->setContentsMargins(24, 24, 24, 24);
-    ficha.criar(this, false, QStringLiteral("Fechamento de caixa"),
-                QStringLiteral("Escolha o PDV reduzido: segue a contagem do numerário e o relatório de fechamento."));
-    centro->addStretch(1);
-    centro->addWidget(ficha.pnlFicha, 0, Qt::AlignVCenter);
-    centro->addStretch(1);
-    layout->addLayout(centro, 1);
+    auto *layout = ficha.montarTela(this, QStringLiteral("FECHAMENTO DE CAIXA"), QStringLiteral("Fechamento de caixa"),
+                                    QStringLiteral("Escolha o PDV reduzido: segue a contagem do numerário e o relatório de fechamento."));
 
-    cedPDV = new QLineEdit(ficha.pnlFicha);
-    cedPDV->setObjectName(QStringLiteral("cedPDV"));
-    cedPDV->setMaxLength(2);
-    cedPDV->setAlignment(Qt::AlignCenter);
-    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
-    cedPDV->setFixedWidth(70);
-    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), ficha.pnlFicha);
-    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
-    btnConsultar->setFocusPolicy(Qt::NoFocus);
-    auto *linhaPdv = new QHBoxLayout;
-    linhaPdv->addWidget(cedPDV);
-    linhaPdv->addWidget(btnConsultar);
-    linhaPdv->addStretch(1);
-    ficha.grade->addWidget(FichaCaixaEstilo::rotulo(ficha.pnlFicha, QStringLiteral("PDV")), 0, 0);
-    ficha.grade->addLayout(linhaPdv, 0, 1, 1, 4);
+    ficha.criarLinhaPDV(cedPDV, btnConsultar);
     const bool escolhe = !porPDV || pb_ExibConsPDV;
     cedPDV->setEnabled(escolhe);
     btnConsultar->setEnabled(pb_ExibConsPDV);

@@ -24,44 +24,11 @@ TfrmReducaoCaixa::TfrmReducaoCaixa(std::unique_ptr<ReducaoCaixa> regras, const Q
 {
     setObjectName(QStringLiteral("frmReducaoCaixa"));
     setWindowTitle(QStringLiteral("Redução de caixa"));
-    setStyleSheet(FichaCaixaEstilo::folha());
-    QFont f = font();
-    f.setPointSize(11);
-    setFont(f);
+    auto *layout = ficha.montarTela(this, QStringLiteral("REDUÇÃO DE CAIXA"), QStringLiteral("Redução de caixa"),
+                                    QStringLiteral("Escolha o PDV: a redução encerra as vendas da abertura e imprime o relatório."));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *titulo = new QWidget(this);
-    titulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("REDUÇÃO DE CAIXA"), false);
-    layout->addWidget(titulo);
-
-    auto *centro = new QHBoxLayout;
-    centro->setContentsMargins(24, 24, 24, 24);
-    ficha.criar(this, false, QStringLiteral("Redução de caixa"),
-                QStringLiteral("Escolha o PDV: a redução encerra as vendas da abertura e imprime o relatório."));
-    centro->addStretch(1);
-    centro->addWidget(ficha.pnlFicha, 0, Qt::AlignVCenter);
-    centro->addStretch(1);
-    layout->addLayout(centro, 1);
-
-    cedPDV = new QLineEdit(ficha.pnlFicha);
-    cedPDV->setObjectName(QStringLiteral("cedPDV"));
-    cedPDV->setMaxLength(2);
-    cedPDV->setAlignment(Qt::AlignCenter);
-    cedPDV->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), cedPDV));
-    cedPDV->setFixedWidth(70);
+    ficha.criarLinhaPDV(cedPDV, btnConsultar);
     cedPDV->setText(ps_CodiPDV);
-    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), ficha.pnlFicha);
-    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
-    btnConsultar->setFocusPolicy(Qt::NoFocus);
-    auto *linhaPdv = new QHBoxLayout;
-    linhaPdv->addWidget(cedPDV);
-    linhaPdv->addWidget(btnConsultar);
-    linhaPdv->addStretch(1);
-    ficha.grade->addWidget(FichaCaixaEstilo::rotulo(ficha.pnlFicha, QStringLiteral("PDV")), 0, 0);
-    ficha.grade->addLayout(linhaPdv, 0, 1, 1, 4);
     cedPDV->setEnabled(pb_ExibConsPDV || !m_pdvDado);
     btnConsultar->setEnabled(pb_ExibConsPDV);
 
