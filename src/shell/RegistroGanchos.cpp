@@ -7,6 +7,7 @@
 #include "core/TMDCore.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/paf/Untpafecf.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -22,6 +23,7 @@ void registrarGanchos()
     // Lowest providers first: a higher layer may replace what a lower one registered.
     RegistrarVerificadorSupervisor();
     Untecf::RegistrarGanchosECF();
+    Untpafecf::RegistrarGanchos();
     RegistrarCaixa();
     RegistrarTelasCaixa();
     RegistrarTelasFechamentoCaixa();

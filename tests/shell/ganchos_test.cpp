@@ -58,7 +58,6 @@ const std::set<std::string> kSemProvedor = {
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
-    "DriverAmbiente.assinaturaDigital",
     "DriverAmbiente.mensagemSemPapel",
     "FechamentoServicos.imprValeAutoFechCaixa",
     "DriverAmbiente.mensagemTEF",
