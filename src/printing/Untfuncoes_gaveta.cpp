@@ -1,5 +1,6 @@
 #include "printing/Untfuncoes_gaveta.h"
 
+#include "core/BibliotecaPlataforma.h"
 #include "core/Gancho.h"
 
 #include "core/Autorizacao.h"
@@ -13,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLibrary>
 #include <QThread>
 
 #include <fcntl.h>
@@ -66,22 +66,8 @@ struct Opos
     {
         if (lib.isLoaded())
             return enabled && open && text && close && clear;
-        QStringList pastas;
-        if (!MD->sPathExecApli.isEmpty())
-            pastas << MD->sPathExecApli;
-        pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
-        for (const QString &p : pastas) {
-            if (p.isEmpty())
-                continue;
-            lib.setFileName(QDir(p).filePath(QStringLiteral("MendroOpos")));
-            if (lib.load())
-                break;
-        }
-        if (!lib.isLoaded()) {
-            lib.setFileName(QStringLiteral("MendroOpos"));
-            if (!lib.load())
-                return false;
-        }
+        if (!CarregarBibliotecaPlataforma(lib, QStringLiteral("MendroOpos")))
+            return false;
         enabled = reinterpret_cast<FnEnabled>(lib.resolve("DisplayEnabled"));
         open = reinterpret_cast<FnOpen>(lib.resolve("DisplayOpen"));
         text = reinterpret_cast<FnText>(lib.resolve("DisplayText"));

@@ -1,5 +1,6 @@
 #include "fiscal/paf/Untpafecf.h"
 
+#include "core/BibliotecaPlataforma.h"
 #include "core/IniFile.h"
 #include "core/TMDCore.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMutex>
 
 namespace {
@@ -41,24 +41,8 @@ struct Biblioteca
         if (tentou)
             return;
         tentou = true;
-        QStringList pastas;
-        if (TMDCore::exists() && !TMDCore::atual().sPathExecApli.isEmpty())
-            pastas << TMDCore::atual().sPathExecApli;
-        if (QCoreApplication::instance())
-            pastas << QCoreApplication::applicationDirPath();
-        pastas << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
-        for (const QString &p : pastas) {
-            if (p.isEmpty())
-                continue;
-            lib.setFileName(QDir(p).filePath(QStringLiteral("MendroAssinatura")));
-            if (lib.load())
-                break;
-        }
-        if (!lib.isLoaded()) {
-            lib.setFileName(QStringLiteral("MendroAssinatura"));
-            if (!lib.load())
-                return;
-        }
+        if (!CarregarBibliotecaPlataforma(lib, QStringLiteral("MendroAssinatura")))
+            return;
         gerar = reinterpret_cast<FnGerar>(lib.resolve("genkkey"));
         assinar = reinterpret_cast<FnAssinar>(lib.resolve("generateEAD"));
         validar = reinterpret_cast<FnValidar>(lib.resolve("validateFile"));

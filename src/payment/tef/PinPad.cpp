@@ -1,10 +1,10 @@
 #include "payment/tef/PinPad.h"
 
+#include "core/BibliotecaPlataforma.h"
 #include "core/TMDCore.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QLibrary>
 
 namespace {
 
@@ -20,22 +20,8 @@ struct Biblioteca
     {
         if (lib.isLoaded())
             return cpf && confirmar;
-        QStringList pastas;
-        if (TMDCore::exists() && !TMDCore::atual().sPathExecApli.isEmpty())
-            pastas << TMDCore::atual().sPathExecApli;
-        pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
-        for (const QString &p : pastas) {
-            if (p.isEmpty())
-                continue;
-            lib.setFileName(QDir(p).filePath(QStringLiteral("MendroPinPad")));
-            if (lib.load())
-                break;
-        }
-        if (!lib.isLoaded()) {
-            lib.setFileName(QStringLiteral("MendroPinPad"));
-            if (!lib.load())
-                return false;
-        }
+        if (!CarregarBibliotecaPlataforma(lib, QStringLiteral("MendroPinPad")))
+            return false;
         cpf = reinterpret_cast<FnCpf>(lib.resolve("PinPadSolicitarCPF"));
         confirmar = reinterpret_cast<FnConfirmar>(lib.resolve("PinPadConfirmar"));
         return cpf && confirmar;
