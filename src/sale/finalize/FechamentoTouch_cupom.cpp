@@ -165,13 +165,14 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     const int ecf = md.iECF;
     const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
     if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && !imediato) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
-        // These sales print their whole coupon here, which this version does not do yet.
-        fecharMensagem();
-        md.DesbloquearTecladoMouse();
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressão do cupom fiscal deste tipo de venda ainda não está "
-                                                      "disponível nesta versão. Nada foi impresso nem gravado."));
-        p.bFinalizando = false;
-        return Resultado::Ficar;
+        // These sales reach the printer only now: the stored sale opens its coupon with every item.
+        md.BloquearTecladoMouse();
+        if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
+            return perderVenda(false, false);
+        const ClientDataSet &venda = md.cdsVenda;
+        if (venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() != p.iVEN_CONTROLE)
+            md.cdsVenda.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
+                               {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(p.iVEN_CONTROLE)});
     }
     Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();

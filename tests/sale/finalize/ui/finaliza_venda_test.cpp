@@ -421,4 +421,53 @@ TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
     EXPECT_EQ(p.vVlrBruto, Currency(5));
 }
 
+// A table sale reaches the printer only at its payment: the stored sale opens its coupon with
+// every item, and the payment closes it.
+TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
+{
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    ASSERT_TRUE(cupomAberto() == false);
+    const QDate dia = md->dCAI_DATA;
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, PDV_CODIGO, CAI_ABERTURA, "
+             "VEN_CF, VEN_VLRBRUTO) VALUES (1, :D, 500, 3, 'A', 3, 1, 'N', 11.5)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, 500, 8, 1)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, "
+             "PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+             "SELECT 1, :D, 500, 1, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, 5.5, 'N', 'N', 3 FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
+             "AND PRO_CODIGO = 1",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, "
+             "PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+             "SELECT 1, :D, 500, 2, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, 6, 'N', 'N', 3 FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
+             "AND PRO_CODIGO = 2",
+             {{"D", dia}});
+    md->AbrirVenda(dia, 500);
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(500, 3, Currency::fromRaw(115000), Currency(), Currency(), Currency(),
+                                                   Currency(), Currency(), Currency(), 0, true, {}, cancelada, serieImpressora(),
+                                                   false, Untmd::trNone, 1))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    auto v = [&](const char *coluna) {
+        return ler(QStringLiteral("SELECT ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM VENDA WHERE VEN_CONTROLE = 500"));
+    };
+    EXPECT_EQ(v("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(v("VEN_CF").asString(), "S");
+    EXPECT_FALSE(v("VEN_COO").asString().trimmed().isEmpty());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 500 AND VIT_CF = 'S' AND VIT_NUMLANCTOF > 0").asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAAUX WHERE VEN_CONTROLE = 500").asInteger(), 1);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("TROCO"))) << rolo.toStdString();
+}
+
 } // namespace
