@@ -8,6 +8,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_cupom_venda.h"
@@ -311,8 +312,21 @@ void FechamentoTouch::aposVenda(bool fiscal)
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
-    if (CVA_CODIGO >= 1)
-        Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
+    if (CVA_CODIGO >= 1) {
+        // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
+        // when that fails the operator may have it on the receipt printer.
+        const bool naFiscal = fiscal && p.iTipoVenda != tvManual && md.bPDV_CVALEFISCAL;
+        bool texto = !naFiscal;
+        if (naFiscal && !Untfuncoes::ImprimirContraValeFiscal(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, m_cvaleECF, m_cvaleValor,
+                                                              md.iPDV_CVALEFISCAL_TIPO)) {
+            md.DesbloquearTecladoMouse();
+            texto = Untfuncoes::Confirmar(QStringLiteral("A impressão de contra-vale na impressora fiscal falhou. "
+                                                         "Deseja imprimi-lo na impressora não fiscal?"),
+                                          false, 2);
+        }
+        if (texto)
+            Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
+    }
     producao();
     GanchosFechamento &g = GanchosFechamento::instancia();
     const ClientDataSet &v = md.cdsVenda;

@@ -421,6 +421,54 @@ TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
     EXPECT_EQ(p.vVlrBruto, Currency(5));
 }
 
+TEST_F(FinalizaVendaTela, TheCreditVoucherGoesToTheFiscalPrinterWhenTheTerminalAsks)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE) VALUES (1, 7, 'Vale-alimentação', 'S', 'N', 'S', 'N', 'N', 7)");
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_CVALEFISCAL = true;
+    md->iPDV_CVALEFISCAL_TIPO = 1; // as a management report
+    prompter->responder(true, "Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Contra-Vale: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 7);
+        botao(w, "btValor2")->click(); // 20,00: the excess is a voucher
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_VLRCVALE").asCurrency(), Currency::fromRaw(85000));
+    const int numero = int(ler("SELECT MAX(CVA_CODIGO) FROM CONTRAVALE").asInteger());
+    ASSERT_GT(numero, 0);
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("CONTRA-VALE"))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Numero: ") + QString::number(numero))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Valor.: R$ 8,50"))) << rolo.toStdString();
+    EXPECT_FALSE(Untecf::ComprovanteNFNaoVinculadoAberto(2));
+}
+
+TEST_F(FinalizaVendaTela, AVoucherTheFiscalPrinterDoesNotTakeIsOfferedOnTheReceiptPrinter)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE) VALUES (1, 7, 'Vale-alimentação', 'S', 'N', 'S', 'N', 'N', 7)");
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_CVALEFISCAL = true;
+    md->iPDV_CVALEFISCAL_TIPO = 2; // a document kind no printer has
+    prompter->responder(true, "Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Contra-Vale: R$ 8,50")
+        .responder(false, "A impressão de contra-vale na impressora fiscal falhou. Deseja imprimi-lo na impressora não fiscal?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 7);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_FALSE(bobina().contains(QStringLiteral("CONTRA-VALE")));
+}
+
 // A table sale reaches the printer only at its payment: the stored sale opens its coupon with
 // every item, and the payment closes it.
 TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
