@@ -4,6 +4,7 @@
 // the fiscal printer, the printer's name of the cash payment, and a bold line for the printer.
 #include "core/Currency.h"
 
+#include <QDateTime>
 #include <QString>
 
 class ClientDataSet;
@@ -21,4 +22,14 @@ public:
     static QString FormaDinheiroNoEcf();
     static bool ValidarConfigFinalizadorECF();
     static QString FormMensNegr(const QString &ps_Texto);
+
+    // Puts the sale loaded in the sale record set on the fiscal printer as an open coupon: the
+    // printer validated (when asked), the coupon opened, every item registered with its tax code
+    // and the coupon's identity stored on the sale, committed with the main transaction kept
+    // open. The caller takes the payments and closes the coupon. A restaurant printer, which has
+    // the items already, only opens the coupon.
+    static bool ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bValidarECF, bool bCallCenter);
+    // Marks the loaded sale VEN_CONTROLE (of the default store and the cash date) as printed;
+    // posted, not yet applied. A sale not loaded is left alone.
+    static void AlterarDadosCF(int VEN_CONTROLE, const QString &VEN_CF, const QDateTime &VEN_HORACF);
 };

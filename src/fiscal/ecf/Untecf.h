@@ -103,6 +103,13 @@ bool ImprimirConferenciaMesaFiscal(int Modelo, const QString &Mesa, const QStrin
 bool TransferenciaMesaFiscal(int Modelo, const QString &Origem, const QString &Destino);
 bool ImprimirCardapio(int Modelo);
 bool ImprimirRelMesasAbertas(int Modelo, int Tipo);
+// The open tables of the store's open day as a management report of TMD.iECF (the model given is
+// not used); Avisar says so when no table is open.
+bool ImpMesasAbertas(int Modelo, bool Avisar);
+// Loading the menu into a restaurant printer: no printer model takes it.
+bool AdicionarProdutoCardapio(int Modelo, const QString &Codigo, const QString &Preco, const QString &Aliquota,
+                              const QString &Texto);
+bool ZerarCardapio(int Modelo);
 bool DataHoraReducao(int Modelo, QString &Data, QString &Hora, bool Validar);
 bool DataHoraImpressora(int Modelo, QString &Data, QString &Hora, bool Validar);
 bool DataMovimento(int Modelo, QString &Data, bool Validar);

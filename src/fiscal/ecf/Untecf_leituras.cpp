@@ -129,6 +129,9 @@ bool ImprimirCardapio(int Modelo)
 
 bool ImprimirRelMesasAbertas(int Modelo, int Tipo)
 {
+    // the Daruma printer gets the program's own report of the open tables
+    if (Modelo == 1)
+        return ImpMesasAbertas(Modelo, true);
     return chamar(Operacao::ImprimirRelMesasAbertas, Modelo, [&](DriverECF &d) { return d.ImprimirRelMesasAbertas(Tipo); });
 }
 

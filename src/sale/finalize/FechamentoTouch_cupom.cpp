@@ -8,6 +8,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_cupom_venda.h"
@@ -165,13 +166,14 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     const int ecf = md.iECF;
     const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
     if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && !imediato) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
-        // These sales print their whole coupon here, which this version does not do yet.
-        fecharMensagem();
-        md.DesbloquearTecladoMouse();
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressão do cupom fiscal deste tipo de venda ainda não está "
-                                                      "disponível nesta versão. Nada foi impresso nem gravado."));
-        p.bFinalizando = false;
-        return Resultado::Ficar;
+        // These sales reach the printer only now: the stored sale opens its coupon with every item.
+        md.BloquearTecladoMouse();
+        if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
+            return perderVenda(false, false);
+        const ClientDataSet &venda = md.cdsVenda;
+        if (venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() != p.iVEN_CONTROLE)
+            md.cdsVenda.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
+                               {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(p.iVEN_CONTROLE)});
     }
     Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();
@@ -310,8 +312,21 @@ void FechamentoTouch::aposVenda(bool fiscal)
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
-    if (CVA_CODIGO >= 1)
-        Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
+    if (CVA_CODIGO >= 1) {
+        // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
+        // when that fails the operator may have it on the receipt printer.
+        const bool naFiscal = fiscal && p.iTipoVenda != tvManual && md.bPDV_CVALEFISCAL;
+        bool texto = !naFiscal;
+        if (naFiscal && !Untfuncoes::ImprimirContraValeFiscal(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, m_cvaleECF, m_cvaleValor,
+                                                              md.iPDV_CVALEFISCAL_TIPO)) {
+            md.DesbloquearTecladoMouse();
+            texto = Untfuncoes::Confirmar(QStringLiteral("A impressão de contra-vale na impressora fiscal falhou. "
+                                                         "Deseja imprimi-lo na impressora não fiscal?"),
+                                          false, 2);
+        }
+        if (texto)
+            Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
+    }
     producao();
     GanchosFechamento &g = GanchosFechamento::instancia();
     const ClientDataSet &v = md.cdsVenda;

@@ -421,4 +421,101 @@ TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
     EXPECT_EQ(p.vVlrBruto, Currency(5));
 }
 
+TEST_F(FinalizaVendaTela, TheCreditVoucherGoesToTheFiscalPrinterWhenTheTerminalAsks)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE) VALUES (1, 7, 'Vale-alimentação', 'S', 'N', 'S', 'N', 'N', 7)");
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_CVALEFISCAL = true;
+    md->iPDV_CVALEFISCAL_TIPO = 1; // as a management report
+    prompter->responder(true, "Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Contra-Vale: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 7);
+        botao(w, "btValor2")->click(); // 20,00: the excess is a voucher
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_VLRCVALE").asCurrency(), Currency::fromRaw(85000));
+    const int numero = int(ler("SELECT MAX(CVA_CODIGO) FROM CONTRAVALE").asInteger());
+    ASSERT_GT(numero, 0);
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("CONTRA-VALE"))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Numero: ") + QString::number(numero))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Valor.: R$ 8,50"))) << rolo.toStdString();
+    EXPECT_FALSE(Untecf::ComprovanteNFNaoVinculadoAberto(2));
+}
+
+TEST_F(FinalizaVendaTela, AVoucherTheFiscalPrinterDoesNotTakeIsOfferedOnTheReceiptPrinter)
+{
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE) VALUES (1, 7, 'Vale-alimentação', 'S', 'N', 'S', 'N', 'N', 7)");
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_CVALEFISCAL = true;
+    md->iPDV_CVALEFISCAL_TIPO = 2; // a document kind no printer has
+    prompter->responder(true, "Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Contra-Vale: R$ 8,50")
+        .responder(false, "A impressão de contra-vale na impressora fiscal falhou. Deseja imprimi-lo na impressora não fiscal?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 7);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada)) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_FALSE(bobina().contains(QStringLiteral("CONTRA-VALE")));
+}
+
+// A table sale reaches the printer only at its payment: the stored sale opens its coupon with
+// every item, and the payment closes it.
+TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
+{
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    ASSERT_TRUE(cupomAberto() == false);
+    const QDate dia = md->dCAI_DATA;
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, PDV_CODIGO, CAI_ABERTURA, "
+             "VEN_CF, VEN_VLRBRUTO) VALUES (1, :D, 500, 3, 'A', 3, 1, 'N', 11.5)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, MES_CODIGO, VME_CONTROLE) VALUES (1, :D, 500, 8, 1)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, "
+             "PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+             "SELECT 1, :D, 500, 1, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, 5.5, 'N', 'N', 3 FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
+             "AND PRO_CODIGO = 1",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, "
+             "PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+             "SELECT 1, :D, 500, 2, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, 6, 'N', 'N', 3 FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
+             "AND PRO_CODIGO = 2",
+             {{"D", dia}});
+    md->AbrirVenda(dia, 500);
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(500, 3, Currency::fromRaw(115000), Currency(), Currency(), Currency(),
+                                                   Currency(), Currency(), Currency(), 0, true, {}, cancelada, serieImpressora(),
+                                                   false, Untmd::trNone, 1))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    auto v = [&](const char *coluna) {
+        return ler(QStringLiteral("SELECT ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM VENDA WHERE VEN_CONTROLE = 500"));
+    };
+    EXPECT_EQ(v("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(v("VEN_CF").asString(), "S");
+    EXPECT_FALSE(v("VEN_COO").asString().trimmed().isEmpty());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 500 AND VIT_CF = 'S' AND VIT_NUMLANCTOF > 0").asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAAUX WHERE VEN_CONTROLE = 500").asInteger(), 1);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_FALSE(md->ExisteControleOperacao());
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("TROCO"))) << rolo.toStdString();
+}
+
 } // namespace

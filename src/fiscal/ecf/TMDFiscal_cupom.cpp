@@ -1,0 +1,375 @@
+// A stored sale put on the fiscal printer: the coupon opened, the items registered one by one
+// under the operation journal, an audit row per printing attempt and per registered item, and the
+// coupon's identity stored on the sale.
+#include "fiscal/ecf/TMDFiscal.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+QString campo(const ClientDataSet &d, const char *nome) { return d.FieldByName(QString::fromLatin1(nome)).asString(); }
+
+Currency moeda(const ClientDataSet &d, const char *nome) { return d.FieldByName(QString::fromLatin1(nome)).asCurrency(); }
+
+int inteiro(const ClientDataSet &d, const char *nome) { return int(d.FieldByName(QString::fromLatin1(nome)).asInteger()); }
+
+// The printers answer the movement date as dd/MM/yy or dd/MM/yyyy.
+QDate dataImpressora(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) {
+        d = QDate::fromString(t, QStringLiteral("dd/MM/yy"));
+        if (d.isValid() && d.year() < 2000)
+            d = d.addYears(100);
+    }
+    return d;
+}
+
+void processarEventos() { QCoreApplication::processEvents(); }
+
+// The open coupon cancelled after a refusal: legal record skipped, no status check, messages.
+void cancelarCupom(int ecf) { (void)Untecf::CancelarCupom(ecf, true, QStringLiteral("0"), false, true); }
+
+// "Impressora fiscal em erro. Tentar novamente?"; on no the terminal is marked for a grand-total
+// refresh and the coupon cancelled.
+bool tentarNovamente(int ecf, bool kiosk)
+{
+    MD->DesbloquearTecladoMouse();
+    const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora fiscal em erro. Tentar novamente?"), false, 1, kiosk);
+    if (sim)
+        return true;
+    (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // a failure is shown and logged there
+    cancelarCupom(ecf);
+    return false;
+}
+
+// One statement in a short transaction of its own on the auxiliary component.
+bool gravarAuditoria(TMD &md, const QString &sql, const SqlParams &p)
+{
+    TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+    if (md.ExecutarSQL(sql, 0, tr.componente(), p) != TMDDatabase::rsOk)
+        return false;
+    tr.confirmar();
+    return true;
+}
+
+// The item filter and order of the dataset, put back when the walk ends (homologation mode walks
+// the cancelled items too).
+struct FiltroItens
+{
+    ClientDataSet &cds;
+    bool ativo;
+    QString filtro, indice;
+    bool filtrado;
+    FiltroItens(ClientDataSet &c, bool ativar) : cds(c), ativo(ativar), filtro(c.Filter()), indice(c.IndexFieldNames()),
+                                                 filtrado(c.Filtered())
+    {
+        if (ativo)
+            cds.setFiltered(false);
+    }
+    ~FiltroItens()
+    {
+        if (!ativo)
+            return;
+        cds.setIndexFieldNames(indice);
+        cds.setFilter(filtro);
+        cds.setFiltered(filtrado);
+    }
+};
+
+} // namespace
+
+void TMDFiscal::AlterarDadosCF(int VEN_CONTROLE, const QString &VEN_CF, const QDateTime &VEN_HORACF)
+{
+    TMD &md = *MD;
+    ClientDataSet &v = md.cdsVenda;
+    if (!v.Active() || v.IsEmpty())
+        return;
+    const bool corrente = inteiro(v, "LOJ_CODIGO") == md.iLojaPadrao && v.FieldByName(QStringLiteral("CAI_DATA")).asDate() == md.dCAI_DATA
+                          && inteiro(v, "VEN_CONTROLE") == VEN_CONTROLE;
+    if (!corrente && !v.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
+                               {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(VEN_CONTROLE)}))
+        return;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_CF"), VEN_CF);
+    v.setValue(QStringLiteral("VEN_HORACF"), VEN_HORACF.time());
+    v.Post();
+}
+
+bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bValidarECF, bool bCallCenter)
+{
+    TMD &md = *MD;
+    const int ecf = md.iECF;
+    const bool kiosk = md.bPDV_AUTOATENDIMENTOFECHATO;
+    ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &it = md.cdsVendaItem;
+
+    // ---- The coupon opened (again while the operator asks).
+    const QString mesa = TipoVenda == 3 && md.cdsVendaMesa.Active() && !md.cdsVendaMesa.IsEmpty()
+                             ? QString::number(inteiro(md.cdsVendaMesa, "MES_CODIGO"))
+                             : QStringLiteral("0");
+    QString documento = campo(v, "DOC_DOCUMENTO");
+    if (!documento.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        documento.clear();
+    QString serie, dataMovimento;
+    for (;;) {
+        processarEventos();
+        if (bValidarECF) {
+            if (!Untecf::ValidarECF(ecf, serie, dataMovimento, true, true, true, false))
+                return false;
+        } else {
+            (void)Untecf::NumeroSerie(ecf, serie, false); // an empty serial is stored as such
+        }
+        if (Untecf::AbrirCupom(ecf, documento, mesa, campo(v, "VEN_NOMECLI").trimmed(), campo(v, "VEN_ENDERECOCLI").trimmed()))
+            break;
+        if (kiosk) {
+            md.iERROECF = 3;
+            return false;
+        }
+        md.DesbloquearTecladoMouse();
+        if (Untfuncoes::Confirmar(QStringLiteral("Não foi possível abrir o cupom fiscal.\rDestrava Cupom?"), false, 1, AutoAtendimento))
+            Untecf::DestravarCupom(ecf);
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar imprimir o cupom fiscal novamente?"), false, 1, AutoAtendimento))
+            return false;
+    }
+    // The restaurant printer received the items as they were launched.
+    if (Untecf::EcfRestaurante(ecf))
+        return true;
+
+    QString coo, ccf;
+    (void)Untecf::NumeroCupom(ecf, coo);
+    (void)Untecf::NumeroCCF(ecf, ccf);
+    QDate data = dataImpressora(dataMovimento);
+    if (!data.isValid()) {
+        QString lida;
+        if (Untecf::DataMovimento(ecf, lida, false))
+            data = dataImpressora(lida);
+    }
+    // The audit row takes today when the printer gave no date and was not validated; the sale
+    // keeps only a date the printer gave.
+    const QDate dataVenda = data;
+    const SqlValue dataAuditoria = data.isValid() ? SqlValue(data) : (!bValidarECF ? SqlValue(QDate::currentDate()) : SqlValue());
+
+    const int loja = inteiro(v, "LOJ_CODIGO");
+    const QDate caiData = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const int controle = inteiro(v, "VEN_CONTROLE");
+    int tentativa = 1;
+    {
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT MAX(CVA_TENTATIVA) AS MAX_TENTATIVA FROM CANCVENDAAUX "
+                                        "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", caiData}, {"VEN", controle}})
+                == TMDDatabase::rsOk
+            && ds->RecordCount() > 0)
+            tentativa = int(ds->FieldByName(QStringLiteral("MAX_TENTATIVA")).asInteger()) + 1;
+    }
+    const bool auditoria = TipoVenda != 1
+                           && (TipoVenda != 2 || !md.cdsVendaDelivery.Active() || md.cdsVendaDelivery.IsEmpty()
+                               || campo(md.cdsVendaDelivery, "VDE_PREPEDIDO").trimmed().isEmpty());
+    if (auditoria
+        && !gravarAuditoria(md,
+                            QStringLiteral("INSERT INTO CANCVENDAAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, CVA_HORA, "
+                                           "PDV_CODIGO, CAI_ABERTURA, VEN_NUMSERIE, VEN_COO, VEN_VLRBRUTO, VEN_VLRTOTAL, "
+                                           "VEN_VLRDESCTO, CVA_USUOPERADOR, VEN_DATAECF, VEN_CCF, VEN_ECF, VEN_CRZ) VALUES "
+                                           "(:LOJ, :DATA, :VEN, :TENT, :HORA, :PDV, :ABER, :SERIE, :COO, 0, 0, 0, :USU, "
+                                           ":DATAECF, :CCF, :ECF, :CRZ)"),
+                            {{"LOJ", loja}, {"DATA", caiData}, {"VEN", controle}, {"TENT", tentativa},
+                             {"HORA", QTime::currentTime()}, {"PDV", v.FieldByName(QStringLiteral("PDV_CODIGO"))},
+                             {"ABER", v.FieldByName(QStringLiteral("CAI_ABERTURA"))}, {"SERIE", serie.trimmed()},
+                             {"COO", coo.trimmed()}, {"USU", md.sUSU_NOME.trimmed()}, {"DATAECF", dataAuditoria},
+                             {"CCF", ccf.trimmed()}, {"ECF", md.iNumeroECF},
+                             {"CRZ", md.iVEN_CRZ < 0 ? SqlValue() : SqlValue(md.iVEN_CRZ)}})) {
+        // without its audit row the attempt does not go on: the open coupon is cancelled
+        cancelarCupom(ecf);
+        return false;
+    }
+
+    // ---- The items.
+    {
+        FiltroItens filtro(it, md.gb_SISTHMLG);
+        const bool combPorQtde = md.LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE")) == QLatin1String("F");
+        const bool combMedio = md.LerConfiguracao(QStringLiteral("CFG_COMBPRODVLR")).trimmed().toUpper().replace(QChar(0xC9), QLatin1Char('E'))
+                               == QLatin1String("MEDIO");
+        const QString mascara = Untfuncoes::MascaraQTDE();
+        int numero = 1;
+        Currency somaCombinacao;
+        it.First();
+        while (!it.Eof()) {
+            processarEventos();
+            const Currency qtde = moeda(it, "VIT_QTDE");
+            const Currency unitario = moeda(it, "VIT_VLRUNIT");
+            const Currency total = Untfuncoes::Arredondar(unitario * qtde, 2);
+            if (TipoVenda == 3 || TipoVenda == 4) {
+                it.Edit();
+                it.setValue(QStringLiteral("VIT_SUBTOTAL"), total);
+                it.Post();
+            }
+            if (total <= Currency()) {
+                it.Next();
+                continue;
+            }
+            const int produto = inteiro(it, "PRO_CODIGO");
+            QString aliquota, msg;
+            if (!TMDFiscal::BuscaAliquota(produto, aliquota, msg, bCallCenter)) {
+                if (kiosk) {
+                    md.iERROECF = 5;
+                    return false;
+                }
+                md.DesbloquearTecladoMouse();
+                if (!msg.isEmpty())
+                    Untfuncoes::Mensagem(kAtencao, msg);
+                cancelarCupom(ecf);
+                return false;
+            }
+            QString tipoQtde = md.sECFTipoQtde;
+            QString qtdeTexto;
+            const Currency q3 = Untfuncoes::Arredondar(qtde, 3);
+            if (q3 != Currency(q3.truncated())) {
+                tipoQtde = QStringLiteral("F");
+                qtdeTexto = qtde.format(QStringLiteral("#########0.000"));
+            } else {
+                qtdeTexto = qtde.format(mascara);
+            }
+            const QString codigo = md.BuscarCodigoBarra(produto);
+            QString descricao = campo(it, "ProdutoNivel");
+            Currency preco = unitario;
+            const int combinado = inteiro(it, "VIT_COMBINADO");
+            const bool combinadoPorParte = combinado > 0 && combPorQtde;
+            if (combinadoPorParte) {
+                qtdeTexto = Currency(1).format(mascara);
+                tipoQtde = md.sECFTipoQtde;
+                const Currency parte = Untfuncoes::Arredondar(Untfuncoes::Arredondar(qtde, 4) * Untfuncoes::Arredondar(unitario, 2), 2, true);
+                if (combMedio) {
+                    preco = parte;
+                } else {
+                    // the last part of its group takes what the others left of the price
+                    const qint64 marca = it.Bookmark();
+                    it.Next();
+                    const bool ultima = it.Eof() || inteiro(it, "VIT_COMBINADO") != combinado;
+                    it.GotoBookmark(marca);
+                    if (ultima) {
+                        preco = Untfuncoes::Arredondar(unitario, 2) - somaCombinacao;
+                        somaCombinacao = Currency();
+                    } else {
+                        preco = parte;
+                        somaCombinacao += parte;
+                    }
+                }
+            }
+            const QString escolhida = AutoAtendimento ? campo(it, "PRO_DESCRICAO") : md.DescricaoResumidaProduto(QString::number(produto), false);
+            if (!escolhida.isEmpty()) {
+                descricao = escolhida;
+                const QString nivel = campo(it, "PNI_DESCRICAO").trimmed();
+                if (!nivel.isEmpty())
+                    descricao += QStringLiteral(" / ") + nivel;
+            }
+            if (combinadoPorParte)
+                descricao = QStringLiteral("1/") + QString::number(inteiro(it, "VIT_QTDCOMBINACAO")) + QLatin1Char(' ') + descricao.trimmed();
+            const QString precoTexto = preco.format(QStringLiteral("#####0.00"));
+            const int numLancto = inteiro(it, "VIT_NUMLANCTO");
+
+            // Intent first: without the journal the printer is not driven.
+            for (;;) {
+                if (!md.GravarControlepOperacaoItem(
+                        {.Etapa = 2, .VEN_CF = campo(v, "VEN_CF"), .LOJ_CODIGO = loja, .CAI_DATA = caiData,
+                         .VEN_CONTROLE = controle, .VEN_TIPOVENDA = inteiro(v, "VEN_TIPOVENDA"), .VIT_NUMLANCTO = numLancto,
+                         .VIT_NUMLANCTOF = numero, .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = produto,
+                         .PNI_NIVEL = inteiro(it, "PNI_NIVEL"), .VIT_VLRUNIT = unitario, .VIT_VLRPO = moeda(it, "VIT_VLRPO"),
+                         .VIT_QTDE = qtde, .VIT_CANCELADO = campo(it, "VIT_CANCELADO"),
+                         .VIT_OBSERVACAO = campo(it, "VIT_OBSERVACAO"), .DPI_CODIGO = inteiro(it, "DPI_CODIGO"),
+                         .VIT_COMBINADO = combinado, .VIT_TRP = inteiro(it, "VIT_TRP"),
+                         .VIT_QTDCOMBINACAO = moeda(it, "VIT_QTDCOMBINACAO"), .VIT_COMPOSTO = inteiro(it, "VIT_COMPOSTO"),
+                         .VIT_COMPOSTOPRINCIPAL = campo(it, "VIT_COMPOSTOPRINCIPAL"),
+                         .VIT_COMPOSTOTIPO = campo(it, "VIT_COMPOSTOTIPO"), .TipoVendaSite = inteiro(it, "VIT_TIPOVENDASITE"),
+                         .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S"),
+                         .VIT_NUMLANCTOPRINCIPAL = inteiro(it, "VIT_NUMLANCTOPRINCIPAL"),
+                         .VIT_VOOBRIGATORIA = campo(it, "VIT_VOOBRIGATORIA"), .CVA_TENTATIVA = tentativa})) {
+                    cancelarCupom(ecf);
+                    return false;
+                }
+                if (Untecf::RegistrarItem(ecf, codigo, descricao, aliquota, tipoQtde, qtdeTexto, QStringLiteral("2"), precoTexto,
+                                          QStringLiteral("%"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"),
+                                          QStringLiteral("0"), campo(it, "PRO_UNIDADE"), numero))
+                    break;
+                if (kiosk) {
+                    md.iERROECF = 6;
+                    return false;
+                }
+                if (!tentarNovamente(ecf, AutoAtendimento))
+                    return false;
+            }
+            if (auditoria
+                && !gravarAuditoria(md,
+                                    QStringLiteral("INSERT INTO CANCVENDAITEMAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, "
+                                                   "VIT_NUMLANCTO, VIT_NUMLANCTOF, PRO_CODIGO, PNI_NIVEL, VIT_VLRUNIT, VIT_QTDE, "
+                                                   "VIT_ALIQUOTA, VIT_SUBTOTAL) VALUES (:LOJ, :DATA, :VEN, :TENT, :LANC, :LANCF, "
+                                                   ":PRO, :NIVEL, :UNIT, :QTDE, :ALIQ, :SUB)"),
+                                    {{"LOJ", loja}, {"DATA", caiData}, {"VEN", controle}, {"TENT", tentativa},
+                                     {"LANC", numLancto}, {"LANCF", numero}, {"PRO", produto},
+                                     {"NIVEL", it.FieldByName(QStringLiteral("PNI_NIVEL"))}, {"UNIT", preco},
+                                     {"QTDE", combinadoPorParte ? Currency(1) : qtde}, {"ALIQ", aliquota},
+                                     {"SUB", Untfuncoes::Arredondar(qtde * preco, 2)}})) {
+                cancelarCupom(ecf);
+                return false;
+            }
+            md.ExcluirControleOperacao();
+            // An item cancelled during the sale (homologation mode only) is cancelled on the coupon
+            // too. Only the cancellation is tried again: the item is on the coupon already.
+            if (campo(it, "VIT_CANCELADO") == QLatin1String("S")) {
+                while (!Untecf::CancelarItem(ecf, QString::number(numero), codigo, descricao, aliquota, qtdeTexto, precoTexto, mesa,
+                                             QStringLiteral("D"), QStringLiteral("0"))) {
+                    if (kiosk) {
+                        md.iERROECF = 7;
+                        return false;
+                    }
+                    if (!tentarNovamente(ecf, false))
+                        return false;
+                }
+            }
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_NUMLANCTOF"), numero);
+            it.setValue(QStringLiteral("VIT_ALIQUOTA"), aliquota);
+            it.setValue(QStringLiteral("VIT_CF"), QStringLiteral("S"));
+            it.Post();
+            ++numero;
+            it.Next();
+        }
+    }
+
+    // ---- The coupon's identity on the sale, committed with the main transaction kept open.
+    AlterarDadosCF(controle, QStringLiteral("S"), QDateTime::currentDateTime());
+    if (!v.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"), {SqlValue(loja), SqlValue(caiData), SqlValue(controle)})) {
+        cancelarCupom(ecf);
+        return false;
+    }
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_COO"), coo.trimmed());
+    v.setValue(QStringLiteral("VEN_CCF"), ccf.trimmed());
+    v.setValue(QStringLiteral("VEN_NUMSERIE"), serie.trimmed());
+    v.setValue(QStringLiteral("VEN_DATAECF"), dataVenda.isValid() ? SqlValue(dataVenda) : SqlValue());
+    v.setValue(QStringLiteral("VEN_ECF"), md.iNumeroECF);
+    v.setValue(QStringLiteral("VEN_CRZ"), md.iVEN_CRZ < 0 ? SqlValue() : SqlValue(md.iVEN_CRZ));
+    v.Post();
+    if (md.AplicarVenda() != 0) {
+        // The sale could not be stored with its coupon: the coupon must not stand alone.
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        cancelarCupom(ecf);
+        return false;
+    }
+    md.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    // The stage after the committed items; when it cannot be written the writer told the operator,
+    // and the coupon and the stored sale agree, so the closing goes on.
+    (void)md.GravarControlepOperacao(11, QStringLiteral("S"), md.iLOJ_CODIGO, md.dCAI_DATA, controle, inteiro(v, "VEN_TIPOVENDA"));
+    return true;
+}

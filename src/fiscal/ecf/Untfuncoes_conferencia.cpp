@@ -1,0 +1,318 @@
+// The conference of a table or tab card printed on the fiscal printer as a management report:
+// the text is composed whole from the loaded sale, then the report is opened, its numbers read,
+// the text sent and the report closed.
+#include "fiscal/ecf/Untfuncoes_contravale.h"
+
+#include "core/Untfuncoes_number.h"
+#include "core/Untfuncoes_text.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace {
+
+const QString kAguarde = QStringLiteral("AGUARDE A EMISSÃO DO CUPOM FISCAL");
+
+bool ativo(const ClientDataSet &d) { return d.Active() && !d.IsEmpty(); }
+
+Currency moeda(const ClientDataSet &d, const char *nome)
+{
+    return ativo(d) ? d.FieldByName(QString::fromLatin1(nome)).asCurrency() : Currency();
+}
+
+int inteiro(const ClientDataSet &d, const char *nome)
+{
+    return ativo(d) ? int(d.FieldByName(QString::fromLatin1(nome)).asInteger()) : 0;
+}
+
+QString texto(const ClientDataSet &d, const char *nome)
+{
+    return ativo(d) ? d.FieldByName(QString::fromLatin1(nome)).asString() : QString();
+}
+
+bool cfgS(const char *chave)
+{
+    return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+}
+
+QString acerta(const QString &t, char alinhamento, int largura)
+{
+    return Untfuncoes::AcertaTexto(t, QLatin1Char(alinhamento), largura);
+}
+
+// A totals line: 13 blanks, the label in 24, a blank and the amount in 10.
+QString total(const QString &rotulo, Currency valor, const QString &mascara = QStringLiteral("###,###,##0.00"))
+{
+    return QString(13, QLatin1Char(' ')) + acerta(rotulo, 'E', 24) + QLatin1Char(' ') + acerta(valor.format(mascara), 'D', 10);
+}
+
+// "qtd x per-unit" of an addition counted by units (couvert, parking, table value).
+QString porUnidade(int quantidade, int larguraQtde, Currency valor)
+{
+    const Currency unidade = quantidade > 0 ? valor / qint64(quantidade) : Currency();
+    return acerta(QString::number(quantidade), 'D', larguraQtde) + QStringLiteral(" x ")
+           + acerta(unidade.format(QStringLiteral("##0.00")), 'D', 6);
+}
+
+// The two lines of one item: code and description, then quantity, unit, price and subtotal.
+void linhasItem(QStringList &l, int largura, const QString &codigo, const QString &descricao, const QString &quantidade,
+                const QString &unidade, Currency unitario, Currency subtotal)
+{
+    const QString c = codigo.size() > 6 ? acerta(codigo, 'D', 14) : acerta(codigo, 'D', 6);
+    l << (c + QLatin1Char(' ') + descricao).left(largura);
+    l << QString(11, QLatin1Char(' ')) + acerta(quantidade, 'D', 7) + QLatin1Char(' ') + acerta(unidade, 'E', 3)
+             + QStringLiteral(" x ") + acerta(unitario.format(QStringLiteral("###,##0.00")), 'D', 10) + QStringLiteral(" = ")
+             + acerta(subtotal.format(QStringLiteral("###,##0.00")), 'D', 10);
+}
+
+} // namespace
+
+namespace Untfuncoes {
+
+QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
+{
+    TMD &md = *MD;
+    const ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &it = md.cdsVendaItem;
+    const ClientDataSet &mesa = md.cdsVendaMesa;
+    const ClientDataSet &cartao = md.cdsVendaCartao;
+    const int W = Untecf::QuantidadeColunas(md.iECF);
+    const QString tracos(W, QLatin1Char('-'));
+    const int tipo = inteiro(v, "VEN_TIPOVENDA");
+    const bool ehMesa = tipo == 3;
+    QStringList l;
+
+    if (Titulo)
+        l << acerta(QStringLiteral("CONFERENCIA"), 'C', 24) << tracos;
+    l << acerta(ehMesa ? QStringLiteral("CONFERENCIA DE MESA") : QStringLiteral("CONFERENCIA DE CARTAO"), 'C', W) << tracos
+      << acerta(kAguarde, 'C', W) << tracos;
+    l << QStringLiteral("PDV: ") + QString::number(md.iPDV_CODIGO).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" ABER: ")
+             + QString::number(md.iCAI_ABERTURA) + QStringLiteral(" OPE: ") + acerta(md.sFUN_NOME, 'E', 15) + QLatin1Char(' ')
+             + v.FieldByName(QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
+
+    QString linha = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).left(5) + QLatin1Char(' ')
+                    + TiraAcento(ObterNomeTipoVendaSite(inteiro(it, "VIT_TIPOVENDASITE"), tipo, 0));
+    if (ehMesa) {
+        const QString numero = QString::number(inteiro(mesa, "MES_CODIGO"));
+        const QString area = texto(mesa, "VME_AREA").trimmed();
+        const bool comArea = cfgS("CFG_MESAREA") && !area.isEmpty();
+        const bool expandida = cfgS("CFG_MESAREAEXPANDIDA");
+        if (comArea && !expandida) {
+            linha += acerta(numero + QLatin1Char('-') + area.left(2), 'D', 6) + QStringLiteral(" CT: ")
+                     + acerta(QString::number(inteiro(mesa, "VME_CONTROLE")), 'D', 4);
+            l << linha;
+        } else {
+            linha += acerta(numero, 'D', 4) + QStringLiteral(" CT: ") + acerta(QString::number(inteiro(mesa, "VME_CONTROLE")), 'D', 6);
+            l << linha;
+            if (comArea && expandida)
+                l << area;
+        }
+    } else {
+        const QString area = texto(cartao, "VCA_AREA").trimmed();
+        const QString numero = texto(cartao, "CAR_CODIGO").trimmed();
+        const QString controle = texto(cartao, "VCA_CONTROLE").trimmed();
+        if (!cfgS("CFG_CARAREA") || area.isEmpty()) {
+            l << linha + numero + QStringLiteral(" CT: ") + controle;
+        } else {
+            l << linha + numero;
+            l << md.LerConfiguracao(QStringLiteral("CFG_CARAREALEGENDA")) + QLatin1Char(' ') + area + QStringLiteral(" CTRL: ") + controle;
+        }
+    }
+    l << tracos;
+
+    if (inteiro(v, "VCL_CONTROLE") > 0)
+        l << QStringLiteral("Cliente: ") << tracos;
+    l << QStringLiteral("Produto       Qtde       Vlr. Unit.     Subtotal");
+
+    const QString mascara = MascaraQTDE();
+    if (md.gb_SISTHMLG) {
+        // every item row in launch order, the cancelled ones too
+        const QString filtro = it.Filter(), indice = it.IndexFieldNames();
+        const bool filtrado = it.Filtered();
+        it.setFiltered(false);
+        it.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
+        l << QString();
+        for (it.First(); !it.Eof(); it.Next()) {
+            const int comb = inteiro(it, "VIT_QTDCOMBINACAO");
+            const QString qtde = inteiro(it, "VIT_COMBINADO") > 0 && comb > 0 ? QStringLiteral("1/") + QString::number(comb)
+                                                                             : moeda(it, "VIT_QTDE").format(mascara);
+            Currency sub = moeda(it, "VIT_SUBTOTAL");
+            if (sub <= Currency())
+                sub = moeda(it, "Subtotal");
+            linhasItem(l, W, md.BuscarCodigoBarra(inteiro(it, "PRO_CODIGO")), RetoDescProdVendItem(), qtde, texto(it, "PRO_UNIDADE"),
+                       moeda(it, "VIT_VLRUNIT"), sub);
+            const QString nota = texto(it, ehMesa ? "MsgTransfMesa" : "MsgTransfCartao");
+            if (!nota.isEmpty())
+                l << nota;
+            if (texto(it, "VIT_CANCELADO") == QLatin1String("S"))
+                l << QStringLiteral("Item anterior cancelado") << QString();
+        }
+        it.setIndexFieldNames(indice);
+        it.setFilter(filtro);
+        it.setFiltered(filtrado);
+    } else {
+        (void)md.AgruparVendaItem(false); // the sale's own items: always there
+        ClientDataSet &a = md.cdsItemAgrupado;
+        int combAnterior = -1, compAnterior = -1;
+        for (a.First(); !a.Eof(); a.Next()) {
+            const int comb = inteiro(a, "VIT_COMBINADO"), comp = inteiro(a, "VIT_COMPOSTO");
+            if (combAnterior >= 0 && (comb != combAnterior || comp != compAnterior))
+                l << QString();
+            combAnterior = comb;
+            compAnterior = comp;
+            const int partes = inteiro(a, "QtdeCombinacao");
+            const QString qtde = texto(a, "Combinado") == QLatin1String("S") && partes > 0
+                                     ? QStringLiteral("1/") + QString::number(partes)
+                                     : moeda(a, "Qtde").format(mascara);
+            const int produto = inteiro(a, "Codigo");
+            linhasItem(l, W, md.BuscarCodigoBarra(produto), texto(a, "Descricao"), qtde, texto(a, "Unidade"), moeda(a, "VlrUnit"),
+                       moeda(a, "Subtotal"));
+        }
+        a.Close();
+    }
+    l << tracos;
+
+    const Currency bruto = moeda(v, "VEN_VLRBRUTO");
+    const Currency desconto = moeda(v, "VEN_VLRDESCTO");
+    Currency creditos;
+    if (ativo(md.cdsVendaCredito)) {
+        ClientDataSet &c = md.cdsVendaCredito;
+        for (c.First(); !c.Eof(); c.Next())
+            creditos += moeda(c, "VCR_VALOR");
+    }
+    const Currency zero;
+    const bool semAdicoes = desconto <= zero && moeda(md.cdsVendaDelivery, "VDE_VLRTXENTR") <= zero
+                            && moeda(mesa, "VME_VLRTXSERV") <= zero && moeda(mesa, "VME_TOTCOUVERT") <= zero
+                            && moeda(mesa, "VME_TOTESTACIONA") <= zero && moeda(cartao, "VCA_TOTMESA") <= zero
+                            && moeda(cartao, "VCA_VLRPORTARIA") <= zero && moeda(cartao, "VCA_VLRCONSUMACAO") <= bruto
+                            && creditos <= zero;
+    Currency valor = bruto;
+    if (!semAdicoes)
+        l << total(QStringLiteral("SUBTOTAL"), bruto);
+    auto somar = [&](const QString &rotulo, Currency v_) {
+        if (v_ > zero) {
+            l << total(rotulo, v_);
+            valor += v_;
+        }
+    };
+    if (ehMesa) {
+        QString legenda = md.LerConfiguracao(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().toUpper();
+        if (legenda.isEmpty())
+            legenda = QStringLiteral("TX. DE SERVICO ") + md.LerConfiguracao(QStringLiteral("CFG_MESTAXASERVICO")) + QStringLiteral(" %");
+        somar(QStringLiteral("(+) ") + legenda, moeda(mesa, "VME_VLRTXSERV"));
+        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiro(mesa, "VME_QTDCOUVERT"), 3, moeda(mesa, "VME_TOTCOUVERT")),
+              moeda(mesa, "VME_TOTCOUVERT"));
+        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiro(mesa, "VME_QTDVEIC"), 3, moeda(mesa, "VME_TOTESTACIONA")),
+              moeda(mesa, "VME_TOTESTACIONA"));
+        if (creditos > zero) {
+            l << total(QStringLiteral("(-) CREDITO           "), creditos);
+            valor -= creditos;
+        }
+    } else {
+        Currency consumo = moeda(cartao, "VCA_CONSUMACAOREAL"), portaria = moeda(cartao, "VCA_VLRPORTARIA"),
+                 servico = moeda(cartao, "VCA_VLRTXSERV");
+        // the cards joined to this one add theirs
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT SUM(COALESCE(VCA_CONSUMACAOREAL, 0)) AS CONSUMO, SUM(COALESCE(VCA_VLRPORTARIA, 0)) "
+                                        "AS PORTARIA, SUM(COALESCE(VCA_VLRTXSERV, 0)) AS SERVICO FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ "
+                                        "AND CAI_DATA = :DATA AND VCA_CARPRINCIPAL = 'N' AND VCA_CONTROLE_PRINCIPAL = :CTRL"),
+                         ds, TMDDatabase::ibtAuxiliar,
+                         {{"LOJ", md.iLojaPadrao}, {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                          {"CTRL", inteiro(cartao, "VCA_CONTROLE")}})
+                == TMDDatabase::rsOk
+            && ds->RecordCount() > 0) {
+            consumo += ds->FieldByName(QStringLiteral("CONSUMO")).asCurrency();
+            portaria += ds->FieldByName(QStringLiteral("PORTARIA")).asCurrency();
+            servico += ds->FieldByName(QStringLiteral("SERVICO")).asCurrency();
+        }
+        QString legenda = md.LerConfiguracao(QStringLiteral("CFG_CARLEGTXSERVICO")).trimmed().toUpper();
+        if (legenda.isEmpty())
+            legenda = QStringLiteral("TX. DE SERVICO 10%");
+        somar(QStringLiteral("(+) ") + legenda, servico);
+        somar(QStringLiteral("(+) CONSUMACAO"), consumo);
+        somar(QStringLiteral("(+) PORTARIA"), portaria);
+        somar(QStringLiteral("(+) VLR MESA ") + porUnidade(inteiro(cartao, "VCA_QTDMESA"), 2, moeda(cartao, "VCA_TOTMESA")),
+              moeda(cartao, "VCA_TOTMESA"));
+        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiro(cartao, "VCA_QTDCOUVERT"), 3, moeda(cartao, "VCA_TOTCOUVERT")),
+              moeda(cartao, "VCA_TOTCOUVERT"));
+        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiro(cartao, "VCA_QTDVEIC"), 3, moeda(cartao, "VCA_TOTESTACIONA")),
+              moeda(cartao, "VCA_TOTESTACIONA"));
+    }
+    if (desconto > zero) {
+        l << total(QStringLiteral("(-) DESCONTO"), desconto);
+        valor -= desconto;
+    }
+    if (valor != bruto)
+        l << QString(13 + 24, QLatin1Char(' ')) + QLatin1Char(' ') + QString(10, QLatin1Char('-'));
+    l << total(QStringLiteral("TOTAL A PAGAR"), valor, QStringLiteral("###0.00"));
+    if (Pessoas > 1) {
+        l << tracos;
+        l << acerta(QString::number(Pessoas), 'D', 2) + QStringLiteral(" PESSOAS - VLR. IND.  ") + md.sMOE_SIMBOLO + QLatin1Char(' ')
+                 + acerta((valor / qint64(Pessoas)).format(QStringLiteral("###0.00")), 'D', 7);
+    }
+    const int garcom = ehMesa ? inteiro(mesa, "GAR_CODIGOCONFERENCIA") : 0;
+    if (garcom > 0) {
+        QString nome;
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"), ds,
+                         TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"FUN", garcom}})
+                == TMDDatabase::rsOk
+            && ds->RecordCount() > 0)
+            nome = ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed();
+        l << tracos << (QStringLiteral("Garcom: ") + QString::number(garcom) + QLatin1Char(' ') + nome).left(W) << tracos;
+    }
+    l << tracos << acerta(kAguarde, 'C', W);
+    bool primeira = true;
+    static const char *const rodapeMesa[] = {"CFG_MENSRODAVENDMESA1", "CFG_MENSRODAVENDMESA2", "CFG_MENSRODAVENDMESA3"};
+    static const char *const rodapeCartao[] = {"CFG_MENSRODAVENDCART1", "CFG_MENSRODAVENDCART2", "CFG_MENSRODAVENDCART3"};
+    for (const char *chave : ehMesa ? rodapeMesa : rodapeCartao) {
+        const QString m = md.LerConfiguracao(QString::fromLatin1(chave)).trimmed();
+        if (m.isEmpty())
+            continue;
+        if (primeira)
+            l << tracos;
+        primeira = false;
+        l << acerta(m, 'E', W);
+    }
+    l << QString();
+    return l;
+}
+
+bool ImprimirCupomFiscal(int Pessoas, QString &COO, QString &CER, QString &NumeroECF, const QString &Relatorio,
+                         bool Titulo, const QString &Denominacao)
+{
+    TMD &md = *MD;
+    const int ecf = md.iECF;
+    if (!md.gb_SISTHMLG && !ativo(md.cdsVendaItem))
+        return false;
+    if (!Untecf::ValidacaoECF(true, false))
+        return false;
+    const QStringList linhas = TextoConferenciaFiscal(Pessoas, Titulo);
+
+    const QString rg = QStringLiteral("RG");
+    if (!Untecf::AbrirRelatorioDestravando(Relatorio, Denominacao))
+        return false;
+    if (!Untecf::NumeroCupom(ecf, COO) || !Untecf::NumeroCER(ecf, Relatorio, CER) || !Untecf::NumeroECF(ecf, NumeroECF)) {
+        (void)Untecf::FuncFecharCupomNFV(ecf, rg);
+        return false;
+    }
+    // Printers with a detail memory of these makers take the text in batches: the first line, then
+    // ten lines at a time.
+    const bool lotes = md.dDadosECF.ECF_MFD && (ecf == 1 || ecf == 2 || ecf == 7 || ecf == 8);
+    if (lotes) {
+        int i = 0;
+        while (i < linhas.size()) {
+            const int n = i == 0 ? 1 : 10;
+            if (!Untecf::ImprTextoRelGerencial(ecf, linhas.mid(i, n).join(QStringLiteral("\r\n"))))
+                return false;
+            i += n;
+        }
+    } else {
+        for (const QString &l : linhas)
+            if (!Untecf::ImprTextoRelGerencial(ecf, l))
+                return false;
+    }
+    return Untecf::FuncFecharCupomNFV(ecf, rg);
+}
+
+} // namespace Untfuncoes
