@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QSet>
 #include <cstdio>
 
 namespace {
@@ -13,6 +14,7 @@ struct Config
 {
     QByteArray usuario = "mendro";
     QByteArray senha = "demo";
+    QSet<QString> utilizados; // tickets written off and not reversed
 };
 
 QByteArray resposta(int status, const QJsonObject &obj)
@@ -24,7 +26,7 @@ QByteArray resposta(int status, const QJsonObject &obj)
 }
 
 // Answers one complete request; false while more bytes are needed.
-bool atender(QTcpSocket *s, const Config &cfg)
+bool atender(QTcpSocket *s, Config &cfg)
 {
     QByteArray &buf = *static_cast<QByteArray *>(s->property("buf").value<void *>());
     buf += s->readAll();
@@ -44,7 +46,12 @@ bool atender(QTcpSocket *s, const Config &cfg)
     if (buf.size() < fim + 4 + tamanho)
         return false;
     const QByteArray corpo = buf.mid(fim + 4, tamanho);
-    if (!linhas.value(0).startsWith("POST /validar")) {
+    const QByteArray linha = linhas.value(0);
+    const QByteArray operacao = linha.startsWith("POST /validar ")    ? "validar"
+                                : linha.startsWith("POST /utilizar ") ? "utilizar"
+                                : linha.startsWith("POST /cancelar ") ? "cancelar"
+                                                                      : QByteArray();
+    if (operacao.isEmpty()) {
         s->write(resposta(400, {{"valido", false}, {"mensagem", "Requisição inválida."}}));
         return true;
     }
@@ -63,9 +70,27 @@ bool atender(QTcpSocket *s, const Config &cfg)
         return true;
     }
     const bool par = (ticket.back().digitValue() % 2) == 0;
-    s->write(resposta(200, {{"valido", par},
-                            {"mensagem", par ? QStringLiteral("Ticket %1 validado.").arg(ticket)
-                                             : QStringLiteral("Ticket %1 já utilizado.").arg(ticket)}}));
+    const bool usado = cfg.utilizados.contains(ticket);
+    if (operacao == "utilizar") {
+        const bool ok = par && !usado;
+        if (ok)
+            cfg.utilizados.insert(ticket);
+        s->write(resposta(200, {{"valido", ok},
+                                {"mensagem", ok ? QStringLiteral("Ticket %1 baixado.").arg(ticket)
+                                                : QStringLiteral("Ticket %1 já utilizado.").arg(ticket)}}));
+        return true;
+    }
+    if (operacao == "cancelar") {
+        s->write(resposta(200, {{"valido", usado},
+                                {"mensagem", usado ? QStringLiteral("Baixa do ticket %1 cancelada.").arg(ticket)
+                                                   : QStringLiteral("Ticket %1 não foi baixado.").arg(ticket)}}));
+        cfg.utilizados.remove(ticket);
+        return true;
+    }
+    const bool valido = par && !usado;
+    s->write(resposta(200, {{"valido", valido},
+                            {"mensagem", valido ? QStringLiteral("Ticket %1 validado.").arg(ticket)
+                                                : QStringLiteral("Ticket %1 já utilizado.").arg(ticket)}}));
     return true;
 }
 

@@ -9,8 +9,10 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/paf/Untpafecf.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
+#include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -30,6 +32,10 @@ void registrarGanchos()
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();
     RegistrarTelasFinaliza();
+    // A cancelled counter coupon lets its meal tickets go at the validation service.
+    CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket = [](const QDate &data, int controle) {
+        TMDTicket::CancelarValidacaoTicket(data, controle);
+    };
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {

@@ -54,7 +54,6 @@ const std::set<std::string> kSemProvedor = {
     "MenuOperacionalServicos.painelMetas",
     "MenuOperacionalServicos.visualCaixaParcial",
     "CancelamentoCupomBalcao::Ganchos.CancelarPagtoCliente",
-    "CancelamentoCupomBalcao::Ganchos.CancelarValidacaoTicket",
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",

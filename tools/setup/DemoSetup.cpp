@@ -188,4 +188,24 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
     return true;
 }
 
+bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDBALCAO = :T WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
+                     {{QStringLiteral("T"), teclado ? QStringLiteral("N") : QStringLiteral("S")}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace DemoSetup

@@ -10,4 +10,8 @@ namespace DemoSetup {
 // Returns false with the reason in erro; relatorio lists what was created.
 bool criar(const QString &pasta, QStringList &relatorio, QString &erro);
 
+// The demo terminal's counter sale on the keyboard screens (true) or on the touch screens (false),
+// in a folder already prepared. Returns false with the reason in erro.
+bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro);
+
 }

@@ -1,5 +1,7 @@
-// mendro-setup [data folder]: prepares a data folder with a demo store (default: MENDRO_DADOS,
-// else $HOME/Mendro). Running it again changes nothing.
+// mendro-setup [--teclado | --touch] [data folder]: prepares a data folder with a demo store
+// (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes nothing, except that
+// --teclado puts the terminal's counter sale on the keyboard screens and --touch back on the
+// touch screens.
 #include "DemoSetup.h"
 
 #include <QCoreApplication>
@@ -10,12 +12,19 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QString pasta;
-    if (argc > 1)
-        pasta = QString::fromLocal8Bit(argv[1]);
-    else if (!qEnvironmentVariableIsEmpty("MENDRO_DADOS"))
-        pasta = qEnvironmentVariable("MENDRO_DADOS");
-    else
-        pasta = QDir::home().filePath(QStringLiteral("Mendro"));
+    int modo = 0; // 1 keyboard, 2 touch
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--teclado"))
+            modo = 1;
+        else if (a == QLatin1String("--touch"))
+            modo = 2;
+        else
+            pasta = a;
+    }
+    if (pasta.isEmpty())
+        pasta = qEnvironmentVariableIsEmpty("MENDRO_DADOS") ? QDir::home().filePath(QStringLiteral("Mendro"))
+                                                            : qEnvironmentVariable("MENDRO_DADOS");
 
     QStringList relatorio;
     QString erro;
@@ -26,7 +35,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
         return 1;
     }
-    if (relatorio.isEmpty())
+    if (relatorio.isEmpty() && modo == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
+    if (modo != 0) {
+        if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", modo == 1 ? "Venda balcão do terminal 1 nas telas de teclado."
+                                        : "Venda balcão do terminal 1 nas telas touch.");
+    }
     return 0;
 }

@@ -83,7 +83,8 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     if (VEN_TROCO.isZero() && md.cdsVendaTrocoMoeda.Active() && !md.cdsVendaTrocoMoeda.IsEmpty())
         md.cdsVendaTrocoMoeda.Delete();
     // Change checks.
-    if (VEN_TROCO > Currency() && p.bMoedaEstrangeira) {
+    const bool trocoEstrangeiro = VEN_TROCO > Currency() && p.bMoedaEstrangeira;
+    if (trocoEstrangeiro) {
         int moe = 0;
         Currency valor;
         if (!m_d.trocoMoeda) {
@@ -97,8 +98,9 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, p.sModoTela)) {
         return Resultado::Ficar;
     }
-    // Confirmation.
-    if (!gorjetaPossivel && !p.bAutoAtendimento
+    // Confirmation; on the keyboard screen the choice of the change's currency is the confirmation.
+    const bool confirmado = trocoEstrangeiro && p.sModoTela == QLatin1String("D");
+    if (!confirmado && !gorjetaPossivel && !p.bAutoAtendimento
         && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
         return Resultado::Ficar;
     p.bFinalizando = true;

@@ -15,6 +15,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/TMDTicket.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -328,6 +329,8 @@ void FechamentoTouch::aposVenda(bool fiscal)
             Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
     }
     producao();
+    // The meal tickets of the finished sales (this one and any left behind) are written off.
+    TMDTicket::SincronizarValidacaoTicket(md.iPDV_CODIGO); // a refused one waits for the next sale
     GanchosFechamento &g = GanchosFechamento::instancia();
     const ClientDataSet &v = md.cdsVenda;
     const bool fidelidade = v.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S")

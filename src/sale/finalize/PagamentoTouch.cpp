@@ -541,9 +541,20 @@ bool PagamentoTouch::LancarPagamento()
         if (!dialogos.validarTicket(v, rFinalizador.VAL_CODIGO, iVAL_CODIGO, sVAL_TICKET))
             return recusar();
     }
-    if (rFinalizador.DadosAdicionaisCheque.toUpper() == QLatin1String("S") && iTipoVenda != 2) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados do cheque ainda não está disponível nesta versão."));
-        return recusar();
+    // Cheque data: asked of a delivery sale only when it closes directly, recorded for the others.
+    const bool delivery = iTipoVenda == tvDelivery;
+    const bool pedeCheque = rFinalizador.DadosAdicionaisCheque.toUpper() == QLatin1String("S")
+                            && (!delivery || cfgS(QStringLiteral("CFG_DELFECHDIRETO")));
+    TDadosCheque cheque;
+    if (pedeCheque) {
+        if (!dialogos.dadosCheque) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados do cheque ainda não está disponível nesta versão."));
+            return recusar();
+        }
+        Untfuncoes::LimparDadosAdicionaisCheque(cheque);
+        if (!dialogos.dadosCheque(QString::number(iCodFinalizador) + QStringLiteral(" - ") + rFinalizador.Nome,
+                                  v.format(QStringLiteral("###,###,##0.00")), cheque))
+            return recusar();
     }
     // The payment row.
     int numero = 0;
@@ -571,6 +582,8 @@ bool PagamentoTouch::LancarPagamento()
         md.IncluirContraValeRecebido(CVA_CODIGO);
     if (iVAL_CODIGO > 0)
         md.IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
+    if (pedeCheque && !delivery)
+        md.IncluirDadosCheque(cheque);
     vVlrPago += v;
     adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, md.bTEF_DEDICADO);
     if (tefOp)
@@ -652,7 +665,10 @@ void PagamentoTouch::CancelarFinalizadores()
 
 bool PagamentoTouch::PagarMoedaEstrangeira()
 {
-    if (iCodFinalizador <= 0 || lbFinalizador.isEmpty()) {
+    // The touch screen takes the currency after a method was chosen; the keyboard screen's key
+    // works from the code field, with no method chosen.
+    const bool teclado = sModoTela == QLatin1String("D");
+    if (!teclado && (iCodFinalizador <= 0 || lbFinalizador.isEmpty())) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma forma de pagamento."));
         return false;
     }

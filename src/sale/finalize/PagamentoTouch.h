@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ struct DialogosPagamento
     std::function<bool(int MOE_CODIGOPadrao, Currency Saldo, int &MOE_CODIGO, Currency &vlrReal,
                        Currency &vlrMoedaEstrangeira)>
         moedaEstrangeira;
+    // The cheque's bank data: the method text ("<code> - <name>"), the amount and the record (in-out).
+    std::function<bool(const QString &sFinalizador, const QString &sValor, TDadosCheque &DadosCheque)> dadosCheque;
 };
 
 class PagamentoTouch

@@ -1,7 +1,10 @@
 #include "sale/finalize/TMDTicket.h"
 
 #include "core/TMDCore.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -15,25 +18,28 @@ namespace TMDTicket {
 
 namespace {
 int g_tempoLimite = 10000;
-const QString kAguarde = QStringLiteral("Aguarde, validando ticket online...");
 
-void fecharAguarde()
+struct Operacao
 {
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), kAguarde, false, false, false);
-}
-} // namespace
+    const char *caminho;  // beside the validation address
+    const char *aguarde;  // the wait message while the service works
+    const char *verbo;    // for the log
+};
+const Operacao kValida{"validar", "Aguarde, validando ticket online...", "Validando"};
+const Operacao kUtiliza{"utilizar", "Aguarde, baixando ticket online...", "Baixando"};
+const Operacao kCancela{"cancelar", "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do"};
 
-void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
-
-bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
-                   QString &resposta)
+// One call of the service; true when it answered that the operation was accepted.
+bool chamar(const Operacao &op, const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+            QString &resposta)
 {
     TMDCore &md = TMDCore::atual();
-    const QUrl url(md.LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty()) {
+    const QUrl base(md.LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
+    if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
         resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
         return false;
     }
+    const QUrl url = base.resolved(QUrl(QString::fromLatin1(op.caminho)));
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + senha).toUtf8().toBase64());
@@ -41,15 +47,17 @@ bool ValidarTicket(const QString &usuario, const QString &senha, const QString &
     const QJsonObject corpo{{QStringLiteral("ticket"), ticket}, {QStringLiteral("valor"), valor.toString(2)}};
 
     // Neither the user nor the password reach the log.
-    md.GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Validando ticket %1 (valor %2) em %3")
-                                                     .arg(ticket, valor.toString(2), url.toString(QUrl::RemoveUserInfo)));
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), kAguarde, false, false);
+    md.GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3) em %4")
+                                                     .arg(QString::fromLatin1(op.verbo), ticket, valor.toString(2),
+                                                          url.toString(QUrl::RemoveUserInfo)));
+    const QString aguarde = QString::fromUtf8(op.aguarde);
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false);
     QNetworkAccessManager rede;
     QNetworkReply *r = rede.post(req, QJsonDocument(corpo).toJson(QJsonDocument::Compact));
     QEventLoop laco;
     QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
     laco.exec(QEventLoop::ExcludeUserInputEvents);
-    fecharAguarde();
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false, false);
     const QByteArray dados = r->readAll();
     const QNetworkReply::NetworkError erro = r->error();
     const QString textoErro = r->errorString();
@@ -63,7 +71,7 @@ bool ValidarTicket(const QString &usuario, const QString &senha, const QString &
         resposta = obj.value(QStringLiteral("mensagem")).toString();
         const bool valido = obj.value(QStringLiteral("valido")).toBool();
         md.GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Ticket %1: %2 %3")
-                                                         .arg(ticket, valido ? QStringLiteral("válido") : QStringLiteral("recusado"), resposta));
+                                                         .arg(ticket, valido ? QStringLiteral("aceito") : QStringLiteral("recusado"), resposta));
         return valido && status == 200;
     } else if (erro != QNetworkReply::NoError) {
         resposta = QStringLiteral("Falha na comunicação com o serviço de validação de ticket: ") + textoErro;
@@ -72,6 +80,150 @@ bool ValidarTicket(const QString &usuario, const QString &senha, const QString &
     }
     md.GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
     return false;
+}
+
+struct Credenciais
+{
+    bool ok = false;
+    QString usuario, senha;
+};
+
+// The store's account at the first active service serves every ticket of a run.
+Credenciais credenciais(TMDCore &md)
+{
+    Credenciais c;
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_USUARIO, VAL_SENHA FROM CADVALIDACAOTICKET "
+                                    "WHERE VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"),
+                     ds, TMDDatabase::ibtAuxiliar, {})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return c;
+    c.ok = true;
+    c.usuario = ds->FieldByName(QStringLiteral("VAL_USUARIO")).asString();
+    c.senha = Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("VAL_SENHA")).asString().trimmed(),
+                                          U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+    return c;
+}
+
+struct TicketGravado
+{
+    QDate CAI_DATA;
+    int VEN_CONTROLE = 0;
+    int VFI_NUMFINA = 0;
+    int VAL_CODIGO = 0;
+    QString VAL_TICKET;
+    QString VAL_STATUS;
+    Currency VFI_VALOR;
+};
+
+std::vector<TicketGravado> tickets(TMDCore &md, const QString &condicoes, const SqlParams &params)
+{
+    std::vector<TicketGravado> lista;
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.VFI_NUMFINA, T.VAL_CODIGO, T.VAL_TICKET, "
+                                    "T.VAL_STATUS, VF.VFI_VALOR FROM RELVENDAFINALTICKET T "
+                                    "LEFT OUTER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = T.LOJ_CODIGO AND VF.CAI_DATA = T.CAI_DATA "
+                                    "AND VF.VEN_CONTROLE = T.VEN_CONTROLE AND VF.VFI_NUMFINA = T.VFI_NUMFINA "
+                                    "LEFT OUTER JOIN VENDA V ON V.LOJ_CODIGO = T.LOJ_CODIGO AND V.CAI_DATA = T.CAI_DATA "
+                                    "AND V.VEN_CONTROLE = T.VEN_CONTROLE WHERE T.LOJ_CODIGO = :LOJ ")
+                         + condicoes + QStringLiteral(" ORDER BY T.CAI_DATA, T.VEN_CONTROLE, T.VFI_NUMFINA"),
+                     ds, TMDDatabase::ibtAuxiliar, params)
+        != TMDDatabase::rsOk)
+        return lista;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        lista.push_back({.CAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                         .VEN_CONTROLE = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                         .VFI_NUMFINA = int(ds->FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger()),
+                         .VAL_CODIGO = int(ds->FieldByName(QStringLiteral("VAL_CODIGO")).asInteger()),
+                         .VAL_TICKET = ds->FieldByName(QStringLiteral("VAL_TICKET")).asString(),
+                         .VAL_STATUS = ds->FieldByName(QStringLiteral("VAL_STATUS")).asString().trimmed(),
+                         .VFI_VALOR = ds->FieldByName(QStringLiteral("VFI_VALOR")).asCurrency()});
+    return lista;
+}
+
+// The new state of one ticket, in a short transaction of its own.
+bool gravarStatus(TMDCore &md, const TicketGravado &t, const QString &status)
+{
+    TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+    if (md.ExecutarSQL(QStringLiteral("UPDATE RELVENDAFINALTICKET SET VAL_STATUS = :ST WHERE LOJ_CODIGO = :LOJ "
+                                      "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VFI_NUMFINA = :FINA "
+                                      "AND VAL_CODIGO = :VAL AND VAL_TICKET = :TICKET"),
+                       0, tr.componente(),
+                       {{"ST", status}, {"LOJ", md.iLOJ_CODIGO}, {"DATA", t.CAI_DATA}, {"VEN", t.VEN_CONTROLE},
+                        {"FINA", t.VFI_NUMFINA}, {"VAL", t.VAL_CODIGO}, {"TICKET", t.VAL_TICKET}})
+        != TMDDatabase::rsOk)
+        return false;
+    tr.confirmar();
+    return true;
+}
+
+} // namespace
+
+void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
+
+bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+                   QString &resposta)
+{
+    return chamar(kValida, usuario, senha, ticket, valor, resposta);
+}
+
+bool BaixarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor, QString &resposta)
+{
+    return chamar(kUtiliza, usuario, senha, ticket, valor, resposta);
+}
+
+bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+                         QString &resposta)
+{
+    return chamar(kCancela, usuario, senha, ticket, valor, resposta);
+}
+
+int SincronizarValidacaoTicket(int PDV_CODIGO)
+{
+    TMDCore &md = TMDCore::atual();
+    const Credenciais c = credenciais(md);
+    if (!c.ok)
+        return 0;
+    const QDate data = md.dCAI_DATA;
+    QString condicoes = QStringLiteral("AND T.CAI_DATA BETWEEN :INICIO AND :FIM AND T.VAL_STATUS IN ('1', '3')");
+    SqlParams params{{"LOJ", md.iLOJ_CODIGO}, {"INICIO", data.addDays(-3)}, {"FIM", data}};
+    if (PDV_CODIGO > 0) {
+        condicoes += QStringLiteral(" AND V.PDV_CODIGO = :PDV");
+        params.emplace_back(QStringLiteral("PDV"), PDV_CODIGO);
+    }
+    int mudaram = 0;
+    for (const TicketGravado &t : tickets(md, condicoes, params)) {
+        QString resposta;
+        if (t.VAL_STATUS == QLatin1String("1")) {
+            if (BaixarTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta) && gravarStatus(md, t, QStringLiteral("2")))
+                ++mudaram;
+        } else if (CancelarBaixaTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta)
+                   && gravarStatus(md, t, QStringLiteral("4"))) {
+            ++mudaram;
+        }
+    }
+    return mudaram;
+}
+
+void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    TMDCore &md = TMDCore::atual();
+    const std::vector<TicketGravado> lista =
+        tickets(md, QStringLiteral("AND T.CAI_DATA = :DATA AND T.VEN_CONTROLE = :VEN"),
+                {{"LOJ", md.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}});
+    if (lista.empty())
+        return;
+    const Credenciais c = credenciais(md);
+    for (const TicketGravado &t : lista) {
+        if (t.VAL_STATUS == QLatin1String("1")) {
+            (void)gravarStatus(md, t, QStringLiteral("5")); // a failed write is shown and logged by the database layer
+        } else if (t.VAL_STATUS == QLatin1String("2")) {
+            QString resposta;
+            const bool cancelou = c.ok && CancelarBaixaTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta);
+            (void)gravarStatus(md, t, cancelou ? QStringLiteral("4") : QStringLiteral("3"));
+        }
+    }
 }
 
 } // namespace TMDTicket

@@ -1,9 +1,12 @@
 #pragma once
-// On-line ticket validation: the client of the outside validation service. The service's
-// address is the setting CFG_URLVALIDACAOTICKET; the user and password go in the request's
-// authorisation header and are never written to any log.
+// On-line meal tickets: the client of the outside validation service (validate, write off and
+// reverse) and the runs over the tickets recorded with the sales. The service's validation
+// address is the setting CFG_URLVALIDACAOTICKET, the other operations sit beside it
+// ("utilizar", "cancelar"); the user and password go in the request's authorisation header and
+// are never written to any log.
 #include "core/Currency.h"
 
+#include <QDate>
 #include <QString>
 
 namespace TMDTicket {
@@ -13,6 +16,21 @@ namespace TMDTicket {
 // reason in `resposta`; the caller shows it.
 bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                    QString &resposta);
+
+// Writes the ticket off at the service (the sale that took it is finished); true when accepted.
+bool BaixarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor, QString &resposta);
+// Reverses the write-off (the sale was cancelled); true when accepted.
+bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+                         QString &resposta);
+
+// The write-off run after a finished sale: the tickets of the last three cash days still
+// validated ("1") are written off ("2"), and the reversals that failed before ("3") are tried
+// again ("4"). PDV_CODIGO 0 takes every terminal's tickets. A refused call leaves the ticket for
+// a later run. Returns how many tickets changed state.
+int SincronizarValidacaoTicket(int PDV_CODIGO);
+// A cancelled sale lets its tickets go: a ticket not yet written off is dropped ("5") without
+// asking the service; a written-off one is reversed ("4"), or left for the next run ("3").
+void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE);
 
 // The longest wait for an answer, in milliseconds (10 seconds unless changed).
 void DefinirTempoLimite(int ms);

@@ -79,12 +79,12 @@ void TMDVenda::IncluirRelVendaFinalTicket(int VAL_CODIGO, const QString &VAL_TIC
 {
     if (!cdsVendaFinal.Active() || cdsVendaFinal.IsEmpty() || !cdsRelVendaFinalTicket.Active())
         return;
+    // A payment row carries one ticket, validated ("1") until the write-off run uses it.
     ClientDataSet &t = cdsRelVendaFinalTicket;
-    t.Append();
-    for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE", "VFI_NUMFINA"})
-        t.setValue(QString::fromLatin1(c), cdsVendaFinal.FieldByName(QString::fromLatin1(c)));
+    editarOuIncluir(t, cdsVendaFinal, int(cdsVendaFinal.FieldByName(QStringLiteral("VFI_NUMFINA")).asInteger()));
     t.setValue(QStringLiteral("VAL_CODIGO"), VAL_CODIGO);
     t.setValue(QStringLiteral("VAL_TICKET"), VAL_TICKET);
+    t.setValue(QStringLiteral("VAL_STATUS"), QStringLiteral("1"));
     t.Post();
 }
 

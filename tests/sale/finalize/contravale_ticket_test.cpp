@@ -185,4 +185,100 @@ TEST_F(Ticket, ServiceDownOrSilentIsNotAcceptedAndTheCredentialsStayOutOfTheLog)
     EXPECT_FALSE(texto.contains("caixa:"));
 }
 
+// The tickets recorded with the sales, run against the stand-in service: the write-off after a
+// sale and the release of a cancelled sale.
+class TicketGravado : public Ticket
+{
+protected:
+    void SetUp() override
+    {
+        Ticket::SetUp();
+        prompter.permitirMensagem("Aguarde, baixando ticket online...")
+            .permitirMensagem("Aguarde, cancelando baixa do ticket online...");
+        venda = abrirVenda({"1"});
+        gravarVenda();
+    }
+    // A payment row of the sale with its ticket in that state.
+    void ticket(int linha, const char *numero, const char *status)
+    {
+        executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                 "VALUES (1, :D, :V, :N, 5, 5)",
+                 {{"D", Dia}, {"V", venda}, {"N", linha}});
+        executar("INSERT INTO RELVENDAFINALTICKET (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, VAL_CODIGO, VAL_TICKET, "
+                 "VAL_STATUS) VALUES (1, :D, :V, :N, 7, :T, :S)",
+                 {{"D", Dia}, {"V", venda}, {"N", linha}, {"T", QString::fromLatin1(numero)}, {"S", QString::fromLatin1(status)}});
+    }
+    QString estados()
+    {
+        return ler("SELECT LIST(VAL_TICKET || '=' || VAL_STATUS, ' ') FROM (SELECT * FROM RELVENDAFINALTICKET "
+                   "WHERE VEN_CONTROLE = :V ORDER BY VFI_NUMFINA)",
+                   {{"V", venda}})
+            .asString();
+    }
+    // Whether the service still takes the ticket as unused.
+    bool livreNoServico(const QString &numero)
+    {
+        QString resposta;
+        return TMDTicket::ValidarTicket("caixa", "s3gredo", numero, Currency(5), resposta);
+    }
+    void servicoFora()
+    {
+        QTcpServer s;
+        ASSERT_TRUE(s.listen(QHostAddress::LocalHost, 0));
+        const int livre = s.serverPort();
+        s.close();
+        definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(livre));
+    }
+    void servicoDeVolta()
+    {
+        definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(porta));
+    }
+};
+
+TEST_F(TicketGravado, WriteOffRunUsesValidatedTicketsAndRetriesTheFailedReversals)
+{
+    QString resposta;
+    ASSERT_TRUE(TMDTicket::BaixarTicket("caixa", "s3gredo", "3334", Currency(5), resposta)) << resposta.toStdString();
+    ticket(1, "2222", "1"); // validated at the sale
+    ticket(2, "3334", "3"); // its reversal failed before
+    ticket(3, "4448", "5"); // dropped: never touched again
+    prompter.permitirMensagem("Aguarde, validando ticket online...");
+
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 2);
+    EXPECT_EQ(estados(), "2222=2 3334=4 4448=5");
+    EXPECT_FALSE(livreNoServico("2222"));
+    EXPECT_TRUE(livreNoServico("3334"));
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
+    // Another terminal's run does not take this terminal's tickets.
+    ticket(4, "6662", "1");
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(2), 0);
+    EXPECT_EQ(estados(), "2222=2 3334=4 4448=5 6662=1");
+}
+
+TEST_F(TicketGravado, ACancelledSaleDropsUnusedTicketsAndReversesUsedOnesLaterWhenTheServiceIsDown)
+{
+    QString resposta;
+    ASSERT_TRUE(TMDTicket::BaixarTicket("caixa", "s3gredo", "5558", Currency(5), resposta));
+    ASSERT_TRUE(TMDTicket::BaixarTicket("caixa", "s3gredo", "7770", Currency(5), resposta));
+    ticket(1, "4446", "1");
+    ticket(2, "5558", "2");
+    ticket(3, "7770", "2");
+    ASSERT_NO_FATAL_FAILURE(servicoFora());
+    TMDTicket::CancelarValidacaoTicket(Dia, venda);
+    EXPECT_EQ(estados(), "4446=5 5558=3 7770=3"); // the unused one never needed the service
+
+    ASSERT_NO_FATAL_FAILURE(servicoDeVolta());
+    prompter.permitirMensagem("Aguarde, validando ticket online...");
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(0), 2);
+    EXPECT_EQ(estados(), "4446=5 5558=4 7770=4");
+    EXPECT_TRUE(livreNoServico("5558"));
+
+    // Reversed while the service answers: straight to "4".
+    ASSERT_TRUE(TMDTicket::BaixarTicket("caixa", "s3gredo", "8882", Currency(5), resposta));
+    executar("UPDATE RELVENDAFINALTICKET SET VAL_STATUS = '2', VAL_TICKET = '8882' WHERE VEN_CONTROLE = :V AND VFI_NUMFINA = 1",
+             {{"V", venda}});
+    TMDTicket::CancelarValidacaoTicket(Dia, venda);
+    EXPECT_EQ(estados(), "8882=4 5558=4 7770=4");
+}
+
 } // namespace

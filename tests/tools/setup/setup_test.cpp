@@ -15,10 +15,10 @@ QString programaSetup()
     return QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath("mendro-setup");
 }
 
-int rodarSetup(const QString &pasta, QString *saida = nullptr)
+int rodarSetup(const QString &pasta, QString *saida = nullptr, const QString &opcao = {})
 {
     QProcess p;
-    p.start(programaSetup(), {pasta});
+    p.start(programaSetup(), opcao.isEmpty() ? QStringList{pasta} : QStringList{opcao, pasta});
     p.waitForFinished(120000);
     if (saida)
         *saida = QString::fromUtf8(p.readAllStandardOutput());
@@ -60,6 +60,26 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
     EXPECT_TRUE(saida.contains("já preparada")) << saida.toStdString();
     for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
         EXPECT_EQ(antes.value(f.fileName()), f.lastModified()) << f.fileName().toStdString();
+}
+
+TEST(DemoSetup, TheCounterSaleSwitchesBetweenTheKeyboardAndTheTouchScreens)
+{
+    if (!QFileInfo::exists(programaSetup()))
+        GTEST_SKIP() << "mendro-setup not built";
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath("Mendro");
+    auto touch = [&] {
+        ScriptedPrompter prompter;
+        TMDCore md;
+        EXPECT_TRUE(md.Iniciar(pasta));
+        return md.bPDV_TOUCHVDBALCAO;
+    };
+    QString saida;
+    ASSERT_EQ(rodarSetup(pasta, &saida, "--teclado"), 0); // a new folder, already on the keyboard
+    EXPECT_TRUE(saida.contains("telas de teclado")) << saida.toStdString();
+    EXPECT_FALSE(touch());
+    ASSERT_EQ(rodarSetup(pasta, nullptr, "--touch"), 0);
+    EXPECT_TRUE(touch());
 }
 
 } // namespace

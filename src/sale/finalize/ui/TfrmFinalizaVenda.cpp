@@ -11,11 +11,16 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
+#include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -229,19 +234,46 @@ void TelaFinalizaVendaTeclado::montar()
     btFinalizar = botao("btFinalizar", QStringLiteral("Finalizar Venda [F5]"), true, [this] { FinalizarVenda(); });
     btTransfContaCliente = botao("btTransfContaCliente", QStringLiteral("Transf. C. Cliente [F6]. "), true, [] {});
     btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [] {});
-    btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [] {});
-    btnMoedaEstrangeiraM = botao("btnMoedaEstrangeiraM", QStringLiteral("Moeda Estrang. [F9]"), true, [] {});
-    btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [] {});
-    btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [] {});
+    btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [this] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados da nota fiscal manual ainda não está disponível nesta versão."));
+        focarCodigo();
+    });
+    btnMoedaEstrangeiraM = botao("btnMoedaEstrangeiraM", QStringLiteral("Moeda Estrang. [F9]"), true, [this] {
+        m_p.PagarMoedaEstrangeira();
+        ExibirTelaFinalizacao();
+        if (!m_fechando)
+            focarCodigo();
+    });
+    btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [this] {
+        QString numero;
+        TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE);
+        focarCodigo();
+    });
+    btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
+        ClientDataSet &v = MD->cdsVenda;
+        int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
+        QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
+        if (TfrmCadEmailCliente::ExibirForm(codigo, email)) {
+            v.Edit();
+            v.setValue(QStringLiteral("CEM_DESCRICAO"), email);
+            v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
+            v.Post();
+        }
+        focarCodigo();
+    });
     btnArredondar = botao("btnArredondar", QStringLiteral("Arredondar [*]"), false, [this] {
         if (m_p.Arredondar())
             ExibirTelaFinalizacao();
         focarCodigo();
     });
-    // The side actions of the customer account, service charge, manual invoice, foreign currency,
-    // loyalty and e-mail are not offered on this screen yet.
-    for (QPushButton *b : {btTransfContaCliente, btnTxServico, btnNFManual, btnMoedaEstrangeiraM, btDotzM, btEmail})
+    // The customer-account transfer and the service charge of tables and tab cards are not
+    // offered on this screen yet.
+    for (QPushButton *b : {btTransfContaCliente, btnTxServico})
         b->setEnabled(false);
+    btDotzM->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
+    btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
+    btnNFManual->setEnabled(cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL
+                            && !(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons));
     const QList<QPushButton *> ordem{btConsultar, btCancelar, btDesconto, btFinalizar, btTransfContaCliente, btnTxServico,
                                      btnNFManual, btnMoedaEstrangeiraM, btDotzM, btEmail, btnArredondar};
     for (int i = 0; i < ordem.size(); ++i)
@@ -300,6 +332,7 @@ void TelaFinalizaVendaTeclado::ConfigurarBotoes(bool codigo)
     btCancelar->setEnabled(codigo);
     btDesconto->setEnabled(codigo && m_p.bPermiteDesconto);
     btFinalizar->setEnabled(codigo);
+    btnMoedaEstrangeiraM->setEnabled(codigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
 }
 
 void TelaFinalizaVendaTeclado::focarCodigo()
@@ -421,8 +454,9 @@ bool TelaFinalizaVendaTeclado::tecla(QObject *o, QKeyEvent *k)
 {
     if (m_p.bFinalizando || m_fechando || !isEnabled())
         return true; // every key is swallowed while the sale is closed
-    const bool naCodigo = edCodigo->hasFocus();
-    const bool noValor = ccyValor->hasFocus();
+    // The field that takes the keys, whether or not the window is active at this moment.
+    const bool naCodigo = focusWidget() == edCodigo;
+    const bool noValor = focusWidget() == ccyValor;
     const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
     if (k->key() == Qt::Key_G && mods == Qt::AltModifier) {
         Untfuncoes::AbrirGaveta(QStringLiteral("D"), false);
@@ -538,16 +572,36 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
+        p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
+            return TfrmTouchFinalizadorMoeda::ExibirForm('D', p.iTipoVenda, saldo, moe, real, estrangeira);
+        };
+        p.dialogos.dadosCheque = [](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
+            return TfrmDadosAdicionaisCheque::ExibirForm(finalizador, valor, cheque);
+        };
         TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
         tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
             return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+        };
+        tela.dialogos.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
+            return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
+        };
+        tela.dialogos.trocoMoeda = [](Currency troco, int &moe, Currency &valor) {
+            return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor);
+        };
+        tela.dialogos.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
+            if (tipo == QLatin1String("X"))
+                return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
+            return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
+        };
+        tela.dialogos.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
+            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("D"), codigo, nome, ecf, letra);
         };
         p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.FinalizarVenda(); }); };
         const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
         tela.resize(qMax(1024, area.width()), qMax(768, area.height()));
         tela.setWindowFlag(Qt::FramelessWindowHint);
         if (MD->gb_SISTHMLG)
-            for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico})
+            for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico, tela.btEmail})
                 b->hide();
         tela.ExibirTelaFinalizacao();
         p.DisplayTotal();

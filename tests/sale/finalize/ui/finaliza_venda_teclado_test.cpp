@@ -7,9 +7,18 @@
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/model/TMD.h"
+#include "shell/access/TfrmAutorizar.h"
+#include "core/Autorizacao.h"
 
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
+#include "cash/Untfuncoes_queda.h"
+#include "sale/finalize/TMDTicket.h"
+
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -45,6 +54,9 @@ protected:
     }
     void TearDown() override
     {
+        pararServicoTicket();
+        TMDTicket::DefinirTempoLimite(0);
+        Autorizacao::registrarVerificador({});
         GanchosFechamento::instancia() = GanchosFechamento();
         BalcaoTeste::TearDown();
     }
@@ -73,6 +85,53 @@ protected:
                    {{"V", controle}})
             .asString();
     }
+
+    // Cheque (7) asks for the cheque's data; the meal ticket (8) is validated by service 7.
+    void metodosCheque()
+    {
+        executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+                 "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_DADOSADICIONAIS) VALUES (1, 7, 'Cheque', 'S', 'N', 'N', 'N', 'N', 7, 'S')");
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    }
+    void metodoTicket()
+    {
+        executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+                 "FIN_AUTGERENTE, FIN_PRIORIDADE, FIN_VALIDARTICKET, VAL_CODIGO) "
+                 "VALUES (1, 8, 'Ticket Refeição', 'S', 'N', 'N', 'N', 'N', 8, 'S', 7)");
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 8, 'Dinheiro')");
+        executar("INSERT INTO CADVALIDACAOTICKET (VAL_CODIGO, VAL_DESCRICAO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, "
+                 "VAL_USUARIO, VAL_SENHA, VAL_ATIVO) VALUES (7, 'Ticket Refeição', 'Nº do ticket', 12, 'caixa', :S, 'S')",
+                 {{"S", Untfuncoes::Criptografar("s3gredo", U_cipher::cipherKey(U_cipher::CipherKey::StringBasica))}});
+    }
+    // The stand-in validation service on a free loopback port; false when it did not start.
+    void iniciarServicoTicket()
+    {
+        const QString programa = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath("validacao-ticket");
+        servico.start(programa, {"--usuario", "caixa", "--senha", "s3gredo"});
+        ASSERT_TRUE(servico.waitForStarted()) << programa.toStdString();
+        ASSERT_TRUE(servico.waitForReadyRead());
+        const QString linha = QString::fromUtf8(servico.readLine()).trimmed();
+        ASSERT_TRUE(linha.startsWith("PORTA ")) << linha.toStdString();
+        definirConfig("CFG_URLVALIDACAOTICKET", QStringLiteral("http://127.0.0.1:%1/validar").arg(linha.mid(6)));
+    }
+    void pararServicoTicket()
+    {
+        if (servico.state() != QProcess::NotRunning) {
+            servico.kill();
+            servico.waitForFinished();
+        }
+    }
+    // The dollar at 5,25 on the cash date.
+    void dolar()
+    {
+        executar("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) VALUES (1, 1, 'Real', 'R$', 'S')");
+        executar("INSERT INTO CADMOEDA (LOJ_CODIGO, MOE_CODIGO, MOE_NOME, MOE_SIMBOLO, MOE_ATIVO) VALUES (1, 2, 'Dólar', 'US$', 'S')");
+        executar("INSERT INTO CONVERSAOMOEDA (LOJ_CODIGO, MOE_CODIGO, CON_DATA, CON_VALOR, CON_FM) VALUES (1, 2, :D, 5.25, 1)",
+                 {{"D", md->dCAI_DATA}});
+        definirConfig("CFG_MOEDAPADRAO", "1");
+        definirConfig("CFG_MOEDAESTRANGEIRA", "S");
+    }
+    QProcess servico;
 
     QString bobina()
     {
@@ -167,6 +226,306 @@ TEST_F(FinalizaVendaTeclado, EscapeLeavesTheValueThenTheScreenWithoutClosingAndD
     EXPECT_TRUE(cupomAberto()); // the sale goes on on the counter screen
     EXPECT_EQ(MD->cdsVendaFinal.RecordCount(), 0);
     EXPECT_EQ(pagamentos(controle), "");
+}
+
+// The cheque's data typed field by field from the keyboard: letters are dropped from the numeric
+// fields, a blank field stops the confirmation and takes the focus, and the data is stored with
+// the sale's payment row.
+TEST_F(FinalizaVendaTeclado, ChequeAsksForItsDataFieldByFieldAndStoresItWithThePayment)
+{
+    metodosCheque();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Preencha o campo conta.")
+        .esperarMensagem("Preencha o campo correntista.")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmDadosAdicionaisCheque", [](QWidget *c) {
+            EXPECT_EQ(rotulo(c, "lblFinalizador"), "7 - Cheque");
+            EXPECT_EQ(rotulo(c, "lblVlrFinalizador"), "11,50");
+            EXPECT_TRUE(campo(c, "edtCHQ_BANCO")->hasFocus());
+            digitar(c, "0a01x");
+            tecla(c, Qt::Key_Return);
+            EXPECT_EQ(campo(c, "edtCHQ_BANCO")->text(), "001");
+            digitar(c, "1234");
+            tecla(c, Qt::Key_Return);
+            tecla(c, Qt::Key_Return); // the agency's check digit may stay blank
+            tecla(c, Qt::Key_F5);     // the account is missing
+            EXPECT_TRUE(campo(c, "edtCHQ_CONTA")->hasFocus());
+            digitar(c, "55667");
+            tecla(c, Qt::Key_Return);
+            digitar(c, "8");
+            tecla(c, Qt::Key_Return);
+            digitar(c, "000123");
+            tecla(c, Qt::Key_Return);
+            EXPECT_TRUE(campo(c, "edtCHQ_CORRENTISTA")->hasFocus());
+            tecla(c, Qt::Key_Return);
+            digitar(c, "12345678909");
+            tecla(c, Qt::Key_Return); // Enter in the last field confirms: the holder is missing
+            EXPECT_TRUE(campo(c, "edtCHQ_CORRENTISTA")->hasFocus());
+            digitar(c, "jose souza");
+            EXPECT_EQ(campo(c, "edtCHQ_CORRENTISTA")->text(), "JOSE SOUZA");
+            tecla(c, Qt::Key_Escape); // Esc goes back one field
+            EXPECT_TRUE(campo(c, "edtCHQ_NUMERO")->hasFocus());
+            tecla(c, Qt::Key_F5);
+        });
+        pagar(w, "7");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "F");
+    EXPECT_EQ(pagamentos(controle), "7:11.50");
+    EXPECT_EQ(ler("SELECT BCO_CODIGO || '|' || CHQ_AGENCIA || '|' || COALESCE(CHQ_AGENCIADV, '') || '|' || CHQ_CONTA || '|' "
+                  "|| CHQ_CONTADV || '|' || CHQ_NUMERO || '|' || CHQ_CORRENTISTA || '|' || CHQ_CPFCNPJ "
+                  "FROM VENDAFINALCHEQUE WHERE VEN_CONTROLE = :V AND VFI_NUMFINA = 1",
+                  {{"V", controle}})
+                  .asString(),
+              "001|1234||55667|8|000123|JOSE SOUZA|12345678909");
+}
+
+TEST_F(FinalizaVendaTeclado, ACancelledChequeDialogAddsNoPayment)
+{
+    metodosCheque();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Troco: R$ 8,50").responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmDadosAdicionaisCheque", [](QWidget *c) {
+            digitar(c, "341");
+            tecla(c, Qt::Key_Return);
+            tecla(c, Qt::Key_Escape); // back to the bank
+            tecla(c, Qt::Key_Escape); // cancels
+        });
+        pagar(w, "7");
+        EXPECT_EQ(w->findChild<QListWidget *>("dbcgFinalizadores")->count(), 0);
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 0,00");
+        EXPECT_EQ(w->focusWidget(), campo(w, "edCodigo"));
+        pagar(w, "1", "20");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(pagamentos(controle), "1:20.00");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINALCHEQUE WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
+}
+
+// The meal ticket is validated on line by the stand-in service before it becomes a payment; the
+// validated ticket is stored with its payment row and written off after the sale.
+TEST_F(FinalizaVendaTeclado, MealTicketValidatedByTheServiceBecomesAPaymentWithItsTicket)
+{
+    metodoTicket();
+    ASSERT_NO_FATAL_FAILURE(iniciarServicoTicket());
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->permitirMensagem("Aguarde, validando ticket online...")
+        .permitirMensagem("Aguarde, baixando ticket online...")
+        .esperarMensagem("Ticket 4441 já utilizado.")
+        .responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmValidarTicket", [](QWidget *t) {
+            digitar(t, "4441");
+            tecla(t, Qt::Key_Return); // refused by the service: the dialog stays
+            EXPECT_TRUE(t->isVisible());
+            digitar(t, "4442");
+            tecla(t, Qt::Key_Return);
+        });
+        pagar(w, "8", "10");
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 10,00");
+        pagar(w, "1", "10");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "F");
+    EXPECT_EQ(pagamentos(controle), "8:10.00 1:10.00");
+    EXPECT_EQ(ler("SELECT VAL_CODIGO || ':' || VAL_TICKET || ':' || VAL_STATUS FROM RELVENDAFINALTICKET "
+                  "WHERE VEN_CONTROLE = :V AND VFI_NUMFINA = 1",
+                  {{"V", controle}})
+                  .asString(),
+              "7:4442:2"); // written off at the service once the sale was finished
+}
+
+TEST_F(FinalizaVendaTeclado, MealTicketIsRefusedWhileTheServiceIsDown)
+{
+    metodoTicket();
+    ASSERT_NO_FATAL_FAILURE(iniciarServicoTicket());
+    pararServicoTicket(); // the service's port is closed now
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->permitirMensagem("Aguarde, validando ticket online...")
+        .esperarMensagemContendo("Falha na comunicação com o serviço de validação de ticket")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmValidarTicket", [](QWidget *t) {
+            digitar(t, "4442");
+            tecla(t, Qt::Key_Return);
+            EXPECT_TRUE(t->isVisible());
+            tecla(t, Qt::Key_Escape);
+        });
+        pagar(w, "8");
+        EXPECT_EQ(w->findChild<QListWidget *>("dbcgFinalizadores")->count(), 0);
+        EXPECT_EQ(w->focusWidget(), campo(w, "edCodigo"));
+        pagar(w, "2");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(pagamentos(controle), "2:11.50");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM RELVENDAFINALTICKET WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
+}
+
+// F9 from the code field: the dollars given become a cash payment of their value, with the
+// foreign amount recorded beside it; more than the total is the change.
+TEST_F(FinalizaVendaTeclado, ForeignCurrencyAsTheFirstPaymentClosesTheSaleWithChange)
+{
+    dolar();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Troco: R$ 4,25");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *m) {
+            tecla(m, Qt::Key_Tab); // from the currency list to the amount, selected
+            digitar(m, "3");
+            EXPECT_EQ(rotulo(m, "lbInformado"), "Vlr. Informado: R$ 15,75");
+            // The change of a foreign-currency payment is offered in each currency: the
+            // local one, first in the list, is taken with Enter.
+            aoAbrirModal("frmTouchTrocoMoeda", [](QWidget *t) { tecla(t, Qt::Key_Return); });
+            tecla(m, Qt::Key_F5);
+        });
+        tecla(w, Qt::Key_F9);
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "F");
+    EXPECT_EQ(venda("VEN_TROCO", controle).asCurrency(), Currency::fromRaw(42500));
+    EXPECT_EQ(pagamentos(controle), "1:15.75");
+    EXPECT_EQ(ler("SELECT MOE_CODIGO || ':' || CAST(VFM_VALOR AS NUMERIC(9,2)) FROM VENDAFINALMOEDA WHERE VEN_CONTROLE = :V",
+                  {{"V", controle}})
+                  .asString(),
+              "2:3.00");
+}
+
+TEST_F(FinalizaVendaTeclado, ForeignCurrencyAfterATypedPaymentMayNotExceedWhatRemains)
+{
+    dolar();
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Valor Inválido. O valor deve ser menor ou igual ao total.")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        pagar(w, "1", "1");
+        aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *m) {
+            tecla(m, Qt::Key_Tab);
+            digitar(m, "3"); // 15,75 for the 10,50 left
+            tecla(m, Qt::Key_F5);
+        });
+        tecla(w, Qt::Key_F9);
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPago"), "R$ 1,00");
+        aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *m) {
+            tecla(m, Qt::Key_Tab);
+            digitar(m, "2"); // 10,50: exactly what is left
+            tecla(m, Qt::Key_F5);
+        });
+        tecla(w, Qt::Key_F9);
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(pagamentos(controle), "1:1.00 1:10.50"); // never merged with the cash row
+    EXPECT_EQ(venda("VEN_TROCO", controle).asCurrency(), Currency());
+}
+
+// F4 opens the discount by percentage; within the store's limit it needs nobody, beyond it a
+// supervisor, and a refused supervisor leaves the total as it was.
+TEST_F(FinalizaVendaTeclado, DiscountWithinTheLimitAppliesAndBeyondItNeedsASupervisor)
+{
+    criarUsuarios();
+    RegistrarVerificadorSupervisor();
+    definirConfig("CFG_BALDESCTO", "S");
+    definirConfig("CFG_VALIDDESCTO", "10");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->cancelarAutorizacao() // 20 %: refused
+        .autorizar("ANA", "4826")   // 20 %: granted
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+        EXPECT_EQ(w->focusWidget(), campo(w, "edCodigo")); // no method proposed: a code is awaited
+        aoAbrirModal("frmDesconto", [](QWidget *d) {
+            digitar(d, "5");
+            tecla(d, Qt::Key_Return);
+        });
+        tecla(w, Qt::Key_F4);
+        EXPECT_EQ(rotulo(w, "lbFDescto"), "R$ 0,57"); // 5 % of 11,50 in the printer's truncation
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 10,93");
+        EXPECT_TRUE(prompter->perguntas.empty());
+        aoAbrirModal("frmDesconto", [](QWidget *d) {
+            QLineEdit *ed = d->findChild<QLineEdit *>("edDesconto");
+            ed->selectAll();
+            tecla(d, Qt::Key_Backspace);
+            tecla(d, Qt::Key_Return); // an empty field switches to a percentage
+            digitar(d, "20");
+            tecla(d, Qt::Key_Return); // the supervisor refuses: the dialog stays
+            EXPECT_TRUE(d->isVisible());
+            tecla(d, Qt::Key_Return); // granted
+        });
+        tecla(w, Qt::Key_F4);
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 8,75"); // and 20 % of 10,93
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_VLRDESCTO", controle).asCurrency(), Currency::fromRaw(27500));
+    EXPECT_EQ(pagamentos(controle), "1:8.75");
+}
+
+// The keypad's * rounds the total up to the next whole amount as a donation, after asking.
+TEST_F(FinalizaVendaTeclado, RoundingUpMakesTheDifferenceADonation)
+{
+    definirConfig("CFG_PROGDOACAO", "1");
+    definirConfig("CFG_PROGDOACAOMSGCONFIRM", "Arredondar <vlr_total> para <vlr_total_com_doacao>, doando <vlr_doacao>?");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->responder(true, "Arredondar 11,50 para 12,00, doando 0,50?")
+        .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!")
+        .esperarMensagem("O comprovante de doação ainda não está disponível nesta versão. A doação foi gravada com a venda.");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier);
+        EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
+        EXPECT_EQ(rotulo(w, "lblValorDoacao"), "R$ 0,50");
+        tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier); // a whole total: the key does nothing more
+        pagar(w, "1");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_VLRDOACAO", controle).asCurrency(), Currency::fromRaw(5000));
+    EXPECT_EQ(pagamentos(controle), "1:12.00");
+}
+
+// The printer refuses the coupon's closing: the sale is cancelled in the database with no
+// payment left, and the journal keeps the open coupon for the next start, which cancels it.
+TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanly)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Conta ok!")
+        .responder(false, "Impressora não responde, tentar imprimir novamente?")
+        .esperarMensagem("Cupom Cancelado. Lance-o novamente.")
+        .permitirMensagem("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, verifique se ela está "
+                          "ligada, on-line e o cabo de dados dela.")
+        .permitirMensagem("Aguarde, verificando a impressora...")
+        .permitirMensagem("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). Por favor, verifique "
+                          "se ela está ligada, on-line e o cabo de dados dela.");
+    aoAbrirModal("frmFinalizaVenda", [this](QWidget *w) {
+        simular("ligada", "0");
+        digitar(w, "1");
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+    });
+    EXPECT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "C");
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", controle}}).asInteger(), 0);
+    ASSERT_TRUE(md->ExisteControleOperacao());
+    simular("ligada", "1");
+    ASSERT_TRUE(cupomAberto());
+    prompter->limpar();
+    ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_FALSE(md->ExisteControleOperacao());
 }
 
 } // namespace
