@@ -199,7 +199,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     bool abriuCaixa = false, vendeu = false;
     int linhas = 0;
     QString total, controle;
-    bool finalizarHabilitado = false;
+    bool finalizarHabilitado = false, pago = false;
+    QString pergunta;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
@@ -248,12 +249,25 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
                                     controle = tela->findChild<QLabel *>(QStringLiteral("lbControle"))->text();
                                     finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
-                                    // Leaving: the open sale is cancelled first, with the supervisor.
-                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) {
-                                        aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
-                                        clicar(c3, "btnSim");
+                                    // The sale is paid in cash, 50,00 for 35,45, on the payment screen.
+                                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                        clicar(fin, "btnLimpar");
+                                        clicar(fin, "btn5");
+                                        clicar(fin, "btn0");
+                                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c3) {
+                                            pergunta = c3->findChild<QLabel *>(QStringLiteral("lblMensagem"))
+                                                           ? c3->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text()
+                                                           : QString();
+                                            tecla(c3, Qt::Key_Return);
+                                        });
+                                        clicar(fin, "btnEnter");
                                     });
-                                    clicar(tela, "btCancCupom");
+                                    clicar(tela, "btFinalizar");
+                                    pago = esperarAte([tela] {
+                                        return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text()
+                                               != QStringLiteral("R$ 35,45");
+                                    });
                                     clicar(tela, "btFechar");
                                 });
                                 tecla(m2, Qt::Key_1); // "Venda Balcão"
@@ -284,13 +298,17 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(controle, QStringLiteral("1"));
     EXPECT_EQ(total, QStringLiteral("R$ 35,45")); // 5,50 + 0,5 kg x 59,90
     EXPECT_TRUE(finalizarHabilitado);
-    // The printer's roll holds the three items, the deletion of the espresso and the cancelled coupon.
+    EXPECT_TRUE(pago);
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 14,55"))) << pergunta.toStdString();
+    // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
+    // the cash payment and its change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
     ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
     const QString bobina = QString::fromUtf8(rolo.readAll());
-    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada"})
+    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada", "Dinheiro", "50,00", "TROCO", "14,55"})
         EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
-    // The database: the sale cancelled, the espresso cancelled with the supervisor before it.
+    // The database: the sale closed with its cash payment and change, the espresso cancelled with
+    // the supervisor before it.
     FbConnectionParams p;
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
@@ -300,7 +318,9 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         return ds->IsEmpty() ? SqlValue() : ds->Field(0);
     };
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
-    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(145500));
+    EXPECT_EQ(ler("SELECT FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)) FROM VENDAFINAL").asString(), QStringLiteral("1:50.00"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 3);
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
