@@ -105,6 +105,56 @@ QStringList FechamentoTouch::RodapeCupom() const
     return linhas;
 }
 
+// The sale goes on the customer's open account (a new one when there is none), in the sale's own
+// transaction: the sale is never linked to an account row that was not stored with it.
+bool FechamentoTouch::reservarContaCliente()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const int loja = md.iLojaPadrao;
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDACLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI "
+                                    "AND VCL_SITUACAO = 'A'"),
+                     ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"CLI", p.iCLI_CODIGOCONTA}})
+        != TMDDatabase::rsOk) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    int conta = ds->Eof() ? 0 : int(ds->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    if (conta < 1) {
+        conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), 0, false);
+        for (;;) {
+            if (conta < 1) {
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+            const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) "
+                                                           "VALUES (:LOJ, :VCL, :CLI, 'A')"),
+                                            0, TMDDatabase::ibtPrincipal,
+                                            {{"LOJ", loja}, {"VCL", conta}, {"CLI", p.iCLI_CODIGOCONTA}});
+            if (r == TMDDatabase::rsOk)
+                break;
+            if (r != TMDDatabase::rsChaveDuplicada) {
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+            conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), conta + 1, true);
+        }
+    }
+    ClientDataSet &v = md.cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VCL_CONTROLE"), conta);
+    v.Post();
+    if (p.bFecharCtaCli
+        && md.ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+                          0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", conta}})
+               != TMDDatabase::rsOk) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    return true;
+}
+
 bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
 {
     PagamentoTouch &p = m_p;
@@ -123,6 +173,8 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                      .VEN_VLRCVALE = VEN_VLRCVALE,
                      .VEN_CF = VEN_CF,
                      .VEN_HORACF = md.HoraServidor()});
+    if (p.bVendaContaCliente && v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() < 1 && !reservarContaCliente())
+        return false;
     v.Edit();
     if (p.bVendaContaCliente) {
         v.setValue(QStringLiteral("VEN_VLRTRANSFCTACL"), p.vVlrTransfCtaCliente);

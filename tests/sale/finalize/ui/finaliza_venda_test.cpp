@@ -422,3 +422,59 @@ TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
 }
 
 } // namespace
+
+TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALGORJETA", "S");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmSelecionarGorjeta", [](QWidget *g) {
+            EXPECT_EQ(rotulo(g, "lbValor"), "Valor 8,50");
+            botao(g, "btnGorjeta")->click();
+        });
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click(); // 20,00 for 11,50
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_GORJETA").asCurrency(), Currency::fromRaw(85000));
+    EXPECT_EQ(venda("VEN_TROCO").asCurrency(), Currency());
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("CLIENTE"), QStringLiteral("1"), QString()));
+    // A customer whose credit is exactly what is transferred: the account is settled and closed.
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            auto *codigo = c->findChild<QLineEdit *>("edCodigo");
+            ASSERT_NE(codigo, nullptr);
+            codigo->setText("7");
+            botao(c, "btnSim")->click();
+        });
+        botao(w, "btnTransfContaCliente")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_VLRTRANSFCTACL").asCurrency(), Currency::fromRaw(85000));
+    const int conta = int(venda("VCL_CONTROLE").asInteger());
+    ASSERT_GT(conta, 0);
+    EXPECT_EQ(ler("SELECT CLI_CODIGO || ':' || VCL_SITUACAO FROM VENDACLIENTE WHERE LOJ_CODIGO = 1 AND VCL_CONTROLE = :C",
+                  {{"C", conta}})
+                  .asString(),
+              "7:F");
+    EXPECT_TRUE(bobina().contains("ANA SOUZA")) << bobina().toStdString();
+    EXPECT_FALSE(cupomAberto());
+}
