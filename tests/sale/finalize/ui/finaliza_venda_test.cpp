@@ -74,10 +74,13 @@ protected:
         BalcaoTeste::TearDown();
     }
 
-    // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao".
-    void venderFiscal()
+    // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao" and
+    // the other payment names given, programmed before its day starts as a real printer demands.
+    void venderFiscal(const QStringList &outrasFormas = {})
     {
         ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+        for (const QString &forma : outrasFormas)
+            ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, forma, QStringLiteral("0"), QString())) << forma.toStdString();
         fiscal(true);
         ASSERT_TRUE(lancar("1"));
         ASSERT_TRUE(lancar("2"));
@@ -427,7 +430,8 @@ TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     definirConfig("CFG_BALGORJETA", "S");
-    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    // The tip dialog was the operator's answer: no closing question follows, only the result.
+    prompter->esperarMensagem("Conta ok!");
     aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
         aoAbrirModal("frmSelecionarGorjeta", [](QWidget *g) {
             EXPECT_EQ(rotulo(g, "lbValor"), "Valor 8,50");
@@ -446,8 +450,8 @@ TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
 
 TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAccount)
 {
-    ASSERT_NO_FATAL_FAILURE(venderFiscal());
-    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("CLIENTE"), QStringLiteral("1"), QString()));
+    ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
+    definirConfig("CFG_CTACLIENTE", "O"); // post-paid customer accounts: the transfer key is on
     // A customer whose credit is exactly what is transferred: the account is settled and closed.
     executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
     prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
