@@ -57,6 +57,8 @@ QStringList FechamentoTouch::RodapeCupom() const
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
+    if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
+        linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
     const ClientDataSet &v = md.cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
     if (p.iTipoVenda == 1 && md.cdsVendaBalcao.Active() && !md.cdsVendaBalcao.IsEmpty()) {
@@ -207,6 +209,9 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                 md.CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
+    // The paper invoice tied to the sale is stored with it.
+    if (p.iOrdemNF >= 1)
+        md.DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
     return md.EfetivarVenda(p.sModoTela);
 }
 
@@ -364,7 +369,8 @@ void FechamentoTouch::aposVenda(bool fiscal)
         imprimirCupomNaoFiscal();
     if (CVA_CODIGO >= 1)
         Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
-    producao();
+    if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
+        producao();
     GanchosFechamento &g = GanchosFechamento::instancia();
     const ClientDataSet &v = md.cdsVenda;
     const bool fidelidade = v.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S")

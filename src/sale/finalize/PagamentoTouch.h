@@ -107,6 +107,8 @@ public:
     // the drawer and the storing of the sale are told which screen they serve.
     QString sModoTela = QStringLiteral("TS");
     int gi_CodDescSele = 0;
+    int iOrdemNF = 0; // paper invoice tied to the sale ("NF Manual"): number, series, sub-series
+    QString sSerieNF, sSubSerieNF;
     Currency gr_VlrDescPreCad;
     QString gs_UsuAut;
     tFinalizadores rFinalizador;

@@ -19,6 +19,7 @@
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
@@ -415,8 +416,11 @@ void TelaFinalizaVenda::montar()
         v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
         v.Post();
     });
-    btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados da nota fiscal manual ainda não está disponível nesta versão."));
+    btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [this] {
+        if (!btnNFManual->isEnabled() || m_p.bFinalizando)
+            return;
+        (void)TfrmTouchManualDadosNota::ColetarDados(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
+                                                     m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda); // refused: nothing changes
     });
     btnCancelarFina = botao(pnlBgBotoes, "btnCancelarFina", QStringLiteral("Limpar Formas Pagto"), [this] {
         m_p.LimparFormasPagto();
