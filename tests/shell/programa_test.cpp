@@ -249,8 +249,15 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
                                     controle = tela->findChild<QLabel *>(QStringLiteral("lbControle"))->text();
                                     finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
-                                    // The sale is paid in cash, 50,00 for 35,45, on the payment screen.
+                                    // The sale is paid on the payment screen: 20,00 by credit card (a
+                                    // method the new printer was programmed with by the setup) and
+                                    // 50,00 in cash for the 15,45 left.
                                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
+                                        clicar(fin, "btnLimpar");
+                                        clicar(fin, "btn2");
+                                        clicar(fin, "btn0");
+                                        clicar(fin, "btnEnter");
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
                                         clicar(fin, "btnLimpar");
                                         clicar(fin, "btn5");
@@ -299,15 +306,15 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(total, QStringLiteral("R$ 35,45")); // 5,50 + 0,5 kg x 59,90
     EXPECT_TRUE(finalizarHabilitado);
     EXPECT_TRUE(pago);
-    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 14,55"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 34,55"))) << pergunta.toStdString();
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
-    // the cash payment and its change.
+    // the card and cash payments and the change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
     ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
     const QString bobina = QString::fromUtf8(rolo.readAll());
-    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada", "Dinheiro", "50,00", "TROCO", "14,55"})
+    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada", "Cartao", "20,00", "Dinheiro", "50,00", "TROCO", "34,55"})
         EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
-    // The database: the sale closed with its cash payment and change, the espresso cancelled with
+    // The database: the sale closed with its two payments and the change, the espresso cancelled with
     // the supervisor before it.
     FbConnectionParams p;
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
@@ -319,8 +326,10 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     };
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(145500));
-    EXPECT_EQ(ler("SELECT FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)) FROM VENDAFINAL").asString(), QStringLiteral("1:50.00"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(345500));
+    EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
+                  "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
+              QStringLiteral("2:20.00 1:50.00"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 3);
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));

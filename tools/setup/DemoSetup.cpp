@@ -6,9 +6,12 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
+#include "core/db/TMDDatabase.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
 #include "shell/ShellDemo.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +101,68 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
     tr->commit();
 }
 
+// The demo terminal's printer is new: as the support staff does when installing one, its payment
+// means are programmed with the names the terminal's methods print under (and "CLIENTE", the
+// name of a sale charged to a customer account when no method is set for it), before its first
+// fiscal day, the only time a printer accepts them. Returns the names programmed.
+bool programarFormasPagamento(const QString &banco, QStringList &formas, QString &erro)
+{
+    const QString plataforma = qEnvironmentVariableIsEmpty("MENDRO_PLATFORM_DIR") ? QCoreApplication::applicationDirPath()
+                                                                                  : qEnvironmentVariable("MENDRO_PLATFORM_DIR");
+    if (!Untbematech::CarregarBibliotecas(plataforma)) {
+        erro = QStringLiteral("o simulador da impressora fiscal não foi encontrado em %1").arg(plataforma);
+        return false;
+    }
+    TMDCore md;
+    md.abrirConexao(params(banco));
+    md.iLojaPadrao = 1;
+    md.sPathDados = QFileInfo(banco).absolutePath(); // the printer's log goes to the data folder
+    TMDCore::makeCurrent(&md);
+    struct Esquecer {
+        TMDCore &md;
+        ~Esquecer() { TMDCore::forget(&md); }
+    } esquecer{md};
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT E.ECF_DESCRICAO, MAX(CASE WHEN F.FIN_TIPOELETRONICO IN ('C', 'D', 'V') "
+                                    "THEN 1 ELSE 0 END) AS CARTAO FROM CADFINALIZADORECF E "
+                                    "JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = E.LOJ_CODIGO AND F.FIN_CODIGO = E.FIN_CODIGO "
+                                    "WHERE E.LOJ_CODIGO = :LOJ AND E.PDV_CODIGO = :PDV GROUP BY E.ECF_DESCRICAO"),
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", 1}, {"PDV", 1}})
+        != TMDDatabase::rsOk) {
+        erro = QStringLiteral("não foi possível ler as formas de pagamento da impressora fiscal");
+        return false;
+    }
+    QList<QPair<QString, bool>> nomes;
+    for (; !ds->Eof(); ds->Next())
+        nomes.append({ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString().trimmed(),
+                      ds->FieldByName(QStringLiteral("CARTAO")).asInteger() == 1});
+    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    auto config = [&](const char *chave) {
+        DataSetPtr c;
+        QString v;
+        if (md.Consultar(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = :LOJ AND CFG_HABILITACAO = :K"), c,
+                         TMDDatabase::ibtAuxiliar, {{"LOJ", 1}, {"K", QString::fromLatin1(chave)}})
+                == TMDDatabase::rsOk
+            && !c->Eof())
+            v = c->FieldByName(QStringLiteral("CFG_VALOR")).asString().trimmed().toUpper();
+        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        return v;
+    };
+    const QString conta = config("CFG_CTACLIENTE");
+    if (!conta.isEmpty() && conta != QLatin1String("N") && config("CFG_FINACTACLIENTE").toInt() < 1)
+        nomes.append({QStringLiteral("CLIENTE"), false});
+    for (const auto &[nome, cartao] : nomes) {
+        if (nome.isEmpty())
+            continue;
+        if (!Untecf::ProgramarFormaPagamento(2, nome, cartao ? QStringLiteral("1") : QStringLiteral("0"), QString())) {
+            erro = QStringLiteral("a impressora fiscal simulada não aceitou a forma de pagamento \"%1\"").arg(nome);
+            return false;
+        }
+        formas << nome;
+    }
+    return true;
+}
+
 bool escrever(const QString &arquivo, const QString &conteudo)
 {
     QString erro;
@@ -105,7 +170,7 @@ bool escrever(const QString &arquivo, const QString &conteudo)
 }
 
 // Builds a database beside its final name and moves it there only when complete.
-void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
+void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringList *formas = nullptr)
 {
     const QString novo = destino + QStringLiteral(".novo");
     QFile::remove(novo);
@@ -117,6 +182,9 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo)
             gravarServicoTicket(novo);
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
+            QString erro;
+            if (!programarFormasPagamento(novo, *formas, erro))
+                throw FbError({}, 0, erro);
         }
     } catch (...) {
         QFile::remove(novo);
@@ -141,10 +209,20 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
     }
     const QString loja = dir.filePath(NomeLoja);
     const QString log = dir.filePath(NomeLog);
+    // The terminal's simulated printer keeps its state beside the data, as the run script says.
+    if (qEnvironmentVariableIsEmpty("MENDRO_ECF_SIM_DIR"))
+        qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(dir.filePath(QStringLiteral("ecf-sim"))));
+    if (!QDir().mkpath(qEnvironmentVariable("MENDRO_ECF_SIM_DIR"))) {
+        erro = QStringLiteral("não foi possível criar a pasta %1").arg(qEnvironmentVariable("MENDRO_ECF_SIM_DIR"));
+        return false;
+    }
+    QStringList formasProgramadas;
     try {
         if (!QFile::exists(loja)) {
-            criarBanco(loja, Schema::Banco::Loja, true);
+            criarBanco(loja, Schema::Banco::Loja, true, &formasProgramadas);
             relatorio << QStringLiteral("Banco da loja criado com a loja de demonstração: %1").arg(loja);
+            relatorio << QStringLiteral("Formas de pagamento programadas na impressora fiscal simulada: %1")
+                             .arg(formasProgramadas.join(QStringLiteral(", ")));
         }
         if (!QFile::exists(log)) {
             criarBanco(log, Schema::Banco::Log, false);

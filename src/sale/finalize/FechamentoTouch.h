@@ -73,6 +73,7 @@ private:
     Resultado caminhoNaoFiscal();
     Resultado perderVenda(bool cancelarCupom, bool exibirMensagem);
     bool gravarVenda(const QString &VEN_CF);
+    bool reservarContaCliente();
     void aposVenda(bool fiscal);
     void imprimirCupomNaoFiscal();
     void producao();

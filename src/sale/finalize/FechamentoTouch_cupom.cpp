@@ -59,6 +59,8 @@ QStringList FechamentoTouch::RodapeCupom() const
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
+    if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
+        linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
     const ClientDataSet &v = md.cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
     if (p.iTipoVenda == 1 && md.cdsVendaBalcao.Active() && !md.cdsVendaBalcao.IsEmpty()) {
@@ -107,6 +109,56 @@ QStringList FechamentoTouch::RodapeCupom() const
     return linhas;
 }
 
+// The sale goes on the customer's open account (a new one when there is none), in the sale's own
+// transaction: the sale is never linked to an account row that was not stored with it.
+bool FechamentoTouch::reservarContaCliente()
+{
+    PagamentoTouch &p = m_p;
+    TMD &md = *MD;
+    const int loja = md.iLojaPadrao;
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDACLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI "
+                                    "AND VCL_SITUACAO = 'A'"),
+                     ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"CLI", p.iCLI_CODIGOCONTA}})
+        != TMDDatabase::rsOk) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    int conta = ds->Eof() ? 0 : int(ds->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    if (conta < 1) {
+        conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), 0, false);
+        for (;;) {
+            if (conta < 1) {
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+            const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) "
+                                                           "VALUES (:LOJ, :VCL, :CLI, 'A')"),
+                                            0, TMDDatabase::ibtPrincipal,
+                                            {{"LOJ", loja}, {"VCL", conta}, {"CLI", p.iCLI_CODIGOCONTA}});
+            if (r == TMDDatabase::rsOk)
+                break;
+            if (r != TMDDatabase::rsChaveDuplicada) {
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                return false;
+            }
+            conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), conta + 1, true);
+        }
+    }
+    ClientDataSet &v = md.cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VCL_CONTROLE"), conta);
+    v.Post();
+    if (p.bFecharCtaCli
+        && md.ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+                          0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", conta}})
+               != TMDDatabase::rsOk) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    return true;
+}
+
 bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
 {
     PagamentoTouch &p = m_p;
@@ -125,6 +177,8 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                      .VEN_VLRCVALE = VEN_VLRCVALE,
                      .VEN_CF = VEN_CF,
                      .VEN_HORACF = md.HoraServidor()});
+    if (p.bVendaContaCliente && v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() < 1 && !reservarContaCliente())
+        return false;
     v.Edit();
     if (p.bVendaContaCliente) {
         v.setValue(QStringLiteral("VEN_VLRTRANSFCTACL"), p.vVlrTransfCtaCliente);
@@ -157,6 +211,9 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                 md.CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
+    // The paper invoice tied to the sale is stored with it.
+    if (p.iOrdemNF >= 1)
+        md.DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
     return md.EfetivarVenda(p.sModoTela);
 }
 
@@ -328,7 +385,8 @@ void FechamentoTouch::aposVenda(bool fiscal)
         if (texto)
             Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
     }
-    producao();
+    if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
+        producao();
     // The meal tickets of the finished sales (this one and any left behind) are written off.
     TMDTicket::SincronizarValidacaoTicket(md.iPDV_CODIGO); // a refused one waits for the next sale
     GanchosFechamento &g = GanchosFechamento::instancia();

@@ -11,6 +11,7 @@
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -658,6 +659,7 @@ void PagamentoTouch::CancelarFinalizadores()
     iNumFina = 1;
     iCLI_CODIGOCONTA = 0;
     sCLI_NOMECONTA.clear();
+    bFecharCtaCli = false;
     iQtdeTEF = 0;
     bPagamentoLancado = bMoedaEstrangeira = false;
     DisplayTotal();
@@ -860,5 +862,50 @@ bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool por
     DisplayTotal();
     ccyValor = vVlrPagar.format(QStringLiteral("0.00"));
     CalcularValorSugestao();
+    return true;
+}
+
+bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &selecionar)
+{
+    TMD &md = *MD;
+    if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor pago já foi suficiente para quitar a conta."));
+        return false;
+    }
+    int codigo = iCLI_CODIGO;
+    QString nome = sCLI_NOME;
+    bool fechar = false;
+    const Currency transferencia = r2(vVlrPagar) - r2(vVlrPago);
+    if (!selecionar || !selecionar(transferencia, codigo, nome, sCLI_CARTAO, iTipoVenda, fechar))
+        return false;
+    if (codigo > 0) {
+        iCLI_CODIGOCONTA = codigo;
+        sCLI_NOMECONTA = nome;
+    }
+    bFecharCtaCli = fechar;
+    // The customer's registered document becomes the consumer's, when the sale has none yet.
+    ClientDataSet &v = md.cdsVenda;
+    QString atual = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+    atual.remove(QRegularExpression(QStringLiteral("[./_-]")));
+    DataSetPtr ds;
+    if (codigo > 0 && atual.trimmed().isEmpty()
+        && md.Consultar(QStringLiteral("SELECT D.DOC_DOCUMENTO, D.DOC_CODIGO FROM CADCLIENTE C LEFT JOIN CADDOCCONSUMIDOR D ON "
+                                       "(C.LOJ_CODIGO = D.LOJ_CODIGO) AND (C.DOC_CODIGO = D.DOC_CODIGO) "
+                                       "WHERE C.LOJ_CODIGO = :LOJ AND C.CLI_CODIGO = :CLI"),
+                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"CLI", codigo}})
+               == TMDDatabase::rsOk
+        && !ds->Eof()) {
+        const QString documento = ds->FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+        v.Edit();
+        if (!documento.contains(QRegularExpression(QStringLiteral("[0-9]")))) {
+            v.setValue(QStringLiteral("DOC_DOCUMENTO"), SqlValue());
+        } else {
+            v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
+            v.setValue(QStringLiteral("DOC_CODIGO"), ds->FieldByName(QStringLiteral("DOC_CODIGO")));
+        }
+        v.Post();
+    }
+    bVendaContaCliente = true;
+    vVlrTransfCtaCliente = transferencia;
     return true;
 }

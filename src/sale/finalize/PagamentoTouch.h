@@ -100,6 +100,8 @@ public:
     QString sCLI_NOME;
     int iCLI_CODIGOCONTA = 0;
     QString sCLI_NOMECONTA;
+    bool bFecharCtaCli = false; // the transfer settles the customer's account, which is then closed
+    QString sCLI_CARTAO;        // tab-card number, given to the account-customer choice
     int iQtdeTEF = 0;
     QString sModoTEF;
     Untmd::TTransacao tTipoCartao = Untmd::trNone;
@@ -108,6 +110,8 @@ public:
     // the drawer and the storing of the sale are told which screen they serve.
     QString sModoTela = QStringLiteral("TS");
     int gi_CodDescSele = 0;
+    int iOrdemNF = 0; // paper invoice tied to the sale ("NF Manual"): number, series, sub-series
+    QString sSerieNF, sSubSerieNF;
     Currency gr_VlrDescPreCad;
     QString gs_UsuAut;
     tFinalizadores rFinalizador;
@@ -176,6 +180,13 @@ public:
     void DesfazerDoacao(bool perguntar);
     // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
     bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
+
+    // "Transf. Conta Cliente": the rest of the sale charged to the account of the customer the
+    // dialog returns (amount, code and name in-out, card number, sale type, settles the account).
+    // True when the transfer is set and the closing must run.
+    using DialogoContaCliente = std::function<bool(Currency VlrTransferencia, int &CLI_CODIGO, QString &CLI_NOME,
+                                                   const QString &NRO_CARTAO, int TipoVenda, bool &bFecharCtaCliente)>;
+    bool TransferirContaCliente(const DialogoContaCliente &selecionar);
 
     // ---- What the screen shows.
     Currency Troco() const;

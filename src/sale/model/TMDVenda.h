@@ -156,6 +156,11 @@ public:
     void IncluirDadosCheque(const TDadosCheque &DadosCheque);
     void IncluirVendaFinalMoeda(int MOE_CODIGO, Currency VFM_VALOR);
     void IncluirVendaTrocoMoeda(int MOE_CODIGO, Currency VTM_VALOR);
+    // The paper invoice tied to the open sale: one VENDAMANUAL row, stored when the sale is applied.
+    void DuplicarVendaParaNFManual(int VMA_NUMERO, const QString &VMA_SERIE, const QString &VMA_SUBSERIE);
+    // The discount ("D") or surcharge (any other kind) that a gross and a net total imply; 0 when
+    // there is none or either total is 0.
+    static Currency GerarDescontoAcrescimo(Currency Bruto, Currency Total, const QString &Tipo);
     bool CotacaoMoeda(int MOE_CODIGO, const QDate &Data, Currency &FM, Currency &Valor);
     bool ConverterMoedaParaReal(int MOE_CODIGO, const QDate &Data, Currency ValorMoeda, Currency &Valor);
     bool ConverterRealParaMoeda(int MOE_CODIGO, const QDate &Data, Currency ValorReal, Currency &ValorMoeda);

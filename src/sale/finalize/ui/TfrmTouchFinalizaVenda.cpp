@@ -9,11 +9,17 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
+#include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarPager.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
@@ -374,16 +380,30 @@ void TelaFinalizaVenda::montar()
         m_p.Arredondar();
         mostrar();
     });
-    btnTransfContaCliente = botao(pnlBgBotoes, "btnTransfContaCliente", QStringLiteral("Transf. Conta Cliente"), [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência para conta de cliente ainda não está disponível nesta versão."));
+    btnTransfContaCliente = botao(pnlBgBotoes, "btnTransfContaCliente", QStringLiteral("Transf. Conta Cliente"), [this] {
+        if (!btnTransfContaCliente->isEnabled() || m_p.bFinalizando)
+            return;
+        if (!m_p.TransferirContaCliente(&TfrmTouchSelecionarCliente::ExibirForm))
+            return;
+        mostrar();
+        finalizar();
     });
     btnMoedaEstrangeira = botao(pnlBgBotoes, "btnMoedaEstrangeira", QStringLiteral("Moeda Estrangeira"), [this] {
         m_p.PagarMoedaEstrangeira();
         mostrar();
     });
     btnDotz = botao(pnlBgBotoes, "btnDotz", QStringLiteral("Dotz"), [this] {
-        QString numero;
-        TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE);
+        if (!btnDotz->isEnabled())
+            return;
+        ClientDataSet &v = MD->cdsVenda;
+        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+        const QString atual = v.FieldByName(QStringLiteral("VEN_DOTZID")).asString();
+        QString numero = atual.isEmpty() ? QString() : Untfuncoes::Descriptografar(atual, chave);
+        if (!TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE))
+            return;
+        v.Edit();
+        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(numero, chave));
+        v.Post();
     });
     btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [] {
         ClientDataSet &v = MD->cdsVenda;
@@ -396,8 +416,11 @@ void TelaFinalizaVenda::montar()
         v.setValue(QStringLiteral("CEM_CODIGO"), codigo);
         v.Post();
     });
-    btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados da nota fiscal manual ainda não está disponível nesta versão."));
+    btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [this] {
+        if (!btnNFManual->isEnabled() || m_p.bFinalizando)
+            return;
+        (void)TfrmTouchManualDadosNota::ColetarDados(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
+                                                     m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda); // refused: nothing changes
     });
     btnCancelarFina = botao(pnlBgBotoes, "btnCancelarFina", QStringLiteral("Limpar Formas Pagto"), [this] {
         m_p.LimparFormasPagto();
@@ -616,6 +639,10 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
                 return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
         };
+        d.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
+            return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
+        };
+        d.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         d.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
             return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("TS"), codigo, nome, ecf, letra);
         };

@@ -8,6 +8,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/NotaManual.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
@@ -74,10 +75,13 @@ protected:
         BalcaoTeste::TearDown();
     }
 
-    // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao".
-    void venderFiscal()
+    // A fiscal counter sale with a bread roll and a coffee (11,50); the printer knows "Cartao" and
+    // the other payment names given, programmed before its day starts as a real printer demands.
+    void venderFiscal(const QStringList &outrasFormas = {})
     {
         ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+        for (const QString &forma : outrasFormas)
+            ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, forma, QStringLiteral("0"), QString())) << forma.toStdString();
         fiscal(true);
         ASSERT_TRUE(lancar("1"));
         ASSERT_TRUE(lancar("2"));
@@ -519,3 +523,122 @@ TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
 }
 
 } // namespace
+
+TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    definirConfig("CFG_BALGORJETA", "S");
+    // The tip dialog was the operator's answer: no closing question follows, only the result.
+    prompter->esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmSelecionarGorjeta", [](QWidget *g) {
+            EXPECT_EQ(rotulo(g, "lbValor"), "Valor 8,50");
+            botao(g, "btnGorjeta")->click();
+        });
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click(); // 20,00 for 11,50
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_GORJETA").asCurrency(), Currency::fromRaw(85000));
+    EXPECT_EQ(venda("VEN_TROCO").asCurrency(), Currency());
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
+    definirConfig("CFG_CTACLIENTE", "O"); // post-paid customer accounts: the transfer key is on
+    // A customer whose credit is exactly what is transferred: the account is settled and closed.
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            auto *codigo = c->findChild<QLineEdit *>("edCodigo");
+            ASSERT_NE(codigo, nullptr);
+            codigo->setText("7");
+            botao(c, "btnSim")->click();
+        });
+        botao(w, "btnTransfContaCliente")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(venda("VEN_VLRTRANSFCTACL").asCurrency(), Currency::fromRaw(85000));
+    const int conta = int(venda("VCL_CONTROLE").asInteger());
+    ASSERT_GT(conta, 0);
+    EXPECT_EQ(ler("SELECT CLI_CODIGO || ':' || VCL_SITUACAO FROM VENDACLIENTE WHERE LOJ_CODIGO = 1 AND VCL_CONTROLE = :C",
+                  {{"C", conta}})
+                  .asString(),
+              "7:F");
+    EXPECT_TRUE(bobina().contains("ANA SOUZA")) << bobina().toStdString();
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTela, PaperInvoiceTiedOnThePaymentScreenIsStoredWithTheSaleAndNamedInTheFooter)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    md->bPDV_VDMANUAL = true;
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        ASSERT_TRUE(botao(w, "btnNFManual")->isEnabled());
+        aoAbrirModal("frmTouchManualDadosNota", [](QWidget *n) {
+            EXPECT_FALSE(botao(n, "btnBalcao")->isChecked()); // the kind is touched again each time
+            n->findChild<QLineEdit *>("edtNroOrdem")->setText("4521");
+            n->findChild<QLineEdit *>("edtSerie")->setText("D");
+            botao(n, "btnBalcao")->click();
+            botao(n, "btnConfirmar")->click();
+        });
+        botao(w, "btnNFManual")->click();
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click(); // 20,00 in cash
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(venda("VEN_SITUACAO").asString(), "F");
+    EXPECT_EQ(ler("SELECT VMA_NUMERO || '/' || VMA_SERIE || '/' || COALESCE(VMA_SUBSERIE, '') || '/' || VMA_TIPOVENDA || '/' || "
+                  "IIF(VMA_DTEMISSAO = CAI_DATA, 'S', 'N') FROM VENDAMANUAL WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V",
+                  {{"V", bal->iVEN_CONTROLE}})
+                  .asString(),
+              "4521/D//1/S");
+    EXPECT_TRUE(bobina().contains("NF: 4521")) << bobina().toStdString();
+}
+
+TEST_F(FinalizaVendaTela, PaperInvoiceDataAreCheckedBeforeTheDialogConfirms)
+{
+    ASSERT_TRUE(lancar("1"));
+    // A paper invoice the store already used: number 77, series D, no sub-series.
+    executar("INSERT INTO VENDAMANUAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VMA_NUMERO, VMA_SERIE, VMA_SUBSERIE) "
+             "SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, 77, 'D', NULL FROM VENDA WHERE VEN_CONTROLE = :V",
+             {{"V", bal->iVEN_CONTROLE}});
+    const struct {
+        const char *numero, *serie, *subserie;
+        int tipo;
+        const char *mensagem; // empty: confirmed
+        NotaManual::Campo foco;
+    } casos[] = {
+        {"", "", "", 0, "", NotaManual::Campo::Nenhum}, // nothing typed: no paper invoice
+        {"", "D", "", 1, "Digite o número de ordem da Nota Fiscal.", NotaManual::Campo::Numero},
+        {"78", "", "", 1, "Digite a série da Nota Fiscal.", NotaManual::Campo::Serie},
+        {"78", "D", "", 0, "Selecione um tipo de venda.", NotaManual::Campo::TipoVenda},
+        {"77", "D", "", 1, "Já existe uma NF Manual com as mesmas informações.", NotaManual::Campo::Numero},
+        {"77", "D", "A", 2, "", NotaManual::Campo::Nenhum}, // another sub-series is another invoice
+        {"78", "D", "", 4, "", NotaManual::Campo::Nenhum},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(std::string(c.numero) + "/" + c.serie + "/" + c.subserie);
+        ScriptedPrompter local;
+        if (*c.mensagem)
+            local.esperarMensagem(QString::fromUtf8(c.mensagem));
+        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
+        EXPECT_EQ(NotaManual::Confirmar(c.numero, c.serie, c.subserie, c.tipo, foco), !*c.mensagem);
+        EXPECT_EQ(foco, c.foco);
+    }
+}

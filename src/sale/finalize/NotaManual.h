@@ -1,0 +1,20 @@
+#pragma once
+// The data of a paper invoice tied to the sale being paid ("NF Manual" on the payment screens):
+// number, series and sub-series, with the checks made before the dialog confirms. No widgets.
+#include <QString>
+
+namespace NotaManual {
+
+// The series and sub-series the dialog starts with: the caller's, else the store's defaults.
+QString SeriePadrao(const QString &serie);
+QString SubseriePadrao(const QString &subserie);
+
+enum class Campo { Nenhum, Numero, Serie, TipoVenda };
+
+// "Confirmar" of the data collection: with number, series and sub-series all empty the dialog
+// confirms without checks (no paper invoice); otherwise the number, the series and a sale kind are
+// required and the store must have no manual invoice with the same number, series and sub-series.
+// A refusal has been shown; `foco` says which field to go back to.
+bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco);
+
+} // namespace NotaManual

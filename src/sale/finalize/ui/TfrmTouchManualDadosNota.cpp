@@ -1,0 +1,99 @@
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
+
+#include "sale/finalize/NotaManual.h"
+#include "shell/kit/DialogoVenda.h"
+#include "shell/kit/PainelTeclado.h"
+
+#include <QButtonGroup>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+bool TfrmTouchManualDadosNota::ColetarDados(const QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE,
+                                            QString &sVEN_SUBSERIE, int iTipoVenda)
+{
+    Q_UNUSED(iTipoVenda) // the kind must be touched again: the buttons start released
+    DialogoVenda d(QStringLiteral("Dados da Nota Fiscal"));
+    d.setObjectName(QStringLiteral("frmTouchManualDadosNota"));
+    d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Dados da nota fiscal"), d.corpo()));
+    auto *form = new QFormLayout;
+    d.layoutCorpo()->addLayout(form);
+    auto campo = [&](const char *nome, int tamanho, const QString &padrao) {
+        auto *e = new QLineEdit(d.corpo());
+        e->setObjectName(QString::fromLatin1(nome));
+        e->setMaxLength(tamanho);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), e));
+        return e;
+    };
+    QLineEdit *edtNroOrdem = campo("edtNroOrdem", 6, QStringLiteral("[0-9]*"));
+    QLineEdit *edtSerie = campo("edtSerie", 3, QStringLiteral("[0-9A-Za-z]*"));
+    QLineEdit *edtSubserie = campo("edtSubserie", 2, QStringLiteral("[0-9A-Za-z]*"));
+    for (QLineEdit *e : {edtSerie, edtSubserie})
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+            if (t != t.toUpper()) {
+                const int c = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(c);
+            }
+        });
+    auto *mkeEmissao = new QLineEdit(dVEN_DATAEMISSAO.toString(QStringLiteral("dd/MM/yyyy")), d.corpo());
+    mkeEmissao->setObjectName(QStringLiteral("mkeEmissao"));
+    mkeEmissao->setReadOnly(true);
+    mkeEmissao->setEnabled(false);
+    if (iVEN_ORDEM > 0)
+        edtNroOrdem->setText(QString::number(iVEN_ORDEM));
+    edtSerie->setText(NotaManual::SeriePadrao(sVEN_SERIE));
+    edtSubserie->setText(NotaManual::SubseriePadrao(sVEN_SUBSERIE));
+    form->addRow(QStringLiteral("Número de Ordem"), edtNroOrdem);
+    form->addRow(QStringLiteral("Série"), edtSerie);
+    form->addRow(QStringLiteral("Subsérie"), edtSubserie);
+    form->addRow(QStringLiteral("Data de Emissão"), mkeEmissao);
+
+    // The sale kind: one pressed at a time, none at the start.
+    auto *tipos = new QHBoxLayout;
+    auto *grupo = new QButtonGroup(&d);
+    grupo->setExclusive(true);
+    const struct {
+        const char *nome, *texto;
+        int tipo;
+    } botoes[] = {{"btnBalcao", "Balcão", 1}, {"btnDelivery", "Delivery", 2}, {"btnMesa", "Mesa", 3}, {"btnCartao", "Cartão", 4}};
+    for (const auto &b : botoes) {
+        auto *btn = new QPushButton(QString::fromUtf8(b.texto), d.corpo());
+        btn->setObjectName(QString::fromLatin1(b.nome));
+        btn->setCheckable(true);
+        btn->setMinimumHeight(48);
+        grupo->addButton(btn, b.tipo);
+        tipos->addWidget(btn);
+    }
+    d.layoutCorpo()->addLayout(tipos);
+    auto *teclado = new PainelTeclado(PainelTeclado::Tipo::Alfanumerico, d.corpo());
+    teclado->setAlvoPadrao(edtNroOrdem);
+    d.layoutCorpo()->addWidget(teclado);
+
+    auto confirmar = [&] {
+        NotaManual::Campo foco = NotaManual::Campo::Nenhum;
+        if (NotaManual::Confirmar(edtNroOrdem->text(), edtSerie->text(), edtSubserie->text(), grupo->checkedId() < 0 ? 0 : grupo->checkedId(),
+                                  foco)) {
+            d.accept();
+            return;
+        }
+        QLineEdit *e = foco == NotaManual::Campo::Serie ? edtSerie : foco == NotaManual::Campo::Numero ? edtNroOrdem : nullptr;
+        if (e) {
+            e->setFocus();
+            e->selectAll();
+        }
+    };
+    d.aoConfirmar = confirmar;
+    d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    d.botao(QStringLiteral("Cancelar"), [&] { d.reject(); })->setObjectName(QStringLiteral("btnCancNum"));
+    edtNroOrdem->setFocus();
+    if (d.exec() != QDialog::Accepted)
+        return false;
+    iVEN_ORDEM = edtNroOrdem->text().trimmed().toInt();
+    sVEN_SERIE = edtSerie->text().trimmed();
+    sVEN_SUBSERIE = edtSubserie->text().trimmed();
+    return true;
+}
