@@ -441,3 +441,19 @@ TEST_F(EstoqueFiscalTeste, TheRollHoldsTheStockSectionsWithTheFiscalCaptions)
         s = s.trimmed();
     compararLinhas(l, esperado);
 }
+
+TEST_F(EstoqueRelatorioTeste, AnItemOfZeroQuantityDoesNotStopTheClosingsProductMovement)
+{
+    // A zero quantity with an automatic discount of 1,00: its discount per unit cannot be taken, so
+    // its net price stays 20,00 and it joins the burgers sold at that price; its value is -1,00.
+    movimento();
+    executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PDV_CODIGO, CAI_ABERTURA, "
+                            "PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT, VIT_SUBTOTAL, VIT_CANCELADO, VIT_CANCITEM, "
+                            "VIT_VLRDESCTOAUTO, VIT_TIPOVENDASITE, VIT_HORA) "
+                            "VALUES (1, :D, 1, 9, 1, 1, 10, 1, 0, 20, 0, 'N', 'N', 1, 1, '12:10:00')"),
+             {{"D", dia()}});
+    const ParamFechato p = fechamento();
+    ASSERT_TRUE(Untfuncoes::ImprimirFechato(p).escrito);
+    const QStringList l = trecho(linhas(p.Arquivo), QStringLiteral("MOVIMENTACAO DE PRODUTO"), QString());
+    EXPECT_TRUE(l.contains(QStringLiteral("   10 X-BURGUER             7,000  139,00  73,16"))) << l.join(QLatin1Char('\n')).toStdString();
+}
