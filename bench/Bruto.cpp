@@ -115,6 +115,9 @@ struct Bruto::Impl
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr;
     std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento;
+    // The cash reports' aggregates; each takes the store, terminal, date and opening in the order
+    // its pattern names them (L, P, D, A).
+    std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> relatorio;
     ISC_DATE dia = 0;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
@@ -151,12 +154,101 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                             "WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? AND VEN_CONTROLE = ?");
     d->pagamento = d->preparar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, "
                                "VFI_VALOR) VALUES (1, ?, ?, ?, ?, 11.25)");
+    prepararRelatorio();
     const QDate dia = diaBruto();
     d->dia = master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
 }
 
+namespace {
+
+#define VENDAS_ABERTURA " V.LOJ_CODIGO = ? AND V.PDV_CODIGO = ? AND V.CAI_DATA = ? AND V.CAI_ABERTURA = ? "
+#define BRUTO(cond) "(SELECT SUM(V.VEN_VLRBRUTO) FROM VENDA V WHERE V.LOJ_CODIGO = CX.LOJ_CODIGO AND V.PDV_CODIGO = CX.PDV_CODIGO " \
+    "AND V.CAI_DATA = CX.CAI_DATA AND V.CAI_ABERTURA = CX.CAI_ABERTURA AND V.VEN_SITUACAO = 'F' AND " cond "), "
+#define SEM_CONTA " AND COALESCE(V.VCL_CONTROLE,0) = 0"
+#define MODO(tabela, alias, tipo) " FROM " tabela " " alias " INNER JOIN VENDA V ON V.LOJ_CODIGO = " alias ".LOJ_CODIGO " \
+    "AND V.CAI_DATA = " alias ".CAI_DATA AND V.VEN_CONTROLE = " alias ".VEN_CONTROLE WHERE" VENDAS_ABERTURA \
+    "AND V.VEN_SITUACAO = 'F' AND V.VEN_TIPOVENDA = " tipo SEM_CONTA
+#define NFE " LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+#define ITENS " FROM VENDAITEM VI INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA " \
+    "AND V.VEN_CONTROLE = VI.VEN_CONTROLE INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO" \
+    NFE "WHERE" VENDAS_ABERTURA "AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
+
+const std::pair<const char *, const char *> kRelatorio[] = {
+    {"SELECT CX.CAI_VLRINICIAL, " BRUTO("V.VEN_TIPOVENDA = 1" SEM_CONTA) BRUTO("V.VEN_TIPOVENDA = 2" SEM_CONTA)
+     BRUTO("V.VEN_TIPOVENDA = 3" SEM_CONTA) BRUTO("V.VEN_TIPOVENDA = 4" SEM_CONTA) BRUTO("COALESCE(V.VCL_CONTROLE,0) > 0")
+     BRUTO("V.VEN_TIPOVENDA = 5" SEM_CONTA) BRUTO("V.VEN_TIPOVENDA = 6" SEM_CONTA)
+     "(SELECT SUM(SG.SAN_VLRTOTAL) FROM SANGRIA SG WHERE SG.LOJ_CODIGO = CX.LOJ_CODIGO AND SG.PDV_CODIGO = CX.PDV_CODIGO "
+     "AND SG.CAI_DATA = CX.CAI_DATA AND SG.CAI_ABERTURA = CX.CAI_ABERTURA AND SG.SAN_CANCELADA = 'N'), "
+     "(SELECT SUM(SP.SUP_VALOR) FROM SUPRIMENTO SP WHERE SP.LOJ_CODIGO = CX.LOJ_CODIGO AND SP.PDV_CODIGO = CX.PDV_CODIGO "
+     "AND SP.CAI_DATA = CX.CAI_DATA AND SP.CAI_ABERTURA = CX.CAI_ABERTURA AND SP.SUP_CANCELADO = 'N') "
+     "FROM CAIXA CX WHERE CX.LOJ_CODIGO = ? AND CX.PDV_CODIGO = ? AND CX.CAI_DATA = ? AND CX.CAI_ABERTURA = ?",
+     "LPDA"},
+    {"SELECT COUNT(V.VEN_CONTROLE), SUM(V.VEN_VLRDESCTO + COALESCE(V.VEN_VLRDESCTOITEM,0)), SUM(V.VEN_TROCO), "
+     "SUM(V.VEN_GORJETA), SUM(V.VEN_DIFERENCA), SUM(V.VEN_VLRCVALE) FROM VENDA V" NFE "WHERE" VENDAS_ABERTURA
+     "AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'",
+     "LPDA"},
+    {"SELECT SUM(VP.VCP_VALOR), SUM(VP.VCP_TROCO), SUM(VP.VCP_VLRCVALE) FROM VENDACLIENTEPAGTO VP WHERE VP.LOJ_CODIGO = ? "
+     "AND VP.PDV_CODIGO = ? AND VP.CAI_DATA = ? AND VP.CAI_ABERTURA = ? AND VP.VCP_CANCELADO = 'N'",
+     "LPDA"},
+    {"SELECT SUM(VM.VME_VLRTXSERV), SUM(VM.VME_TOTCOUVERT), SUM(VM.VME_QTDECLI)" MODO("VENDAMESA", "VM", "3"), "LPDA"},
+    {"SELECT COUNT(VD.VDE_NUMPEDIDO), SUM(VD.VDE_VLRTXENTR)" MODO("VENDADELIVERY", "VD", "2"), "LPDA"},
+    {"SELECT SUM(VC.VCA_VLRPORTARIA), SUM(VC.VCA_TOTMESA), SUM(COALESCE(VC.VCA_VLRTXSERV, 0))" MODO("VENDACARTAO", "VC", "4"),
+     "LPDA"},
+    {"SELECT F.FIN_CODIGO, "
+     "(SELECT COALESCE(SUM(VF.VFI_VALOR), 0) FROM VENDAFINAL VF INNER JOIN VENDA V ON V.LOJ_CODIGO = VF.LOJ_CODIGO "
+     "AND V.CAI_DATA = VF.CAI_DATA AND V.VEN_CONTROLE = VF.VEN_CONTROLE WHERE VF.LOJ_CODIGO = F.LOJ_CODIGO "
+     "AND VF.FIN_CODIGO = F.FIN_CODIGO AND V.PDV_CODIGO = ? AND V.CAI_DATA = ? AND V.CAI_ABERTURA = ? AND V.VEN_SITUACAO = 'F') "
+     "- (SELECT COALESCE(SUM(SF.SAF_VALOR), 0) FROM SANGRIAFINAL SF INNER JOIN SANGRIA S ON S.LOJ_CODIGO = SF.LOJ_CODIGO "
+     "AND S.CAI_DATA = SF.CAI_DATA AND S.SAN_CONTROLE = SF.SAN_CONTROLE WHERE SF.LOJ_CODIGO = F.LOJ_CODIGO "
+     "AND SF.FIN_CODIGO = F.FIN_CODIGO AND S.PDV_CODIGO = ? AND S.CAI_DATA = ? AND S.CAI_ABERTURA = ? AND S.SAN_CANCELADA = 'N') "
+     "FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = ? ORDER BY F.FIN_CODIGO",
+     "PDAPDAL"},
+    {"SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, SUM(VI.VIT_QTDE), "
+     "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0))" ITENS
+     "GROUP BY P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL ORDER BY P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL",
+     "LPDA"},
+    {"SELECT VI.VIT_TIPOVENDASITE, SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0))" ITENS
+     "GROUP BY VI.VIT_TIPOVENDASITE",
+     "LPDA"},
+    {"SELECT EXTRACT(HOUR FROM VI.VIT_HORA), SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0))" ITENS
+     "GROUP BY 1",
+     "LPDA"},
+    {"SELECT C.FIN_CODIGO, C.CTG_VLRSISTEMA, C.CTG_VLRMANUAL FROM CONTAGEM C WHERE C.LOJ_CODIGO = ? AND C.PDV_CODIGO = ? "
+     "AND C.CAI_DATA = ? AND C.CAI_ABERTURA = ? ORDER BY C.FIN_CODIGO",
+     "LPDA"},
+};
+
+} // namespace
+
+void Bruto::prepararRelatorio()
+{
+    for (const auto &[sql, padrao] : kRelatorio)
+        d->relatorio.emplace_back(d->preparar(sql), padrao);
+}
+
+int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
+{
+    const ISC_DATE data =
+        master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
+    d->tra->commitRetaining(&d->st); // sees what the program committed since
+    int linhas = 0;
+    for (auto &[instrucao, padrao] : d->relatorio) {
+        for (unsigned i = 0; padrao[i]; ++i) {
+            switch (padrao[i]) {
+            case 'L': instrucao->in.inteiro(i, 1); break;
+            case 'P': instrucao->in.inteiro(i, pdv); break;
+            case 'D': instrucao->in.data(i, data); break;
+            default: instrucao->in.inteiro(i, abertura); break;
+            }
+        }
+        linhas += instrucao->ler(d->st, d->tra);
+    }
+    return linhas;
+}
+
 Bruto::~Bruto()
 {
+    d->relatorio.clear();
     d->produto.reset();
     d->niveis.reset();
     d->barras.reset();

@@ -2,6 +2,7 @@
 // The raw baseline: the rows an operation reads and writes, with statements prepared once on an
 // attachment of its own through the database client's interface, and nothing else. What the
 // program does beyond this is its own cost.
+#include <QDate>
 #include <QString>
 #include <memory>
 
@@ -26,8 +27,13 @@ public:
     void fecharVenda2Pagamentos(int venda);
     // The first 50 products whose description starts with the text, in order.
     int pesquisar(const QString &inicio);
+    // The figures of the cash reports of one opening, each aggregated in the database: the opening
+    // row with its gross sales, the sale, account-payment and mode totals, the payment methods, the
+    // product movement, the sale-type summary, the billing by hour and the cash count. The rows read.
+    int relatorioCaixa(const QDate &dia, int pdv, int abertura);
 
 private:
+    void prepararRelatorio();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -9,6 +9,7 @@
 #include "Carga.h"
 #include "Medidas.h"
 
+#include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/Prompt.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -48,9 +49,13 @@ class PrompterBancada : public Prompter
 public:
     // While a sale is closed: the operator confirms the closing and its result box comes and goes.
     bool fechamento = false;
+    // While a cash report is written: its wait box comes and goes.
+    bool relatorio = false;
     void mensagem(const PromptMessage &m) override
     {
         if (fechamento && (!m.modal || !m.exibir))
+            return;
+        if (relatorio && !m.modal && m.texto == QLatin1String("Aguarde, processando..."))
             return;
         falhar(m.texto);
     }
@@ -477,6 +482,79 @@ int main(int argc, char **argv)
                 fechar.bruto.add(cb);
             }
             linhas.push_back(fechar);
+        }
+
+        {
+            // The reduction and closing reports of yesterday's opening of the terminal: 300 sales of
+            // 5 items, each paid, with their hours, the cost columns, the group summary and the stock
+            // sections switched on. The raw baseline reads the same aggregates with statements
+            // prepared once.
+            TMD &md = *t.md;
+            const QDate ontem = QDate::currentDate().addDays(-1);
+            const SqlParams dia{{QStringLiteral("D"), ontem}};
+            const auto executar = [&](const QString &sql, const SqlParams &p) {
+                exigir(md.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk, "report day not prepared");
+            };
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME) VALUES (1, 1, 'GERENTE') "
+                                    "MATCHING (LOJ_CODIGO, FUN_CODIGO)"),
+                     {});
+            executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "
+                                    "CAI_HRABERTURA, CAI_HRREDUCAO, CAI_DTREDUCAO, CAI_OPERADOR, CAI_GERENTE) "
+                                    "VALUES (1, 3, :D, 1, 'F', 100, '07:00:00', '23:00:00', :D, 1, 1)"),
+                     dia);
+            executar(QStringLiteral("UPDATE VENDA SET VEN_HRFIMVENDA = DATEADD(MOD(VEN_CONTROLE, 16) + 7 HOUR TO CAST(CAI_DATA AS TIMESTAMP)) "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"),
+                     dia);
+            executar(QStringLiteral("UPDATE VENDAITEM SET VIT_HORA = DATEADD(MOD(VEN_CONTROLE, 16) HOUR TO TIME '07:00:00'), "
+                                    "VIT_SUBTOTAL = VIT_QTDE * VIT_VLRUNIT, VIT_TIPOVENDASITE = 1, VIT_CANCITEM = 'N' "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D"),
+                     dia);
+            executar(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                                    "SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, 1, MOD(VEN_CONTROLE, 2) + 1, VEN_VLRTOTAL FROM VENDA "
+                                    "WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND PDV_CODIGO = 3"),
+                     dia);
+            for (const char *chave : {"CFG_EXIBIRCUSTOREL", "CFG_FECCXIMPRRESUMOMOVGRUPO", "CFG_FECCXIMPPRODFINDEBITO",
+                                      "CFG_REDCXIMPPRODFINDEBITO", "CFG_FECCXIMPRPERDAESTOQUE", "CFG_REDCXIMPRPERDAESTOQUE",
+                                      "CFG_FECCXIMPRENTRADAESTOQUE", "CFG_REDCXIMPRENTRADAESTOQUE", "CFG_FECCXIMPRFLASHESTOQUE",
+                                      "CFG_REDCXIMPRFLASHESTOQUE", "CFG_REDCXEXIBVLR"})
+                executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                        "VALUES (1, :K, 'S') MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                         {{QStringLiteral("K"), QString::fromLatin1(chave)}});
+            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            exigir(md.CarregarConfigGeral(), "settings not loaded");
+
+            Linha reducao{QStringLiteral("reduction report, a day of 300 sales x 5 items (text file)"), {}, {},
+                          QStringLiteral("raw: the same aggregates")};
+            Linha fechamento{QStringLiteral("closing report, the same day (text file)"), {}, {},
+                             QStringLiteral("raw: the same aggregates")};
+            prompter.relatorio = true;
+            for (int i = 0; i < 10; ++i) {
+                Cronometro c;
+                exigir(Untfuncoes::ImprimirReducaoCaixa({.LOJ_CODIGO = 1, .PDV_CODIGO = 3, .CAI_DATA = ontem, .CAI_ABERTURA = 1,
+                                                         .ImprimirMovProduto = true, .ExibirValores = true,
+                                                         .ExibirValoresZerados = false, .ImprimirFlashEstoque = true,
+                                                         .TipoSaida = QStringLiteral("V"),
+                                                         .Arquivo = QDir(pasta).filePath(QStringLiteral("CaixaParcial.TXT")),
+                                                         .Parcial = false}),
+                       "reduction report not written");
+                reducao.medida.add(c);
+                Cronometro cf;
+                exigir(Untfuncoes::ImprimirFechato({.LOJ_CODIGO = 1, .PDV_CODIGO = 3, .CAI_DATA = ontem, .CAI_ABERTURA = 1,
+                                                    .TipoSaida = QStringLiteral("V"),
+                                                    .Arquivo = QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA.TXT")),
+                                                    .ExibirValoresZerados = false, .FlashEstoque = true, .Largura = 80})
+                           .escrito,
+                       "closing report not written");
+                fechamento.medida.add(cf);
+                Cronometro cb;
+                exigir(bruto.relatorioCaixa(ontem, 3, 1) > 0, "raw: no report rows");
+                const double msb = cb.ms();
+                reducao.bruto.add(msb);
+                fechamento.bruto.add(msb);
+            }
+            prompter.relatorio = false;
+            linhas.push_back(reducao);
+            linhas.push_back(fechamento);
         }
 
         out << "\n";

@@ -36,6 +36,11 @@ bool Contexto::ativo(const QString &chave) const
     return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
 }
 
+bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao) const
+{
+    return ativo(QString::fromLatin1(fechamento() ? chaveFechamento : chaveReducao));
+}
+
 void Contexto::linha(const QString &Texto, int Salto)
 {
     saida->linha(Texto, Salto);

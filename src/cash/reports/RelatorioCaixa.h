@@ -122,6 +122,7 @@ struct Contexto
     bool ExibirValores = true;
     bool ExibirValoresZerados = false;
     bool ImprimirMovProduto = false;
+    bool ImprimirFlashEstoque = false; // the stock flash may be computed (it still needs its setting)
     bool Parcial = false;
     QString TipoSaida = QStringLiteral("V");
     int LarguraRelatorio = 54;
@@ -141,6 +142,8 @@ struct Contexto
     SqlParams filtro() const;
     // A setting compared upper-cased with "S".
     bool ativo(const QString &chave) const;
+    // The same, the key being the closing report's or the reductions' one.
+    bool ativo(const char *chaveFechamento, const char *chaveReducao) const;
 
     // The text at the next line (Salto lines below the current one).
     void linha(const QString &Texto, int Salto = 1);

@@ -162,6 +162,13 @@ public:
     void escrever(Contexto &c) override;
 };
 
+// "BAIXA DO CARRO FORTE": the drop-safe collections of the opening (closing report).
+class SecaoRetiradaCofre : public Secao
+{
+public:
+    void escrever(Contexto &c) override;
+};
+
 // The cancelled items of each sale type, before and after production, as the settings ask.
 class SecaoCancelamentos : public Secao
 {
@@ -219,6 +226,95 @@ private:
         Currency subtotal;
     };
     std::vector<Linha> m_linhas;
+};
+
+// "MOVIMENTACAO DE PRODUTO" of the closing report: each product level by group with its value,
+// its share of the gross billing and, when the store asks, its cost from the technical sheets.
+class SecaoMovimentoProdutoCusto : public Secao
+{
+public:
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    struct Linha
+    {
+        int grupo = 0;
+        int produto = 0;
+        QString grupoDescricao, descricao;
+        Currency quantidade, subtotal, custo;
+    };
+    std::vector<Linha> m_linhas;
+    bool m_custo = false;
+};
+
+// "RESUMO MOVIMENTACAO POR GRUPO": quantity, value and average price of the groups that ask for it.
+class SecaoResumoGrupo : public Secao
+{
+public:
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    struct Linha
+    {
+        QString descricao;
+        Currency quantidade, subtotal;
+    };
+    std::vector<Linha> m_linhas;
+};
+
+// "PERDA DE PRODUTO DE VENDA" and "PERDA DE ITEM DE ESTOQUE": the store's losses on the cash date.
+class SecaoPerdaEstoque : public Secao
+{
+public:
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    struct Linha
+    {
+        QString descricao, unidade;
+        Currency quantidade, subtotal;
+    };
+    std::vector<Linha> m_produtos, m_itens;
+};
+
+// "ENTRADA DE ESTOQUE (RECEBIMENTO)": the stock received by the store on the cash date.
+class SecaoEntradaEstoque : public Secao
+{
+public:
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    struct Linha
+    {
+        QString descricao, unidade;
+        Currency quantidade;
+    };
+    std::vector<Linha> m_linhas;
+};
+
+// "FLASH DE ESTOQUE": the position of the followed items less what the openings of the day that
+// are not closed yet have sold, through the technical sheets.
+class SecaoFlashEstoque : public Secao
+{
+public:
+    struct Item
+    {
+        int codigo = 0;
+        QString descricao, unidade;
+        Currency quantidade;
+    };
+    // The flash of the store on the date, in alphabetical order of the items.
+    static std::vector<Item> calcular(int LOJ_CODIGO, const QDate &CAI_DATA);
+
+    void coletar(Contexto &c) override;
+    void escrever(Contexto &c) override;
+
+private:
+    std::vector<Item> m_itens;
 };
 
 // The billing by hour or half hour.

@@ -6,6 +6,8 @@
 #include "core/Untfuncoes_text.h"
 #include "sale/model/TMD.h"
 
+#include <map>
+
 namespace RelatorioCaixa {
 
 namespace {
@@ -205,6 +207,216 @@ void SecaoFaturamentoPeriodo::escrever(Contexto &c)
     for (const Linha &l : m_linhas)
         c.linha(l.periodo + sp + Valor(l.fb, 8, QStringLiteral("#,##0.00")) + sp + direita(QString::number(l.tc), 5) + sp
                 + Valor(l.tc > 0 ? l.fb / l.tc : Currency(), 8, QStringLiteral("#,##0.00")));
+}
+
+} // namespace RelatorioCaixa
+
+namespace RelatorioCaixa {
+
+namespace {
+
+// The opening's finished items that are not cancelled, with the NF-e condition; the net value of
+// an item is its quantity times its price less its automatic discount.
+const char *kItensAbertura =
+    "FROM VENDAITEM VI "
+    "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+    "INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+    "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
+    "%1"
+    "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+    "AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' ";
+
+// The unit cost of each stock item that goes into products, for the month of the cash date: the
+// average price of its receipts up to the date, else its initial count of the month, else its
+// current value.
+std::map<int, Currency> custoItens(const Contexto &c)
+{
+    const QDate inicio(c.CAI_DATA.year(), c.CAI_DATA.month(), 1);
+    Consulta q(QStringLiteral(
+                   "SELECT CIE.ITE_CODIGO, CAST(COALESCE(R.ITE_VALOR, 0) AS NUMERIC(18,4)) AS VALORATUAL, "
+                   "CAST(COALESCE((SELECT SUM(CT.CTI_QTDE * CT.CTI_VALOR) FROM ESTCONTAGEMINICIAL CT "
+                   "  WHERE CT.LOJ_CODIGO = CIE.LOJ_CODIGO AND CT.ITE_CODIGO = CIE.ITE_CODIGO "
+                   "  AND CT.CTI_REFERENCIA BETWEEN :INI AND :FIMMES), 0) AS NUMERIC(18,4)) AS CIVALOR, "
+                   "CAST(COALESCE((SELECT SUM(CT.CTI_QTDE) FROM ESTCONTAGEMINICIAL CT "
+                   "  WHERE CT.LOJ_CODIGO = CIE.LOJ_CODIGO AND CT.ITE_CODIGO = CIE.ITE_CODIGO "
+                   "  AND CT.CTI_REFERENCIA BETWEEN :INI AND :FIMMES), 0) AS NUMERIC(18,4)) AS CIQTDES, "
+                   "CAST(COALESCE((SELECT SUM(ERI.RCI_QTDE * ERI.RCI_VALOR) / NULLIF(SUM(ERI.RCI_QTDE), 0) "
+                   "  FROM ESTRECEBIMENTOITEM ERI WHERE ERI.LOJ_CODIGO = CIE.LOJ_CODIGO AND ERI.ITE_CODIGO = CIE.ITE_CODIGO "
+                   "  AND ERI.REC_DATA BETWEEN :INI AND :DATA), 0) AS NUMERIC(18,4)) AS MEDIA "
+                   "FROM CADITEMESTOQUE CIE "
+                   "LEFT JOIN RCADITEMESTOQUE R ON R.LOJ_CODIGO = CIE.LOJ_CODIGO AND R.ITE_CODIGO = CIE.ITE_CODIGO "
+                   "WHERE CIE.LOJ_CODIGO = :LOJ AND CIE.ITE_COMPOE = 'S' ORDER BY CIE.ITE_CODIGO"),
+               {{QStringLiteral("LOJ"), c.LOJ_CODIGO},
+                {QStringLiteral("INI"), inicio},
+                {QStringLiteral("FIMMES"), inicio.addMonths(1).addDays(-1)},
+                {QStringLiteral("DATA"), c.CAI_DATA}});
+    std::map<int, Currency> custo;
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        const Currency media = q.valor("MEDIA"), civalor = q.valor("CIVALOR"), ciqtdes = q.valor("CIQTDES");
+        Currency unitario = q.valor("VALORATUAL");
+        if (media > Currency())
+            unitario = media;
+        else if (civalor > Currency() && ciqtdes > Currency())
+            unitario = civalor / ciqtdes;
+        custo[int(q.inteiro("ITE_CODIGO"))] = unitario;
+    }
+    return custo;
+}
+
+// The cost of one unit of each product level sold in the opening, from its technical sheet; an
+// ingredient without a cost costs nothing.
+std::map<std::pair<int, int>, Currency> custoProdutos(const Contexto &c)
+{
+    const std::map<int, Currency> itens = custoItens(c);
+    Consulta q(QStringLiteral("SELECT F.PRO_CODIGO, F.PNI_NIVEL, F.ITE_CODIGO, F.FCT_QTDE FROM FICHATECNICA F "
+                              "INNER JOIN (SELECT DISTINCT VI.PRO_CODIGO, VI.PNI_NIVEL FROM VENDAITEM VI "
+                              "  INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
+                              "  AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+                              "  WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
+                              "  AND V.CAI_ABERTURA = :ABE) S ON S.PRO_CODIGO = F.PRO_CODIGO AND S.PNI_NIVEL = F.PNI_NIVEL "
+                              "WHERE F.LOJ_CODIGO = :LOJ"),
+               c.filtro());
+    std::map<std::pair<int, int>, Currency> custo;
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        const auto it = itens.find(int(q.inteiro("ITE_CODIGO")));
+        if (it != itens.end())
+            custo[{int(q.inteiro("PRO_CODIGO")), int(q.inteiro("PNI_NIVEL"))}] += q.valor("FCT_QTDE") * it->second;
+    }
+    return custo;
+}
+
+// A share of the gross billing, "##0.00"; zero when the billing is not above zero.
+QString percentual(Currency valor, Currency faturamento, int largura = 6)
+{
+    const Currency pct = Untfuncoes::Arredondar(faturamento, 2) > Currency() ? valor * 100 / faturamento : Currency();
+    return Valor(pct, largura, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+// ---- Product movement with values and cost (closing report) ----
+
+void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    m_custo = MD->LerConfiguracao(QStringLiteral("CFG_EXIBIRCUSTOREL")) == QLatin1String("S"); // as stored
+    if (!c.ImprimirMovProduto)
+        return;
+    // One row per product level and net unit price; names and groups from the store's product
+    // list (a level missing from it, or a product whose group is missing, reads empty).
+    Consulta q(QStringLiteral("SELECT P.GRP_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, "
+                              "(VI.VIT_VLRUNIT - COALESCE(COALESCE(VI.VIT_VLRDESCTOAUTO,0) / NULLIF(VI.VIT_QTDE, 0), 0)) AS VIT_VLRUNIT, "
+                              "SUM(VI.VIT_QTDE) AS QTDE, "
+                              "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0)) AS VIT_SUBTOTAL, "
+                              "MIN(PN.PRO_CODIGO) AS PN_PRO_CODIGO, MIN(G.GRP_CODIGO) AS G_GRP_CODIGO, "
+                              "MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                              "MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO ")
+                   + QString::fromLatin1(kItensAbertura)
+                         .arg(QStringLiteral(
+                             "LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = VI.LOJ_CODIGO AND PN.PRO_CODIGO = VI.PRO_CODIGO "
+                             "AND PN.PNI_NIVEL = VI.PNI_NIVEL "
+                             "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "))
+                   + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
+               c.filtro());
+    const auto custos = custoProdutos(c);
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        Linha l;
+        l.grupo = int(q.inteiro("GRP_CODIGO"));
+        l.produto = int(q.inteiro("PRO_CODIGO"));
+        const bool naLista = !q.texto("PN_PRO_CODIGO").isEmpty() && !q.texto("G_GRP_CODIGO").isEmpty();
+        l.grupoDescricao = naLista ? q.texto("GRP_DESCRICAO") : QString();
+        l.descricao = naLista ? DescricaoProduto(q.texto("PRO_DESCRICAO"), q.texto("PNI_DESCRICAO")) : QString();
+        l.quantidade = q.valor("QTDE");
+        l.subtotal = q.valor("VIT_SUBTOTAL");
+        const auto custo = custos.find({l.produto, int(q.inteiro("PNI_NIVEL"))});
+        l.custo = custo == custos.end() ? Currency() : custo->second * l.quantidade;
+        m_linhas.push_back(l);
+    }
+}
+
+void SecaoMovimentoProdutoCusto::escrever(Contexto &c)
+{
+    if (m_linhas.empty())
+        return;
+    const int lc = c.LarguraComprimida;
+    const Currency faturamento = c.abertura.faturamentoBruto();
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    const QString dinheiro = QStringLiteral("###0.00");
+    c.linha(Untfuncoes::PadC(QStringLiteral("MOVIMENTACAO DE PRODUTO"), c.LarguraRelatorio) + c.Impressora.AComprimido);
+    if (m_custo)
+        c.linha(QStringLiteral(" Cod. Produto        Qtde  Subtot  %/Tot   Custo  %/Tot"));
+    else
+        c.linha(esquerda(QStringLiteral(" Cod. Produto"), lc - 20) + QStringLiteral(" Qtde  Subtot  %/Tot"));
+    const QString tracos(lc, QLatin1Char('-'));
+    int grupo = 0;
+    Currency qtde, subtotal, custo;
+    auto total = [&]() {
+        QString t = QStringLiteral("TOTAL") + sp + QString(7, sp) + sp + direita(qtde.format(mascara), m_custo ? 10 : lc - 29) + sp
+            + Valor(subtotal, 7, dinheiro) + sp + percentual(subtotal, faturamento);
+        if (m_custo)
+            t += sp + Valor(custo, 7, dinheiro) + sp + percentual(custo, faturamento);
+        c.linha(t);
+    };
+    for (const Linha &l : m_linhas) {
+        if (l.grupo != grupo) {
+            if (grupo > 0) {
+                c.linha(tracos);
+                total();
+            }
+            grupo = l.grupo;
+            qtde = subtotal = custo = Currency();
+            c.linha(tracos);
+            c.linha(l.grupoDescricao.left(lc));
+            c.linha(tracos);
+        }
+        qtde += l.quantidade;
+        subtotal += l.subtotal;
+        custo += l.custo;
+        QString t = direita(QString::number(l.produto), 5) + sp + esquerda(l.descricao, m_custo ? 10 : lc - 29) + sp
+            + direita(l.quantidade.format(mascara), 7) + sp + Valor(l.subtotal, 7, dinheiro) + sp + percentual(l.subtotal, faturamento);
+        if (m_custo)
+            t += sp + Valor(l.custo, 7, dinheiro) + sp + percentual(l.custo, faturamento);
+        c.linha(t);
+    }
+    c.linha(tracos);
+    total();
+    c.linha(tracos + c.Impressora.DComprimido);
+}
+
+// ---- Group summary (closing report) ----
+
+void SecaoResumoGrupo::coletar(Contexto &c)
+{
+    m_linhas.clear();
+    if (!c.ativo(QStringLiteral("CFG_FECCXIMPRRESUMOMOVGRUPO")))
+        return;
+    Consulta q(QStringLiteral("SELECT VI.LOJ_CODIGO, P.GRP_CODIGO, MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, SUM(VI.VIT_QTDE) AS QTDE, "
+                              "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0)) AS SUBTOTAL ")
+                   + QString::fromLatin1(kItensAbertura)
+                         .arg(QStringLiteral("INNER JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO "
+                                             "AND G.GRP_CODIGO = P.GRP_CODIGO AND G.GRP_RESUMOMOV = 'S' "))
+                   + QStringLiteral("GROUP BY VI.LOJ_CODIGO, P.GRP_CODIGO ORDER BY 3"),
+               c.filtro());
+    for (q.primeiro(); !q.fim(); q.proximo())
+        m_linhas.push_back({q.texto("GRP_DESCRICAO"), q.valor("QTDE"), q.valor("SUBTOTAL")});
+}
+
+void SecaoResumoGrupo::escrever(Contexto &c)
+{
+    if (m_linhas.empty())
+        return;
+    const int w = c.LarguraRelatorio;
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    c.titulo(QStringLiteral("RESUMO MOVIMENTACAO POR GRUPO"));
+    c.regra();
+    c.linha(esquerda(QStringLiteral("Grupo de Produto"), w - 29) + sp + direita(QStringLiteral("Quantidade"), 10) + sp
+            + direita(QStringLiteral("Subtotal"), 10) + sp + direita(QStringLiteral("TM"), 6));
+    for (const Linha &l : m_linhas) {
+        const Currency tm = Untfuncoes::Arredondar(l.quantidade, 2) > Currency() ? l.subtotal / l.quantidade : Currency();
+        c.linha(esquerda(l.descricao, w - 29) + sp + direita(l.quantidade.format(mascara), 10) + sp + Valor(l.subtotal) + sp
+                + Valor(tm, 6, QStringLiteral("##0.00")));
+    }
+    c.regra();
 }
 
 } // namespace RelatorioCaixa

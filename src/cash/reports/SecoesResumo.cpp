@@ -495,6 +495,39 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
 
 // ---- End of the reductions ----
 
+void SecaoRetiradaCofre::escrever(Contexto &c)
+{
+    // Read when the section is reached, for the store the terminal works for; a cancelled
+    // collection is not money that left the safe, so it is neither listed nor totalled.
+    Consulta q(QStringLiteral("SELECT RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_VALOR, RCO_OBSERVACAO FROM RETIRADACOFRE "
+                              "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV "
+                              "AND COALESCE(RCO_CANCELADO, 'N') = 'N' ORDER BY RCO_CODIGO"),
+               {{QStringLiteral("LOJ"), MD->iLOJ_CODIGO},
+                {QStringLiteral("DATA"), c.CAI_DATA},
+                {QStringLiteral("ABE"), c.CAI_ABERTURA},
+                {QStringLiteral("PDV"), c.PDV_CODIGO}});
+    if (q.vazia())
+        return;
+    const QString mascara = QStringLiteral("##0.00");
+    c.titulo(QStringLiteral("BAIXA DO CARRO FORTE"));
+    c.regra();
+    c.linha(QStringLiteral("DATA/HORA               VALOR"));
+    Currency soma;
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        const Currency valor = q.valor("RCO_VALOR");
+        c.linha(q.data("RCO_DTRETIRADA").toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') + q.texto("RCO_HRRETIRADA")
+                + QLatin1Char(' ') + Valor(valor, 9, mascara));
+        c.linha(q.texto("RCO_OBSERVACAO").left(40));
+        c.linha(QString());
+        soma += valor;
+    }
+    if (soma > Currency()) {
+        c.linha(QString(20, QLatin1Char(' ')) + QString(9, QLatin1Char('-')));
+        c.linha(QStringLiteral("TOTAL RETIRADA: ") + Valor(soma, 13, mascara));
+        c.regra();
+    }
+}
+
 void SecaoAssinatura::escrever(Contexto &c)
 {
     if (c.fiscal()) {

@@ -51,6 +51,7 @@ Contexto contextoReducao(const ParamReducaoCaixa &p, Tipo tipo)
     c.ExibirValores = p.ExibirValores;
     c.ExibirValoresZerados = p.ExibirValoresZerados;
     c.ImprimirMovProduto = p.ImprimirMovProduto;
+    c.ImprimirFlashEstoque = p.ImprimirFlashEstoque;
     c.Parcial = tipo == Tipo::Reducao && p.Parcial;
     c.TipoSaida = p.TipoSaida.toUpper();
     return c;
@@ -75,6 +76,9 @@ ListaSecoes secoesReducao(bool fiscal)
     s.push_back(std::make_unique<SecaoCancelamentos>());
     s.push_back(std::make_unique<SecaoMovimentoProduto>());
     s.push_back(std::make_unique<SecaoProdutoDebito>());
+    s.push_back(std::make_unique<SecaoPerdaEstoque>());
+    s.push_back(std::make_unique<SecaoEntradaEstoque>());
+    s.push_back(std::make_unique<SecaoFlashEstoque>());
     s.push_back(std::make_unique<SecaoAssinatura>());
     return s;
 }
@@ -221,6 +225,7 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     c.CAI_DATA = p.CAI_DATA;
     c.CAI_ABERTURA = p.CAI_ABERTURA;
     c.ExibirValoresZerados = p.ExibirValoresZerados;
+    c.ImprimirFlashEstoque = p.FlashEstoque;
     c.TipoSaida = p.TipoSaida.toUpper();
     if (c.TipoSaida == QLatin1String("V") || c.TipoSaida == QLatin1String("G")) {
         c.ImprimirMovProduto = true;
@@ -253,9 +258,14 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     secoes.push_back(std::make_unique<SecaoNotaManual>());
     secoes.push_back(std::make_unique<SecaoSuprimentos>());
     secoes.push_back(std::make_unique<SecaoSangrias>());
+    secoes.push_back(std::make_unique<SecaoRetiradaCofre>());
     secoes.push_back(std::make_unique<SecaoCancelamentos>());
-    secoes.push_back(std::make_unique<SecaoMovimentoProduto>());
+    secoes.push_back(std::make_unique<SecaoMovimentoProdutoCusto>());
+    secoes.push_back(std::make_unique<SecaoResumoGrupo>());
     secoes.push_back(std::make_unique<SecaoProdutoDebito>());
+    secoes.push_back(std::make_unique<SecaoPerdaEstoque>());
+    secoes.push_back(std::make_unique<SecaoEntradaEstoque>());
+    secoes.push_back(std::make_unique<SecaoFlashEstoque>());
     secoes.push_back(std::make_unique<SecaoFaturamentoPeriodo>());
     secoes.push_back(std::make_unique<SecaoNfceContingencia>());
 

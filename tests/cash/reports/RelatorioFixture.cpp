@@ -183,6 +183,79 @@ void RelatorioFixture::movimento()
     executar(QStringLiteral("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, SAN_VLRTOTAL, "
                             "SAN_HISTORICO, SAN_CANCELADA, SAN_HORA) VALUES (1, :D, 1, 1, 1, 60, 'RETIRADA GERENCIA', 'N', '16:00:00')"), d);
     executar(QStringLiteral("INSERT INTO SANGRIAFINAL (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, FIN_CODIGO, SAF_VALOR) VALUES (1, :D, 1, 1, 60)"), d);
+    // The armoured car collected 150,00 from the drop safe; a collection entered by mistake was cancelled.
+    executar(QStringLiteral("INSERT INTO RETIRADACOFRE (LOJ_CODIGO, CAI_DATA, RCO_CODIGO, RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_CANCELADO, "
+                            "RCO_OBSERVACAO, RCO_VALOR, CAI_ABERTURA, PDV_CODIGO) VALUES (1, :D, 1, :D, '17:00:00', 'N', 'MALOTE 1', 150, 1, 1)"), d);
+    executar(QStringLiteral("INSERT INTO RETIRADACOFRE (LOJ_CODIGO, CAI_DATA, RCO_CODIGO, RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_CANCELADO, "
+                            "RCO_OBSERVACAO, RCO_VALOR, CAI_ABERTURA, PDV_CODIGO) VALUES (1, :D, 2, :D, '17:30:00', 'S', 'ERRADO', 999, 1, 1)"), d);
+}
+
+void RelatorioFixture::estoque()
+{
+    const SqlParams d{{"D", dia()}};
+    const SqlParams ontem{{"ONTEM", dia().addDays(-1)}};
+    for (const char *sql : {
+             "UPDATE CADPRODUTO SET PRO_UNIDADE = 'UN' WHERE PRO_CODIGO = 10",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE) VALUES (1, 1, 'PAO DE HAMBURGUER', 'UN', 'S')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE) VALUES (1, 2, 'CARNE MOIDA', 'KG', 'S')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE) VALUES (1, 3, 'XAROPE COLA', 'LT', 'S')",
+             "INSERT INTO CADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_UNIDADE, ITE_COMPOE) VALUES (1, 4, 'COPO', 'UN', 'N')",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_VALOR, ITE_FLASHESTOQUE) VALUES (1, 1, 'PAO DE HAMBURGUER', 9, 'S')",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_VALOR, ITE_FLASHESTOQUE) VALUES (1, 2, 'CARNE MOIDA', 9, 'S')",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_VALOR, ITE_FLASHESTOQUE) VALUES (1, 3, 'XAROPE COLA', 8, 'S')",
+             "INSERT INTO RCADITEMESTOQUE (LOJ_CODIGO, ITE_CODIGO, ITE_DESCRICAO, ITE_VALOR, ITE_FLASHESTOQUE) VALUES (1, 4, 'COPO', 1, 'N')",
+             // Bread in two departments, meat in one, no position for the syrup.
+             "INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE) VALUES (1, 1, 1, 50)",
+             "INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE) VALUES (1, 2, 1, 10)",
+             "INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE) VALUES (1, 1, 2, 12.5)",
+             "INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE) VALUES (1, 1, 4, 300)",
+             // A burger: a bread and 150 g of meat; a can: 0.35 l of syrup; a bottle: 2 l and a cup.
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 10, 1, 1, 1)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 10, 1, 2, 0.15)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 20, 1, 3, 0.35)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 20, 2, 3, 2)",
+             "INSERT INTO FICHATECNICA (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, ITE_CODIGO, FCT_QTDE) VALUES (1, 20, 2, 4, 1)",
+         })
+        executar(QString::fromUtf8(sql));
+    // Bread received twice today (average 0,60); the meat's initial count of the month (25,00
+    // each; last month's does not count); the syrup valued at its current value.
+    executar(QStringLiteral("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, "
+                            "RCI_VALOR) VALUES (1, 1, 1, 1, :D, 100, 0.5)"), d);
+    executar(QStringLiteral("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, "
+                            "RCI_VALOR) VALUES (1, 1, 1, 2, :D, 100, 0.7)"), d);
+    executar(QStringLiteral("INSERT INTO ESTRECEBIMENTOITEM (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, REC_CONTROLE, REC_DATA, RCI_QTDE, "
+                            "RCI_VALOR) VALUES (1, 1, 4, 3, '2026-02-20', 1000, 0.1)"));
+    executar(QStringLiteral("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_VALOR, CTI_QTDE) "
+                            "VALUES (1, 1, '2026-03-01', 2, 25, 4)"));
+    executar(QStringLiteral("INSERT INTO ESTCONTAGEMINICIAL (LOJ_CODIGO, DPE_CODIGO, CTI_REFERENCIA, ITE_CODIGO, CTI_VALOR, CTI_QTDE) "
+                            "VALUES (1, 1, '2026-02-01', 2, 999, 1)"));
+    // Losses of the day (and one of the day before, which no report of this day shows).
+    executar(QStringLiteral("INSERT INTO ESTPERDAPROD (LOJ_CODIGO, PDP_CONTROLE, PDP_DATA, PRO_CODIGO, PNI_NIVEL, PDP_QTDE, PDP_VLRUNIT) "
+                            "VALUES (1, 1, :D, 10, 1, 2, 20)"), d);
+    executar(QStringLiteral("INSERT INTO ESTPERDAPROD (LOJ_CODIGO, PDP_CONTROLE, PDP_DATA, PRO_CODIGO, PNI_NIVEL, PDP_QTDE, PDP_VLRUNIT) "
+                            "VALUES (1, 2, :D, 20, 1, 1.5, 5)"), d);
+    executar(QStringLiteral("INSERT INTO ESTPERDAPROD (LOJ_CODIGO, PDP_CONTROLE, PDP_DATA, PRO_CODIGO, PNI_NIVEL, PDP_QTDE, PDP_VLRUNIT) "
+                            "VALUES (1, 3, :ONTEM, 10, 1, 9, 20)"), ontem);
+    executar(QStringLiteral("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO, PDI_QTDE, PDI_VLRUNIT) "
+                            "VALUES (1, 1, :D, 2, 0.5, 30)"), d);
+    executar(QStringLiteral("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO, PDI_QTDE, PDI_VLRUNIT) "
+                            "VALUES (1, 2, :D, 1, 3, 0.8)"), d);
+    executar(QStringLiteral("INSERT INTO ESTPERDAITEM (LOJ_CODIGO, PDI_CONTROLE, PDI_DATA, ITE_CODIGO, PDI_QTDE, PDI_VLRUNIT) "
+                            "VALUES (1, 3, :ONTEM, 1, 7, 0.8)"), ontem);
+    // Openings still open today: opening 2 of this terminal and opening 1 of terminal 2. Their
+    // sales have not left the stock yet; a cancelled sale never will.
+    executar(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (1, 2, 'CAIXA 2', 'S')"));
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "
+                            "CAI_OPERADOR, CAI_GERENTE) VALUES (1, 1, :D, 2, 'A', 0, 2, 1)"), d);
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "
+                            "CAI_OPERADOR, CAI_GERENTE) VALUES (1, 2, :D, 1, 'A', 0, 2, 1)"), d);
+    venda(21, 1, 80, {}, QStringLiteral("F"), 2);
+    item(21, 1, 10, 1, 3, 20);
+    item(21, 2, 20, 2, 1, 20);
+    venda(22, 1, 20, {{"PDV_CODIGO", 2}}, QStringLiteral("A"), 1);
+    item(22, 1, 10, 1, 1, 20);
+    venda(23, 1, 200, {}, QStringLiteral("C"), 2);
+    item(23, 1, 10, 1, 10, 20);
 }
 
 QStringList RelatorioFixture::linhas(const QString &caminho)

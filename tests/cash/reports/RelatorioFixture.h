@@ -28,6 +28,9 @@ protected:
     void cadastros();
     // The known movement of opening 1 (and noise in other openings and states).
     void movimento();
+    // Stock items, their positions, technical sheets and cost basis, the losses and receipts of
+    // the day (and of the day before), and sales of openings that are still open.
+    void estoque();
     // A sale row with its mode row.
     void venda(int controle, int tipo, Currency bruto, const SqlParams &extra = {}, const QString &situacao = QStringLiteral("F"),
                int abertura = 1);

@@ -122,6 +122,15 @@ Operador:
 ------------------------------------------------
 TOTAL SANGRIA:     60,00
 ------------------------------------------------
+              BAIXA DO CARRO FORTE
+------------------------------------------------
+DATA/HORA               VALOR
+10/03/2026 17:00:00    150,00
+MALOTE 1
+
+                    ---------
+TOTAL RETIRADA:        150,00
+------------------------------------------------
   CANCELAMENTO VENDA BALCAO (ANTES ENVIAR PRODUCAO)
 ------------------------------------------------------
 Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
@@ -130,16 +139,21 @@ Ctrl.   Cod. Produto      Qtde   Subt Operador    Hora
 TOTAL:      20,00
 ------------------------------------------------------
             MOVIMENTACAO DE PRODUTO
-------------------------------------------------
+ Cod. Produto                      Qtde  Subtot  %/Tot
+------------------------------------------------------
 LANCHES
-------------------------------------------------
-X-BURGUER                                  7,000
-------------------------------------------------
+------------------------------------------------------
+   10 X-BURGUER                   7,000  140,00  73,68
+------------------------------------------------------
+TOTAL                             7,000  140,00  73,68
+------------------------------------------------------
 BEBIDAS
-------------------------------------------------
-REFRIGERANTE/LATA                          2,000
-REFRIGERANTE/2L                            3,000
-------------------------------------------------
+------------------------------------------------------
+   20 REFRIGERANTE/LATA           2,000   20,00  10,53
+   20 REFRIGERANTE/2L             3,000   30,00  15,79
+------------------------------------------------------
+TOTAL                             5,000   50,00  26,32
+------------------------------------------------------
 Periodo         Vendas    TC       TM
 07:00 - 07:59     0,00     0     0,00
 08:00 - 08:59     0,00     0     0,00
@@ -184,10 +198,8 @@ TEST_F(FechamentoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
                                   {"          INFORMATIVO DE VENDA CLIENTE          ", "      INFORMATIVO DE VENDA CLIENTE      "},
                                   {"              SUPRIMENTO DE CAIXA", "          SUPRIMENTO DE CAIXA"},
                                   {"                SANGRIA DE CAIXA", "            SANGRIA DE CAIXA"},
-                                  {"            MOVIMENTACAO DE PRODUTO", "        MOVIMENTACAO DE PRODUTO"},
-                                  {"X-BURGUER                                  7,000", "X-BURGUER                          7,000"},
-                                  {"REFRIGERANTE/LATA                          2,000", "REFRIGERANTE/LATA                  2,000"},
-                                  {"REFRIGERANTE/2L                            3,000", "REFRIGERANTE/2L                    3,000"}}));
+                                  {"              BAIXA DO CARRO FORTE", "          BAIXA DO CARRO FORTE"},
+                                  {"            MOVIMENTACAO DE PRODUTO", "        MOVIMENTACAO DE PRODUTO"}}));
 }
 
 TEST_F(FechamentoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)

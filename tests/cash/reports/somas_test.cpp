@@ -107,6 +107,18 @@ TEST_F(SomasTeste, TheSectionsAgreeWithEachOtherAndWithTheStoredRows)
     const QStringList fl = linhas(f.Arquivo);
     EXPECT_EQ(valor(fl, QStringLiteral("RES. OPERACIONAL.: ")), valor(r, QStringLiteral("RES. OPERACIONAL.: ")));
     EXPECT_EQ(valor(fl, QStringLiteral("Faturamento Bruto: ")), valor(r, QStringLiteral("Faturamento Bruto: ")));
+    // Its product movement bills every item of the opening in one group: the group's total is the
+    // gross billing and all of it.
+    qsizetype i = 0;
+    while (i < fl.size() && fl[i].trimmed() != QLatin1String("MOVIMENTACAO DE PRODUTO"))
+        ++i;
+    while (i < fl.size() && !fl[i].startsWith(QLatin1String("TOTAL ")))
+        ++i;
+    ASSERT_LT(i, fl.size());
+    const QString total = fl[i];
+    EXPECT_EQ(total.right(6), QStringLiteral("100,00")) << total.toStdString();
+    EXPECT_EQ(Currency::fromString(total.mid(total.size() - 14, 7).trimmed()), valor(r, QStringLiteral("Faturamento Bruto: ")))
+        << total.toStdString();
 }
 
 TEST_F(SomasTeste, VouchersOfTheOpeningAreMarkedReceivedAndOthersAreNot)
