@@ -98,7 +98,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
         return Resultado::Ficar;
     }
     // Confirmation.
-    if (!gorjetaPossivel && !p.bAutoAtendimento
+    if (!gorjetaPossivel && !p.bAutoAtendimento && !p.bSemConfirmacao
         && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
         return Resultado::Ficar;
     p.bFinalizando = true;
