@@ -176,6 +176,20 @@ void exigir(bool ok, const char *o_que)
         throw std::runtime_error(o_que);
 }
 
+// Records this terminal's attachment has read so far (sequential and by index), as the engine
+// counts them; a look of its own costs a few reads, measured and taken off by the caller.
+qint64 registrosLidos(TMD &md)
+{
+    FbAttachment *att = md.ibdConexao();
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(
+        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
+                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+}
+
 // Enter on the field, as the operator presses it.
 void enter(QWidget *w)
 {
@@ -421,6 +435,9 @@ int main(int argc, char **argv)
                 enter(qtde);
                 QCoreApplication::processEvents();
             };
+            std::vector<double> leiturasCedo, leiturasTarde;
+            const qint64 l0 = registrosLidos(*t.md);
+            const qint64 custoLeitura = registrosLidos(*t.md) - l0;
             for (int v = 0; v < 3; ++v) {
                 lancarPelaTela(produtoAleatorio(r));
                 exigir(t.bal->bVendaAberta, "the screen did not open the sale");
@@ -429,21 +446,27 @@ int main(int argc, char **argv)
                 for (int i = 2; i <= 200; ++i) {
                     const int pro = produtoAleatorio(r);
                     const int antes = t.bal->iVIT_NUMLANCTO;
+                    Linha *l = i <= 20 ? &cedo : i > 180 ? &tarde : nullptr;
+                    // Records read by the launch, counted by the engine outside the timed part.
+                    const qint64 lidosAntes = l ? registrosLidos(*t.md) : 0;
                     Cronometro c;
                     lancarPelaTela(pro);
-                    const double ms = c.ms();
+                    const double ms = c.ms(), cpu = c.cpuMs();
+                    if (l)
+                        (l == &cedo ? leiturasCedo : leiturasTarde).push_back(double(registrosLidos(*t.md) - lidosAntes - custoLeitura));
                     exigir(t.bal->iVIT_NUMLANCTO == antes + 1, "the screen did not launch the item");
                     Cronometro cb;
                     bruto.lancarItem(vendaBruta, i, pro);
-                    const double msb = cb.ms();
-                    Linha *l = i <= 20 ? &cedo : i > 180 ? &tarde : nullptr;
                     if (l) {
-                        l->medida.add(ms);
-                        l->bruto.add(msb);
+                        l->medida.ms.push_back(ms);
+                        l->medida.cpu.push_back(cpu);
+                        l->bruto.add(cb);
                     }
                 }
                 t.cancelar();
             }
+            cedo.nota = QStringLiteral("records read per launch (engine's count): %1").arg(Amostras::percentil(leiturasCedo, 0.5));
+            tarde.nota = QStringLiteral("records read per launch (engine's count): %1").arg(Amostras::percentil(leiturasTarde, 0.5));
             linhas.push_back(cedo);
             linhas.push_back(tarde);
         }

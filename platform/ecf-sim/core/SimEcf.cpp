@@ -39,6 +39,9 @@ Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
     std::lock_guard<std::recursive_mutex> lock(trava());
     lerControle();
     carregar();
+    // What a status command or an off-line printer must not keep. The lists inside are shared, so
+    // this copy costs nothing until the command changes something.
+    const Estado antes = e_;
     Falha f = Falha::Nenhuma;
     if (!c_.ligada)
         f = Falha::Desligada;
@@ -48,9 +51,8 @@ Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
         f = corpo();
     if (f == Falha::Desligada || tipo == Tipo::Status) {
         // An off-line printer keeps the status of its last command. Nothing of this command is
-        // kept: should it have touched the state, the file is read again by the next one.
-        if (QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented) != gravado_)
-            gravado_.clear();
+        // kept (the state stays the one the file holds, without writing it out again).
+        e_ = antes;
         return f;
     }
     e_.statusFalha = int(f);
@@ -93,7 +95,8 @@ void Impressora::carregar()
 
 void Impressora::salvar()
 {
-    const QByteArray dados = QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Indented);
+    // Compact: the whole state is written after every command, and a long coupon makes it large.
+    const QByteArray dados = QJsonDocument(e_.paraJson()).toJson(QJsonDocument::Compact);
     if (dados == gravado_)
         return; // a query that changed nothing
     QDir().mkpath(pasta());

@@ -304,3 +304,51 @@ void TmdBalcao::RedirecionarZuntFood()
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Monitor de pedidos online indisponível neste terminal."));
     }
 }
+
+// ---- The start and the empty end of a sale as both counter screens see them.
+
+bool TmdBalcao::IdentificarConsumidorInicio() const
+{
+    if (MD->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() != QLatin1String("S"))
+        return false;
+    // The document is asked at the start when the coupon opens with it, or on the printer model
+    // that takes it only at the opening.
+    return MD->LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
+           || MD->iECF == 2;
+}
+
+void TmdBalcao::DefinirConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco)
+{
+    iDOI_CODIGO = DOI_CODIGO;
+    sDOC_DOCUMENTO = Documento.trimmed();
+    sVEN_NOMECLI = Nome.trimmed();
+    sVEN_ENDERECOCLI = Endereco.trimmed();
+}
+
+bool TmdBalcao::CancelarCupomVazio(const QString &ModoVenda)
+{
+    if (!bVendaAberta || vTotBruto > Currency())
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Cupom Aberto. Deseja Cancelá-lo?"), false, 1))
+        return false;
+    atualizarTela(ModoVenda);
+    // The printer first: a coupon it keeps open would block the next sale.
+    if (bSistemaECF && Untecf::CupomFiscalAberto(MD->iECF)
+        && !Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), true, false))
+        return false;
+    if (MD->VendaAberta()) {
+        MD->AlterarSituacaoVenda(MD->dCAI_DATA, iVEN_CONTROLE, QStringLiteral("C"), 0);
+        if (MD->AplicarVenda() == 0) {
+            MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+        } else {
+            MD->CancelarAlteracoesVenda();
+            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MD->CancelarTransacao(TMDDatabase::ibtTravamento);
+        }
+        MD->FecharVenda();
+    }
+    MD->ExcluirControleOperacao();
+    InicializarVenda(ModoVenda, false);
+    return true;
+}

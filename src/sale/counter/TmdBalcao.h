@@ -38,6 +38,7 @@ public:
     int iPRO_CODIGO = 0;
     int iPRO_CODIGOPRINCIPAL = 0;
     QString sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_IMAGEM;
+    QString sPRO_DESCRESUMIDA; // the looked-up product's short description (empty: none)
     int iPNI_NIVEL = 0;
     Currency vPNI_VALOR, vPNI_VALORPO;
     int iDPI_CODIGO = 0;
@@ -103,6 +104,37 @@ public:
     // item stays in the sale marked cancelled with its cancellation record. True when one was
     // cancelled; on a refusal the marks are removed.
     bool ExcluirItensMarcados(const QString &ModoVenda);
+    // Closes the open sale without the payment screen: the amount still due is paid with the
+    // terminal's self-service method, the card transaction runs, the coupon (when open) is closed,
+    // the sale is stored and the receipts printed, all by the payment closing's own rules.
+    struct FinalizacaoDireta
+    {
+        int VEN_CONTROLE = 0;
+        Currency VEN_VLRBRUTO{};
+        Currency Credito{};
+        bool bFinalizarCupFiscal = false;
+        QStringList MensagemCF{};
+        QString VEN_NUMSERIE{};
+        bool PreVenda = false;
+        bool AutoAtendimento = false;
+    };
+    struct ResultadoFinalizacaoDireta
+    {
+        // The sale ended: paid, or cancelled in order after its coupon failed (bVendaCancelada).
+        // False: a check or a card transaction stopped it and the sale is still open.
+        bool finalizada = false;
+        bool bVendaCancelada = false;
+    };
+    ResultadoFinalizacaoDireta FinalizarVendaDireta(const FinalizacaoDireta &f);
+    // Esc on the keyboard screen over an open sale with nothing to pay: after the question, the
+    // coupon is cancelled on the printer, the sale marked cancelled and the module reset. True
+    // when it was cancelled (the screen then closes).
+    bool CancelarCupomVazio(const QString &ModoVenda);
+    // Start of a sale: the consumer is identified before the first item when the store asks it
+    // at the start and the document goes to the coupon's opening.
+    bool IdentificarConsumidorInicio() const;
+    // The consumer identified at the start goes to the coupon and the sale when it opens.
+    void DefinirConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco);
     // Loads a stored counter sale into the module (crash recovery of a finalisation).
     bool AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
     // The discount must stay below the gross total of a fiscal coupon; false after the message.
@@ -150,6 +182,7 @@ public:
     static void liberar();
 
 private:
+    int m_descResumidaDe = 0; // the product whose short description sPRO_DESCRESUMIDA holds
     void cancelarCupomAberto(bool abriuCupom);
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
     void atualizarTela(const QString &ModoVenda);

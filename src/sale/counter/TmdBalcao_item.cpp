@@ -42,8 +42,8 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     QString aliquota;
     if (VendaFiscal(ModoVenda) && !aliquotaProduto(p.iPRO_CODIGO, aliquota))
         return false;
-    bool balanca = false, fracionada = false;
-    MD->ConsProdutoBalancaQtdeFracionada(p.iPRO_CODIGO, balanca, fracionada);
+    // The look-up read the scale and fraction flags and the short description with the product.
+    const bool balanca = p.PRO_BALANCA, fracionada = p.PRO_QTDEFRACIONADA;
     if (p.CodBarra && p.Qtde > Currency())
         Qtde = p.Qtde;
     if (!fracionada && !balanca && Qtde.raw() % Currency::Scale != 0) {
@@ -61,6 +61,8 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     sPRO_UNIDADE = p.PRO_UNIDADE;
     sPRO_IMAGEM = p.PRO_IMAGEM;
     sPRO_CODBARRA = p.PRO_CODBARRA;
+    sPRO_DESCRESUMIDA = p.PRO_DESCRESUMIDA;
+    m_descResumidaDe = p.iPRO_CODIGO;
     vPNI_VALOR = p.PNI_VALOR;
     vPNI_VALORPO = p.PNI_VALORPO;
     iDPI_CODIGO = p.DPI_CODIGO;
@@ -103,8 +105,8 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
             ClientDataSet *lista = ModoVenda == QLatin1String("TS") ? &cdsCupom : nullptr;
             if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
                 resultado = false;
-            else if (!PreVendaTerminal())
-                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+            else if (!PreVendaTerminal() && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
             if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
                 if (!g.VendaGuiada(produto, ModoVenda, fQtde))
                     resultado = false;
@@ -167,7 +169,11 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     const QTime hora = QTime::currentTime();
 
     if (VendaFiscal(ModoVenda) && subtotal > Currency()) {
-        const QString resumida = MD->DescricaoResumidaProduto(CodigoProduto, false);
+        // The short description of the product just looked up is at hand; another one is read.
+        const bool consultado = m_descResumidaDe > 0 && CodigoProduto.trimmed() == QString::number(m_descResumidaDe);
+        const QString resumida = !consultado                  ? MD->DescricaoResumidaProduto(CodigoProduto, false)
+                                 : sPRO_DESCRESUMIDA.isEmpty() ? descricaoTela.trimmed()
+                                                               : sPRO_DESCRESUMIDA;
         if (!resumida.isEmpty())
             sPRO_DESCRICAO = sPNI_DESCRICAO.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + sPNI_DESCRICAO;
         VIT_CF = QStringLiteral("S");

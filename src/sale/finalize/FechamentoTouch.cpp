@@ -100,7 +100,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     }
     // Confirmation; on the keyboard screen the choice of the change's currency is the confirmation.
     const bool confirmado = trocoEstrangeiro && p.sModoTela == QLatin1String("D");
-    if (!confirmado && !gorjetaPossivel && !p.bAutoAtendimento
+    if (!confirmado && !gorjetaPossivel && !p.bAutoAtendimento && !p.bSemConfirmacao
         && !Untfuncoes::Confirmar(textoResultado + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")))
         return Resultado::Ficar;
     p.bFinalizando = true;

@@ -92,6 +92,8 @@ public:
     bool bPagamentoLancado = false;
     bool bMoedaEstrangeira = false;
     bool bAutoAtendimento = false;
+    // The counter's direct closing pays without the screen: the closing asks no confirmation.
+    bool bSemConfirmacao = false;
     bool bConfirmouTef = false;
     bool bProgArredondar = false;
     bool bArredondou = false;

@@ -138,6 +138,8 @@ struct ProdutoConsultado
     bool PegarPesoBalanca = false;
     QString PRO_CODBARRA{};
     bool PRO_QTDEFRACIONADA = false;
+    bool PRO_BALANCA = false;               // a scale product (however its code was read)
+    QString PRO_DESCRESUMIDA{};             // the printer's short description (trimmed; may be empty)
     bool PRO_ACOMPANHAMENTO = false;
     int PRO_CODIGOPRODUTOPRINCIPAL = 0;
 };

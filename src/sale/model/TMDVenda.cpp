@@ -213,27 +213,26 @@ int TMDVenda::AplicarVenda()
 {
     if (!cdsVenda.Active())
         return 0;
-    // A copy of every set, so that a failure leaves the record set as it was.
-    std::vector<ClientDataSet> copia;
+    // A copy of every set with pending changes, so that a failure leaves the record set as it
+    // was. A set without changes is not touched by the apply and needs none: an item launch then
+    // copies the item set alone, not the whole sale.
+    std::vector<std::pair<ClientDataSet *, ClientDataSet>> copia;
     const auto lista = conjuntos();
-    copia.reserve(lista.size());
     for (const Conjunto &c : lista) {
         if (c.cds->State() == ClientDataSet::Estado::Edit || c.cds->State() == ClientDataSet::Estado::Insert)
             c.cds->Post();
-        copia.push_back(*c.cds);
+        if (c.cds->Active() && c.cds->ChangeCount() > 0)
+            copia.emplace_back(c.cds, *c.cds);
     }
     int erros = 0;
-    for (const Conjunto &c : lista) {
-        if (!c.cds->Active())
-            continue;
-        erros += c.cds->ApplyUpdates(m_core, TMDDatabase::ibtPrincipal, 0);
+    for (auto &[cds, antes] : copia) {
+        erros += cds->ApplyUpdates(m_core, TMDDatabase::ibtPrincipal, 0);
         if (erros > 0)
             break;
     }
-    if (erros > 0) {
-        for (size_t i = 0; i < lista.size(); ++i)
-            *lista[i].cds = copia[i];
-    }
+    if (erros > 0)
+        for (auto &[cds, antes] : copia)
+            *cds = antes;
     return erros;
 }
 

@@ -11,7 +11,7 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 const QString kSqlProduto = QStringLiteral(
     "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
-    "P.PRO_CODIGOPRINCIPAL, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
+    "P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRESUMIDA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
     "R.PRO_PRIORIDADE, R.PRO_COMBINACAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
     "P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO");
 
@@ -164,6 +164,8 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     r.PRO_PRIORIDADE = int(p->FieldByName(QStringLiteral("PRO_PRIORIDADE")).asInteger());
     r.PRO_CODBARRA = p->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
     r.PRO_QTDEFRACIONADA = p->FieldByName(QStringLiteral("PRO_QTDEFRACIONADA")).asString() == QStringLiteral("S");
+    r.PRO_BALANCA = p->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
+    r.PRO_DESCRESUMIDA = p->FieldByName(QStringLiteral("PRO_DESCRESUMIDA")).asString().trimmed();
     r.PegarPesoBalanca = !r.CodBarra && p->FieldByName(QStringLiteral("PRO_BALANCA")).asString() == QStringLiteral("S");
     r.PRO_ACOMPANHAMENTO = p->FieldByName(QStringLiteral("PRO_ACOMPANHAMENTO")).asString() == QStringLiteral("S")
                          && Configuracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QStringLiteral("S");

@@ -120,6 +120,34 @@ void ModeloPesquisa::ordenar(int c)
     filtrar(colunaFiltro, filtro);
 }
 
+const ModeloPesquisa::ChavesBusca &ModeloPesquisa::chavesBusca(int c)
+{
+    if (m_busca.size() < size_t(m_colunas.size()))
+        m_busca.resize(size_t(m_colunas.size()));
+    ChavesBusca &b = m_busca[size_t(c)];
+    const size_t n = m_ordem.size();
+    if (b.textos.size() == n && n > 0)
+        return b;
+    const bool numero = numerica(c);
+    b.textos.resize(n);
+    if (numero) {
+        b.numeros.assign(n, 0);
+        b.numeroValido.assign(n, false);
+    }
+    for (size_t r = 0; r < n; ++r) {
+        const QString v = chave(int(r), c);
+        if (numero) {
+            bool ok = false;
+            b.numeros[r] = v.toLongLong(&ok);
+            b.numeroValido[r] = ok;
+            b.textos[r] = v;
+        } else {
+            b.textos[r] = v.toCaseFolded();
+        }
+    }
+    return b;
+}
+
 void ModeloPesquisa::filtrar(int c, const QString &texto)
 {
     beginResetModel();
@@ -136,11 +164,14 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
         qint64 n = numero ? texto.toLongLong(&ok) : 0;
         if (n < 0)
             n = 0;
+        const ChavesBusca &b = chavesBusca(c);
+        const QString procurado = numero ? texto : texto.toCaseFolded();
         novos.reserve(origem.size());
         for (int r : origem) {
-            const QString v = chave(r, c);
-            const bool mostra = numero ? (ok && v.toLongLong() == n) || v.startsWith(texto)
-                                       : v.startsWith(texto, Qt::CaseInsensitive);
+            const size_t i = size_t(r);
+            // An unreadable number reads as 0, as the typed text's own conversion does.
+            const bool mostra = numero ? (ok && (b.numeroValido[i] ? b.numeros[i] : 0) == n) || b.textos[i].startsWith(procurado)
+                                       : b.textos[i].startsWith(procurado);
             if (mostra)
                 novos.push_back(r);
         }

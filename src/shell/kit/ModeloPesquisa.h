@@ -38,6 +38,16 @@ public:
 
 private:
     QString chave(int registro, int coluna) const;
+    // The column's values as searched, made once per column: trimmed and case-folded (texts) or
+    // trimmed with their number (number columns), so a keystroke only compares.
+    struct ChavesBusca
+    {
+        std::vector<QString> textos;
+        std::vector<qint64> numeros;
+        std::vector<bool> numeroValido;
+    };
+    const ChavesBusca &chavesBusca(int coluna);
+    std::vector<ChavesBusca> m_busca; // per column, empty until searched
     DataSetPtr m_dados;
     QVector<Coluna> m_colunas;
     std::vector<int> m_campo;     // field of the result of each column, -1 when absent

@@ -1,6 +1,10 @@
 // Fiscal coupon on the Bematech stand-in: sale, discounts, payments, cancellations, refusals.
 #include "BemaSim.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
 TEST_F(BemaSim, FullCouponUpdatesCountersAndGrandTotal)
 {
     ASSERT_EQ(chamar("Bematech_FI_ProgramaFormaPagamentoMFD", "Cartao", "1"), 1);
@@ -185,3 +189,30 @@ TEST_F(BemaSim, RoundingIsProgrammedBeforeTheDay)
     EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000000100");
     EXPECT_EQ(chamar("Bematech_FI_ProgramaTruncamento"), -27) << "the day is open";
 }
+
+TEST_F(BemaSim, ReadingsNeitherChangeNorRewriteTheState)
+{
+    // A long coupon makes the state large: readings between commands must leave it as it is,
+    // on the disk too (the file is not written again).
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    for (int i = 1; i <= 30; ++i)
+        ASSERT_EQ(vender(QByteArray::number(i).constData(), "ITEM", "01", "1,000", "1,000"), 1);
+    QFile estado(pasta() + QStringLiteral("/bematech-estado.json"));
+    ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
+    const QByteArray antes = estado.readAll();
+    estado.close();
+    const QDateTime gravado = QFileInfo(estado).lastModified();
+    int ack, st1, st2;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000003000");
+        EXPECT_EQ(ler("Bematech_FI_UltimoItemVendido", 4), "0030");
+        status(ack, st1, st2);
+        EXPECT_EQ(chamar("Bematech_FI_VerificaImpressoraLigada"), 1);
+    }
+    ASSERT_TRUE(estado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(estado.readAll(), antes);
+    EXPECT_EQ(QFileInfo(estado).lastModified(), gravado);
+    ASSERT_EQ(vender("31", "ITEM", "01", "1,000", "1,000"), 1) << "the coupon goes on after the readings";
+    EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000003100");
+}
+

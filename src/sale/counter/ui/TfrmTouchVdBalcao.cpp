@@ -15,6 +15,8 @@
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
@@ -22,6 +24,8 @@
 #include "shell/kit/TInterface.h"
 
 #include <QAbstractListModel>
+#include <algorithm>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -29,12 +33,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -208,19 +215,37 @@ public:
     }
     void recarregar(ClientDataSet &cds)
     {
-        beginResetModel();
-        m_linhas.clear();
+        std::vector<Linha> novas;
         if (cds.Active()) {
             const int atual = cds.RecNo();
+            novas.reserve(size_t(cds.RecordCount()));
             for (cds.First(); !cds.Eof(); cds.Next())
-                m_linhas.push_back({int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
-                                    cds.FieldByName(QStringLiteral("Linha1")).asString(),
-                                    cds.FieldByName(QStringLiteral("Linha2")).asString(),
-                                    cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
-                                    cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)"))});
+                novas.push_back({int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                                 cds.FieldByName(QStringLiteral("Linha1")).asString(),
+                                 cds.FieldByName(QStringLiteral("Linha2")).asString(),
+                                 cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
+                                 cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)"))});
             if (atual > 0)
                 cds.setRecNo(atual);
         }
+        // A launch only adds rows at the end: the list is told of those, not laid out again whole.
+        const auto igual = [](const Linha &a, const Linha &b) {
+            return a.numero == b.numero && a.excluir == b.excluir && a.obs == b.obs && a.linha1 == b.linha1
+                   && a.linha2 == b.linha2;
+        };
+        const size_t n = m_linhas.size();
+        if (modoExclusao == m_exclusaoMostrada && novas.size() >= n
+            && std::equal(m_linhas.begin(), m_linhas.end(), novas.begin(), igual)) {
+            if (novas.size() > n) {
+                beginInsertRows({}, int(n), int(novas.size()) - 1);
+                m_linhas = std::move(novas);
+                endInsertRows();
+            }
+            return;
+        }
+        beginResetModel();
+        m_linhas = std::move(novas);
+        m_exclusaoMostrada = modoExclusao;
         endResetModel();
     }
     const Linha &linha(int i) const { return m_linhas[size_t(i)]; }
@@ -228,6 +253,7 @@ public:
 
 private:
     std::vector<Linha> m_linhas;
+    bool m_exclusaoMostrada = false;
 };
 
 class DelegadoCupom : public QStyledItemDelegate
@@ -364,6 +390,7 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
     bal.InicializarVenda(kModo, false);
+    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModo);
     carregarGrupos();
     atualizarCupom();
 }
@@ -432,6 +459,7 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     dbcgCupom->setObjectName(QStringLiteral("dbcgCupom"));
     dbcgCupom->setModel(m_cupom);
     dbcgCupom->setItemDelegate(new DelegadoCupom(m_cupom, dbcgCupom));
+    dbcgCupom->setUniformItemSizes(true); // every row is as tall as the delegate says
     dbcgCupom->setFocusPolicy(Qt::NoFocus);
     dbcgCupom->setFrameShape(QFrame::NoFrame);
     dbcgCupom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -850,6 +878,13 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
 {
     TmdBalcao &bal = *mdBalcao;
     Blocker bloqueio;
+    // The online-order prompt waits longer while an item is being launched.
+    struct ModoLancamento
+    {
+        ApoioTelaBalcao *a;
+        explicit ModoLancamento(ApoioTelaBalcao *x) : a(x) { if (a) a->ReiniciaTimer(true); }
+        ~ModoLancamento() { if (a) a->ReiniciaTimer(false); }
+    } modoLancamento(m_apoio);
     bal.gi_NumLancPrinAux = bal.gi_SequVOAux = bal.gi_CodiProdVOAux = 0;
     bal.gb_GrupObrig = false;
     Currency q = rQtde;
@@ -971,9 +1006,14 @@ void TfrmTouchVdBalcao::finalizar()
             done(QDialog::Accepted);
             return;
         }
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
+        telasIniciais();
         if (m_grupos->rowCount() > 0)
             escolherGrupo(0);
     }
+    if (m_apoio)
+        m_apoio->AtualizarFigurasDia();
     atualizarCupom();
     if (m_areas->currentIndex() == 1)
         edCodigoProduto->setFocus();
@@ -987,12 +1027,16 @@ void TfrmTouchVdBalcao::cancelarCupom()
         if (bal.CancelarVendaAberta(kModo, false)) {
             rQtde = Currency(1);
             mostrarQtde();
+            MD->gb_GerouHoraAberVend = false;
+            telasIniciais();
         }
     } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
     } else {
         TfrmTouchCancCupBalcao::ExibirForm();
     }
+    if (m_apoio)
+        m_apoio->AtualizarFigurasDia();
     atualizarCupom();
 }
 
@@ -1084,6 +1128,152 @@ bool ValidarECFTelaBalcao(TmdBalcao &bal)
     return ok;
 }
 
+ApoioTelaBalcao::ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda)
+    : QObject(tela), m_tela(tela), m_modo(ModoVenda)
+{
+    TMD &md = *MD;
+    // The day's figures sit in the title bar, before the operator's name.
+    if (md.LerConfiguracao(QStringLiteral("CFG_EXIBIRTCTMVENDAS")).trimmed().toUpper() == QLatin1String("S") && pnlTitulo) {
+        auto *h = qobject_cast<QHBoxLayout *>(pnlTitulo->layout());
+        QLabel *operador = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblOperador"));
+        const int posicao = h && operador ? h->indexOf(operador) : -1;
+        if (h && posicao >= 0) {
+            const auto novo = [&](const char *nome, const QString &legenda) {
+                auto *l = new QLabel(pnlTitulo);
+                l->setObjectName(QLatin1String(nome));
+                l->setStyleSheet(QStringLiteral("color: #CFE0F2; font-size: 11pt;"));
+                l->setProperty("legenda", legenda);
+                return l;
+            };
+            m_fat = novo("lblFat", QStringLiteral("Fat.: "));
+            m_tc = novo("lblTC", QStringLiteral("TC: "));
+            m_tm = novo("lblTM", QStringLiteral("TM: "));
+            int i = posicao;
+            for (QLabel *l : {m_fat, m_tc, m_tm})
+                h->insertWidget(i++, l);
+            m_tmrTCTM = new QTimer(this);
+            m_tmrTCTM->setInterval(60000);
+            connect(m_tmrTCTM, &QTimer::timeout, this, [this] { AtualizarFigurasDia(); });
+            AtualizarFigurasDia();
+        }
+    }
+    // The online-order prompt, only while no sale is open and after a while without input.
+    const bool pedidos = md.LojaUtilAPPZuntFood()
+                         && md.LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) == md.iPDV_CODIGO
+                         && (ModoVenda != QLatin1String("D")
+                             || (md.ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+                                 && md.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) == 0));
+    if (pedidos) {
+        m_tmrPedidos = new QTimer(this);
+        m_tmrPedidos->setObjectName(QStringLiteral("tmrImpoZuntFood"));
+        connect(m_tmrPedidos, &QTimer::timeout, this, [this] { verificarPedidos(); });
+        qApp->installEventFilter(this);
+        ReiniciaTimer(false);
+        QTimer::singleShot(0, this, [this] { verificarPedidos(); });
+    }
+}
+
+ApoioTelaBalcao::~ApoioTelaBalcao()
+{
+    if (m_tmrPedidos)
+        qApp->removeEventFilter(this);
+}
+
+bool ApoioTelaBalcao::AbrirTelasIniciais()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (bal.bVendaAberta)
+        return false;
+    bool identificado = false;
+    if (bal.IdentificarConsumidorInicio()) {
+        int tipo = bal.iDOI_CODIGO;
+        QString documento = bal.sDOC_DOCUMENTO, nome = bal.sVEN_NOMECLI, endereco = bal.sVEN_ENDERECOCLI;
+        if (TfrmTouchIdentificarCliente::ExibirForm(tvBalcao, tipo, documento, nome, endereco, -1, false, false, false,
+                                                    QString())) {
+            bal.DefinirConsumidor(tipo, documento, nome, endereco);
+            identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty();
+        }
+    }
+    // The Dotz card, asked at the start when the store opens it automatically.
+    if (MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+        && MD->LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S")) {
+        QString numero;
+        bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
+    }
+    if (m_tela) {
+        m_tela->activateWindow(); // the screen regains the front
+        m_tela->raise();
+    }
+    return identificado;
+}
+
+void ApoioTelaBalcao::AtualizarFigurasDia()
+{
+    if (!m_fat)
+        return;
+    if (m_tmrTCTM)
+        m_tmrTCTM->stop();
+    Currency faturamento;
+    int tc = 0;
+    double tm = 0;
+    MD->ValoresTCTM(faturamento, tc, tm);
+    m_fat->setText(m_fat->property("legenda").toString() + faturamento.format(QStringLiteral("#####0.00")));
+    m_tc->setText(m_tc->property("legenda").toString() + QString::number(tc));
+    m_tm->setText(m_tm->property("legenda").toString()
+                  + Currency::fromRaw(qRound64(tm * Currency::Scale)).format(QStringLiteral("###0.00")));
+    if (m_tmrTCTM)
+        m_tmrTCTM->start();
+}
+
+void ApoioTelaBalcao::ReiniciaTimer(bool lancamento)
+{
+    if (!m_tmrPedidos)
+        return;
+    m_lancamento = lancamento;
+    m_tmrPedidos->stop();
+    m_tmrPedidos->start(lancamento ? 30000 : 7000);
+}
+
+bool ApoioTelaBalcao::TimerPedidosAtivo() const
+{
+    return m_tmrPedidos && m_tmrPedidos->isActive();
+}
+
+void ApoioTelaBalcao::verificarPedidos()
+{
+    if (!m_tmrPedidos || !mdBalcao || mdBalcao->bVendaAberta)
+        return;
+    m_tmrPedidos->stop();
+    mdBalcao->RedirecionarZuntFood();
+    if (m_tmrPedidos)
+        ReiniciaTimer(m_lancamento);
+}
+
+bool ApoioTelaBalcao::eventFilter(QObject *o, QEvent *e)
+{
+    // Any key or left click while the timer runs puts its wait back to the start.
+    if (m_tmrPedidos && m_tmrPedidos->isActive()
+        && (e->type() == QEvent::KeyPress
+            || (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton)))
+        m_tmrPedidos->start();
+    return QObject::eventFilter(o, e);
+}
+
+void TfrmTouchVdBalcao::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (bCarregarTelasIniciais)
+        QTimer::singleShot(0, this, [this] { telasIniciais(); });
+}
+
+// The start-of-sale screens: at the first showing and after each closed or cancelled sale.
+void TfrmTouchVdBalcao::telasIniciais()
+{
+    bCarregarTelasIniciais = false;
+    if (m_apoio && m_apoio->AbrirTelasIniciais())
+        lblVEN_CPFCNPJ->setText(mdBalcao->sDOC_DOCUMENTO);
+}
+
 void TfrmTouchVdBalcao::ExibirForm()
 {
     const bool criado = !mdBalcao;
@@ -1101,6 +1291,7 @@ void TfrmTouchVdBalcao::ExibirForm()
         return;
     TfrmTouchVdBalcao frm;
     frm.setWindowState(Qt::WindowFullScreen);
+    frm.bCarregarTelasIniciais = true;
     frm.exec();
 }
 

@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 
 #include <QDialog>
+#include <QObject>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,10 @@ class QLineEdit;
 class QListView;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QWidget;
 struct ProdutoTile;
+class ApoioTelaBalcao;
 
 namespace TouchVdBalcao {
 class ModeloTiles;
@@ -88,6 +91,46 @@ private:
     QPushButton *btConsLancto = nullptr, *btExcluir = nullptr, *btCombinar = nullptr, *btCompor = nullptr,
                 *btFinalizar = nullptr, *btLanctoCodigo = nullptr, *btCancCupom = nullptr, *btnInformacoes = nullptr,
                 *btObservacao = nullptr, *btImportar = nullptr, *btFechar = nullptr;
+    ApoioTelaBalcao *m_apoio = nullptr;
+    bool bCarregarTelasIniciais = false;
+
+protected:
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void telasIniciais();
+};
+
+// What both counter screens keep beside the sale: the start-of-sale screens, the day's figures in
+// the title bar and the online-order timer. The screen owns it.
+class ApoioTelaBalcao : public QObject
+{
+public:
+    // ModoVenda: "TS" touch, "D" keyboard.
+    ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda);
+    ~ApoioTelaBalcao() override;
+
+    // The consumer identification at the start of a sale when the store asks it there; true when
+    // a consumer was identified (the module holds the data).
+    bool AbrirTelasIniciais();
+    // The day's revenue, customer count and average ticket (lblFat, lblTC, lblTM), when shown.
+    void AtualizarFigurasDia();
+    // The online-order timer: 30 s while a launch is under way, 7 s otherwise.
+    void ReiniciaTimer(bool lancamento);
+    bool TimerPedidosAtivo() const;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    void verificarPedidos();
+
+    QWidget *m_tela;
+    QString m_modo;
+    QLabel *m_fat = nullptr, *m_tc = nullptr, *m_tm = nullptr;
+    QTimer *m_tmrTCTM = nullptr;
+    QTimer *m_tmrPedidos = nullptr;
+    bool m_lancamento = false;
 };
 
 class TmdBalcao;

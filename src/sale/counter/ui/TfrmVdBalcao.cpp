@@ -15,6 +15,7 @@
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/model/TMD.h"
+#include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
 
 #include <QGridLayout>
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -114,6 +117,33 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     grade->addWidget(lbSubtotal, 3, 0);
     grade->addWidget(lbControle, 3, 1);
     ent->addLayout(grade);
+
+    // "Dados do Cliente": the consumer identified at the start of the sale.
+    bvDadosCliente = new QWidget(pnlBgLancto);
+    bvDadosCliente->setObjectName(QStringLiteral("bvDadosCliente"));
+    bvDadosCliente->setStyleSheet(QStringLiteral("QWidget#bvDadosCliente { border: 1px solid #C8D4E4; border-radius: 4px; }"));
+    auto *cli = new QGridLayout(bvDadosCliente);
+    cli->setContentsMargins(8, 6, 8, 6);
+    cli->setHorizontalSpacing(8);
+    cli->setVerticalSpacing(2);
+    auto *lbDadosCliente = legenda(bvDadosCliente, QStringLiteral("Dados do Cliente"));
+    lbDadosCliente->setObjectName(QStringLiteral("lbDadosCliente"));
+    cli->addWidget(lbDadosCliente, 0, 0, 1, 2);
+    const auto campoCliente = [&](const QString &texto, const char *nome, int linha) {
+        cli->addWidget(legenda(bvDadosCliente, texto), linha, 0);
+        auto *l = new QLabel(bvDadosCliente);
+        l->setObjectName(QLatin1String(nome));
+        l->setStyleSheet(QStringLiteral("color: #102A4C; font-weight: bold;"));
+        cli->addWidget(l, linha, 1);
+        return l;
+    };
+    lblVEN_CPFCNPJ = campoCliente(QStringLiteral("CPF/CNPJ:"), "lblVEN_CPFCNPJ", 1);
+    lblVEN_NOMECLI = campoCliente(QStringLiteral("Nome:"), "lblVEN_NOMECLI", 2);
+    lblVEN_ENDERECOCLI = campoCliente(QStringLiteral("Endereço:"), "lblVEN_ENDERECOCLI", 3);
+    cli->setColumnStretch(1, 1);
+    bvDadosCliente->setVisible(MD->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper()
+                               == QLatin1String("S"));
+    ent->addWidget(bvDadosCliente);
     ent->addStretch(1);
 
     auto *botoes = new QGridLayout;
@@ -134,7 +164,11 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     btCancCupom = botao(QStringLiteral("Cancelar Cupom [F6]"), "btCancCupom", 2, 0);
     btImportar = botao(QStringLiteral("Importar Pré-Venda [F7]"), "btImportar", 2, 1);
     btCompor = botao(QStringLiteral("Compor Produto [F12]"), "btCompor", 3, 0);
-    btObservacao = botao(QStringLiteral("Observação [*]"), "btObservacao", 3, 1);
+    btCombinar = botao(QStringLiteral("Produto Comb.[ESPAÇO]"), "btCombinar", 3, 1);
+    btObservacao = botao(QStringLiteral("Observação [*]"), "btObservacao", 4, 0);
+    btnIdentificarCliente = botao(QStringLiteral("Identificar Cliente [F9]"), "btnIdentificarCliente", 4, 1);
+    btnIdentificarCliente->setEnabled(false);
+    btnIdentificarCliente->hide();
     btFinalizar->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: #2E7D32; "
                                               "border: 1px solid #1E6B2C; border-radius: 5px; } "
                                               "QPushButton:disabled { background: #9CC39F; }"));
@@ -175,7 +209,11 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     tot->addStretch(1);
     tot->addWidget(lbVlrTotal);
     rec->addWidget(pnlBgTotal);
-    meio->addWidget(pnlCupom);
+    // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
+    if (MD->GetLayoutVendaNormal() == lvCupomE)
+        meio->insertWidget(0, pnlCupom);
+    else
+        meio->addWidget(pnlCupom);
     layout->addLayout(meio, 1);
 
     auto *pnlRodape = new QWidget(this);
@@ -219,8 +257,17 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             atualizar();
         edProduto->setFocus();
     });
-    connect(btCompor, &QPushButton::clicked, this,
-            [indisponivel] { indisponivel(QStringLiteral("A composição de produtos")); });
+    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
+        if (btCompor->isEnabled())
+            indisponivel(QStringLiteral("A composição de produtos"));
+    });
+    connect(btCombinar, &QPushButton::clicked, this, [this, indisponivel] {
+        if (!btCombinar->isEnabled() || MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+            return;
+        MD->VO.Limpar();
+        indisponivel(QStringLiteral("A combinação de produtos"));
+        edProduto->setFocus();
+    });
     connect(btObservacao, &QPushButton::clicked, this, [this] {
         if (edQtde->hasFocus()) {
             QString obs = mdBalcao->sVIT_OBSERVACAO;
@@ -238,6 +285,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizar(); };
     bal.InicializarVenda(kModo, false);
+    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModo);
     limparItem();
     atualizar();
 }
@@ -266,7 +314,35 @@ void TfrmVdBalcao::atualizar()
     memCupom->moveCursor(QTextCursor::End);
     lbControle->setText(bal.lbControle);
     lbVlrTotal->setText(TmdBalcao::ValorTela(bal.vTotBruto).trimmed());
+    mostrarConsumidor();
     ConfigurarBotoes();
+}
+
+void TfrmVdBalcao::mostrarConsumidor()
+{
+    const TmdBalcao &bal = *mdBalcao;
+    if (lblVEN_CPFCNPJ->text() != bal.sDOC_DOCUMENTO)
+        lblVEN_CPFCNPJ->setText(bal.sDOC_DOCUMENTO);
+    if (lblVEN_NOMECLI->text() != bal.sVEN_NOMECLI)
+        lblVEN_NOMECLI->setText(bal.sVEN_NOMECLI);
+    if (lblVEN_ENDERECOCLI->text() != bal.sVEN_ENDERECOCLI)
+        lblVEN_ENDERECOCLI->setText(bal.sVEN_ENDERECOCLI);
+}
+
+void TfrmVdBalcao::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (bCarregarTelasIniciais)
+        QTimer::singleShot(0, this, [this] { telasIniciais(); });
+}
+
+// The start-of-sale screens: at the first showing and after each closed or cancelled sale.
+void TfrmVdBalcao::telasIniciais()
+{
+    bCarregarTelasIniciais = false;
+    if (m_apoio && m_apoio->AbrirTelasIniciais())
+        mostrarConsumidor();
+    edProduto->setFocus();
 }
 
 void TfrmVdBalcao::ConfigurarBotoes()
@@ -282,6 +358,9 @@ void TfrmVdBalcao::ConfigurarBotoes()
     btObservacao->setEnabled(naQtde || comTotal);
     btImportar->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
     btCompor->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
+    btCombinar->setEnabled(!naQtde && MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
+    if (!MD->gb_SISTHMLG)
+        btnIdentificarCliente->setEnabled(edProduto->hasFocus());
 }
 
 void TfrmVdBalcao::limparItem()
@@ -341,6 +420,8 @@ void TfrmVdBalcao::lancarItem()
         edQtde->clear();
         return;
     }
+    if (q.isZero())
+        return; // Enter on a quantity of 0 waits for the operator's quantity
     if (!MD->ValidarQtdeMinimaLancto(q, Currency()) || !MD->ValidarQtdeConfirmarLancto(q)
         || !MD->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(q * bal.vPNI_VALOR, 2))) {
         edQtde->setFocus();
@@ -361,10 +442,16 @@ void TfrmVdBalcao::finalizar()
     if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
         bal.InicializarVenda(kModo, false);
         if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
+            MD->VO.Limpar();
             done(QDialog::Accepted);
             return;
         }
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
+        telasIniciais();
     }
+    if (m_apoio)
+        m_apoio->AtualizarFigurasDia();
     atualizar();
     edProduto->setFocus();
 }
@@ -376,13 +463,18 @@ void TfrmVdBalcao::cancelarCupom()
     TmdBalcao &bal = *mdBalcao;
     MD->VO.Limpar();
     if (bal.bVendaAberta) {
-        if (bal.CancelarVendaAberta(kModo, false))
+        if (bal.CancelarVendaAberta(kModo, false)) {
+            MD->gb_GerouHoraAberVend = false;
             limparItem();
+            telasIniciais();
+        }
     } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
     } else {
         (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);
     }
+    if (m_apoio)
+        m_apoio->AtualizarFigurasDia();
     atualizar();
     edProduto->setFocus();
 }
@@ -391,8 +483,25 @@ bool TfrmVdBalcao::podeFechar()
 {
     if (!mdBalcao->bVendaAberta)
         return true;
-    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento, exclua os itens lançados para poder cancelar a "
+                                                  "venda ou finalize a venda."));
     return false;
+}
+
+// Esc in the product field: leaves the screen with no sale open, offers to cancel an open coupon
+// that has nothing to pay, and does nothing while the sale has value.
+void TfrmVdBalcao::esc()
+{
+    TmdBalcao &bal = *mdBalcao;
+    if (!bal.bVendaAberta) {
+        edProduto->clear();
+        QDialog::reject();
+        return;
+    }
+    if (bal.vTotBruto > Currency())
+        return;
+    if (bal.CancelarCupomVazio(kModo))
+        QDialog::reject();
 }
 
 void TfrmVdBalcao::reject()
@@ -419,6 +528,10 @@ bool TfrmVdBalcao::eventFilter(QObject *o, QEvent *e)
     }
     if (o == edQtde && k->key() == Qt::Key_Escape) {
         limparItem(); // the item in entry is abandoned
+        return true;
+    }
+    if (o == edProduto && k->key() == Qt::Key_Space) {
+        btCombinar->click();
         return true;
     }
     if (o == edProduto && (k->key() == Qt::Key_Plus) && (k->modifiers() & Qt::KeypadModifier)) {
@@ -451,6 +564,7 @@ void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
         case Qt::Key_F5: b = btFinalizar; break;
         case Qt::Key_F6: b = btCancCupom; break;
         case Qt::Key_F7: b = btImportar; break;
+        case Qt::Key_F9: b = btnIdentificarCliente; break;
         case Qt::Key_F12: b = btCompor; break;
         default: break;
         }
@@ -460,8 +574,14 @@ void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
             return;
         }
     }
+    if (edProduto->hasFocus() && e->key() == Qt::Key_F4 && (e->modifiers() & Qt::ControlModifier)) {
+        if (btConsProd->isEnabled())
+            btConsProd->click();
+        return;
+    }
     if (e->key() == Qt::Key_Escape) {
-        reject();
+        if (!edQtde->hasFocus()) // Esc in the quantity field drops the item in entry (event filter)
+            esc();
         return;
     }
     QDialog::keyPressEvent(e);
@@ -484,5 +604,6 @@ void TfrmVdBalcao::ExibirForm()
         return;
     TfrmVdBalcao frm;
     frm.setWindowState(Qt::WindowFullScreen);
+    frm.bCarregarTelasIniciais = true;
     frm.exec();
 }

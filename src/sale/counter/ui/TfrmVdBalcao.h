@@ -8,6 +8,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QWidget;
+class ApoioTelaBalcao;
 
 class TfrmVdBalcao : public QDialog
 {
@@ -25,6 +27,7 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     void reject() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void consultarProduto();
@@ -34,6 +37,9 @@ private:
     void cancelarCupom();
     void atualizar();
     bool podeFechar();
+    void telasIniciais();
+    void mostrarConsumidor();
+    void esc();
 
     QLineEdit *edProduto = nullptr;
     QLineEdit *edQtde = nullptr;
@@ -43,6 +49,12 @@ private:
     // The receipt lines the memo shows, so a launch appends its lines instead of rewriting them all.
     QStringList m_cupomMostrado;
     QPushButton *btConsProd = nullptr, *btConsLancto = nullptr, *btExcluir = nullptr, *btFinalizar = nullptr,
-                *btCancCupom = nullptr, *btImportar = nullptr, *btCompor = nullptr, *btObservacao = nullptr;
+                *btCancCupom = nullptr, *btImportar = nullptr, *btCompor = nullptr, *btObservacao = nullptr,
+                *btCombinar = nullptr, *btnIdentificarCliente = nullptr;
+    // The consumer block "Dados do Cliente", shown when the store identifies at the start.
+    QWidget *bvDadosCliente = nullptr;
+    QLabel *lblVEN_CPFCNPJ = nullptr, *lblVEN_NOMECLI = nullptr, *lblVEN_ENDERECOCLI = nullptr;
+    ApoioTelaBalcao *m_apoio = nullptr;
     bool m_produtoCarregado = false;
+    bool bCarregarTelasIniciais = false;
 };

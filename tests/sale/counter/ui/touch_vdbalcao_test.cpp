@@ -4,6 +4,7 @@
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
+#include "core/db/FbClient.h"
 #include "sale/counter/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -12,12 +13,15 @@
 #include "sale/model/TMD.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -287,6 +291,149 @@ TEST_F(TelaTouchBalcao, KeyboardScreenDeletesAnItemThroughItsDeletionDialog)
     botao(frm, "btExcluir")->click(); // "Excluir Item [F4]"
     EXPECT_EQ(rotulo(frm, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("*** ITEM   2 EXCLUÍDO"))) << memo->toPlainText().toStdString();
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
+
+TEST_F(TelaTouchBalcao, KeyboardEscCancelsAnOpenCouponWithoutValueAndLeaves)
+{
+    // A sale opened on the printer whose only item went away: nothing to pay, coupon still open.
+    fiscal(true);
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    ASSERT_TRUE(bal->NovaVenda(QStringLiteral("D"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(cupomAberto());
+    const int ven = bal->iVEN_CONTROLE;
+
+    prompter->responder(false, QStringLiteral("Cupom Aberto. Deseja Cancelá-lo?"));
+    produto->setFocus();
+    tecla(produto, Qt::Key_Escape);
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_TRUE(bal->bVendaAberta);
+    EXPECT_TRUE(cupomAberto());
+
+    prompter->responder(true, QStringLiteral("Cupom Aberto. Deseja Cancelá-lo?"));
+    tecla(produto, Qt::Key_Escape);
+    EXPECT_FALSE(frm.isVisible());
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", ven}}).asString(), QStringLiteral("C"));
+}
+
+TEST_F(TelaTouchBalcao, KeyboardEscAndCloseKeepASaleWithValue)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    qtde->setText(QStringLiteral("0"));
+    tecla(qtde, Qt::Key_Return); // a quantity of 0 waits for the operator: nothing launched, nothing said
+    EXPECT_FALSE(bal->bVendaAberta);
+    qtde->setText(QStringLiteral("1"));
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    produto->setFocus();
+    tecla(produto, Qt::Key_Escape); // the sale has value: nothing happens, nothing is asked
+    EXPECT_TRUE(frm.isVisible());
+    prompter->esperarMensagem(
+        QStringLiteral("Venda em andamento, exclua os itens lançados para poder cancelar a venda ou finalize a venda."));
+    frm.findChild<QToolButton *>(QStringLiteral("btnFecharTitulo"))->click();
+    EXPECT_TRUE(frm.isVisible());
+    EXPECT_TRUE(bal->bVendaAberta);
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+}
+
+TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerOnceTheSaleEnds)
+{
+    definirConfig("CFG_BALIDENTCLIAUTO", "S");
+    definirConfig("CFG_MOMESOLIDOCUFISCCLI", "A");
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *bloco = frm.findChild<QWidget *>(QStringLiteral("bvDadosCliente"));
+    ASSERT_NE(bloco, nullptr);
+    EXPECT_TRUE(bloco->isVisible());
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    digitar(produto, QStringLiteral("1"));
+    tecla(produto, Qt::Key_Return);
+    tecla(qtde, Qt::Key_Return);
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+
+    // Cancelling ends the sale; the next one starts with the consumer identification.
+    bool perguntou = false;
+    aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&perguntou](QWidget *w) {
+        perguntou = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    botao(frm, "btCancCupom")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_TRUE(perguntou);
+    EXPECT_TRUE(rotulo(frm, "lblVEN_NOMECLI").isEmpty()) << "nobody was identified";
+}
+
+TEST_F(TelaTouchBalcao, DayFiguresShowInBothTitleBarsWhenTheStoreAsks)
+{
+    definirConfig("CFG_EXIBIRTCTMVENDAS", "S");
+    TfrmVdBalcao teclado;
+    TfrmTouchVdBalcao touch;
+    for (QWidget *w : {static_cast<QWidget *>(&teclado), static_cast<QWidget *>(&touch)}) {
+        auto *fat = w->findChild<QLabel *>(QStringLiteral("lblFat"));
+        ASSERT_NE(fat, nullptr);
+        EXPECT_EQ(fat->text(), QStringLiteral("Fat.: 0,00"));
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lblTC"))->text(), QStringLiteral("TC: 0"));
+    }
+}
+
+// Records the terminal's attachment has read so far (counted by the engine, not timed).
+qint64 registrosLidos(TMD &md)
+{
+    FbAttachment *att = md.ibdConexao();
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(
+        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
+                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+}
+
+TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGrowWithTheSale)
+{
+    fiscal(true);
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    const auto pelaTela = [&] {
+        digitar(produto, QStringLiteral("2"));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+    };
+    // What looking at the counter costs, taken off each figure.
+    const qint64 l0 = registrosLidos(*md);
+    const qint64 custo = registrosLidos(*md) - l0;
+    const auto leituras = [&](const std::function<void()> &lancamento) {
+        const qint64 antes = registrosLidos(*md);
+        const int item = bal->iVIT_NUMLANCTO;
+        lancamento();
+        EXPECT_EQ(bal->iVIT_NUMLANCTO, item + 1) << prompter->textos().join('|').toStdString();
+        return registrosLidos(*md) - antes - custo;
+    };
+    pelaTela(); // opens the sale
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    const qint64 cedo = leituras(pelaTela);
+    const qint64 modulo = leituras([&] { ASSERT_TRUE(lancar(QStringLiteral("2"))); });
+    for (int i = 0; i < 25; ++i)
+        pelaTela();
+    const qint64 tarde = leituras(pelaTela);
+    EXPECT_GT(cedo, 0);
+    EXPECT_EQ(cedo, modulo) << "the screen reads what the data module reads, nothing more";
+    EXPECT_EQ(tarde, cedo) << "a launch late in the sale reads what an early one does";
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
     botao(frm, "btCancCupom")->click();
 }

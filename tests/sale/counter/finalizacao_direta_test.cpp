@@ -1,0 +1,156 @@
+// The counter sale closed without the payment screen: paid whole with the terminal's
+// self-service method, on the fiscal printer or not, and the stops that leave the sale open.
+#include "BalcaoTeste.h"
+
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class FinalizacaoDireta : public BalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BalcaoTeste::SetUp();
+        md->iPDV_BALCODFINAAUTOATEND = 2; // "Cartão de crédito" of the demo catalogue, no card client
+    }
+    TmdBalcao::FinalizacaoDireta pedido(bool fiscalCupom)
+    {
+        return {.VEN_CONTROLE = bal->iVEN_CONTROLE,
+                .VEN_VLRBRUTO = bal->vTotBruto,
+                .bFinalizarCupFiscal = fiscalCupom,
+                .VEN_NUMSERIE = bal->sVEN_NUMSERIE};
+    }
+    SqlValue venda(const char *coluna, int controle)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM VENDA WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V")
+                       .arg(QLatin1String(coluna)),
+                   {{"D", md->dCAI_DATA}, {"V", controle}});
+    }
+    SqlValue pagamentos(const char *expr, int controle)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM VENDAFINAL WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V")
+                       .arg(QLatin1String(expr)),
+                   {{"D", md->dCAI_DATA}, {"V", controle}});
+    }
+};
+
+TEST_F(FinalizacaoDireta, ANonFiscalSaleIsPaidWholeWithTheSelfServiceMethodAndStored)
+{
+    ASSERT_TRUE(lancar("1", "2"));
+    ASSERT_TRUE(lancar("2"));
+    const int ven = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Conta ok!");
+
+    const TmdBalcao::ResultadoFinalizacaoDireta r = bal->FinalizarVendaDireta(pedido(false));
+
+    ASSERT_TRUE(r.finalizada) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(r.bVendaCancelada);
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << "the direct closing asks nothing";
+    EXPECT_TRUE(venda("VEN_CF", ven).asString().trimmed().isEmpty()) << "no fiscal coupon";
+    EXPECT_EQ(venda("VEN_VLRBRUTO", ven).asCurrency(), Currency(17));
+    EXPECT_EQ(pagamentos("COUNT(*)", ven).asInteger(), 1);
+    EXPECT_EQ(pagamentos("MAX(FIN_CODIGO)", ven).asInteger(), 2);
+    EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), Currency(17));
+    EXPECT_FALSE(md->VendaAberta());
+}
+
+TEST_F(FinalizacaoDireta, AFiscalSaleClosesItsCouponOnThePrinter)
+{
+    md->iPDV_BALCODFINAAUTOATEND = 1; // cash, a payment the printer knows by name
+    fiscal(true);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(cupomAberto());
+    const int ven = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Conta ok!");
+
+    const TmdBalcao::ResultadoFinalizacaoDireta r = bal->FinalizarVendaDireta(pedido(true));
+
+    ASSERT_TRUE(r.finalizada) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(r.bVendaCancelada);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_EQ(venda("VEN_CF", ven).asString(), QStringLiteral("S"));
+    EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), Currency::fromString(QStringLiteral("5,5")));
+}
+
+TEST_F(FinalizacaoDireta, AMethodThatIsNotActiveStopsWithNothingWritten)
+{
+    md->iPDV_BALCODFINAAUTOATEND = 77;
+    ASSERT_TRUE(lancar("1"));
+    const int ven = bal->iVEN_CONTROLE;
+
+    const TmdBalcao::ResultadoFinalizacaoDireta r = bal->FinalizarVendaDireta(pedido(false));
+
+    EXPECT_FALSE(r.finalizada);
+    EXPECT_TRUE(bal->bVendaAberta);
+    EXPECT_TRUE(md->VendaAberta());
+    EXPECT_EQ(pagamentos("COUNT(*)", ven).asInteger(), 0);
+    EXPECT_TRUE(md->cdsVendaFinal.IsEmpty());
+}
+
+TEST_F(FinalizacaoDireta, ADiscountAsLargeAsAFiscalCouponIsRefused)
+{
+    fiscal(true);
+    ASSERT_TRUE(lancar("1"));
+    bal->vVEN_VLRDESCTO = bal->vTotBruto;
+    prompter->esperarMensagem("O valor de desconto deve ser menor que o valor total do cupom.");
+
+    EXPECT_FALSE(bal->FinalizarVendaDireta(pedido(true)).finalizada);
+    EXPECT_TRUE(cupomAberto());
+    EXPECT_TRUE(md->cdsVendaFinal.IsEmpty());
+}
+
+TEST_F(FinalizacaoDireta, APaymentAlreadyInTheSaleIsNotPaidAgain)
+{
+    // Part paid in cash already: the self-service method takes only what is left, so the
+    // customer is not charged twice and no change appears.
+    ASSERT_TRUE(lancar("2", "2"));
+    const int ven = bal->iVEN_CONTROLE;
+    ASSERT_GT(md->IncluirVendaFinal(1, Currency(5)), 0);
+    prompter->esperarMensagem("Conta ok!");
+
+    ASSERT_TRUE(bal->FinalizarVendaDireta(pedido(false)).finalizada) << prompter->textos().join('|').toStdString();
+
+    EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), Currency(12));
+    EXPECT_EQ(ler("SELECT VFI_VALOR FROM VENDAFINAL WHERE VEN_CONTROLE = :V AND FIN_CODIGO = 2", {{"V", ven}}).asCurrency(),
+              Currency(7));
+    EXPECT_EQ(venda("VEN_TROCO", ven).asCurrency(), Currency());
+}
+
+TEST_F(FinalizacaoDireta, ACardMethodOnATerminalWithoutCardPaymentsIsRefused)
+{
+    fiscal(true);
+    definirConfig("CFG_TEF", "S");
+    executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT' WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2");
+    md->bSistemaTEF = true;
+    md->bPDV_TEF = false;
+    ASSERT_TRUE(lancar("1"));
+    prompter->esperarMensagem("A forma de pagamento Cartão de crédito utiliza TEF. Portanto, não é possível aceitá-la neste PDV.");
+
+    EXPECT_FALSE(bal->FinalizarVendaDireta(pedido(true)).finalizada);
+    EXPECT_TRUE(cupomAberto());
+    EXPECT_TRUE(md->cdsVendaFinal.IsEmpty());
+}
+
+TEST_F(FinalizacaoDireta, ACouponThePrinterRefusesToCloseCancelsTheSaleInOrder)
+{
+    // The card's payment name was never programmed on the printer: it refuses the closing.
+    fiscal(true);
+    ASSERT_TRUE(lancar("1"));
+    const int ven = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Conta ok!")
+        .esperarMensagemContendo("Comando não executado")
+        .responder(false, "Impressora não responde, tentar imprimir novamente?")
+        .esperarMensagem("Cupom Cancelado. Lance-o novamente.");
+
+    const TmdBalcao::ResultadoFinalizacaoDireta r = bal->FinalizarVendaDireta(pedido(true));
+
+    EXPECT_TRUE(r.finalizada) << "the sale ended: cancelled after its coupon failed";
+    EXPECT_TRUE(r.bVendaCancelada);
+    EXPECT_FALSE(cupomAberto());
+    EXPECT_EQ(venda("VEN_SITUACAO", ven).asString(), QStringLiteral("C"));
+    EXPECT_FALSE(md->ExisteControleOperacao()) << "nothing left for the recovery";
+}
+
+} // namespace
