@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -449,6 +450,23 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     tr.confirmar();
     if (PDV > 0 && excluir && m.ExisteControleOperacao())
         m.ExcluirControleOperacao();
+    return true;
+}
+
+bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
+                                  const RecuperacaoJournal::Situacao &s, const QString &GNF)
+{
+    for (int i = 0; i < s.impressos.size(); ++i) {
+        const QString tipo = RecuperacaoJournal::Registro(d, s.impressos[i]);
+        if (tipo.isEmpty())
+            continue;
+        const QString coo = s.coos.value(i);
+        if (!ecf.RegistrarDocumento(tipo, coo, GNF)) {
+            m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro %1 do documento %2 (COO %3) não gravado")
+                                                           .arg(tipo, s.impressos[i], coo));
+            return false;
+        }
+    }
     return true;
 }
 
