@@ -513,10 +513,9 @@ bool AberturaCaixa::registrarIntencao(int pdv, const QStringList &documentos)
 {
     TMDCore &m = m_md;
     ECFCaixa &ecf = ECFCaixa::atual();
-    QString coo, gnf;
-    if (!ecf.NumeroCupom(coo))
+    RecuperacaoJournal::Contadores antes;
+    if (!ecf.Contadores(antes))
         return false; // the printer does not answer: nothing is driven
-    (void)ecf.NumeroGNF(gnf); // a cross-check for the log only; the COO decides
     // A journal of another operation left over is kept in the log folder, not overwritten.
     if (m.ExisteControleOperacao()) {
         const QString guardado = m.ArquivarControleOperacao();
@@ -533,7 +532,9 @@ bool AberturaCaixa::registrarIntencao(int pdv, const QStringList &documentos)
     j.definir(QStringLiteral("CAI_HRABERTURA"), Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")));
     j.definir(QStringLiteral("PrimeiraAbertura"), QString::fromLatin1(bPrimeiraAbertura ? "S" : "N"));
     j.definir(QStringLiteral("PrimeiraAberturaData2"), QString::fromLatin1(bPrimeiraAberturaData2 ? "S" : "N"));
-    j.documentos(coo, gnf, documentos);
+    j.documentos(antes, documentos);
+    // The day opening writes its one record after its last document; a supply after its own.
+    j.registro(documentos.last(), QStringLiteral("CN"));
     if (!j.registrar()) {
         m_intencao.reset();
         return false;

@@ -103,18 +103,20 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     }
 
     ECFCaixa &ecf = ECFCaixa::atual();
-    QString coo, gnf;
-    if (!ecf.NumeroCupom(coo))
+    RecuperacaoJournal::Contadores agora;
+    if (!ecf.Contadores(agora))
         return pendente(m, ExibirMsg, QStringLiteral("impressora fiscal sem resposta"));
-    (void)ecf.NumeroGNF(gnf); // logged for whoever checks the counters
-    logQueda(m, QStringLiteral("COO do ECF = %1, GNF do ECF = %2, GNF anterior = %3")
-                 .arg(coo, gnf, d.Operacao.value(QStringLiteral("GNFAnterior"))));
+    const QString &coo = agora.COO;
+    const QString &gnf = agora.GNF;
+    logQueda(m, QStringLiteral("COO do ECF = %1, GNF do ECF = %2, GNF anterior = %3, venda bruta = %4, anterior = %5")
+                 .arg(coo, gnf, d.Operacao.value(QStringLiteral("GNFAnterior")), agora.VendaBruta,
+                      d.Operacao.value(QStringLiteral("VendaBrutaAnterior"))));
     RecuperacaoJournal::Situacao s;
-    if (!RecuperacaoJournal::Comparar(d, coo, s)) {
+    if (!RecuperacaoJournal::Comparar(d, agora, s)) {
         // Another document was printed since: what this opening printed cannot be told. The
         // journal is kept in the log folder for the support staff; nothing is printed or stored.
         const QString guardado = m.ArquivarControleOperacao();
-        logQueda(m, QStringLiteral("COO não confere com o Controle de Operação; arquivo guardado em: ") + guardado);
+        logQueda(m, QStringLiteral("contadores não conferem com o Controle de Operação; arquivo guardado em: ") + guardado);
         if (ExibirMsg)
             Mensagem(QStringLiteral("ATENÇÃO"),
                      QStringLiteral("Os contadores da impressora fiscal não conferem com a abertura de caixa interrompida. "
@@ -122,6 +124,10 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
         liberarTrava(m, pdv);
         return QuedaAbertura::Descartada;
     }
+    // The legal records of the documents printed before the crash (the facade writes them right
+    // after printing, so a crash in between leaves them out).
+    if (!RegistrarDocumentosImpressos(m, ecf, d, s, gnf))
+        return pendente(m, ExibirMsg, QStringLiteral("registro ECFR06 não gravado"));
     if (s.impressos.isEmpty()) {
         logQueda(m, QStringLiteral("nada foi impresso; a abertura não foi feita"));
         (void)m.ExcluirControleOperacao();

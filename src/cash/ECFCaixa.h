@@ -1,6 +1,8 @@
 #pragma once
 // The fiscal printer commands the cash day needs, with the terminal's model code already applied.
 // By default they go through the fiscal printer facade; tests install their own printer.
+#include "core/journal/OperacaoJournal.h"
+
 #include <QString>
 
 class ECFCaixa
@@ -19,6 +21,8 @@ public:
     virtual bool NumeroCupom(QString &COO) = 0;
     // The non-fiscal document counter; false when this printer cannot tell.
     virtual bool NumeroGNF(QString &GNF) { GNF.clear(); return false; }
+    // The day's gross sale in cents; false when this printer cannot tell.
+    virtual bool VendaBruta(QString &Valor) { Valor.clear(); return false; }
     // The printer's movement date, as the printer gives it ("dd/mm/yy").
     virtual bool DataMovimento(QString &Data) = 0;
     virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;
@@ -26,9 +30,23 @@ public:
     virtual bool CupomAberto(bool &Aberto) { Aberto = false; return false; }
     // Cancels the open or the last fiscal coupon.
     virtual bool CancelarCupom(const QString &COO) = 0;
+    // Cancels a fiscal coupon left open (no legal record: the coupon itself says it was cancelled).
+    virtual bool CancelarCupomAberto() { return CancelarCupom(QStringLiteral("0")); }
+    // Writes the legal record (ECFR06) of a document already printed, with its COO, unless the
+    // record is there already; false when it could not be read or written.
+    virtual bool RegistrarDocumento(const QString &Tipo, const QString &COO, const QString &GNF)
+    {
+        Q_UNUSED(Tipo);
+        Q_UNUSED(COO);
+        Q_UNUSED(GNF);
+        return false;
+    }
     virtual bool FecharCupomNFV(const QString &Tipo) = 0;
     virtual bool EstornarCNFV() = 0;
     virtual void PDVAtualizarGT(const QString &Flag) = 0;
+
+    // COO (required: false when the printer does not tell it), GNF and the day's gross sale.
+    bool Contadores(RecuperacaoJournal::Contadores &C);
 
     // The installed printer; the fiscal printer facade when none is installed.
     static ECFCaixa &atual();

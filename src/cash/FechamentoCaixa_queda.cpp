@@ -50,12 +50,14 @@ bool pendente(TMDCore &m, bool exibir, const QString &operacao, const QString &t
 // answer or the counters do not fit this operation (the journal is then kept aside).
 std::optional<bool> relatorioImpresso(TMDCore &m, const Untmd::tDadosControleOperacao &d, const QString &operacao)
 {
-    QString coo;
-    if (!ECFCaixa::atual().NumeroCupom(coo))
+    RecuperacaoJournal::Contadores agora;
+    if (!ECFCaixa::atual().Contadores(agora))
         return std::nullopt;
     RecuperacaoJournal::Situacao s;
-    if (!RecuperacaoJournal::Comparar(d, coo, s)) {
-        logQueda(m, operacao + QStringLiteral(": COO não confere; arquivo guardado em: ") + m.ArquivarControleOperacao());
+    if (!RecuperacaoJournal::Comparar(d, agora, s)) {
+        logQueda(m, operacao + QStringLiteral(": contadores (COO %1, GNF %2, venda bruta %3) não conferem; arquivo guardado em: ")
+                                   .arg(agora.COO, agora.GNF, agora.VendaBruta)
+                        + m.ArquivarControleOperacao());
         return std::nullopt;
     }
     return !s.impressos.isEmpty();

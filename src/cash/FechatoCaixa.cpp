@@ -77,12 +77,9 @@ QString textoLog(bool touch, int loja, int pdv, const QDate &data)
 bool registrarIntencao(TMDCore &m, std::optional<OperacaoJournal> &j, int pdv, const QDate &data, int abertura,
                        const QString &fase, const QString &texto, bool zerados, const QStringList &documentos)
 {
-    QString coo, gnf;
-    if (!documentos.isEmpty()) {
-        if (!ECFCaixa::atual().NumeroCupom(coo))
-            return false;
-        (void)ECFCaixa::atual().NumeroGNF(gnf); // for the log only
-    }
+    RecuperacaoJournal::Contadores antes;
+    if (!documentos.isEmpty() && !ECFCaixa::atual().Contadores(antes))
+        return false;
     if (!j && m.ExisteControleOperacao())
         logFechamento(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
     j.emplace(m, EtapaFechamentoCaixa, m.iLojaPadrao, data);
@@ -91,7 +88,7 @@ bool registrarIntencao(TMDCore &m, std::optional<OperacaoJournal> &j, int pdv, c
     j->definir(QStringLiteral("Fase"), fase);
     j->definir(QStringLiteral("TextoLog"), texto);
     j->definir(QStringLiteral("Zerados"), QString::fromLatin1(zerados ? "S" : "N"));
-    j->documentos(coo, gnf, documentos);
+    j->documentos(antes, documentos);
     if (!j->registrar()) {
         j.reset();
         return false;

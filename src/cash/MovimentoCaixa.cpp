@@ -2,6 +2,7 @@
 #include "cash/MovimentoCaixa.h"
 
 #include "cash/ECFCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -174,13 +175,17 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
         (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
         return QuedaMovimento::Concluida;
     }
-    QString coo;
-    if (!ECFCaixa::atual().NumeroCupom(coo))
+    ECFCaixa &ecf = ECFCaixa::atual();
+    RecuperacaoJournal::Contadores agora;
+    if (!ecf.Contadores(agora))
         return pendente(QStringLiteral("impressora fiscal sem resposta"));
     RecuperacaoJournal::Situacao sit;
-    if (!RecuperacaoJournal::Comparar(d, coo, sit)) {
+    if (!RecuperacaoJournal::Comparar(d, agora, sit)) {
         const QString guardado = m.ArquivarControleOperacao();
-        logQueda(m, QStringLiteral("COO não confere com o Controle de Operação; arquivo guardado em: ") + guardado);
+        logQueda(m, QStringLiteral("contadores (COO %1, GNF %2, venda bruta %3) não conferem com o Controle de Operação; "
+                                   "arquivo guardado em: ")
+                            .arg(agora.COO, agora.GNF, agora.VendaBruta)
+                        + guardado);
         if (ExibirMsg)
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Os contadores da impressora fiscal não conferem com a ") + nome
                                                     + QStringLiteral(" interrompida. Confira os lançamentos do caixa e a fita da impressora fiscal."));
@@ -192,6 +197,8 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
         (void)m.ExcluirControleOperacao();
         return QuedaMovimento::Descartada;
     }
+    if (!RegistrarDocumentosImpressos(m, ecf, d, sit, agora.GNF))
+        return pendente(QStringLiteral("registro ECFR06 não gravado"));
     s.COO = cooDocumento;
     if (etapa == EtapaSangria) {
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);

@@ -301,18 +301,17 @@ bool ReducaoCaixa::Confirmar()
     std::optional<OperacaoJournal> intencao;
     QString cooAntes;
     if (fiscal) {
-        ECFCaixa &ecf = ECFCaixa::atual();
-        QString gnf;
-        if (!ecf.NumeroCupom(cooAntes))
+        RecuperacaoJournal::Contadores antes;
+        if (!ECFCaixa::atual().Contadores(antes))
             return false; // the printer does not answer: nothing printed, nothing stored
-        (void)ecf.NumeroGNF(gnf); // for the log only
+        cooAntes = antes.COO;
         if (m.ExisteControleOperacao())
             logReducao(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
         intencao.emplace(m, EtapaReducaoCaixa, m.iLojaPadrao, dedData);
         intencao->definir(QStringLiteral("PDV"), QString::number(pdv));
         intencao->definir(QStringLiteral("CAI_ABERTURA"), QString::number(lblAbertura));
         intencao->definir(QStringLiteral("TextoLog"), texto);
-        intencao->documentos(cooAntes, gnf, {QStringLiteral("RelatorioGerencial")});
+        intencao->documentos(antes, {QStringLiteral("RelatorioGerencial")});
         if (!intencao->registrar())
             return false;
         PontoQueda::Marcar("reducao.intencao");

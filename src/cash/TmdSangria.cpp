@@ -300,7 +300,11 @@ bool TmdSangria::Finalizar()
             if (f.SAF_VALOR > Currency())
                 fins << QString::number(f.FIN_CODIGO) + QLatin1Char(':') + f.SAF_VALOR.toString();
         j.definir(QStringLiteral("FINALIZADORES"), fins.join(QLatin1Char(';')));
-        j.documentos(cooAntes, gnf, {QStringLiteral("Sangria")});
+                QString vendaBruta; // a cross-check for the recovery, where the printer tells it
+        if (!ecf.VendaBruta(vendaBruta))
+            vendaBruta.clear();
+        j.documentos({cooAntes, gnf, vendaBruta}, {QStringLiteral("Sangria")});
+        j.registro(QStringLiteral("Sangria"), QStringLiteral("CN"));
         if (!j.registrar()) {
             ultimaFalha = Falha::Impressora;
             return false;

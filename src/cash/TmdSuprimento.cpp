@@ -198,7 +198,11 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
         j->definir(QStringLiteral("HORA"), s.HORA.toString(QStringLiteral("HH:mm:ss")));
         j->definir(QStringLiteral("HISTORICO"), s.HISTORICO);
         j->definir(QStringLiteral("VALOR"), s.VALOR.toString());
-        j->documentos(cooAntes, gnf, {QStringLiteral("Suprimento")});
+                QString vendaBruta; // a cross-check for the recovery, where the printer tells it
+        if (!ecf.VendaBruta(vendaBruta))
+            vendaBruta.clear();
+        j->documentos({cooAntes, gnf, vendaBruta}, {QStringLiteral("Suprimento")});
+        j->registro(QStringLiteral("Suprimento"), QStringLiteral("CN"));
         if (!j->registrar()) {
             ultimaFalha = Falha::Impressora;
             return false;

@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
 #include "sale/model/TMD.h"
 
 #include <QFile>
@@ -128,11 +129,12 @@ bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
 }
 
 // Voids the half-made sales of the date: counter sales left "A", delivery and tab-card sales "T".
-// False when a statement failed.
-bool anularVendas(TMD &m, const QDate &data, int pdv)
+// False when a statement failed. Fiscal: one of them went to the fiscal printer.
+bool anularVendas(TMD &m, const QDate &data, int pdv, bool &fiscal)
 {
+    fiscal = false;
     SqlParams p{{"LOJ", m.iLojaPadrao}, {"DATA", data}};
-    QString sql = QStringLiteral("SELECT VEN_CONTROLE, VEN_TIPOVENDA, PDV_CODIGO, CAI_ABERTURA FROM VENDA WHERE LOJ_CODIGO = :LOJ "
+    QString sql = QStringLiteral("SELECT VEN_CONTROLE, VEN_TIPOVENDA, PDV_CODIGO, CAI_ABERTURA, VEN_CF FROM VENDA WHERE LOJ_CODIGO = :LOJ "
                                  "AND CAI_DATA = :DATA AND ((VEN_TIPOVENDA = 1 AND VEN_SITUACAO = 'A') OR "
                                  "(VEN_TIPOVENDA IN (2, 4) AND VEN_SITUACAO = 'T'))");
     if (pdv > 0) {
@@ -144,6 +146,8 @@ bool anularVendas(TMD &m, const QDate &data, int pdv)
         return false;
     for (vendas->First(); !vendas->Eof(); vendas->Next()) {
         const int controle = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        if (vendas->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S"))
+            fiscal = true;
         const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
         const QString hora = Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss"));
         DataSetPtr itens;
@@ -444,11 +448,43 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         if (!concluida && ((etapa >= 3 && etapa <= 7) || etapa == 11) && !devolverTaxa(m, d))
             return pararGravacao();
     }
-    if (!anularVendas(m, DataCaixa, PDV))
+    bool anulouFiscal = false;
+    if (!anularVendas(m, DataCaixa, PDV, anulouFiscal))
         return pararGravacao();
+    if (PDV > 0 && anulouFiscal && m.iECF > 0) {
+        // The coupon of a voided sale may still be open on the printer (the sale was cut while
+        // its items were being registered): it is cancelled there too, before the voiding is
+        // committed, so the printer never holds an open coupon for a sale the database voided.
+        // A second start finds the sale voided and no coupon open, and cancels nothing twice.
+        bool aberto = false;
+        if (!ecf.CupomAberto(aberto))
+            return falhar(ExibirMsg, MSG_CUPOM);
+        if (aberto) {
+            if (!ecf.CancelarCupomAberto())
+                return falhar(ExibirMsg, MSG_CUPOM);
+            logQueda(QStringLiteral("TratarQuedaSistema: cupom fiscal aberto da venda anulada cancelado no ECF"));
+        }
+    }
     tr.confirmar();
     if (PDV > 0 && excluir && m.ExisteControleOperacao())
         m.ExcluirControleOperacao();
+    return true;
+}
+
+bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
+                                  const RecuperacaoJournal::Situacao &s, const QString &GNF)
+{
+    for (int i = 0; i < s.impressos.size(); ++i) {
+        const QString tipo = RecuperacaoJournal::Registro(d, s.impressos[i]);
+        if (tipo.isEmpty())
+            continue;
+        const QString coo = s.coos.value(i);
+        if (!ecf.RegistrarDocumento(tipo, coo, GNF)) {
+            m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro %1 do documento %2 (COO %3) não gravado")
+                                                           .arg(tipo, s.impressos[i], coo));
+            return false;
+        }
+    }
     return true;
 }
 

@@ -6,7 +6,14 @@
 #include <QTime>
 #include <functional>
 
+class ECFCaixa;
 class TMDCore;
+namespace RecuperacaoJournal {
+struct Situacao;
+}
+namespace Untmd {
+struct tDadosControleOperacao;
+}
 
 namespace Untfuncoes {
 
@@ -27,6 +34,11 @@ enum class QuedaAbertura {
 // there and releases its lock file. Runs at start (whether the cash register is open or not) and
 // before a new opening.
 QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg);
+// Writes the legal record (ECFR06) of each journalled document the printer printed before the
+// recovery, where the journal names one and it is not there yet; false when one could not be
+// written (logged; the journal stays and the next recovery tries again).
+bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
+                                  const RecuperacaoJournal::Situacao &s, const QString &GNF);
 // Moves every open sale (not counter, not "C", "F" or "T") to the new date with new numbers, on
 // the caller's main transaction; false at the first failed statement (the caller rolls back).
 bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga);

@@ -26,6 +26,7 @@ public:
     QStringList aberturas;   // amounts of the day openings
     QStringList suprimentos; // amounts of the supplies
     QStringList sangrias;    // amounts of the withdrawals
+    QStringList registros;   // legal records written by the recovery ("CN:000123")
     std::function<void()> durante; // runs inside the day opening (another PC at work)
 
     bool VerificaECFLigado() override { return ligado; }
@@ -58,6 +59,20 @@ public:
     {
         if (!ligado) return false;
         ++cancelamentos; cupomAberto = false; ultimoItem = 0; ++coo; return true;
+    }
+    bool CupomAberto(bool &a) override { if (!ligado) return false; a = cupomAberto; return true; }
+    bool CancelarCupomAberto() override
+    {
+        // An open coupon is cancelled in place: it keeps its COO.
+        if (!ligado || !cupomAberto) return false;
+        ++cancelamentos; cupomAberto = false; ultimoItem = 0; return true;
+    }
+    bool RegistrarDocumento(const QString &tipo, const QString &c, const QString &) override
+    {
+        if (!ligado) return false;
+        if (!registros.contains(tipo + QLatin1Char(':') + c))
+            registros << tipo + QLatin1Char(':') + c;
+        return true;
     }
     bool FecharCupomNFV(const QString &) override { return ligado; }
     bool EstornarCNFV() override { return ligado; }

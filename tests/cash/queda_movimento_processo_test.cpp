@@ -13,6 +13,7 @@
 #include "sale/model/TMD.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
+#include "support/SimuladorECF.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -55,6 +56,10 @@ public:
             TMDGanchos::instancia().tratarQuedaSistema(md);
         } else {
             ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
+            if (qEnvironmentVariable(kPonto) == QLatin1String("suprimento")) {
+                // The simulator ends the process once the supply is printed, before the answer.
+                ASSERT_EQ(SimuladorECF::controle()("queda", "suprimento"), 1);
+            }
             if (fase == QLatin1String("sangria")) {
                 TmdSangria s;
                 ASSERT_EQ(s.AnalisarControle(QString::number(s.EntrarControle()), false), TmdSangria::Analise::Novo);
@@ -98,6 +103,7 @@ const Caso kCasos[] = {
     {"sangria", "sangria.impressa", 3000, 10000, 1, 0}, // printed, not stored
     {"sangria", "sangria.gravada", 3000, 10000, 1, 0},  // stored, journal not cleared
     {"suprimento", "suprimento.intencao", 0, 10000, 0, 0},
+    {"suprimento", "suprimento", 0, 12000, 0, 1},           // printed, the program never heard so
     {"suprimento", "suprimento.impressa", 0, 12000, 0, 1},
     {"suprimento", "suprimento.gravada", 0, 12000, 0, 1},
 };
@@ -131,6 +137,14 @@ TEST(QuedaMovimentoProcesso, AfterACrashAtEachStepTheRestartLeavesPrinterAndData
         const Currency suprido = db->ler(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) FROM SUPRIMENTO")).asCurrency();
         EXPECT_EQ(suprido + Currency(100), Currency::fromRaw(c.suprimentoDia * 100));
         EXPECT_FALSE(journal(db->dir()));
+        // Each non-fiscal document printed (the opening's and this one) has its one legal record,
+        // the last at the printer's COO, also when the crash came before the facade wrote it.
+        const int documentos = 1 + c.sangrias + c.suprimentos;
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM ECFR06")).asInteger(), documentos);
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(DISTINCT R06_COO) FROM ECFR06 WHERE R06_DENOMINACAO = 'CN'")).asInteger(),
+                  documentos);
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT MAX(CAST(R06_COO AS INTEGER)) FROM ECFR06")).asInteger(),
+                  estadoImpressora(db->dir()).value(QStringLiteral("coo")).toInt());
 
         // The operator goes on: the next one is printed once and takes the next number.
         const Resultado outra = filho(QString::fromLatin1(c.fase), {});

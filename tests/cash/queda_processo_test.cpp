@@ -59,8 +59,9 @@ public:
             ASSERT_EQ(md.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F'"), 0, 1, {}), TMDDatabase::rsOk);
             md.ConfirmarTransacao(1);
         } else if (fase == QLatin1String("abrir")) {
-            if (ponto == QLatin1String("leiturax")) {
-                ASSERT_EQ(SimuladorECF::controle()("queda", "leiturax"), 1);
+            if (ponto == QLatin1String("leiturax") || ponto == QLatin1String("suprimento")) {
+                // The simulator ends the process inside its command.
+                ASSERT_EQ(SimuladorECF::controle()("queda", ponto.toLatin1().constData()), 1);
             }
             const bool primeira = qEnvironmentVariable(kSegunda) != QLatin1String("S");
             ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency::fromString(qEnvironmentVariable(kFundo)), primeira));
@@ -108,6 +109,19 @@ protected:
     int naBobina(const QString &trecho) const { return int(bobina().count(trecho)); }
     bool journal() const { return QuedaProcesso::journal(db->dir()); }
     bool trava() const { return QFile::exists(AberturaCaixa::ArquivoTrava(db->dir(), 1)); }
+
+    // Every supply on the roll has its one legal record, the last one at the printer's
+    // COO, whether it was printed before or after the crash.
+    void expectRegistrosDosSuprimentos(int suprimentos) const
+    {
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM ECFR06")).asInteger(), suprimentos);
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(DISTINCT R06_COO) FROM ECFR06 WHERE R06_DENOMINACAO = 'CN'")).asInteger(),
+                  suprimentos);
+        if (suprimentos > 0) {
+            EXPECT_EQ(db->ler(QStringLiteral("SELECT MAX(CAST(R06_COO AS INTEGER)) FROM ECFR06")).asInteger(),
+                      estadoImpressora().value(QStringLiteral("coo")).toInt());
+        }
+    }
 };
 
 struct Caso
@@ -125,9 +139,11 @@ struct Caso
 const Caso kCasos[] = {
     {"abertura.intencao", false, false, 0, 0, 0},          // journalled, printer not driven yet
     {"leiturax", false, true, 1, 1, 5000},                 // X reading printed, supply not
+    {"suprimento", false, true, 1, 1, 5000},               // both printed, the program never heard so
     {"abertura.impressa", false, true, 1, 1, 5000},        // both printed, nothing stored
     {"abertura.gravada", false, true, 1, 1, 5000},         // stored, journal not cleared
     {"abertura.intencao", true, false, 1, 1, 12000},
+    {"suprimento", true, true, 1, 2, 15000},
     {"abertura.impressa", true, true, 1, 2, 15000},
     {"abertura.gravada", true, true, 1, 2, 15000},
 };
@@ -162,6 +178,7 @@ TEST_F(QuedaProcessoTest, AfterACrashAtEachStepTheRestartLeavesPrinterAndDatabas
         EXPECT_EQ(fundos, Currency::fromRaw(c.suprimentoDia * 100)) << "the funds stored are the supplies printed";
         EXPECT_FALSE(journal());
         EXPECT_FALSE(trava()) << "the lock file of the interrupted opening is released";
+        expectRegistrosDosSuprimentos(c.suprimentos);
 
         if (!c.aberta) {
             // Nothing was made: the operator opens again and the documents come out once.
@@ -169,6 +186,7 @@ TEST_F(QuedaProcessoTest, AfterACrashAtEachStepTheRestartLeavesPrinterAndDatabas
             ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
             EXPECT_EQ(naBobina(QStringLiteral("LEITURA X")), 1);
             EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM CAIXA WHERE PDV_CODIGO = 1")).asInteger(), esperadas + 1);
+            expectRegistrosDosSuprimentos(c.suprimentos + 1);
         }
     }
 }

@@ -161,8 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoQueda{"CupomFechado", 7, 1, "A", false, true, 0, 0, false, true, "F", 2, 0, false, ""},
         CasoQueda{"CupomFechado_HomologacaoTEF", 7, 1, "A", false, true, 0, 0, true, true, "C", 0, 1, false, ""},
         CasoQueda{"CupomFechado_HomologacaoTEFDesligado", 7, 1, "A", false, false, 0, 0, true, false, "A", 2, 0, true, SEM_ECF_CUPOM},
-        // Stage 11: the coupon is open; the journal stays and the half-made counter sale is voided.
-        CasoQueda{"CupomAberto", 11, 1, "A", false, true, 0, 0, false, true, "C", 0, 0, true, ""}),
+        // Stage 11: the coupon is open; the journal stays, the half-made counter sale is voided and
+        // its open coupon cancelled on the printer.
+        CasoQueda{"CupomAberto", 11, 1, "A", false, true, 0, 0, false, true, "C", 0, 1, true, ""}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST_F(QuedaTest, WithoutJournalHalfMadeSalesOfThisTerminalAreVoided)
@@ -182,6 +183,48 @@ TEST_F(QuedaTest, WithoutJournalHalfMadeSalesOfThisTerminalAreVoided)
     // Terminal 0 (the daily update) voids every terminal's.
     EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 0, false));
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = 21").asString(), "C");
+}
+
+// A counter sale cut while its items were being registered leaves its coupon open on the printer;
+// voiding the sale cancels that coupon too. A printer that cannot tell stops the recovery with
+// nothing written, so the sale is not voided while its coupon may stay open.
+TEST_F(QuedaTest, TheOpenCouponOfAVoidedSaleIsCancelledOnThePrinter)
+{
+    struct Caso
+    {
+        const char *nome;
+        bool ligado, cupomAberto;
+        bool resultado;
+        const char *situacao;
+        int cancelamentos;
+    };
+    const Caso casos[] = {
+        {"open coupon", true, true, true, "C", 1},
+        {"no coupon open", true, false, true, "C", 0},
+        {"printer off", false, true, false, "A", 0},
+    };
+    int controle = 30;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++controle;
+        venda(hoje(), controle, 1, "A", 1, 1, 2);
+        ecf.ligado = c.ligado;
+        ecf.cupomAberto = c.cupomAberto;
+        ecf.cancelamentos = 0;
+        const int coo = ecf.coo;
+        if (!c.resultado)
+            prompter.esperarMensagem(QString::fromUtf8(SEM_ECF_CUPOM));
+        EXPECT_EQ(Untfuncoes::TratarQuedaSistema(hoje(), 1, true), c.resultado);
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", controle}}).asString(),
+                  QString::fromLatin1(c.situacao));
+        EXPECT_EQ(ecf.cancelamentos, c.cancelamentos);
+        EXPECT_EQ(ecf.coo, coo) << "an open coupon is cancelled in place, not the last closed one";
+        // Once voided, the next start cancels nothing more.
+        ecf.ligado = true;
+        EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true));
+        EXPECT_EQ(ecf.cancelamentos, c.resultado ? c.cancelamentos : 1);
+        EXPECT_FALSE(ecf.cupomAberto);
+    }
 }
 
 TEST_F(QuedaTest, AlteredJournalIsKeptAsideAndVoidingStillRuns)

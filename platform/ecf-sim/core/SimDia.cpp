@@ -49,6 +49,14 @@ Falha Impressora::fazerSuprimento(qint64 valor, int forma)
     e_.dia.suprimento += valor;
     rodape(comprovanteNaoFiscal({linhaPontilhada(QStringLiteral("SUPRIMENTO"), moeda(valor)),
                                  linhaPontilhada(e_.formas[forma].nome, moeda(valor))}));
+    if (c_.queda == QLatin1String("suprimento")) {
+        // The supply is on the roll and in the memory; the program is gone before it hears so.
+        c_.queda.clear();
+        salvarControle();
+        e_.statusFalha = int(Falha::Nenhuma);
+        salvar();
+        ::_exit(86);
+    }
     return Falha::Nenhuma;
 }
 

@@ -183,7 +183,7 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
             c_.relogioParado = chave == QLatin1String("relogio_parado");
         }
     } else if (chave == QLatin1String("queda")) {
-        if (!v.isEmpty() && v != QLatin1String("leiturax"))
+        if (!v.isEmpty() && v != QLatin1String("leiturax") && v != QLatin1String("suprimento"))
             return false;
         c_.queda = v;
     } else if (chave == QLatin1String("apagar")) {

@@ -21,6 +21,19 @@
 
 class TMDJournal;
 
+namespace RecuperacaoJournal {
+
+// The printer's counters read through its facade: COO, GNF (the non-fiscal documents) and the
+// day's gross sale. An empty value is one the printer could not tell; only the COO is required.
+struct Contadores
+{
+    QString COO;
+    QString GNF;
+    QString VendaBruta;
+};
+
+} // namespace RecuperacaoJournal
+
 class OperacaoJournal
 {
 public:
@@ -31,6 +44,11 @@ public:
     void definir(const QString &nome, const QString &valor);
     // The printer's COO and GNF before the first document and the documents in printing order.
     void documentos(const QString &COO, const QString &GNF, const QStringList &Documentos);
+    // The same with the day's gross sale, which a non-fiscal document never moves.
+    void documentos(const RecuperacaoJournal::Contadores &Antes, const QStringList &Documentos);
+    // The legal record (ECFR06 denomination) the facade writes for a document once printed; the
+    // recovery writes it when the crash came between the printing and the record.
+    void registro(const QString &Documento, const QString &Tipo);
 
     // Writes the intent; false (told and logged by the journal) means the device must not be driven.
     [[nodiscard]] bool registrar();
@@ -50,12 +68,19 @@ namespace RecuperacaoJournal {
 struct Situacao
 {
     QStringList impressos;  // the journalled documents the device printed (since the intent)
+    QStringList coos;       // the COO of each of them, in the same order
     QStringList agora;      // those of them printed since the journal was last written
     QStringList faltam;     // the ones it did not print, in order
 };
 // Each document takes one COO; a COO that went back or jumped past the documents is not this
 // operation's (false: the recovery must not guess).
 [[nodiscard]] bool Comparar(const Untmd::tDadosControleOperacao &Dados, const QString &COOAgora, Situacao &Resultado);
+// The same, and the other counters must fit too, where both the journal and the printer tell
+// them: every document but the X reading takes one GNF (the X reading may or may not), and the
+// day's gross sale does not move (a coupon sold since means the COO moved for someone else).
+[[nodiscard]] bool Comparar(const Untmd::tDadosControleOperacao &Dados, const Contadores &Agora, Situacao &Resultado);
+// The legal record journalled for a document; empty when it takes none.
+QString Registro(const Untmd::tDadosControleOperacao &Dados, const QString &Documento);
 // The journal after `impressos` more were printed at COO `COOAgora`: the rest stays to be printed.
 void Avancar(Untmd::tDadosControleOperacao &Dados, const QString &COOAgora, const QString &GNFAgora,
              const QStringList &Impressos);

@@ -341,4 +341,58 @@ TEST(RecuperacaoJournalTest, TheCooTellsWhichDocumentsWerePrinted)
     EXPECT_TRUE(s.faltam.isEmpty());
 }
 
+// The other counters must fit the COO's story too, where the printer tells them: the documents
+// of a cash operation are non-fiscal, so each but the X reading takes one GNF and none moves the
+// day's gross sale. What does not fit is someone else's printing, never guessed at.
+TEST_F(JournalTest, TheGnfAndTheDaysGrossSaleMustFitWhatTheCooSays)
+{
+    OperacaoJournal op(journal, 20, 1, QDate(2026, 5, 14));
+    op.documentos({"000120", "000033", "000000012345"}, {"LeituraX", "Suprimento"});
+    op.registro("Suprimento", "CN");
+    ASSERT_TRUE(op.registrar());
+    tDadosControleOperacao d;
+    ASSERT_TRUE(journal.CarregarDadosControleOperacao(d));
+    EXPECT_EQ(RecuperacaoJournal::Registro(d, "Suprimento"), "CN");
+    EXPECT_EQ(RecuperacaoJournal::Registro(d, "LeituraX"), "");
+
+    struct Caso
+    {
+        const char *coo, *gnf, *venda;
+        bool cabe;
+        QStringList impressos, coos;
+    };
+    const QStringList ambos{"LeituraX", "Suprimento"};
+    const Caso casos[] = {
+        {"000120", "000033", "000000012345", true, {}, {}},
+        {"000121", "000033", "000000012345", true, {"LeituraX"}, {"000121"}},
+        {"000121", "000034", "000000012345", true, {"LeituraX"}, {"000121"}},  // a printer whose X reading takes a GNF
+        {"000122", "000034", "000000012345", true, ambos, {"000121", "000122"}},
+        {"000122", "000035", "000000012345", true, ambos, {"000121", "000122"}},
+        {"000122", "", "", true, ambos, {"000121", "000122"}},                   // a printer that tells only the COO
+        {"000122", "000033", "000000012345", false, {}, {}},  // two documents and no non-fiscal one: not the supply
+        {"000121", "000035", "000000012345", false, {}, {}},  // more non-fiscal documents than printed
+        {"000122", "000032", "000000012345", false, {}, {}},  // a GNF that went back
+        {"000122", "000034", "000000013345", false, {}, {}},  // a coupon was sold since
+        {"000123", "000035", "000000012345", false, {}, {}},  // the COO alone already says no
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(std::string(c.coo) + " " + c.gnf + " " + c.venda);
+        RecuperacaoJournal::Situacao s;
+        ASSERT_EQ(RecuperacaoJournal::Comparar(d, RecuperacaoJournal::Contadores{c.coo, c.gnf, c.venda}, s), c.cabe);
+        if (!c.cabe)
+            continue;
+        EXPECT_EQ(s.impressos, c.impressos);
+        EXPECT_EQ(s.coos, c.coos);
+    }
+
+    // After the recovery moved the journal on past the X reading, the supply printed later still
+    // gets its own COO, and the X reading keeps the one it had.
+    RecuperacaoJournal::Situacao s;
+    ASSERT_TRUE(RecuperacaoJournal::Comparar(d, RecuperacaoJournal::Contadores{"000121", "000033", "000000012345"}, s));
+    RecuperacaoJournal::Avancar(d, "000121", "000033", s.agora);
+    ASSERT_TRUE(RecuperacaoJournal::Comparar(d, RecuperacaoJournal::Contadores{"000122", "000034", "000000012345"}, s));
+    EXPECT_EQ(s.impressos, ambos);
+    EXPECT_EQ(s.coos, (QStringList{"000121", "000122"}));
+}
+
 } // namespace

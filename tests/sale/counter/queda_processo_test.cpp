@@ -1,12 +1,13 @@
 // A counter sale killed while launching an item, across processes: a child process opens the cash
 // register and a fiscal sale, launches a first item, then dies at the chosen step of the second
 // one; a fresh process on the same data folder and printer state starts as the program does (the
-// start-up recovery). The printer's roll and the database must then agree on the item, with
-// nothing printed twice.
+// start-up recovery). The printer's roll and the database must then agree on the item, the voided
+// sale's coupon must not stay open on the printer, and nothing is printed twice.
 #include "cash/RegistroCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "core/settings/Untmd.h"
+#include "core/startup/Encerramento.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -17,8 +18,12 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +32,7 @@ namespace {
 using namespace QuedaProcesso;
 
 // What the child process is told, through its environment.
-const char *const kFase = "MENDRO_QUEDA_BALCAO_FASE";   // preparar | vender | recuperar
+const char *const kFase = "MENDRO_QUEDA_BALCAO_FASE";   // preparar | vender | sinal | recuperar
 const char *const kDados = "MENDRO_QUEDA_BALCAO_DADOS"; // the data folder
 const char *const kPonto = "MENDRO_QUEDA_BALCAO_PONTO"; // the step of the second item where the child dies
 
@@ -49,6 +54,8 @@ public:
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
         }
+        if (fase == QLatin1String("sinal"))
+            Encerramento::instalar(); // before the database client sets its own handlers, as the program does
         ScriptedPrompter prompter;
         TMD md;
         prepararModulo(md, dados);
@@ -67,6 +74,29 @@ public:
             ASSERT_TRUE(lancar(bal, QStringLiteral("1")));
             morrerEm(qEnvironmentVariable(kPonto));
             ASSERT_TRUE(lancar(bal, QStringLiteral("2")));
+            TmdBalcao::liberar();
+        } else if (fase == QLatin1String("sinal")) {
+            // A sale open with its coupon, the terminal waiting for the operator as its screen
+            // does, when a plain `kill` comes.
+            ASSERT_TRUE(TMDCaixa(md).CaixaAberto());
+            Untecf::InstalarServicosECF();
+            Untecf::LigarVenda(md);
+            TmdBalcao &bal = TmdBalcao::criar();
+            bal.bSistemaECF = true;
+            ASSERT_TRUE(lancar(bal, QStringLiteral("1")));
+            QEventLoop espera;
+            bool esgotou = false;
+            QTimer guarda; // only so that a signal that is lost fails instead of hanging
+            guarda.setSingleShot(true);
+            QObject::connect(&guarda, &QTimer::timeout, &espera, [&] {
+                esgotou = true;
+                espera.exit(1);
+            });
+            guarda.start(120000);
+            QTimer::singleShot(0, &espera, [] { ::kill(::getpid(), SIGTERM); });
+            espera.exec();
+            EXPECT_FALSE(esgotou) << "the signal did not end the wait";
+            EXPECT_EQ(Encerramento::sinalRecebido(), SIGTERM);
             TmdBalcao::liberar();
         } else if (fase == QLatin1String("recuperar")) {
             // The start of the program: the module's creation runs the recovery through its hook.
@@ -136,7 +166,55 @@ TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrint
                   c.impresso);
         EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 1 + c.impresso);
         EXPECT_FALSE(journal(dados)) << rec.saida.toStdString();
+
+        // The sale was voided and so was its coupon, left open on the printer by the crash: the
+        // printer holds no open coupon for a sale the database no longer has.
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 0) << "a coupon is still open";
+        EXPECT_EQ(bobina(dados).count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina(dados).toStdString();
+
+        // A second start finds nothing to do: nothing is cancelled or printed twice.
+        const QString antes = bobina(dados);
+        const Resultado outra = filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        EXPECT_EQ(bobina(dados), antes);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A plain `kill` while a sale is open, its coupon open on the printer: the terminal ends by itself
+// (not killed by the signal, the database client's own handler notwithstanding), and the next
+// start voids the sale and cancels its coupon, so the printer and the database agree.
+TEST(QuedaProcessoBalcaoTest, ASignalDuringAnOpenSaleEndsTheTerminalAndTheRestartSettlesTheSale)
+{
+    TestDatabase db;
+    const QString dados = db.dir();
+    ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
+    auto filho = [&](const QString &fase) {
+        return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
+                        {{QString::fromLatin1(kFase), fase}, {QString::fromLatin1(kDados), dados}});
+    };
+    const Resultado prep = filho(QStringLiteral("preparar"));
+    ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+
+    const Resultado sinal = filho(QStringLiteral("sinal"));
+    EXPECT_FALSE(sinal.morreu) << sinal.saida.toStdString();
+    ASSERT_EQ(sinal.codigo, 0) << "the terminal did not end cleanly: " << sinal.saida.toStdString();
+    EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 1) << "the sale's coupon was open";
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("A"));
+
+    const Resultado rec = filho(QStringLiteral("recuperar"));
+    ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CANCELADO = 'N'")).asInteger(), 0);
+    EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 0);
+    const QString rolo = bobina(dados);
+    EXPECT_EQ(rolo.count(QStringLiteral("Pão de queijo")), 1) << rolo.toStdString();
+    EXPECT_EQ(rolo.count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << rolo.toStdString();
+    EXPECT_FALSE(journal(dados));
 }
 
 } // namespace
