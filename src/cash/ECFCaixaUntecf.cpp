@@ -4,6 +4,7 @@
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ class ECFUntecf : public ECFCaixa
 public:
     bool VerificaECFLigado() override { return Untecf::VerificaECFLigado(modelo()); }
     bool ZPendente(bool &Pendente) override { return Untecf::ZPendente(modelo(), Pendente); }
-    // The Z reduction procedure is not in the facade yet: the reduction stays pending.
-    void EmitirReducaoZ() override {}
+    void EmitirReducaoZ() override { Untecf::EmitirReducaoZ(); }
     bool AberturaDoDia(const QString &Valor, const QString &Forma) override
     {
         return Untecf::AberturaDoDia(modelo(), Valor, Forma);

@@ -7,6 +7,8 @@
 #include "core/TMDCore.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -28,9 +30,14 @@ void registrarGanchos()
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();
     RegistrarTelasFinaliza();
+    RegistrarTelasFiscais();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
+        TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
+    };
+    // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
+    Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
         TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
     };
 }
