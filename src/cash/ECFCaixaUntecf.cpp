@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
 
 namespace {
 
@@ -20,8 +21,7 @@ class ECFUntecf : public ECFCaixa
 public:
     bool VerificaECFLigado() override { return Untecf::VerificaECFLigado(modelo()); }
     bool ZPendente(bool &Pendente) override { return Untecf::ZPendente(modelo(), Pendente); }
-    // The Z reduction procedure is not in the facade yet: the reduction stays pending.
-    void EmitirReducaoZ() override {}
+    void EmitirReducaoZ() override { Untecf::EmitirReducaoZ(); }
     bool AberturaDoDia(const QString &Valor, const QString &Forma) override
     {
         return Untecf::AberturaDoDia(modelo(), Valor, Forma);

@@ -12,6 +12,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -30,6 +31,8 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // A reduction or a closing interrupted on this PC (of any terminal).
     (void)Untfuncoes::TratarQuedaReducao(core, false);
     (void)Untfuncoes::TratarQuedaFechamento(core, false);
+    // A Z reduction whose intent was journalled: its records written when the printer issued it.
+    (void)Untecf::TratarQuedaReducaoZ(core, false);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;

@@ -23,7 +23,11 @@ struct tECFModelo
 // The legal data of the fiscal software (its file-list digest is printed on fiscal coupons).
 struct tDadosPAF_ECF
 {
-    QString PAF_MD5RELACAOTXT;
+    QString PAF_LAUDO, PAF_CNPJ, PAF_RAZAOSOCIAL, PAF_ENDERECO, PAF_BAIRRO, PAF_CEP, PAF_CIDADE, PAF_UF, PAF_TELEFONE,
+        PAF_CONTATO;
+    QString PAF_MD5EXEPRINCIPAL; // digest of the main program
+    QString PAF_MD5RELACAOTXT;   // digest printed on fiscal documents
+    QString PAF_IE, PAF_IM, PAF_NOMEPAF, PAF_VERSAOPAF, PAF_VERSAOER, PAF_EXEPRINCIPAL;
 };
 
 // One identification document kind offered by the store.

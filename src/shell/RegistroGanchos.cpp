@@ -8,6 +8,8 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/paf/Untpafecf.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -36,9 +38,14 @@ void registrarGanchos()
     CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket = [](const QDate &data, int controle) {
         TMDTicket::CancelarValidacaoTicket(data, controle);
     };
+    RegistrarTelasFiscais();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
+        TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
+    };
+    // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
+    Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
         TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
     };
 }

@@ -57,6 +57,12 @@ const std::set<std::string> kSemProvedor = {
     "CancelamentoCupomBalcao::Ganchos.CancelarVendaCupomFidelidade",
     "CancelamentoCupomBalcao::Ganchos.ImprimirCancelamento",
     "CancelamentoCupomBalcao::Ganchos.VeriVendQurmTran",
+    "Untecf::GanchosReducaoZ.mesasAbertas",
+    "Untecf::GanchosReducaoZ.finalizarMesaCartao",
+    "Untecf::GanchosReducaoZ.obterDadosSintegra",
+    "Untecf::GanchosReducaoZ.enviarArquivoReducaoZ",
+    "Untecf::GanchosReducaoZ.movimentoPorECF",
+    "Untecf::GanchosReducaoZ.gerarRegistroPAFECF",
     "DriverAmbiente.mensagemSemPapel",
     "FechamentoServicos.imprValeAutoFechCaixa",
     "DriverAmbiente.mensagemTEF",
@@ -140,7 +146,7 @@ TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
     }
 }
 
-TEST(Ganchos, ShellStartUpOpensAndClosesTheFiscalPrintersPort)
+TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
 {
     TestDatabase db;
     ScriptedPrompter prompter;
@@ -165,7 +171,18 @@ TEST(Ganchos, ShellStartUpOpensAndClosesTheFiscalPrintersPort)
     ASSERT_TRUE(bool(g.fecharPortaECF));
     EXPECT_TRUE(g.iniciarECF(md)) << prompter.textos().join('|').toStdString();
     g.fecharPortaECF(md);
-    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("EcfAbrirPorta"), QStringLiteral("EcfFecharPorta")}));
+    // the port opened first and closed last; in between the printer's identity and tax rates
+    // were read into the database
+    ASSERT_GE(chamadas.size(), 2);
+    EXPECT_EQ(chamadas.first(), QStringLiteral("EcfAbrirPorta"));
+    EXPECT_EQ(chamadas.last(), QStringLiteral("EcfFecharPorta"));
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("NumSerieVerFirmWare"))) << chamadas.join('|').toStdString();
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("RetornarAliquotas"))) << chamadas.join('|').toStdString();
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADECF WHERE ECF_NUMSERIE = :S AND ECF_CODIGO = 7"), ds, 1,
+                           {{"S", md.sNumeroSerieECF}}),
+              TMDDatabase::rsOk);
+    EXPECT_EQ(ds->Field(0).asInteger(), 1) << md.sNumeroSerieECF.toStdString();
 
     Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
     TMDCore::forget(&md);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <cstring>
@@ -119,12 +120,13 @@ QString pastaArquivos()
 
 bool gravarArquivo(const QString &nome, const QStringList &linhas)
 {
-    QFile f(QDir(pastaArquivos()).filePath(nome));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // written under a temporary name and renamed into place: a reader never finds half a file
+    QSaveFile f(QDir(pastaArquivos()).filePath(nome));
+    if (!f.open(QIODevice::WriteOnly))
         return false;
     for (const QString &l : linhas)
         f.write(l.toLatin1() + "\r\n");
-    return true;
+    return f.commit();
 }
 
 } // namespace daruma

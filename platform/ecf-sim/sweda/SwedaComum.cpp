@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -94,12 +95,13 @@ QString pastaRetorno()
 
 bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // written under a temporary name and renamed into place: a reader never finds half a file
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
         return false;
     for (const QByteArray &l : linhas)
         f.write(l + "\r\n");
-    return true;
+    return f.commit();
 }
 
 bool gravarRetorno(const QString &nome, const QStringList &linhas)

@@ -29,6 +29,8 @@ enum class Operacao {
     // memory readings into files, legal files, restaurant report
     LeituraMFDataSerial, LeituraMFReducaoSerial, DownloadMFD, DownloadMFDBinario, DownloadMFBinario, ArquivoMFD,
     GerarRegistrosCAT52, RelTipo60Mestre, RelTipo60Analitico, ImprimirRelMesasAbertas,
+    // the Z reduction
+    ReducaoZ,
     Quantidade
 };
 

@@ -1,6 +1,10 @@
 #include "fiscal/ecf/Untecf_instalar.h"
+#include "fiscal/ecf/Untecf_configuracao.h"
+#include "fiscal/ecf/Untecf_identidade.h"
 
 #include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
@@ -61,9 +65,32 @@ void CarregarBibliotecasECF(TMDCore &md)
 
 bool IniciarECF(TMDCore &md)
 {
-    // The rest of the start-up sequence on the printer (identity rows, tax rates, registration
-    // check) is not part of this build: each sale path validates the printer itself.
     EcfAbrirPorta(md.iECF);
+    // The makers' settings: a library reads them only when it starts, so a change ends the program.
+    ConfigurarFrameWork(0);
+    if ((md.iECF == 1 || md.iECF == 3) && md.dDadosECF.ECF_MODELO == 16)
+        (void)BuscarPortaECF(md.iECF);
+    if (Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc) {
+        const QString marca = EcfMarca(md.iECF);
+        const bool alterado = marca == QLatin1String("D")   ? ConfigurarRegistroDaruma()
+                            : marca == QLatin1String("B") ? ConfigurarINIBematech()
+                            : marca == QLatin1String("S") ? ConfigurarINISweda()
+                                                          : false;
+        if (alterado) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                                 QStringLiteral("Os parâmetros de configuração da impressora foram alterados. O sistema será "
+                                                "finalizado para que essas alterações tenham efeito. Abra-o novamente."));
+            return false;
+        }
+    }
+    // The database's picture of the printer: its registration row and its programmed tax rates.
+    QString serie, versao;
+    if (NumSerieVerFirmWare(md.iECF, serie, versao, false)) {
+        md.sNumeroSerieECF = serie.trimmed();
+        if (!ObterDadosECF(md.iECF, serie, versao))
+            md.GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Dados do ECF não atualizados em CADECF."));
+        (void)ObterAliquotasECF(md.iECF, serie); // a short list is logged by nobody: the rows say it
+    }
     return true;
 }
 

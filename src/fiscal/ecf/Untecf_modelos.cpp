@@ -110,6 +110,7 @@ const Linha Tabela[] = {
     {Operacao::RelTipo60Mestre, "RelTipo60Mestre", Regra},
     {Operacao::RelTipo60Analitico, "RelTipo60Analitico", Regra},
     {Operacao::ImprimirRelMesasAbertas, "ImprimirRelMesasAbertas", "FFFFRFFFFFF"},
+    {Operacao::ReducaoZ, "ReducaoZ", Regra},
 };
 
 const Linha &linha(Operacao op)

@@ -1,0 +1,170 @@
+// The fiscal-modules screen's actions.
+#include "fiscal/ecf/ModulosFiscais.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "sale/model/TMD.h"
+#include "shell/access/TfrmAutorizar.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+namespace ModulosFiscais {
+
+namespace {
+
+void auditoria(int Modulo, int Acao, const QString &Texto = {})
+{
+    TMD &m = *MD;
+    m.GravarLogBD(m.iLojaPadrao, Modulo, Acao, Texto);
+}
+
+// A question, then the facade call and the audit row whatever its result.
+void comPergunta(const QString &Chave, const QString &Pergunta, int Modulo, const std::function<bool()> &Chamada)
+{
+    if (!Permitido(Chave) || !Untfuncoes::Confirmar(Pergunta))
+        return;
+    (void)Chamada(); // the facade reports its own failures
+    auditoria(Modulo, 4);
+}
+
+} // namespace
+
+bool Permitido(const QString &Chave)
+{
+    TMD &m = *MD;
+    if (Untfuncoes::FiltrarUsuario(m.iLojaPadrao, m.sUSU_NOME, Chave, true) >= 1)
+        return true;
+    Untfuncoes::MensagemPermissaoNaoConcedida();
+    return false;
+}
+
+void LeituraX()
+{
+    comPergunta(QStringLiteral("mnuECFLeituraX"), QStringLiteral("Emitir Leitura X?"), 85, [] {
+        DriverAmbiente::instancia().AtualizarTela();
+        return Untecf::LeituraX(MD->iECF);
+    });
+}
+
+void UltimaReducaoZ()
+{
+    if (!Permitido(QStringLiteral("mnuECFUltimaReducaoZ")))
+        return;
+    const Untecf::GanchosReducaoZ &g = Untecf::GanchosReducaoZ::instancia();
+    if (!g.confirmar) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Os dados da última Redução Z não estão disponíveis."));
+        return;
+    }
+    (void)g.confirmar(false); // information mode: the answer means nothing
+    auditoria(87, 4);
+}
+
+void DataHoraImpressora()
+{
+    if (!Permitido(QStringLiteral("mnuECFDataHoraImpressora")))
+        return;
+    QString data, hora;
+    if (!Untecf::DataHoraImpressora(MD->iECF, data, hora, true))
+        return;
+    Untfuncoes::Mensagem(QStringLiteral("DADOS DO ECF"), QStringLiteral("Data: ") + data + QStringLiteral("\rHora: ") + hora);
+    auditoria(88, 4);
+}
+
+void DataMovimento()
+{
+    if (!Permitido(QStringLiteral("mnuECFDataMovimento")))
+        return;
+    QString data;
+    if (!Untecf::DataMovimento(MD->iECF, data, true))
+        return;
+    Untfuncoes::Mensagem(QStringLiteral("DADOS DO ÚLTIMO MOVIMENTO"), QStringLiteral("Data Movimento: ") + data);
+    auditoria(89, 4);
+}
+
+void NumSerieVersao()
+{
+    if (!Permitido(QStringLiteral("mnuECFNumSerieVerFirm")))
+        return;
+    QString serie, versao;
+    if (!Untecf::NumSerieVerFirmWare(MD->iECF, serie, versao, true))
+        return;
+    Untfuncoes::Mensagem(QStringLiteral("DADOS DO ECF"),
+                         QStringLiteral("Número de Série: ") + serie + QStringLiteral("\rVersão FirmWare: ") + versao);
+    auditoria(90, 4);
+}
+
+void HorarioVerao()
+{
+    comPergunta(QStringLiteral("mnuECFHorarioVerao"), QStringLiteral("Deseja programar/desprogramar horário de verão?"), 91,
+                [] { return Untecf::ProgramarHorarioVerao(MD->iECF); });
+}
+
+void Truncamento()
+{
+    comPergunta(QStringLiteral("mnuECFTruncamento"), QStringLiteral("Deseja programar/desprogramar truncamento?"), 92,
+                [] { return Untecf::ProgramarTruncamento(MD->iECF, true); });
+}
+
+void Arredondamento()
+{
+    comPergunta(QStringLiteral("mnuECFArredondamento"), QStringLiteral("Deseja programar/desprogramar arredondamento?"), 93,
+                [] { return Untecf::ProgramarArredondamento(MD->iECF, true); });
+}
+
+void MesasContasAbertas()
+{
+    if (!Untfuncoes::Confirmar(QStringLiteral("Emitir Relatório Gerencial \"Mesas/Contas Cliente Abertas\"?")))
+        return;
+    const Untecf::GanchosReducaoZ &g = Untecf::GanchosReducaoZ::instancia();
+    if (!g.mesasAbertas) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("O relatório de mesas e contas de cliente abertas ainda não está disponível."));
+        return;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Aguarde, processando..."), false, false);
+    g.mesasAbertas();
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QString(), false, false, false);
+}
+
+void Programar(Programacao Tipo, const std::function<bool()> &Dialogo)
+{
+    struct Dados
+    {
+        const char *chave;
+        int modulo;
+        bool interrogacao;
+        const char *outra;
+    };
+    static const Dados tabela[] = {
+        {"MNUECFPROGRAMARALIQUOTA", 153, true, "Deseja cadastrar outra alíquota?"},
+        {"MNUECFPROGRAMARRELATORIOGERENCIAL", 154, false, "Deseja cadastrar outro relatório gerencial?"},
+        {"MNUECFPROGRAMARFORMAPAGAMENTO", 155, false, "Deseja cadastrar outra forma de pagamento?"},
+    };
+    const Dados &d = tabela[int(Tipo)];
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
+    (void)Untecf::ValidacaoECF(false, true); // the outcome does not stop the programming
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+    if (!Permitido(QString::fromLatin1(d.chave)))
+        return;
+    QString aviso = QStringLiteral("Quaisquer informações cadastradas incorretamente só poderão ser corrigidas via Intervenção "
+                                   "Técnica do Credenciado do ECF.\r\rDeseja realmente continuar");
+    if (d.interrogacao)
+        aviso += QLatin1Char('?');
+    if (!Untfuncoes::Confirmar(aviso))
+        return;
+    QString supervisor;
+    if (!TfrmTouchAutorizar::ExibirForm(supervisor, QString()))
+        return;
+    for (;;) {
+        if (!Dialogo())
+            return;
+        const bool outra = Untfuncoes::Confirmar(QString::fromUtf8(d.outra));
+        auditoria(d.modulo, 1, supervisor);
+        if (!outra)
+            return;
+    }
+}
+
+} // namespace ModulosFiscais

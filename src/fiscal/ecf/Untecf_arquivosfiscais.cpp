@@ -1,0 +1,260 @@
+// Fiscal-memory and detail-memory files for the operator, and the CAT-52 files.
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_interno.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace Untecf {
+
+MENDRO_REGISTRO_GANCHOS(GanchosArquivosFiscais)
+
+using namespace interno;
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString Aviso = QStringLiteral("AVISO");
+const QString Processando = QStringLiteral("Aguarde, processando...");
+const QString GerandoCAT52 = QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...");
+
+struct CaixaAguarde
+{
+    explicit CaixaAguarde(const QString &texto, const QString &titulo = Aviso) : m_titulo(titulo)
+    {
+        Untfuncoes::Mensagem(titulo, texto, false, false);
+    }
+    ~CaixaAguarde() { Untfuncoes::Mensagem(m_titulo, QString(), false, false, false); }
+    QString m_titulo;
+};
+
+// The common start: the printer checked for the fiscal menu, the name confirmed and placed in
+// the legal-files folder.
+bool inicio(const QString &Legenda, const QString &Padrao, QString &Arquivo)
+{
+    if (!chamadaValidada(false, true, false, true))
+        return false;
+    const GanchosArquivosFiscais &g = GanchosArquivosFiscais::instancia();
+    if (!g.pegarNomeArquivo) {
+        aviso(Atencao, QStringLiteral("A escolha do nome do arquivo não está disponível."));
+        return false;
+    }
+    QString nome = Padrao;
+    if (!g.pegarNomeArquivo(Legenda, nome) || QFileInfo(nome.trimmed()).fileName().isEmpty())
+        return false;
+    // only a name: the folder is always the legal-files folder
+    const QString pasta = MD->sPathArqsPAF.isEmpty() ? MD->sPathExecApli : MD->sPathArqsPAF;
+    QDir().mkpath(pasta);
+    Arquivo = QDir(pasta).filePath(QFileInfo(nome.trimmed()).fileName());
+    return true;
+}
+
+// Appends the signature (EAD) line to a text file; false, with the operator told, when it
+// cannot be signed.
+bool assinar(const QString &Arquivo)
+{
+    const DriverAmbiente &amb = DriverAmbiente::instancia();
+    if (!QFileInfo::exists(Arquivo))
+        return false;
+    if (amb.assinaturaDigital && amb.assinaturaDigital(Arquivo))
+        return true;
+    logPDV(QStringLiteral("ECF"), QStringLiteral("Arquivo não assinado: ") + Arquivo);
+    aviso(Atencao, QStringLiteral("O arquivo foi gerado, mas não foi assinado digitalmente:\r") + Arquivo);
+    return false;
+}
+
+QString lerLatin1(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+bool gravarLatin1(const QString &arquivo, const QByteArray &dados)
+{
+    QSaveFile f(arquivo);
+    return f.open(QIODevice::WriteOnly) && f.write(dados) == dados.size() && f.commit();
+}
+
+// A binary file keeps its bytes: a copy is signed, its EAD record taken (from the first "EAD"
+// for the detail memory, the last line for the fiscal memory) and written alone into the
+// companion ".TXT" file of the same name.
+bool assinarBinario(const QString &Arquivo, bool UltimaLinha)
+{
+    const QFileInfo fi(Arquivo);
+    const QString copia = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QLatin1Char('.') + fi.suffix()
+                        + QStringLiteral("_tmp");
+    QFile::remove(copia);
+    if (!QFile::copy(Arquivo, copia))
+        return false;
+    const bool assinado = assinar(copia);
+    const QString texto = lerLatin1(copia);
+    QFile::remove(copia);
+    if (!assinado)
+        return false;
+    QString ead;
+    if (UltimaLinha) {
+        const QStringList linhas = texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (int i = linhas.size() - 1; i >= 0 && ead.isEmpty(); --i)
+            if (linhas[i].contains(QStringLiteral("EAD")))
+                ead = linhas[i].mid(linhas[i].indexOf(QStringLiteral("EAD"))).trimmed();
+    } else {
+        const int p = texto.indexOf(QStringLiteral("EAD"));
+        if (p >= 0)
+            ead = texto.mid(p).trimmed();
+    }
+    const QString companheiro = fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".TXT");
+    return gravarLatin1(companheiro, ead.toLatin1() + "\r\n");
+}
+
+} // namespace
+
+QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &Dia)
+{
+    const QString serie = NumSerie.trimmed();
+    if (serie.isEmpty() || !Dia.isValid())
+        return {};
+    const QString dia = Dia.toString(QStringLiteral("ddMMyyyy"));
+    switch (FabricanteDoModelo(Modelo)) {
+    case Fabricante::Daruma: return QStringLiteral("DR%1_%2.TXT").arg(serie, dia);
+    case Fabricante::Bematech:
+    case Fabricante::Sweda:
+    case Fabricante::Elgin:
+    case Fabricante::Epson: return QStringLiteral("%1_%2.TXT").arg(serie, dia);
+    default: return {};
+    }
+}
+
+bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
+                         const QDate &Fim)
+{
+    TMD &m = *MD;
+    if (m.gb_SISTHMLG)
+        return true;
+    CaixaAguarde caixa(GerandoCAT52, Atencao);
+    liberarEntrada();
+    bool resultado = true;
+    QStringList semMovimento;
+    try {
+        if (!QDir().mkpath(Pasta))
+            throw std::runtime_error(("pasta não criada: " + Pasta).toStdString());
+        const bool daruma = Modelo == 1 || Modelo == 3;
+        for (QDate dia = Inicio; resultado && dia.isValid() && dia <= Fim; dia = dia.addDays(1)) {
+            const QString nome = GerarNomeArquivoCAT52(Modelo, NumSerie, dia);
+            if (nome.isEmpty()) {
+                resultado = false;
+                break;
+            }
+            if (!daruma)
+                Untfuncoes::Mensagem(Atencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
+                                     false, false);
+            // written beside its final name and renamed into place: no half file under that name
+            const QString destino = QDir(Pasta).filePath(nome);
+            const QString temporario = destino + QStringLiteral(".tmp");
+            QFile::remove(temporario);
+            const bool gerado = Untecf::GerarRegistrosCAT52(Modelo, temporario, dia);
+            if (!gerado || !QFileInfo::exists(temporario)) {
+                QFile::remove(temporario);
+                if (daruma) {
+                    // a Daruma printer without movement that day writes nothing
+                    semMovimento << dia.toString(QStringLiteral("dd/MM/yyyy"));
+                    continue;
+                }
+                resultado = false;
+                break;
+            }
+            QFile::remove(destino);
+            if (!QFile::rename(temporario, destino))
+                throw std::runtime_error(("arquivo não renomeado: " + destino).toStdString());
+        }
+    } catch (const std::exception &e) {
+        liberarEntrada();
+        m.GravarLogTXT(QStringLiteral("Falha na geração do Arquivo CAT-52: ") + QString::fromStdString(e.what()));
+        aviso(Atencao, QStringLiteral("Falha na geração do Arquivo CAT-52."));
+        return false;
+    }
+    if (resultado) {
+        QString nota;
+        if (!semMovimento.isEmpty())
+            nota = QStringLiteral("\rData(s) sem movimento: ") + semMovimento.join(QStringLiteral(", "));
+        aviso(Atencao, QStringLiteral("Arquivo CAT-52 gerado com sucesso.") + nota);
+    } else {
+        aviso(Atencao, QStringLiteral("Problemas na geração do Arquivo CAT-52."));
+    }
+    liberarEntrada();
+    return resultado;
+}
+
+namespace ArquivosFiscais {
+
+bool LeituraMFDataSerial(int Modelo, const QString &DataInicial, const QString &DataFinal, QString &Arquivo,
+                         bool Completa)
+{
+    if (!inicio(QStringLiteral("Leitura da Memória Fiscal"),
+                Completa ? QStringLiteral("LMFC_Data.TXT") : QStringLiteral("LMFS_Data.TXT"), Arquivo))
+        return false;
+    CaixaAguarde caixa(Processando);
+    return Untecf::LeituraMFDataSerial(Modelo, DataInicial, DataFinal, Arquivo, Completa) && assinar(Arquivo);
+}
+
+bool LeituraMFReducaoSerial(int Modelo, const QString &CRZInicial, const QString &CRZFinal, QString &Arquivo,
+                            bool Completa)
+{
+    if (!inicio(QStringLiteral("Leitura da Memória Fiscal"),
+                Completa ? QStringLiteral("LMFC_Reducao.TXT") : QStringLiteral("LMFS_Reducao.TXT"), Arquivo))
+        return false;
+    CaixaAguarde caixa(Processando);
+    return Untecf::LeituraMFReducaoSerial(Modelo, CRZInicial, CRZFinal, Arquivo, Completa) && assinar(Arquivo);
+}
+
+bool DownloadMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, QString &Arquivo)
+{
+    const bool porCOO = Tipo != QLatin1String("1");
+    const QString ini = porCOO ? Untfuncoes::StrZero(Inicial.trimmed(), 6) : Inicial;
+    const QString fim = porCOO ? Untfuncoes::StrZero(Final.trimmed(), 6) : Final;
+    if (!inicio(QStringLiteral("Leitura MFD"), porCOO ? QStringLiteral("EspelhoMFD_COO.TXT") : QStringLiteral("EspelhoMFD_Data.TXT"),
+                Arquivo))
+        return false;
+    CaixaAguarde caixa(Processando);
+    const bool ok = Untecf::DownloadMFD(Modelo, Tipo, ini, fim, Arquivo);
+    // the mirror is signed whenever the library wrote it
+    const bool assinado = QFileInfo::exists(Arquivo) && assinar(Arquivo);
+    return ok && assinado;
+}
+
+bool DownloadMFDBinario(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final,
+                        QString &Arquivo)
+{
+    const bool porCOO = Tipo != QLatin1String("1");
+    const QString ini = porCOO ? Untfuncoes::StrZero(Inicial.trimmed(), 6) : Inicial;
+    const QString fim = porCOO ? Untfuncoes::StrZero(Final.trimmed(), 6) : Final;
+    if (!inicio(QStringLiteral("Arq. MFD"), porCOO ? QStringLiteral("ArqMFD_COO.MFD") : QStringLiteral("ArqMFD_Data.MFD"), Arquivo))
+        return false;
+    if (Modelo == 9
+        && !Untfuncoes::Confirmar(QStringLiteral("A geração do Arquivo MFD para esta Marca de ECF pode demorar entre alguns "
+                                                 "minutos ou horas.\rDeseja continuar?")))
+        return false;
+    CaixaAguarde caixa(Processando);
+    return Untecf::DownloadMFDBinario(Modelo, Tipo, ini, fim, Arquivo) && assinarBinario(Arquivo, false);
+}
+
+bool DownloadMFBinario(int Modelo, QString &Arquivo)
+{
+    if (!inicio(QStringLiteral("Arq. MF"), QStringLiteral("ArqMF.MF"), Arquivo))
+        return false;
+    CaixaAguarde caixa(Processando);
+    // signed only when the library wrote it: a failed download leaves nothing to sign
+    return Untecf::DownloadMFBinario(Modelo, Arquivo) && QFileInfo::exists(Arquivo) && assinarBinario(Arquivo, true);
+}
+
+} // namespace ArquivosFiscais
+} // namespace Untecf

@@ -1,0 +1,30 @@
+#pragma once
+// The makers' libraries read their own settings when they start: before the first fiscal
+// command the program puts in them the values it depends on. A setting that had to change takes
+// effect only on the library's next start, so the caller then ends the program.
+#include <QString>
+
+namespace Untecf {
+
+// The Daruma framework keys (models 1 and 3 only); each written only when it differs.
+void ConfigurarFrameWork(int NaoUsado = 0);
+// Models 1 and 3 search the printer's port and speed; the others answer true.
+bool BuscarPortaECF(int Modelo);
+// The Daruma library's own settings need nothing from the program: false, nothing changed.
+bool ConfigurarRegistroDaruma();
+// BemaFI32.ini of the system folder, when it exists: true when a value was written.
+bool ConfigurarINIBematech();
+// SWMFD.ini of the system folder ("OPCIONAL" becomes "NAO"), then CONVERSOR.INI's Zaut; true
+// when SWMFD.ini changed.
+bool ConfigurarINISweda();
+// The Daruma library's product key of the other makers' printers lives in the Windows registry,
+// which this platform has not: false, nothing written.
+bool ConfigurarRegistroECFNaoDaruma();
+// The folder of the library's answer files.
+QString PathRetorno(int Modelo);
+
+// The folder of the Daruma framework's files ("C:\RadezuZir\Daruma\" on the makers' platform):
+// under the system folder here, with a final separator.
+QString PastaArquivosDaruma();
+
+} // namespace Untecf

@@ -1,0 +1,469 @@
+// The Z reduction: the printer command and the procedure around it, journalled so that a crash
+// between the intent and the records is finished at the next start and never issued twice.
+#include "fiscal/ecf/Untecf_reducaoz.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
+#include "fiscal/ecf/Untecf_interno.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "sale/model/TMD.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QDir>
+#include <cmath>
+#include <optional>
+
+namespace Untecf {
+
+MENDRO_REGISTRO_GANCHOS(GanchosReducaoZ)
+
+using namespace interno;
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString Desligada = QStringLiteral("Processo interrompido, Impressora Fiscal desligada ou off-line.");
+const QString Emitida = QStringLiteral("Redução Z: emitida com sucesso pelo sistema");
+const QString NaoEmitida = QStringLiteral("Redução Z: erro ao emitir pelo sistema");
+
+void aguarde(const QString &texto)
+{
+    Untfuncoes::Mensagem(Atencao, texto, false, false);
+}
+
+void fecharAguarde()
+{
+    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+}
+
+// The printer answers; otherwise the off-line message ends the procedure.
+bool ligada(int Modelo)
+{
+    if (VerificaECFLigado(Modelo))
+        return true;
+    fecharAguarde();
+    aviso(Atencao, Desligada);
+    return false;
+}
+
+// Reads the movement date; a valid one is kept in the module and in CADECF. Answers the text
+// read and whether it is a date.
+struct Movimento
+{
+    QString texto;
+    bool valido = false;
+};
+
+Movimento lerMovimento(int Modelo)
+{
+    TMD &m = *MD;
+    Movimento r;
+    if (!DataMovimento(Modelo, r.texto, false))
+        r.texto.clear();
+    const QDate d = Untfuncoes::TextoParaData(r.texto);
+    r.valido = d.isValid();
+    if (r.valido && d != m.dtDataMovimentoECF.date()) {
+        m.dtDataMovimentoECF = QDateTime(d, QTime(0, 0));
+        if (!AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF))
+            logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("Data do movimento do ECF não gravada em CADECF."));
+    }
+    return r;
+}
+
+void registrarResultado(TMD &m, bool emitida)
+{
+    const QString texto = emitida ? Emitida : NaoEmitida;
+    m.GravarLogBD(m.iLojaPadrao, 86, 1, texto);
+    m.GravarLogPDVTXT(QStringLiteral("ReducaoZ"), texto);
+}
+
+// Sales of tables and tab cards still open (homologation mode): any at all, and any opened
+// before the store's latest cash date.
+struct MesasAbertas
+{
+    bool existem = false;
+    bool antigas = false;
+};
+
+MesasAbertas consultarMesas(TMD &m)
+{
+    MesasAbertas r;
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
+                                   "LEFT JOIN VENDAMESA VM ON (V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA "
+                                   "AND V.VEN_CONTROLE = VM.VEN_CONTROLE) "
+                                   "LEFT JOIN VENDACARTAO VC ON (V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                                   "AND V.VEN_CONTROLE = VC.VEN_CONTROLE) "
+                                   "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO IN ('A','P') AND V.VEN_TIPOVENDA IN (3,4) "
+                                   "ORDER BY V.VEN_CONTROLE"),
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}})
+            == TMDDatabase::rsOk
+        && !ds->Eof())
+        r.existem = true;
+    if (!r.existem)
+        return r;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
+                                   "LEFT JOIN VENDAMESA VM ON (V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA "
+                                   "AND V.VEN_CONTROLE = VM.VEN_CONTROLE) "
+                                   "LEFT JOIN VENDACARTAO VC ON (V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                                   "AND V.VEN_CONTROLE = VC.VEN_CONTROLE) "
+                                   "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO IN ('A','P') AND V.VEN_TIPOVENDA IN (3,4) "
+                                   "AND COALESCE(VM.VME_DTABERTURA, VC.VCA_DTABERTURA) < "
+                                   "(SELECT MAX(CX.CAI_DATA) FROM CAIXASITUACAO CX WHERE CX.LOJ_CODIGO = V.LOJ_CODIGO) "
+                                   "ORDER BY V.VEN_CONTROLE"),
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}})
+            == TMDDatabase::rsOk
+        && !ds->Eof())
+        r.antigas = true;
+    return r;
+}
+
+void imprimirMesasAbertas()
+{
+    const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    if (!g.mesasAbertas) {
+        aviso(Atencao, QStringLiteral("O relatório de mesas e contas de cliente abertas ainda não está disponível."));
+        return;
+    }
+    aguarde(QStringLiteral("Aguarde, emitindo Rel. Mesas Abertas..."));
+    g.mesasAbertas();
+    fecharAguarde();
+}
+
+void finalizarMesas()
+{
+    const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    if (!g.finalizarMesaCartao) {
+        aviso(Atencao, QStringLiteral("O fechamento das mesas e contas de cliente abertas ainda não está disponível."));
+        return;
+    }
+    aguarde(QStringLiteral("Aguarde, finalizando vendas..."));
+    (void)g.finalizarMesaCartao(); // its callers never use the result: each sale reports itself
+    fecharAguarde();
+}
+
+// The printer's ECF number of this terminal: CADECF by model code, model and firmware; 1 when
+// there is none.
+int numeroECF(TMD &m, int Modelo, const QString &Firmware)
+{
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 ECF_ECF FROM CADECF WHERE ECF_CODIGO = :COD AND ECF_MODELO = :MOD "
+                                   "AND ECF_VERSAOSB = :VER"),
+                    ds, TMDDatabase::ibtPrincipal,
+                    {{"COD", Modelo}, {"MOD", QString::number(m.dDadosECF.ECF_MODELO)}, {"VER", Firmware.trimmed()}})
+            == TMDDatabase::rsOk
+        && !ds->Eof() && ds->FieldByName(QStringLiteral("ECF_ECF")).asInteger() > 0)
+        return int(ds->FieldByName(QStringLiteral("ECF_ECF")).asInteger());
+    return 1;
+}
+
+QDate ultimaDataCaixa(TMD &m)
+{
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
+            == TMDDatabase::rsOk
+        && !ds->Eof())
+        return ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    return {};
+}
+
+// The printer's COO and GNF before the reduction: the journal's counters.
+bool contadores(int Modelo, QString &COO, QString &GNF)
+{
+    if (!NumeroCupom(Modelo, COO))
+        return false;
+    if (!NumeroGNF(Modelo, GNF))
+        GNF.clear();
+    return true;
+}
+
+} // namespace
+
+DadosDiaECF LerDadosDiaECF(int Modelo)
+{
+    DadosDiaECF d;
+    QString hora;
+    if (!DataHoraImpressora(Modelo, d.DataECF, hora, true))
+        return d;
+    d.Lidos = 1;
+    if (!DataMovimento(Modelo, d.DataMovimento, true))
+        return d;
+    d.Lidos = 2;
+    if (!DataHoraReducao(Modelo, d.DataUltimaZ, d.HoraUltimaZ, true))
+        return d;
+    d.Lidos = 3;
+    if (!DiaAbertoECF(Modelo, d.DiaAberto))
+        return d;
+    d.Lidos = 4;
+    if (!ZPendente(Modelo, d.ZPendente))
+        return d;
+    d.Lidos = 5;
+    return d;
+}
+
+QString MensagemReducaoZ(const DadosDiaECF &Dados)
+{
+    const QString pergunta = QStringLiteral("\rDeseja realmente emitir a redução Z?");
+    if (Dados.Lidos < 5)
+        return pergunta;
+    if (!Dados.ZPendente && Dados.DataECF == Dados.DataMovimento)
+        return QStringLiteral("Se a redução Z for realizada, NÃO será mais possível operar a impressora no dia \r")
+             + Dados.DataMovimento + QLatin1Char('.');
+    if (Untfuncoes::ValidarData(Dados.DataMovimento, false))
+        return pergunta;
+    // a date that does not convert counts as day 0 (30/12/1899), so the day after is 31/12/1899
+    QDate ultima = Untfuncoes::TextoParaData(Dados.DataUltimaZ);
+    if (!ultima.isValid())
+        ultima = QDate(1899, 12, 30);
+    return QStringLiteral("Se a redução Z for realizada NÃO será mais possível operar a impressora no dia \r")
+         + ultima.addDays(1).toString(QStringLiteral("dd/MM/yy")) + QLatin1Char('.');
+}
+
+bool ReducaoZ(int Modelo, const QDateTime &Momento)
+{
+    if (!chamadaValidada(false, true, false, false))
+        return false;
+    const bool ok = chamar(Operacao::ReducaoZ, Modelo, [&](DriverECF &d) {
+        return d.ReducaoZ(Momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+    });
+    if (ok)
+        MD->GravarLogBD(MD->iLojaPadrao, 86, 4, QString());
+    return ok;
+}
+
+void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
+{
+    TMD &m = *MD;
+    const int modelo = m.iECF;
+    const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
+    const auto atualizar = [&] {
+        DriverAmbiente::instancia().AtualizarTela();
+        if (AtualizarForm)
+            AtualizarForm();
+    };
+
+    // 1. permission
+    if (Untfuncoes::FiltrarUsuario(m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("mnuECFReducaoZ"), true) < 1) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    // 2. the operator confirms on the printer's own view of the day
+    if (!g.confirmar) {
+        aviso(Atencao, QStringLiteral("A confirmação da Redução Z não está disponível."));
+        return;
+    }
+    if (!g.confirmar(true))
+        return;
+    atualizar();
+
+    // 3. open tables and tab cards (homologation mode)
+    MesasAbertas mesas;
+    bool diaAbertoAntes = false;
+    if (m.gb_SISTHMLG) {
+        mesas = consultarMesas(m);
+        const auto diaAberto = [&]() -> std::optional<bool> {
+            if (!ligada(modelo))
+                return std::nullopt;
+            QString data, hora;
+            bool aberto = false;
+            if (DataHoraImpressora(modelo, data, hora, false) && DiaAbertoECF(modelo, aberto)) {
+                diaAbertoAntes = aberto;
+                return aberto;
+            }
+            return false;
+        };
+        if (mesas.existem) {
+            const auto aberto = diaAberto();
+            if (!aberto)
+                return;
+            if (*aberto)
+                imprimirMesasAbertas();
+        }
+        if (mesas.antigas) {
+            const auto aberto = diaAberto();
+            if (!aberto)
+                return;
+            if (*aberto)
+                finalizarMesas();
+        }
+        atualizar();
+    }
+
+    // 4. the movement date before the reduction
+    if (!ligada(modelo))
+        return;
+    aguarde(QStringLiteral("Aguarde, processando..."));
+    Movimento mov = lerMovimento(modelo);
+    bool semMovimento = !mov.valido;
+
+    // 5. a Daruma matrix printer reduces only an open day
+    if (modelo == 1 && !m.dDadosECF.ECF_MFD && semMovimento) {
+        fecharAguarde();
+        liberarEntrada();
+        if (!Untfuncoes::Confirmar(QStringLiteral("Para emitir uma Redução Z neste ECF é necessário antes fazer a Abertura de "
+                                                  "Dia no ECF.\rDeseja fazer agora ? ")))
+            return;
+        if (!ligada(modelo))
+            return;
+        aguarde(QStringLiteral("Aguarde, abrindo o dia no ECF..."));
+        const bool aberto = AberturaDoDia(modelo, QStringLiteral("0.00"), QStringLiteral("DINHEIRO"));
+        fecharAguarde();
+        if (!aberto || !ligada(modelo))
+            return;
+        mov = lerMovimento(modelo);
+        semMovimento = !mov.valido;
+        aguarde(QStringLiteral("Aguarde, emitindo a Redução Z..."));
+    }
+
+    // 6. homologation: pre-sales of earlier days
+    if (m.gb_SISTHMLG && VerificaECFLigado(modelo)) {
+        const Movimento atual = lerMovimento(modelo);
+        if (atual.valido && g.cancelarPreVendaDatasAnteriores)
+            g.cancelarPreVendaDatasAnteriores(Untfuncoes::TextoParaData(atual.texto).addDays(-1));
+    }
+
+    // 7. the reduction, journalled first
+    aguarde(QStringLiteral("Aguarde, emitindo a Redução Z..."));
+    if (!ligada(modelo))
+        return;
+    const Movimento movReducao = lerMovimento(modelo);
+    (void)SalvarDadosUltimaReducaoZ(modelo); // only the printers that keep it answer true
+    QString coo, gnf;
+    if (!contadores(modelo, coo, gnf)) {
+        fecharAguarde();
+        aviso(Atencao, Desligada);
+        return;
+    }
+    if (m.ExisteControleOperacao())
+        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
+    OperacaoJournal intencao(m, EtapaReducaoZ, m.iLojaPadrao, m.dCAI_DATA);
+    intencao.definir(QStringLiteral("PDV"), QString::number(m.iPDV_CODIGO));
+    intencao.definir(QStringLiteral("DataMovimento"), movReducao.texto);
+    intencao.documentos(coo, gnf, {QStringLiteral("ReducaoZ")});
+    if (!intencao.registrar()) {
+        fecharAguarde();
+        return; // told by the journal; the printer was not driven
+    }
+    PontoQueda::Marcar("reducaoz.intencao");
+    const bool emitida = ReducaoZ(modelo, QDateTime::currentDateTime());
+    PontoQueda::Marcar("reducaoz.emitida");
+    QString cooDepois;
+    const bool cooLido = NumeroCupom(modelo, cooDepois);
+    registrarResultado(m, emitida);
+    if (emitida)
+        (void)SalvarDadosUltimaReducaoZ(modelo);
+    if (emitida || (cooLido && cooDepois.toLongLong() == coo.toLongLong()))
+        intencao.concluir();
+    else
+        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("a impressora não confirmou a Redução Z: a intenção fica para a "
+                                                         "recuperação na próxima entrada."));
+    PontoQueda::Marcar("reducaoz.gravada");
+    atualizar();
+
+    // 8. the reduction's data into the database and the Z files to the tax authority
+    fecharAguarde();
+    if (!ligada(modelo))
+        return;
+    aguarde(QStringLiteral("Obtendo os dados do ECF..."));
+    const bool obtidos = g.obterDadosSintegra && g.obterDadosSintegra(modelo, semMovimento);
+    m.GravarLogBD(m.iLojaPadrao, 86, 1,
+                  obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")
+                          : QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"));
+    fecharAguarde();
+    if (g.enviarArquivoReducaoZ)
+        g.enviarArquivoReducaoZ();
+    atualizar();
+
+    // 9. the movement file of the printer
+    if (!ligada(modelo))
+        return;
+    QString dataZ, horaZ;
+    (void)DataHoraReducao(modelo, dataZ, horaZ, false);
+    if (!ligada(modelo))
+        return;
+    aguarde(QStringLiteral("Aguarde, gerando movimento por ECF..."));
+    QString serie, firmware;
+    (void)NumSerieVerFirmWare(modelo, serie, firmware, false);
+    const int ecf = numeroECF(m, modelo, firmware);
+    const QDate diaZ = Untfuncoes::TextoParaData(movReducao.texto);
+    if (std::round(m.gr_VersSistPAF * 10) / 10 < 5.4) {
+        if (g.movimentoPorECF && diaZ.isValid())
+            g.movimentoPorECF(ecf, diaZ, diaZ);
+    } else {
+        const QDate caixa = ultimaDataCaixa(m);
+        if (g.gerarRegistroPAFECF && caixa.isValid())
+            g.gerarRegistroPAFECF(caixa, caixa);
+    }
+    fecharAguarde();
+    atualizar();
+
+    // 10. homologation: what waited for the day to be closed
+    if (m.gb_SISTHMLG) {
+        if (mesas.existem && !diaAbertoAntes)
+            imprimirMesasAbertas();
+        if (mesas.antigas && !diaAbertoAntes)
+            finalizarMesas();
+        if (g.cancelarPreVendaDatasAnteriores && diaZ.isValid())
+            g.cancelarPreVendaDatasAnteriores(diaZ.addDays(-1));
+    }
+
+    // 11. CAT-52 of the reduction's day
+    if (emitida && m.LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
+        && movReducao.texto != QLatin1String("00/00/00")) {
+        const QDate dia = diaZ.isValid() ? diaZ : QDate::currentDate();
+        const QString pasta = QDir(m.sPathExecApli).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/');
+        (void)GerarRegistrosCAT52(pasta, modelo, m.sNumeroSerieECF, dia, dia);
+    }
+}
+
+QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
+{
+    if (!m.ExisteControleOperacao())
+        return QuedaReducaoZ::Nenhuma;
+    Untmd::tDadosControleOperacao d;
+    if (!m.CarregarDadosControleOperacao(d))
+        return QuedaReducaoZ::Nenhuma; // kept in the log folder and told by the reading
+    if (d.Etapa.toInt() != EtapaReducaoZ)
+        return QuedaReducaoZ::Nenhuma;
+    TMD &md = *MD;
+    const auto log = [&](const QString &t) { md.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaReducaoZ: ") + t); };
+    QString coo;
+    if (!NumeroCupom(md.iECF, coo)) {
+        log(QStringLiteral("impressora fiscal sem resposta; a intenção fica para a próxima entrada"));
+        if (ExibirMsg)
+            aviso(Atencao, QStringLiteral("O sistema foi interrompido durante a Redução Z. Para continuar, o sistema precisa "
+                                          "fazer comunicação com a impressora fiscal."));
+        return QuedaReducaoZ::Pendente;
+    }
+    RecuperacaoJournal::Situacao s;
+    if (!RecuperacaoJournal::Comparar(d, coo, s)) {
+        log(QStringLiteral("COO %1 não corresponde ao da intenção; Controle de Operação guardado em: %2")
+                .arg(coo, m.ArquivarControleOperacao()));
+        if (ExibirMsg)
+            aviso(Atencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
+                                          "Verifique a última Redução Z na impressora."));
+        return QuedaReducaoZ::Pendente;
+    }
+    if (s.impressos.contains(QStringLiteral("ReducaoZ"))) {
+        // the printer issued it: its records are written now, the printer is not driven again
+        md.GravarLogBD(md.iLojaPadrao, 86, 4, QString());
+        registrarResultado(md, true);
+        (void)m.ExcluirControleOperacao();
+        log(QStringLiteral("a Redução Z foi emitida (COO %1); registros gravados").arg(coo));
+        return QuedaReducaoZ::Concluida;
+    }
+    (void)m.ExcluirControleOperacao();
+    log(QStringLiteral("a Redução Z não foi emitida"));
+    if (ExibirMsg)
+        aviso(Atencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
+                                      "Emita-a novamente."));
+    return QuedaReducaoZ::NaoEmitida;
+}
+
+} // namespace Untecf

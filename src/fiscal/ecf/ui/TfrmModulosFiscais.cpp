@@ -1,0 +1,172 @@
+#include "fiscal/ecf/ui/TfrmModulosFiscais.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "fiscal/ecf/ModulosFiscais.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
+#include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
+#include "fiscal/ecf/ui/TfrmProgramarECF.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+void indisponivel(const QString &Funcao)
+{
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), Funcao + QStringLiteral(" ainda não está disponível nesta versão."));
+}
+
+QDate data(const QString &t)
+{
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
+void leituraMemoriaFiscal()
+{
+    if (!ModulosFiscais::Permitido(ModulosFiscais::kLeituraMF))
+        return;
+    TfrmIntervaloFiscal::Intervalo i;
+    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MemoriaFiscal, i))
+        return;
+    QString arquivo;
+    const int m = MD->iECF;
+    const bool ok = i.porData ? Untecf::ArquivosFiscais::LeituraMFDataSerial(m, i.inicial, i.final, arquivo, i.completa)
+                              : Untecf::ArquivosFiscais::LeituraMFReducaoSerial(m, i.inicial, i.final, arquivo, i.completa);
+    if (ok)
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
+}
+
+void leituraMFD()
+{
+    TfrmIntervaloFiscal::Intervalo i;
+    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MFD, i))
+        return;
+    QString arquivo;
+    if (Untecf::ArquivosFiscais::DownloadMFD(MD->iECF, i.porData ? QStringLiteral("1") : QStringLiteral("2"), i.inicial, i.final,
+                                             arquivo))
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
+}
+
+void cat52()
+{
+    TfrmIntervaloFiscal::Intervalo i;
+    if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::CAT52, i))
+        return;
+    TMD &m = *MD;
+    const QString base = m.sPathArqsPAF.isEmpty() ? m.sPathExecApli : m.sPathArqsPAF;
+    (void)Untecf::GerarRegistrosCAT52(QDir(base).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/'), m.iECF,
+                                      m.sNumeroSerieECF, data(i.inicial), data(i.final));
+}
+
+template <typename Dialogo>
+bool programar()
+{
+    Dialogo d;
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLiteral("MÓDULO FISCAL"), parent)
+{
+    setObjectName(QStringLiteral("frmModulosFiscais"));
+    setWindowTitle(QStringLiteral("MÓDULO FISCAL"));
+    setColunas(4);
+    using namespace ModulosFiscais;
+    const bool hmlg = MD->gb_SISTHMLG;
+    adicionarBotao(1, QStringLiteral("Leitura da memória fiscal"), leituraMemoriaFiscal)->setObjectName(QStringLiteral("btnLeituraMF"));
+    adicionarBotao(2, QStringLiteral("Leitura X"), [] { ModulosFiscais::LeituraX(); })->setObjectName(QStringLiteral("btnLeituraX"));
+    adicionarBotao(3, QStringLiteral("Redução Z"), [this] { Untecf::EmitirReducaoZ([this] { update(); }); })
+        ->setObjectName(QStringLiteral("btnReducaoZ"));
+    adicionarBotao(4, QStringLiteral("Dados da Última Redução Z"), [] { UltimaReducaoZ(); })->setObjectName(QStringLiteral("btnUltimaZ"));
+    adicionarBotao(5, QStringLiteral("Data e hora da impressora"), [] { ModulosFiscais::DataHoraImpressora(); })
+        ->setObjectName(QStringLiteral("btnDataHora"));
+    adicionarBotao(6, QStringLiteral("Data do movimento"), [] { ModulosFiscais::DataMovimento(); })
+        ->setObjectName(QStringLiteral("btnDataMovto"));
+    adicionarBotao(7, QStringLiteral("Número de série e versão firmware"), [] { NumSerieVersao(); })
+        ->setObjectName(QStringLiteral("btnSerieVersao"));
+    adicionarBotao(8, QStringLiteral("Programa / Desprograma horário de verão"), [] { HorarioVerao(); })
+        ->setObjectName(QStringLiteral("btnHoraVerao"));
+    adicionarBotao(9, QStringLiteral("Programa / Desprograma truncamento"), [] { Truncamento(); })->setObjectName(QStringLiteral("btnTrunca"));
+    adicionarBotao(10, QStringLiteral("Programa / Desprograma arredondamento"), [] { Arredondamento(); })
+        ->setObjectName(QStringLiteral("btnArredonda"));
+    adicionarBotao(11, QStringLiteral("Arquivo Portaria CAT-52"), cat52)->setObjectName(QStringLiteral("btnGerarCAT52"));
+    adicionarBotao(12, QStringLiteral("Programar Totalizador Não Fiscal"), [] { (void)TfrmCadTotNaoFiscal::ExibirForm(); })
+        ->setObjectName(QStringLiteral("btnProgTotNaoFiscal"));
+    adicionarBotao(13, QStringLiteral("Programar Alíquota"),
+                   [] { Programar(Programacao::Aliquota, programar<TfrmProgramarAliquota>); })
+        ->setObjectName(QStringLiteral("btnProAliquota"));
+    adicionarBotao(14, QStringLiteral("Programar Relatório Gerencial"),
+                   [] { Programar(Programacao::RelatorioGerencial, programar<TfrmProgramarRelatorioGerencial>); })
+        ->setObjectName(QStringLiteral("btProRelGerencial"));
+    adicionarBotao(15, QStringLiteral("Programar Forma de Pagamento"),
+                   [] { Programar(Programacao::FormaPagamento, programar<TfrmProgramarFormaPagamento>); })
+        ->setObjectName(QStringLiteral("btnProgFPagamento"));
+    adicionarBotao(16, QStringLiteral("Leitura Memória (MFD)"), leituraMFD)->setObjectName(QStringLiteral("btnLeituraMFD"));
+    MendroBtnMenu *consZ = adicionarBotao(17, QStringLiteral("Cons/Lancto de Dados da Redução Z"),
+                                          [] { indisponivel(QStringLiteral("A consulta e lançamento dos dados da Redução Z")); });
+    consZ->setObjectName(QStringLiteral("btnConsLanctoZ"));
+    MendroBtnMenu *mesas = adicionarBotao(18, QStringLiteral("Mesas / Contas de Cliente Abertas"), [] { MesasContasAbertas(); });
+    mesas->setObjectName(QStringLiteral("btnMesaContaCli"));
+    MendroBtnMenu *movimento = adicionarBotao(19, QStringLiteral("Movimento por ECF"),
+                                              [] { indisponivel(QStringLiteral("O arquivo de movimento por ECF")); });
+    movimento->setObjectName(QStringLiteral("btnMovPorECF"));
+    if (hmlg) {
+        // the stored Z data are not offered in homologation: the last two move up a number
+        consZ->setEnabled(false);
+        consZ->hide();
+        mesas->setHint(QStringLiteral("17 - Mesas / Contas de Cliente Abertas"));
+        movimento->setHint(QStringLiteral("18 - Movimento por ECF"));
+    }
+}
+
+void TfrmModulosFiscais::keyPressEvent(QKeyEvent *e)
+{
+    // homologation: the digits do not move between buttons
+    if (MD->gb_SISTHMLG && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9 && !(e->modifiers() & ~Qt::KeypadModifier))
+        return;
+    TMenuPadrao::keyPressEvent(e);
+}
+
+void TfrmModulosFiscais::ExibirForm(const QColor &Cor, const QColor &CorDestaque)
+{
+    Q_UNUSED(CorDestaque);
+    TfrmModulosFiscais frm;
+    if (Cor.isValid())
+        for (MendroBtnMenu *b : frm.botoes())
+            b->setStyleSheet(QStringLiteral("background-color: %1;").arg(Cor.name()));
+    if (MD->gb_SISTHMLG) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
+        const bool valido = Untecf::ValidacaoECF(false, true);
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
+        if (!valido)
+            return;
+        frm.resize(506, frm.height());
+    }
+    Untfuncoes::CriarTelaAlphaBlend();
+    frm.exec();
+    Untfuncoes::FecharTelaAlphaBlend();
+}
+
+void RegistrarTelasFiscais()
+{
+    Untecf::GanchosReducaoZ::instancia().confirmar = [](bool Confirmacao) { return TfrmMensagemReducaoZ::ExibirForm(Confirmacao); };
+    Untecf::GanchosArquivosFiscais::instancia().pegarNomeArquivo = PegarNomeArquivo;
+
+    MenuPrincipal::Botao modulos;
+    modulos.ordem = 900;
+    modulos.legenda = QStringLiteral("Módulos Fiscais");
+    modulos.abrir = [] { TfrmModulosFiscais::ExibirForm(); };
+    // only a terminal with a fiscal printer has it
+    modulos.visivel = [] { return TMDCore::exists() && TMDCore::atual().iECF > 0; };
+    MenuPrincipal::registrar(modulos);
+}

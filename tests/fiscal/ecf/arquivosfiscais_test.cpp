@@ -1,0 +1,170 @@
+// The detail-memory mirror, the fiscal-memory download and the CAT-52 files as the fiscal menu
+// gives them: the name the operator confirms in the legal-files folder, the file the simulated
+// Bematech library writes from its stored memory, and the signature.
+#include "EcfTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "fiscal/ecf/drivers/DriverECF.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Untecf;
+
+namespace {
+
+QByteArray ler(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool assinar(const QString &arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::Append) && f.write("EADASSINATURA0123\r\n") > 0;
+}
+
+} // namespace
+
+class ArquivosFiscaisTeste : public EcfTeste
+{
+protected:
+    void SetUp() override
+    {
+        EcfTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        registrarImpressora();
+        md->sPathExecApli = pasta.path();
+        md->sPathTMPRelatorio = pasta.filePath(QStringLiteral("tmp"));
+        md->sPathArqsPAF = pasta.filePath(QStringLiteral("PAF"));
+        QDir().mkpath(md->sPathTMPRelatorio);
+        md->sNumeroSerieECF = serieImpressora();
+        DriverAmbiente::instancia().assinaturaDigital = assinar;
+        GanchosArquivosFiscais::instancia().pegarNomeArquivo = [this](const QString &legenda, QString &nome) {
+            legendas << legenda + QLatin1Char(':') + nome;
+            return true;
+        };
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+        coo = venda();
+    }
+
+    void TearDown() override
+    {
+        GanchosArquivosFiscais::instancia() = GanchosArquivosFiscais();
+        EcfTeste::TearDown();
+    }
+
+    // A sale of 10,00 and the day's reduction; the sale's COO.
+    QString venda()
+    {
+        EXPECT_TRUE(AbrirCupom(2, QString(), QStringLiteral("0"), QString(), QString()));
+        EXPECT_TRUE(RegistrarItem(2, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        QString c, ccf;
+        EXPECT_TRUE(NumeroCupom(2, c));
+        EXPECT_TRUE(NumeroCCF(2, ccf));
+        tFinalizadores p;
+        p.ECF_DESCRICAO = QStringLiteral("Dinheiro");
+        p.Valor = Currency(10);
+        bool via = false;
+        EXPECT_TRUE(FinalizarCupom(2, md->sNumeroSerieECF, c, ccf, "D", "$", "0,00", {p}, {}, false, {}, {}, {}, Currency(10), nullptr,
+                                   via, false, false));
+        EXPECT_TRUE(DriverPorModelo(2)->ReducaoZ(QString()));
+        return c;
+    }
+
+    QString coo;
+    QStringList legendas;
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+};
+
+TEST_F(ArquivosFiscaisTeste, TheDetailMemoryMirrorByCooIsWrittenInTheLegalFolderAndSigned)
+{
+    QString arquivo;
+    ASSERT_TRUE(ArquivosFiscais::DownloadMFD(2, "2", QString::number(coo.toInt()), QString::number(coo.toInt()), arquivo));
+    EXPECT_EQ(legendas, QStringList{QStringLiteral("Leitura MFD:EspelhoMFD_COO.TXT")});
+    EXPECT_EQ(arquivo, QDir(md->sPathArqsPAF).filePath(QStringLiteral("EspelhoMFD_COO.TXT")));
+    const QStringList linhas = QString::fromLatin1(ler(arquivo)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 8) << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.first(), QStringLiteral("ESPELHO DA MEMORIA DE FITA-DETALHE"));
+    EXPECT_TRUE(linhas.join('\n').contains(QStringLiteral("X-BURGUER")));
+    // the range reached the library padded to six digits
+    EXPECT_TRUE(linhas.join('\n').contains(QStringLiteral("PERIODO: COO %1 A %1").arg(coo.trimmed().rightJustified(6, '0'))))
+        << linhas.join('\n').toStdString();
+    EXPECT_EQ(linhas.last(), QStringLiteral("EADASSINATURA0123"));
+}
+
+TEST_F(ArquivosFiscaisTeste, TheBinaryFiscalMemoryKeepsItsBytesAndItsSignatureGoesBeside)
+{
+    QString arquivo;
+    ASSERT_TRUE(ArquivosFiscais::DownloadMFBinario(2, arquivo));
+    EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("ArqMF.MF"));
+    const QByteArray mf = ler(arquivo);
+    EXPECT_TRUE(mf.startsWith("MF;")) << mf.constData();
+    EXPECT_TRUE(mf.contains("\r\nZ;0001;")) << mf.constData();
+    EXPECT_FALSE(mf.contains("EAD"));
+    EXPECT_EQ(ler(QDir(md->sPathArqsPAF).filePath(QStringLiteral("ArqMF.TXT"))), QByteArray("EADASSINATURA0123\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(arquivo + QStringLiteral("_tmp")));
+}
+
+TEST_F(ArquivosFiscaisTeste, AFileThatCannotBeSignedIsToldAndNotReportedAsMade)
+{
+    DriverAmbiente::instancia().assinaturaDigital = nullptr;
+    prompter->esperarMensagemContendo(QStringLiteral("não foi assinado digitalmente"));
+    QString arquivo;
+    EXPECT_FALSE(ArquivosFiscais::DownloadMFD(2, "1", hoje, hoje, arquivo));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(ArquivosFiscaisTeste, ACancelledFileNameWritesNothing)
+{
+    GanchosArquivosFiscais::instancia().pegarNomeArquivo = [](const QString &, QString &) { return false; };
+    QString arquivo;
+    EXPECT_FALSE(ArquivosFiscais::DownloadMFD(2, "1", hoje, hoje, arquivo));
+    EXPECT_FALSE(QDir(md->sPathArqsPAF).exists() && !QDir(md->sPathArqsPAF).isEmpty());
+}
+
+TEST_F(ArquivosFiscaisTeste, TheCat52FileOfADayHoldsThePrinterTheReductionAndItsCoupons)
+{
+    const QString pasta = this->pasta.filePath(QStringLiteral("CAT52")) + QLatin1Char('/');
+    const QDate dia = QDate::currentDate();
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52..."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...\r( %1 ) ").arg(hoje));
+    prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
+    ASSERT_TRUE(GerarRegistrosCAT52(pasta, 2, md->sNumeroSerieECF, dia, dia));
+    const QString nome = GerarNomeArquivoCAT52(2, md->sNumeroSerieECF, dia);
+    const QStringList linhas = QString::fromLatin1(ler(pasta + nome)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 4) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("E01") + md->sNumeroSerieECF));
+    EXPECT_TRUE(linhas[1].startsWith(QStringLiteral("E02")));
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("E12")));
+    EXPECT_TRUE(linhas[2].contains(dia.toString(QStringLiteral("yyyyMMdd"))));
+    // the coupon of 10,00: its COO and total in cents
+    EXPECT_TRUE(linhas[3].startsWith(QStringLiteral("E14")));
+    EXPECT_TRUE(linhas[3].contains(coo.trimmed().rightJustified(9, '0'))) << linhas[3].toStdString();
+    EXPECT_TRUE(linhas[3].endsWith(QStringLiteral("00000000001000"))) << linhas[3].toStdString();
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files), QStringList{nome});
+}
+
+TEST_F(ArquivosFiscaisTeste, InHomologationModeTheCat52GenerationWritesNothing)
+{
+    md->gb_SISTHMLG = true;
+    const QString pasta = this->pasta.filePath(QStringLiteral("CAT52")) + QLatin1Char('/');
+    EXPECT_TRUE(GerarRegistrosCAT52(pasta, 2, md->sNumeroSerieECF, QDate::currentDate(), QDate::currentDate()));
+    EXPECT_FALSE(QFileInfo::exists(pasta));
+}
+
+TEST(NomeCAT52, FollowsTheMakersLibrary)
+{
+    const QDate dia(2014, 12, 25);
+    EXPECT_EQ(GerarNomeArquivoCAT52(2, QStringLiteral(" BE01 "), dia), QStringLiteral("BE01_25122014.TXT"));
+    EXPECT_EQ(GerarNomeArquivoCAT52(1, QStringLiteral("DA01"), dia), QStringLiteral("DRDA01_25122014.TXT"));
+    EXPECT_EQ(GerarNomeArquivoCAT52(6, QStringLiteral("DR01"), dia), QString());
+    EXPECT_EQ(GerarNomeArquivoCAT52(2, QString(), dia), QString());
+}

@@ -1,0 +1,257 @@
+// The Z reduction procedure on the simulated Bematech printer: confirmed, refused, refused for
+// want of permission, and interrupted by a crash before and after the printer issued it; the
+// recovery finishes or reports it and never issues it twice. Then the dialog's message rules.
+#include "EcfTeste.h"
+
+#include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_arquivosfiscais.h"
+#include "fiscal/ecf/Untecf_reducaoz.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+using namespace Untecf;
+
+namespace {
+
+struct Queda : std::runtime_error
+{
+    Queda() : std::runtime_error("queda") {}
+};
+
+} // namespace
+
+class ReducaoZTeste : public EcfTeste
+{
+protected:
+    void SetUp() override
+    {
+        EcfTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        md->sPathDados = pasta.filePath(QStringLiteral("dados")) + QLatin1Char('/');
+        md->sPathExecApli = pasta.filePath(QStringLiteral("programa"));
+        QDir().mkpath(md->sPathDados);
+        QDir().mkpath(md->sPathExecApli);
+        md->sNumeroSerieECF = serieImpressora();
+        md->sUSU_NOME = QStringLiteral("GERENTE");
+        registrarImpressora();
+        executar("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)");
+        executar("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('mnuECFReducaoZ', 'Redução Z')");
+        permitir();
+        GanchosReducaoZ::instancia() = GanchosReducaoZ();
+        GanchosReducaoZ::instancia().confirmar = [this](bool confirmacao) {
+            modos << confirmacao;
+            return resposta;
+        };
+        for (const char *t : {"Aguarde, processando...", "Aguarde, emitindo a Redução Z...", "Obtendo os dados do ECF...",
+                              "Aguarde, gerando movimento por ECF..."})
+            prompter->permitirMensagem(QString::fromUtf8(t));
+        ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // the printer's day is open
+    }
+
+    void TearDown() override
+    {
+        PontoQueda::Instalar({});
+        GanchosReducaoZ::instancia() = GanchosReducaoZ();
+        EcfTeste::TearDown();
+    }
+
+    void permitir()
+    {
+        executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'GERENTE', 'mnuECFReducaoZ', '1')");
+    }
+
+    int crz()
+    {
+        QString t;
+        EXPECT_TRUE(Untbematech::Bem1_ObterCRZ(t));
+        return t.trimmed().toInt();
+    }
+
+    // Every log the terminal wrote.
+    QString logs()
+    {
+        QString tudo;
+        QDirIterator it(md->sPathLOG, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly))
+                tudo += QString::fromUtf8(f.readAll());
+        }
+        return tudo;
+    }
+
+    bool journal() { return md->ExisteControleOperacao(); }
+
+    // The procedure stopped at a point, as when the process dies there.
+    void cairEm(const char *ponto)
+    {
+        const std::string alvo = ponto;
+        PontoQueda::Instalar([alvo](const char *nome) {
+            if (alvo == nome)
+                throw Queda();
+        });
+        EXPECT_THROW(EmitirReducaoZ(), Queda);
+        PontoQueda::Instalar({});
+    }
+
+    bool resposta = true;
+    QList<bool> modos;
+};
+
+TEST_F(ReducaoZTeste, AConfirmedReductionClosesThePrintersDayAndRecordsIt)
+{
+    const int antes = crz();
+    EmitirReducaoZ();
+    EXPECT_EQ(modos, QList<bool>{true});
+    EXPECT_EQ(crz(), antes + 1);
+    bool pendente = true, aberto = true;
+    ASSERT_TRUE(Untbematech::Bem1_ZPendente(pendente));
+    EXPECT_FALSE(pendente);
+    ASSERT_TRUE(Untbematech::Bem1_DiaAberto(aberto));
+    EXPECT_FALSE(aberto);
+    EXPECT_FALSE(journal());
+    const QString l = logs();
+    EXPECT_EQ(l.count(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")), 2) << l.toStdString(); // audit and day log
+    // nobody captures the reduction's data in this build: the audit row says so
+    EXPECT_TRUE(l.contains(QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"))) << l.toStdString();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(ReducaoZTeste, ARefusedConfirmationLeavesThePrinterAsItWas)
+{
+    resposta = false;
+    const int antes = crz();
+    EmitirReducaoZ();
+    EXPECT_EQ(modos, QList<bool>{true});
+    EXPECT_EQ(crz(), antes);
+    bool aberto = false;
+    ASSERT_TRUE(Untbematech::Bem1_DiaAberto(aberto));
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(journal());
+    EXPECT_FALSE(logs().contains(QStringLiteral("Redução Z:")));
+}
+
+TEST_F(ReducaoZTeste, AUserWithoutTheRightIsRefusedBeforeAnyQuestion)
+{
+    executar("DELETE FROM CADPERMISSAO");
+    prompter->esperarMensagemContendo(QStringLiteral("ACESSO NÃO AUTORIZADO!"));
+    const int antes = crz();
+    EmitirReducaoZ();
+    EXPECT_TRUE(modos.isEmpty());
+    EXPECT_EQ(crz(), antes);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(ReducaoZTeste, ACrashAfterThePrinterIssuedItIsFinishedAtStartWithoutASecondReduction)
+{
+    const int antes = crz();
+    cairEm("reducaoz.emitida");
+    EXPECT_EQ(crz(), antes + 1);
+    ASSERT_TRUE(journal());
+    EXPECT_FALSE(logs().contains(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")));
+
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Concluida);
+    EXPECT_EQ(crz(), antes + 1);
+    EXPECT_FALSE(journal());
+    EXPECT_EQ(logs().count(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")), 2);
+    // a second start finds nothing left to do
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::Nenhuma);
+    EXPECT_EQ(crz(), antes + 1);
+}
+
+TEST_F(ReducaoZTeste, ACrashBeforeThePrinterWasDrivenIsReportedAndTheReductionStaysToBeDone)
+{
+    const int antes = crz();
+    cairEm("reducaoz.intencao");
+    ASSERT_TRUE(journal());
+    prompter->esperarMensagem(QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
+                                             "Emita-a novamente."));
+    EXPECT_EQ(TratarQuedaReducaoZ(*md, true), QuedaReducaoZ::NaoEmitida);
+    EXPECT_EQ(crz(), antes);
+    EXPECT_FALSE(journal());
+    EXPECT_FALSE(logs().contains(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")));
+    // the operator runs it again: one reduction in all
+    EmitirReducaoZ();
+    EXPECT_EQ(crz(), antes + 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(ReducaoZTeste, APrinterOutOfPaperRefusesTheReductionWhichIsRecordedAsFailedAndNotLeftPending)
+{
+    simular("papel", QStringLiteral("fim"));
+    const int antes = crz();
+    prompter->permitirMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da "
+                                              "impressora antes de continuar."));
+    prompter->permitirMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    EmitirReducaoZ();
+    // the operator was told of the paper, and the failure is recorded; the follow-up still ran
+    EXPECT_TRUE(prompter->contem(QStringLiteral("SEM PAPEL")));
+    EXPECT_TRUE(logs().contains(QStringLiteral("Redução Z: erro ao emitir pelo sistema")));
+    EXPECT_TRUE(prompter->contem(QStringLiteral("Aguarde, gerando movimento por ECF...")));
+    EXPECT_EQ(crz(), antes);
+    EXPECT_FALSE(journal());
+    EXPECT_FALSE(logs().contains(QStringLiteral("Redução Z: emitida com sucesso pelo sistema")));
+}
+
+TEST_F(ReducaoZTeste, TheCat52FileOfTheDayIsWrittenWhenTheSettingAsks)
+{
+    executar("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXPARQCAT52AUTO', 'S') "
+             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    ASSERT_TRUE(md->CarregarConfigGeral());
+    const QString gerando = QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...");
+    prompter->permitirMensagem(gerando);
+    prompter->permitirMensagem(gerando + QStringLiteral("\r( %1 ) ").arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"))));
+    prompter->esperarMensagem(QStringLiteral("Arquivo CAT-52 gerado com sucesso."));
+    EmitirReducaoZ();
+    const QString nome = GerarNomeArquivoCAT52(2, md->sNumeroSerieECF, QDate::currentDate());
+    QFile f(QDir(md->sPathExecApli).filePath(QStringLiteral("CAT-52/") + nome));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 3);
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("E01") + md->sNumeroSerieECF));
+    EXPECT_TRUE(linhas[2].startsWith(QStringLiteral("E12"))) << linhas[2].toStdString();
+    EXPECT_TRUE(linhas[2].contains(QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))));
+    EXPECT_FALSE(QFileInfo::exists(f.fileName() + QStringLiteral(".tmp")));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The message of the Z-reduction dialog from what the printer answered.
+struct CasoMensagem
+{
+    const char *nome;
+    DadosDiaECF dados;
+    const char *esperada;
+};
+
+class MensagemReducaoZTeste : public ::testing::TestWithParam<CasoMensagem>
+{
+};
+
+TEST_P(MensagemReducaoZTeste, FollowsThePrintersDay)
+{
+    EXPECT_EQ(MensagemReducaoZ(GetParam().dados).toStdString(), std::string(GetParam().esperada));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, MensagemReducaoZTeste,
+    ::testing::Values(
+        CasoMensagem{"MesmoDia", {"05/03/15", "05/03/15", "04/03/15", "23:00:00", true, false, 5},
+                     "Se a redução Z for realizada, NÃO será mais possível operar a impressora no dia \r05/03/15."},
+        CasoMensagem{"ZPendenteDoDiaAnterior", {"06/03/15", "05/03/15", "04/03/15", "23:00:00", true, true, 5},
+                     "\rDeseja realmente emitir a redução Z?"},
+        CasoMensagem{"MovimentoZerado", {"05/03/15", "00/00/00", "04/03/15", "23:00:00", false, false, 5},
+                     "Se a redução Z for realizada NÃO será mais possível operar a impressora no dia \r05/03/15."},
+        CasoMensagem{"UltimaZIlegivel", {"05/03/15", "00/00/00", "00/00/00", "00:00:00", false, false, 5},
+                     "Se a redução Z for realizada NÃO será mais possível operar a impressora no dia \r31/12/99."},
+        CasoMensagem{"ImpressoraDesligada", {}, "\rDeseja realmente emitir a redução Z?"},
+        CasoMensagem{"ParouNoZPendente", {"05/03/15", "05/03/15", "04/03/15", "23:00:00", true, false, 4},
+                     "\rDeseja realmente emitir a redução Z?"}),
+    [](const auto &info) { return std::string(info.param.nome); });

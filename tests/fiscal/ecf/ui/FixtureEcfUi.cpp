@@ -1,0 +1,2 @@
+// The fiscal-printer fixture of the facade tests, shared with the fiscal screens' tests.
+#include "../EcfTeste.cpp"

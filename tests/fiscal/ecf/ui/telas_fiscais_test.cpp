@@ -1,0 +1,175 @@
+// The fiscal screens driven offscreen on the simulated Bematech printer: the Z-reduction dialog
+// in both modes, the programming dialogs' checks by model and a rate programmed on the printer,
+// the totaliser dialog that stays open, and the fiscal-modules screen's buttons.
+#include "../EcfTeste.h"
+
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
+#include "fiscal/ecf/ui/TfrmModulosFiscais.h"
+#include "fiscal/ecf/ui/TfrmProgramarECF.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace Untecf;
+
+class TelasFiscaisTeste : public EcfTeste
+{
+protected:
+    void SetUp() override
+    {
+        EcfTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        registrarImpressora();
+        prompter->permitirMensagem(QStringLiteral("Obtendo os dados do ECF..."));
+        prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    }
+};
+
+TEST_F(TelasFiscaisTeste, TheZDialogShowsThePrintersDayAndAnswersYesOnF5AndNoOnEsc)
+{
+    QString panel;
+    aoAbrirModal(QStringLiteral("frmMensagemReducaoZ"), [&](QWidget *w) {
+        auto *frm = static_cast<TfrmMensagemReducaoZ *>(w);
+        panel = frm->pnDataECF->text() + '|' + frm->pnDiaAberto->text() + '|' + frm->pnZPendente->text() + '|'
+              + frm->pnlBgMensagem->text();
+        EXPECT_TRUE(frm->btnNao->hasFocus());
+        tecla(w, Qt::Key_F5);
+    });
+    EXPECT_TRUE(TfrmMensagemReducaoZ::ExibirForm(true));
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yy"));
+    // a new printer, no day open: the movement date is no date, so the question
+    EXPECT_TRUE(panel.startsWith(hoje + QStringLiteral("|NÃO|NÃO|"))) << panel.toStdString();
+
+    aoAbrirModal(QStringLiteral("frmMensagemReducaoZ"), [&](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_FALSE(TfrmMensagemReducaoZ::ExibirForm(true));
+}
+
+TEST_F(TelasFiscaisTeste, InInformationModeOnlyOkIsOfferedAndItAnswersNo)
+{
+    aoAbrirModal(QStringLiteral("frmMensagemReducaoZ"), [&](QWidget *w) {
+        auto *frm = static_cast<TfrmMensagemReducaoZ *>(w);
+        EXPECT_FALSE(frm->btnSim->isVisible());
+        EXPECT_FALSE(frm->btnNao->isVisible());
+        EXPECT_TRUE(frm->btOK->isVisible());
+        EXPECT_FALSE(frm->pnlBgMensagem->isVisible());
+        EXPECT_EQ(frm->lblMsgECF->text(), QStringLiteral("DADOS DA ÚLTIMA REDUÇÃO Z"));
+        frm->btOK->click();
+    });
+    EXPECT_FALSE(TfrmMensagemReducaoZ::ExibirForm(false));
+}
+
+TEST_F(TelasFiscaisTeste, ARateIsCheckedThenProgrammedOnThePrinterWithoutItsComma)
+{
+    prompter->esperarMensagem(QStringLiteral("Favor informar a alíquota!"));
+    prompter->esperarMensagem(QStringLiteral("O valor da alíquota precisa ser maior que 0!"));
+    prompter->esperarMensagem(QStringLiteral("Alíquota adicionada com sucesso!"));
+    int resultado = -1;
+    aoAbrirModal(QStringLiteral("frmProgramarAliquota"), [&](QWidget *w) {
+        auto *frm = static_cast<TfrmProgramarAliquota *>(w);
+        tecla(w, Qt::Key_F5); // empty
+        digitar(frm->ccyValorAliquota, QStringLiteral("0"));
+        tecla(w, Qt::Key_F5); // 0,00
+        frm->ccyValorAliquota->clear();
+        digitar(frm->ccyValorAliquota, QStringLiteral("25,5"));
+        tecla(w, Qt::Key_F5);
+    });
+    TfrmProgramarAliquota frm;
+    resultado = frm.exec();
+    EXPECT_EQ(resultado, int(QDialog::Accepted));
+    EXPECT_EQ(frm.ccyValorAliquota->text(), QStringLiteral("25,50"));
+    QString aliquotas;
+    ASSERT_TRUE(RetornarAliquotas(2, aliquotas));
+    EXPECT_TRUE(aliquotas.contains(QStringLiteral("2550"))) << aliquotas.toStdString();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(TelasFiscaisTeste, PaymentMeansAndReportFieldsFollowTheModel)
+{
+    md->iECF = 9;
+    {
+        TfrmProgramarFormaPagamento frm;
+        EXPECT_FALSE(frm.edNumero->isHidden());
+        frm.edFormaPagamento->setText(QStringLiteral("CHEQUE"));
+        prompter->esperarMensagem(QStringLiteral("Favor informar o Número da Forma de Pagamento!"));
+        frm.btnConfirmar->click();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    md->iECF = 2;
+    {
+        TfrmProgramarFormaPagamento frm;
+        EXPECT_TRUE(frm.edNumero->isHidden());
+        EXPECT_FALSE(frm.cbFormaPag->isHidden());
+        EXPECT_EQ(frm.edFormaPagamento->maxLength(), 16);
+    }
+    md->iECF = 1;
+    {
+        TfrmProgramarFormaPagamento frm;
+        EXPECT_TRUE(frm.cbFormaPag->isHidden());
+        EXPECT_EQ(frm.edFormaPagamento->maxLength(), 19);
+        TfrmProgramarRelatorioGerencial rel;
+        EXPECT_TRUE(rel.edIndice->isHidden());
+        EXPECT_EQ(rel.edRelGerencial->maxLength(), 15);
+    }
+    md->iECF = 7;
+    {
+        TfrmProgramarRelatorioGerencial rel;
+        EXPECT_FALSE(rel.edIndice->isHidden());
+        EXPECT_EQ(rel.edRelGerencial->maxLength(), 13);
+        rel.edRelGerencial->setText(QStringLiteral("FECHAMENTO"));
+        prompter->esperarMensagem(QStringLiteral("Favor informar o Índice do Relatório Gerencial!"));
+        rel.btnConfirmar->click();
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+}
+
+TEST_F(TelasFiscaisTeste, TheTotaliserDialogStaysOpenWithTheDescriptionSelected)
+{
+    prompter->esperarMensagem(QStringLiteral("Informe uma Descrição."));
+    prompter->esperarMensagem(QStringLiteral("Totalizador adicionado com Sucesso!"));
+    bool aberto = false, selecionado = false;
+    aoAbrirModal(QStringLiteral("frmCadTotNaoFiscal"), [&](QWidget *w) {
+        auto *frm = static_cast<TfrmCadTotNaoFiscal *>(w);
+        tecla(w, Qt::Key_F5);
+        digitar(frm->edtDescricao, QStringLiteral("gorjeta"));
+        tecla(w, Qt::Key_F5);
+        aberto = frm->isVisible();
+        selecionado = frm->edtDescricao->selectedText() == QStringLiteral("GORJETA");
+        tecla(w, Qt::Key_F7);
+    });
+    EXPECT_TRUE(TfrmCadTotNaoFiscal::ExibirForm());
+    EXPECT_TRUE(aberto);
+    EXPECT_TRUE(selecionado);
+    QString indice;
+    EXPECT_TRUE(RetornaIndiceComprovanteNaoFiscal(2, QStringLiteral("GORJETA"), indice));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(TelasFiscaisTeste, TheFiscalModulesScreenNumbersItsButtonsAndHidesTheZDataInHomologation)
+{
+    {
+        TfrmModulosFiscais frm;
+        QStringList hints;
+        for (MendroBtnMenu *b : frm.botoes())
+            if (!b->isHidden())
+                hints << QString::number(b->numero());
+        EXPECT_EQ(hints.size(), 19);
+        EXPECT_EQ(hints.first(), QStringLiteral("1"));
+        EXPECT_EQ(hints.last(), QStringLiteral("19"));
+    }
+    md->gb_SISTHMLG = true;
+    TfrmModulosFiscais frm;
+    QStringList visiveis;
+    for (MendroBtnMenu *b : frm.botoes())
+        if (!b->isHidden())
+            visiveis << QString::number(b->numero());
+    EXPECT_EQ(visiveis.size(), 18);
+    EXPECT_EQ(visiveis.last(), QStringLiteral("18"));
+    EXPECT_FALSE(frm.findChild<QWidget *>(QStringLiteral("btnConsLanctoZ"))->isEnabled());
+}
