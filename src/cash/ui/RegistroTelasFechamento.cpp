@@ -5,6 +5,8 @@
 #include "cash/FechamentoDia.h"
 #include "cash/MenuOperacional.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
+#include "cash/ui/TfrmMensagemEmissaoReducaoZPendente.h"
+#include "cash/ui/TfrmPDV.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
 #include "cash/ui/TfrmTouchReducaoCaixa.h"
@@ -51,4 +53,8 @@ void RegistrarTelasFechamentoCaixa()
             Untfuncoes::BackupAutomaticoConfiguravel();
     };
     menu.encerramentoDia = [](int pdv) { Untfuncoes::EncerramentoDia(pdv); };
+    ad.reducaoZPendente = [](const QDate &d, int pdv) { return TfrmMensagemEmissaoReducaoZPendente::ExibirForm(d, pdv); };
+    ad.escolherPDV = [](int &pdv) {
+        return touch() ? TfrmTouchPDV::ExibirForm(pdv, QStringLiteral("Encerramento de Dia"), true, 4) : TfrmPDV::ExibirForm(pdv, true, 4);
+    };
 }
