@@ -124,25 +124,25 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     const int porta = pdv->IsEmpty() ? 0 : int(pdv->FieldByName(QStringLiteral("PORTA")).asInteger());
     const int tipo = pdv->IsEmpty() ? 0 : int(pdv->FieldByName(QStringLiteral("TIPO")).asInteger());
 
+    // The open opening first: a device is never unloaded into a closed cash register, where its
+    // register would be lost.
+    DataSetPtr caixa;
+    if (m.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                   "AND CAI_SITUACAO = 'A'"),
+                    caixa, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+        != TMDDatabase::rsOk)
+        return;
+    if (caixa->IsEmpty()) {
+        Mensagem(ATENCAO, QStringLiteral("O CAIXA ESTA FECHADO."));
+        return;
+    }
+
     Mensagem(ATENCAO, QStringLiteral("Prepare o micro terminal para descarregar o registro R60R.\rClique no botão OK quando estiver pronto."));
     Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false);
     auto fecharProgresso = [] { Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false, false); };
     if (!MicroTerminal::Descarregar(porta, tipo, arquivo)) {
         fecharProgresso();
         Mensagem(ATENCAO, QStringLiteral("Falha no Recebimento do Arquivo."));
-        return;
-    }
-    DataSetPtr caixa;
-    if (m.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
-                                   "AND CAI_SITUACAO = 'A'"),
-                    caixa, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
-        != TMDDatabase::rsOk) {
-        fecharProgresso();
-        return;
-    }
-    if (caixa->IsEmpty()) {
-        fecharProgresso();
-        Mensagem(ATENCAO, QStringLiteral("O CAIXA ESTA FECHADO."));
         return;
     }
     QFile f(arquivo);

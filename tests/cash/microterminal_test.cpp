@@ -97,14 +97,22 @@ TEST_F(MicroTerminalTest, RegisterBecomesOneCashSaleAndTheOpeningIsReduced)
     EXPECT_EQ(ler(QStringLiteral("SELECT CAI_HRREDUCAO FROM CAIXA WHERE PDV_CODIGO = 4")).asString().left(8), "10:00:00");
     EXPECT_EQ(fechamentos, std::vector<int>{4});
 
-    // The device was emptied and the opening is reduced: a second import writes nothing.
-    prompter.esperarMensagem(kPrepare).esperarMensagem(QStringLiteral("Falha no Recebimento do Arquivo."));
-    Untfuncoes::ImportarMicroTerminal(4);
+    // The opening is reduced: a second import writes nothing and leaves the device's new register
+    // in the device.
+    EXPECT_FALSE(QFile::exists(QDir(equipamento.path()).filePath(QStringLiteral("MicroTerminal-7.r60r"))));
     memoria(linha(3, 100, 1000));
-    prompter.esperarMensagem(kPrepare).esperarMensagem(QStringLiteral("O CAIXA ESTA FECHADO."));
+    prompter.esperarMensagem(QStringLiteral("O CAIXA ESTA FECHADO."));
     Untfuncoes::ImportarMicroTerminal(4);
+    EXPECT_TRUE(QFile::exists(QDir(equipamento.path()).filePath(QStringLiteral("MicroTerminal-7.r60r"))));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 4")), 1);
     EXPECT_EQ(fechamentos.size(), 1u);
+
+    // A new opening with an empty device: the transfer fails and nothing is written.
+    abrirCaixa(hoje(), 4, 3);
+    QFile::remove(QDir(equipamento.path()).filePath(QStringLiteral("MicroTerminal-7.r60r")));
+    prompter.esperarMensagem(kPrepare).esperarMensagem(QStringLiteral("Falha no Recebimento do Arquivo."));
+    Untfuncoes::ImportarMicroTerminal(4);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 4")), 1);
 }
 
 TEST_F(MicroTerminalTest, EmptyRegisterGivesASaleOfZeroAndReducesTheOpening)
