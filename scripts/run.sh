@@ -10,4 +10,6 @@ export MENDRO_DADOS="$DADOS"
 # The counter terminal's fiscal printer is the simulator; its paper roll is $DADOS/ecf-sim/bematech-bobina.txt.
 export MENDRO_ECF_SIM_DIR="${MENDRO_ECF_SIM_DIR:-$DADOS/ecf-sim}"
 mkdir -p "$MENDRO_ECF_SIM_DIR"
+# The demo micro terminal (PDV 4) is the simulator too; what it sold waits in $DADOS/microterminal/.
+export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microterminal}"
 exec build/bin/mendro "$@"

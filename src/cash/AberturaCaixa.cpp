@@ -173,7 +173,8 @@ bool AberturaCaixa::ValidarAbertura()
                                       + QStringLiteral(" encontra-se aberto.\rPara realizar a abertura de caixa com a data de hoje (")
                                       + DataTexto(servidor.date())
                                       + QStringLiteral("),  é necessário que o caixa do dia anterior esteja fechado. \rDeseja "
-                                                       "realizar o Encerramento do dia ")
+                                                       "realizar o ")
+                                      + (touch ? QStringLiteral("encerramento do dia ") : QStringLiteral("Encerramento do dia "))
                                       + DataTexto(ultimoPDV) + QStringLiteral(" agora?"))) {
                 if (srv.exibirSituacaoPDV)
                     srv.exibirSituacaoPDV();

@@ -56,6 +56,8 @@ public:
     explicit AberturaCaixa(TMDCore *md = nullptr);
     ~AberturaCaixa();
 
+    // The touch screen's wording of the questions (the rules are the same).
+    bool touch = false;
     // The screen's fields.
     QString cedPDV;                 // terminal as typed
     QDate dedData;                  // opening date

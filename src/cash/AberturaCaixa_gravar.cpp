@@ -242,7 +242,8 @@ void AberturaCaixa::tarefasInicioDia()
     }
     if (m.LojaUtilAPPZuntFood() && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO")) == QLatin1String("N")
         && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
-        && Untfuncoes::Confirmar(QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?"))) {
+        && Untfuncoes::Confirmar(touch ? QStringLiteral("A loja está inativa no Zunt Food. Deseja ativar agora?")
+                                       : QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?"))) {
         if (srv.statusLojaApp)
             srv.statusLojaApp();
         else

@@ -12,9 +12,13 @@
 #include "core/journal/OperacaoJournal.h"
 #include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/Untfuncoes_travas.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 MENDRO_REGISTRO_GANCHOS(AtualizacaoDiariaServicos)
@@ -80,43 +84,91 @@ QStringList pendentes(TMDCore &m, const QDate &d, bool &ok)
 
 struct Passo
 {
-    const char *tabela;   // skipped when the store's database has no such table
-    const char *sql;
+    const char *tabela;    // skipped when the store's database has no such table
+    const char *sql;       // the store keeps no other open day
+    const char *sqlOutro;  // another day stays open (nullptr: the same statement)
+    bool outroSo24h;       // the other-day form only in a 24-hour store
 };
 
-// The day's working rows, in the order they go (a store with one open day keeps nothing of them
-// but the auxiliary rows of sales still open).
+// The day's working rows, in the order they go. With no other open day nothing of them stays but
+// the auxiliary rows of sales still open between the first and the last open day (:MIN, :MAX);
+// while another day stays open, only what belongs to the closed day goes.
 const Passo kPurga[] = {
-    {"TEFOPERACAO", "DELETE FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"},
-    {"TRPAUX", "DELETE FROM TRPAUX WHERE LOJ_CODIGO = :LOJ"},
-    {"TRP", "DELETE FROM TRP WHERE LOJ_CODIGO = :LOJ"},
-    {"SENHA", "DELETE FROM SENHA WHERE LOJ_CODIGO = :LOJ"},
-    {"VENDADELIVERYAUX", "DELETE FROM VENDADELIVERYAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
-                         "JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
-                         "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND D.VDE_NUMPEDIDO = A.VDE_NUMPEDIDO AND V.VEN_SITUACAO IN ('A', 'E'))"},
-    {"VENDAMESAAUX", "DELETE FROM VENDAMESAAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
-                     "JOIN VENDAMESA M ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
-                     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND M.VME_CONTROLE = A.VME_CONTROLE AND V.VEN_SITUACAO IN ('A', 'P'))"},
-    {"VENDACARTAOAUX", "DELETE FROM VENDACARTAOAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
-                       "JOIN VENDACARTAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
-                       "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND C.VCA_CONTROLE = A.VCA_CONTROLE AND V.VEN_SITUACAO = 'A')"},
-    {"SANGRIAAUX", "DELETE FROM SANGRIAAUX WHERE LOJ_CODIGO = :LOJ"},
+    {"TEFOPERACAO", "DELETE FROM TEFOPERACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
+    {"TRPAUX", "DELETE FROM TRPAUX WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM TRPAUX A WHERE A.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM TRP T WHERE T.LOJ_CODIGO = A.LOJ_CODIGO "
+     "AND T.TRP_SEQ = A.TRP_SEQ AND (T.CAI_DATA < :MIN OR (T.CAI_DATA = :MIN AND T.TRP_SITUACAO = 'F')))",
+     true},
+    {"TRP", "DELETE FROM TRP WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM TRP WHERE LOJ_CODIGO = :LOJ AND (CAI_DATA < :MIN OR (CAI_DATA = :MIN AND TRP_SITUACAO = 'F'))", true},
+    {"SENHA", "DELETE FROM SENHA WHERE LOJ_CODIGO = :LOJ", "DELETE FROM SENHA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA < :MIN", true},
+    {"VENDADELIVERYAUX",
+     "DELETE FROM VENDADELIVERYAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND D.VDE_NUMPEDIDO = A.VDE_NUMPEDIDO AND V.CAI_DATA BETWEEN :MIN AND :MAX "
+     "AND V.VEN_SITUACAO IN ('A', 'E'))",
+     "DELETE FROM VENDADELIVERYAUX A WHERE A.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND D.VDE_NUMPEDIDO = A.VDE_NUMPEDIDO AND V.CAI_DATA = :D AND V.VEN_SITUACAO IN ('F', 'C'))",
+     false},
+    {"VENDAMESAAUX",
+     "DELETE FROM VENDAMESAAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDAMESA M ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND M.VME_CONTROLE = A.VME_CONTROLE AND V.CAI_DATA BETWEEN :MIN AND :MAX "
+     "AND V.VEN_SITUACAO IN ('A', 'P'))",
+     "DELETE FROM VENDAMESAAUX A WHERE A.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDAMESA M ON M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND M.VME_CONTROLE = A.VME_CONTROLE AND V.CAI_DATA = :D AND V.VEN_SITUACAO IN ('F', 'C'))",
+     false},
+    {"VENDACARTAOAUX",
+     "DELETE FROM VENDACARTAOAUX A WHERE A.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDACARTAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND C.VCA_CONTROLE = A.VCA_CONTROLE AND V.CAI_DATA BETWEEN :MIN AND :MAX "
+     "AND V.VEN_SITUACAO = 'A')",
+     "DELETE FROM VENDACARTAOAUX A WHERE A.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM VENDA V "
+     "JOIN VENDACARTAO C ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
+     "WHERE V.LOJ_CODIGO = A.LOJ_CODIGO AND C.VCA_CONTROLE = A.VCA_CONTROLE AND V.CAI_DATA = :D AND V.VEN_SITUACAO IN ('F', 'C'))",
+     false},
+    {"SANGRIAAUX", "DELETE FROM SANGRIAAUX WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM SANGRIAAUX WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", false},
 };
 
-// The finished pre-sales and the day's pre-orders: each in its own transaction.
+// The pre-sales and the day's pre-orders: each in its own transaction. While another day stays
+// open only the finished pre-sales up to the first open day go.
+#define PREVENDAS_FINALIZADAS "(SELECT P.PRV_CONTROLE FROM PREVENDA P WHERE P.LOJ_CODIGO = :LOJ AND P.CAI_DATA <= :MIN AND P.PRV_SITUACAO = 'F')"
 const Passo kPreVendas[] = {
-    {"PREVENDAITEMOBS", "DELETE FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ"},
-    {"PREVENDAITEM", "DELETE FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ"},
-    {"PREVENDAAUX", "DELETE FROM PREVENDAAUX WHERE LOJ_CODIGO = :LOJ"},
-    {"PREVENDAPROMOCAOCUPOM", "DELETE FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = :LOJ"},
-    {"PREVENDA", "DELETE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ"},
-    {"PREPEDIDOFINAL", "DELETE FROM PREPEDIDOFINAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"},
-    {"PREPEDIDOITEM", "DELETE FROM PREPEDIDOITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"},
-    {"PREPEDIDO", "DELETE FROM PREPEDIDO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"},
+    {"PREVENDAITEMOBS", "DELETE FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM PREVENDAITEMOBS WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE IN " PREVENDAS_FINALIZADAS, false},
+    {"PREVENDAITEM", "DELETE FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE IN " PREVENDAS_FINALIZADAS, false},
+    {"PREVENDAAUX", "DELETE FROM PREVENDAAUX WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM PREVENDAAUX WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE IN " PREVENDAS_FINALIZADAS, false},
+    {"CADPROMOCAOCUPOM",
+     "UPDATE CADPROMOCAOCUPOM C SET C.CUP_CONSUMIDO = 'N' WHERE C.LOJ_CODIGO = :LOJ AND EXISTS (SELECT 1 FROM PREVENDAPROMOCAOCUPOM PC "
+     "JOIN PREVENDA P ON P.LOJ_CODIGO = PC.LOJ_CODIGO AND P.PRV_CONTROLE = PC.PRV_CONTROLE WHERE PC.LOJ_CODIGO = C.LOJ_CODIGO "
+     "AND PC.CUP_CODIGO = C.CUP_CODIGO AND P.PRV_SITUACAO = 'A')",
+     "", false},
+    {"PREVENDAPROMOCAOCUPOM", "DELETE FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM PREVENDAPROMOCAOCUPOM WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE IN " PREVENDAS_FINALIZADAS, false},
+    {"PREVENDA", "DELETE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ",
+     "DELETE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :MIN AND PRV_SITUACAO = 'F'", false},
+    {"PREPEDIDOFINAL", "DELETE FROM PREPEDIDOFINAL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
+    {"PREPEDIDOITEM", "DELETE FROM PREPEDIDOITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
+    {"PREPEDIDO", "DELETE FROM PREPEDIDO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D", nullptr, false},
+};
+#undef PREVENDAS_FINALIZADAS
+
+// What the purge needs to know of the store's open days.
+struct DiasAbertos
+{
+    QDate min, max;   // the first and the last open day before the closed one closed
+    bool outro = false;
+    bool h24 = false;
 };
 
-// Runs the steps whose tables exist, on component 1 in the caller's transaction.
-bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, bool umaTransacaoCada)
+// Runs the steps whose tables exist, on component 1 in the caller's transaction or each in one of
+// its own.
+bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, const DiasAbertos &dias, bool umaTransacaoCada)
 {
     for (size_t i = 0; i < n; ++i) {
         const QString tabela = QString::fromLatin1(passos[i].tabela);
@@ -124,10 +176,18 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, b
             logDia(m, QStringLiteral("não executado, tabela inexistente nesta loja: ") + tabela);
             continue;
         }
+        const bool formaOutro = dias.outro && passos[i].sqlOutro && (!passos[i].outroSo24h || dias.h24);
+        const QString sql = QString::fromUtf8(formaOutro ? passos[i].sqlOutro : passos[i].sql);
+        if (sql.isEmpty())
+            continue;
         SqlParams p{{"LOJ", m.iLojaPadrao}};
-        const QString sql = QString::fromLatin1(passos[i].sql);
-        if (sql.contains(QLatin1String(":D")))
+        static const QRegularExpression paramD(QStringLiteral(":D\\b"));
+        if (sql.contains(paramD))
             p.push_back({QStringLiteral("D"), d});
+        if (sql.contains(QLatin1String(":MIN")))
+            p.push_back({QStringLiteral("MIN"), dias.min.isValid() ? dias.min : d});
+        if (sql.contains(QLatin1String(":MAX")))
+            p.push_back({QStringLiteral("MAX"), dias.max.isValid() ? dias.max : d});
         if (umaTransacaoCada) {
             TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
             if (m.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
@@ -137,6 +197,23 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, b
             return false;
         }
     }
+    return true;
+}
+
+// The open days around the closing of D, read in the caller's transaction: D counts as open.
+bool lerDias(TMDCore &m, const QDate &d, bool h24, DiasAbertos &dias)
+{
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS MENOR, MAX(CAI_DATA) AS MAIOR, "
+                                   "SUM(CASE WHEN CAI_DATA <> :D THEN 1 ELSE 0 END) AS OUTROS FROM CAIXASITUACAO "
+                                   "WHERE LOJ_CODIGO = :LOJ AND (CAI_ABERTO = 'S' OR CAI_DATA = :D)"),
+                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+        != TMDDatabase::rsOk)
+        return false;
+    dias.h24 = h24;
+    dias.min = ds->IsEmpty() || ds->FieldByName(QStringLiteral("MENOR")).isNull() ? d : ds->FieldByName(QStringLiteral("MENOR")).asDate();
+    dias.max = ds->IsEmpty() || ds->FieldByName(QStringLiteral("MAIOR")).isNull() ? d : ds->FieldByName(QStringLiteral("MAIOR")).asDate();
+    dias.outro = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("OUTROS")).asInteger() > 0;
     return true;
 }
 
@@ -190,10 +267,10 @@ bool ConfirmarEncerramentoDia(const QDate &Data)
 namespace {
 
 // Everything after the day row: idempotent steps, each committed on its own, then the jobs.
-bool concluirAtualizacao(TMDCore &m, const QDate &d)
+bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
-    if (!m.gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, true))
+    if (!m.gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, dias, true))
         return falha(m, QStringLiteral("pré-vendas e pré-pedidos"));
     if (m.gb_Sincronismo) {
         DataSetPtr ds;
@@ -249,6 +326,12 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     TMD &m = *MD;
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     const QDate d = Data;
+    // A 24-hour store relies on the day closing's own lock.
+    if (!m.bCFG_LOJA24H && !AcessandoModoExclusivo(m.iPDV_CODIGO)) {
+        aviso(QStringLiteral("Não será possível fazer a Atualização Diária, pois há outro terminal acessando o sistema e isto não é "
+                             "permitido."));
+        return false;
+    }
     bool ok = false;
     const QStringList abertos = pendentes(m, d, ok);
     if (!ok)
@@ -290,6 +373,25 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         && !Confirmar(QStringLiteral("Foi constatado o seguinte:\r") + linhas.join(QStringLiteral(";\r"))
                       + QStringLiteral("\r\rDeseja encerrar o dia mesmo assim?")))
         return false;
+    // The open tab cards the day leaves behind stay in the terminal's log.
+    DataSetPtr cartoes;
+    if (m.Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, V.VEN_SITUACAO, V.VEN_VLRBRUTO, COALESCE(C.CAR_CODIGO, 0) AS CAR_CODIGO, "
+                                   "COALESCE(C.VCA_CONTROLE, 0) AS VCA_CONTROLE FROM VENDA V LEFT JOIN VENDACARTAO C "
+                                   "ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
+                                   "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_SITUACAO IN ('A', 'E', 'P') "
+                                   "AND V.VEN_TIPOVENDA = 4 ORDER BY 4, 1, 5"),
+                    cartoes, 1, dia)
+        != TMDDatabase::rsOk)
+        return false;
+    for (cartoes->First(); !cartoes->Eof(); cartoes->Next())
+        m.GravarLogPDVTXT(QStringLiteral("CARTAO"),
+                          QStringLiteral("Encerramento de dia com Cartão em aberto -  Data Anterior: ") + Caixa::DataTexto(d)
+                              + QStringLiteral(" Número Cartão: ") + cartoes->FieldByName(QStringLiteral("CAR_CODIGO")).asString().rightJustified(15)
+                              + QStringLiteral(" Controle Venda: ") + cartoes->FieldByName(QStringLiteral("VEN_CONTROLE")).asString().rightJustified(10)
+                              + QStringLiteral(" Controle Cartão: ") + cartoes->FieldByName(QStringLiteral("VCA_CONTROLE")).asString().rightJustified(10)
+                              + QStringLiteral(" Situacao: ") + cartoes->FieldByName(QStringLiteral("VEN_SITUACAO")).asString().left(1).leftJustified(1)
+                              + QStringLiteral(" Valor: ")
+                              + cartoes->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency().toString(2).rightJustified(13));
     if (sim(m, "CFG_REDZVALIDARDADOSNAOCAPT")) {
         if (!srv.reducaoZPendente) {
             aviso(QStringLiteral("A verificação dos dados de Redução Z ainda não está disponível."));
@@ -298,12 +400,15 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         if (!srv.reducaoZPendente(d, 0))
             return false;
     }
-    if (!ConfirmarEncerramentoDia(d)) {
+    // A 24-hour store's day closing asked already.
+    const bool h24 = m.bCFG_LOJA24H;
+    if (!h24 && !ConfirmarEncerramentoDia(d)) {
         m.CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
 
     Mensagem(ATENCAO, AGUARDE, false, false);
+    DiasAbertos dias;
     if (!marcarPendente(d)) {
         Mensagem(ATENCAO, AGUARDE, false, false, false);
         aviso(FALHA);
@@ -312,6 +417,25 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     {
         // The day row and the day's working rows: one transaction.
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+        if (h24) {
+            // The sales still open go on in the later open day.
+            DataSetPtr depois;
+            if (m.Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS DIA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA > :D "
+                                           "AND CAI_ABERTO = 'S'"),
+                            depois, 1, dia)
+                != TMDDatabase::rsOk)
+                return falha(m, QStringLiteral("dia seguinte"));
+            if (!depois->IsEmpty() && !depois->FieldByName(QStringLiteral("DIA")).isNull()
+                && !MudarDataVenda(depois->FieldByName(QStringLiteral("DIA")).asDate(), true, d)) {
+                logDia(m, QStringLiteral("falha na transferência das vendas em aberto"));
+                Mensagem(ATENCAO, AGUARDE, false, false, false);
+                aviso(QStringLiteral("NÃO SERÁ POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA.\rNão foi possível fazer a transferência de data das "
+                                     "vendas em aberto.\rTente novamente em alguns instantes."));
+                m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                QFile::remove(ArquivoAtualizacaoPendente());
+                return false;
+            }
+        }
         (void)m.ExecutarSQL(QStringLiteral("UPDATE VENDAPAGER SET VPG_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                            "AND VPG_SITUACAO = 'A'"),
                             0, 1, dia); // a pager left open is only a display
@@ -354,14 +478,187 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                              0, 1, {{"LOJ", m.iLojaPadrao}})
                    != TMDDatabase::rsOk)
             return falha(m, QStringLiteral("contadores"));
-        if (!executarPassos(m, kPurga, std::size(kPurga), d, false))
+        if (!lerDias(m, d, h24, dias))
+            return falha(m, QStringLiteral("dias em aberto"));
+        if (!executarPassos(m, kPurga, std::size(kPurga), d, dias, false))
             return falha(m, QStringLiteral("tabelas de trabalho do dia"));
         PontoQueda::Marcar("atualizacao.antesconfirmar");
         tr.confirmar();
     }
     PontoQueda::Marcar("atualizacao.diafechado");
-    return concluirAtualizacao(m, d);
+    return concluirAtualizacao(m, d, dias);
 }
+
+namespace {
+
+// The day's copy of the daily cash report for the integration, when the store keeps it.
+void caixaDiarioIntegracao(TMDCore &m, const QDate &d)
+{
+    if (m.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"))
+        servico(m, AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao, QStringLiteral("arquivo do caixa diário para integração"),
+                [&] { AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao(d); });
+}
+
+// The end of a day closing: the store's updater starts on its own, hidden, and is not waited for.
+void iniciarAtualizador(TMDCore &m)
+{
+    const QString programa = QDir(m.sPathExecApli.isEmpty() ? QDir::currentPath() : m.sPathExecApli).filePath(QStringLiteral("MendroUpdate"));
+    if (!QFileInfo(programa).isExecutable()) {
+        logDia(m, QStringLiteral("não executado, atualizador ausente: ") + programa);
+        return;
+    }
+    if (!QProcess::startDetached(programa, {QStringLiteral("/D")}))
+        logDia(m, QStringLiteral("falha ao iniciar o atualizador: ") + programa);
+}
+
+const QString kModuloEncerramento = QStringLiteral("EncerramentoDia");
+
+QString pastaTravas(TMDCore &m)
+{
+    return m.sPathINI.isEmpty() ? QDir::currentPath() : QFileInfo(QDir(m.sPathINI).filePath(QStringLiteral("x"))).absolutePath();
+}
+
+// A 24-hour store closes its older day terminal by terminal; the last terminal closes the store's
+// day. One terminal of the store at a time, and never a terminal whose program is running.
+void encerramentoDia24h(TMD &m, int PDV)
+{
+    Untfuncoes::ArquivoTrava trava;
+    if (!Untfuncoes::TravarModulo(kModuloEncerramento, trava, pastaTravas(m))) {
+        aviso(QStringLiteral("Existe outra pessoa realizando o encerramento de dia em outro PDV. Por favor, aguarde um momento e tente "
+                             "novamente."));
+        return;
+    }
+    DataSetPtr dias;
+    if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
+                    {{"LOJ", m.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return;
+    if (dias->IsEmpty()) {
+        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Não há nenhum dia em aberto."), true);
+        return;
+    }
+    QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    DataSetPtr terminal;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+                                   "AND CAI_ABERTO = 'S'"),
+                    terminal, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+        != TMDDatabase::rsOk)
+        return;
+    if (terminal->IsEmpty()) {
+        // No terminal holds the day any more: the store's day closes at once.
+        if (Untfuncoes::ConfirmarEncerramentoDia(d)) {
+            if (Untfuncoes::AtualizacaoDiaria(d, 0))
+                caixaDiarioIntegracao(m, d);
+        }
+        iniciarAtualizador(m);
+        return;
+    }
+    int pdv = PDV;
+    if (pdv <= 0) {
+        AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+        if (!srv.escolherPDV) {
+            aviso(QStringLiteral("A escolha do PDV ainda não está disponível."));
+            return;
+        }
+        // Leaving the choice without a terminal ends the closing here.
+        if (!srv.escolherPDV(pdv) || pdv <= 0)
+            return;
+    }
+    Untfuncoes::ArquivoTrava emUso;
+    const bool outroPDV = pdv != m.iPDV_CODIGO;
+    if (outroPDV && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), emUso, m.sPathINI)) {
+        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("PDV em uso.\r\rVá até o PDV %1 e finalize o sistema.").arg(pdv));
+        return;
+    }
+    struct Liberar
+    {
+        bool ativo; int pdv; Untfuncoes::ArquivoTrava &t;
+        ~Liberar() { if (ativo) Untfuncoes::DestravarJanela(pdv, QStringLiteral("MENDRO"), t); }
+    } liberar{outroPDV, pdv, emUso};
+
+    DataSetPtr diaPDV;
+    if (m.Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                   "AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
+                    diaPDV, 1, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", pdv}})
+        != TMDDatabase::rsOk)
+        return;
+    if (diaPDV->IsEmpty()) {
+        aviso(QStringLiteral("Não há nenhum dia em aberto para esse PDV."));
+        iniciarAtualizador(m);
+        return;
+    }
+    d = diaPDV->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+
+    // Its openings of any date must be closed.
+    DataSetPtr caixas;
+    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                   "AND CAI_SITUACAO IN ('A', 'R') ORDER BY CAI_DATA, CAI_ABERTURA"),
+                    caixas, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+        != TMDDatabase::rsOk)
+        return;
+    QStringList linhas;
+    for (caixas->First(); !caixas->Eof(); caixas->Next())
+        linhas << (caixas->FieldByName(QStringLiteral("CAI_SITUACAO")).asString().toUpper() == QLatin1String("A")
+                       ? QStringLiteral("- O PDV %1 está aberto (pendente redução e fechamento de caixa)").arg(pdv)
+                       : QStringLiteral("- O PDV %1 está reduzido (pendente fechamento de caixa)").arg(pdv));
+    if (!linhas.isEmpty()) {
+        aviso(QStringLiteral("NÃO SERÁ POSSÍVEL ENCERRAR ESSE PDV.\rFoi constatado o seguinte:\r") + linhas.join(QStringLiteral(";\r"))
+              + QStringLiteral("."));
+        return;
+    }
+    QString status;
+    if (!Untfuncoes::VerificarEncerramento(d, status))
+        return;
+    if (sim(m, "CFG_REDZVALIDARDADOSNAOCAPT") && status != QLatin1String("F")) {
+        AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+        if (!srv.reducaoZPendente) {
+            aviso(QStringLiteral("A verificação dos dados de Redução Z ainda não está disponível."));
+            return;
+        }
+        if (!srv.reducaoZPendente(d, pdv))
+            return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma o encerramento do dia ") + Caixa::DataTexto(d) + QStringLiteral(" do PDV ")
+                                   + QString::number(pdv) + QStringLiteral("?"),
+                               false, 2))
+        return;
+
+    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false);
+    {
+        TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"D", d}, {"PDV", pdv}};
+        DataSetPtr fechado;
+        const bool ok = m.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+                                                     "AND PDV_CODIGO = :PDV"),
+                                      0, 1, chave)
+                            == TMDDatabase::rsOk
+                        && m.Consultar(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+                                                      "AND PDV_CODIGO = :PDV"),
+                                       fechado, 1, chave)
+                               == TMDDatabase::rsOk
+                        && !fechado->IsEmpty() && fechado->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N");
+        if (!ok) {
+            Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+            aviso(QStringLiteral("NÃO FOI POSSÍVEL FAZER O ENCERRAMENTO DO DIA DO PDV. Tente novamente."));
+            return; // rolled back here
+        }
+        tr.confirmar();
+    }
+    m.GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Dia %1 encerrado no PDV %2").arg(Caixa::DataTexto(d)).arg(pdv));
+    AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
+    if (status == QLatin1String("P")) {
+        if (m.gb_Sincronismo)
+            servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(m.iLojaPadrao); });
+    } else if (status == QLatin1String("F")) {
+        Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+        if (Untfuncoes::ConfirmarEncerramentoDia(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
+            caixaDiarioIntegracao(m, d);
+    }
+    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+    iniciarAtualizador(m);
+}
+
+} // namespace
 
 void EncerramentoDia(int PDV)
 {
@@ -383,20 +680,18 @@ void EncerramentoDia(int PDV)
             && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N")) {
             logDia(m, QStringLiteral("retomada da atualização interrompida do dia ") + Caixa::DataTexto(d));
             Mensagem(ATENCAO, AGUARDE, false, false);
-            concluirAtualizacao(m, d);
+            DiasAbertos dias;
+            if (lerDias(m, d, m.bCFG_LOJA24H, dias))
+                (void)concluirAtualizacao(m, d, dias); // tells its own failure
             return;
         }
         QFile::remove(ArquivoAtualizacaoPendente()); // its day was never closed: the update starts over
     }
     CarregarConfigLoja24Horas();
-    if (m.bCFG_LOJA24H) {
-        aviso(QStringLiteral("O encerramento de dia por PDV (loja 24 horas) ainda não está disponível."));
-        return;
-    }
     AberturaServicos &ab = AberturaServicos::instancia();
     if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
         if (ab.listarNFCeContingencia)
-            ab.listarNFCeContingencia(0);
+            ab.listarNFCeContingencia(m.bCFG_LOJA24H ? PDV : 0);
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
@@ -404,6 +699,10 @@ void EncerramentoDia(int PDV)
         ab.enviarFidelidade();
     else
         logDia(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
+    if (m.bCFG_LOJA24H) {
+        encerramentoDia24h(m, PDV);
+        return;
+    }
     DataSetPtr dias;
     if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
                     {{"LOJ", m.iLojaPadrao}})
@@ -416,10 +715,8 @@ void EncerramentoDia(int PDV)
     const QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     if (!AtualizacaoDiaria(d, PDV))
         return;
-    if (m.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"))
-        servico(m, AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao, QStringLiteral("arquivo do caixa diário para integração"),
-                [&] { AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao(d); });
-    logDia(m, QStringLiteral("não executado, indisponível: atualizador externo (/D)"));
+    caixaDiarioIntegracao(m, d);
+    iniciarAtualizador(m);
 }
 
 } // namespace Untfuncoes

@@ -20,12 +20,14 @@ struct AtualizacaoDiariaServicos
     Gancho<void()> limpezaLog{Registro, "limpezaLog"};                               // log database purge
     Gancho<void()> backupAutomatico{Registro, "backupAutomatico"};                   // the weekday backups
     Gancho<void()> compactarArquivosLog{Registro, "compactarArquivosLog"};           // the terminal's old logs
+    Gancho<bool(int &PDV)> escolherPDV{Registro, "escolherPDV"};                    // the terminal whose day closes (24 hours)
     static AtualizacaoDiariaServicos &instancia();
 };
 
 namespace Untfuncoes {
 
-// The day closing (PDV 0: the store's day). Tells the operator every refusal.
+// The day closing. PDV 0: the store's day, or in a 24-hour store the operator chooses the terminal
+// whose day closes; a terminal: that terminal's day. Tells the operator every refusal.
 void EncerramentoDia(int PDV);
 // The daily update of the day D; true when the day was closed and its rows purged. Runs again
 // after a crash: a day already closed whose update did not end is finished without asking again.

@@ -7,6 +7,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MenuPrincipal.h"
+#include "shell/kit/Untfuncoes_travas.h"
 #include "shell/kit/Sessao.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/access/RegrasLogin.h"
@@ -132,6 +133,11 @@ int executar(QApplication &app)
     if (!md->Iniciar())
         return Encerramento::sinalRecebido() ? 0 : 1;
     Encerramento::instalar(); // over the handlers the database client set on its first attachment
+    // The terminal's running marker, held while the program runs: the day closing of another PC
+    // learns from it that this terminal is in use.
+    Untfuncoes::ArquivoTrava emUso;
+    if (!Untfuncoes::TravarJanela(md->iPDV_CODIGO, QStringLiteral("MENDRO"), emUso, md->sPathINI))
+        md->GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(md->iPDV_CODIGO));
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
     MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});

@@ -263,6 +263,24 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         }
         relatorio << QStringLiteral("Impressora fiscal simulada registrada: %1").arg(ecfIni);
     }
+    // What the demo micro terminal (port 1) sold, waiting for the import: pães de queijo and
+    // coffees in the register's fixed columns.
+    const QString microterminal = dir.filePath(QStringLiteral("microterminal"));
+    const QString registro = QDir(microterminal).filePath(QStringLiteral("MicroTerminal-1.r60r"));
+    if (!QFile::exists(registro) && !QFile::exists(registro + QStringLiteral(".descarregado"))) {
+        auto linha = [](int produto, int centavos, int milesimos) {
+            QString l(101, QLatin1Char(' '));
+            l.replace(26, 13, QString::number(produto).rightJustified(13));
+            l.replace(44, 8, QString::number(centavos).rightJustified(8));
+            l.replace(91, 10, QString::number(milesimos).rightJustified(10));
+            return l + QStringLiteral("\r\n");
+        };
+        if (!QDir().mkpath(microterminal) || !escrever(registro, linha(1, 550, 12000) + linha(2, 600, 8000) + linha(1, 550, 4000))) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(registro);
+            return false;
+        }
+        relatorio << QStringLiteral("Movimento do micro terminal simulado: %1").arg(registro);
+    }
     return true;
 }
 

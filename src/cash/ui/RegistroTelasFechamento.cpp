@@ -4,7 +4,10 @@
 #include "cash/BackupDia.h"
 #include "cash/FechamentoDia.h"
 #include "cash/MenuOperacional.h"
+#include "cash/MicroTerminal.h"
 #include "cash/ui/TfrmFechatoCaixa.h"
+#include "cash/ui/TfrmMensagemEmissaoReducaoZPendente.h"
+#include "cash/ui/TfrmPDV.h"
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
 #include "cash/ui/TfrmTouchReducaoCaixa.h"
@@ -51,4 +54,14 @@ void RegistrarTelasFechamentoCaixa()
             Untfuncoes::BackupAutomaticoConfiguravel();
     };
     menu.encerramentoDia = [](int pdv) { Untfuncoes::EncerramentoDia(pdv); };
+    MicroTerminalServicos::instancia().fechatoCaixa = [](int pdv) {
+        if (touch())
+            TfrmTouchFechatoCaixa::ExibirForm(pdv, true);
+        else
+            TfrmFechatoCaixa::ExibirForm(pdv, true, true);
+    };
+    ad.reducaoZPendente = [](const QDate &d, int pdv) { return TfrmMensagemEmissaoReducaoZPendente::ExibirForm(d, pdv); };
+    ad.escolherPDV = [](int &pdv) {
+        return touch() ? TfrmTouchPDV::ExibirForm(pdv, QStringLiteral("Encerramento de Dia"), true, 4) : TfrmPDV::ExibirForm(pdv, true, 4);
+    };
 }

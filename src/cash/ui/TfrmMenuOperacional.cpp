@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmMenuOperacional.h"
 
 #include "cash/MenuOperacional.h"
+#include "cash/MicroTerminal.h"
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
@@ -12,6 +13,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Sessao.h"
+#include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
 namespace {
@@ -82,7 +84,42 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
     integracao->setObjectName(QStringLiteral("btnGeraArquInte"));
     integracao->setEnabled(md.LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S")
                            || md.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"));
+    // A store with micro terminals imports their registers from here.
+    DataSetPtr micro;
+    if (md.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
+                                    "AND COALESCE(PDV_ATIVO, 'S') = 'S'"),
+                     micro, 1, {{"LOJ", md.iLojaPadrao}})
+            == TMDDatabase::rsOk
+        && !micro->IsEmpty() && micro->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
+        adicionarBotao(n++, QStringLiteral("Importação de Micro Terminal"), tela([] { importarMicroTerminal(); }))
+            ->setObjectName(QStringLiteral("btnMicroTerminal"));
     setColunas(3);
+}
+
+void TfrmMenuOperacional::importarMicroTerminal()
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
+                                    "AND COALESCE(PDV_ATIVO, 'S') = 'S' ORDER BY PDV_CODIGO"),
+                     ds, 1, {{"LOJ", md.iLojaPadrao}})
+        != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return;
+    int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+    if (ds->RecordCount() > 1) {
+        QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
+        if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Micro Terminal"),
+                                      {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}},
+                                      {{QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false},
+                                       {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false}},
+                                      chave, QStringLiteral("CADPDV"),
+                                      QStringLiteral("LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' AND COALESCE(PDV_ATIVO, 'S') = 'S'"),
+                                      {{"LOJ", md.iLojaPadrao}}))
+            return;
+        pdv = chave.front().Valor.toInt();
+    }
+    Untfuncoes::ImportarMicroTerminal(pdv);
 }
 
 void TfrmMenuOperacional::abertura()

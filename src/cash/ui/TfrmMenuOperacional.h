@@ -14,4 +14,6 @@ public:
 
 private:
     void abertura();
+    // The register of the store's micro terminal (the search picks one when there are several).
+    static void importarMicroTerminal();
 };

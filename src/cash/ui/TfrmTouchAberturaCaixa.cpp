@@ -292,6 +292,7 @@ void TfrmTouchAberturaCaixa::paintEvent(QPaintEvent *)
 bool TfrmTouchAberturaCaixa::ExibirForm()
 {
     auto regras = std::make_unique<AberturaCaixa>();
+    regras->touch = true;
     if (!regras->Entrar())
         return false;
     TfrmTouchAberturaCaixa frm(std::move(regras));

@@ -1,5 +1,7 @@
 #include "shell/kit/Untfuncoes_travas.h"
 
+#include "core/TMDCore.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -97,6 +99,27 @@ bool TravarModulo(const QString &Modulo, ArquivoTrava &Arquivo, const QString &P
 void DestravarModulo(ArquivoTrava &Arquivo)
 {
     Arquivo.fechar(false);
+}
+
+bool AcessandoModoExclusivo(int Terminal, int Outro)
+{
+    TMDCore &m = TMDCore::atual();
+    DataSetPtr ds;
+    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ ORDER BY PDV_CODIGO"), ds, 3,
+                    {{"LOJ", m.iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return false; // shown by the database layer; unknown is not exclusive
+    bool exclusivo = true;
+    for (ds->First(); !ds->Eof() && exclusivo; ds->Next()) {
+        const int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+        if (pdv == Terminal || (Outro > 0 && pdv == Outro))
+            continue;
+        ArquivoTrava marca;
+        exclusivo = TravarJanela(pdv, QStringLiteral("MENDRO"), marca, m.sPathINI);
+        if (exclusivo)
+            DestravarJanela(pdv, QStringLiteral("MENDRO"), marca);
+    }
+    return exclusivo;
 }
 
 } // namespace Untfuncoes

@@ -36,4 +36,8 @@ bool TravarModulo(const QString &Modulo, ArquivoTrava &Arquivo, const QString &P
 // Releases the lock (the file stays).
 void DestravarModulo(ArquivoTrava &Arquivo);
 
+// True when no other terminal of the store runs the program: the running marker
+// ("ATIVO_MENDRO.nnn" in the module's INI folder) of every terminal but Terminal and Outro is free.
+bool AcessandoModoExclusivo(int Terminal, int Outro = 0);
+
 } // namespace Untfuncoes

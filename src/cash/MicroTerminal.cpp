@@ -1,0 +1,240 @@
+#include "cash/MicroTerminal.h"
+
+#include "cash/CaixaComum.h"
+#include "cash/RelogioCaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
+#include "sale/model/TMD.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibrary>
+
+MENDRO_REGISTRO_GANCHOS(MicroTerminalServicos)
+
+namespace {
+
+const QString ATENCAO = QStringLiteral("ATENÇÃO");
+const QString PROGRESSO = QStringLiteral("Importando Dados\rTentando receber dados do Terminal");
+
+void log(const QString &t)
+{
+    if (TMDCore::exists())
+        TMDCore::atual().GravarLogPDVTXT(QStringLiteral("MICROTERMINAL"), t);
+}
+
+// A fixed-width field as a whole number (blanks around it allowed).
+bool inteiro(const QByteArray &linha, int inicio, int tamanho, qint64 &valor)
+{
+    const QByteArray campo = linha.mid(inicio - 1, tamanho).trimmed();
+    bool ok = false;
+    valor = campo.toLongLong(&ok);
+    return ok;
+}
+
+using FnDescarregar = int (*)(int, int, const char16_t *);
+
+} // namespace
+
+namespace MicroTerminal {
+
+bool LerR60R(const QByteArray &Conteudo, std::vector<LinhaR60R> &Linhas, QString &Erro)
+{
+    Linhas.clear();
+    int n = 0;
+    for (QByteArray linha : Conteudo.split('\n')) {
+        ++n;
+        if (linha.endsWith('\r'))
+            linha.chop(1);
+        if (linha.trimmed().isEmpty())
+            continue;
+        qint64 codigo = 0, centavos = 0, milesimos = 0;
+        if (!inteiro(linha, 27, 13, codigo) || !inteiro(linha, 45, 8, centavos) || !inteiro(linha, 92, 10, milesimos)) {
+            Erro = QStringLiteral("Linha %1 com valor inválido: \"%2\"").arg(n).arg(QString::fromLatin1(linha));
+            return false;
+        }
+        Linhas.push_back({codigo, Currency::fromRaw(centavos * 100), Currency::fromRaw(milesimos * 10)});
+    }
+    return true;
+}
+
+bool Descarregar(int Porta, int Tipo, const QString &Arquivo)
+{
+    static QLibrary lib;
+    static FnDescarregar descarregar = nullptr;
+    if (!lib.isLoaded()) {
+        QStringList pastas;
+        if (TMDCore::exists())
+            pastas << TMDCore::atual().sPathExecApli;
+        pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
+        for (const QString &p : pastas) {
+            if (p.isEmpty())
+                continue;
+            lib.setFileName(QDir(p).filePath(QStringLiteral("MendroMicroTerminal")));
+            if (lib.load())
+                break;
+        }
+        if (!lib.isLoaded()) {
+            log(QStringLiteral("biblioteca do micro terminal não encontrada"));
+            return false;
+        }
+        descarregar = reinterpret_cast<FnDescarregar>(lib.resolve("MTDescarregarR60R"));
+    }
+    if (!descarregar)
+        return false;
+    const QString nativo = QDir::toNativeSeparators(Arquivo);
+    const int r = descarregar(Porta, Tipo, reinterpret_cast<const char16_t *>(nativo.utf16()));
+    log(QStringLiteral("MTDescarregarR60R(%1, %2) = %3").arg(Porta).arg(Tipo).arg(r));
+    return r == 1 && QFile::exists(Arquivo);
+}
+
+} // namespace MicroTerminal
+
+namespace Untfuncoes {
+
+QString DiretorioMicroTerminal()
+{
+    QString base = TMDCore::exists() ? TMDCore::atual().sPathExecApli : QString();
+    if (base.isEmpty())
+        base = QCoreApplication::applicationDirPath();
+    const QString dir = QDir(base).filePath(QStringLiteral("MicroTerminal"));
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/');
+}
+
+void ImportarMicroTerminal(int PDV, const QString &Texto)
+{
+    Q_UNUSED(Texto);
+    if (PDV <= 0) {
+        Mensagem(ATENCAO, QStringLiteral("Necessário Especificar um PDV."));
+        return;
+    }
+    TMD &m = *MD;
+    QDir().mkpath(m.sPathTMPRelatorio);
+    const QString arquivo = QDir(m.sPathTMPRelatorio).filePath(QStringLiteral("r60r.plu"));
+    QFile::remove(arquivo); // a register left from an earlier import is never imported again
+    DataSetPtr pdv;
+    if (m.Consultar(QStringLiteral("SELECT COALESCE(PDV_MTPORTA, 0) AS PORTA, COALESCE(PDV_MTTIPO, 0) AS TIPO FROM CADPDV "
+                                   "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    pdv, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+        != TMDDatabase::rsOk)
+        return;
+    const int porta = pdv->IsEmpty() ? 0 : int(pdv->FieldByName(QStringLiteral("PORTA")).asInteger());
+    const int tipo = pdv->IsEmpty() ? 0 : int(pdv->FieldByName(QStringLiteral("TIPO")).asInteger());
+
+    // The open opening first: a device is never unloaded into a closed cash register, where its
+    // register would be lost.
+    DataSetPtr caixa;
+    if (m.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+                                   "AND CAI_SITUACAO = 'A'"),
+                    caixa, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+        != TMDDatabase::rsOk)
+        return;
+    if (caixa->IsEmpty()) {
+        Mensagem(ATENCAO, QStringLiteral("O CAIXA ESTA FECHADO."));
+        return;
+    }
+
+    Mensagem(ATENCAO, QStringLiteral("Prepare o micro terminal para descarregar o registro R60R.\rClique no botão OK quando estiver pronto."));
+    Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false);
+    auto fecharProgresso = [] { Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false, false); };
+    if (!MicroTerminal::Descarregar(porta, tipo, arquivo)) {
+        fecharProgresso();
+        Mensagem(ATENCAO, QStringLiteral("Falha no Recebimento do Arquivo."));
+        return;
+    }
+    QFile f(arquivo);
+    if (!f.exists()) {
+        fecharProgresso();
+        Mensagem(ATENCAO, QStringLiteral("Arquivo de movimentação de produto inexistente."));
+        return;
+    }
+    auto erro = [&](const QString &motivo) {
+        fecharProgresso();
+        log(QStringLiteral("importação interrompida: ") + motivo);
+        Mensagem(ATENCAO, QStringLiteral("ERRO durante o processo de importação:\r") + motivo);
+    };
+    if (!f.open(QIODevice::ReadOnly)) {
+        erro(f.errorString());
+        return;
+    }
+    std::vector<LinhaR60R> linhas;
+    QString motivo;
+    const bool lido = MicroTerminal::LerR60R(f.readAll(), linhas, motivo);
+    f.close();
+    if (!lido) {
+        erro(motivo);
+        return;
+    }
+    const QDate data = caixa->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const qint64 abertura = caixa->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger();
+    // The numbers are drawn once the import is certain to go on.
+    const int venda = m.GerarControleData(m.iLojaPadrao, data, QStringLiteral("VEN_CONTROLE"));
+    const int balcao = m.GerarControleData(m.iLojaPadrao, data, QStringLiteral("VBA_CONTROLE"), 0, false);
+    if (venda <= 0 || balcao <= 0) {
+        erro(QStringLiteral("não foi possível obter o número da venda."));
+        return;
+    }
+    Currency total;
+    for (const LinhaR60R &l : linhas)
+        total += l.VIT_VLRUNIT * l.VIT_QTDE;
+    const QDateTime agora = Caixa::Agora();
+    const QTime hora(agora.time().hour(), agora.time().minute(), agora.time().second());
+    {
+        TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
+        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"D", data}, {"VEN", venda}};
+        auto exec = [&](const QString &sql, SqlParams p) {
+            for (const auto &c : chave)
+                if (sql.contains(QLatin1Char(':') + c.first))
+                    p.push_back(c);
+            return m.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
+        };
+        bool ok = exec(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, CAI_ABERTURA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, "
+                                      "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, "
+                                      "VEN_DIFERENCA, VEN_VLRCVALE, VEN_CF, VEN_HORACF, VEN_INFADICIONAL, VEN_NUMSERIE, VEN_COO) "
+                                      "VALUES (:LOJ, :D, :ABE, :VEN, :PDV, 1, 'F', :TOTAL, :TOTAL, 0, :TOTAL, 0, 0, 0, 0, 'S', NULL, '', '', '')"),
+                       {{"ABE", abertura}, {"PDV", PDV}, {"TOTAL", total}})
+               && exec(QStringLiteral("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE, VBA_CTRLALEAT) "
+                                      "VALUES (:LOJ, :D, :VEN, :VBA, :VBA)"),
+                       {{"VBA", balcao}});
+        int n = 0;
+        for (const LinhaR60R &l : linhas) {
+            if (!ok)
+                break;
+            ok = exec(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VIT_HORA, PRO_CODIGO, "
+                                     "PNI_NIVEL, VIT_VLRUNIT, VIT_QTDE, VIT_IMPR, GAR_CODIGO, VIT_CANCELADO, PDV_CODIGO, CAI_ABERTURA) "
+                                     "VALUES (:LOJ, :D, :VEN, :N, :HORA, :PRO, 1, :UNIT, :QTDE, 'S', 0, 'N', :PDV, :ABE)"),
+                      {{"N", ++n}, {"HORA", hora}, {"PRO", l.PRO_CODIGO}, {"UNIT", l.VIT_VLRUNIT}, {"QTDE", l.VIT_QTDE},
+                       {"PDV", PDV}, {"ABE", abertura}});
+        }
+        ok = ok
+          && exec(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
+                                 "VALUES (:LOJ, :D, :VEN, 1, 1, :TOTAL)"),
+                  {{"TOTAL", total}})
+          && m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_HRREDUCAO = :HORA WHERE LOJ_CODIGO = :LOJ "
+                                          "AND PDV_CODIGO = :PDV AND CAI_DATA = :D AND CAI_ABERTURA = :ABE AND CAI_SITUACAO = 'A'"),
+                           0, TMDDatabase::ibtPrincipal,
+                           {{"HORA", hora}, {"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"D", data}, {"ABE", abertura}})
+                 == TMDDatabase::rsOk;
+        if (!ok) {
+            erro(QStringLiteral("a venda do micro terminal não foi gravada."));
+            return; // rolled back: no row of the import stays
+        }
+        tr.confirmar();
+    }
+    QFile::remove(arquivo);
+    fecharProgresso();
+    log(QStringLiteral("PDV %1: venda %2 de %3 item(ns), total %4, abertura %5 reduzida")
+            .arg(PDV).arg(venda).arg(linhas.size()).arg(total.toString(2)).arg(abertura));
+    Mensagem(QStringLiteral("MICRO TERMINAL"), QStringLiteral("Verifique se o micro terminal exibe a confirmação do descarregamento e "
+                                                             "retorne-o à tela principal."));
+    MicroTerminalServicos &srv = MicroTerminalServicos::instancia();
+    if (srv.fechatoCaixa)
+        srv.fechatoCaixa(PDV);
+    else
+        Mensagem(ATENCAO, QStringLiteral("O fechamento de caixa ainda não está disponível."));
+}
+
+} // namespace Untfuncoes

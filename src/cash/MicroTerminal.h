@@ -1,0 +1,44 @@
+#pragma once
+// The micro terminal: a small sales device that keeps the day's product movement and unloads it
+// as its register file "r60r.plu". The import turns that file into one finished cash sale on the
+// terminal's open opening and reduces the opening, which then goes to the cash closing.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QString>
+#include <vector>
+
+struct MicroTerminalServicos
+{
+    static constexpr const char *Registro = "MicroTerminalServicos";
+    // The closing of the micro terminal's reduced opening.
+    Gancho<void(int PDV)> fechatoCaixa{Registro, "fechatoCaixa"};
+    static MicroTerminalServicos &instancia();
+};
+
+// One line of the register file.
+struct LinhaR60R
+{
+    qint64 PRO_CODIGO = 0;
+    Currency VIT_VLRUNIT;
+    Currency VIT_QTDE;
+};
+
+namespace MicroTerminal {
+
+// The lines of the register file's text; false with the reason when a field is not a whole number.
+bool LerR60R(const QByteArray &Conteudo, std::vector<LinhaR60R> &Linhas, QString &Erro);
+// Asks the device on that port and of that kind to unload its register into the file (the maker
+// library "MendroMicroTerminal", found in the program folder). False when the transfer failed.
+bool Descarregar(int Porta, int Tipo, const QString &Arquivo);
+
+} // namespace MicroTerminal
+
+namespace Untfuncoes {
+
+// "MicroTerminal/" in the program folder, created when missing.
+QString DiretorioMicroTerminal();
+// Imports the micro terminal PDV's register into its open opening; the second argument is not used.
+void ImportarMicroTerminal(int PDV, const QString &Texto = {});
+
+} // namespace Untfuncoes

@@ -1,0 +1,292 @@
+#include "cash/ui/TfrmPDV.h"
+
+#include "cash/SelecaoPDV.h"
+#include "cash/ui/TelaCaixa.h"
+#include "cash/ui/TfrmConsPDVaberto.h"
+#include "core/TMDCore.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/PainelTeclado.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+TfrmPDV::TfrmPDV(bool ConsPDVaberto, int Tag, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPDV"));
+    setWindowTitle(QStringLiteral("Selecione o PDV"));
+    auto *layout = new QVBoxLayout(this);
+    auto *titulo = new QWidget(this);
+    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("ENCERRAMENTO DE DIA"), Tag == 4);
+    layout->addWidget(titulo);
+    auto *linha = new QHBoxLayout;
+    linha->addWidget(new QLabel(QStringLiteral("PDV:"), this));
+    cedCodigo = new QLineEdit(this);
+    cedCodigo->setObjectName(QStringLiteral("cedCodigo"));
+    cedCodigo->setMaxLength(2);
+    cedCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,2}")), cedCodigo));
+    linha->addWidget(cedCodigo);
+    btnConsultar = new QPushButton(QStringLiteral("Consultar [F2]"), this);
+    btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
+    linha->addWidget(btnConsultar);
+    layout->addLayout(linha);
+    auto *botoes = new QHBoxLayout;
+    btnConsPDVAberto = new QPushButton(QStringLiteral("Consultar PDVs abertos [F8]"), this);
+    btnConsPDVAberto->setObjectName(QStringLiteral("btnConsPDVAberto"));
+    btnConsPDVAberto->setEnabled(ConsPDVaberto);
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F5]"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnSair = new QPushButton(QStringLiteral("&Sair [F7]"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    for (QPushButton *b : {btnConsPDVAberto, btnConfirmar, btnSair}) {
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    layout->addLayout(botoes);
+    auto *rodape = new QWidget(this);
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    layout->addWidget(rodape);
+    connect(btnConsultar, &QPushButton::clicked, this, &TfrmPDV::Consultar);
+    connect(btnConsPDVAberto, &QPushButton::clicked, this, &TfrmPDV::ConsultarAbertos);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmPDV::Confirmar);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    cedCodigo->setFocus();
+}
+
+void TfrmPDV::Confirmar()
+{
+    pdv = SelecaoPDV::Validar(TMDCore::atual(), cedCodigo->text(), false);
+    if (pdv > 0) {
+        accept();
+        return;
+    }
+    cedCodigo->setFocus();
+    cedCodigo->selectAll();
+}
+
+void TfrmPDV::Consultar()
+{
+    TMDCore &m = TMDCore::atual();
+    QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}},
+                                  {{QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false},
+                                   {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false}},
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m.iLOJ_CODIGO}}))
+        return;
+    cedCodigo->setText(chave.front().Valor);
+    Confirmar(); // as if Enter had been pressed
+}
+
+void TfrmPDV::ConsultarAbertos()
+{
+    if (!btnConsPDVAberto->isEnabled())
+        return;
+    const int escolhido = TfrmConsPDVaberto::ExibirForm();
+    if (escolhido > 0)
+        cedCodigo->setText(QString::number(escolhido));
+    cedCodigo->setFocus();
+}
+
+void TfrmPDV::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_F2: Consultar(); return;
+    case Qt::Key_F5: Confirmar(); return;
+    case Qt::Key_F7: reject(); return;
+    case Qt::Key_F8: ConsultarAbertos(); return;
+    case Qt::Key_F12: Untfuncoes::MenuFiscal(); return;
+    case Qt::Key_Escape: focusNextChild(); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focusWidget() == cedCodigo) {
+            Confirmar();
+            return;
+        }
+        QDialog::keyPressEvent(e);
+        return;
+    default: QDialog::keyPressEvent(e);
+    }
+}
+
+bool TfrmPDV::ExibirForm(int &PDV, bool ConsPDVaberto, int Tag)
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    TfrmPDV frm(ConsPDVaberto, Tag);
+    if (PDV > 0)
+        frm.cedCodigo->setText(QString::number(PDV));
+    frm.cedCodigo->selectAll();
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    PDV = frm.pdv;
+    return true;
+}
+
+namespace {
+
+const QString teclaApagar = QStringLiteral("⌫");
+const QString teclaLimpar = QStringLiteral("Limpar");
+const QString teclaEnter = QStringLiteral("Enter");
+constexpr int kTamanhoPDV = 14;
+
+} // namespace
+
+TfrmTouchPDV::TfrmTouchPDV(const QString &Titulo, bool ConsPDVaberto, QWidget *parent) : QDialog(parent)
+{
+    auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmTouchPDV"), Titulo, Titulo);
+    auto *centro = new QVBoxLayout;
+    centro->setSpacing(12);
+    auto *lbl = new QLabel(QStringLiteral("Selecione o PDV"), this);
+    QFont fl = lbl->font();
+    fl.setPointSize(16);
+    lbl->setFont(fl);
+    centro->addWidget(lbl);
+    edPDV = new QLineEdit(this);
+    edPDV->setObjectName(QStringLiteral("edPDV"));
+    edPDV->setMaxLength(kTamanhoPDV);
+    edPDV->setMinimumHeight(54);
+    QFont fe = edPDV->font();
+    fe.setPointSize(24);
+    edPDV->setFont(fe);
+    edPDV->installEventFilter(this);
+    centro->addWidget(edPDV);
+
+    auto *teclado = new QWidget(this);
+    teclado->setObjectName(QStringLiteral("pnlTeclado"));
+    teclado->setStyleSheet(PainelTeclado::estiloTeclas());
+    auto *g = new QGridLayout(teclado);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(6);
+    auto tecla = [this, teclado](const QString &texto, const QString &nome) {
+        auto *b = new QPushButton(texto, teclado);
+        b->setObjectName(nome);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumSize(90, 64);
+        connect(b, &QPushButton::clicked, this, [this, texto] { Tecla(texto); });
+        return b;
+    };
+    const char *digitos = "789456123";
+    for (int i = 0; i < 9; ++i) {
+        const QString d{QLatin1Char(digitos[i])};
+        g->addWidget(tecla(d, QStringLiteral("btn") + d), i / 3, i % 3);
+    }
+    g->addWidget(tecla(teclaLimpar, QStringLiteral("btnLimpar")), 3, 0);
+    g->addWidget(tecla(QStringLiteral("0"), QStringLiteral("btn0")), 3, 1);
+    g->addWidget(tecla(teclaApagar, QStringLiteral("btnApagar")), 3, 2);
+    g->addWidget(tecla(teclaEnter, QStringLiteral("btnEnter")), 4, 0, 1, 3);
+    centro->addWidget(teclado);
+
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnConsPDVAberto = new QPushButton(QStringLiteral("Consultar PDVs abertos"), this);
+    btnConsPDVAberto->setObjectName(QStringLiteral("btnConsPDVAberto"));
+    btnConsPDVAberto->setVisible(ConsPDVaberto);
+    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    btnSair->setObjectName(QStringLiteral("btnSair"));
+    auto *botoes = new QHBoxLayout;
+    botoes->addStretch(1);
+    for (QPushButton *b : {btnConfirmar, btnConsPDVAberto, btnSair}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(170, 60);
+        botoes->addWidget(b);
+    }
+    botoes->addStretch(1);
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    centro->addLayout(botoes);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmTouchPDV::Confirmar);
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnConsPDVAberto, &QPushButton::clicked, this, [this] {
+        const int escolhido = TfrmConsPDVaberto::ExibirForm();
+        if (escolhido > 0)
+            edPDV->setText(QString::number(escolhido));
+        edPDV->setFocus();
+    });
+
+    auto *meio = new QHBoxLayout;
+    meio->addStretch(1);
+    meio->addLayout(centro);
+    meio->addStretch(1);
+    layout->addStretch(1);
+    layout->addLayout(meio);
+    layout->addStretch(1);
+    auto *rodape = new QWidget(this);
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    layout->addWidget(rodape);
+}
+
+void TfrmTouchPDV::Tecla(const QString &t)
+{
+    if (t == teclaEnter) {
+        Confirmar();
+        return;
+    }
+    if (t == teclaLimpar) {
+        edPDV->clear();
+    } else if (t == teclaApagar) {
+        QString s = edPDV->text();
+        s.chop(1);
+        edPDV->setText(s);
+    } else if (t.size() == 1 && t.at(0).isDigit()) {
+        const bool tudo = !edPDV->text().isEmpty() && edPDV->selectedText() == edPDV->text();
+        if (tudo)
+            edPDV->setText(t);
+        else if (edPDV->text().size() < kTamanhoPDV)
+            edPDV->setText(edPDV->text() + t);
+    }
+    edPDV->setFocus();
+}
+
+void TfrmTouchPDV::Confirmar()
+{
+    pdv = SelecaoPDV::Validar(TMDCore::atual(), edPDV->text(), true);
+    if (pdv > 0) {
+        accept();
+        return;
+    }
+    edPDV->setFocus();
+    edPDV->selectAll();
+}
+
+bool TfrmTouchPDV::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edPDV && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        switch (k->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: Confirmar(); return true;
+        case Qt::Key_Backspace: Tecla(teclaApagar); return true;
+        case Qt::Key_F12: Untfuncoes::MenuFiscal(); return true;
+        default: break;
+        }
+        const QString t = k->text();
+        if (t.size() == 1 && t.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            Tecla(t); // digits only, as on the keypad
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+bool TfrmTouchPDV::ExibirForm(int &PDV, const QString &Titulo, bool ConsPDVaberto, int Tag)
+{
+    Q_UNUSED(Tag); // the full-screen touch window has no minimise button of its own
+    TfrmTouchPDV frm(Titulo, ConsPDVaberto);
+    frm.setWindowState(Qt::WindowFullScreen);
+    if (PDV > 0)
+        frm.edPDV->setText(QString::number(PDV));
+    if (frm.exec() != QDialog::Accepted)
+        return false;
+    PDV = frm.pdv;
+    return true;
+}
