@@ -45,8 +45,8 @@ INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_LIMITE, CLI_LIMITE
 VALUES (1, 3, 'EMPRESA BLOQUEADA LTDA', 'S', 500, 'S', 0);
 
 -- The payment screen: methods by priority with cash chosen first, discounts on counter sales, the
--- printer's payment names of terminal 1 and a coupon footer line. The simulated printer comes
--- with "Dinheiro" programmed; a card method prints as "Cartao" once the printer has that name.
+-- printer's payment names of terminal 1 and a coupon footer line. mendro-setup programs these
+-- names on the new simulated printer (it comes with "Dinheiro" only), so every method closes a coupon.
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_FINORDEM', 'P');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_FINAPADRAO', '1');
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_BALDESCTO', 'S');

@@ -150,7 +150,7 @@ QPushButton *TelaFinalizaVenda::botao(QWidget *pai, const char *nome, const QStr
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumHeight(44);
+    b->setMinimumHeight(40);
     QObject::connect(b, &QPushButton::clicked, this, [this, acao] {
         if (!m_p.bFinalizando)
             acao();
@@ -165,7 +165,7 @@ QLabel *TelaFinalizaVenda::valor(QGridLayout *g, int linha, const QString &rotul
     v->setObjectName(QString::fromLatin1(nome));
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont f = v->font();
-    f.setPointSize(16);
+    f.setPointSize(14);
     f.setBold(true);
     v->setFont(f);
     r->setFont(f);
@@ -255,6 +255,7 @@ void TelaFinalizaVenda::montar()
     lbVlrTransfCtaCliente = valor(totais, 6, QStringLiteral("Transf. Conta"), "lbVlrTransfCtaCliente", &lblTranfContaCliente);
     lbFVlrTotPagar->setStyleSheet(QStringLiteral("color: #0d47a1;"));
     lblTroco->setStyleSheet(QStringLiteral("color: #2e7d32;"));
+    totais->setVerticalSpacing(0); // the whole screen fits 1024x768 and 1366x768 with its button bar
     meio->addLayout(totais);
     lblVEN_CPFCNPJ = new QLabel(this);
     lblVEN_CPFCNPJ->setObjectName(QStringLiteral("lblVEN_CPFCNPJ"));
@@ -462,6 +463,7 @@ void TelaFinalizaVenda::mostrar()
     lblValorDoacao->setText(PagamentoTouch::Moeda(p.vVlrDoacao, QStringLiteral(" ###,###,##0.00")));
     lblTroco->setText(PagamentoTouch::Moeda(p.Troco()));
     lbFinalizador->setText(p.lbFinalizador);
+    lblVEN_CPFCNPJ->setVisible(!lblVEN_CPFCNPJ->text().isEmpty());
     if (ccyValor->text() != p.ccyValor)
         ccyValor->setText(p.ccyValor);
     const bool teclado = p.tecladoHabilitado;
