@@ -186,6 +186,7 @@ TEST(Ganchos, ShellStartUpOpensThePortReadsThePrintersIdentityAndClosesIt)
 
     Untecf::GanchosECF::instancia().aoDespachar = &Untecf::GanchosECF::SemObservador;
     TMDCore::forget(&md);
+    qunsetenv("MENDRO_ECF_SIM_DIR"); // the folder goes with this test
 }
 
 } // namespace

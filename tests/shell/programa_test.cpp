@@ -190,11 +190,12 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     QTemporaryDir dados;
-    ASSERT_TRUE(prepararDemo(dados.path()));
+    // The printer beside this store's data, before the setup programs its payment names there.
     const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
     QDir().mkpath(simulador);
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
     qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
     bool abriuCaixa = false, vendeu = false;
     int linhas = 0;
