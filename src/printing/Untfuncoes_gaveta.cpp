@@ -234,8 +234,12 @@ void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int
         pausa();
         escreverTudo(fd, textoImpressora(md.sDIS_POSICIONALINHA2 + Linha2.left(20)));
         pausa();
-        if (isatty(fd))
+        // Let the line finish sending before the buffers are cleared: discarding output still
+        // queued would cut line 2 on a slow display (49 bytes take 51 ms at 9600 baud).
+        if (isatty(fd)) {
+            tcdrain(fd);
             tcflush(fd, TCIOFLUSH);
+        }
         pausa();
     } catch (const ErroImpressao &) {
         falhaDisplay();

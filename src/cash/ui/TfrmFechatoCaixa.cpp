@@ -35,8 +35,8 @@ void TfrmFechatoCaixa::LigarTelas(FechatoCaixa &r, bool touch)
         return touch ? TFrmTouchContNumerario::ExibirForm(loja, pdv, data, abertura, troco, cancelar)
                      : TfrmContNumerario::ExibirForm(loja, pdv, data, abertura, troco, cancelar);
     };
-    r.visualizar = [touch](const QString &arquivo, const QString &titulo, const QString &) {
-        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, touch ? QStringLiteral("TS") : QStringLiteral("D"), titulo);
+    r.visualizar = [touch](const QString &arquivo, const QString &titulo, const QString &nomeSalvar) {
+        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, touch ? QStringLiteral("TS") : QStringLiteral("D"), titulo, nomeSalvar);
     };
 }
 

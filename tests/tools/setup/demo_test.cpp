@@ -176,7 +176,7 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
             auto *c = static_cast<TfrmContNumerario *>(w);
             EXPECT_TRUE(c->modelo->setData(c->modelo->index(0, ModeloContagem::ColManual), QStringLiteral("150"), Qt::EditRole));
             aoAbrirModal(QStringLiteral("frmVisualRelatorio"), [](QWidget *v) {
-                EXPECT_TRUE(static_cast<TfrmVisualRelatorio *>(v)->memRelatorio->toPlainText().contains(
+                EXPECT_TRUE(static_cast<TfrmVisualRelatorio *>(v)->reRelatorio->toPlainText().contains(
                     QStringLiteral("CONTAGEM DE NUMERARIOS")));
                 static_cast<QDialog *>(v)->accept();
             });

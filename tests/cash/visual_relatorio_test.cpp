@@ -1,0 +1,137 @@
+// The text report viewer driven offscreen: the report shown unwrapped, scrolled by 25-line steps,
+// a text found (from the top again at the end), a copy saved over an existing file, and printed.
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class VisualRelatorioTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        arquivo = pasta.filePath(QStringLiteral("relatorio.txt"));
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // A report as the text printer gets it: ISO-8859-1, CR LF, one line wider than the window.
+        QByteArray texto;
+        for (int i = 1; i <= 200; ++i)
+            texto += QStringLiteral("LINHA %1 SANGRIA\r\n").arg(i, 3, 10, QLatin1Char('0')).toLatin1();
+        texto += QStringLiteral("FECHAMENTO DE CAIXA - OPERAÇÃO ").toLatin1() + QByteArray(150, '-') + "\r\n";
+        f.write(texto);
+    }
+    QTemporaryDir pasta;
+    QString arquivo;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(VisualRelatorioTest, ShowsTheLatinFileUnwrappedWithItsTitle)
+{
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("Fechamento de Caixa"), QStringLiteral("Cx.TXT"), false);
+    frm.resize(900, 600);
+    frm.show();
+    EXPECT_EQ(frm.lbTitulo->text(), QStringLiteral("Fechamento de Caixa"));
+    EXPECT_EQ(frm.reRelatorio->document()->blockCount(), 202); // 201 lines and the last line break
+    EXPECT_FALSE(frm.reRelatorio->toPlainText().contains(QLatin1Char('\r')));
+    EXPECT_TRUE(frm.reRelatorio->toPlainText().contains(QStringLiteral("OPERAÇÃO")));
+    EXPECT_EQ(frm.reRelatorio->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(frm.reRelatorio->isReadOnly());
+    EXPECT_GT(frm.reRelatorio->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(frm.lbMenuFiscal->text(), QStringLiteral("F12 - Menu Fiscal"));
+    EXPECT_EQ(frm.btnSalvar->text(), QStringLiteral("Salvar [F5]"));
+    EXPECT_EQ(frm.btnFechar->text(), QStringLiteral("Fechar [F7]"));
+}
+
+TEST_F(VisualRelatorioTest, ArrowsScrollTwentyFiveLinesAndTouchShowsNoScrollBar)
+{
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch);
+        TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("R.TXT"), touch);
+        frm.resize(900, 600);
+        frm.show();
+        EXPECT_EQ(frm.reRelatorio->verticalScrollBarPolicy(), touch ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        QScrollBar *b = frm.reRelatorio->verticalScrollBar();
+        ASSERT_GT(b->maximum(), 60);
+        EXPECT_EQ(b->value(), 0);
+        frm.btnDescer->click();
+        frm.btnDescer->click();
+        EXPECT_EQ(b->value(), 50);
+        EXPECT_EQ(frm.reRelatorio->cursorForPosition(QPoint(5, 5)).block().text(), QStringLiteral("LINHA 051 SANGRIA"));
+        frm.btnSubir->click();
+        EXPECT_EQ(b->value(), 25);
+        frm.btnSubir->click();
+        frm.btnSubir->click();
+        EXPECT_EQ(b->value(), 0);
+    }
+}
+
+TEST_F(VisualRelatorioTest, FindSelectsEachOccurrenceThenStartsOverAndTellsWhatIsMissing)
+{
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("R.TXT"), false);
+    frm.resize(900, 600);
+    frm.show();
+    frm.edLocalizar->setText(QStringLiteral("LINHA 15"));
+    // LINHA 150 to 159.
+    for (int i = 0; i < 10; ++i) {
+        frm.btnLocalizar->click();
+        EXPECT_EQ(frm.reRelatorio->textCursor().block().text(), QStringLiteral("LINHA 15%1 SANGRIA").arg(i));
+    }
+    frm.btnLocalizar->click();
+    EXPECT_EQ(frm.reRelatorio->textCursor().block().text(), QStringLiteral("LINHA 150 SANGRIA"));
+    EXPECT_EQ(frm.reRelatorio->textCursor().selectedText(), QStringLiteral("LINHA 15"));
+
+    prompter.esperarMensagem(QStringLiteral("Texto não encontrado: SUPRIMENTO"));
+    EXPECT_FALSE(frm.Localizar(QStringLiteral("SUPRIMENTO")));
+}
+
+TEST_F(VisualRelatorioTest, SavingReplacesAnExistingFileAndAFailureIsTold)
+{
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("Cx 2026.TXT"), false);
+    const QString destino = pasta.filePath(QStringLiteral("copia.TXT"));
+    {
+        QFile velho(destino);
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("relatório antigo");
+    }
+    ASSERT_TRUE(frm.SalvarComo(destino));
+    QFile a(arquivo), c(destino);
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(c.open(QIODevice::ReadOnly));
+    EXPECT_EQ(c.readAll(), a.readAll());
+
+    prompter.esperarMensagemContendo(QStringLiteral("Problemas ao gerar o arquivo Cx 2026.TXT, motivo "));
+    EXPECT_FALSE(frm.SalvarComo(pasta.filePath(QStringLiteral("nao/existe/copia.TXT"))));
+}
+
+TEST_F(VisualRelatorioTest, PrintsTheWholeReport)
+{
+    TfrmVisualRelatorio frm(arquivo, QStringLiteral("R"), QStringLiteral("R.TXT"), false);
+    const QString pdf = pasta.filePath(QStringLiteral("r.pdf"));
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setOutputFormat(QPrinter::PdfFormat);
+    impressora.setOutputFileName(pdf);
+    frm.Imprimir(impressora);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray dados = f.readAll();
+    EXPECT_TRUE(dados.startsWith("%PDF"));
+    // 201 lines do not fit one page.
+    EXPECT_GE(dados.count("/Type /Page\n") + dados.count("/Type /Page\r") + dados.count("/Type /Page "), 2);
+}
+
+} // namespace
