@@ -133,9 +133,9 @@ bool TfrmPDV::ExibirForm(int &PDV, bool ConsPDVaberto, int Tag)
 
 namespace {
 
-const QString teclaApagar = QStringLiteral("⌫");
-const QString teclaLimpar = QStringLiteral("Limpar");
-const QString teclaEnter = QStringLiteral("Enter");
+const QString teclaApagar = PainelTeclado::teclaApagar();
+const QString teclaLimpar = PainelTeclado::teclaLimpar();
+const QString teclaEnter = PainelTeclado::teclaEnter();
 constexpr int kTamanhoPDV = 14;
 
 } // namespace
@@ -160,31 +160,8 @@ TfrmTouchPDV::TfrmTouchPDV(const QString &Titulo, bool ConsPDVaberto, QWidget *p
     edPDV->installEventFilter(this);
     centro->addWidget(edPDV);
 
-    auto *teclado = new QWidget(this);
-    teclado->setObjectName(QStringLiteral("pnlTeclado"));
-    teclado->setStyleSheet(PainelTeclado::estiloTeclas());
-    auto *g = new QGridLayout(teclado);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(6);
-    auto tecla = [this, teclado](const QString &texto, const QString &nome) {
-        auto *b = new QPushButton(texto, teclado);
-        b->setObjectName(nome);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumSize(90, 64);
-        connect(b, &QPushButton::clicked, this, [this, texto] { Tecla(texto); });
-        return b;
-    };
-    const char *digitos = "789456123";
-    for (int i = 0; i < 9; ++i) {
-        const QString d{QLatin1Char(digitos[i])};
-        g->addWidget(tecla(d, QStringLiteral("btn") + d), i / 3, i % 3);
-    }
-    g->addWidget(tecla(teclaLimpar, QStringLiteral("btnLimpar")), 3, 0);
-    g->addWidget(tecla(QStringLiteral("0"), QStringLiteral("btn0")), 3, 1);
-    g->addWidget(tecla(teclaApagar, QStringLiteral("btnApagar")), 3, 2);
-    g->addWidget(tecla(teclaEnter, QStringLiteral("btnEnter")), 4, 0, 1, 3);
-    centro->addWidget(teclado);
+    centro->addWidget(PainelTeclado::criarTecladoComEnter(this, QStringLiteral("pnlTeclado"),
+                                                          [this](const QString &t) { Tecla(t); }));
 
     btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), this);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));

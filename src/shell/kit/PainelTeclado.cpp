@@ -20,6 +20,36 @@ QString PainelTeclado::estiloTeclas()
              MendroInterface->ColorItemTo.name(), MendroInterface->corTexto.name());
 }
 
+QWidget *PainelTeclado::criarTecladoComEnter(QWidget *pai, const QString &nome,
+                                             const std::function<void(const QString &)> &aoTeclar)
+{
+    auto *teclado = new QWidget(pai);
+    teclado->setObjectName(nome);
+    teclado->setStyleSheet(estiloTeclas());
+    auto *g = new QGridLayout(teclado);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(6);
+    auto tecla = [teclado, aoTeclar](const QString &texto, const QString &nomeTecla) {
+        auto *b = new QPushButton(texto, teclado);
+        b->setObjectName(nomeTecla);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setAutoDefault(false);
+        b->setMinimumSize(90, 64);
+        QObject::connect(b, &QPushButton::clicked, teclado, [aoTeclar, texto] { aoTeclar(texto); });
+        return b;
+    };
+    const char *digitos = "789456123";
+    for (int i = 0; i < 9; ++i) {
+        const QString d{QLatin1Char(digitos[i])};
+        g->addWidget(tecla(d, QStringLiteral("btn") + d), i / 3, i % 3);
+    }
+    g->addWidget(tecla(teclaLimpar(), QStringLiteral("btnLimpar")), 3, 0);
+    g->addWidget(tecla(QStringLiteral("0"), QStringLiteral("btn0")), 3, 1);
+    g->addWidget(tecla(teclaApagar(), QStringLiteral("btnApagar")), 3, 2);
+    g->addWidget(tecla(teclaEnter(), QStringLiteral("btnEnter")), 4, 0, 1, 3);
+    return teclado;
+}
+
 PainelTeclado::PainelTeclado(Tipo tipo, QWidget *parent, bool virgula) : QWidget(parent)
 {
     setObjectName(tipo == Tipo::Numerico ? QStringLiteral("pnlTecladoNumerico") : QStringLiteral("pnlTecladoAlfa"));

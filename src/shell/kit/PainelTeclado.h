@@ -1,6 +1,7 @@
 #pragma once
 // On-screen keypads for touch screens: they type into the focused edit of their window.
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
@@ -15,6 +16,15 @@ public:
 
     // The look of the keys, for other keypads of touch screens.
     static QString estiloTeclas();
+
+    // A numeric pad with "Limpar", "⌫" and a wide "Enter" under the digits, whose keys hand their
+    // text to `aoTeclar` instead of typing (for dialogs that judge each key themselves). Keys are
+    // named btn0..btn9, btnLimpar, btnApagar, btnEnter.
+    static QWidget *criarTecladoComEnter(QWidget *pai, const QString &nome,
+                                         const std::function<void(const QString &)> &aoTeclar);
+    static QString teclaApagar() { return QStringLiteral("⌫"); }
+    static QString teclaLimpar() { return QStringLiteral("Limpar"); }
+    static QString teclaEnter() { return QStringLiteral("Enter"); }
 
     // Edit that receives the keys when none of the window has the focus.
     void setAlvoPadrao(QLineEdit *e) { m_alvoPadrao = e; }
