@@ -1274,7 +1274,7 @@ void TfrmTouchVdBalcao::telasIniciais()
         lblVEN_CPFCNPJ->setText(mdBalcao->sDOC_DOCUMENTO);
 }
 
-void TfrmTouchVdBalcao::ExibirForm()
+void ExibirTelaBalcao(const std::function<void()> &mostrar)
 {
     const bool criado = !mdBalcao;
     TmdBalcao &bal = TmdBalcao::criar();
@@ -1287,12 +1287,18 @@ void TfrmTouchVdBalcao::ExibirForm()
                 TmdBalcao::liberar();
         }
     } liberar{criado};
-    if (!ValidarECFTelaBalcao(bal))
-        return;
-    TfrmTouchVdBalcao frm;
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.bCarregarTelasIniciais = true;
-    frm.exec();
+    if (ValidarECFTelaBalcao(bal))
+        mostrar();
+}
+
+void TfrmTouchVdBalcao::ExibirForm()
+{
+    ExibirTelaBalcao([] {
+        TfrmTouchVdBalcao frm;
+        frm.setWindowState(Qt::WindowFullScreen);
+        frm.bCarregarTelasIniciais = true;
+        frm.exec();
+    });
 }
 
 void RegistrarMenuBalcao()

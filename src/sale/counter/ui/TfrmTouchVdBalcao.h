@@ -8,6 +8,7 @@
 #include <QObject>
 #include <memory>
 #include <vector>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -137,6 +138,9 @@ class TmdBalcao;
 // The fiscal printer's checks before a counter screen shows (its serial number goes to the
 // module); true without a printer. False after the facade's own messages.
 bool ValidarECFTelaBalcao(TmdBalcao &bal);
+// Runs `mostrar` (a counter screen shown modally) over the counter module: made for it when none
+// is open and released after; nothing shows when the printer's checks fail.
+void ExibirTelaBalcao(const std::function<void()> &mostrar);
 
 // The main menu's counter sale button: the touch or the keyboard screen by the terminal's setting.
 void RegistrarMenuBalcao();

@@ -589,21 +589,10 @@ void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
 
 void TfrmVdBalcao::ExibirForm()
 {
-    const bool criado = !mdBalcao;
-    TmdBalcao &bal = TmdBalcao::criar();
-    struct Liberar
-    {
-        bool criado;
-        ~Liberar()
-        {
-            if (criado)
-                TmdBalcao::liberar();
-        }
-    } liberar{criado};
-    if (!ValidarECFTelaBalcao(bal))
-        return;
-    TfrmVdBalcao frm;
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.bCarregarTelasIniciais = true;
-    frm.exec();
+    ExibirTelaBalcao([] {
+        TfrmVdBalcao frm;
+        frm.setWindowState(Qt::WindowFullScreen);
+        frm.bCarregarTelasIniciais = true;
+        frm.exec();
+    });
 }
