@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTime>
 #include <QTimer>
@@ -42,6 +43,25 @@ void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo)
     relogio->setObjectName(QStringLiteral("tmrHora"));
     QObject::connect(relogio, &QTimer::timeout, hora, [hora] { hora->setText(agora()); });
     relogio->start(30000);
+}
+
+QLineEdit *CriarCampoTouch(QDialog *Tela, QVBoxLayout *Coluna, const QString &Rotulo, const QString &Nome, int Tamanho)
+{
+    auto *lbl = new QLabel(Rotulo, Tela);
+    QFont fl = lbl->font();
+    fl.setPointSize(16);
+    lbl->setFont(fl);
+    Coluna->addWidget(lbl);
+    auto *ed = new QLineEdit(Tela);
+    ed->setObjectName(Nome);
+    ed->setMaxLength(Tamanho);
+    ed->setMinimumHeight(54);
+    QFont fe = ed->font();
+    fe.setPointSize(24);
+    ed->setFont(fe);
+    ed->installEventFilter(Tela);
+    Coluna->addWidget(ed);
+    return ed;
 }
 
 QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString &Legenda, const QString &Titulo)

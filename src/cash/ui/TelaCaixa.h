@@ -5,6 +5,7 @@
 #include <vector>
 
 class QDialog;
+class QLineEdit;
 class QTableWidget;
 class QVBoxLayout;
 class QWidget;
@@ -17,6 +18,9 @@ void CriarBarraTituloRelogio(QWidget *Panel, const QString &Titulo);
 // A touch screen's frame: object name, caption, and a borderless column that starts with the
 // title bar with its clock; the screen adds the rest below.
 QVBoxLayout *IniciarTelaTouch(QDialog *Tela, const QString &Nome, const QString &Legenda, const QString &Titulo);
+// A touch screen's typed field: its caption in large letters and, under it, a tall edit of
+// `Tamanho` characters that the screen's own keypad fills (the screen filters its keys).
+QLineEdit *CriarCampoTouch(QDialog *Tela, QVBoxLayout *Coluna, const QString &Rotulo, const QString &Nome, int Tamanho);
 
 // The look-up of the supplies ("SUP") or withdrawals ("SAN") of the current opening: Numero becomes
 // 0; with no entry "Não há lançamento." and false, without showing anything. Otherwise Exibir

@@ -145,20 +145,7 @@ TfrmTouchPDV::TfrmTouchPDV(const QString &Titulo, bool ConsPDVaberto, QWidget *p
     auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmTouchPDV"), Titulo, Titulo);
     auto *centro = new QVBoxLayout;
     centro->setSpacing(12);
-    auto *lbl = new QLabel(QStringLiteral("Selecione o PDV"), this);
-    QFont fl = lbl->font();
-    fl.setPointSize(16);
-    lbl->setFont(fl);
-    centro->addWidget(lbl);
-    edPDV = new QLineEdit(this);
-    edPDV->setObjectName(QStringLiteral("edPDV"));
-    edPDV->setMaxLength(kTamanhoPDV);
-    edPDV->setMinimumHeight(54);
-    QFont fe = edPDV->font();
-    fe.setPointSize(24);
-    edPDV->setFont(fe);
-    edPDV->installEventFilter(this);
-    centro->addWidget(edPDV);
+    edPDV = TelaCaixa::CriarCampoTouch(this, centro, QStringLiteral("Selecione o PDV"), QStringLiteral("edPDV"), kTamanhoPDV);
 
     centro->addWidget(PainelTeclado::criarTecladoComEnter(this, QStringLiteral("pnlTeclado"),
                                                           [this](const QString &t) { Tecla(t); }));

@@ -46,20 +46,8 @@ TfrmTouchData::TfrmTouchData(const QString &titulo, QWidget *parent) : QDialog(p
 
     auto *centro = new QVBoxLayout;
     centro->setSpacing(12);
-    auto *lbl = new QLabel(QStringLiteral("Data:"), this);
-    QFont fl = lbl->font();
-    fl.setPointSize(16);
-    lbl->setFont(fl);
-    centro->addWidget(lbl);
-    edData = new QLineEdit(this);
-    edData->setObjectName(QStringLiteral("edData"));
-    edData->setMaxLength(TecladoData::TamanhoMaximo);
-    edData->setMinimumHeight(54);
-    QFont fe = edData->font();
-    fe.setPointSize(24);
-    edData->setFont(fe);
-    edData->installEventFilter(this);
-    centro->addWidget(edData);
+    edData = TelaCaixa::CriarCampoTouch(this, centro, QStringLiteral("Data:"), QStringLiteral("edData"),
+                                        TecladoData::TamanhoMaximo);
 
     centro->addWidget(PainelTeclado::criarTecladoComEnter(this, QStringLiteral("pnlTecladoData"),
                                                           [this](const QString &t) { Tecla(t); }));
