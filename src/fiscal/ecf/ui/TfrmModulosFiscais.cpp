@@ -120,6 +120,9 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     MendroBtnMenu *movimento = adicionarBotao(19, QStringLiteral("Movimento por ECF"),
                                               [] { indisponivel(QStringLiteral("O arquivo de movimento por ECF")); });
     movimento->setObjectName(QStringLiteral("btnMovPorECF"));
+    // The longest captions ("Programa / Desprograma ...") wrap to three lines in four columns.
+    for (MendroBtnMenu *b : botoes())
+        b->setMinimumHeight(64);
     if (hmlg) {
         // the stored Z data are not offered in homologation: the last two move up a number
         consZ->setEnabled(false);
