@@ -2,6 +2,8 @@
 #include "sale/finalize/PagamentoTouch.h"
 
 #include "core/Autorizacao.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -907,5 +909,19 @@ bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &seleciona
     }
     bVendaContaCliente = true;
     vVlrTransfCtaCliente = transferencia;
+    return true;
+}
+
+bool PagamentoTouch::RegistrarDotz(const DialogoDotz &dialogo)
+{
+    ClientDataSet &v = MD->cdsVenda;
+    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
+    const QString atual = v.FieldByName(QStringLiteral("VEN_DOTZID")).asString();
+    QString numero = atual.isEmpty() ? QString() : Untfuncoes::Descriptografar(atual, chave);
+    if (!dialogo || !dialogo(iTipoVenda, numero, iVEN_CONTROLE))
+        return false;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(numero, chave));
+    v.Post();
     return true;
 }

@@ -189,6 +189,10 @@ public:
     using DialogoContaCliente = std::function<bool(Currency VlrTransferencia, int &CLI_CODIGO, QString &CLI_NOME,
                                                    const QString &NRO_CARTAO, int TipoVenda, bool &bFecharCtaCliente)>;
     bool TransferirContaCliente(const DialogoContaCliente &selecionar);
+    // The loyalty (Dotz) number of the sale: the stored number, deciphered, goes to the dialog
+    // (sale type, number in-out, sale control); a confirmed number is stored enciphered.
+    using DialogoDotz = std::function<bool(int TipoVenda, QString &Numero, int VEN_CONTROLE)>;
+    bool RegistrarDotz(const DialogoDotz &dialogo);
 
     // ---- What the screen shows.
     Currency Troco() const;

@@ -17,6 +17,8 @@
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
+#include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
@@ -232,11 +234,28 @@ void TelaFinalizaVendaTeclado::montar()
         focarCodigo();
     });
     btFinalizar = botao("btFinalizar", QStringLiteral("Finalizar Venda [F5]"), true, [this] { FinalizarVenda(); });
-    btTransfContaCliente = botao("btTransfContaCliente", QStringLiteral("Transf. C. Cliente [F6]. "), true, [] {});
+    btTransfContaCliente = botao("btTransfContaCliente", QStringLiteral("Transf. C. Cliente [F6]. "), true, [this] {
+        if (!bCamposHabilitados || m_p.bFinalizando)
+            return;
+        // The rest of the sale goes to the chosen customer's account and the sale closes at once.
+        if (!m_p.TransferirContaCliente(&TfrmTouchSelecionarCliente::ExibirForm)) {
+            focarCodigo();
+            return;
+        }
+        ExibirValorPago();
+        FinalizarVenda();
+    });
     btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [] {});
     btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [this] {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A entrada dos dados da nota fiscal manual ainda não está disponível nesta versão."));
-        focarCodigo();
+        if (m_p.bFinalizando)
+            return;
+        // A refusal changes nothing; the closing uses what was collected.
+        (void)TfrmTouchManualDadosNota::ColetarDados(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
+                                                     m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda);
+        if (ccyValor->isEnabled())
+            ccyValor->setFocus();
+        else
+            focarCodigo();
     });
     btnMoedaEstrangeiraM = botao("btnMoedaEstrangeiraM", QStringLiteral("Moeda Estrang. [F9]"), true, [this] {
         m_p.PagarMoedaEstrangeira();
@@ -245,8 +264,7 @@ void TelaFinalizaVendaTeclado::montar()
             focarCodigo();
     });
     btDotzM = botao("btDotzM", QStringLiteral("Dotz [F10]"), false, [this] {
-        QString numero;
-        TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE);
+        (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
@@ -266,10 +284,8 @@ void TelaFinalizaVendaTeclado::montar()
             ExibirTelaFinalizacao();
         focarCodigo();
     });
-    // The customer-account transfer and the service charge of tables and tab cards are not
-    // offered on this screen yet.
-    for (QPushButton *b : {btTransfContaCliente, btnTxServico})
-        b->setEnabled(false);
+    // The service charge belongs to tables and tab cards, which do not pay on this screen.
+    btnTxServico->setEnabled(false);
     btDotzM->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
     btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
     btnNFManual->setEnabled(cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL
@@ -333,6 +349,7 @@ void TelaFinalizaVendaTeclado::ConfigurarBotoes(bool codigo)
     btDesconto->setEnabled(codigo && m_p.bPermiteDesconto);
     btFinalizar->setEnabled(codigo);
     btnMoedaEstrangeiraM->setEnabled(codigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
+    btTransfContaCliente->setEnabled(codigo && MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N"));
 }
 
 void TelaFinalizaVendaTeclado::focarCodigo()

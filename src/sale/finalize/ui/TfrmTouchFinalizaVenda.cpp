@@ -9,8 +9,6 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
@@ -396,15 +394,7 @@ void TelaFinalizaVenda::montar()
     btnDotz = botao(pnlBgBotoes, "btnDotz", QStringLiteral("Dotz"), [this] {
         if (!btnDotz->isEnabled())
             return;
-        ClientDataSet &v = MD->cdsVenda;
-        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-        const QString atual = v.FieldByName(QStringLiteral("VEN_DOTZID")).asString();
-        QString numero = atual.isEmpty() ? QString() : Untfuncoes::Descriptografar(atual, chave);
-        if (!TfrmTouchDotz::ExibirForm(m_p.iTipoVenda, numero, m_p.iVEN_CONTROLE))
-            return;
-        v.Edit();
-        v.setValue(QStringLiteral("VEN_DOTZID"), Untfuncoes::Criptografar(numero, chave));
-        v.Post();
+        (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
     });
     btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [] {
         ClientDataSet &v = MD->cdsVenda;

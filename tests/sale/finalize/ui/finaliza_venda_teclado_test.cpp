@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -526,6 +527,80 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
     ASSERT_TRUE(Untfuncoes::TratarQuedaSistema(md->dCAI_DATA, md->iPDV_CODIGO, false));
     EXPECT_FALSE(cupomAberto());
     EXPECT_FALSE(md->ExisteControleOperacao());
+}
+
+} // namespace
+
+namespace {
+
+QPushButton *botao(QWidget *w, const char *nome)
+{
+    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
+    EXPECT_NE(b, nullptr) << nome;
+    return b;
+}
+
+TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale)
+{
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("CLIENTE"), QStringLiteral("0"), QString()));
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    definirConfig("CFG_CTACLIENTE", "O"); // post-paid customer accounts: the transfer key is on
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 7, 'ANA SOUZA', 8.5)");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        pagar(w, "1", "3"); // 3,00 in cash, 8,50 left
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            c->findChild<QLineEdit *>("edCodigo")->setText("7");
+            botao(c, "btnSim")->click();
+        });
+        tecla(w, Qt::Key_F6);
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "F");
+    EXPECT_EQ(venda("VEN_VLRTRANSFCTACL", controle).asCurrency(), Currency::fromRaw(85000));
+    const int conta = int(venda("VCL_CONTROLE", controle).asInteger());
+    ASSERT_GT(conta, 0);
+    EXPECT_EQ(ler("SELECT CLI_CODIGO || ':' || VCL_SITUACAO FROM VENDACLIENTE WHERE LOJ_CODIGO = 1 AND VCL_CONTROLE = :C",
+                  {{"C", conta}})
+                  .asString(),
+              "7:F");
+    EXPECT_FALSE(cupomAberto());
+}
+
+TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceAndF10KeepsTheLoyaltyNumberEnciphered)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    md->bPDV_VDMANUAL = true;
+    definirConfig("CFG_MANTELAESPECIFICA", "S");
+    definirConfig("CFG_FIDELIDADETIPO", "1");
+    prompter->esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.")
+        .responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
+        .esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmTouchManualDadosNota", [](QWidget *n) {
+            n->findChild<QLineEdit *>("edtNroOrdem")->setText("4521");
+            n->findChild<QLineEdit *>("edtSerie")->setText("D");
+            botao(n, "btnBalcao")->click();
+            botao(n, "btnConfirmar")->click();
+        });
+        tecla(w, Qt::Key_F8);
+        aoAbrirModal("frmTouchDotz", [](QWidget *d) {
+            d->findChild<QLineEdit *>("edNumero")->setText("1234567890123456");
+            botao(d, "tecla_Enter")->click();
+        });
+        tecla(w, Qt::Key_F10);
+        pagar(w, "1", "20");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D"));
+    EXPECT_EQ(ler("SELECT VMA_NUMERO || '/' || VMA_SERIE FROM VENDAMANUAL WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V",
+                  {{"V", controle}})
+                  .asString(),
+              "4521/D");
+    const QString dotz = venda("VEN_DOTZID", controle).asString();
+    EXPECT_NE(dotz, "1234567890123456");
+    EXPECT_EQ(Untfuncoes::Descriptografar(dotz, U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)), "1234567890123456");
 }
 
 } // namespace
