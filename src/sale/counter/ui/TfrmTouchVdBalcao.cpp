@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 
@@ -1133,30 +1134,7 @@ ApoioTelaBalcao::ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QStrin
 {
     TMD &md = *MD;
     // The day's figures sit in the title bar, before the operator's name.
-    if (md.LerConfiguracao(QStringLiteral("CFG_EXIBIRTCTMVENDAS")).trimmed().toUpper() == QLatin1String("S") && pnlTitulo) {
-        auto *h = qobject_cast<QHBoxLayout *>(pnlTitulo->layout());
-        QLabel *operador = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblOperador"));
-        const int posicao = h && operador ? h->indexOf(operador) : -1;
-        if (h && posicao >= 0) {
-            const auto novo = [&](const char *nome, const QString &legenda) {
-                auto *l = new QLabel(pnlTitulo);
-                l->setObjectName(QLatin1String(nome));
-                l->setStyleSheet(QStringLiteral("color: #CFE0F2; font-size: 11pt;"));
-                l->setProperty("legenda", legenda);
-                return l;
-            };
-            m_fat = novo("lblFat", QStringLiteral("Fat.: "));
-            m_tc = novo("lblTC", QStringLiteral("TC: "));
-            m_tm = novo("lblTM", QStringLiteral("TM: "));
-            int i = posicao;
-            for (QLabel *l : {m_fat, m_tc, m_tm})
-                h->insertWidget(i++, l);
-            m_tmrTCTM = new QTimer(this);
-            m_tmrTCTM->setInterval(60000);
-            connect(m_tmrTCTM, &QTimer::timeout, this, [this] { AtualizarFigurasDia(); });
-            AtualizarFigurasDia();
-        }
-    }
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     // The online-order prompt, only while no sale is open and after a while without input.
     const bool pedidos = md.LojaUtilAPPZuntFood()
                          && md.LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) == md.iPDV_CODIGO
@@ -1209,20 +1187,7 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
 
 void ApoioTelaBalcao::AtualizarFigurasDia()
 {
-    if (!m_fat)
-        return;
-    if (m_tmrTCTM)
-        m_tmrTCTM->stop();
-    Currency faturamento;
-    int tc = 0;
-    double tm = 0;
-    MD->ValoresTCTM(faturamento, tc, tm);
-    m_fat->setText(m_fat->property("legenda").toString() + faturamento.format(QStringLiteral("#####0.00")));
-    m_tc->setText(m_tc->property("legenda").toString() + QString::number(tc));
-    m_tm->setText(m_tm->property("legenda").toString()
-                  + Currency::fromRaw(qRound64(tm * Currency::Scale)).format(QStringLiteral("###0.00")));
-    if (m_tmrTCTM)
-        m_tmrTCTM->start();
+    m_figuras->Atualizar();
 }
 
 void ApoioTelaBalcao::ReiniciaTimer(bool lancamento)

@@ -128,8 +128,7 @@ private:
 
     QWidget *m_tela;
     QString m_modo;
-    QLabel *m_fat = nullptr, *m_tc = nullptr, *m_tm = nullptr;
-    QTimer *m_tmrTCTM = nullptr;
+    class FigurasDiaTitulo *m_figuras = nullptr;
     QTimer *m_tmrPedidos = nullptr;
     bool m_lancamento = false;
 };

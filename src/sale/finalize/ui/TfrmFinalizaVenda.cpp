@@ -10,6 +10,7 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "sale/finalize/ui/TfrmDesconto.h"
@@ -126,6 +127,7 @@ void TelaFinalizaVendaTeclado::montar()
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.iTipoVenda, true, false, false);
     raiz->addWidget(pnlTitulo);
+    new FigurasDiaTitulo(pnlTitulo, this); // the day's revenue figures, when the store shows them
     auto *lblTitulo = new QLabel(QStringLiteral("FINALIZAR VENDA"), this);
     lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
     lblTitulo->setAlignment(Qt::AlignCenter);

@@ -568,17 +568,20 @@ TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale
     EXPECT_FALSE(cupomAberto());
 }
 
-TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceAndF10KeepsTheLoyaltyNumberEnciphered)
+TEST_F(FinalizaVendaTeclado, F8TiesAPaperInvoiceF10KeepsTheLoyaltyNumberEncipheredAndTheTitleShowsTheDaysFigures)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
     const int controle = bal->iVEN_CONTROLE;
     md->bPDV_VDMANUAL = true;
     definirConfig("CFG_MANTELAESPECIFICA", "S");
     definirConfig("CFG_FIDELIDADETIPO", "1");
+    definirConfig("CFG_EXIBIRTCTMVENDAS", "S"); // the day's figures in the title bar
     prompter->esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.")
         .responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?")
         .esperarMensagem("Troco: R$ 8,50");
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
+        EXPECT_TRUE(rotulo(w, "lblFat").startsWith("Fat.: ")) << rotulo(w, "lblFat").toStdString();
+        EXPECT_TRUE(rotulo(w, "lblTC").startsWith("TC: ")) << rotulo(w, "lblTC").toStdString();
         aoAbrirModal("frmTouchManualDadosNota", [](QWidget *n) {
             n->findChild<QLineEdit *>("edtNroOrdem")->setText("4521");
             n->findChild<QLineEdit *>("edtSerie")->setText("D");

@@ -1,0 +1,54 @@
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
+
+#include "sale/model/TMD.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
+    : QObject(dono)
+{
+    TMD &md = *MD;
+    if (md.LerConfiguracao(QStringLiteral("CFG_EXIBIRTCTMVENDAS")).trimmed().toUpper() != QLatin1String("S") || !pnlTitulo)
+        return;
+    auto *h = qobject_cast<QHBoxLayout *>(pnlTitulo->layout());
+    QLabel *operador = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblOperador"));
+    const int posicao = h && operador ? h->indexOf(operador) : -1;
+    if (!h || posicao < 0)
+        return;
+    const auto novo = [&](const char *nome, const QString &legenda) {
+        auto *l = new QLabel(pnlTitulo);
+        l->setObjectName(QLatin1String(nome));
+        l->setStyleSheet(QStringLiteral("color: #CFE0F2; font-size: 11pt;"));
+        l->setProperty("legenda", legenda);
+        return l;
+    };
+    m_fat = novo("lblFat", QStringLiteral("Fat.: "));
+    m_tc = novo("lblTC", QStringLiteral("TC: "));
+    m_tm = novo("lblTM", QStringLiteral("TM: "));
+    int i = posicao;
+    for (QLabel *l : {m_fat, m_tc, m_tm})
+        h->insertWidget(i++, l);
+    m_tmrTCTM = new QTimer(this);
+    m_tmrTCTM->setInterval(60000);
+    connect(m_tmrTCTM, &QTimer::timeout, this, [this] { Atualizar(); });
+    Atualizar();
+}
+
+void FigurasDiaTitulo::Atualizar()
+{
+    if (!m_fat)
+        return;
+    m_tmrTCTM->stop();
+    Currency faturamento;
+    int tc = 0;
+    double tm = 0;
+    MD->ValoresTCTM(faturamento, tc, tm);
+    m_fat->setText(m_fat->property("legenda").toString() + faturamento.format(QStringLiteral("#####0.00")));
+    m_tc->setText(m_tc->property("legenda").toString() + QString::number(tc));
+    m_tm->setText(m_tm->property("legenda").toString()
+                  + Currency::fromRaw(qRound64(tm * Currency::Scale)).format(QStringLiteral("###0.00")));
+    m_tmrTCTM->start();
+}
