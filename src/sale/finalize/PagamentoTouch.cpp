@@ -925,3 +925,31 @@ bool PagamentoTouch::RegistrarDotz(const DialogoDotz &dialogo)
     v.Post();
     return true;
 }
+
+bool PagamentoTouch::TaxaServicoAlteravel() const
+{
+    const auto s = [](const char *chave) {
+        return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+    };
+    return iTipoVenda == 3 && s("CFG_TXSERV") && s("CFG_MESALTERARTXSERV") && s("CFG_MESALTERARTXSERVFECHATO");
+}
+
+bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
+{
+    ClientDataSet &mesa = MD->cdsVendaMesa;
+    if (iTipoVenda != 3 || !mesa.Active() || mesa.IsEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
+        return false;
+    }
+    const Currency antiga = mesa.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency();
+    Currency nova = antiga;
+    const bool noBruto = MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+    if (dialogo)
+        dialogo(iTipoVenda, noBruto ? vVlrBruto - antiga : vVlrBruto, nova, true);
+    if (r2(nova) == r2(antiga) || !AplicarTaxaServico(antiga, nova, noBruto))
+        return false;
+    mesa.Edit();
+    mesa.setValue(QStringLiteral("VME_VLRTXSERV"), nova);
+    mesa.Post();
+    return true;
+}

@@ -182,6 +182,13 @@ public:
     void DesfazerDoacao(bool perguntar);
     // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
     bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
+    // Whether this sale's service charge may be changed here (table sales, by the store's settings).
+    bool TaxaServicoAlteravel() const;
+    // The service-charge key: the dialog (sale type, gross total, charge in-out, change) returns the
+    // new charge of the table sale, applied and stored on the table row when it differs. False when
+    // nothing changed (a sale without a table row is told so).
+    using DialogoTaxaServico = std::function<void(int TipoVenda, Currency TotBruto, Currency &VME_VLRTXSERV, bool Alteracao)>;
+    bool AlterarTaxaServico(const DialogoTaxaServico &dialogo);
 
     // "Transf. Conta Cliente": the rest of the sale charged to the account of the customer the
     // dialog returns (amount, code and name in-out, card number, sale type, settles the account).

@@ -20,6 +20,7 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
+#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
@@ -247,7 +248,13 @@ void TelaFinalizaVendaTeclado::montar()
         ExibirValorPago();
         FinalizarVenda();
     });
-    btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [] {});
+    btnTxServico = botao("btnTxServico", QStringLiteral("Taxa de Serviço [F7]"), true, [this] {
+        if (!bCamposHabilitados || m_p.bFinalizando)
+            return;
+        if (m_p.AlterarTaxaServico(&TfrmTouchTaxaServMesa::ExibirForm))
+            ExibirTelaFinalizacao();
+        focarCodigo();
+    });
     btnNFManual = botao("btnNFManual", QStringLiteral("NF Manual [F8]"), false, [this] {
         if (m_p.bFinalizando)
             return;
@@ -286,8 +293,8 @@ void TelaFinalizaVendaTeclado::montar()
             ExibirTelaFinalizacao();
         focarCodigo();
     });
-    // The service charge belongs to tables and tab cards, which do not pay on this screen.
-    btnTxServico->setEnabled(false);
+    // The service charge of a table sale, when the store lets the cashier change it here.
+    btnTxServico->setEnabled(m_p.TaxaServicoAlteravel());
     btDotzM->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
     btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
     btnNFManual->setEnabled(cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL

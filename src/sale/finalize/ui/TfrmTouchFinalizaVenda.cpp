@@ -359,20 +359,7 @@ void TelaFinalizaVenda::montar()
         ExibirTelaFinalizacao(true);
     });
     btnTxServico = botao(pnlBgBotoes, "btnTxServico", QStringLiteral("Taxa de Serviço"), [this] {
-        ClientDataSet &mesa = MD->cdsVendaMesa;
-        if (m_p.iTipoVenda != 3 || !mesa.Active() || mesa.IsEmpty()) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
-            return;
-        }
-        const Currency antiga = mesa.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency();
-        Currency nova = antiga;
-        const bool noBruto = MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
-        TfrmTouchTaxaServMesa::ExibirForm(m_p.iTipoVenda, noBruto ? m_p.vVlrBruto - antiga : m_p.vVlrBruto, nova, true);
-        if (Untfuncoes::Arredondar(nova, 2) != Untfuncoes::Arredondar(antiga, 2) && m_p.AplicarTaxaServico(antiga, nova, noBruto)) {
-            mesa.Edit();
-            mesa.setValue(QStringLiteral("VME_VLRTXSERV"), nova);
-            mesa.Post();
-        }
+        (void)m_p.AlterarTaxaServico(&TfrmTouchTaxaServMesa::ExibirForm);
         mostrar();
     });
     btnArredondar = botao(pnlBgBotoes, "btnArredondar", QStringLiteral("Arredondar"), [this] {
@@ -476,9 +463,7 @@ void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
     btnTxServico->setEnabled(false);
     if (!Exibir)
         return;
-    if (p.iTipoVenda == 3)
-        btnTxServico->setEnabled(cfgS(QStringLiteral("CFG_TXSERV")) && cfgS(QStringLiteral("CFG_MESALTERARTXSERV"))
-                                 && cfgS(QStringLiteral("CFG_MESALTERARTXSERVFECHATO")));
+    btnTxServico->setEnabled(p.TaxaServicoAlteravel());
     const bool conta = MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N")
                        && !MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().isEmpty();
     lblTranfContaCliente->setVisible(conta);

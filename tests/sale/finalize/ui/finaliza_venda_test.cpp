@@ -425,6 +425,49 @@ TEST_F(FinalizaVendaTela, ServiceChargeGoesToTheGrossTotalOrToTheSurcharge)
     EXPECT_EQ(p.vVlrBruto, Currency(5));
 }
 
+TEST_F(FinalizaVendaTela, ServiceChargeKeyChangesTheTableRowAndOnlyForTableSales)
+{
+    // A table sale's row with a charge of 10,00 on a gross of 110,00 (the charge in the gross).
+    ClientDataSet &mesa = md->cdsVendaMesa;
+    mesa.CriarEstrutura({{"LOJ_CODIGO", FieldType::Integer}, {"CAI_DATA", FieldType::Date}, {"VEN_CONTROLE", FieldType::Integer},
+                         {"VME_VLRTXSERV", FieldType::Numeric, 0, 4}});
+    mesa.Append();
+    mesa.setValue("LOJ_CODIGO", 1);
+    mesa.setValue("CAI_DATA", md->dCAI_DATA);
+    mesa.setValue("VEN_CONTROLE", 1);
+    mesa.setValue("VME_VLRTXSERV", Currency(10));
+    mesa.Post();
+    definirConfig("CFG_MESTIPOTXSERVICO", "P");
+    PagamentoTouch p;
+    p.iTipoVenda = 3;
+    p.vVlrBruto = Currency(110);
+    p.vVlrTotal = p.vVlrPagar = Currency(110);
+    EXPECT_FALSE(p.TaxaServicoAlteravel());
+    for (const char *chave : {"CFG_TXSERV", "CFG_MESALTERARTXSERV", "CFG_MESALTERARTXSERVFECHATO"})
+        definirConfig(chave, "S");
+    EXPECT_TRUE(p.TaxaServicoAlteravel());
+
+    Currency vista;
+    const auto dialogo = [&vista](Currency novaTaxa) {
+        return [&vista, novaTaxa](int, Currency bruto, Currency &taxa, bool) {
+            vista = bruto;
+            taxa = novaTaxa;
+        };
+    };
+    EXPECT_FALSE(p.AlterarTaxaServico(dialogo(Currency(10)))) << "the same charge changes nothing";
+    EXPECT_EQ(vista, Currency(100)) << "the dialog sees the gross without the charge";
+    ASSERT_TRUE(p.AlterarTaxaServico(dialogo(Currency(12))));
+    EXPECT_EQ(mesa.FieldByName("VME_VLRTXSERV").asCurrency(), Currency(12));
+    EXPECT_EQ(p.vVlrBruto, Currency(112));
+    EXPECT_EQ(p.vVlrPagar, Currency(112));
+
+    PagamentoTouch balcao; // a counter sale has no table row to change
+    EXPECT_FALSE(balcao.TaxaServicoAlteravel());
+    prompter->esperarMensagem("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão.");
+    EXPECT_FALSE(balcao.AlterarTaxaServico(dialogo(Currency(5))));
+    mesa.Close();
+}
+
 TEST_F(FinalizaVendaTela, TheCreditVoucherGoesToTheFiscalPrinterWhenTheTerminalAsks)
 {
     executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
