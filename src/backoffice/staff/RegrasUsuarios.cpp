@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "core/security/PasswordHash.h"
+#include "shell/access/RegrasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 namespace RegrasUsuarios {
@@ -33,13 +33,8 @@ ResultadoSenha ValidarNovaSenha(const QString &senha, const QString &campo)
 
 bool ConferirSenhaAtual(TMDDatabase &db, const QString &usuario, const QString &senha)
 {
-    DataSetPtr ds;
-    if (db.Consultar(QStringLiteral("SELECT USU_SENHA FROM CADUSUARIO WHERE USU_NOME = :USU"), ds,
-                     TMDDatabase::ibtLogin, {{"USU", usuario}}) != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    const QString armazenado = ds->FieldByName(QStringLiteral("USU_SENHA")).asString();
-    return PasswordHash::verificar(senha, armazenado) || PasswordHash::verificar(senha.trimmed(), armazenado);
+    // The same check as the login's, on the stored salted hash.
+    return RegrasLogin::conferirSenha(db, usuario, senha) || RegrasLogin::conferirSenha(db, usuario, senha.trimmed());
 }
 
 QVector<Nivel> NiveisPerfil(TMDDatabase &db, int loja, int perfil)

@@ -283,3 +283,27 @@ TEST_F(CadUsuario, UserListActionsNeedFullAccess)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CadUsuario, SupportUserIsKeptFromEveryoneButItself)
+{
+    inserirUsuario("G.ZUNT", "S8U2P7", 0);
+    TfrmCadUsuario f;
+    f.show();
+    f.cbxTipoUsuario()->setCurrentIndex(1); // "Geral"
+    f.cbxTipoUsuarioChange();
+    f.btnConsultarClick();
+    EXPECT_EQ(f.usuariosListados(), QStringList{"G.ZUNT"});
+    ASSERT_TRUE(f.selecionar("G.ZUNT"));
+    // Refused before any question.
+    prompter.esperarMensagem("Não é permitido alterar este usuário.")
+        .esperarMensagem("Não é permitido alterar este usuário.")
+        .esperarMensagem("Não é permitido excluir este usuário.");
+    f.btnAlterarClick();
+    f.btnPermissoesClick();
+    f.btnExcluirClick();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADUSUARIO WHERE USU_NOME = 'G.ZUNT'").asInteger(), 1);
+}
+
+} // namespace
