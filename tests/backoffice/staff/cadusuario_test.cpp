@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 namespace {
 
@@ -202,6 +203,16 @@ TEST_F(CadUsuario, OwnPermissionsCannotExceedTheGrantorsAndTakeEffectAtOnce)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CADPERMISSAO WHERE USU_NOME = 'BETO'").asInteger(), 0);
 
     m->definirNivel(m->linhaDoForm("frmCadFornecedor"), 1);
+    // A level chosen in the grid from the level list.
+    const QModelIndex perfil = m->index(m->linhaDoForm("frmCadPerfil"), 1);
+    f.dbgPermissoes()->setCurrentIndex(perfil);
+    f.dbgPermissoes()->edit(perfil);
+    auto *lista = f.dbgPermissoes()->findChild<QComboBox *>("cbxTipoAcesso");
+    ASSERT_TRUE(lista);
+    EXPECT_EQ(lista->itemText(2), "2 - Total");
+    lista->setCurrentIndex(1);
+    emit lista->activated(1);
+    EXPECT_EQ(perfil.data().toString(), "1 - Consulta");
     prompter.responder(true, "Confirma permissões?");
     f.btnConfirmarClick();
     EXPECT_EQ(f.result(), QDialog::Accepted);
@@ -209,6 +220,7 @@ TEST_F(CadUsuario, OwnPermissionsCannotExceedTheGrantorsAndTakeEffectAtOnce)
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "FRMCADCARGO"), 2);
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "frmCadFornecedor"), 1);
     EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "frmCadUsuario"), 0);
+    EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, 1, "BETO", "frmCadPerfil"), 1);
 }
 
 TEST_F(CadUsuario, TheLastUserWhoManagesUsersIsProtected)

@@ -2,6 +2,7 @@
 
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
+#include "backoffice/staff/ui/DelegateNivel.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -51,6 +52,7 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     m_grade = new QTableView(pnlCadastro());
     m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
     m_grade->setModel(m_modelo);
+    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

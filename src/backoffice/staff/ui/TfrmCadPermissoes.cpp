@@ -2,6 +2,7 @@
 
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
+#include "backoffice/staff/ui/DelegateNivel.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -63,6 +64,7 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     m_grade = new QTableView(corpo());
     m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
     m_grade->setModel(m_modelo);
+    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
     m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_grade->setMinimumSize(520, 320);
     layoutCorpo()->addWidget(m_grade, 1);
