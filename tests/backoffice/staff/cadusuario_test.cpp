@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace {
@@ -316,6 +317,41 @@ TEST_F(CadUsuario, SupportUserIsKeptFromEveryoneButItself)
     f.btnPermissoesClick();
     f.btnExcluirClick();
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CADUSUARIO WHERE USU_NOME = 'G.ZUNT'").asInteger(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CadUsuario, AllLevelsAtOnceAreKeptOnlyWhenConfirmed)
+{
+    TfrmCadPermissoes f("BETO");
+    f.show();
+    f.btnAvancadoClick();
+    EXPECT_TRUE(f.pnlAvancado()->isVisible());
+    EXPECT_TRUE(f.rbNivel(0)->isChecked());
+    f.rbNivel(1)->setChecked(true);
+    prompter.permitirMensagem("Aguarde, processando...");
+    prompter.responder(true, "Confirma a alteração de todos acessos para:\r\r1 - Consulta");
+    f.btnAlterarClick();
+    EXPECT_FALSE(f.pnlAvancado()->isVisible());
+    for (int r = 0; r < f.modelo()->rowCount(); ++r)
+        EXPECT_EQ(f.modelo()->nivel(r), 1);
+    // Left with "Cancelar": nothing of it stays.
+    tecla(&f, Qt::Key_F6);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADPERMISSAO WHERE USU_NOME = 'BETO'").asInteger(), 0);
+}
+
+TEST_F(CadUsuario, TouchLoginTerminalsTakeDigitsOnlyInNewPasswords)
+{
+    md.bPDV_TOUCHLOGIN = true;
+    TfrmCadAlterarSenha f("BETO");
+    f.show();
+    prompter.esperarMensagem("A senha deve conter apenas dígitos numéricos.");
+    digitar(f.edtNovaSenha(), "4a7");
+    EXPECT_EQ(f.edtNovaSenha()->text(), "47");
+    digitar(f.edtSenhaAntiga(), "x1");
+    EXPECT_EQ(f.edtSenhaAntiga()->text(), "X1"); // the current one takes any key
 }
 
 } // namespace
