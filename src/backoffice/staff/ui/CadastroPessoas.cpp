@@ -3,12 +3,14 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
+#include "shell/kit/ShellHooks.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -132,4 +134,14 @@ bool CadastroPessoas::pesquisar(const QString &titulo, const QString &tabela, co
     }
     edtCodigo()->setText(chave.back().Valor);
     return true;
+}
+
+void CadastroPessoas::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F12 && e->modifiers() == Qt::NoModifier) {
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
 }

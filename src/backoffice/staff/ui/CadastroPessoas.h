@@ -38,6 +38,8 @@ protected:
     bool inserirComProximoCodigo(const std::function<quint8(int codigo)> &inserir);
     void gravarLog(int acao);
     bool ExcluirRegistro() override;
+    // F12: the fiscal menu, where the terminal offers it.
+    void keyPressEvent(QKeyEvent *e) override;
     // Upper-cases what is typed into the edit.
     static void maiusculas(QLineEdit *e);
     // The search dialog on the store's rows of the table; true when a code was chosen.

@@ -3,6 +3,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "core/TMDCore.h"
+#include "shell/kit/ShellHooks.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/security/PasswordHash.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -125,6 +126,10 @@ void TfrmCadAlterarSenha::keyPressEvent(QKeyEvent *e)
             btnSalvarClick();
         else
             focusNextChild();
+        return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
         return;
     default: DialogoMendro::keyPressEvent(e);
     }

@@ -3,6 +3,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "core/TMDCore.h"
+#include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/security/PasswordHash.h"
@@ -348,6 +349,10 @@ void TfrmCadInclusaoUsuario::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Escape: focusPreviousChild(); return;
     case Qt::Key_Return:
     case Qt::Key_Enter: focusNextChild(); return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }

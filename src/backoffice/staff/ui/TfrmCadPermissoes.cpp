@@ -4,6 +4,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
 #include "core/TMDCore.h"
+#include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
@@ -259,6 +260,10 @@ void TfrmCadPermissoes::keyPressEvent(QKeyEvent *e)
             reject();
         return;
     case Qt::Key_Escape: focusPreviousChild(); return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }

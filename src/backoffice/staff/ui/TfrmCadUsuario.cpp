@@ -5,6 +5,7 @@
 #include "backoffice/staff/ui/TfrmCadInclusaoUsuario.h"
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
 #include "core/TMDCore.h"
+#include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
@@ -476,6 +477,10 @@ void TfrmCadUsuario::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F6: btnPermissoesClick(); return;
     case Qt::Key_F7: reject(); return;
     case Qt::Key_F8: btnEditClick(); return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
     default: DialogoMendro::keyPressEvent(e);
     }
 }
