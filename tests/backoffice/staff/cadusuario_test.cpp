@@ -355,3 +355,33 @@ TEST_F(CadUsuario, TouchLoginTerminalsTakeDigitsOnlyInNewPasswords)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CadUsuario, StoreUsersAreListedPerStore)
+{
+    sql("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, CGO_CODIGO) VALUES (2, 1, 'CIDA', 1)");
+    inserirUsuario("002.CIDA", "C1D4X7", 0);
+    sql("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('002.CIDA', 2, 1)");
+    inserirUsuario("G.MATRIZ", "M4T7Z1", 0);
+    TfrmCadUsuario f;
+    f.show();
+    f.btnConsultarClick();
+    EXPECT_EQ(f.usuariosListados(), (QStringList{"002.CIDA", "ANA", "BETO", "G.MATRIZ"}));
+    f.cbxTipoUsuario()->setCurrentIndex(2); // "Loja", no store chosen: every store's users
+    f.cbxTipoUsuarioChange();
+    EXPECT_TRUE(f.cbxLoja()->isEnabled());
+    f.btnConsultarClick();
+    EXPECT_EQ(f.usuariosListados(), (QStringList{"002.CIDA", "ANA", "BETO"}));
+    f.cbxLoja()->setCurrentIndex(1);
+    f.cbxLojaChange();
+    f.btnConsultarClick();
+    EXPECT_EQ(f.usuariosListados(), QStringList{"002.CIDA"});
+    f.cbxTipoUsuario()->setCurrentIndex(1); // "Geral"
+    f.cbxTipoUsuarioChange();
+    EXPECT_FALSE(f.cbxLoja()->isEnabled());
+    f.btnConsultarClick();
+    EXPECT_EQ(f.usuariosListados(), QStringList{"G.MATRIZ"});
+}
+
+} // namespace
