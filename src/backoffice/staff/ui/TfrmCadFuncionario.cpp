@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -78,30 +79,37 @@ TfrmCadFuncionario::TfrmCadFuncionario(QWidget *parent)
         return c;
     };
 
-    // Above the pages.
+    // Above the pages: captioned pairs, three to a row.
     auto *topo = new QGridLayout;
+    auto par = [topo](int linha, int coluna, const QString &rotulo, QWidget *w) {
+        if (!rotulo.isEmpty())
+            topo->addWidget(new QLabel(rotulo), linha, coluna * 2);
+        topo->addWidget(w, linha, coluna * 2 + 1);
+    };
     auto *ativo = marca(QStringLiteral("FUN_ATIVO"), "ckbAtivo", QStringLiteral("Ativo"));
     ativo->setToolTip(QStringLiteral("Indica se o funcionário está ou não ativo."));
-    topo->addWidget(ativo, 0, 0);
-    topo->addWidget(mascara(QStringLiteral("FUN_DTINATIVO"), "dedDataInativo", MascaraData,
-                            QStringLiteral("Se o funcionário estiver inativo, digite sua data da demissão.")), 0, 1);
-    topo->addWidget(texto(QStringLiteral("FUN_MOTIVOINAT"), "edtMotivo", 40, QStringLiteral("Digite o motivo da demissão do funcionário."), 0), 0, 2);
+    par(0, 0, {}, ativo);
+    par(0, 1, QStringLiteral("Data de Demissão:"),
+        mascara(QStringLiteral("FUN_DTINATIVO"), "dedDataInativo", MascaraData,
+                QStringLiteral("Se o funcionário estiver inativo, digite sua data da demissão.")));
+    par(0, 2, QStringLiteral("Motivo:"),
+        texto(QStringLiteral("FUN_MOTIVOINAT"), "edtMotivo", 40, QStringLiteral("Digite o motivo da demissão do funcionário."), 0));
     m_usuario = new QLineEdit;
     m_usuario->setObjectName(QStringLiteral("edtUsuario"));
     m_usuario->setReadOnly(true);
     m_usuario->setToolTip(QStringLiteral("Nome de acesso do funcionário."));
-    topo->addWidget(m_usuario, 1, 0);
+    par(1, 0, QStringLiteral("Usuário:"), m_usuario);
     m_cargo = new QComboBox;
     m_cargo->setObjectName(QStringLiteral("cbxCargo"));
     m_cargo->setToolTip(QStringLiteral("Cargo"));
-    topo->addWidget(m_cargo, 1, 1);
-    topo->addWidget(texto(QStringLiteral("FUN_OBSERVACAO"), "edtObservacao", 40, QStringLiteral("Observação")), 1, 2);
-    topo->addWidget(marca(QStringLiteral("FUN_GERENTE"), "ckbGerente", QStringLiteral("Gerente")), 2, 0);
-    topo->addWidget(marca(QStringLiteral("FUN_OPERADORCX"), "ckbOperadorCX", QStringLiteral("Operador de Caixa")), 2, 1);
-    topo->addWidget(marca(QStringLiteral("FUN_GARCOM"), "ckbGarcom", QStringLiteral("Garçom")), 2, 2);
+    par(1, 1, QStringLiteral("Cargo:"), m_cargo);
+    par(1, 2, QStringLiteral("Observação:"), texto(QStringLiteral("FUN_OBSERVACAO"), "edtObservacao", 40, QStringLiteral("Observação")));
+    par(2, 0, {}, marca(QStringLiteral("FUN_GERENTE"), "ckbGerente", QStringLiteral("Gerente")));
+    par(2, 1, {}, marca(QStringLiteral("FUN_OPERADORCX"), "ckbOperadorCX", QStringLiteral("Operador de Caixa")));
+    par(2, 2, {}, marca(QStringLiteral("FUN_GARCOM"), "ckbGarcom", QStringLiteral("Garçom")));
     auto *pda = marca(QStringLiteral("FUN_PDA"), "ckbPDA", QStringLiteral("Mendro Mobile"));
-    topo->addWidget(pda, 3, 0);
-    topo->addWidget(marca(QStringLiteral("FUN_ENTREGADOR"), "ckbEntregador", QStringLiteral("Entregador")), 3, 1);
+    par(3, 0, {}, pda);
+    par(3, 1, {}, marca(QStringLiteral("FUN_ENTREGADOR"), "ckbEntregador", QStringLiteral("Entregador")));
     form->addRow(topo);
     if (TMDCore::atual().gb_SISTHMLG) {
         pda->setEnabled(false);
