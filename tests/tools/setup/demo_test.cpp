@@ -24,6 +24,9 @@
 #include "shell/Package.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "core/Untfuncoes_validation.h"
 #include "support/Arquivos.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
@@ -200,6 +203,38 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     QDate aberto;
     EXPECT_FALSE(Untfuncoes::DiaAberto(md, md.iLojaPadrao, aberto));
     md.DesconectarBD();
+}
+
+} // namespace
+
+namespace {
+
+// The demo manager reaches the users and staff screens from the configuration menu; the cashier
+// has no right there; the demo's people pass the document checks.
+TEST_F(DemoTest, ManagerManagesUsersAndStaffTheCashierDoesNot)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    QStringList botoes;
+    for (const MenuConfiguracao::Botao &b : MenuConfiguracao::botoesVisiveis())
+        botoes << QString::number(b.numero) + QLatin1Char(' ') + b.legenda;
+    EXPECT_TRUE(botoes.contains(QStringLiteral("20 Funcionários"))) << botoes.join('|').toStdString();
+    EXPECT_TRUE(botoes.contains(QStringLiteral("21 Usuários"))) << botoes.join('|').toStdString();
+    for (const char *form : {"frmCadUsuario", "frmCadPerfil", "frmCadCargo", "frmCadFuncionario", "frmCadFornecedor",
+                             "frmCadTaxaEntrega"}) {
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("GERENTE"), QString::fromLatin1(form)), 2) << form;
+        EXPECT_EQ(Untfuncoes::FiltrarUsuario(md, md.iLojaPadrao, QStringLiteral("CAIXA"), QString::fromLatin1(form)), 0) << form;
+    }
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(QStringLiteral("SELECT FUN_CPF AS DOC FROM CADFUNCIONARIO WHERE FUN_CPF IS NOT NULL "
+                                          "UNION ALL SELECT FOR_CNPJ FROM CADFORNECEDOR"),
+                           ds, 1),
+              TMDDatabase::rsOk);
+    EXPECT_EQ(ds->RecordCount(), 4);
+    for (ds->First(); !ds->Eof(); ds->Next())
+        EXPECT_TRUE(Untfuncoes::ValidarCnpjCpf(ds->FieldByName(QStringLiteral("DOC")).asString()))
+            << ds->FieldByName(QStringLiteral("DOC")).asString().toStdString();
 }
 
 } // namespace

@@ -1,0 +1,147 @@
+#include "backoffice/staff/ui/CadastroPessoas.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/store/TMDLojas.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+constexpr int CodigoMaximo16 = 32767;
+}
+
+CadastroPessoas::CadastroPessoas(const QString &titulo, const QString &perguntaExiste, int modulo, QWidget *parent)
+    : TCadPadrao(titulo, parent), m_modulo(modulo), m_perguntaExiste(perguntaExiste)
+{
+}
+
+bool CadastroPessoas::prepararLojas()
+{
+    TMDCore &md = TMDCore::atual();
+    QStringList lojas;
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, nomeFormulario()))
+        return false;
+    if (lojas.isEmpty()) { // no store grants the screen
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    cbxLoja()->addItems(lojas);
+    cbxLoja()->setCurrentIndex(md.iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas) : -1);
+    return true;
+}
+
+void CadastroPessoas::exibir()
+{
+    Untfuncoes::TelaAlphaBlend fundo;
+    exec();
+}
+
+bool CadastroPessoas::codigoForaDoLimite()
+{
+    if (codigo() <= CodigoMaximo16)
+        return false;
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Código inválido."));
+    voltarParaNavegacao();
+    return true;
+}
+
+void CadastroPessoas::AnalisarModoTabela(bool Incluir)
+{
+    if (!edtCodigo()->text().trimmed().isEmpty() && codigoForaDoLimite())
+        return;
+    TCadPadrao::AnalisarModoTabela(Incluir);
+    if (!bOk || !Incluir || cEstadoTabela != QLatin1Char('E'))
+        return;
+    const QString codigo = edtCodigo()->text().trimmed();
+    if (!Untfuncoes::Confirmar(m_perguntaExiste.arg(codigo)))
+        voltarParaNavegacao();
+}
+
+bool CadastroPessoas::confirmarGravacao()
+{
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma a %1?").arg(Untfuncoes::DescEstadoTabela(cEstadoTabela))))
+        return true;
+    voltarParaNavegacao();
+    return false;
+}
+
+void CadastroPessoas::voltarParaNavegacao()
+{
+    cEstadoTabela = QLatin1Char('B');
+    EstadoBotao();
+    edtCodigo()->setFocus();
+    edtCodigoEnter();
+}
+
+bool CadastroPessoas::inserirComProximoCodigo(const std::function<quint8(int)> &inserir)
+{
+    for (int c = codigo(); c <= CodigoMaximo16; ++c) {
+        const quint8 r = inserir(c);
+        if (r == TMDDatabase::rsChaveDuplicada)
+            continue;
+        if (r != TMDDatabase::rsOk)
+            return false;
+        edtCodigo()->setText(QString::number(c));
+        return true;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há código livre para a inclusão."));
+    return false;
+}
+
+void CadastroPessoas::gravarLog(int acao)
+{
+    if (m_modulo > 0)
+        TMDCore::atual().GravarLogBD(TMDCore::atual().iLOJ_CODIGO, m_modulo, acao, textoLog());
+}
+
+bool CadastroPessoas::ExcluirRegistro()
+{
+    const QString texto = textoLog();
+    if (!TCadPadrao::ExcluirRegistro())
+        return false;
+    if (m_modulo > 0)
+        TMDCore::atual().GravarLogBD(TMDCore::atual().iLOJ_CODIGO, m_modulo, 3, texto);
+    return true;
+}
+
+void CadastroPessoas::maiusculas(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const QString m = t.toUpper();
+        if (m != t) {
+            const int pos = e->cursorPosition();
+            e->setText(m);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+bool CadastroPessoas::pesquisar(const QString &titulo, const QString &tabela, const QVector<tOpcao> &opcoes,
+                                const QVector<tCampo> &campos, const QString &campoCodigo)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {campoCodigo, {}}};
+    if (!TfrmPesquisar::Pesquisar(titulo, opcoes, campos, chave, tabela, QStringLiteral("LOJ_CODIGO = :LOJA"),
+                                  {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
+        edtCodigo()->setFocus();
+        return false;
+    }
+    edtCodigo()->setText(chave.back().Valor);
+    return true;
+}
+
+void CadastroPessoas::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F12 && e->modifiers() == Qt::NoModifier) {
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
+}

@@ -1,0 +1,67 @@
+#include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QLineEdit>
+
+TfrmCadNaturezaOP::TfrmCadNaturezaOP(QWidget *parent)
+    : CadastroPessoas(QStringLiteral("Cadastro de Natureza da Operação/Prestação"),
+                      QStringLiteral("Já existe Natureza da Operação/Prestação com o código %1. Deseja alterá-la?"), 0, parent)
+{
+    setObjectName(QStringLiteral("frmCadNaturezaOP"));
+    definirTabela(QStringLiteral("CADNATUREZAOP"), QStringLiteral("NOP_CODIGO"));
+    edtCodigo()->setToolTip(QStringLiteral(" Digite o código da Natureza da Operação/Prestação."));
+    m_descricao = adicionarTexto(QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), 60);
+    m_descricao->setObjectName(QStringLiteral("edtDescricao"));
+    m_descricao->setToolTip(QStringLiteral(" Digite a descrição da Natureza da Operação/Prestação."));
+}
+
+QString TfrmCadNaturezaOP::textoLog() const
+{
+    return edtCodigo()->text().trimmed() + QStringLiteral(" - ") + m_descricao->text();
+}
+
+bool TfrmCadNaturezaOP::GravarRegistro()
+{
+    if (m_descricao->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Digite a descrição."));
+        m_descricao->setFocus();
+        return false;
+    }
+    if (!confirmarGravacao())
+        return false;
+    TMDCore &md = TMDCore::atual();
+    const SqlParams p{{"LOJ", md.iLOJ_CODIGO}, {"COD", codigo()}, {"DESCR", m_descricao->text()}};
+    if (cEstadoTabela == QLatin1Char('I')) {
+        const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) "
+                                                       "VALUES (:LOJ, :COD, :DESCR)"),
+                                        3, TMDDatabase::ibtPrincipal, p);
+        if (r == TMDDatabase::rsChaveDuplicada)
+            Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
+                                 QStringLiteral("Já existe Natureza da Operação/Prestação com o código %1.").arg(codigo()));
+        return r == TMDDatabase::rsOk;
+    }
+    return md.ExecutarSQL(QStringLiteral("UPDATE CADNATUREZAOP SET NOP_DESCRICAO = :DESCR WHERE LOJ_CODIGO = :LOJ AND NOP_CODIGO = :COD"),
+                          3, TMDDatabase::ibtPrincipal, p)
+        == TMDDatabase::rsOk;
+}
+
+bool TfrmCadNaturezaOP::Localizar()
+{
+    return pesquisar(QStringLiteral("Consulta de Nat. Operação/Prestação"), QStringLiteral("CADNATUREZAOP"),
+                     {{QStringLiteral("Código"), QStringLiteral("NOP_CODIGO")}, {QStringLiteral("Descrição"), QStringLiteral("NOP_DESCRICAO")}},
+                     {{QStringLiteral("NOP_CODIGO"), QStringLiteral("Código"), {}, false},
+                      {QStringLiteral("NOP_DESCRICAO"), QStringLiteral("Descrição"), {}, false}},
+                     QStringLiteral("NOP_CODIGO"));
+}
+
+void TfrmCadNaturezaOP::ExibirForm()
+{
+    Untcadpadrao::SetCodControle({});
+    Untcadpadrao::SetFrmName(QString::fromLatin1(FormPermissao));
+    TfrmCadNaturezaOP f;
+    if (f.prepararLojas())
+        f.exibir();
+}

@@ -1,0 +1,391 @@
+#include "backoffice/staff/ui/TfrmCadPerfil.h"
+
+#include "backoffice/staff/ModeloPermissoes.h"
+#include "backoffice/staff/RegrasUsuarios.h"
+#include "backoffice/staff/ui/DelegateNivel.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
+    : CadastroPessoas(QStringLiteral("Cadastro de Perfil"), QStringLiteral("Já existe perfil com o código %1. Deseja alterá-lo?"),
+                      RegrasUsuarios::ModCargosPerfis, parent),
+      m_modelo(new ModeloPermissoes(this))
+{
+    setObjectName(QStringLiteral("frmCadPerfil"));
+    definirTabela(QStringLiteral("CADPERFIL"), QStringLiteral("PER_CODIGO"));
+    m_nome = adicionarTexto(QStringLiteral("PER_NOME"), QStringLiteral("Nome"), 40);
+    m_nome->setObjectName(QStringLiteral("edtDescricao"));
+    m_nome->setToolTip(QStringLiteral("Digite o nome do perfil."));
+    maiusculas(m_nome);
+    m_ativo = new QCheckBox(QStringLiteral("Ativo"));
+    m_ativo->setObjectName(QStringLiteral("chkAtivo"));
+    adicionarCampo(QStringLiteral("PER_ATIVO"), QStringLiteral("Ativo"), m_ativo);
+
+    auto *form = qobject_cast<QFormLayout *>(pnlCadastro()->layout());
+    m_grade = new QTableView(pnlCadastro());
+    m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
+    m_grade->setModel(m_modelo);
+    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
+    m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+    form->addRow(new QLabel(QStringLiteral("Permissão:")), m_grade);
+
+    auto *linha = new QHBoxLayout;
+    m_btnAvancado = botao(pnlCadastro(), "btnAvancado", QStringLiteral("Avançado"));
+    m_btnImportar = botao(pnlCadastro(), "btnImportar", QStringLiteral("Importar"));
+    linha->addWidget(m_btnAvancado);
+    linha->addWidget(m_btnImportar);
+    linha->addStretch();
+    form->addRow(linha);
+
+    m_pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), pnlCadastro());
+    m_pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
+    auto *va = new QVBoxLayout(m_pnlAvancado);
+    auto *rg = new QGroupBox(QStringLiteral("Tipo de Acesso"), m_pnlAvancado);
+    rg->setObjectName(QStringLiteral("rgTipoAcesso"));
+    auto *vr = new QVBoxLayout(rg);
+    for (int n = 0; n < 3; ++n) {
+        m_niveis[n] = new QRadioButton(RegrasUsuarios::TextoNivel(n), rg);
+        vr->addWidget(m_niveis[n]);
+    }
+    va->addWidget(rg);
+    auto *ba = new QHBoxLayout;
+    auto *btnAlterar = botao(m_pnlAvancado, "btnAlterar", QStringLiteral("&Alterar Todos os Acessos"));
+    auto *btnCancelarAvancado = botao(m_pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar"));
+    ba->addWidget(btnAlterar);
+    ba->addWidget(btnCancelarAvancado);
+    va->addLayout(ba);
+    form->addRow(m_pnlAvancado);
+    m_pnlAvancado->hide();
+
+    m_pnlImportar = new QGroupBox(QStringLiteral("Importar Perfil"), pnlCadastro());
+    m_pnlImportar->setObjectName(QStringLiteral("pnlImportar"));
+    auto *fi = new QFormLayout(m_pnlImportar);
+    m_codOrig = new QLineEdit(m_pnlImportar);
+    m_codOrig->setObjectName(QStringLiteral("edtCodOrig"));
+    m_codOrig->setMaxLength(30);
+    m_codOrig->setValidator(new QIntValidator(0, 32767, m_codOrig));
+    m_nomeOrig = new QLineEdit(m_pnlImportar);
+    m_nomeOrig->setObjectName(QStringLiteral("edtNomeOrig"));
+    m_nomeOrig->setReadOnly(true);
+    auto *btnConsultar = botao(m_pnlImportar, "btnConsultar", QStringLiteral("[F2]"));
+    btnConsultar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
+    auto *orig = new QHBoxLayout;
+    orig->addWidget(m_codOrig);
+    orig->addWidget(btnConsultar);
+    orig->addWidget(m_nomeOrig, 1);
+    fi->addRow(QStringLiteral("Perfil de Origem:"), orig);
+    m_codDest = new QLineEdit(m_pnlImportar);
+    m_codDest->setObjectName(QStringLiteral("edtCodDest"));
+    m_codDest->setReadOnly(true);
+    m_nomeDest = new QLineEdit(m_pnlImportar);
+    m_nomeDest->setObjectName(QStringLiteral("edtNomeDest"));
+    m_nomeDest->setReadOnly(true);
+    auto *dest = new QHBoxLayout;
+    dest->addWidget(m_codDest);
+    dest->addWidget(m_nomeDest, 1);
+    fi->addRow(QStringLiteral("Perfil de Destino:"), dest);
+    auto *bi = new QHBoxLayout;
+    auto *btnConfirmarImport = botao(m_pnlImportar, "btnConfirmarImport", QStringLiteral("Confirmar"));
+    auto *btnCancelImport = botao(m_pnlImportar, "btnCancelImport", QStringLiteral("Cancelar"));
+    bi->addWidget(btnConfirmarImport);
+    bi->addWidget(btnCancelImport);
+    fi->addRow(bi);
+    form->addRow(m_pnlImportar);
+    m_pnlImportar->hide();
+
+    connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPerfil::btnAvancadoClick);
+    connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPerfil::btnAlterarClick);
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmCadPerfil::fecharPaineis);
+    connect(m_btnImportar, &QPushButton::clicked, this, &TfrmCadPerfil::btnImportarClick);
+    connect(btnConfirmarImport, &QPushButton::clicked, this, &TfrmCadPerfil::btnConfirmarImportClick);
+    connect(btnCancelImport, &QPushButton::clicked, this, &TfrmCadPerfil::fecharPaineis);
+    connect(m_codOrig, &QLineEdit::editingFinished, this, &TfrmCadPerfil::edtCodOrigExit);
+    connect(btnConsultar, &QPushButton::clicked, this, [this] {
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PER_CODIGO"), {}}, {QStringLiteral("PER_NOME"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Perfil"), {{QStringLiteral("Nome"), QStringLiteral("PER_NOME")}},
+                                     {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
+                                      {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADPERFIL"), QStringLiteral("PER_ATIVO = 'S' AND LOJ_CODIGO = :LOJA"),
+                                     {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
+            m_codOrig->setText(chave[1].Valor);
+            m_nomeOrig->setText(chave[2].Valor);
+        } else {
+            m_codOrig->setFocus();
+        }
+    });
+    // A level changed by hand leaves its audit row at once; the change itself waits for the save.
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+        if (m_emMassa || a.row() != b.row())
+            return;
+        TMDCore &md = TMDCore::atual();
+        md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
+                       QStringLiteral("Permissao: ") + m_modelo->index(a.row(), 0).data().toString() + QStringLiteral(" - ")
+                           + m_modelo->index(a.row(), 1).data().toString());
+    });
+    resize(720, 620);
+}
+
+QString TfrmCadPerfil::textoLog() const
+{
+    return edtCodigo()->text().trimmed() + QStringLiteral(" - ") + m_nome->text();
+}
+
+void TfrmCadPerfil::LimparDados()
+{
+    CadastroPessoas::LimparDados();
+    fecharPaineis();
+    m_modelo->fechar();
+}
+
+void TfrmCadPerfil::AnalisarModoTabela(bool Incluir)
+{
+    CadastroPessoas::AnalisarModoTabela(Incluir);
+    if (cEstadoTabela == QLatin1Char('I') || cEstadoTabela == QLatin1Char('E')) {
+        if (cEstadoTabela == QLatin1Char('I'))
+            m_ativo->setChecked(true);
+        carregarGrade();
+        m_nome->setFocus();
+    }
+}
+
+void TfrmCadPerfil::carregarGrade()
+{
+    bool semLinhas = false;
+    if (m_modelo->carregarPerfil(TMDCore::atual(), TMDCore::atual().iLOJ_CODIGO, codigo(), &semLinhas) && semLinhas)
+        m_ativo->setChecked(true);
+    if (m_modelo->rowCount() > 0)
+        m_grade->setCurrentIndex(m_modelo->index(0, 1));
+}
+
+void TfrmCadPerfil::fecharPaineis()
+{
+    m_pnlAvancado->hide();
+    m_pnlImportar->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_grade, m_btnAvancado, m_btnImportar, btnSalvar(), btnCancelar()})
+        w->setEnabled(true);
+    EstadoBotao();
+}
+
+void TfrmCadPerfil::btnAvancadoClick()
+{
+    if (m_modelo->rowCount() == 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecionar um Perfil."));
+        edtCodigo()->setFocus();
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{m_grade, m_btnAvancado, m_btnImportar, btnSalvar(), btnCancelar()})
+        w->setEnabled(false);
+    m_niveis[0]->setChecked(true);
+    m_pnlAvancado->show();
+    m_niveis[0]->setFocus();
+}
+
+void TfrmCadPerfil::btnAlterarClick()
+{
+    int escolhido = -1;
+    for (int n = 0; n < 3; ++n)
+        if (m_niveis[n]->isChecked())
+            escolhido = n;
+    if (escolhido < 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um tipo de acesso."));
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a alteração de todos acessos para:\r\r") + RegrasUsuarios::TextoNivel(escolhido)))
+        return;
+    const int atual = m_grade->currentIndex().row();
+    m_emMassa = true;
+    m_modelo->definirTodos(escolhido);
+    m_emMassa = false;
+    fecharPaineis();
+    if (atual >= 0)
+        m_grade->setCurrentIndex(m_modelo->index(atual, 1));
+}
+
+void TfrmCadPerfil::btnImportarClick()
+{
+    if (m_modelo->rowCount() == 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecionar um Perfil."));
+        edtCodigo()->setFocus();
+        return;
+    }
+    m_codOrig->clear();
+    m_nomeOrig->clear();
+    m_codDest->setText(edtCodigo()->text().trimmed());
+    m_nomeDest->setText(m_nome->text());
+    for (QWidget *w : std::initializer_list<QWidget *>{m_grade, m_btnAvancado, m_btnImportar, btnSalvar(), btnCancelar()})
+        w->setEnabled(false);
+    m_pnlImportar->show();
+    m_codOrig->setFocus();
+}
+
+void TfrmCadPerfil::edtCodOrigExit()
+{
+    if (m_codOrig->text().trimmed().isEmpty())
+        return;
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
+                                   ds, TMDDatabase::ibtAuxiliar,
+                                   {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"PER", m_codOrig->text().trimmed().toInt()}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        m_nomeOrig->setText(ds->FieldByName(QStringLiteral("PER_NOME")).asString().trimmed());
+    } else {
+        m_codOrig->clear();
+        m_nomeOrig->clear();
+    }
+}
+
+void TfrmCadPerfil::btnConfirmarImportClick()
+{
+    edtCodOrigExit();
+    const int origem = m_codOrig->text().trimmed().toInt();
+    if (origem <= 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um perfil de origem."));
+        m_codOrig->setFocus();
+        return;
+    }
+    if (origem == codigo()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Perfil de origem igual ao perfil de destino."));
+        return;
+    }
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma importação de perfil?")))
+        m_modelo->importar(RegrasUsuarios::NiveisPerfil(TMDCore::atual(), TMDCore::atual().iLOJ_CODIGO, origem));
+    fecharPaineis();
+}
+
+bool TfrmCadPerfil::GravarRegistro()
+{
+    TMDCore &md = TMDCore::atual();
+    if (m_nome->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo Nome."));
+        m_nome->setFocus();
+        return false;
+    }
+    if (!confirmarGravacao())
+        return false;
+    const int loja = md.iLOJ_CODIGO;
+    // Nobody hands out more than they hold themselves.
+    if (!RegrasUsuarios::NivelAcimaDoProprio(md, loja, md.sUSU_NOME, m_modelo->niveis()).isEmpty())
+        return false;
+    const bool inclusao = cEstadoTabela == QLatin1Char('I');
+    const QString ativo = m_ativo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    // The profile and its levels are stored together, and only while some user can still manage users.
+    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    bool ok;
+    if (inclusao)
+        ok = inserirComProximoCodigo([&](int c) {
+            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_NOME, PER_ATIVO) "
+                                                 "VALUES (:LOJ, :PER, :NOME, :ATIVO)"),
+                                  0, TMDDatabase::ibtPrincipal,
+                                  {{"LOJ", loja}, {"PER", c}, {"NOME", m_nome->text()}, {"ATIVO", ativo}});
+        });
+    else
+        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADPERFIL SET PER_NOME = :NOME, PER_ATIVO = :ATIVO "
+                                           "WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
+                            0, TMDDatabase::ibtPrincipal,
+                            {{"LOJ", loja}, {"PER", codigo()}, {"NOME", m_nome->text()}, {"ATIVO", ativo}})
+            == TMDDatabase::rsOk;
+    // The levels go with the code the profile was stored under.
+    ok = ok && (!m_modelo->aberto() || m_modelo->gravarPerfil(md, loja, codigo()));
+    if (ok && !RegrasUsuarios::RestaGestor(md, loja)) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        RegrasUsuarios::MensagemUltimoGestor();
+        return false;
+    }
+    if (!ok) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    gravarLog(inclusao ? 1 : 2);
+    if (m_modelo->aberto())
+        md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões de perfil ") + m_nome->text());
+    m_modelo->fechar();
+    return true;
+}
+
+bool TfrmCadPerfil::ExcluirRegistro()
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT COUNT(PER_CODIGO) COD FROM CADUSUARIO WHERE PER_CODIGO = :PER"), ds,
+                     TMDDatabase::ibtAuxiliar, {{"PER", codigo()}}) != TMDDatabase::rsOk)
+        return false;
+    if (ds->FieldByName(QStringLiteral("COD")).asInteger() > 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Exclusão não permitida, Existe(m) usuário(s) associado(s) a este perfil."));
+        edtCodigo()->setFocus();
+        return false;
+    }
+    const QString texto = textoLog();
+    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    const SqlParams p{{"LOJ", md.iLOJ_CODIGO}, {"PER", codigo()}};
+    if (md.ExecutarSQL(QStringLiteral("DELETE FROM CADPERFILPERMISSAO WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
+                       TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk
+        || md.ExecutarSQL(QStringLiteral("DELETE FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
+                          TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        return false;
+    }
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModCargosPerfis, 3, texto);
+    m_modelo->fechar();
+    return true;
+}
+
+bool TfrmCadPerfil::Localizar()
+{
+    return pesquisar(QStringLiteral("Consulta de Perfil"), QStringLiteral("CADPERFIL"),
+                     {{QStringLiteral("Nome"), QStringLiteral("PER_NOME")}},
+                     {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
+                      {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
+                     QStringLiteral("PER_CODIGO"));
+}
+
+void TfrmCadPerfil::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && m_pnlImportar->isVisible()) {
+        if (auto *b = m_pnlImportar->findChild<QPushButton *>(QStringLiteral("btnConsultar")))
+            b->click();
+        return;
+    }
+    CadastroPessoas::keyPressEvent(e);
+}
+
+void TfrmCadPerfil::ExibirForm(const QString &sFrmName, const QString &CampoControle)
+{
+    Untcadpadrao::SetCodControle(CampoControle);
+    Untcadpadrao::SetFrmName(sFrmName);
+    TfrmCadPerfil f;
+    if (f.prepararLojas())
+        f.exibir();
+}

@@ -1,0 +1,275 @@
+#include "backoffice/staff/ui/TfrmCadPermissoes.h"
+
+#include "backoffice/staff/ModeloPermissoes.h"
+#include "backoffice/staff/RegrasUsuarios.h"
+#include "backoffice/staff/ui/DelegateNivel.h"
+#include "core/TMDCore.h"
+#include "shell/kit/ShellHooks.h"
+#include "core/TMDRetaguarda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/store/TMDLojas.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
+    : DialogoMendro(QStringLiteral("Configurar Permissões"), parent, true), m_usuario(usuario),
+      m_modelo(new ModeloPermissoes(this))
+{
+    setObjectName(QStringLiteral("frmCadPermissoes"));
+    TMDCore &md = TMDCore::atual();
+    m_pnlDados = new QGroupBox(QStringLiteral("Dados do Usuário"), corpo());
+    auto *fd = new QFormLayout(m_pnlDados);
+    auto *edtUsuario = new QLineEdit(usuario, m_pnlDados);
+    edtUsuario->setObjectName(QStringLiteral("edtUsuario"));
+    edtUsuario->setReadOnly(true);
+    m_edtFuncionario = new QLineEdit(m_pnlDados);
+    m_edtFuncionario->setObjectName(QStringLiteral("edtFuncionario"));
+    m_edtFuncionario->setReadOnly(true);
+    m_edtLoja = new QLineEdit(m_pnlDados);
+    m_edtLoja->setObjectName(QStringLiteral("edtLoja"));
+    m_edtLoja->setReadOnly(true);
+    m_cbxLoja = new QComboBox(m_pnlDados);
+    m_cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    auto *linhaLoja = new QHBoxLayout;
+    linhaLoja->addWidget(m_edtLoja);
+    linhaLoja->addWidget(m_cbxLoja);
+    fd->addRow(QStringLiteral("Usuário:"), edtUsuario);
+    fd->addRow(QStringLiteral("Funcionário:"), m_edtFuncionario);
+    fd->addRow(QStringLiteral("Loja:"), linhaLoja);
+    layoutCorpo()->addWidget(m_pnlDados);
+
+    m_grade = new QTableView(corpo());
+    m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
+    m_grade->setModel(m_modelo);
+    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
+    m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grade->setMinimumSize(520, 320);
+    layoutCorpo()->addWidget(m_grade, 1);
+
+    m_pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), corpo());
+    m_pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
+    auto *va = new QVBoxLayout(m_pnlAvancado);
+    auto *rg = new QGroupBox(QStringLiteral("Tipo de Acesso"), m_pnlAvancado);
+    rg->setObjectName(QStringLiteral("rgTipoAcesso"));
+    auto *vr = new QVBoxLayout(rg);
+    for (int n = 0; n < 3; ++n) {
+        m_niveis[n] = new QRadioButton(RegrasUsuarios::TextoNivel(n), rg);
+        vr->addWidget(m_niveis[n]);
+    }
+    va->addWidget(rg);
+    auto *ba = new QHBoxLayout;
+    auto *btnAlterar = botao(m_pnlAvancado, "btnAlterar", QStringLiteral("&Alt.Todos Acessos [F5]"));
+    auto *btnCancelarAvancado = botao(m_pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    ba->addWidget(btnAlterar);
+    ba->addWidget(btnCancelarAvancado);
+    va->addLayout(ba);
+    layoutCorpo()->addWidget(m_pnlAvancado);
+    m_pnlAvancado->hide();
+
+    auto *bl = new QHBoxLayout;
+    m_btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F4]"));
+    m_btnConfirmar = botao(corpo(), "btnConfirmar", QStringLiteral("&Confirma [F5]"));
+    m_btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    bl->addWidget(m_btnAvancado);
+    bl->addStretch();
+    bl->addWidget(m_btnConfirmar);
+    bl->addWidget(m_btnCancelar);
+    layoutCorpo()->addLayout(bl);
+    auto *status = new QStatusBar(corpo());
+    status->showMessage(QStringLiteral("F12 - Menu Fiscal"));
+    layoutCorpo()->addWidget(status);
+
+    connect(m_cbxLoja, &QComboBox::activated, this, &TfrmCadPermissoes::cbxLojaChange);
+    connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAvancadoClick);
+    connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAlterarClick);
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::fecharAvancado);
+    connect(m_btnConfirmar, &QPushButton::clicked, this, &TfrmCadPermissoes::btnConfirmarClick);
+    connect(m_btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+        if (m_emMassa || a.row() != b.row())
+            return;
+        TMDCore &m = TMDCore::atual();
+        m.GravarLogBD(m.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
+                      QStringLiteral("Permissao: ") + m_modelo->index(a.row(), 0).data().toString() + QStringLiteral(" - ")
+                          + m_modelo->index(a.row(), 1).data().toString());
+    });
+
+    if (!Untfuncoes::UsuarioGeral(usuario)) {
+        m_pnlDados->setEnabled(false);
+        m_cbxLoja->hide();
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT UF.FUN_CODIGO, UF.LOJ_CODIGO, L.LOJ_FANTASIA, F.FUN_NOME FROM CADUSUARIOFUNC UF "
+                                        "INNER JOIN CADFUNCIONARIO F ON UF.LOJ_CODIGO = F.LOJ_CODIGO AND UF.FUN_CODIGO = F.FUN_CODIGO "
+                                        "INNER JOIN CADLOJA L ON UF.LOJ_CODIGO = L.LOJ_CODIGO WHERE UF.USU_NOME = :USU"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"USU", usuario}}) == TMDDatabase::rsOk
+            && !ds->IsEmpty()) {
+            const int loja = int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger());
+            m_edtFuncionario->setText(ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed());
+            m_edtLoja->setText(TMDLojas::ItemLoja(loja, ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString().trimmed()));
+            carregar(loja);
+        }
+    } else {
+        m_edtLoja->hide();
+        m_edtFuncionario->setEnabled(false);
+        QStringList lojas;
+        (void)TMDRetaguarda(md).ExibirLojas(lojas);
+        m_cbxLoja->addItems(lojas);
+        m_cbxLoja->setCurrentIndex(-1);
+    }
+}
+
+void TfrmCadPermissoes::showEvent(QShowEvent *e)
+{
+    DialogoMendro::showEvent(e);
+    if (m_cbxLoja->isVisibleTo(this) && m_cbxLoja->count() == 1 && m_loja == 0) {
+        m_cbxLoja->setCurrentIndex(0);
+        cbxLojaChange();
+    }
+}
+
+void TfrmCadPermissoes::carregar(int loja)
+{
+    m_loja = loja;
+    if (m_modelo->carregarUsuario(TMDCore::atual(), loja, m_usuario) && m_modelo->rowCount() > 0)
+        m_grade->setCurrentIndex(m_modelo->index(0, 1));
+}
+
+void TfrmCadPermissoes::cbxLojaChange()
+{
+    m_modelo->fechar();
+    const int loja = m_cbxLoja->currentIndex() < 0 ? 0 : TMDLojas::ExibirCodigoLoja(m_cbxLoja->currentText().left(3));
+    if (loja <= 0) {
+        m_loja = 0;
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        m_cbxLoja->setFocus();
+        return;
+    }
+    carregar(loja);
+    m_grade->setFocus();
+}
+
+void TfrmCadPermissoes::btnAvancadoClick()
+{
+    if (m_loja <= 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        m_cbxLoja->setFocus();
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{m_pnlDados, m_grade, m_btnAvancado, m_btnConfirmar, m_btnCancelar})
+        w->setEnabled(false);
+    m_niveis[0]->setChecked(true);
+    m_pnlAvancado->show();
+    m_niveis[0]->setFocus();
+}
+
+void TfrmCadPermissoes::fecharAvancado()
+{
+    m_pnlAvancado->hide();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_grade, m_btnAvancado, m_btnConfirmar, m_btnCancelar})
+        w->setEnabled(true);
+    m_pnlDados->setEnabled(Untfuncoes::UsuarioGeral(m_usuario));
+}
+
+void TfrmCadPermissoes::btnAlterarClick()
+{
+    int escolhido = -1;
+    for (int n = 0; n < 3; ++n)
+        if (m_niveis[n]->isChecked())
+            escolhido = n;
+    if (escolhido < 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um tipo de acesso."));
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a alteração de todos acessos para:\r\r") + RegrasUsuarios::TextoNivel(escolhido)))
+        return;
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), false, false, true);
+    m_emMassa = true;
+    m_modelo->definirTodos(escolhido);
+    m_emMassa = false;
+    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), false, false, false);
+    fecharAvancado();
+    if (m_modelo->rowCount() > 0)
+        m_grade->setCurrentIndex(m_modelo->index(0, 1));
+}
+
+void TfrmCadPermissoes::btnConfirmarClick()
+{
+    if (!m_modelo->aberto() || m_loja <= 0)
+        return;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma permissões?")))
+        return;
+    TMDCore &md = TMDCore::atual();
+    if (!RegrasUsuarios::NivelAcimaDoProprio(md, m_loja, md.sUSU_NOME, m_modelo->niveis()).isEmpty())
+        return;
+    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (!m_modelo->gravarUsuario(md, m_loja, m_usuario)) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        carregar(m_loja);
+        return;
+    }
+    if (!RegrasUsuarios::RestaGestor(md, m_loja)) {
+        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        RegrasUsuarios::MensagemUltimoGestor();
+        carregar(m_loja);
+        return;
+    }
+    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões do usuário ") + m_usuario);
+    accept();
+}
+
+void TfrmCadPermissoes::keyPressEvent(QKeyEvent *e)
+{
+    const bool avancado = m_pnlAvancado->isVisible();
+    switch (e->key()) {
+    case Qt::Key_F4:
+        if (!avancado)
+            btnAvancadoClick();
+        return;
+    case Qt::Key_F5:
+        avancado ? btnAlterarClick() : btnConfirmarClick();
+        return;
+    case Qt::Key_F6:
+        if (avancado)
+            fecharAvancado();
+        else
+            reject();
+        return;
+    case Qt::Key_Escape: focusPreviousChild(); return;
+    case Qt::Key_F12:
+        if (Untfuncoes::MenuFiscalDisponivel())
+            (void)Untfuncoes::MenuFiscal();
+        return;
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+void TfrmCadPermissoes::ExibirForm(const QString &Usuario)
+{
+    TfrmCadPermissoes f(Usuario);
+    f.execSobreFundo();
+}
