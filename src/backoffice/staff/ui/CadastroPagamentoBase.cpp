@@ -6,6 +6,7 @@
 #include "shell/kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 CadastroPagamentoBase::CadastroPagamentoBase(const QString &titulo, int modulo, QWidget *parent)
@@ -132,6 +133,16 @@ bool CadastroPagamentoBase::ExcluirRegistro()
         return false;
     TMDCore::atual().GravarLogBD(loja(), m_modulo, 3, QString::number(codigo()) + m_separadorLog + nome);
     return true;
+}
+
+void CadastroPagamentoBase::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && focusWidget() == edtCodigo()
+        && pnlLoja()->isVisible() && pnlLoja()->isEnabled()) {
+        cbxLoja()->setFocus();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
 }
 
 namespace CadastroPagamento {

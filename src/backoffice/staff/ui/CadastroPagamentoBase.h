@@ -47,6 +47,8 @@ protected:
     // Below full access: the refusal, browsing again and the focus on the code.
     void Recusar();
     bool ExcluirRegistro() override;
+    // Esc in the code goes back to the store list when the strip is open; Esc there closes.
+    void keyPressEvent(QKeyEvent *e) override;
 };
 
 namespace CadastroPagamento {
