@@ -4,12 +4,15 @@
 #include "backoffice/config/MenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
+#include "backoffice/staff/ui/TfrmConfigFinalizador.h"
+#include "fiscal/ecf/TMDFiscal.h"
 #include "backoffice/staff/ui/TfrmMenuFinalizadores.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/TMenuPadrao.h"
 
 #include <QLineEdit>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -68,6 +71,34 @@ TEST_F(MenuFinalizadores, TheFirstButtonOpensTheRegistrationAndTheConfigurationM
     });
     m.findChild<MendroBtnMenu *>("btnAtualizacaoProduto")->click();
     EXPECT_TRUE(abriu);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenuFinalizadores, ThePrinterCheckBeforeASaleOpensTheMappingOfThisTerminal)
+{
+    RegistrarTelasFinalizadores();
+    MenuConfiguracao::limpar();
+    md.iECF = 2;
+    sql("INSERT INTO CADFINALIZADORSUGESTAO (LOJ_CODIGO, FSG_CODIGO, FSG_NOME) VALUES (1, 1, 'Dinheiro')");
+    prompter.esperarMensagem("Existe(m) finalizador(es) sem configuração com o ECF! Verifique.");
+    prompter.permitirMensagem("Aguarde, processando...").permitirMensagem(QString());
+    int linhas = -1;
+    aoAbrirModal("frmConfigFinalizador", [&](QWidget *w) {
+        auto *f = static_cast<TfrmConfigFinalizador *>(w);
+        EXPECT_EQ(f->edtPDV->text(), "1");
+        f->edtPDV->setFocus();
+        tecla(f->edtPDV, Qt::Key_Return);
+        esperarAte([&] { return f->modelo->rowCount() > 0; }, 2000);
+        linhas = f->modelo->rowCount();
+        tecla(w, Qt::Key_F7);
+    });
+    EXPECT_FALSE(TMDFiscal::ValidarConfigFinalizadorECF());
+    EXPECT_EQ(linhas, 2);
+    // The check completed this terminal's rows, still without names.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADFINALIZADORECF WHERE PDV_CODIGO = 1 AND ECF_DESCRICAO = ''").asInteger(), 2);
 }
 
 } // namespace

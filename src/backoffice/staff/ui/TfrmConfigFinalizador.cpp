@@ -417,7 +417,9 @@ void TfrmConfigFinalizador::keyPressEvent(QKeyEvent *e)
 bool TfrmConfigFinalizador::eventFilter(QObject *o, QEvent *e)
 {
     if (o == edtPDV) {
-        if (e->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason) {
+        // Going back to the field (not the focus it gets when the window opens) starts a new terminal.
+        const auto razao = e->type() == QEvent::FocusIn ? static_cast<QFocusEvent *>(e)->reason() : Qt::OtherFocusReason;
+        if (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason || razao == Qt::MouseFocusReason) {
             modelo->removeRows(0, modelo->rowCount());
             edtPDV->clear();
             edtPDVDescricao->clear();
