@@ -1,6 +1,6 @@
 -- Payment methods' registration: card administrators, the NFC-e payment kinds and card brands of
--- the electronic invoice layout, the suggested payment-form names of the fiscal printers, the
--- counters of their codes and the permission keys of their screens.
+-- the electronic invoice layout, the suggested payment-form names of the fiscal printers and the
+-- counters of their codes.
 CREATE TABLE CADADMINISTRADORA (
   LOJ_CODIGO INTEGER NOT NULL,
   ADM_CODIGO SMALLINT NOT NULL,
@@ -37,11 +37,3 @@ ALTER TABLE CONTROLE ADD FIN_CODIGO INTEGER;
 ALTER TABLE CONTROLE ADD MOE_CODIGO INTEGER;
 ALTER TABLE CONTROLE ADD ADM_CODIGO INTEGER;
 ALTER TABLE CONTROLE ADD FSG_CODIGO INTEGER;
-
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadTiposFinalizadores', 'Cadastro de finalizadores') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigFinalizador', 'Configuração de finalizador com ECF') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigFinalizadorNFC', 'Configuração de finalizador com NFC-e') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadTiposFinalizadoresSugestaoECF', 'Finalizador sugestão (ECF)') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadMoeda', 'Cadastro de moeda estrangeira') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadaAdmiCart', 'Cadastro de administradora') MATCHING (PRG_FORM);
-UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigTipoFinalizador', 'Configuração de finalizadores') MATCHING (PRG_FORM);

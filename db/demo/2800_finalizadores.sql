@@ -1,7 +1,7 @@
 -- Demo rows of the payment methods' registration: the NFC-e payment kinds and card brands of the
 -- invoice layout, a card administrator named by the card methods, the suggested payment-form names
 -- of the Bematech printer (the names mendro-setup programs on the simulator) and the NFC-e kind of
--- every demo payment method.
+-- every demo payment method, and the permission keys of the payment methods' screens.
 INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO, FNF_ATIVO) VALUES (1, 1, 'Dinheiro', 'S');
 INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO, FNF_ATIVO) VALUES (1, 2, 'Cheque', 'S');
 INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO, FNF_ATIVO) VALUES (1, 3, 'Cartão de Crédito', 'S');
@@ -32,3 +32,11 @@ UPDATE CADFINALIZADOR SET FNF_CODIGO = 4, ADM_CODIGO = 1, BND_CODIGO = 2 WHERE L
 
 UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, FIN_CODIGO, MOE_CODIGO, ADM_CODIGO, FSG_CODIGO) VALUES (1, 8, 3, 1, 2)
   MATCHING (LOJ_CODIGO);
+
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadTiposFinalizadores', 'Cadastro de finalizadores') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigFinalizador', 'Configuração de finalizador com ECF') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigFinalizadorNFC', 'Configuração de finalizador com NFC-e') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadTiposFinalizadoresSugestaoECF', 'Finalizador sugestão (ECF)') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadMoeda', 'Cadastro de moeda estrangeira') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmCadaAdmiCart', 'Cadastro de administradora') MATCHING (PRG_FORM);
+UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigTipoFinalizador', 'Configuração de finalizadores') MATCHING (PRG_FORM);

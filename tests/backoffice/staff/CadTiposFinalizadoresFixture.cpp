@@ -20,6 +20,9 @@ void CadTiposFinalizadoresFixture::SetUp()
     sql("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 2, 'CAIXA 2')");
     for (const char *u : {"ANA", "BETO"})
         sql("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES (:U, 'x', 0)", {{"U", u}});
+    for (const char *frm : {"frmCadTiposFinalizadores", "frmConfigFinalizador", "frmConfigFinalizadorNFC",
+                            "frmCadTiposFinalizadoresSugestaoECF", "frmCadMoeda", "frmCadaAdmiCart", "frmConfigTipoFinalizador"})
+        sql("INSERT INTO CADPROGRAMA (PRG_FORM) VALUES (:F)", {{"F", frm}});
     // Every screen of the payment methods: full access for ANA, view only for BETO.
     sql("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) "
         "SELECT 1, 'ANA', PRG_FORM, '2' FROM CADPROGRAMA");
