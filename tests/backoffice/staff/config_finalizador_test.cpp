@@ -166,6 +166,15 @@ TEST_F(ConfigFinalizador, TypeSettingsChangeRowsAndEveryListedRowInBulk)
               (QStringList{"1=Nenhum", "2=Crédito", "4=Débito"}));
     EXPECT_EQ(f.modelo->item(1, TfrmConfigTipoFinalizador::colAdministradora)->text(), "REDE DE PAGAMENTOS S.A.");
 
+    // Esc drops every change not yet written.
+    f.modelo->item(2, TfrmConfigTipoFinalizador::colDadosAdicionais)->setText("S");
+    ASSERT_TRUE(f.temPendentes());
+    f.edtFiltro->setFocus();
+    tecla(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.temPendentes());
+    f.Listar();
+    EXPECT_TRUE(ler("SELECT FIN_DADOSADICIONAIS FROM CADFINALIZADOR WHERE FIN_CODIGO = 4").isNull());
+
     // One row: a typed flag in lower case is stored upper case when the list closes.
     f.modelo->item(0, TfrmConfigTipoFinalizador::colAutGerente)->setText("s");
     escolher(f.dbgConfig, 0, TfrmConfigTipoFinalizador::colRedeTEF, "HIPERCARD");
