@@ -1,6 +1,7 @@
 #include "shell/RegistroGanchos.h"
 
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
+#include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
@@ -42,6 +43,7 @@ void registrarGanchos()
     };
     RegistrarTelasFiscais();
     RegistrarMenuConfiguracao();
+    RegistrarTelasFinalizadores();
     RegistrarTelasPessoas();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.

@@ -102,7 +102,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.VendaGuiada",
     "Untecf::GanchosECF.calcularTributos",
     "Untecf::GanchosECF.carregarECFautorizados",
-    "Untecf::GanchosECF.configurarFinalizadores",
     "Untecf::GanchosECF.gravarMD5RelacaoArquivo",
     "Untecf::GanchosECF.menuFiscal56",
     "Untecf::GanchosECF.menuFiscalAnterior",

@@ -178,6 +178,16 @@ QLineEdit *TCadPadrao::adicionarTexto(const QString &coluna, const QString &rotu
     return e;
 }
 
+void TCadPadrao::definirObrigatorio(QWidget *controle, bool obrigatorio)
+{
+    for (Campo &c : m_campos)
+        if (c.controle == controle)
+            c.obrigatorio = obrigatorio;
+    controle->setProperty("obrigatorio", obrigatorio);
+    if (auto *lbl = qobject_cast<QLabel *>(m_form->labelForField(controle)))
+        lbl->setStyleSheet(obrigatorio ? QStringLiteral("color: #800000; font-weight: bold;") : QString());
+}
+
 int TCadPadrao::codigo() const
 {
     return m_edtCodigo->text().trimmed().toInt();

@@ -73,6 +73,8 @@ protected:
     void adicionarCampo(const QString &coluna, const QString &rotulo, QWidget *controle, bool obrigatorio = false,
                         const QString &dica = {});
     QLineEdit *adicionarTexto(const QString &coluna, const QString &rotulo, int tamanho, bool obrigatorio = false);
+    // Makes a declared field required or not while the screen runs (a rule of the screen decides).
+    void definirObrigatorio(QWidget *controle, bool obrigatorio);
 
     // Data operations: defaults work from the declared fields. True on success.
     virtual bool CarregarRegistro(int codigo, bool &encontrado);

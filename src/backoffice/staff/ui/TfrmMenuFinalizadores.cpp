@@ -1,0 +1,60 @@
+#include "backoffice/staff/ui/TfrmMenuFinalizadores.h"
+
+#include "backoffice/staff/ui/TfrmCadMoeda.h"
+#include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
+#include "backoffice/staff/ui/TfrmCadTiposFinalizadoresSugestaoECF.h"
+#include "backoffice/staff/ui/TfrmCadaAdmiCart.h"
+#include "backoffice/staff/ui/TfrmConfigFinalizador.h"
+#include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"
+#include "backoffice/staff/ui/TfrmConfigTipoFinalizador.h"
+#include "core/TMDCore.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+
+namespace {
+// Each screen runs inside the screen boundary, so an error in one leaves the menu open.
+std::function<void()> tela(std::function<void()> abrir)
+{
+    return [abrir] { (void)Untfuncoes::ExecutarTela(abrir); };
+}
+} // namespace
+
+TfrmMenuFinalizadores::TfrmMenuFinalizadores(QWidget *parent) : TMenuPadrao(QStringLiteral("FINALIZADORES"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuFinalizadores"));
+    const TMDCore &md = TMDCore::atual();
+    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    adicionarBotao(1, QStringLiteral("Cadastro de Finalizador"), tela([] {
+        TfrmCadTiposFinalizadores::ExibirForm(QStringLiteral("frmCadTiposFinalizadores"), QStringLiteral("FIN_CODIGO"));
+    }))->setObjectName(QStringLiteral("btnAtualizacaoProduto"));
+    // The same button maps the printer's names or the NFC-e kinds, as this terminal issues.
+    adicionarBotao(2, nfce ? QStringLiteral("Configuração de Finalizador com NFC-e/S@T") : QStringLiteral("Configuração de Finalizador com ECF"),
+                   tela([nfce] {
+                       if (nfce)
+                           TfrmConfigFinalizadorNFC::ExibirForm();
+                       else
+                           TfrmConfigFinalizador::ExibirForm();
+                   }))
+        ->setObjectName(QStringLiteral("btnConfigFinalizadorECF"));
+    adicionarBotao(3, QStringLiteral("Finalizador Sugestão (ECF)"), tela([] {
+        TfrmCadTiposFinalizadoresSugestaoECF::ExibirForm(QStringLiteral("frmCadTiposFinalizadoresSugestaoECF"), QStringLiteral("FSG_CODIGO"));
+    }))->setObjectName(QStringLiteral("btnGerarArqMovimento"));
+    // Foreign currencies are not part of the certified functions of homologation mode.
+    if (!md.gb_SISTHMLG)
+        adicionarBotao(4, QStringLiteral("Cadastro de Moeda Estrangeira"), tela([] {
+            TfrmCadMoeda::ExibirForm(QStringLiteral("frmCadMoeda"), QStringLiteral("MOE_CODIGO"));
+            // A changed currency takes effect at once on this terminal.
+            (void)TMDCore::atual().CarregarConfigSistema();
+        }))->setObjectName(QStringLiteral("btnCadMoedaEstrangeira"));
+    adicionarBotao(6, QStringLiteral("Cadastro de Administradora"), tela([] { TfrmCadaAdmiCart::ExibirForm(); }))
+        ->setObjectName(QStringLiteral("btnAdministradora"));
+    adicionarBotao(7, QStringLiteral("Configuração de Finalizadores "), tela([] { TfrmConfigTipoFinalizador::ExibirForm(); }))
+        ->setObjectName(QStringLiteral("MendroBtnMenu1"));
+    setColunas(3);
+}
+
+void TfrmMenuFinalizadores::ExibirForm()
+{
+    TfrmMenuFinalizadores menu;
+    menu.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// "FINALIZADORES": the menu of the payment methods, their printer and NFC-e names, the payment-form
+// suggestions, the currencies, the card administrators and the type settings.
+#include "shell/kit/TMenuPadrao.h"
+
+class TfrmMenuFinalizadores : public TMenuPadrao
+{
+    Q_OBJECT
+public:
+    static void ExibirForm();
+    explicit TfrmMenuFinalizadores(QWidget *parent = nullptr);
+};
