@@ -1,0 +1,38 @@
+// The configuration menu's buttons of sale types, unavailable products, observations and the
+// guided sale; those outside the certified functions are hidden in homologation mode.
+#include "TelasCatalogoVendaTeste.h"
+
+#include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class RegistroTelasCatalogoVendaTeste : public TelasCatalogoVendaTeste
+{
+protected:
+    void TearDown() override
+    {
+        MenuConfiguracao::limpar();
+        TelasCatalogoVendaTeste::TearDown();
+    }
+    QStringList botoes()
+    {
+        QStringList l;
+        for (const MenuConfiguracao::Botao &b : MenuConfiguracao::botoesVisiveis())
+            l << QStringLiteral("%1 %2").arg(b.numero).arg(b.legenda);
+        return l;
+    }
+};
+
+TEST_F(RegistroTelasCatalogoVendaTeste, ButtonsAndTheHomologationMode)
+{
+    MenuConfiguracao::limpar();
+    RegistrarTelasCatalogoVenda();
+    EXPECT_EQ(botoes(), (QStringList{"6 Observações", "10 Venda Orientada", "30 Tipo de venda",
+                                     "31 Produto indisponível por tipo de venda"}));
+    md->gb_SISTHMLG = true;
+    EXPECT_EQ(botoes(), (QStringList{"6 Observações", "31 Produto indisponível por tipo de venda"}));
+}
+
+} // namespace
