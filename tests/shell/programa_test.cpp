@@ -82,8 +82,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Operacional"), QStringLiteral("3 Suprimento"),
-                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Módulos Fiscais"),
-                                   QStringLiteral("6 Alterar Senha"), QStringLiteral("7 Trocar Usuário")}));
+                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Configurações e Cadastros"),
+                                   QStringLiteral("6 Módulos Fiscais"), QStringLiteral("7 Alterar Senha"),
+                                   QStringLiteral("8 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.

@@ -9,7 +9,7 @@
 
 void RegistrarTelasCatalogoVenda()
 {
-    const auto foraHomologacao = [] { return !TMDCore::atual().gb_SISTHMLG; };
+    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
     MenuConfiguracao::registrar({6, QStringLiteral("btnCadObs"), QStringLiteral("Observações"),
                                  [] { TfrmMenuObservacao::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({10, QStringLiteral("btnConfigVO"), QStringLiteral("Venda Orientada"),
