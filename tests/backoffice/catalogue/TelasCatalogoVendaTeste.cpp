@@ -1,6 +1,8 @@
 #include "TelasCatalogoVendaTeste.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "core/U_cipher.h"
+#include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
 #include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -44,6 +46,7 @@ void TelasCatalogoVendaTeste::SetUp()
     md->aoVerificarPermissao = [](const QString &usuario, const QString &form) {
         return Untfuncoes::VerificarPermissao(usuario, form);
     };
+    md->DefinirBancoLog(db.log());
     md->CarregarConfigGeral();
     CatalogoVenda::Ganchos::instancia() = CatalogoVenda::Ganchos();
 }
@@ -78,6 +81,22 @@ void TelasCatalogoVendaTeste::definirConfig(const QString &chave, const QString 
                             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
              {{"C", chave}, {"V", valor}});
     md->CarregarConfigGeral();
+}
+
+QStringList TelasCatalogoVendaTeste::auditoria()
+{
+    QStringList l;
+    auto att = FbAttachment::attach(db.log());
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT * FROM LOG ORDER BY LOG_CODIGO"));
+    for (ds->First(); !ds->Eof(); ds->Next())
+        l << QStringLiteral("%1/%2/%3/%4")
+                 .arg(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger())
+                 .arg(ds->FieldByName(QStringLiteral("MOD_CODIGO")).asInteger())
+                 .arg(ds->FieldByName(QStringLiteral("LAC_CODIGO")).asInteger())
+                 .arg(Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("LOG_DESCRICAO")).asString(),
+                                                  U_cipher::cipherKey(U_cipher::CipherKey::StringBasica)));
+    return l;
 }
 
 QString TelasCatalogoVendaTeste::semAcesso()

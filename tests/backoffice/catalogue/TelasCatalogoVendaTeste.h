@@ -22,6 +22,8 @@ protected:
     int contar(const QString &sql, const SqlParams &params = {});
     // A store setting, reloaded into the module.
     void definirConfig(const QString &chave, const QString &valor);
+    // The audit rows written, "store/module/action/text", oldest first.
+    QStringList auditoria();
     // The access-denied message.
     static QString semAcesso();
 

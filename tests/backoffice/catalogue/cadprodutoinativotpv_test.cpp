@@ -78,6 +78,7 @@ TEST_F(CadProdutoInativoTPV, WithdrawingFromOnlineDeliveryThenFromEveryTypeThenK
     EXPECT_EQ(gravados(101), (QList<qint64>{4}));
     EXPECT_EQ(enviados, QStringList{"1|101|2"});
     EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/28/1/101 - Coxinha de frango - APLICATIVO ENTREGA")});
 
     // The list reloaded; "TODOS" only once the others are gone.
     enviados.clear();

@@ -68,6 +68,7 @@ TEST_F(CadTipoVenda, IncludeTakesTheNextFreeCodeWhenTheProposedOneWasTaken)
     EXPECT_EQ(gravado(6), "OUTRO//S/1");
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("TPV_CODIGO")), 7);
     EXPECT_EQ(f->edtCodigo()->text(), "8");
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/43/1/7-BALCÃO EXPRESSO")});
 }
 
 TEST_F(CadTipoVenda, DecliningTheSaveQuestionWritesNothing)
@@ -134,6 +135,7 @@ TEST_F(CadTipoVenda, DeleteIsRefusedWhileAProductIsWithdrawnFromTheTypeAndLowers
     EXPECT_EQ(gravado(5), "<nenhum>");
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("TPV_CODIGO")), 4);
     EXPECT_EQ(f->edtCodigo()->text(), "5"); // the freed code is proposed again
+    EXPECT_EQ(auditoria(), QStringList{QStringLiteral("1/43/3/5-APP RETIRADA")}); // the deletion names the production text
 }
 
 TEST_F(CadTipoVenda, SearchLoadsTheChosenType)

@@ -4,7 +4,10 @@
 
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 #include "backoffice/config/MenuConfiguracao.h"
+#include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
 
 namespace {
 
@@ -33,6 +36,32 @@ TEST_F(RegistroTelasCatalogoVendaTeste, ButtonsAndTheHomologationMode)
                                      "31 Produto indisponível por tipo de venda"}));
     md->gb_SISTHMLG = true;
     EXPECT_EQ(botoes(), (QStringList{"6 Observações", "31 Produto indisponível por tipo de venda"}));
+}
+
+TEST_F(RegistroTelasCatalogoVendaTeste, EachButtonOpensItsScreenFromTheConfigurationMenu)
+{
+    MenuConfiguracao::limpar();
+    RegistrarTelasCatalogoVenda();
+    TfrmMenuConfiguracao menu;
+    const struct
+    {
+        const char *botao, *tela;
+        int tecla;
+    } casos[] = {{"btnCadObs", "frmMenuObservacao", Qt::Key_Escape},
+                 {"btnConfigVO", "frmMenuTouchPDA", Qt::Key_Escape},
+                 {"btnTipoVenda", "frmCadTipoVenda", Qt::Key_Escape},
+                 {"btnProdInativoTPV", "frmCadProdutoInativoTPV", Qt::Key_F7}};
+    for (const auto &c : casos) {
+        bool aberta = false;
+        aoAbrirModal(QString::fromLatin1(c.tela), [&](QWidget *w) {
+            aberta = true;
+            tecla(w, c.tecla);
+        });
+        auto *b = menu.findChild<MendroBtnMenu *>(QString::fromLatin1(c.botao));
+        ASSERT_NE(b, nullptr) << c.botao;
+        b->click();
+        EXPECT_TRUE(aberta) << c.tela;
+    }
 }
 
 } // namespace
