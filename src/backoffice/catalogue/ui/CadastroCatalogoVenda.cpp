@@ -6,6 +6,7 @@
 #include "shell/kit/Untfuncoes_mensagens.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 bool CadastroCatalogoVenda::PrepararLojas(TCadPadrao &frm, const QString &sFrmName)
@@ -28,6 +29,22 @@ void CadastroCatalogoVenda::showEvent(QShowEvent *e)
         setProperty("ajusteLigado", true);
         connect(cbxLoja(), &QComboBox::activated, this, [this] { AjustarPermissao(); });
     }
+}
+
+void CadastroCatalogoVenda::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        QWidget *foco = focusWidget();
+        if (foco == edtCodigo() && pnlLoja()->isVisible() && pnlLoja()->isEnabled()) {
+            cbxLoja()->setFocus();
+            return;
+        }
+        if (foco != edtCodigo() && foco != cbxLoja() && cEstadoTabela != QLatin1Char('B')) {
+            focusPreviousChild();
+            return;
+        }
+    }
+    TCadPadrao::keyPressEvent(e);
 }
 
 void CadastroCatalogoVenda::VoltarNavegacao()

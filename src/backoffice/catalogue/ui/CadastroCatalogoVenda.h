@@ -37,4 +37,7 @@ protected:
     void VoltarNavegacao();
 
     void showEvent(QShowEvent *e) override;
+    // Esc: from the code to the store list (when the user may choose the store), from the store
+    // list it closes, elsewhere back one field.
+    void keyPressEvent(QKeyEvent *e) override;
 };
