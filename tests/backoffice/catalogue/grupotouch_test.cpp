@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,32 @@ TEST_F(GrupoTouch, RemovingAProductAndDeletingGroups)
     tecla(f.get(), Qt::Key_F4);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 3"), 0);
     EXPECT_EQ(md->ExibirControle(1, QStringLiteral("GRT_CODIGO")), 2);
+}
+
+TEST_F(GrupoTouch, ThePictureIsKeptInBothColumnsOnlyWhileItsFileIsInTheImagesFolder)
+{
+    QFile imagem(md->sPathImagem + QStringLiteral("lanches.png"));
+    ASSERT_TRUE(imagem.open(QIODevice::WriteOnly));
+    imagem.write("png");
+    imagem.close();
+    executar("UPDATE CADGRUPOTOUCH SET GRT_IMAGEMVENDA = 'lanches.png', GRT_MIMAGEM = 'lanches.png' WHERE LOJ_CODIGO = 1");
+    auto f = abrirGrupos();
+    const auto salvar = [&](int codigo) {
+        f->edtCodigo()->setText(QString::number(codigo));
+        f->AnalisarModoTabela(false);
+        ASSERT_EQ(f->cEstadoTabela, 'E');
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        tecla(f.get(), Qt::Key_F5);
+    };
+    salvar(1);
+    EXPECT_EQ(ler("SELECT GRT_MIMAGEM || '/' || GRT_IMAGEMVENDA FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1")
+                  .asString(),
+              "lanches.png/lanches.png");
+    QFile::remove(md->sPathImagem + QStringLiteral("lanches.png"));
+    salvar(2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND GRT_MIMAGEM IS NULL AND "
+                     "GRT_IMAGEMVENDA IS NULL"),
+              1);
 }
 
 TEST_F(GrupoTouch, WithTheGuidedSaleKeptAtTheHeadOfficeEverythingIsViewOnly)

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,6 +92,39 @@ void TfrmCadGrupoProdutoTouch::DefinirCor(QComboBox *c, const QString &texto)
         i = c->count() - 1;
     }
     c->setCurrentIndex(i);
+}
+
+QColor TfrmCadGrupoProdutoTouch::Cor(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('$'))) {
+        bool ok = false;
+        const uint v = t.mid(1).toUInt(&ok, 16);
+        return ok ? QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)) : QColor();
+    }
+    static const QHash<QString, QColor> nomes = {
+        {QStringLiteral("clblack"), QColor(0, 0, 0)},        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)}, {QStringLiteral("clwhite"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},       {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
+        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)},     {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+        {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},      {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},
+        {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},   {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},
+        {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)}, {QStringLiteral("clhighlight"), QColor(0x1F, 0x4E, 0x8C)},
+    };
+    return nomes.value(t.toLower());
+}
+
+void TfrmCadGrupoProdutoTouch::atualizarPreview()
+{
+    const QColor de = Cor(TextoCor(ccbCOR1FUNDO)), ate = Cor(TextoCor(ccbCOR2FUNDO)), texto = Cor(TextoCor(ccbCORFONTEDESCRICAO));
+    QString estilo = QStringLiteral("border: 1px solid #808080; padding: 4px;");
+    // Without a first colour, or one that does not convert, no gradient is painted.
+    if (de.isValid())
+        estilo += QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
+                      .arg(de.name(), (ate.isValid() ? ate : de).name());
+    estilo += QStringLiteral("color: %1;").arg(texto.isValid() ? texto.name() : QStringLiteral("#000080"));
+    lblPreview->setStyleSheet(estilo);
+    lblPreview->setText(QStringLiteral("%1\n%2").arg(edtCodigo()->text(), edtDescricaoMonitor->text()));
 }
 
 QString TfrmCadGrupoProdutoTouch::TextoCor(const QComboBox *c)
@@ -182,6 +216,11 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     img->addWidget(btAbrirImagem);
     img->addWidget(btExcluirImagem);
     fm->addRow(QStringLiteral("Imagem"), img);
+    lblPreview = new QLabel(monitor);
+    lblPreview->setObjectName(QStringLiteral("lblPreview"));
+    lblPreview->setAlignment(Qt::AlignCenter);
+    lblPreview->setMinimumSize(140, 70);
+    fm->addRow(QStringLiteral("Pré visualização"), lblPreview);
     gg->addWidget(monitor, 0, 1, 6, 1);
     gg->addWidget(new QLabel(QStringLiteral("PDA - Prioridade")), 6, 0);
     edtPPrioridade = new QLineEdit(geral);
@@ -233,6 +272,9 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     connect(ccbCOR1FUNDO, &QComboBox::activated, this, [this] {
         DefinirCor(ccbCOR2FUNDO, corSugerida(ccbCOR1FUNDO->currentText(), ccbCOR2FUNDO->currentText()));
     });
+    for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
+        connect(c, &QComboBox::currentIndexChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
+    connect(edtDescricaoMonitor, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
     connect(btAbrirImagem, &QPushButton::clicked, this, &TfrmCadGrupoProdutoTouch::escolherImagem);
     connect(btExcluirImagem, &QPushButton::clicked, edtImagem, &QLineEdit::clear);
     resize(760, 620);

@@ -4,9 +4,11 @@
 // step offers.
 #include "backoffice/catalogue/ui/CadastroCatalogoVenda.h"
 
+#include <QColor>
 #include <QMap>
 
 class QCheckBox;
+class QLabel;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -28,6 +30,7 @@ public:
     QComboBox *ccbCOR1FUNDO, *ccbCOR2FUNDO, *ccbCORFONTECODIGO, *ccbCORFONTEDESCRICAO;
     QLineEdit *edtImagem; // the picture's file name in the images folder
     QPushButton *btAbrirImagem, *btExcluirImagem;
+    QLabel *lblPreview; // "Pré visualização": the button as the touch screens draw it
     QCheckBox *ckbFuncEspecifica;
     QComboBox *lkbFuncEspecifica;
     // Each flag column and its check box.
@@ -36,6 +39,8 @@ public:
     // Sets a colour selector to a stored colour text (a text that does not convert: white).
     static void DefinirCor(QComboBox *c, const QString &texto);
     static QString TextoCor(const QComboBox *c); // empty for no colour
+    // The colour a stored colour text stands for; invalid for no colour or a text that does not convert.
+    static QColor Cor(const QString &texto);
 
 protected:
     QString PerguntaExistente(const QString &codigo) const override;
@@ -53,4 +58,5 @@ private:
     QWidget *m_pagFuncoes = nullptr;
     void carregarFuncoes();
     void escolherImagem();
+    void atualizarPreview();
 };
