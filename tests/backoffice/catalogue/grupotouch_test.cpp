@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QPushButton>
 
 namespace {
@@ -276,6 +277,24 @@ TEST_F(GrupoTouch, TouchSettingsEditedInTheListAndInBulk)
     t.close();
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111 AND PGT_REPETIR = 'N'"), 2);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PGT_REPETIR = 'N'"), 2);
+}
+
+TEST_F(GrupoTouch, EnterWalksTheCaptionsOfTheList)
+{
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    QTableView *g = t.dbgCadProdutoTouch;
+    g->setFocus();
+    g->setCurrentIndex(t.modelo()->index(0, TfrmConfigProdutoTouch::cCodigo));
+    const QList<QPair<int, int>> esperado{{0, TfrmConfigProdutoTouch::cMDescricao},
+                                          {0, TfrmConfigProdutoTouch::cPDescricao},
+                                          {1, TfrmConfigProdutoTouch::cMDescricao}};
+    for (const auto &[linha, coluna] : esperado) {
+        tecla(g, Qt::Key_Return);
+        EXPECT_EQ(g->currentIndex().row(), linha);
+        EXPECT_EQ(g->currentIndex().column(), coluna);
+    }
 }
 
 TEST_F(GrupoTouch, TheGuidedSaleMenuOffersTheThreeScreens)

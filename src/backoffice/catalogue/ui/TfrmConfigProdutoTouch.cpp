@@ -156,6 +156,7 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     dbgCadProdutoTouch->setObjectName(QStringLiteral("dbgCadProdutoTouch"));
     dbgCadProdutoTouch->setModel(m_modelo);
     dbgCadProdutoTouch->verticalHeader()->hide();
+    dbgCadProdutoTouch->installEventFilter(this);
     raiz->addWidget(dbgCadProdutoTouch, 1);
 
     pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), corpo());
@@ -386,6 +387,32 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
         md.CancelarTransacao(TMDDatabase::ibtPrincipal);
     CatalogoVenda::AtualizarVersaoDados();
     btCancelarClick();
+}
+
+bool TfrmConfigProdutoTouch::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == dbgCadProdutoTouch && e->type() == QEvent::KeyPress) {
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if ((ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) && ke->modifiers() == Qt::NoModifier) {
+            // Enter walks the captions: monitor, PDA, then the next row's monitor caption.
+            const QModelIndex atual = dbgCadProdutoTouch->currentIndex();
+            int linha = qMax(0, atual.row()), coluna = cMDescricao;
+            if (atual.column() == cMDescricao)
+                coluna = cPDescricao;
+            else if (atual.column() > cMDescricao && linha + 1 < m_modelo->rowCount())
+                ++linha;
+            dbgCadProdutoTouch->setCurrentIndex(m_modelo->index(linha, coluna));
+            return true;
+        }
+    } else if (o == dbgCadProdutoTouch && e->type() == QEvent::FocusOut && m_modelo->rowCount() > 0 && iPermissao >= 2) {
+        // Leaving the list writes its current row, as typed.
+        const int linha = dbgCadProdutoTouch->currentIndex().row();
+        if (linha >= 0 && gravarLinha(linha)) {
+            TMDCore::atual().ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            CatalogoVenda::AtualizarVersaoDados();
+        }
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 void TfrmConfigProdutoTouch::keyPressEvent(QKeyEvent *e)
