@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,6 +210,37 @@ TEST_F(GrupoTouch, ThePictureIsKeptInBothColumnsOnlyWhileItsFileIsInTheImagesFol
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND GRT_MIMAGEM IS NULL AND "
                      "GRT_IMAGEMVENDA IS NULL"),
               1);
+}
+
+TEST_F(GrupoTouch, AChosenPictureIsCopiedIntoTheImagesFolderAskingBeforeReplacingOne)
+{
+    QTemporaryDir outra;
+    const QString arquivo = outra.filePath(QStringLiteral("doces.png"));
+    const auto gravar = [](const QString &caminho, const QByteArray &conteudo) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    gravar(arquivo, "nova");
+    gravar(md->sPathImagem + QStringLiteral("doces.png"), "antiga");
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    const QString pergunta = QStringLiteral("Já existe uma imagem com o nome: doces.png, deseja sobrescrever o arquivo de imagem?");
+    prompter->responder(false, pergunta);
+    EXPECT_FALSE(f->DefinirImagem(arquivo));
+    EXPECT_TRUE(f->edtImagem->text().isEmpty());
+    QFile antiga(md->sPathImagem + QStringLiteral("doces.png"));
+    ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiga.readAll(), "antiga");
+    antiga.close();
+
+    prompter->responder(true, pergunta);
+    EXPECT_TRUE(f->DefinirImagem(arquivo));
+    EXPECT_EQ(f->edtImagem->text(), "doces.png");
+    EXPECT_EQ(f->ccbCORFONTEDESCRICAO->currentText(), "clWhite");
+    ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiga.readAll(), "nova");
 }
 
 TEST_F(GrupoTouch, WithTheGuidedSaleKeptAtTheHeadOfficeEverythingIsViewOnly)

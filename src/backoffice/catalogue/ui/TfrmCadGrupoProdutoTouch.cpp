@@ -7,7 +7,9 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QPixmap>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -123,6 +125,10 @@ void TfrmCadGrupoProdutoTouch::atualizarPreview()
         estilo += QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
                       .arg(de.name(), (ate.isValid() ? ate : de).name());
     estilo += QStringLiteral("color: %1;").arg(texto.isValid() ? texto.name() : QStringLiteral("#000080"));
+    const QString imagem = edtImagem->text().isEmpty() ? QString() : TMDCore::atual().sPathImagem + edtImagem->text();
+    const QPixmap figura = imagem.isEmpty() ? QPixmap() : QPixmap(imagem);
+    if (!figura.isNull())
+        estilo += QStringLiteral("border-image: url(%1);").arg(imagem);
     lblPreview->setStyleSheet(estilo);
     lblPreview->setText(QStringLiteral("%1\n%2").arg(edtCodigo()->text(), edtDescricaoMonitor->text()));
 }
@@ -277,6 +283,13 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     connect(edtDescricaoMonitor, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
     connect(btAbrirImagem, &QPushButton::clicked, this, &TfrmCadGrupoProdutoTouch::escolherImagem);
     connect(btExcluirImagem, &QPushButton::clicked, edtImagem, &QLineEdit::clear);
+    connect(edtImagem, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
+    // "Copiar para até": the second background takes the first.
+    ccbCOR1FUNDO->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copiar = new QAction(QStringLiteral("Copiar para até"), ccbCOR1FUNDO);
+    copiar->setObjectName(QStringLiteral("actCopiarPara"));
+    ccbCOR1FUNDO->addAction(copiar);
+    connect(copiar, &QAction::triggered, this, [this] { DefinirCor(ccbCOR2FUNDO, ccbCOR1FUNDO->currentText()); });
     resize(760, 620);
 }
 
@@ -362,6 +375,11 @@ bool TfrmCadGrupoProdutoTouch::CarregarRegistro(int cod, bool &encontrado)
     // The picture is kept only when its file is in this terminal's images folder.
     const QString imagem = campo("GRT_MIMAGEM");
     edtImagem->setText(!imagem.isEmpty() && QFile::exists(TMDCore::atual().sPathImagem + imagem) ? imagem : QString());
+    if (!edtImagem->text().isEmpty()) {
+        // Over a picture both texts are drawn white.
+        DefinirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
+        DefinirCor(ccbCORFONTEDESCRICAO, QStringLiteral("clWhite"));
+    }
     if (pgcGrupo->indexOf(m_pagFuncoes) >= 0) {
         ckbFuncEspecifica->setChecked(campo("GRT_FUNCAOESPECIFICA") == QLatin1String("S"));
         carregarFuncoes();
@@ -463,24 +481,37 @@ bool TfrmCadGrupoProdutoTouch::Localizar()
 
 void TfrmCadGrupoProdutoTouch::escolherImagem()
 {
+    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+                                                         QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+    if (!arquivo.isEmpty())
+        (void)DefinirImagem(arquivo);
+}
+
+bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
+{
     TMDCore &md = TMDCore::atual();
     if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S")) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
-        return;
+        return false;
     }
-    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Imagem"), QString(),
-                                                         QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
-    if (arquivo.isEmpty())
-        return;
     // The picture is kept by name in the images folder.
-    const QString nome = QFileInfo(arquivo).fileName();
+    const QFileInfo origem(arquivo);
+    const QString nome = origem.fileName();
     const QString destino = md.sPathImagem + nome;
-    if (QFileInfo(arquivo).absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
+    if (origem.absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
+        if (QFile::exists(destino)
+            && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?")
+                                          .arg(nome)))
+            return false;
         QFile::remove(destino);
         if (!QFile::copy(arquivo, destino)) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível copiar a imagem para ") + destino);
-            return;
+            return false;
         }
     }
     edtImagem->setText(nome);
+    DefinirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
+    DefinirCor(ccbCORFONTEDESCRICAO, QStringLiteral("clWhite"));
+    atualizarPreview();
+    return true;
 }

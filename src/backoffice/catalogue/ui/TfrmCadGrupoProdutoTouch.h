@@ -39,6 +39,10 @@ public:
     // Sets a colour selector to a stored colour text (a text that does not convert: white).
     static void DefinirCor(QComboBox *c, const QString &texto);
     static QString TextoCor(const QComboBox *c); // empty for no colour
+    // Takes a picture file for the group's button: copied into the images folder (asking before
+    // replacing a file of the same name there); the font colours become white. False when refused
+    // or declined.
+    bool DefinirImagem(const QString &arquivo);
     // The colour a stored colour text stands for; invalid for no colour or a text that does not convert.
     static QColor Cor(const QString &texto);
 
