@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QPushButton>
 
@@ -210,6 +211,30 @@ TEST_F(GrupoTouch, ThePictureIsKeptInBothColumnsOnlyWhileItsFileIsInTheImagesFol
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND GRT_MIMAGEM IS NULL AND "
                      "GRT_IMAGEMVENDA IS NULL"),
               1);
+}
+
+TEST_F(GrupoTouch, EnterWalksThePagesAndSavesFromTheLastBox)
+{
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricaoMonitor->setText(QStringLiteral("Combos"));
+    f->edtDescricaoPDA->setText(QStringLiteral("Combos"));
+    f->edtDescricaoPDA->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 0);
+    EXPECT_EQ(f->focusWidget(), f->flags.value(QStringLiteral("GRT_VDBALCAO")));
+    f->edtPPrioridade->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 1);
+    f->flags.value(QStringLiteral("GRT_COMPVDCARTAO"))->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 2);
+    EXPECT_EQ(f->focusWidget(), f->flags.value(QStringLiteral("GRT_COMBVDBALCAO")));
+    f->flags.value(QStringLiteral("GRT_COMBVDCARTAO"))->setFocus();
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_MDESCRICAO = 'Combos'"), 1);
 }
 
 TEST_F(GrupoTouch, AChosenPictureIsCopiedIntoTheImagesFolderAskingBeforeReplacingOne)

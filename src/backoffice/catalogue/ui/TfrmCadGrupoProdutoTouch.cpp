@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHash>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -466,6 +467,28 @@ bool TfrmCadGrupoProdutoTouch::ExcluirRegistro()
     md.GravarLogBD(loja(), ModuloGrupoTouch, 3, QStringLiteral("%1 - '%2'").arg(codigo()).arg(Untfuncoes::ValorCheck(ckbAtivo)));
     CatalogoVenda::AtualizarVersaoDados();
     return true;
+}
+
+void TfrmCadGrupoProdutoTouch::keyPressEvent(QKeyEvent *e)
+{
+    // Enter walks the pages: the PDA description opens "Geral", the PDA priority "Composição",
+    // its last box "Combinação", whose last box saves.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && cEstadoTabela != QLatin1Char('B')) {
+        QWidget *foco = focusWidget();
+        const auto abrir = [this](int pagina, const char *coluna) {
+            pgcGrupo->setCurrentIndex(pagina);
+            flags.value(QLatin1String(coluna))->setFocus();
+        };
+        if (foco == edtDescricaoPDA)
+            return abrir(0, "GRT_VDBALCAO");
+        if (foco == edtPPrioridade)
+            return abrir(1, "GRT_COMPVDBALCAO");
+        if (foco == flags.value(QStringLiteral("GRT_COMPVDCARTAO")))
+            return abrir(2, "GRT_COMBVDBALCAO");
+        if (foco == flags.value(QStringLiteral("GRT_COMBVDCARTAO")))
+            return btnSalvarClick();
+    }
+    CadastroCatalogoVenda::keyPressEvent(e);
 }
 
 bool TfrmCadGrupoProdutoTouch::Localizar()

@@ -57,6 +57,7 @@ protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QWidget *m_pagFuncoes = nullptr;
