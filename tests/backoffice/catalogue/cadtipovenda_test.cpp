@@ -79,7 +79,8 @@ TEST_F(CadTipoVenda, DecliningTheSaveQuestionWritesNothing)
     f->edtDescProducao->setText(QStringLiteral("VIAGEM"));
     f->cbxTPV_CODIGOFC->setCurrentIndex(0);
     prompter->responder(false, QStringLiteral("Confirma a inclusão?"));
-    tecla(f.get(), Qt::Key_F5);
+    f->ckbAtivo->setFocus();
+    tecla(f.get(), Qt::Key_Return); // Enter on "Ativo" saves
     EXPECT_EQ(f->cEstadoTabela, 'B');
     EXPECT_EQ(gravado(6), "<nenhum>");
 }

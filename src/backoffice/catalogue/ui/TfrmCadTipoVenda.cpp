@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -46,6 +47,16 @@ TfrmCadTipoVenda::TfrmCadTipoVenda() : CadastroCatalogoVenda(QStringLiteral("Cad
     cbxTPV_CODIGOFC->addItems({QStringLiteral("Balcão"), QStringLiteral("Delivery"), QStringLiteral("Mesa"),
                                QStringLiteral("Cartão"), QStringLiteral("NF- Manual"), QStringLiteral("NF-e")});
     adicionarCampo(QStringLiteral("TPV_CODIGOFC"), QStringLiteral("Modalidade"), cbxTPV_CODIGOFC, true);
+}
+
+void TfrmCadTipoVenda::keyPressEvent(QKeyEvent *e)
+{
+    // Enter on "Ativo" saves.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == ckbAtivo) {
+        btnSalvarClick();
+        return;
+    }
+    CadastroCatalogoVenda::keyPressEvent(e);
 }
 
 QString TfrmCadTipoVenda::PerguntaExistente(const QString &codigo) const
