@@ -129,7 +129,6 @@ Gravacao Gravar(int loja, int produto, const QString &descricao, const Lista &li
     TMDCore &m = md();
     const bool antesDelivery = RetiradoDelivery(loja, produto);
     // The list replaces the product's rows as a whole: a failure leaves the rows as they were.
-    m.CancelarTransacao(TMDDatabase::ibtPrincipal);
     m.IniciarTransacao(TMDDatabase::ibtPrincipal);
     bool ok = m.ExecutarSQL(QStringLiteral("DELETE FROM CADPRODUTOINATIVOTPV WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
                             TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", produto}})

@@ -114,8 +114,10 @@ bool TfrmCadTipoVenda::GravarRegistro()
     if (cEstadoTabela == QLatin1Char('I')) {
         // Each attempt in a transaction of its own; the audit row and the counter follow the code
         // actually stored, before the commit.
-        const int gravado = CatalogoVenda::InserirComProximoCodigo(codigo(), [&](int c) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        const int primeiro = codigo();
+        const int gravado = CatalogoVenda::InserirComProximoCodigo(primeiro, [&](int c) {
+            if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
+                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
             return md.ExecutarSQL(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, "
                                                  "TPV_DESCRICAOPRODUCAO, TPV_ATIVO, TPV_CODIGOFC) VALUES (:LOJ, :COD, :NOME, "
                                                  ":PROD, :ATIVO, :MODO)"),
