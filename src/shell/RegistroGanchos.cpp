@@ -1,5 +1,6 @@
 #include "shell/RegistroGanchos.h"
 
+#include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -45,6 +46,7 @@ void registrarGanchos()
     RegistrarMenuConfiguracao();
     RegistrarTelasFinalizadores();
     RegistrarTelasPessoas();
+    RegistrarTelasCatalogoVenda();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {

@@ -1,0 +1,152 @@
+#include "backoffice/catalogue/CatalogoVenda.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/TMDCore.h"
+#include "core/TMDRetaguarda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/FbClient.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace CatalogoVenda {
+
+namespace {
+
+// The engine's codes of "violation of FOREIGN KEY constraint" and of a rule's exception (the
+// sale types' "related" rule).
+constexpr qint64 ViolacaoChaveEstrangeira = 335544466;
+constexpr qint64 ExcecaoRegra = 335544517;
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+} // namespace
+
+RetaguardaEscopo::RetaguardaEscopo() : m_criado(TMDRetaguarda::Criar(TMDCore::atual())) {}
+
+RetaguardaEscopo::~RetaguardaEscopo()
+{
+    if (m_criado)
+        TMDRetaguarda::Liberar();
+}
+
+void AtualizarVersaoDados()
+{
+    TMDCore &md = TMDCore::atual();
+    (void)md.GerarControle(md.iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS"));
+}
+
+int InserirComProximoCodigo(int codigo, const std::function<quint8(int)> &inserir)
+{
+    for (int c = codigo; c > 0 && c <= 2147483647 - 1; ++c) {
+        const quint8 r = inserir(c);
+        if (r == TMDDatabase::rsOk)
+            return c;
+        if (r != TMDDatabase::rsChaveDuplicada)
+            return 0;
+    }
+    return 0;
+}
+
+bool ExcluirRegistro(const QString &sql, const SqlParams &params)
+{
+    TMDCore &md = TMDCore::atual();
+    try {
+        auto tr = md.ibdConexao()->startTransaction();
+        md.ibdConexao()->execute(*tr, sql, params);
+        tr->commit();
+        return true;
+    } catch (const FbError &e) {
+        if (e.has(ViolacaoChaveEstrangeira) || e.has(ExcecaoRegra)) {
+            Untfuncoes::MensagemFK();
+            return false;
+        }
+        (void)md.TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
+        return false;
+    }
+}
+
+Ganchos &Ganchos::instancia()
+{
+    static Ganchos g;
+    return g;
+}
+
+QString CorpoRequProdIndi(const QStringList &linhas)
+{
+    const TMDCore &md = TMDCore::atual();
+    QStringList itens;
+    for (const QString &l : linhas) {
+        const QStringList c = l.split(QLatin1Char('|'));
+        if (c.size() != 3)
+            continue;
+        itens << QStringLiteral("{\"ser_Codigo\":%1,\"frq_Codigo\":%2,\"loj_Codigo\":%3,\"acao\":%4,\"pro_Codigo\":%5,"
+                                "\"pin_TipoEntrega\":%6}")
+                     .arg(md.gi_CodiServ)
+                     .arg(md.gi_CodiFran)
+                     .arg(md.gi_CodiLoja)
+                     .arg(c[0].toInt())
+                     .arg(c[1].toInt())
+                     .arg(c[2].toInt());
+    }
+    return QStringLiteral("{\"items\":[%1]}").arg(itens.join(QLatin1Char(',')));
+}
+
+bool EnviRequProdIndi(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        return true;
+    if (Ganchos::instancia().EnviRequProdIndi)
+        return Ganchos::instancia().EnviRequProdIndi(linhas);
+    TMDCore &md = TMDCore::atual();
+    const int loja = md.iLojaPadrao;
+    const int controle = md.GerarControle(loja, QStringLiteral("CCR_CODIGO"));
+    if (controle <= 0)
+        return false;
+    return md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CCR_CODIGO, ZFR_TIPO, ZFR_PARAMETRO, "
+                                         "ZFR_DATAHORA, ZFR_ENVIADO) VALUES (:LOJ, :CCR, 1, :CORPO, :DH, 'N')"),
+                          3, TMDDatabase::ibtAuxiliar,
+                          {{"LOJ", loja}, {"CCR", controle}, {"CORPO", CorpoRequProdIndi(linhas)},
+                           {"DH", QDateTime::currentDateTime()}})
+        == TMDDatabase::rsOk;
+}
+
+bool GerarArqCallCenterControleProduto(int acao, int produto)
+{
+    if (Ganchos::instancia().GerarArqCallCenterControleProduto)
+        return Ganchos::instancia().GerarArqCallCenterControleProduto(acao, produto);
+    TMDCore &md = TMDCore::atual();
+    if (md.iLOJ_CALLCODIGO <= 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da loja no call-center não está definido."));
+        return false;
+    }
+    const QString destino = md.LerConfiguracao(QStringLiteral("CFG_CALLPATHSTATUSPROD")).trimmed();
+    if (destino.isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não informado."));
+        return false;
+    }
+    if (!QDir(destino).exists()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não existe."));
+        return false;
+    }
+    const QDateTime agora = md.DataHoraServidor();
+    const QString linha = QStringLiteral("03%1%2%3%4%5\r\n")
+                              .arg(acao, 2, 10, QLatin1Char('0'))
+                              .arg(agora.toString(QStringLiteral("dd/MM/yyyy")), agora.toString(QStringLiteral("HH:mm:ss")))
+                              .arg(md.iLOJ_CALLCODIGO, 4, 10, QLatin1Char('0'))
+                              .arg(produto, 4, 10, QLatin1Char('0'));
+    // Written whole under its final name in the call centre's folder, so the call centre never
+    // reads half a file; an older file of the product is replaced.
+    const QString arquivo = QDir(destino).filePath(QStringLiteral("%1.prd").arg(produto, 4, 10, QLatin1Char('0')));
+    QString erro;
+    if (!gravarArquivoAtomico(arquivo, linha.toLatin1(), erro)) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Ocorreu um erro: ") + erro);
+        md.GravarLogPDVTXT(QStringLiteral("CALLCENTER"), QStringLiteral("Falha ao mover o arquivo produto.txt para o destino."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace CatalogoVenda

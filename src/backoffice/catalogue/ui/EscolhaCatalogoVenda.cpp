@@ -1,0 +1,87 @@
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+namespace EscolhaCatalogoVenda {
+
+bool escolherProduto(int loja, QString &codigo, bool soPrincipais, const QString &titulo)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PRO_CODIGO"), {}}};
+    const QString where = soPrincipais ? QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL IS NULL")
+                                       : QStringLiteral("LOJ_CODIGO = :LOJ");
+    if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}},
+                                  {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADPRODUTO"), where, {{"LOJ", loja}}))
+        return false;
+    codigo = chave[1].Valor;
+    return true;
+}
+
+bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao)
+{
+    QVector<TChave> chave{{QStringLiteral("PRO_CODIGO"), {}}, {QStringLiteral("PRO_DESCRICAO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Sub-produtos"), {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}},
+                                  {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADPRODUTO"),
+                                  QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRINCIPAL AND PRO_ATIVO = 'S'"),
+                                  {{"LOJ", loja}, {"PRINCIPAL", principal}}))
+        return false;
+    codigo = chave[0].Valor;
+    descricao = chave[1].Valor;
+    return true;
+}
+
+bool escolherGrupoProduto(int loja, QString &codigo)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
+                                   {QStringLiteral("Código"), QStringLiteral("GRP_CODIGO")}},
+                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                  {{"LOJ", loja}}))
+        return false;
+    codigo = chave[1].Valor;
+    return true;
+}
+
+bool escolherGrupoTouch(int loja, QString &codigo)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRT_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto Touch"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("GRT_MDESCRICAO")},
+                                   {QStringLiteral("Código"), QStringLiteral("GRT_CODIGO")}},
+                                  {{QStringLiteral("GRT_MDESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("GRT_MPRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
+                                   {QStringLiteral("GRT_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+                                  {{"LOJ", loja}}))
+        return false;
+    codigo = chave[1].Valor;
+    return true;
+}
+
+void Maiusculas(QLineEdit *e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
+        const QString u = t.toUpper();
+        if (u == t)
+            return;
+        const int p = e->cursorPosition();
+        e->setText(u);
+        e->setCursorPosition(p);
+    });
+}
+
+void SoDigitos(QLineEdit *e, int digitos)
+{
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digitos)), e));
+}
+
+} // namespace EscolhaCatalogoVenda

@@ -1,0 +1,26 @@
+#pragma once
+// Small pieces the screens of sale types, observations and touch-screen groups share: the
+// product and group pickers and the field rules.
+#include <QString>
+
+class QLineEdit;
+
+namespace EscolhaCatalogoVenda {
+
+// Picks a product of the store; true with its code in `codigo`. `soPrincipais` leaves out the
+// sub-products. One place to switch to the product search dialog.
+bool escolherProduto(int loja, QString &codigo, bool soPrincipais = false,
+                     const QString &titulo = QStringLiteral("Consulta de Produtos"));
+// The active sub-products of a main product, to choose one; true with its code and description.
+bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao);
+// Picks a product group of the store.
+bool escolherGrupoProduto(int loja, QString &codigo);
+// Picks a touch-screen group of the store ("Consulta de Grupo de Produto Touch").
+bool escolherGrupoTouch(int loja, QString &codigo);
+
+// The field turns what is typed into upper case.
+void Maiusculas(QLineEdit *e);
+// The field takes digits only, at most `digitos` of them.
+void SoDigitos(QLineEdit *e, int digitos = 9);
+
+} // namespace EscolhaCatalogoVenda

@@ -1,0 +1,25 @@
+#include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
+
+#include "backoffice/catalogue/ui/TfrmCadProdutoInativoTPV.h"
+#include "backoffice/catalogue/ui/TfrmCadTipoVenda.h"
+#include "backoffice/catalogue/ui/TfrmMenuObservacao.h"
+#include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "core/TMDCore.h"
+
+void RegistrarTelasCatalogoVenda()
+{
+    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    MenuConfiguracao::registrar({6, QStringLiteral("btnCadObs"), QStringLiteral("Observações"),
+                                 [] { TfrmMenuObservacao::ExibirForm(); }, {}});
+    MenuConfiguracao::registrar({10, QStringLiteral("btnConfigVO"), QStringLiteral("Venda Orientada"),
+                                 [] { TfrmMenuTouchPDA::ExibirForm(); }, foraHomologacao});
+    MenuConfiguracao::registrar({30, QStringLiteral("btnTipoVenda"), QStringLiteral("Tipo de venda"),
+                                 [] { TfrmCadTipoVenda::ExibirForm(QStringLiteral("FRMCADTIPOVENDA"), QStringLiteral("TPV_CODIGO")); },
+                                 foraHomologacao});
+    // Until the list of unavailable products exists, the button opens its edit screen directly.
+    MenuConfiguracao::registrar({31, QStringLiteral("btnProdInativoTPV"),
+                                 QStringLiteral("Produto indisponível por tipo de venda"),
+                                 [] { TfrmCadProdutoInativoTPV::ExibirForm(QStringLiteral("FRMCADPRODUTOINATIVOTPV"), QString()); },
+                                 {}});
+}

@@ -1,0 +1,540 @@
+#include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+
+#include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPixmap>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// The audit module of the touch-screen groups.
+constexpr int ModuloGrupoTouch = 11;
+
+// The colours offered, as the registration stores them.
+const QStringList Paleta{QStringLiteral("clNone"),   QStringLiteral("clBlack"),  QStringLiteral("clGray"),
+                         QStringLiteral("clSilver"), QStringLiteral("clWhite"),  QStringLiteral("clRed"),
+                         QStringLiteral("clMaroon"), QStringLiteral("clGreen"),  QStringLiteral("clOlive"),
+                         QStringLiteral("clNavy"),   QStringLiteral("clBlue"),   QStringLiteral("clTeal"),
+                         QStringLiteral("clPurple"), QStringLiteral("clYellow"), QStringLiteral("clHighlight")};
+
+// The fixed companion of a palette colour: the gradient's second colour.
+QString corSugerida(const QString &cor, const QString &atual)
+{
+    if (cor == QLatin1String("clBlack"))
+        return QStringLiteral("clGray");
+    if (cor == QLatin1String("clWhite"))
+        return QStringLiteral("clSilver");
+    if (cor == QLatin1String("clRed"))
+        return QStringLiteral("clMaroon");
+    return atual;
+}
+
+bool corValida(const QString &t)
+{
+    if (t.startsWith(QLatin1Char('$'))) {
+        bool ok = false;
+        (void)t.mid(1).toUInt(&ok, 16);
+        return ok && t.size() == 9;
+    }
+    return Paleta.contains(t, Qt::CaseInsensitive);
+}
+
+QComboBox *seletorCor(const char *nome)
+{
+    auto *c = new QComboBox;
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(Paleta);
+    return c;
+}
+
+QCheckBox *caixa(const char *nome, const QString &texto)
+{
+    auto *c = new QCheckBox(texto);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+
+SqlValue textoOuNulo(const QString &t)
+{
+    return t.trimmed().isEmpty() ? SqlValue() : SqlValue(t.trimmed());
+}
+
+} // namespace
+
+void TfrmCadGrupoProdutoTouch::DefinirCor(QComboBox *c, const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) {
+        c->setCurrentIndex(0);
+        return;
+    }
+    const QString v = corValida(t) ? t : QStringLiteral("clWhite");
+    int i = c->findText(v, Qt::MatchFixedString);
+    if (i < 0) {
+        c->addItem(v);
+        i = c->count() - 1;
+    }
+    c->setCurrentIndex(i);
+}
+
+QColor TfrmCadGrupoProdutoTouch::Cor(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.startsWith(QLatin1Char('$'))) {
+        bool ok = false;
+        const uint v = t.mid(1).toUInt(&ok, 16);
+        return ok ? QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)) : QColor();
+    }
+    static const QHash<QString, QColor> nomes = {
+        {QStringLiteral("clblack"), QColor(0, 0, 0)},        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)}, {QStringLiteral("clwhite"), QColor(0xFF, 0xFF, 0xFF)},
+        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},       {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
+        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)},     {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+        {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},      {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},
+        {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},   {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},
+        {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)}, {QStringLiteral("clhighlight"), QColor(0x1F, 0x4E, 0x8C)},
+    };
+    return nomes.value(t.toLower());
+}
+
+void TfrmCadGrupoProdutoTouch::atualizarPreview()
+{
+    const QColor de = Cor(TextoCor(ccbCOR1FUNDO)), ate = Cor(TextoCor(ccbCOR2FUNDO)), texto = Cor(TextoCor(ccbCORFONTEDESCRICAO));
+    QString estilo = QStringLiteral("border: 1px solid #808080; padding: 4px;");
+    // Without a first colour, or one that does not convert, no gradient is painted.
+    if (de.isValid())
+        estilo += QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
+                      .arg(de.name(), (ate.isValid() ? ate : de).name());
+    estilo += QStringLiteral("color: %1;").arg(texto.isValid() ? texto.name() : QStringLiteral("#000080"));
+    const QString imagem = edtImagem->text().isEmpty() ? QString() : TMDCore::atual().sPathImagem + edtImagem->text();
+    const QPixmap figura = imagem.isEmpty() ? QPixmap() : QPixmap(imagem);
+    if (!figura.isNull())
+        estilo += QStringLiteral("border-image: url(%1);").arg(imagem);
+    lblPreview->setStyleSheet(estilo);
+    lblPreview->setText(QStringLiteral("%1\n%2").arg(edtCodigo()->text(), edtDescricaoMonitor->text()));
+}
+
+QString TfrmCadGrupoProdutoTouch::TextoCor(const QComboBox *c)
+{
+    const QString t = c->currentText();
+    return t == QLatin1String("clNone") ? QString() : t;
+}
+
+void TfrmCadGrupoProdutoTouch::ExibirForm(const QString &sFrmName, const QString &CampoControle)
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    Untcadpadrao::SetCodControle(CampoControle);
+    Untcadpadrao::SetFrmName(sFrmName);
+    TfrmCadGrupoProdutoTouch frm;
+    if (!PrepararLojas(frm, sFrmName))
+        return;
+    Untfuncoes::TelaAlphaBlend fundo;
+    frm.exec();
+}
+
+TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
+    : CadastroCatalogoVenda(QStringLiteral("Cadastro de Grupo de Produto Venda Orientada"))
+{
+    setObjectName(QStringLiteral("frmCadGrupoProdutoTouch"));
+    definirTabela(QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"));
+    edtCodigo()->setToolTip(QStringLiteral("Digite o código do grupo de produto touch."));
+    TMDCore &md = TMDCore::atual();
+
+    ckbAtivo = caixa("ckbAtivo", QStringLiteral("Ativo"));
+    adicionarCampo(QStringLiteral("GRT_ATIVO"), QStringLiteral("Ativo"), ckbAtivo);
+    edtDescricaoMonitor = adicionarTexto(QStringLiteral("GRT_MDESCRICAO"), QStringLiteral("Descrição Monitor"), 40, true);
+    edtDescricaoMonitor->setObjectName(QStringLiteral("edtDescricaoMonitor"));
+    edtDescricaoPDA = adicionarTexto(QStringLiteral("GRT_PDESCRICAO"), QStringLiteral("Descrição PDA"), 40, true);
+    edtDescricaoPDA->setObjectName(QStringLiteral("edtDescricaoPDA"));
+    ckbExibirDescricaoAA = caixa("ckbExibirDescricaoAA", QStringLiteral("Exibir descrição do grupo no Autoatendimento"));
+    adicionarCampo(QStringLiteral("GRT_EXIBIRDESCR"), QStringLiteral("Autoatendimento"), ckbExibirDescricaoAA);
+    ckbGRT_EXIBIRVALOR = caixa("ckbGRT_EXIBIRVALOR", QStringLiteral("Exibir valor dos produtos no autoatendimento"));
+    adicionarCampo(QStringLiteral("GRT_EXIBIRVALOR"), QStringLiteral("Autoatendimento"), ckbGRT_EXIBIRVALOR);
+    flags.insert(QStringLiteral("GRT_ATIVO"), ckbAtivo);
+    flags.insert(QStringLiteral("GRT_EXIBIRDESCR"), ckbExibirDescricaoAA);
+    flags.insert(QStringLiteral("GRT_EXIBIRVALOR"), ckbGRT_EXIBIRVALOR);
+
+    pgcGrupo = new QTabWidget(pnlCadastro());
+    pgcGrupo->setObjectName(QStringLiteral("pgcGrupo"));
+    const auto pagina = [this](const QString &titulo) {
+        auto *w = new QWidget;
+        pgcGrupo->addTab(w, titulo);
+        return w;
+    };
+    // "Geral": the modules, the monitor's button and the PDA.
+    QWidget *geral = pagina(QStringLiteral("Geral"));
+    auto *gg = new QGridLayout(geral);
+    const char *const modulos[][3] = {{"ckbVdBalcao", "Venda Balcão", "GRT_VDBALCAO"},
+                                      {"ckbVdDelivery", "Venda Delivery", "GRT_VDDELIVERY"},
+                                      {"ckbVdMesa", "Venda Mesa", "GRT_VDMESA"},
+                                      {"ckbVdCartao", "Venda Cartão", "GRT_VDCARTAO"},
+                                      {"ckbPDA", "PDA", "GRT_PDA"},
+                                      {"ckbGRT_VDAUTOATEND", "Auto Atendimento", "GRT_VDAUTOATEND"}};
+    int linha = 0;
+    for (const auto &m : modulos) {
+        auto *c = caixa(m[0], QString::fromUtf8(m[1]));
+        gg->addWidget(c, linha++, 0);
+        flags.insert(QString::fromLatin1(m[2]), c);
+    }
+    auto *monitor = new QWidget(geral);
+    monitor->setObjectName(QStringLiteral("gbxMonitorTouch"));
+    auto *fm = new QFormLayout(monitor);
+    edtPrioridade = new QLineEdit(monitor);
+    edtPrioridade->setObjectName(QStringLiteral("edtPrioridade"));
+    EscolhaCatalogoVenda::SoDigitos(edtPrioridade, 4);
+    fm->addRow(QStringLiteral("Prioridade"), edtPrioridade);
+    ccbCOR1FUNDO = seletorCor("ccbCOR1FUNDO");
+    ccbCOR2FUNDO = seletorCor("ccbCOR2FUNDO");
+    ccbCORFONTECODIGO = seletorCor("ccbCORFONTECODIGO");
+    ccbCORFONTEDESCRICAO = seletorCor("ccbCORFONTEDESCRICAO");
+    fm->addRow(QStringLiteral("Degradê  de"), ccbCOR1FUNDO);
+    fm->addRow(QStringLiteral("até"), ccbCOR2FUNDO);
+    fm->addRow(QStringLiteral("Cor do código"), ccbCORFONTECODIGO);
+    fm->addRow(QStringLiteral("Cor do texto"), ccbCORFONTEDESCRICAO);
+    auto *img = new QHBoxLayout;
+    edtImagem = new QLineEdit(monitor);
+    edtImagem->setObjectName(QStringLiteral("edtImagem"));
+    edtImagem->setReadOnly(true);
+    btAbrirImagem = new QPushButton(QStringLiteral("Imagem..."), monitor);
+    btAbrirImagem->setObjectName(QStringLiteral("btAbrirImagem"));
+    btExcluirImagem = new QPushButton(QStringLiteral("Remover"), monitor);
+    btExcluirImagem->setObjectName(QStringLiteral("btExcluirImagem"));
+    img->addWidget(edtImagem, 1);
+    img->addWidget(btAbrirImagem);
+    img->addWidget(btExcluirImagem);
+    fm->addRow(QStringLiteral("Imagem"), img);
+    lblPreview = new QLabel(monitor);
+    lblPreview->setObjectName(QStringLiteral("lblPreview"));
+    lblPreview->setAlignment(Qt::AlignCenter);
+    lblPreview->setMinimumSize(140, 70);
+    fm->addRow(QStringLiteral("Pré visualização"), lblPreview);
+    gg->addWidget(monitor, 0, 1, 6, 1);
+    gg->addWidget(new QLabel(QStringLiteral("PDA - Prioridade")), 6, 0);
+    edtPPrioridade = new QLineEdit(geral);
+    edtPPrioridade->setObjectName(QStringLiteral("edtPPrioridade"));
+    EscolhaCatalogoVenda::SoDigitos(edtPPrioridade, 4);
+    gg->addWidget(edtPPrioridade, 6, 1);
+    // "Composição" and "Combinação": the guided-sale roles per module.
+    const char *sufixos[][2] = {{"VdBalcao", "VDBALCAO"}, {"VdDelivery", "VDDELIVERY"}, {"VdMesa", "VDMESA"},
+                                {"VdCartao", "VDCARTAO"}, {"VDAUTOATEND", "VDAUTOATEND"}};
+    const QString rotulos[] = {QStringLiteral("Venda Balcão"), QStringLiteral("Venda Delivery"), QStringLiteral("Venda Mesa"),
+                               QStringLiteral("Venda Cartão"), QStringLiteral("Auto Atendimento")};
+    for (const char *papel : {"Comp", "Comb"}) {
+        QWidget *p = pagina(QLatin1String(papel) == QLatin1String("Comp") ? QStringLiteral("Composição") : QStringLiteral("Combinação"));
+        auto *v = new QVBoxLayout(p);
+        for (int i = 0; i < 5; ++i) {
+            const QString nome = i < 4 ? QStringLiteral("ckb%1%2").arg(QLatin1String(papel), QLatin1String(sufixos[i][0]))
+                                       : QStringLiteral("ckbGRT_%1%2").arg(QString::fromLatin1(papel).toUpper(),
+                                                                          QLatin1String(sufixos[i][1]));
+            auto *c = caixa(nome.toLatin1().constData(), rotulos[i]);
+            v->addWidget(c);
+            flags.insert(QStringLiteral("GRT_%1%2").arg(QString::fromLatin1(papel).toUpper(), QLatin1String(sufixos[i][1])), c);
+        }
+        v->addStretch();
+    }
+    // "Funções": only where touch groups may carry a special function.
+    m_pagFuncoes = new QWidget;
+    auto *ff = new QFormLayout(m_pagFuncoes);
+    ckbFuncEspecifica = caixa("ckbFuncEspecifica", QStringLiteral("Trabalhar com função específica "));
+    lkbFuncEspecifica = new QComboBox(m_pagFuncoes);
+    lkbFuncEspecifica->setObjectName(QStringLiteral("lkbFuncEspecifica"));
+    lkbFuncEspecifica->setEnabled(false);
+    ff->addRow(ckbFuncEspecifica);
+    ff->addRow(QStringLiteral("Função"), lkbFuncEspecifica);
+    if (md.bCFG_GRUPOVOFUNCESPECIFICA) {
+        pgcGrupo->addTab(m_pagFuncoes, QStringLiteral("Funções"));
+    } else {
+        m_pagFuncoes->setParent(this);
+        m_pagFuncoes->hide();
+    }
+    ckbFuncEspecifica->setEnabled(!md.gb_Sincronismo);
+    connect(ckbFuncEspecifica, &QCheckBox::toggled, lkbFuncEspecifica, &QWidget::setEnabled);
+    static_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(pgcGrupo);
+
+    // With the guided-sale data kept at the head office the monitor's look is not edited here.
+    const bool sincVO = md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
+    monitor->setEnabled(!sincVO);
+
+    // The first background's companion colour becomes the second.
+    connect(ccbCOR1FUNDO, &QComboBox::activated, this, [this] {
+        DefinirCor(ccbCOR2FUNDO, corSugerida(ccbCOR1FUNDO->currentText(), ccbCOR2FUNDO->currentText()));
+    });
+    for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
+        connect(c, &QComboBox::currentIndexChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
+    connect(edtDescricaoMonitor, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
+    connect(btAbrirImagem, &QPushButton::clicked, this, &TfrmCadGrupoProdutoTouch::escolherImagem);
+    connect(btExcluirImagem, &QPushButton::clicked, edtImagem, &QLineEdit::clear);
+    connect(edtImagem, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
+    // "Copiar para até": the second background takes the first.
+    ccbCOR1FUNDO->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto *copiar = new QAction(QStringLiteral("Copiar para até"), ccbCOR1FUNDO);
+    copiar->setObjectName(QStringLiteral("actCopiarPara"));
+    ccbCOR1FUNDO->addAction(copiar);
+    connect(copiar, &QAction::triggered, this, [this] { DefinirCor(ccbCOR2FUNDO, ccbCOR1FUNDO->currentText()); });
+    resize(760, 620);
+}
+
+QString TfrmCadGrupoProdutoTouch::PerguntaExistente(const QString &codigo) const
+{
+    return QStringLiteral("Já existe grupo de produto com o código %1. Deseja alterá-lo?").arg(codigo);
+}
+
+void TfrmCadGrupoProdutoTouch::NovoRegistro()
+{
+    ckbAtivo->setChecked(true);
+    // New groups start with a black-to-grey gradient.
+    DefinirCor(ccbCOR1FUNDO, QStringLiteral("clBlack"));
+    DefinirCor(ccbCOR2FUNDO, corSugerida(QStringLiteral("clBlack"), TextoCor(ccbCOR2FUNDO)));
+}
+
+QWidget *TfrmCadGrupoProdutoTouch::PrimeiroCampo() const
+{
+    return edtDescricaoMonitor;
+}
+
+void TfrmCadGrupoProdutoTouch::AjustarPermissao()
+{
+    if (TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
+        iPermissao = 1;
+}
+
+void TfrmCadGrupoProdutoTouch::LimparDados()
+{
+    TCadPadrao::LimparDados();
+    for (QCheckBox *c : flags)
+        c->setChecked(false);
+    for (QLineEdit *e : {edtPrioridade, edtPPrioridade, edtImagem})
+        e->clear();
+    for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
+        c->setCurrentIndex(0);
+    ckbFuncEspecifica->setChecked(false);
+    lkbFuncEspecifica->clear();
+    pgcGrupo->setCurrentIndex(0);
+}
+
+void TfrmCadGrupoProdutoTouch::carregarFuncoes()
+{
+    lkbFuncEspecifica->clear();
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(QStringLiteral("SELECT FES_CODIGO, FES_DESCRICAO FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = "
+                                                  ":LOJ AND FES_ATIVO = 'S' ORDER BY FES_DESCRICAO"),
+                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", TMDCore::atual().iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        lkbFuncEspecifica->addItem(ds->FieldByName(QStringLiteral("FES_DESCRICAO")).asString().trimmed(),
+                                   int(ds->FieldByName(QStringLiteral("FES_CODIGO")).asInteger()));
+}
+
+bool TfrmCadGrupoProdutoTouch::CarregarRegistro(int cod, bool &encontrado)
+{
+    encontrado = false;
+    QStringList colunas = flags.keys();
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(
+            QStringLiteral("SELECT %1, GRT_MDESCRICAO, GRT_PDESCRICAO, GRT_MPRIORIDADE, GRT_PPRIORIDADE, GRT_MCORFUNDO, "
+                           "GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO, GRT_MCORFONTECODIGO, GRT_IMAGEMVENDA AS GRT_MIMAGEM, "
+                           "GRT_FUNCAOESPECIFICA, FES_CODIGO FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD")
+                .arg(colunas.join(QStringLiteral(", "))),
+            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
+        != TMDDatabase::rsOk)
+        return false;
+    encontrado = !ds->IsEmpty();
+    if (!encontrado)
+        return true;
+    const auto campo = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)).asString().trimmed(); };
+    for (auto it = flags.cbegin(); it != flags.cend(); ++it)
+        it.value()->setChecked(ds->FieldByName(it.key()).asString().trimmed().toUpper() == QLatin1String("S"));
+    edtDescricaoMonitor->setText(campo("GRT_MDESCRICAO"));
+    edtDescricaoPDA->setText(campo("GRT_PDESCRICAO"));
+    edtPrioridade->setText(campo("GRT_MPRIORIDADE"));
+    edtPPrioridade->setText(campo("GRT_PPRIORIDADE"));
+    DefinirCor(ccbCOR1FUNDO, campo("GRT_MCORFUNDO"));
+    DefinirCor(ccbCOR2FUNDO, campo("GRT_MCORFUNDO2"));
+    DefinirCor(ccbCORFONTEDESCRICAO, campo("GRT_MCORFONTEDESCRICAO"));
+    DefinirCor(ccbCORFONTECODIGO, campo("GRT_MCORFONTECODIGO"));
+    // The picture is kept only when its file is in this terminal's images folder.
+    const QString imagem = campo("GRT_MIMAGEM");
+    edtImagem->setText(!imagem.isEmpty() && QFile::exists(TMDCore::atual().sPathImagem + imagem) ? imagem : QString());
+    if (!edtImagem->text().isEmpty()) {
+        // Over a picture both texts are drawn white.
+        DefinirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
+        DefinirCor(ccbCORFONTEDESCRICAO, QStringLiteral("clWhite"));
+    }
+    if (pgcGrupo->indexOf(m_pagFuncoes) >= 0) {
+        ckbFuncEspecifica->setChecked(campo("GRT_FUNCAOESPECIFICA") == QLatin1String("S"));
+        carregarFuncoes();
+        const int i = lkbFuncEspecifica->findData(int(ds->FieldByName(QStringLiteral("FES_CODIGO")).asInteger()));
+        lkbFuncEspecifica->setCurrentIndex(i);
+    }
+    return true;
+}
+
+bool TfrmCadGrupoProdutoTouch::GravarRegistro()
+{
+    if (!ConfirmarGravacao())
+        return false;
+    TMDCore &md = TMDCore::atual();
+    const int lojaAtual = loja();
+    const bool funcoes = pgcGrupo->indexOf(m_pagFuncoes) >= 0;
+    SqlParams p{{"LOJ", lojaAtual},
+                {"MDESCRICAO", edtDescricaoMonitor->text()},
+                {"PDESCRICAO", edtDescricaoPDA->text()},
+                {"MPRIORIDADE", edtPrioridade->text().trimmed().toInt()},
+                {"PPRIORIDADE", edtPPrioridade->text().trimmed().toInt()},
+                {"MCORFUNDO", textoOuNulo(TextoCor(ccbCOR1FUNDO))},
+                {"MCORFUNDO2", textoOuNulo(TextoCor(ccbCOR2FUNDO))},
+                {"MCORFONTEDESCRICAO", textoOuNulo(TextoCor(ccbCORFONTEDESCRICAO))},
+                {"MCORFONTECODIGO", textoOuNulo(TextoCor(ccbCORFONTECODIGO))},
+                {"IMAGEM", textoOuNulo(edtImagem->text())},
+                {"FUNCAOESPECIFICA", funcoes && ckbFuncEspecifica->isChecked() ? QStringLiteral("S") : QStringLiteral("N")},
+                {"FES", funcoes && lkbFuncEspecifica->currentIndex() >= 0 ? SqlValue(lkbFuncEspecifica->currentData().toInt())
+                                                                          : SqlValue()}};
+    QStringList colunas{QStringLiteral("GRT_MDESCRICAO"), QStringLiteral("GRT_PDESCRICAO"), QStringLiteral("GRT_MPRIORIDADE"),
+                        QStringLiteral("GRT_PPRIORIDADE"), QStringLiteral("GRT_MCORFUNDO"), QStringLiteral("GRT_MCORFUNDO2"),
+                        QStringLiteral("GRT_MCORFONTEDESCRICAO"), QStringLiteral("GRT_MCORFONTECODIGO"), QStringLiteral("GRT_MIMAGEM"),
+                        QStringLiteral("GRT_IMAGEMVENDA"), QStringLiteral("GRT_FUNCAOESPECIFICA"), QStringLiteral("FES_CODIGO")};
+    QStringList valores{QStringLiteral(":MDESCRICAO"), QStringLiteral(":PDESCRICAO"), QStringLiteral(":MPRIORIDADE"),
+                        QStringLiteral(":PPRIORIDADE"), QStringLiteral(":MCORFUNDO"), QStringLiteral(":MCORFUNDO2"),
+                        QStringLiteral(":MCORFONTEDESCRICAO"), QStringLiteral(":MCORFONTECODIGO"), QStringLiteral(":IMAGEM"),
+                        QStringLiteral(":IMAGEM"), QStringLiteral(":FUNCAOESPECIFICA"), QStringLiteral(":FES")};
+    int n = 0;
+    for (auto it = flags.cbegin(); it != flags.cend(); ++it, ++n) {
+        colunas << it.key();
+        valores << QStringLiteral(":F%1").arg(n);
+        p.emplace_back(QStringLiteral("F%1").arg(n), Untfuncoes::ValorCheck(it.value()));
+    }
+    const QString ativo = Untfuncoes::ValorCheck(ckbAtivo);
+    bool ok = false;
+    if (cEstadoTabela == QLatin1Char('I')) {
+        const QString sql = QStringLiteral("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, %1) VALUES (:LOJ, :COD, %2)")
+                                .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+        const int gravado = CatalogoVenda::InserirComProximoCodigo(codigo(), [&](int c) {
+            if (c > 32767)
+                return quint8(TMDDatabase::rsErro);
+            SqlParams pc = p;
+            pc.emplace_back(QStringLiteral("COD"), c);
+            return md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, pc);
+        });
+        ok = gravado > 0;
+        if (ok) {
+            md.GravarLogBD(lojaAtual, ModuloGrupoTouch, 1, QStringLiteral("%1 - '%2'").arg(gravado).arg(ativo));
+            (void)md.GerarControle(lojaAtual, campoControle(), gravado);
+        }
+    } else {
+        QStringList sets;
+        for (int i = 0; i < colunas.size(); ++i)
+            sets << colunas[i] + QStringLiteral(" = ") + valores[i];
+        p.emplace_back(QStringLiteral("COD"), codigo());
+        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADGRUPOTOUCH SET %1 WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD")
+                                .arg(sets.join(QStringLiteral(", "))),
+                            3, TMDDatabase::ibtPrincipal, p)
+             == TMDDatabase::rsOk;
+        md.GravarLogBD(lojaAtual, ModuloGrupoTouch, 2, QStringLiteral("%1 - '%2'").arg(codigo()).arg(ativo));
+    }
+    CatalogoVenda::AtualizarVersaoDados();
+    return ok;
+}
+
+bool TfrmCadGrupoProdutoTouch::ExcluirRegistro()
+{
+    // A group that products or guided-sale steps still use is kept (the database refuses).
+    if (!CatalogoVenda::ExcluirRegistro(
+            QStringLiteral("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD"),
+            {{"LOJ", loja()}, {"COD", codigo()}}))
+        return false;
+    TMDCore &md = TMDCore::atual();
+    md.GravarLogBD(loja(), ModuloGrupoTouch, 3, QStringLiteral("%1 - '%2'").arg(codigo()).arg(Untfuncoes::ValorCheck(ckbAtivo)));
+    CatalogoVenda::AtualizarVersaoDados();
+    return true;
+}
+
+void TfrmCadGrupoProdutoTouch::keyPressEvent(QKeyEvent *e)
+{
+    // Enter walks the pages: the PDA description opens "Geral", the PDA priority "Composição",
+    // its last box "Combinação", whose last box saves.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && cEstadoTabela != QLatin1Char('B')) {
+        QWidget *foco = focusWidget();
+        const auto abrir = [this](int pagina, const char *coluna) {
+            pgcGrupo->setCurrentIndex(pagina);
+            flags.value(QLatin1String(coluna))->setFocus();
+        };
+        if (foco == edtDescricaoPDA)
+            return abrir(0, "GRT_VDBALCAO");
+        if (foco == edtPPrioridade)
+            return abrir(1, "GRT_COMPVDBALCAO");
+        if (foco == flags.value(QStringLiteral("GRT_COMPVDCARTAO")))
+            return abrir(2, "GRT_COMBVDBALCAO");
+        if (foco == flags.value(QStringLiteral("GRT_COMBVDCARTAO")))
+            return btnSalvarClick();
+    }
+    CadastroCatalogoVenda::keyPressEvent(e);
+}
+
+bool TfrmCadGrupoProdutoTouch::Localizar()
+{
+    QString codigo_;
+    if (!EscolhaCatalogoVenda::escolherGrupoTouch(loja(), codigo_)) {
+        edtCodigo()->setFocus();
+        return false;
+    }
+    edtCodigo()->setText(codigo_);
+    return true;
+}
+
+void TfrmCadGrupoProdutoTouch::escolherImagem()
+{
+    const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+                                                         QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp)"));
+    if (!arquivo.isEmpty())
+        (void)DefinirImagem(arquivo);
+}
+
+bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
+{
+    TMDCore &md = TMDCore::atual();
+    if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S")) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    // The picture is kept by name in the images folder.
+    const QFileInfo origem(arquivo);
+    const QString nome = origem.fileName();
+    const QString destino = md.sPathImagem + nome;
+    if (origem.absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
+        if (QFile::exists(destino)
+            && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?")
+                                          .arg(nome)))
+            return false;
+        QFile::remove(destino);
+        if (!QFile::copy(arquivo, destino)) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível copiar a imagem para ") + destino);
+            return false;
+        }
+    }
+    edtImagem->setText(nome);
+    DefinirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
+    DefinirCor(ccbCORFONTEDESCRICAO, QStringLiteral("clWhite"));
+    atualizarPreview();
+    return true;
+}

@@ -1,0 +1,366 @@
+// The guided-sale registrations: touch-screen groups, the products of each group and their touch
+// settings, read back the way the touch counter screen reads them.
+#include "TelasCatalogoVendaTeste.h"
+
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoGrupoTouch.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
+#include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
+#include "core/db/ClientDataSet.h"
+#include "sale/counter/ProdutosTouch.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QPushButton>
+
+namespace {
+
+const QString MensagemFK = QStringLiteral("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+
+class GrupoTouch : public TelasCatalogoVendaTeste
+{
+protected:
+    std::unique_ptr<TfrmCadGrupoProdutoTouch> abrirGrupos()
+    {
+        Untcadpadrao::SetCodControle(QStringLiteral("GRT_CODIGO"));
+        Untcadpadrao::SetFrmName(QStringLiteral("FrmCadGrupoProdutoTouch"));
+        auto f = std::make_unique<TfrmCadGrupoProdutoTouch>();
+        EXPECT_TRUE(CadastroCatalogoVenda::PrepararLojas(*f, QStringLiteral("FrmCadGrupoProdutoTouch")));
+        f->show();
+        return f;
+    }
+    std::unique_ptr<TfrmConfigProdutoGrupoTouch> abrirProdutos(int grupo)
+    {
+        auto f = std::make_unique<TfrmConfigProdutoGrupoTouch>();
+        EXPECT_TRUE(f->PrepararLojas());
+        f->show();
+        f->edtCodigo->setText(QString::number(grupo));
+        EXPECT_TRUE(f->AbrirGrupo());
+        return f;
+    }
+    // Types a product into the group's entry (looked up, then the fields as given) and saves.
+    void gravarProduto(TfrmConfigProdutoGrupoTouch &f, int produto, const QString &prioridade, const QString &legenda)
+    {
+        f.edtProduto->setFocus();
+        f.edtProduto->setText(QString::number(produto));
+        f.BuscarProduto();
+        f.edtPrioridade->setText(prioridade);
+        f.edtMDescricao->setText(legenda);
+        f.EstadoBotao();
+        f.btnSalvarClick();
+    }
+    // The products of the touch group as the counter touch screen lists them.
+    QStringList naTelaDeVenda(int grupo)
+    {
+        QStringList l;
+        for (const ProdutoTile &p : ProdutosTouch::Carregar(grupo, false))
+            l << p.ProdutoNivel();
+        return l;
+    }
+    QStringList gruposNaTelaDeVenda()
+    {
+        ClientDataSet cds;
+        EXPECT_TRUE(md->AbrirGrupos(cds, 1, false, false, false, 1));
+        QStringList l;
+        for (cds.First(); !cds.Eof(); cds.Next())
+            l << cds.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString();
+        return l;
+    }
+};
+
+TEST_F(GrupoTouch, AGroupRegisteredWithTwoProductsInOrderIsWhatTheCounterTouchScreenShows)
+{
+    definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"), QStringLiteral("P"));
+    {
+        auto f = abrirGrupos();
+        EXPECT_EQ(f->edtCodigo()->text(), "3");
+        tecla(f.get(), Qt::Key_F3);
+        ASSERT_EQ(f->cEstadoTabela, 'I');
+        EXPECT_TRUE(f->ckbAtivo->isChecked());
+        EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "clBlack");
+        EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "clGray");
+        f->edtDescricaoMonitor->setText(QStringLiteral("Sobremesas da casa"));
+        f->edtDescricaoPDA->setText(QStringLiteral("Sobremesas"));
+        f->flags.value(QStringLiteral("GRT_VDBALCAO"))->setChecked(true);
+        f->edtPrioridade->setText(QStringLiteral("3"));
+        prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+        tecla(f.get(), Qt::Key_F5);
+        ASSERT_EQ(f->cEstadoTabela, 'B');
+    }
+    EXPECT_EQ(ler("SELECT GRT_MCORFUNDO || '/' || GRT_MCORFUNDO2 || '/' || GRT_ATIVO || GRT_VDBALCAO || GRT_VDMESA || "
+                  "GRT_FUNCAOESPECIFICA || '/' || COALESCE(FES_CODIGO, 0) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 3")
+                  .asString(),
+              "clBlack/clGray/SSNN/0");
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("GRT_CODIGO")), 3);
+
+    // The brownie first typed, the pudding placed before it; the pudding keeps no caption of its own.
+    auto p = abrirProdutos(3);
+    EXPECT_EQ(p->edtMDescricaoGrupo->text(), "Sobremesas da casa");
+    gravarProduto(*p, 132, QStringLiteral("2"), QStringLiteral("Brownie"));
+    gravarProduto(*p, 131, QStringLiteral("1"), QString());
+    EXPECT_EQ(p->modelo()->rowCount(), 2);
+    EXPECT_TRUE(ler("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 131").isNull());
+
+    EXPECT_EQ(naTelaDeVenda(3), (QStringList{"Pudim de leite", "Brownie"}));
+    EXPECT_TRUE(gruposNaTelaDeVenda().contains(QStringLiteral("Sobremesas da casa")));
+}
+
+TEST_F(GrupoTouch, AProductAlreadyInTheGroupIsEditedNeverAddedTwice)
+{
+    auto p = abrirProdutos(1); // "Lanches da casa": 1, 101, 102
+    p->edtProduto->setFocus();
+    p->edtProduto->setText(QStringLiteral("101"));
+    p->BuscarProduto();
+    EXPECT_EQ(p->cEstadoTabela, 'E');
+    EXPECT_EQ(p->edtMDescricao->text(), "Coxinha de frango"); // no caption: the description
+    p->ckbPGT_EXIBIRTELAVENDA->setChecked(false);
+    p->edtPrioridade->setText(QStringLiteral("9"));
+    p->EstadoBotao();
+    p->btnSalvarClick();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1 AND PRO_CODIGO = 101"), 1);
+    EXPECT_EQ(ler("SELECT PRO_PRIORIDADE || PGT_EXIBIRTELAVENDA FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1 "
+                  "AND PRO_CODIGO = 101").asString(),
+              "9N");
+
+    // A product of another group is proposed with that group's priority.
+    p->edtProduto->setFocus();
+    p->edtProduto->setText(QStringLiteral("111"));
+    p->BuscarProduto();
+    EXPECT_EQ(p->cEstadoTabela, 'I');
+    EXPECT_EQ(p->edtPrioridade->text(), "2");
+}
+
+TEST_F(GrupoTouch, ClosingCopiesEachListedPriorityToEveryGroupOfTheProduct)
+{
+    {
+        auto p = abrirProdutos(1);
+        gravarProduto(*p, 2, QStringLiteral("5"), QStringLiteral("Cafezinho")); // the coffee, also in group 2 with 1
+        p->close();
+    }
+    EXPECT_EQ(ler("SELECT PRO_PRIORIDADE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND PRO_CODIGO = 2")
+                  .asInteger(),
+              5);
+    EXPECT_EQ(ler("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2").asString(), "Cafezinho");
+}
+
+TEST_F(GrupoTouch, RemovingAProductAndDeletingGroups)
+{
+    auto p = abrirProdutos(2);
+    p->edtProduto->setFocus();
+    p->edtProduto->setText(QStringLiteral("112"));
+    p->BuscarProduto();
+    p->EstadoBotao();
+    prompter->responder(true, QStringLiteral("Deseja eliminar o produto do grupo?"));
+    p->btnExcluirClick();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2"), 2);
+
+    // A group with products is kept; an empty one goes and its code is proposed again.
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_ATIVO, GRT_MDESCRICAO, GRT_PDESCRICAO) VALUES "
+             "(1, 3, 'S', 'Vazio', 'Vazio')");
+    auto f = abrirGrupos();
+    f->edtCodigo()->setText(QStringLiteral("2"));
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "$00306E0B");
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?")).esperarMensagem(MensagemFK);
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2"), 1);
+    prompter->responder(true, QStringLiteral("Deseja cancelar a alteração?"));
+    tecla(f.get(), Qt::Key_F6);
+    f->edtCodigo()->setText(QStringLiteral("3"));
+    f->AnalisarModoTabela(false);
+    prompter->responder(true, QStringLiteral("Confirma Exclusão?"));
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 3"), 0);
+    EXPECT_EQ(md->ExibirControle(1, QStringLiteral("GRT_CODIGO")), 2);
+}
+
+TEST_F(GrupoTouch, ThePictureIsKeptInBothColumnsOnlyWhileItsFileIsInTheImagesFolder)
+{
+    QFile imagem(md->sPathImagem + QStringLiteral("lanches.png"));
+    ASSERT_TRUE(imagem.open(QIODevice::WriteOnly));
+    imagem.write("png");
+    imagem.close();
+    executar("UPDATE CADGRUPOTOUCH SET GRT_IMAGEMVENDA = 'lanches.png', GRT_MIMAGEM = 'lanches.png' WHERE LOJ_CODIGO = 1");
+    auto f = abrirGrupos();
+    const auto salvar = [&](int codigo) {
+        f->edtCodigo()->setText(QString::number(codigo));
+        f->AnalisarModoTabela(false);
+        ASSERT_EQ(f->cEstadoTabela, 'E');
+        prompter->responder(true, QStringLiteral("Confirma a alteração?"));
+        tecla(f.get(), Qt::Key_F5);
+    };
+    salvar(1);
+    EXPECT_EQ(ler("SELECT GRT_MIMAGEM || '/' || GRT_IMAGEMVENDA FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 1")
+                  .asString(),
+              "lanches.png/lanches.png");
+    QFile::remove(md->sPathImagem + QStringLiteral("lanches.png"));
+    salvar(2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2 AND GRT_MIMAGEM IS NULL AND "
+                     "GRT_IMAGEMVENDA IS NULL"),
+              1);
+}
+
+TEST_F(GrupoTouch, EnterWalksThePagesAndSavesFromTheLastBox)
+{
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricaoMonitor->setText(QStringLiteral("Combos"));
+    f->edtDescricaoPDA->setText(QStringLiteral("Combos"));
+    f->edtDescricaoPDA->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 0);
+    EXPECT_EQ(f->focusWidget(), f->flags.value(QStringLiteral("GRT_VDBALCAO")));
+    f->edtPPrioridade->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 1);
+    f->flags.value(QStringLiteral("GRT_COMPVDCARTAO"))->setFocus();
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->pgcGrupo->currentIndex(), 2);
+    EXPECT_EQ(f->focusWidget(), f->flags.value(QStringLiteral("GRT_COMBVDBALCAO")));
+    f->flags.value(QStringLiteral("GRT_COMBVDCARTAO"))->setFocus();
+    prompter->responder(true, QStringLiteral("Confirma a inclusão?"));
+    tecla(f.get(), Qt::Key_Return);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_MDESCRICAO = 'Combos'"), 1);
+}
+
+TEST_F(GrupoTouch, AChosenPictureIsCopiedIntoTheImagesFolderAskingBeforeReplacingOne)
+{
+    QTemporaryDir outra;
+    const QString arquivo = outra.filePath(QStringLiteral("doces.png"));
+    const auto gravar = [](const QString &caminho, const QByteArray &conteudo) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    };
+    gravar(arquivo, "nova");
+    gravar(md->sPathImagem + QStringLiteral("doces.png"), "antiga");
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    const QString pergunta = QStringLiteral("Já existe uma imagem com o nome: doces.png, deseja sobrescrever o arquivo de imagem?");
+    prompter->responder(false, pergunta);
+    EXPECT_FALSE(f->DefinirImagem(arquivo));
+    EXPECT_TRUE(f->edtImagem->text().isEmpty());
+    QFile antiga(md->sPathImagem + QStringLiteral("doces.png"));
+    ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiga.readAll(), "antiga");
+    antiga.close();
+
+    prompter->responder(true, pergunta);
+    EXPECT_TRUE(f->DefinirImagem(arquivo));
+    EXPECT_EQ(f->edtImagem->text(), "doces.png");
+    EXPECT_EQ(f->ccbCORFONTEDESCRICAO->currentText(), "clWhite");
+    ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antiga.readAll(), "nova");
+}
+
+TEST_F(GrupoTouch, WithTheGuidedSaleKeptAtTheHeadOfficeEverythingIsViewOnly)
+{
+    definirConfig(QStringLiteral("CFG_SINCVO"), QStringLiteral("s"));
+    auto f = abrirGrupos();
+    EXPECT_EQ(f->iPermissao, 1);
+    prompter->esperarMensagem(semAcesso());
+    tecla(f.get(), Qt::Key_F3);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+
+    auto p = abrirProdutos(1);
+    EXPECT_EQ(p->iPermissao, 1);
+    p->edtProduto->setFocus();
+    p->edtProduto->setText(QStringLiteral("101"));
+    p->BuscarProduto();
+    p->EstadoBotao();
+    prompter->esperarMensagem(semAcesso());
+    p->btnSalvarClick();
+
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    const QModelIndex i = t.modelo()->index(0, TfrmConfigProdutoTouch::cMDescricao);
+    prompter->esperarMensagem(semAcesso());
+    EXPECT_FALSE(t.modelo()->setData(i, QStringLiteral("X")));
+}
+
+TEST_F(GrupoTouch, TouchSettingsEditedInTheListAndInBulk)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_PRIORIDADE = 10000 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111");
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    ModeloGradeCatalogo *m = t.modelo();
+    EXPECT_EQ(m->rowCount(), 6); // every product in a touch group of the store
+    const int coxinha = m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("101"));
+    ASSERT_GE(coxinha, 0);
+    ASSERT_TRUE(m->setData(m->index(coxinha, TfrmConfigProdutoTouch::cMDescricao), QStringLiteral("Coxinha")));
+    EXPECT_EQ(ler("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 101").asString(), "Coxinha");
+    ASSERT_TRUE(m->setData(m->index(coxinha, TfrmConfigProdutoTouch::cMDescricao), QStringLiteral("  ")));
+    EXPECT_TRUE(ler("SELECT PRO_MDESCRICAO FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 101").isNull());
+    EXPECT_FALSE(m->setData(m->index(coxinha, TfrmConfigProdutoTouch::cRepetir), QStringLiteral("x")));
+
+    // A priority too long for the column is cut when its row is written.
+    const int cappuccino = m->localizar(TfrmConfigProdutoTouch::cCodigo, QStringLiteral("111"));
+    ASSERT_TRUE(m->setData(m->index(cappuccino, TfrmConfigProdutoTouch::cPDescricao), QStringLiteral("Capuccino")));
+    EXPECT_EQ(ler("SELECT PRO_PRIORIDADE FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111").asInteger(), 1000);
+
+    // "Repetir" = "NÃO" on the filtered rows, written to every touch group of those products at closing.
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PGT_REPETIR, PGT_EXIBIRTELAVENDA) VALUES "
+             "(1, 1, 111, 'S', 'S')");
+    t.edtFiltroDescr->setText(QStringLiteral("capp"));
+    EXPECT_EQ(m->rowCount(), 1);
+    tecla(&t, Qt::Key_F6);
+    ASSERT_TRUE(t.pnlAvancado->isEnabled());
+    prompter->esperarMensagem(QStringLiteral("Selecione uma opção."));
+    t.btnExecutarClick();
+    t.ckbPGT_REPETIR->setChecked(true);
+    prompter->esperarMensagem(QStringLiteral("Selecione a configuração para Repetir."));
+    t.btnExecutarClick();
+    t.cbxPGT_REPETIR->setCurrentIndex(1);
+    t.btnExecutarClick();
+    EXPECT_FALSE(t.pnlAvancado->isEnabled());
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    t.close();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111 AND PGT_REPETIR = 'N'"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND PGT_REPETIR = 'N'"), 2);
+}
+
+TEST_F(GrupoTouch, EnterWalksTheCaptionsOfTheList)
+{
+    TfrmConfigProdutoTouch t;
+    ASSERT_TRUE(t.PrepararLojas());
+    t.show();
+    QTableView *g = t.dbgCadProdutoTouch;
+    g->setFocus();
+    g->setCurrentIndex(t.modelo()->index(0, TfrmConfigProdutoTouch::cCodigo));
+    const QList<QPair<int, int>> esperado{{0, TfrmConfigProdutoTouch::cMDescricao},
+                                          {0, TfrmConfigProdutoTouch::cPDescricao},
+                                          {1, TfrmConfigProdutoTouch::cMDescricao}};
+    for (const auto &[linha, coluna] : esperado) {
+        tecla(g, Qt::Key_Return);
+        EXPECT_EQ(g->currentIndex().row(), linha);
+        EXPECT_EQ(g->currentIndex().column(), coluna);
+    }
+}
+
+TEST_F(GrupoTouch, TheGuidedSaleMenuOffersTheThreeScreens)
+{
+    TfrmMenuTouchPDA menu;
+    QStringList botoes;
+    for (const MendroBtnMenu *b : menu.botoes())
+        botoes << b->objectName();
+    EXPECT_EQ(botoes, (QStringList{"btnCadGrupoProdutoTouch", "btnConfigProdutoGrupoTouch", "btnConfigProdutoTouch"}));
+}
+
+} // namespace
