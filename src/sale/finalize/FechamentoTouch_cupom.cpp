@@ -11,6 +11,8 @@
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_comprovantes.h"
+#include "printing/Untfuncoes_comprovante_conta.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -363,13 +365,20 @@ void FechamentoTouch::aposVenda(bool fiscal)
     TMD &md = *MD;
     const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
     if (md.LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
-        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O comprovante de doação ainda não está disponível nesta versão. "
-                                                      "A doação foi gravada com a venda."));
+        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
+        // On the fiscal printer the donation goes as a management report; on the receipt printer
+        // as its slip. A failure was shown by the printing and does not undo the stored sale.
+        const bool naFiscal = fiscal && !nfce;
+        (void)Untfuncoes::ImprimirComprovanteProjetoArredondar(naFiscal, false);
+    }
     if (!fiscal && (!nfce || md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
+    if (p.vVlrTransfCtaCliente > Currency() && p.iTipoVenda >= 1 && p.iTipoVenda <= 4
+        && md.LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")).toUpper() == QLatin1String("S"))
+        Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                            fiscal && !nfce);
     if (CVA_CODIGO >= 1) {
         // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
         // when that fails the operator may have it on the receipt printer.
@@ -412,7 +421,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
     PagamentoTouch &p = m_p;
     TMD &md = *MD;
     const bool angola = md.gs_TipoCupoNaoFisc == QLatin1String("A");
-    auto padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
+    std::function<void()> padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
     auto perguntar = [&] {
         md.DesbloquearTecladoMouse();
         const bool sim = Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"));
@@ -420,9 +429,13 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
         return sim;
     };
     if (angola) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
-                                                      "disponível nesta versão. O cupom da venda não foi impresso."));
-        return;
+        // Every receipt is then the numbered invoice; a delivery's goes without a number.
+        const bool semFatura = p.iTipoVenda == 2;
+        padrao = [semFatura] { Untfuncoes::ImprimirCupomAngola(false, semFatura, false); };
+        if (p.iTipoVenda == 1) {
+            padrao();
+            return;
+        }
     }
     switch (p.iTipoVenda) {
     case 1: {
@@ -432,8 +445,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
         else if (t == QLatin1String("R"))
             Untfuncoes::ImprimirCupomResumido(false);
         else if (t == QLatin1String("P"))
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
-                                                          "disponível nesta versão. O cupom da venda não foi impresso."));
+            Untfuncoes::ImprimirCupomParaguai(false);
         else
             padrao();
         break;
