@@ -90,6 +90,64 @@ protected:
         }
     }
 
+    // A paid counter sale (control 500) in the sale record set: two burgers and a soda.
+    void vendaBalcao()
+    {
+        ClientDataSet &v = md.cdsVenda;
+        v.CriarEstrutura({inteiro("LOJ_CODIGO"), campo("CAI_DATA", FieldType::Date), inteiro("VEN_CONTROLE"), inteiro("VEN_TIPOVENDA"),
+                          inteiro("PDV_CODIGO"), inteiro("CAI_ABERTURA"), num("VEN_VLRBRUTO"), num("VEN_VLRPAGO"), num("VEN_TROCO"),
+                          texto("DOC_DOCUMENTO"), texto("VEN_NOMECLI")});
+        v.Append();
+        v.setValue(QStringLiteral("LOJ_CODIGO"), 1);
+        v.setValue(QStringLiteral("CAI_DATA"), QDate(2026, 5, 14));
+        v.setValue(QStringLiteral("VEN_CONTROLE"), 500);
+        v.setValue(QStringLiteral("VEN_TIPOVENDA"), 1);
+        v.setValue(QStringLiteral("PDV_CODIGO"), 1);
+        v.setValue(QStringLiteral("CAI_ABERTURA"), 1);
+        v.setValue(QStringLiteral("VEN_VLRBRUTO"), Currency(56));
+        v.setValue(QStringLiteral("VEN_VLRPAGO"), Currency(60));
+        v.setValue(QStringLiteral("VEN_TROCO"), Currency(4));
+        v.setValue(QStringLiteral("DOC_DOCUMENTO"), QStringLiteral("4123456"));
+        v.setValue(QStringLiteral("VEN_NOMECLI"), QStringLiteral("Juan Perez"));
+        v.Post();
+        ClientDataSet &b = md.cdsVendaBalcao;
+        b.CriarEstrutura({inteiro("LOJ_CODIGO"), campo("CAI_DATA", FieldType::Date), inteiro("VEN_CONTROLE"), inteiro("VBA_CTRLALEAT")});
+        b.Append();
+        b.setValue(QStringLiteral("LOJ_CODIGO"), 1);
+        b.setValue(QStringLiteral("CAI_DATA"), QDate(2026, 5, 14));
+        b.setValue(QStringLiteral("VEN_CONTROLE"), 500);
+        b.setValue(QStringLiteral("VBA_CTRLALEAT"), 321);
+        b.Post();
+        ClientDataSet &it = md.cdsVendaItem;
+        it.CriarEstrutura({inteiro("LOJ_CODIGO"), campo("CAI_DATA", FieldType::Date), inteiro("VEN_CONTROLE"), inteiro("VIT_NUMLANCTO"),
+                           inteiro("PRO_CODIGO"), inteiro("PNI_NIVEL"), texto("PRO_DESCRICAO"), texto("PRO_UNIDADE"), num("VIT_QTDE"),
+                           num("VIT_VLRUNIT"), num("VIT_SUBTOTAL"), texto("VIT_CANCELADO"), inteiro("VIT_COMBINADO"),
+                           inteiro("VIT_COMPOSTO"), inteiro("VIT_QTDCOMBINACAO"), inteiro("VIT_TIPOVENDASITE"),
+                           campo("VIT_HORA", FieldType::Time)});
+        struct L { int n, pro; const char *desc; int qtde, unit; };
+        for (const L &l : {L{1, 100, "HAMBURGUER", 2, 25}, L{2, 200, "REFRIGERANTE", 1, 6}}) {
+            it.Append();
+            it.setValue(QStringLiteral("LOJ_CODIGO"), 1);
+            it.setValue(QStringLiteral("CAI_DATA"), QDate(2026, 5, 14));
+            it.setValue(QStringLiteral("VEN_CONTROLE"), 500);
+            it.setValue(QStringLiteral("VIT_NUMLANCTO"), l.n);
+            it.setValue(QStringLiteral("PRO_CODIGO"), l.pro);
+            it.setValue(QStringLiteral("PNI_NIVEL"), 1);
+            it.setValue(QStringLiteral("PRO_DESCRICAO"), QString::fromLatin1(l.desc));
+            it.setValue(QStringLiteral("PRO_UNIDADE"), QStringLiteral("UN"));
+            it.setValue(QStringLiteral("VIT_QTDE"), Currency(l.qtde));
+            it.setValue(QStringLiteral("VIT_VLRUNIT"), Currency(l.unit));
+            it.setValue(QStringLiteral("VIT_SUBTOTAL"), Currency(l.qtde * l.unit));
+            it.setValue(QStringLiteral("VIT_CANCELADO"), QStringLiteral("N"));
+            it.setValue(QStringLiteral("VIT_COMBINADO"), 0);
+            it.setValue(QStringLiteral("VIT_COMPOSTO"), 0);
+            it.setValue(QStringLiteral("VIT_QTDCOMBINACAO"), 0);
+            it.setValue(QStringLiteral("VIT_TIPOVENDASITE"), 0);
+            it.setValue(QStringLiteral("VIT_HORA"), QTime(12, 25));
+            it.Post();
+        }
+    }
+
     QString umValor(const QString &sql)
     {
         DataSetPtr ds;
@@ -147,6 +205,86 @@ TEST_F(DocumentosBanco, TimbradoVencidoPerguntaAteOOperadorDispensar)
     EXPECT_FALSE(md.bMsgValidadeTimbrado);
     Untfuncoes::RegistrarFaturaParaguai(500, QDate(2027, 1, 1)); // no question any more
     EXPECT_EQ(prompter.perguntas.size(), 2);
+}
+
+// Without a rate for the receipt currency the amounts print as 0; the invoice is printed with the
+// terminal's number and recorded.
+TEST_F(DocumentosBanco, FaturaDoParaguaiDaVendaAbertaImpressaERegistrada)
+{
+    const QString porta = caminho(QStringLiteral("fatura.txt"));
+    instalarImpressora(1, 2, QStringLiteral("file:") + porta, {1}, QStringLiteral("N"), 1);
+    md.iPDV_PARNUMFATATUAL = 41;
+    md.iLOJ_NRESTABELECIMENTO = 1;
+    md.iPDV_CODIGO = 2;
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO) VALUES (1, 2) MATCHING (LOJ_CODIGO, PDV_CODIGO)"));
+    vendaBalcao();
+    Untfuncoes::ImprimirCupomParaguai(false);
+    const QString texto = QString::fromLatin1(ler(porta));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Factura NRO: 001-002-0000041"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("RUC/Cedula Identidad:4123456")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Balcon: 00321 ORDEN: 00500")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("HAMBURGUER")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("TOTAL LIQ.FINAL IVA(10%): 0")));
+    EXPECT_EQ(umValor(QStringLiteral("SELECT VEX_PARNUMFATURA FROM VENDAEXTERIOR WHERE VEN_CONTROLE = 500")), QStringLiteral("41"));
+    EXPECT_EQ(umValor(QStringLiteral("SELECT PDV_PARNUMFATATUAL FROM CADPDV WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 2")),
+              QStringLiteral("42"));
+}
+
+// A new Angola invoice takes the store's next number and records it; a reprint shows the same
+// number under its heading and stores nothing.
+TEST_F(DocumentosBanco, FaturaDeAngolaNumeradaEReimpressa)
+{
+    const QString porta = caminho(QStringLiteral("fatura.txt"));
+    instalarImpressora(1, 1, QStringLiteral("file:") + porta, {1}, QStringLiteral("N"), 2);
+    md.sMOE_SIMBOLOcupom = QStringLiteral("Kz");
+    vendaBalcao();
+    const int proximo = md.GerarControle(1, QStringLiteral("ANG_CODIGO")) + 1;
+    Untfuncoes::ImprimirCupomAngola(false, false, false);
+    const QString numero = QStringLiteral("%1").arg(proximo, 8, 10, QLatin1Char('0'));
+    QString texto = QString::fromLatin1(ler(porta));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fatura n.: ") + numero)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("HR: 12:25 "))); // the item's time
+    EXPECT_EQ(umValor(QStringLiteral("SELECT VEX_PARNUMFATURA FROM VENDAEXTERIOR WHERE VEN_CONTROLE = 500")),
+              QString::number(proximo));
+
+    QFile::remove(porta);
+    Untfuncoes::ImprimirCupomAngola(false, false, true);
+    texto = QString::fromLatin1(ler(porta));
+    EXPECT_TRUE(texto.contains(QStringLiteral("REIMPRESSAO DE FATURA")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Fatura n.: ") + numero));
+    EXPECT_EQ(md.GerarControle(1, QStringLiteral("ANG_CODIGO")), proximo + 1); // the reprint took no number
+
+    // A sale without a recorded invoice is not reprinted.
+    executar(QStringLiteral("DELETE FROM VENDAEXTERIOR"));
+    QFile::remove(porta);
+    prompter.esperarMensagem(QStringLiteral("Esta venda não tem fatura registrada para reimprimir."));
+    Untfuncoes::ImprimirCupomAngola(false, false, true);
+    EXPECT_FALSE(QFile::exists(porta));
+}
+
+TEST_F(DocumentosBanco, CartoesAbertosDaLojaComSeusItens)
+{
+    const QString porta = caminho(QStringLiteral("cartoes.txt"));
+    instalarImpressora(1, 1, QStringLiteral("file:") + porta, {86}, QStringLiteral("S"), 1);
+    executar(QStringLiteral("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE, VCA_HRABERTURA) "
+                            "VALUES (1, '2026-05-14', 500, 305, 77, '19:02:03')"));
+    executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A', VEN_TIPOVENDA = 4, VEN_VLRBRUTO = 41.8 WHERE VEN_CONTROLE = 500"));
+    executar(QStringLiteral("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE) VALUES (1, 101, 'CHOPP', 'UN')"));
+    executar(QStringLiteral("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, "
+                            "VIT_VLRUNIT, VIT_SUBTOTAL, VIT_CANCELADO) VALUES (1, '2026-05-14', 500, 1, 101, 1, 2, 9.9, 19.8, 'N')"));
+    // A closed card is not listed.
+    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_SITUACAO, VEN_TIPOVENDA) "
+                            "VALUES (1, '2026-05-14', 501, 'F', 4)"));
+    executar(QStringLiteral("INSERT INTO VENDACARTAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAR_CODIGO, VCA_CONTROLE) "
+                            "VALUES (1, '2026-05-14', 501, 999, 78)"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, emitindo Rel. Cartões Abertos..."));
+    EXPECT_TRUE(Untfuncoes::CartoesAbertos(0, false, false, true, QLatin1Char('A'), QString()));
+    const QString texto = QString::fromLatin1(ler(porta));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CARTAO: 305             CTRL: 77"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Data/Hora Abert: 14/05/2026 19:02:03")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("   101  CHOPP")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("                      Total Geral: 41,80")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("999")));
 }
 
 TEST_F(DocumentosBanco, UltimaFaturaDeAngolaVoltaOContadorDaLojaAZero)
