@@ -148,6 +148,32 @@ protected:
         }
     }
 
+    // Sale 500 transferred (37,50) to the open account 7 of customer 42, which also holds a
+    // finished sale of 100,00, a cancelled one, a payment of 30,00 with 2,00 of change and a
+    // cancelled payment.
+    void contaCliente()
+    {
+        executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_OPERADOR) "
+                                "VALUES (1, 1, '2026-05-14', 1, 5)"));
+        executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME) VALUES (1, 5, 'MARIA')"));
+        executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 42, 'Bom Sabor')"));
+        executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 7, 42, 'A')"));
+        executar(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = 7, VEN_VLRTRANSFCTACL = 37.5, VEN_VLRTOTAL = 37.5 WHERE VEN_CONTROLE = 500"));
+        // A second sale on the account, a cancelled one that does not count, and two payments (one cancelled).
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
+                                "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 400, 1, 1, 'F', 100, 7)"));
+        executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
+                                "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 401, 1, 1, 'C', 900, 7)"));
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
+                                "VALUES (1, 7, 1, 2, 'N')"));
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
+                                "VALUES (1, 7, 1, 1, 30)"));
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
+                                "VALUES (1, 7, 2, 0, 'S')"));
+        executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
+                                "VALUES (1, 7, 2, 1, 500)"));
+    }
+
     QString umValor(const QString &sql)
     {
         DataSetPtr ds;
@@ -302,26 +328,7 @@ TEST_F(DocumentosBanco, ComprovanteDeContaClienteComSaldoDaConta)
 {
     const QString porta = caminho(QStringLiteral("conta.txt"));
     instalarImpressora(1, 1, QStringLiteral("file:") + porta, {93}, QStringLiteral("S"), 1);
-    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_OPERADOR) "
-                            "VALUES (1, 1, '2026-05-14', 1, 5)"));
-    executar(QStringLiteral("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME) VALUES (1, 5, 'MARIA')"));
-    executar(QStringLiteral("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 42, 'Bom Sabor')"));
-    executar(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) VALUES (1, 7, 42, 'A')"));
-    executar(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = 7, VEN_VLRTRANSFCTACL = 37.5, VEN_VLRTOTAL = 37.5 WHERE VEN_CONTROLE = 500"));
-    // A second sale on the account, a cancelled one that does not count, and two payments (one cancelled).
-    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
-                            "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 400, 1, 1, 'F', 100, 7)"));
-    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_SITUACAO, "
-                            "VEN_VLRTOTAL, VCL_CONTROLE) VALUES (1, '2026-05-13', 401, 1, 1, 'C', 900, 7)"));
-    executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
-                            "VALUES (1, 7, 1, 2, 'N')"));
-    executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
-                            "VALUES (1, 7, 1, 1, 30)"));
-    executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTO (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, VCP_TROCO, VCP_CANCELADO) "
-                            "VALUES (1, 7, 2, 0, 'S')"));
-    executar(QStringLiteral("INSERT INTO VENDACLIENTEPAGTOFINAL (LOJ_CODIGO, VCL_CONTROLE, VCP_NUMPAGTO, FIN_CODIGO, VCF_VALOR) "
-                            "VALUES (1, 7, 2, 1, 500)"));
-
+    contaCliente();
     Untfuncoes::ComprovanteContaCliente(500, QDate(2026, 5, 14), false);
     // Paid 30 - 2 of change; sales 37.50 + 100: a debit of 109.50.
     const QStringList l = QString::fromLatin1(ler(porta)).split(QStringLiteral("\r\n"));
@@ -381,6 +388,41 @@ TEST_F(DocumentosBanco, CancelamentoDaVendaSoQuandoCanceladaELanctosPorNumero)
     QFile::remove(porta);
     Untfuncoes::ImprimirCancelamentoItem({}); // nothing to cancel: no slip
     EXPECT_FALSE(QFile::exists(porta));
+}
+
+// On the fiscal printer the receipt goes as a management report in blocks; a failed block offers
+// to start again, and the report is closed whatever happens.
+TEST_F(DocumentosBanco, ComprovanteDeContaClienteNaImpressoraFiscalComNovaTentativa)
+{
+    contaCliente();
+    ImpressoraFiscalServicos &f = ImpressoraFiscalServicos::instancia();
+    QStringList enviados;
+    int aberturas = 0, fechamentos = 0, falhas = 1;
+    f.quantidadeColunas = [] { return 48; };
+    f.abrirRelGerencial = [&] { ++aberturas; return true; };
+    f.fecharRelGerencial = [&] { ++fechamentos; return true; };
+    f.imprTextoRelGerencial = [&](const QString &t) {
+        if (enviados.size() == 2 && falhas-- > 0)
+            return false;
+        enviados << t;
+        return true;
+    };
+    prompter.responder(true, QStringLiteral("Tentar Novamente?"));
+    Untfuncoes::ComprovanteContaCliente(500, QDate(2026, 5, 14), true);
+    f.quantidadeColunas = nullptr;
+    f.abrirRelGerencial = nullptr;
+    f.fecharRelGerencial = nullptr;
+    f.imprTextoRelGerencial = nullptr;
+    EXPECT_EQ(aberturas, 2);
+    EXPECT_EQ(fechamentos, 4); // one left open is closed before each opening, and each report at its end
+    // First try: two blocks before the failure; the second try sends the whole receipt again.
+    const QStringList segunda = enviados.mid(2);
+    ASSERT_FALSE(segunda.isEmpty());
+    const QString tracos = QString(47, QLatin1Char('-')) + QLatin1Char(' ');
+    EXPECT_EQ(segunda.first(), tracos + QStringLiteral("                 CONTA ASSINADA                 ") + tracos);
+    EXPECT_TRUE(segunda.join(QString()).contains(QStringLiteral("Saldo....: Debito 109,50")));
+    for (const QString &b : segunda)
+        EXPECT_EQ(b.size() % 48, 0) << b.toStdString();
 }
 
 TEST_F(DocumentosBanco, BlocosDoRelatorioGerencialAteCincoLinhasOuUmaEmBranco)
