@@ -304,7 +304,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
 
     const QStringList blocos = BlocosRelGerencial(linhas);
     for (;;) {
-        (void)fs.fecharRelGerencial(); // one left open by an earlier failure
+        (void)fs.fecharRelGerencial(false); // one left open by an earlier failure
         if (!fs.abrirRelGerencial()) {
             m.DesbloquearTecladoMouse();
             if (!Confirmar(QStringLiteral("Tentar Novamente?")))
@@ -318,7 +318,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
                 repetir = Confirmar(QStringLiteral("Tentar Novamente?"));
                 break;
             }
-        (void)fs.fecharRelGerencial();
+        (void)fs.fecharRelGerencial(false);
         if (!repetir)
             return;
     }
@@ -360,7 +360,7 @@ bool ImprimirComprovanteProjetoArredondar(bool pb_Fiscal, bool pb_Dinheiro)
                         break;
                     }
             }
-            (void)fs.fecharRelGerencial();
+            (void)fs.fecharRelGerencial(true);
         }
     } catch (const ErroImpressao &e) {
         m.DesbloquearTecladoMouse();

@@ -18,8 +18,9 @@ struct ImpressoraFiscalServicos
     Gancho<int()> quantidadeColunas{Registro, "quantidadeColunas"};
     Gancho<bool()> abrirRelGerencial{Registro, "abrirRelGerencial"};
     Gancho<bool(const QString &Texto)> imprTextoRelGerencial{Registro, "imprTextoRelGerencial"};
-    // Closes the management report; true when the printer closed it.
-    Gancho<bool()> fecharRelGerencial{Registro, "fecharRelGerencial"};
+    // Closes the management report; Verificar checks the printer's answer (true when it closed),
+    // otherwise the close is quiet (for a report that may not be open).
+    Gancho<bool(bool Verificar)> fecharRelGerencial{Registro, "fecharRelGerencial"};
     // The donation as a non-fiscal receipt under the donation totalizer, paid in cash.
     Gancho<bool(const QString &Documento, const QString &Nome, const QString &Endereco, const QString &COO,
                 Currency Valor, const QString &Mensagem)>

@@ -400,7 +400,11 @@ TEST_F(DocumentosBanco, ComprovanteDeContaClienteNaImpressoraFiscalComNovaTentat
     int aberturas = 0, fechamentos = 0, falhas = 1;
     f.quantidadeColunas = [] { return 48; };
     f.abrirRelGerencial = [&] { ++aberturas; return true; };
-    f.fecharRelGerencial = [&] { ++fechamentos; return true; };
+    f.fecharRelGerencial = [&](bool verificar) {
+        EXPECT_FALSE(verificar); // quiet: the first close finds no report open
+        ++fechamentos;
+        return true;
+    };
     f.imprTextoRelGerencial = [&](const QString &t) {
         if (enviados.size() == 2 && falhas-- > 0)
             return false;

@@ -13,7 +13,12 @@ void RegistrarImpressaoFiscal()
     f.quantidadeColunas = [] { return QuantidadeColunas(MD->iECF); };
     f.abrirRelGerencial = [] { return AbrirRelGerencial(MD->iECF); };
     f.imprTextoRelGerencial = [](const QString &texto) { return ImprTextoRelGerencial(MD->iECF, texto); };
-    f.fecharRelGerencial = [] { return FuncFecharCupomNFV(MD->iECF, QStringLiteral("RG")); };
+    f.fecharRelGerencial = [](bool verificar) {
+        if (verificar)
+            return FuncFecharCupomNFV(MD->iECF, QStringLiteral("RG"));
+        FecharCupomNFV(MD->iECF, QStringLiteral("RG"));
+        return true;
+    };
     f.recebimentoDoacao = [](const QString &documento, const QString &nome, const QString &endereco, const QString &coo,
                              Currency valor, const QString &mensagem) {
         QString COO = coo;

@@ -5,6 +5,7 @@
 
 #include "core/db/ClientDataSet.h"
 #include "cash/Untfuncoes_queda.h"
+#include "fiscal/ecf/Untecf_impressao.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -578,6 +579,44 @@ TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAc
                   .asString(),
               "7:F");
     EXPECT_TRUE(bobina().contains("ANA SOUZA")) << bobina().toStdString();
+    EXPECT_FALSE(cupomAberto());
+}
+
+// With CFG_CTACLIENTEIMPCOMPPOSVENDA the customer signs a receipt of the transfer; after a fiscal
+// coupon it goes to the fiscal printer as a management report.
+TEST_F(FinalizaVendaTela, TransferToAnOpenAccountPrintsTheReceiptTheCustomerSigns)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
+    definirConfig("CFG_CTACLIENTE", "O");
+    definirConfig("CFG_CTACLIENTEIMPCOMPPOSVENDA", "S");
+    Untecf::RegistrarImpressaoFiscal();
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 8, 'BRUNO LIMA', 0)");
+    // The receipt names the operator of the sale's cash opening.
+    executar("UPDATE OR INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_OPERADOR) "
+             "VALUES (1, :P, :D, :A, 5) MATCHING (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA)",
+             {{"P", md->iPDV_CODIGO}, {"D", md->dCAI_DATA}, {"A", md->iCAI_ABERTURA}});
+    executar("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME) VALUES (1, 5, 'MARIA') "
+             "MATCHING (LOJ_CODIGO, FUN_CODIGO)");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            c->findChild<QLineEdit *>("edCodigo")->setText("8");
+            botao(c, "btnSim")->click();
+        });
+        botao(w, "btnTransfContaCliente")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains("CONTA ASSINADA")) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains("Cliente..: 8 - BRUNO LIMA"));
+    EXPECT_TRUE(rolo.contains("Valor Debitado.: 8,50"));
+    EXPECT_TRUE(rolo.contains("Operador.: 5 - MARIA"));
     EXPECT_FALSE(cupomAberto());
 }
 
