@@ -421,6 +421,31 @@ TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
     EXPECT_EQ(aberto(), "N");
 }
 
+// With the setting on, the day closing prints the tab cards still open on the printer of that
+// report before it closes the day.
+TEST_F(EncerramentoDiaTest, OpenTabCardsReportPrintedWhenTheSettingAsks)
+{
+    const QString porta = db.dir() + QStringLiteral("/cartoes.txt");
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) "
+                            "VALUES (1, 9, 'S', 1, 1)"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, :PDV, 9, :P)"),
+             {{"PDV", md.iPDV_CODIGO}, {"P", QStringLiteral("file:") + porta}});
+    executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 86, 'Cartões abertos')"));
+    executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 86, :PDV, 9)"),
+             {{"PDV", md.iPDV_CODIGO}});
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_CARIMPRELCARTOESABERTOSAUTO"), QStringLiteral("S"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, emitindo Rel. Cartões Abertos..."));
+    prompter.responder(true, confirmacao()).esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("* * *  CARTOES ABERTOS * * *"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("- Não há cartão aberto.")));
+}
+
 TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)
 {
     prompter.responder(false, confirmacao());
