@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 namespace {
@@ -109,7 +110,8 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
             return false;
         }
         // Only the parameters the SQL names are bound; the others serve the title and footer.
-        if (m_sql.contains(QLatin1Char(':') + nome, Qt::CaseInsensitive))
+        if (m_sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(nome)),
+                                              QRegularExpression::CaseInsensitiveOption)))
             params.emplace_back(nome, v->second);
     }
     DataSetPtr ds;
