@@ -13,6 +13,7 @@
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_comprovante_conta.h"
 #include "printing/Untfuncoes_cupom_exterior.h"
+#include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -394,6 +395,10 @@ void FechamentoTouch::aposVenda(bool fiscal)
         if (texto)
             Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
     }
+    // The conference stub that goes with a delivery order.
+    if (p.iTipoVenda == 2 && !md.gb_SISTHMLG
+        && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E"))
+        Untfuncoes::ImprimirCanhotoDelivery(true, 0, QDate());
     if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
         producao();
     // The meal tickets of the finished sales (this one and any left behind) are written off.
