@@ -10,11 +10,13 @@
 #include "core/Untfuncoes_files.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
+#include "printing/Untfuncoes_comprovante_conta.h"
 #include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -392,6 +394,9 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                               + QStringLiteral(" Situacao: ") + cartoes->FieldByName(QStringLiteral("VEN_SITUACAO")).asString().left(1).leftJustified(1)
                               + QStringLiteral(" Valor: ")
                               + cartoes->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency().toString(2).rightJustified(13));
+    // Below fiscal software version 5.0 the cards still open are printed for the record.
+    if (std::round(m.gr_VersSistPAF * 10.0) / 10.0 < 5.0)
+        Untfuncoes::VerificarImprimirCartoesAbertos(QLatin1Char('A'), false, false);
     if (sim(m, "CFG_REDZVALIDARDADOSNAOCAPT")) {
         if (!srv.reducaoZPendente) {
             aviso(QStringLiteral("A verificação dos dados de Redução Z ainda não está disponível."));

@@ -9,12 +9,19 @@
 #include "cash/ui/RegistroTelasCaixa.h"
 #include "cash/ui/RegistroTelasFechamento.h"
 #include "core/TMDCore.h"
+#include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/paf/Untpafecf.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
+#include "cash/FechatoCaixa.h"
+#include "core/Currency.h"
+#include "fiscal/ecf/Untecf_impressao.h"
+#include "printing/Untfuncoes_cupom_cancelamento.h"
+#include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "printing/RelatorioWindows.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -25,6 +32,23 @@
 #include "shell/access/Untfuncoes_acesso.h"
 
 namespace Shell {
+
+namespace {
+
+// The slips and receipts that the cash day, the counter and the fiscal printer call.
+void registrarImpressao()
+{
+    FechamentoServicos::instancia().imprValeAutoFechCaixa = [](Currency diferenca, const QDate &data, const QString &operador) {
+        (void)Untfuncoes::ImprimirValeFechamentoCaixa(diferenca, data, operador);
+    };
+    CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento = [] { Untfuncoes::ImprimirCancelamento(); };
+    TMDGanchos::instancia().configurarRelatorioWindows = [](TMDCore &core, const QString &banco) {
+        RelatorioWindows::ConfigurarRelatorioWindows(core.sPathExecApli, banco);
+    };
+    Untecf::RegistrarImpressaoFiscal();
+}
+
+} // namespace
 
 void registrarGanchos()
 {
@@ -47,6 +71,7 @@ void registrarGanchos()
     RegistrarTelasFinalizadores();
     RegistrarTelasPessoas();
     RegistrarTelasCatalogoVenda();
+    registrarImpressao();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {

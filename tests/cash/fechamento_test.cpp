@@ -5,6 +5,7 @@
 #include "cash/FechamentoDia.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
+#include "printing/Untfuncoes_comprovantes.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
 #include <QDir>
@@ -293,6 +294,51 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     EXPECT_FALSE(md.ExisteControleOperacao());
 }
 
+// A count that comes out short prints the voucher the operator signs, on the printer of the
+// cash-difference voucher, through the hook the program fills at start.
+TEST_F(FechamentoTest, ShortCountPrintsTheVoucherTheOperatorSigns)
+{
+    const QString porta = db.dir() + QStringLiteral("/vale.txt");
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) "
+                            "VALUES (1, 9, 'S', 1, 1)"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, :PDV, 9, :P)"),
+             {{"PDV", md.iPDV_CODIGO}, {"P", QStringLiteral("file:") + porta}});
+    executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 102, 'Vale')"));
+    executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 102, :PDV, 9)"),
+             {{"PDV", md.iPDV_CODIGO}});
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_FECHIMPRVALEFALTCAIXA"), QStringLiteral("S"));
+    FechamentoServicos::instancia().imprValeAutoFechCaixa = [](Currency diferenca, const QDate &data, const QString &operador) {
+        (void)Untfuncoes::ImprimirValeFechamentoCaixa(diferenca, data, operador);
+    };
+    abrirCaixa(hoje(), 2, 1, QStringLiteral("R"), Currency(50));
+    vendaPaga(1, Currency(60), Currency(10), {{1, Currency(70)}});
+    FechatoCaixa f;
+    ASSERT_TRUE(f.Entrar());
+    f.cedPDV = QStringLiteral("2");
+    ASSERT_TRUE(f.CarregarPDV());
+    f.contar = [&](int loja, int pdv, const QDate &data, int abertura, Currency troco, bool cancelar) {
+        ContNumerario c;
+        if (!c.Construir(loja, pdv, data, abertura, troco, cancelar))
+            return false;
+        EXPECT_TRUE(c.DefinirValor(0, QStringLiteral("47,50"))); // 12,50 short of the 60,00 expected
+        c.Explicacao = QStringLiteral("Troco errado");
+        return c.Confirmar();
+    };
+    f.visualizar = [](const QString &, const QString &, const QString &) {};
+    prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+        .responder(false, QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"))
+        .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
+    EXPECT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Fechado);
+    FechamentoServicos::instancia().imprValeAutoFechCaixa = nullptr;
+    QFile vale(porta);
+    ASSERT_TRUE(vale.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(vale.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("VALE                            R$ 12,50"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizo o desconto de (doze reais e cinquenta centavos).")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Assinatura: ")));
+}
+
 TEST_F(FechamentoTest, ClosingOfAnOpenTerminalOffersTheReductionFirst)
 {
     abrirCaixa(hoje(), 2, 1);
@@ -373,6 +419,31 @@ TEST_F(EncerramentoDiaTest, RefusedWhileATerminalOfTheDayIsOpenAndDoneAfter)
     prompter.esperarMensagem(QStringLiteral("Não há nenhum dia em aberto."));
     Untfuncoes::EncerramentoDia(0);
     EXPECT_EQ(aberto(), "N");
+}
+
+// With the setting on, the day closing prints the tab cards still open on the printer of that
+// report before it closes the day.
+TEST_F(EncerramentoDiaTest, OpenTabCardsReportPrintedWhenTheSettingAsks)
+{
+    const QString porta = db.dir() + QStringLiteral("/cartoes.txt");
+    executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) "
+                            "VALUES (1, 9, 'S', 1, 1)"));
+    executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, :PDV, 9, :P)"),
+             {{"PDV", md.iPDV_CODIGO}, {"P", QStringLiteral("file:") + porta}});
+    executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 86, 'Cartões abertos')"));
+    executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 86, :PDV, 9)"),
+             {{"PDV", md.iPDV_CODIGO}});
+    definirConfig(QStringLiteral("CFG_GERENCIADORIMPRESSAO"), QStringLiteral("N"));
+    definirConfig(QStringLiteral("CFG_CARIMPRELCARTOESABERTOSAUTO"), QStringLiteral("S"));
+    prompter.permitirMensagem(QStringLiteral("Aguarde, emitindo Rel. Cartões Abertos..."));
+    prompter.responder(true, confirmacao()).esperarMensagem(sucesso());
+    Untfuncoes::EncerramentoDia(0);
+    EXPECT_EQ(aberto(), "N");
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("* * *  CARTOES ABERTOS * * *"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("- Não há cartão aberto.")));
 }
 
 TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)

@@ -5,6 +5,7 @@
 #include "core/Autorizacao.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -46,10 +47,10 @@ void TmdBalcao::imprimirCupomPreVenda()
         Untfuncoes::ImprimirCupomSenha(true);
     else if (tipo == QLatin1String("R"))
         Untfuncoes::ImprimirCupomResumido(true);
-    else if (tipo == QLatin1String("A") || tipo == QLatin1String("P"))
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("O modelo de cupom configurado para este terminal "
-                                                                     "não está disponível nesta versão. "
-                                                                     "O cupom da pré-venda não foi impresso."));
+    else if (tipo == QLatin1String("A"))
+        Untfuncoes::ImprimirCupomAngola(true, false, false);
+    else if (tipo == QLatin1String("P"))
+        Untfuncoes::ImprimirCupomParaguai(true);
     else
         Untfuncoes::ImprimirCupom(0, true, false, true);
 }

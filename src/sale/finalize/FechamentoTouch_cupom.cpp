@@ -11,6 +11,9 @@
 #include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_comprovantes.h"
+#include "printing/Untfuncoes_comprovante_conta.h"
+#include "printing/Untfuncoes_cupom_exterior.h"
+#include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -363,13 +366,20 @@ void FechamentoTouch::aposVenda(bool fiscal)
     TMD &md = *MD;
     const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
     if (md.LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
-        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency())
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O comprovante de doação ainda não está disponível nesta versão. "
-                                                      "A doação foi gravada com a venda."));
+        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
+        // On the fiscal printer the donation goes as a management report; on the receipt printer
+        // as its slip. A failure was shown by the printing and does not undo the stored sale.
+        const bool naFiscal = fiscal && !nfce;
+        (void)Untfuncoes::ImprimirComprovanteProjetoArredondar(naFiscal, false);
+    }
     if (!fiscal && (!nfce || md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
+    if (p.vVlrTransfCtaCliente > Currency() && p.iTipoVenda >= 1 && p.iTipoVenda <= 4
+        && md.LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")).toUpper() == QLatin1String("S"))
+        Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                            fiscal && !nfce);
     if (CVA_CODIGO >= 1) {
         // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
         // when that fails the operator may have it on the receipt printer.
@@ -385,6 +395,10 @@ void FechamentoTouch::aposVenda(bool fiscal)
         if (texto)
             Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
     }
+    // The conference stub that goes with a delivery order.
+    if (p.iTipoVenda == 2 && !md.gb_SISTHMLG
+        && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E"))
+        Untfuncoes::ImprimirCanhotoDelivery(true, 0, QDate());
     if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
         producao();
     // The meal tickets of the finished sales (this one and any left behind) are written off.
@@ -412,7 +426,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
     PagamentoTouch &p = m_p;
     TMD &md = *MD;
     const bool angola = md.gs_TipoCupoNaoFisc == QLatin1String("A");
-    auto padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
+    std::function<void()> padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
     auto perguntar = [&] {
         md.DesbloquearTecladoMouse();
         const bool sim = Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"));
@@ -420,9 +434,13 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
         return sim;
     };
     if (angola) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
-                                                      "disponível nesta versão. O cupom da venda não foi impresso."));
-        return;
+        // Every receipt is then the numbered invoice; a delivery's goes without a number.
+        const bool semFatura = p.iTipoVenda == 2;
+        padrao = [semFatura] { Untfuncoes::ImprimirCupomAngola(false, semFatura, false); };
+        if (p.iTipoVenda == 1) {
+            padrao();
+            return;
+        }
     }
     switch (p.iTipoVenda) {
     case 1: {
@@ -432,8 +450,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
         else if (t == QLatin1String("R"))
             Untfuncoes::ImprimirCupomResumido(false);
         else if (t == QLatin1String("P"))
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O modelo de cupom configurado para este terminal não está "
-                                                          "disponível nesta versão. O cupom da venda não foi impresso."));
+            Untfuncoes::ImprimirCupomParaguai(false);
         else
             padrao();
         break;

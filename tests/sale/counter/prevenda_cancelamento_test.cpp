@@ -1,12 +1,15 @@
 #include "BalcaoTeste.h"
 
 #include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_cupom_cancelamento.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/ObservacaoItem.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
+
+#include <QFile>
 
 namespace {
 
@@ -217,6 +220,35 @@ TEST_F(Cancelamento, ChecksOfTheLastSale)
     ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr)) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(situacao(ven), "C");
     EXPECT_EQ(situacao(outra), "F");
+}
+
+// With CFG_BALIMPRCANC the cancelled sale's slip goes to the printer of the counter cancellation
+// (as the program wires it at start), while the sale record set still holds the cancelled sale.
+TEST_F(Cancelamento, CancelledSaleSlipOnItsPrinter)
+{
+    const QString porta = pasta.filePath(QStringLiteral("cancelamento.txt"));
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) VALUES (1, 9, 'S', 1, 1)");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, :P)",
+             {{"P", QStringLiteral("file:") + porta}});
+    executar("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 3, 'Cancelamento balcão')");
+    executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 3, 3, 9)");
+    definirConfig("CFG_GERENCIADORIMPRESSAO", "N");
+    definirConfig("CFG_BALIMPRCANC", "S");
+    auto &g = CancelamentoCupomBalcao::Ganchos::instancia();
+    g.ImprimirCancelamento = [] { Untfuncoes::ImprimirCancelamento(); };
+    const int ven = vendaFechada();
+    UltimaVendaBalcao ultima;
+    ASSERT_TRUE(CancelamentoCupomBalcao::LocalizarUltimaVenda(ultima));
+    ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, true, nullptr)) << prompter->textos().join('|').toStdString();
+    g.ImprimirCancelamento = nullptr;
+    EXPECT_EQ(situacao(ven), "C");
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString slip = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(slip.contains(QStringLiteral("CANCELAMENTO BALCAO"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("BALCAO:      1"))) << slip.toStdString();
+    EXPECT_TRUE(slip.contains(QStringLiteral("VALOR TOTAL: 11,00")));
+    EXPECT_TRUE(slip.contains(QStringLiteral("Assinatura Gerente")));
 }
 
 } // namespace

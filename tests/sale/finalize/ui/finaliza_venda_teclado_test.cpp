@@ -1,5 +1,6 @@
 // The keyboard payment screen driven from the keyboard alone on the offscreen platform, over a
 // counter sale of the keyboard counter module on a fresh store database and the printer simulator.
+#include "fiscal/ecf/Untecf_impressao.h"
 #include "../../counter/BalcaoTeste.h"
 #include "support/Modal.h"
 
@@ -482,8 +483,8 @@ TEST_F(FinalizaVendaTeclado, RoundingUpMakesTheDifferenceADonation)
     const int controle = bal->iVEN_CONTROLE;
     prompter->responder(true, "Arredondar 11,50 para 12,00, doando 0,50?")
         .responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?")
-        .esperarMensagem("Conta ok!")
-        .esperarMensagem("O comprovante de doação ainda não está disponível nesta versão. A doação foi gravada com a venda.");
+        .esperarMensagem("Conta ok!");
+    Untecf::RegistrarImpressaoFiscal();
     aoAbrirModal("frmFinalizaVenda", [](QWidget *w) {
         tecla(w, Qt::Key_Asterisk, Qt::KeypadModifier);
         EXPECT_EQ(rotulo(w, "lbFVlrTotPagar"), "R$ 12,00");
@@ -494,6 +495,10 @@ TEST_F(FinalizaVendaTeclado, RoundingUpMakesTheDifferenceADonation)
     ASSERT_TRUE(bal->FinalizarVenda("D"));
     EXPECT_EQ(venda("VEN_VLRDOACAO", controle).asCurrency(), Currency::fromRaw(5000));
     EXPECT_EQ(pagamentos(controle), "1:12.00");
+    // The coupon closed on the fiscal printer: the donation's receipt follows as a management report.
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("COMPROVANTE DE DOA"))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Doacao ao Instituto Arredondar")));
 }
 
 // The printer refuses the coupon's closing: the sale is cancelled in the database with no

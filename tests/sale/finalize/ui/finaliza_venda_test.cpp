@@ -5,6 +5,7 @@
 
 #include "core/db/ClientDataSet.h"
 #include "cash/Untfuncoes_queda.h"
+#include "fiscal/ecf/Untecf_impressao.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -567,6 +568,50 @@ TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
 
 } // namespace
 
+// A stored delivery order paid on the touch screen prints the conference stub that goes with it.
+TEST_F(FinalizaVendaTela, APaidDeliveryOrderPrintsItsConferenceStub)
+{
+    fiscal(false);
+    const QDate dia = md->dCAI_DATA;
+    const QString porta = pasta.filePath(QStringLiteral("canhoto.txt"));
+    executar("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA, IMP_AJUSTBOB) VALUES (1, 9, 'S', 1, 1)");
+    executar("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, :P)",
+             {{"P", QStringLiteral("file:") + porta}});
+    executar("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 7, 'Conferência delivery')");
+    executar("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 7, 3, 9)");
+    definirConfig("CFG_GERENCIADORIMPRESSAO", "N");
+    definirConfig("CFG_DELIMPRCANHOTOCONF", "S");
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME) VALUES (1, 12, 'CARLA DIAS')");
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, PDV_CODIGO, CAI_ABERTURA, "
+             "VEN_CF, VEN_VLRBRUTO) VALUES (1, :D, 500, 2, 'A', 3, 1, 'N', 11.5)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, CLI_CODIGO) VALUES (1, :D, 500, 57, 12)",
+             {{"D", dia}});
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, PRO_DESCRICAO, "
+             "PRO_UNIDADE, VIT_QTDE, VIT_VLRUNIT, VIT_CANCELADO, VIT_CF, VIT_TIPOVENDASITE) "
+             "SELECT 1, :D, 500, 1, PRO_CODIGO, 1, PRO_DESCRICAO, 'UN', 1, 11.5, 'N', 'N', 2 FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
+             "AND PRO_CODIGO = 1",
+             {{"D", dia}});
+    md->AbrirVenda(dia, 500);
+    prompter->responder(true, "Troco: R$ 8,50\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Troco: R$ 8,50");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btValor2")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(500, 2, Currency::fromRaw(115000), Currency(), Currency(), Currency(),
+                                                   Currency(), Currency(), Currency(), 0, false, {}, cancelada, serieImpressora(),
+                                                   false, Untmd::trNone, 1))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    QFile f(porta);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString canhoto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(canhoto.contains(QStringLiteral("CONFERENCIA DELIVERY"))) << canhoto.toStdString();
+    EXPECT_TRUE(canhoto.contains(QStringLiteral("Cliente: CARLA DIAS")));
+    EXPECT_TRUE(canhoto.contains(QStringLiteral("Total:         11,50"))) << canhoto.toStdString();
+}
+
 TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
@@ -621,6 +666,44 @@ TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAc
                   .asString(),
               "7:F");
     EXPECT_TRUE(bobina().contains("ANA SOUZA")) << bobina().toStdString();
+    EXPECT_FALSE(cupomAberto());
+}
+
+// With CFG_CTACLIENTEIMPCOMPPOSVENDA the customer signs a receipt of the transfer; after a fiscal
+// coupon it goes to the fiscal printer as a management report.
+TEST_F(FinalizaVendaTela, TransferToAnOpenAccountPrintsTheReceiptTheCustomerSigns)
+{
+    ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
+    definirConfig("CFG_CTACLIENTE", "O");
+    definirConfig("CFG_CTACLIENTEIMPCOMPPOSVENDA", "S");
+    Untecf::RegistrarImpressaoFiscal();
+    executar("INSERT INTO CADCLIENTE (LOJ_CODIGO, CLI_CODIGO, CLI_NOME, CLI_SALDO) VALUES (1, 8, 'BRUNO LIMA', 0)");
+    // The receipt names the operator of the sale's cash opening.
+    executar("UPDATE OR INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_OPERADOR) "
+             "VALUES (1, :P, :D, :A, 5) MATCHING (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA)",
+             {{"P", md->iPDV_CODIGO}, {"D", md->dCAI_DATA}, {"A", md->iCAI_ABERTURA}});
+    executar("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME) VALUES (1, 5, 'MARIA') "
+             "MATCHING (LOJ_CODIGO, FUN_CODIGO)");
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        tocarMetodo(w, 1);
+        botao(w, "btnLimpar")->click();
+        teclar(w, "3");
+        botao(w, "btnEnter")->click();
+        aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *c) {
+            c->findChild<QLineEdit *>("edCodigo")->setText("8");
+            botao(c, "btnSim")->click();
+        });
+        botao(w, "btnTransfContaCliente")->click();
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(pagar(true, cancelada));
+    EXPECT_FALSE(cancelada);
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains("CONTA ASSINADA")) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains("Cliente..: 8 - BRUNO LIMA"));
+    EXPECT_TRUE(rolo.contains("Valor Debitado.: 8,50"));
+    EXPECT_TRUE(rolo.contains("Operador.: 5 - MARIA"));
     EXPECT_FALSE(cupomAberto());
 }
 

@@ -1,0 +1,259 @@
+#include "printing/RelatorioWindows.h"
+
+#include "core/Currency.h"
+#include "core/Untfuncoes_ini.h"
+#include "core/db/DataSet.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMD.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+namespace {
+
+QString celula(const SqlValue &v, const QString &formato)
+{
+    if (v.isNull())
+        return {};
+    const auto &s = v.storage();
+    if (std::holds_alternative<Currency>(s) || std::holds_alternative<double>(s))
+        return v.asCurrency().format(formato.isEmpty() ? QStringLiteral("###,##0.00") : formato);
+    if (std::holds_alternative<qint64>(s) && !formato.isEmpty())
+        return Currency(v.asInteger()).format(formato);
+    if (std::holds_alternative<QDate>(s))
+        return v.asDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (std::holds_alternative<QDateTime>(s))
+        return v.asDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (std::holds_alternative<QTime>(s))
+        return v.asTime().toString(QStringLiteral("HH:mm:ss"));
+    return v.asString();
+}
+
+QString alinhamento(const QString &a)
+{
+    if (a == QLatin1String("direita"))
+        return QStringLiteral("right");
+    if (a == QLatin1String("centro"))
+        return QStringLiteral("center");
+    return QStringLiteral("left");
+}
+
+} // namespace
+
+bool RelatorioWindows::Carregar(const QString &Arquivo, QString &Erro)
+{
+    *this = RelatorioWindows();
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Erro = QStringLiteral("Arquivo: ") + Arquivo + QStringLiteral("\nnão encontrado.");
+        return false;
+    }
+    QJsonParseError pe;
+    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll(), &pe);
+    const QJsonObject o = doc.object();
+    if (pe.error != QJsonParseError::NoError || !o.contains(QStringLiteral("sql"))) {
+        Erro = QStringLiteral("O arquivo ") + Arquivo + QStringLiteral(" não é um modelo de relatório válido.");
+        return false;
+    }
+    m_titulo = o.value(QStringLiteral("titulo")).toString();
+    m_sql = o.value(QStringLiteral("sql")).toString();
+    m_rodape = o.value(QStringLiteral("rodape")).toString();
+    m_paisagem = o.value(QStringLiteral("paisagem")).toBool();
+    const QJsonObject p = o.value(QStringLiteral("parametros")).toObject();
+    for (auto it = p.begin(); it != p.end(); ++it)
+        m_tipos[it.key()] = it.value().toString();
+    for (const QJsonValue &c : o.value(QStringLiteral("colunas")).toArray()) {
+        const QJsonObject co = c.toObject();
+        Coluna col;
+        col.campo = co.value(QStringLiteral("campo")).toString();
+        col.titulo = co.value(QStringLiteral("titulo")).toString(col.campo);
+        col.alinhamento = co.value(QStringLiteral("alinhamento")).toString();
+        col.formato = co.value(QStringLiteral("formato")).toString();
+        col.largura = co.value(QStringLiteral("largura")).toInt();
+        m_colunas.push_back(col);
+    }
+    m_arquivo = Arquivo;
+    return true;
+}
+
+QStringList RelatorioWindows::parametros() const
+{
+    QStringList l;
+    for (const auto &[nome, tipo] : m_tipos)
+        l << nome;
+    return l;
+}
+
+bool RelatorioWindows::DefinirParametro(const QString &Nome, const SqlValue &Valor)
+{
+    if (!m_tipos.count(Nome))
+        return false;
+    m_valores[Nome] = Valor;
+    return true;
+}
+
+bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
+{
+    m_linhas.clear();
+    SqlParams params;
+    for (const auto &[nome, tipo] : m_tipos) {
+        const auto v = m_valores.find(nome);
+        if (v == m_valores.end()) {
+            Erro = QStringLiteral("Parâmetro sem valor no relatório: ") + nome;
+            return false;
+        }
+        // Only the parameters the SQL names are bound; the others serve the title and footer.
+        if (m_sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(QRegularExpression::escape(nome)),
+                                              QRegularExpression::CaseInsensitiveOption)))
+            params.emplace_back(nome, v->second);
+    }
+    DataSetPtr ds;
+    if (Banco.Consultar(m_sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk || !ds) {
+        Erro = QStringLiteral("Não foi possível consultar os dados do relatório.");
+        return false;
+    }
+    if (m_colunas.empty())
+        for (const FieldDef &f : ds->fieldDefs())
+            m_colunas.push_back({f.name, f.name, {}, {}, 0});
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        QStringList l;
+        for (const Coluna &c : m_colunas)
+            l << (ds->hasField(c.campo) ? celula(ds->FieldByName(c.campo), c.formato) : QString());
+        m_linhas.push_back(l);
+    }
+    return true;
+}
+
+QString RelatorioWindows::texto(const QString &modelo) const
+{
+    QString t = modelo;
+    for (const auto &[nome, valor] : m_valores)
+        t.replace(QLatin1Char('{') + nome + QLatin1Char('}'), celula(valor, {}));
+    t.replace(QStringLiteral("{REGISTROS}"), QString::number(m_linhas.size()));
+    return t;
+}
+
+QString RelatorioWindows::html() const
+{
+    QString h = QStringLiteral("<html><body><h2 align=\"center\">") + texto(m_titulo).toHtmlEscaped()
+                + QStringLiteral("</h2><table width=\"100%\" cellspacing=\"0\" cellpadding=\"3\" border=\"0\"><tr>");
+    for (const Coluna &c : m_colunas) {
+        h += QStringLiteral("<th align=\"") + alinhamento(c.alinhamento) + QLatin1Char('"');
+        if (c.largura > 0)
+            h += QStringLiteral(" width=\"%1%\"").arg(c.largura);
+        h += QLatin1Char('>') + c.titulo.toHtmlEscaped() + QStringLiteral("</th>");
+    }
+    h += QStringLiteral("</tr>");
+    for (const QStringList &l : m_linhas) {
+        h += QStringLiteral("<tr>");
+        for (int i = 0; i < l.size(); ++i)
+            h += QStringLiteral("<td align=\"") + alinhamento(m_colunas[size_t(i)].alinhamento) + QStringLiteral("\">")
+                 + l[i].toHtmlEscaped() + QStringLiteral("</td>");
+        h += QStringLiteral("</tr>");
+    }
+    h += QStringLiteral("</table>");
+    if (!m_rodape.isEmpty())
+        h += QStringLiteral("<p>") + texto(m_rodape).toHtmlEscaped() + QStringLiteral("</p>");
+    return h + QStringLiteral("</body></html>");
+}
+
+void RelatorioWindows::Desenhar(QPagedPaintDevice &Dispositivo) const
+{
+    QTextDocument doc;
+    doc.setHtml(html());
+    doc.print(&Dispositivo);
+}
+
+bool RelatorioWindows::SalvarPdf(const QString &Arquivo, QString &Erro) const
+{
+    // Written beside its final name and renamed when complete.
+    const QString temporario = Arquivo + QStringLiteral(".tmp");
+    QFile::remove(temporario);
+    {
+        QPdfWriter pdf(temporario);
+        pdf.setTitle(texto(m_titulo));
+        pdf.setCreator(QStringLiteral("Mendro"));
+        pdf.setPageOrientation(m_paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+        Desenhar(pdf);
+    }
+    if (!QFileInfo::exists(temporario)) {
+        Erro = QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QLatin1Char('.');
+        return false;
+    }
+    QFile::remove(Arquivo);
+    if (!QFile::rename(temporario, Arquivo)) {
+        QFile::remove(temporario);
+        Erro = QStringLiteral("Não foi possível gravar o arquivo ") + Arquivo + QLatin1Char('.');
+        return false;
+    }
+    return true;
+}
+
+void RelatorioWindows::Limpar()
+{
+    const QString a = m_arquivo;
+    *this = RelatorioWindows();
+    m_arquivo = a;
+}
+
+void RelatorioWindows::ConfigurarRelatorioWindows(const QString &PastaPrograma, const QString &Path_DB)
+{
+    if (PastaPrograma.isEmpty())
+        return;
+    using Untfuncoes::GrIniStr;
+    const QString base = PastaPrograma.endsWith(QLatin1Char('/')) ? PastaPrograma : PastaPrograma + QLatin1Char('/');
+    const QString conexoes = base + QStringLiteral("dbxconnections.ini");
+    const QString drivers = base + QStringLiteral("dbxdrivers.ini");
+    const QString secao = QStringLiteral("MENDRO");
+    // Keys shared by the connection and the driver; the password stays empty (never in clear).
+    const std::pair<const char *, const char *> comuns[] = {
+        {"RoleName", "RoleName"},   {"User_Name", "sysdba"},      {"Password", ""},
+        {"ServerCharSet", ""},      {"SQLDialect", "3"},           {"BlobSize", "-1"},
+        {"CommitRetain", "False"},  {"WaitOnLocks", "True"},       {"ErrorResourceFile", ""},
+        {"LocaleCode", "0000"},     {"Interbase TransIsolation", "ReadCommited"}, {"Trim Char", "False"},
+    };
+    if (!QFileInfo::exists(conexoes)) {
+        GrIniStr(conexoes, secao, QStringLiteral("DriverName"), QStringLiteral("Interbase"));
+        GrIniStr(conexoes, secao, QStringLiteral("Database"), Path_DB);
+        for (const auto &[k, v] : comuns)
+            GrIniStr(conexoes, secao, QString::fromLatin1(k), QString::fromLatin1(v));
+    }
+    if (!QFileInfo::exists(conexoes))
+        return; // the program folder takes no file: nothing to keep up to date
+    if (Untfuncoes::LeIniStr(conexoes, secao, QStringLiteral("Database")) != Path_DB)
+        GrIniStr(conexoes, secao, QStringLiteral("Database"), Path_DB);
+    if (!QFileInfo::exists(drivers)) {
+        const QString s = QStringLiteral("Interbase");
+        GrIniStr(drivers, s, QStringLiteral("GetDriverFunc"), QStringLiteral("getSQLDriverINTERBASE"));
+        GrIniStr(drivers, s, QStringLiteral("LibraryName"), QStringLiteral("dbexpint.dll"));
+        GrIniStr(drivers, s, QStringLiteral("VendorLib"), QStringLiteral("gds32.dll"));
+        GrIniStr(drivers, s, QStringLiteral("Database"), QStringLiteral("database.gdb"));
+        for (const auto &[k, v] : comuns)
+            GrIniStr(drivers, s, QString::fromLatin1(k), QString::fromLatin1(v));
+    }
+}
+
+namespace Untfuncoes {
+
+RelatorioWindows &Report()
+{
+    static RelatorioWindows r;
+    return r;
+}
+
+QString CaminhoRelatorioWindows(const QString &ImpArquivo)
+{
+    QString base = MD->sPathExecApli;
+    if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return base + QStringLiteral("Relatorios/") + ImpArquivo;
+}
+
+} // namespace Untfuncoes

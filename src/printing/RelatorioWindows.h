@@ -1,0 +1,90 @@
+#pragma once
+// The report engine of the reports whose printer profile says "through Windows": a report
+// template (one file per report in the program's "Relatorios" folder) holds the SQL of its first
+// dataset, its named parameters and its layout; the engine runs the query with the caller's
+// parameters bound (never pasted into the SQL), lays the rows out, previews them in a dialog,
+// prints them on the system printer or saves them as PDF.
+//
+// Template (JSON, UTF-8):
+//   {
+//     "titulo": "Suprimentos de {pTITULO}",          // {pNAME} takes a parameter's text
+//     "sql": "SELECT ... WHERE LOJ_CODIGO = :pLOJA",   // the first dataset
+//     "parametros": { "pLOJA": "inteiro", "pTITULO": "texto" },   // inteiro, texto, data, valor
+//     "colunas": [ { "campo": "SUP_CONTROLE", "titulo": "Controle", "largura": 15,
+//                    "alinhamento": "direita", "formato": "###,##0.00" } ],
+//     "rodape": "Total de registros: {REGISTROS}",
+//     "paisagem": false
+//   }
+#include "core/db/SqlValue.h"
+
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <vector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+class TMDDatabase;
+
+class RelatorioWindows
+{
+public:
+    struct Coluna
+    {
+        QString campo, titulo, alinhamento, formato;
+        int largura = 0; // percent of the page width; 0 shares what is left
+    };
+
+    // Loads a template; false with the reason when it cannot be read or is not a template.
+    bool Carregar(const QString &Arquivo, QString &Erro);
+    bool carregado() const { return !m_arquivo.isEmpty(); }
+    QString arquivo() const { return m_arquivo; }
+    QString titulo() const { return m_titulo; }
+    QString sql() const { return m_sql; }
+    // The first dataset's SQL, in place of the template's (the report screens may set it).
+    void DefinirSQL(const QString &sql) { m_sql = sql; }
+    QStringList parametros() const;
+    // False for a name the template does not declare.
+    bool DefinirParametro(const QString &Nome, const SqlValue &Valor);
+
+    // Runs the first dataset on the auxiliary transaction; false with the reason (a parameter
+    // without value, an SQL error).
+    bool Executar(TMDDatabase &Banco, QString &Erro);
+    int registros() const { return int(m_linhas.size()); }
+    // The report as a document (title, column heads, rows, footer), once executed.
+    QString html() const;
+    void Desenhar(QPagedPaintDevice &Dispositivo) const;
+    bool SalvarPdf(const QString &Arquivo, QString &Erro) const;
+    bool paisagem() const { return m_paisagem; }
+
+    // Keeps the template file, the preview flag and the executed rows; clears the rest.
+    void Limpar();
+
+    // ---- The connection files the engine's driver reads, in the program folder.
+    // Written when missing; the database path follows Path_DB. The password is not written:
+    // this engine runs its queries on the program's own connection.
+    static void ConfigurarRelatorioWindows(const QString &PastaPrograma, const QString &Path_DB);
+
+private:
+    QString texto(const QString &modelo) const;
+
+    QString m_arquivo, m_titulo, m_sql, m_rodape;
+    bool m_paisagem = false;
+    std::map<QString, QString> m_tipos;     // declared parameters and their kinds
+    std::map<QString, SqlValue> m_valores;  // values given by the caller
+    std::vector<Coluna> m_colunas;
+    std::vector<QStringList> m_linhas;
+};
+
+namespace Untfuncoes {
+
+// The one report component of the program.
+RelatorioWindows &Report();
+// Runs the template Arquivo (already loaded into Report() with its SQL and parameters): the
+// preview dialog when Preview, otherwise straight to the system printer. A missing file shows
+// "Relatório não encontrado!".
+void ImprimirWindows(const QString &Arquivo, bool Preview);
+// The template's path for a profile: the program folder, "Relatorios/", ImpArquivo.
+QString CaminhoRelatorioWindows(const QString &ImpArquivo);
+
+} // namespace Untfuncoes

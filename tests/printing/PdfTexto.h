@@ -1,0 +1,9 @@
+#pragma once
+// The text of a PDF written by Qt, for tests: its compressed streams inflated, the fonts'
+// character maps read, and the shown strings decoded in page order (one line per string).
+#include <QByteArray>
+#include <QString>
+
+namespace PdfTexto {
+QString extrair(const QByteArray &pdf);
+}

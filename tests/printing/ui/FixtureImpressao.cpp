@@ -1,0 +1,2 @@
+// The printing tests' store fixture, shared with the screens of this folder.
+#include "../ImpressaoFixture.cpp"
