@@ -59,27 +59,6 @@ void status(int &ack, int &st1, int &st2)
         st1 |= 2;
 }
 
-QString texto(const char *c)
-{
-    return c ? QString::fromLatin1(c) : QString();
-}
-
-void escrever(char *buffer, const QString &texto)
-{
-    if (!buffer)
-        return;
-    const QByteArray b = texto.toLatin1();
-    std::memcpy(buffer, b.constData(), size_t(b.size()));
-}
-
-int consulta(const std::function<void()> &corpo)
-{
-    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-        corpo();
-        return Falha::Nenhuma;
-    }));
-}
-
 QString pastaRetorno()
 {
     QStringList lugares;
@@ -100,23 +79,14 @@ QString pastaRetorno()
     return impressora().pasta();
 }
 
-bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+QString arquivoLeituraSerial()
 {
-    // written under a temporary name and renamed into place: a reader never finds half a file
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &l : linhas)
-        f.write(l + "\r\n");
-    return f.commit();
+    return QStringLiteral("retorno.txt");
 }
 
-bool gravarRetorno(const QString &nome, const QStringList &linhas)
+int primeiroTotalizador()
 {
-    QList<QByteArray> l;
-    for (const QString &linha : linhas)
-        l << linha.toLatin1();
-    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+    return 1;
 }
 
 } // namespace bema

@@ -118,6 +118,9 @@ TEST_F(DespachoTeste, EveryOperationAnswersPerModelCodeAsTheTableSays)
     md->iECF = 2;
     registrarImpressora();
     ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // a first document: the legal records find a COO
+    // model 6 reaches the Dataregis driver, whose port this test never opens: it says so
+    prompter->permitirMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não "
+                                              "conseguiu enviar o comando.\rImpressora desligada ou off-line."));
     QList<Rota> chamadas;
     QString nome;
     GanchosECF::instancia().aoDespachar = [&](Operacao op, const Rota &r) {
