@@ -332,6 +332,9 @@ Falha executar(const QString &comando)
             c.retornos = QStringLiteral("ValorNumericoIndicador=%1 ValorTextoIndicador=\"%2\"").arg(v).arg(v ? QStringLiteral("Sim") : QStringLiteral("Nao"));
             return Falha::Nenhuma;
         });
+    if (comando == QLatin1String("DefineMeioPagamento"))
+        return imp.programarForma(p("NomeMeioPagamento"),
+                                  p("PermiteVinculado").compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
     if (comando == QLatin1String("LeImpressao"))
         return responder([&] { return QStringLiteral("TextoImpressao=\"%1\"").arg(c.impressao); });
     return Falha(-1);

@@ -416,4 +416,21 @@ void Dre_EmiteItemNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QStr
     Ret1 = executarComando(iCanal, "EmiteItemNaoFiscal");
 }
 
+int Dre_DefineMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sDescricaoMeioPagamento,
+                            const QString &sNomeMeioPagamento, const QString &sPermiteVinculado)
+{
+    Dre_AuxLimpaMemoria();
+    limparParams(iCanal);
+    adicionar(iCanal, "CodMeioPagamentoProgram", sCodMeioPagamentoProgram, PARAMETRO_UINT);
+    adicionar(iCanal, "DescricaoMeioPagamento", sDescricaoMeioPagamento, PARAMETRO_STRING);
+    adicionar(iCanal, "NomeMeioPagamento", sNomeMeioPagamento, PARAMETRO_STRING);
+    adicionar(iCanal, "PermiteVinculado", sPermiteVinculado, PARAMETRO_INDICADOR);
+    if (auto f = fn<int (*)(int, char *, int)>("DLLG2_ListaParams"))
+        f(iCanal, Memoria3.data(), kTamanho - 1);
+    Ret1 = executarComando(iCanal, "DefineMeioPagamento");
+    Ret2 = Ret1 < 0 ? 1 : codErro(iCanal);
+    Memoria1 = (Ret2 <= 0 ? textoDe("DLLG2_ObtemRetornos", iCanal) : textoDe("DLLG2_ObtemNomeErro", iCanal)).toLatin1();
+    return Ret2;
+}
+
 } // namespace Untdataregis

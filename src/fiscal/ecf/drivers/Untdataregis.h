@@ -78,6 +78,12 @@ bool Dre_CancelaCupom(int iCanal, bool bVerificarStatus, bool bExibirMsg);
 bool Dre_LeMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sNomeMeioPagamento);
 void Dre_EmiteItemNaoFiscal(int iCanal, const QString &sCodNaoFiscal, const QString &sNomeNaoFiscal, const QString &sValor);
 
+// Programs a payment means (before the printer's first fiscal day): lists the parameters into the
+// third working buffer, stores the answer (or the error's name) in the first and answers the
+// library's error number, 0 or less when done; the caller judges it.
+int Dre_DefineMeioPagamento(int iCanal, const QString &sCodMeioPagamentoProgram, const QString &sDescricaoMeioPagamento,
+                            const QString &sNomeMeioPagamento, const QString &sPermiteVinculado);
+
 // Operations of their own
 bool Dre_FinalizarCupom(int iCanal, const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor,
