@@ -43,6 +43,9 @@ int consulta(const std::function<void()> &corpo);
 // The folder where the library writes its answer files: key Path of section Sistema of
 // BemaFI32.ini, looked for beside the library and in the simulator folder; else that folder.
 QString pastaRetorno();
+// Key Path of section Sistema of the library's settings file, looked for beside the library and
+// in the simulator folder (the folder made when missing); else the simulator folder.
+QString pastaDoIni(const QString &nomeIni);
 
 // Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
 bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas);

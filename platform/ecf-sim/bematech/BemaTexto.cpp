@@ -4,7 +4,12 @@
 #include "SimTexto.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QSettings>
+
+#include <dlfcn.h>
 
 
 namespace bema {
@@ -46,6 +51,30 @@ bool gravarRetorno(const QString &nome, const QStringList &linhas)
     for (const QString &linha : linhas)
         l << linha.toLatin1();
     return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+}
+
+QString pastaDoIni(const QString &nomeIni)
+{
+    QStringList lugares;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&pastaDoIni), &info) && info.dli_fname)
+        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    lugares << impressora().pasta();
+    for (const QString &lugar : lugares) {
+        const QString ini = QDir(lugar).filePath(nomeIni);
+        if (!QFile::exists(ini))
+            continue;
+        QSettings s(ini, QSettings::IniFormat);
+        QString p;
+        for (const QString &grupo : s.childGroups())
+            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
+        if (!p.isEmpty()) {
+            QDir().mkpath(p);
+            return p;
+        }
+    }
+    return impressora().pasta();
 }
 
 } // namespace bema

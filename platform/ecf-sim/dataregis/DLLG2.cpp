@@ -152,15 +152,7 @@ Falha executar(const QString &comando)
     if (comando == QLatin1String("AbreCupomFiscal"))
         return imp.abrirCupom(p("IdConsumidor"), p("NomeConsumidor"), p("EnderecoConsumidor"));
     if (comando == QLatin1String("IdentificaConsumidor"))
-        return imp.executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-            ecfsim::Estado &e = imp.estado();
-            if (e.aberto != Documento::Cupom)
-                return Falha::NaoExecutado;
-            e.cupom.cpf = p("IdConsumidor");
-            e.cupom.nome = p("NomeConsumidor");
-            e.cupom.endereco = p("EnderecoConsumidor");
-            return Falha::Nenhuma;
-        });
+        return imp.identificarConsumidor(p("IdConsumidor"), p("NomeConsumidor"), p("EnderecoConsumidor"), false);
     if (comando == QLatin1String("VendaDeItem")) {
         const QString a = aliquotaItem();
         if (a.isEmpty())

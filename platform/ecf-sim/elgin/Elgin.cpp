@@ -17,23 +17,12 @@ namespace {
 const ecfsim::Estado &est() { return impressora().estado(); }
 } // namespace
 
-// Answers 1 with the status bytes of the last command, 0 when the printer does not answer.
+// The status bytes of the last command (the command files' status entry under the Elgin name);
+// answers 1, or 0 when the printer does not answer.
+SIMECF_EXPORTA int Elgin_RetornoImpressora(int *ack, int *st1, int *st2);
 SIMECF_EXPORTA int Elgin_VerificaEstadoImpressora(int *ack, int *st1, int *st2)
 {
-    int a = 0, s1 = 0, s2 = 0;
-    const int r = codigo(impressora().executar(ecfsim::Impressora::Tipo::Status, [&] {
-        elgin::status(a, s1, s2);
-        return Falha::Nenhuma;
-    }));
-    if (r == 1) {
-        if (ack)
-            *ack = a;
-        if (st1)
-            *st1 = s1;
-        if (st2)
-            *st2 = s2;
-    }
-    return r;
+    return Elgin_RetornoImpressora(ack, st1, st2);
 }
 
 // The item: unit before the quantity, the decimals of the price as a number, the discount as
@@ -60,18 +49,7 @@ SIMECF_EXPORTA int Elgin_VendeItem(const char *codigo_, const char *descricao, c
 
 SIMECF_EXPORTA int Elgin_IdentificaConsumidor(const char *documento, const char *nome, const char *endereco)
 {
-    const QString doc = texto(documento);
-    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-        ecfsim::Estado &e = impressora().estado();
-        if (doc.trimmed().isEmpty())
-            return Falha::Parametro;
-        if (e.aberto != Documento::Cupom && !e.ultimoCupomCancelavel)
-            return Falha::NaoExecutado;
-        e.cupom.cpf = doc.trimmed();
-        e.cupom.nome = texto(nome).trimmed();
-        e.cupom.endereco = texto(endereco).trimmed();
-        return Falha::Nenhuma;
-    }));
+    return codigo(impressora().identificarConsumidor(texto(documento), texto(nome), texto(endereco), true));
 }
 
 // Indicators: bit 6 the fiscal day is open, bit 7 a Z reduction is pending.

@@ -54,22 +54,7 @@ void status(int &ack, int &st1, int &st2)
 // Key Path of section Sistema of ELGIN.INI, beside the library or in the simulator folder.
 QString pastaRetorno()
 {
-    QStringList lugares;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&pastaRetorno), &info) && info.dli_fname)
-        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    lugares << impressora().pasta();
-    for (const QString &lugar : lugares) {
-        const QString ini = QDir(lugar).filePath(QStringLiteral("ELGIN.INI"));
-        if (!QFile::exists(ini))
-            continue;
-        const QString p = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Sistema/Path")).toString().trimmed();
-        if (!p.isEmpty()) {
-            QDir().mkpath(p);
-            return p;
-        }
-    }
-    return impressora().pasta();
+    return pastaDoIni(QStringLiteral("ELGIN.INI"));
 }
 
 QString arquivoLeituraSerial()

@@ -97,18 +97,7 @@ SIMECF_EXPORTA int EPSON_Fiscal_Abrir_Cupom(const char *documento, const char *n
 SIMECF_EXPORTA int EPSON_Fiscal_Dados_Usuario(const char *documento, const char *nome, const char *endereco,
                                              const char *, int)
 {
-    const QString doc = textoC(documento).trimmed();
-    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-        ecfsim::Estado &e = impressora().estado();
-        if (doc.isEmpty())
-            return Falha::Parametro;
-        if (e.aberto != Documento::Cupom)
-            return Falha::NaoExecutado;
-        e.cupom.cpf = doc;
-        e.cupom.nome = textoC(nome).trimmed();
-        e.cupom.endereco = textoC(endereco).trimmed();
-        return Falha::Nenhuma;
-    }));
+    return codigo(impressora().identificarConsumidor(textoC(documento), textoC(nome), textoC(endereco), false));
 }
 
 SIMECF_EXPORTA int EPSON_Fiscal_Vender_Item(const char *codigo_, const char *descricao, const char *quantidade,

@@ -50,26 +50,7 @@ void status(int &ack, int &st1, int &st2)
 // Key Path of section Sistema of CONVERSOR.INI, beside the library or in the simulator folder.
 QString pastaRetorno()
 {
-    QStringList lugares;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&pastaRetorno), &info) && info.dli_fname)
-        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    lugares << impressora().pasta();
-    for (const QString &lugar : lugares) {
-        const QString ini = QDir(lugar).filePath(QStringLiteral("CONVERSOR.INI"));
-        if (!QFile::exists(ini))
-            continue;
-        QSettings s(ini, QSettings::IniFormat);
-        QString p;
-        for (const QString &grupo : s.childGroups())
-            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
-                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
-        if (!p.isEmpty()) {
-            QDir().mkpath(p);
-            return p;
-        }
-    }
-    return impressora().pasta();
+    return pastaDoIni(QStringLiteral("CONVERSOR.INI"));
 }
 
 QString arquivoLeituraSerial()

@@ -89,6 +89,17 @@ QString Biblioteca::Pasta() const
     return QFileInfo(m_caminho).absolutePath();
 }
 
+void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
+                        const QString &tag, const QString &rotulo)
+{
+    if (!b.Carregada() && TMDCore::exists())
+        carregar(TMDCore::atual().sPathExecApli);
+    void *p = b.Entrada(nome);
+    if (!p && !tag.isEmpty())
+        Log(tag, rotulo, QStringLiteral("Mensagem: \r") + b.ErroEntrada(nome));
+    return p;
+}
+
 QString B(bool b)
 {
     return b ? QStringLiteral("True") : QStringLiteral("False");

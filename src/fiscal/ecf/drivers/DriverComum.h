@@ -37,6 +37,12 @@ private:
     QHash<QString, void *> m_entradas;
 };
 
+// The entry of a library that the driver binds on first use (from the program folder of the
+// central data module, through `carregar`); a missing entry logs the library's error under the
+// tag and label, and answers null.
+void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
+                        const QString &tag, const QString &rotulo);
+
 QString B(bool b);                 // "True" / "False"
 QString Q(const QString &s);       // between single quotes
 QByteArray A(const QString &s);    // single-byte text for the library

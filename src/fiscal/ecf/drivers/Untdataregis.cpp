@@ -37,11 +37,10 @@ Biblioteca &Dll()
     return b;
 }
 
+// The library keeps its own log: a missing entry is logged nowhere else.
 void *entrada(const char *nome)
 {
-    if (!Dll().Carregada() && TMDCore::exists())
-        CarregarBiblioteca(TMDCore::atual().sPathExecApli);
-    return Dll().Entrada(nome);
+    return EntradaSobDemanda(Dll(), &CarregarBiblioteca, nome, QString(), QString());
 }
 
 template <typename F>

@@ -52,12 +52,7 @@ Biblioteca &Dll()
 
 void *Entrada(const char *nome, const QString &rotulo)
 {
-    if (!Dll().Carregada() && TMDCore::exists())
-        CarregarBiblioteca(TMDCore::atual().sPathExecApli);
-    void *p = Dll().Entrada(nome);
-    if (!p)
-        Log(rotulo, QStringLiteral("Mensagem: \r") + Dll().ErroEntrada(nome));
-    return p;
+    return EntradaSobDemanda(Dll(), &CarregarBiblioteca, nome, kTag, rotulo);
 }
 
 QString ChamadaEpson(const char *funcao, const QStringList &args)
