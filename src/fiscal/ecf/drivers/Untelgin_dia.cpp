@@ -117,8 +117,7 @@ bool Elg_RegistrarTotalizadorNaoFiscal(const QString &sDescricao, int &iIndice)
             break;
         }
     }
-    if (slot < 0)
-        return Resultado(rotulo, false);
+    // a printer with no totaliser yet gives its first slot (the list came back blank)
     if (!livre)
         ++slot;
     iIndice = slot;
