@@ -302,9 +302,8 @@ Falha executar(const QString &comando)
                         t = z.emissao;
             } else
                 return Falha::Parametro;
-            if (!t.isValid())
-                return Falha::NaoExecutado;
-            c.retornos = data ? QStringLiteral("ValorData=#%1#").arg(t.date().toString(QStringLiteral("dd/MM/yy")))
+            // a register never written (no reduction yet, no day open) reads as zeros
+            c.retornos = !t.isValid() ? (data ? QStringLiteral("ValorData=#00/00/00#") : QStringLiteral("ValorHora=#00:00:00#")) : data ? QStringLiteral("ValorData=#%1#").arg(t.date().toString(QStringLiteral("dd/MM/yy")))
                               : QStringLiteral("ValorHora=#%1#").arg(t.time().toString(QStringLiteral("HH:mm:ss")));
             return Falha::Nenhuma;
         });
