@@ -211,8 +211,8 @@ bool Elg_ArquivoMFD(const QString &sTipo, const QString &sInicio, const QString 
                  {trabalho, sNomeArquivo, inicio, fim, tipo, QStringLiteral("01"),
                   bLeituraMF ? QStringLiteral("MF") : QStringLiteral("MFD")}))
         return false;
-    (void)AssinarArquivo(kTag, rotulo, sNomeArquivo); // logged; the file stays as the printer wrote it
-    return true;
+    // a legal file that could not be signed is no legal file: the caller must not hand it over
+    return AssinarArquivo(kTag, rotulo, sNomeArquivo);
 }
 
 bool Elg_GerarRegistrosCAT52(const QString &sNomeArquivo, const QDate &dDataInicial, const QDate &dDataFinal)

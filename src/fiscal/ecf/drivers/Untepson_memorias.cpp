@@ -206,8 +206,8 @@ bool Eps_ArquivoMFD(const QString &sTipo, const QString &sInicio, const QString 
         Mover(ctp, sNomeArquivo);
     Apagar(local(QStringLiteral("C:\\PAFEpson_ESP.txt")));
     Apagar(local(QStringLiteral("C:\\PAFEpson_esp.txt")));
-    (void)AssinarArquivo(kTag, rotulo, sNomeArquivo); // logged; the file stays as the printer wrote it
-    return true;
+    // a legal file that could not be signed is no legal file: the caller must not hand it over
+    return AssinarArquivo(kTag, rotulo, sNomeArquivo);
 }
 
 bool Eps_GerarRegistrosCAT52(const QString &sNomeArquivo, int iTipo, const QString &sInicio, const QString &sFim)
