@@ -133,3 +133,57 @@ TEST_F(ElginTest, TheFiscalMemoryLegalFileByCooIsRefusedBeforeAnyDownload)
                                 QDir(pasta.path()).filePath(QStringLiteral("ato.txt")), true));
     EXPECT_FALSE(log().contains(QStringLiteral("Elgin_LeMemoriasBinario")));
 }
+
+namespace {
+
+const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
+const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
+
+struct CasoAnalise
+{
+    const char *nome;
+    int codigo;
+    bool semPapel, homologacao, exibir;
+    bool resultado;
+    QStringList mensagens;
+    bool restaurou;
+};
+
+} // namespace
+
+// The analysis of a code other than 1 reads the status bytes: a clean status counts as done; the
+// paper out goes to the paper wait even under the communication code, shown only when messages may
+// be, and without the wait in TEF homologation.
+TEST_F(ElginTest, TheAnalysisJudgesByTheStatusBytesAndWaitsForThePaperOnlyWhenItMay)
+{
+    const CasoAnalise casos[] = {
+        {"clean status", -27, false, false, true, true, {}, false},
+        {"paper out under the communication code", 0, true, false, true, false, {kSemPapel, kAguarde}, true},
+        {"paper out in TEF homologation", 0, true, true, true, false,
+         {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 1:\rFim de papel.\r\r")}, false},
+        {"paper out, nothing shown", 0, true, false, false, false, {}, false},
+    };
+    for (const CasoAnalise &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(controle("papel", c.semPapel ? "fim" : "normal"), 1);
+        md->gb_SISTHMLGTEF = c.homologacao;
+        aoEsperar = [this](int ms) {
+            if (ms == 15000)
+                controle("papel", "normal");
+        };
+        operador->limpar();
+        for (const QString &m : c.mensagens)
+            operador->esperarMensagem(m);
+        EXPECT_EQ(Elg_AnalisarRetorno(c.codigo, c.exibir), c.resultado);
+        EXPECT_TRUE(operador->semRespostasPendentes()) << operador->textos().join('|').toStdString();
+        EXPECT_EQ(operador->mensagens.size(), size_t(c.mensagens.size())) << operador->textos().join('|').toStdString();
+        EXPECT_EQ(md->bECFRestaurouErro, c.restaurou);
+    }
+    EXPECT_TRUE(log().contains(QStringLiteral("Retorno = 1 ACK = 6 ST1 = 128 ST2 = 0")));
+}
+
+TEST_F(ElginTest, ACodeOfOneIsDoneWithoutReadingTheStatus)
+{
+    EXPECT_TRUE(Elg_AnalisarRetorno(1, true));
+    EXPECT_FALSE(log().contains(QStringLiteral("Elgin_VerificaEstadoImpressora")));
+}

@@ -135,3 +135,29 @@ TEST_F(EpsonTest, AReportCounterIsFoundByItsExactNameElseTheFirstReportsCounterS
     ASSERT_TRUE(Eps_NumeroCER(QStringLiteral("NENHUM"), cer));
     EXPECT_EQ(cer, QStringLiteral("0000")) << "the first report's counter";
 }
+
+// Every code reads the status record: a clean record counts as done (a refusal's code reopens the
+// port first); the paper out waits when it may, and in TEF homologation is only told.
+TEST_F(EpsonTest, TheAnalysisReadsTheStatusRecordWhateverTheCode)
+{
+    EXPECT_TRUE(Eps_AnalisarRetorno(0, true));
+    EXPECT_TRUE(Eps_AnalisarRetorno(2, true));
+    EXPECT_TRUE(log().contains(QStringLiteral("EPSON_Serial_Fechar_Porta( )"))) << "the port was reopened";
+
+    ASSERT_EQ(controle("papel", "fim"), 1);
+    md->gb_SISTHMLGTEF = true;
+    operador->esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 3:\rSem papel - \r"));
+    EXPECT_FALSE(Eps_AnalisarRetorno(0, true));
+    EXPECT_FALSE(Eps_AnalisarRetorno(0, false)) << "told to nobody, still refused";
+    EXPECT_TRUE(esperas.empty());
+
+    md->gb_SISTHMLGTEF = false;
+    aoEsperar = [this](int ms) {
+        if (ms == 15000)
+            controle("papel", "normal");
+    };
+    operador->esperarMensagem(QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar."))
+        .esperarMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
+    EXPECT_FALSE(Eps_AnalisarRetorno(0, true));
+    EXPECT_TRUE(md->bECFRestaurouErro) << "the paper came back during the wait";
+}

@@ -52,6 +52,8 @@ protected:
     std::unique_ptr<ScriptedPrompter> operador;
     std::vector<int> esperas;
     std::vector<PagamentoR07> r07;
+    // What happens while the driver waits (the wait's length is passed).
+    std::function<void(int)> aoEsperar;
 
     void SetUp() override
     {
@@ -70,7 +72,11 @@ protected:
         operador = std::make_unique<ScriptedPrompter>();
         DriverAmbiente &a = DriverAmbiente::instancia();
         a.restaurar();
-        a.dormir = [this](int ms) { esperas.push_back(ms); };
+        a.dormir = [this](int ms) {
+            esperas.push_back(ms);
+            if (aoEsperar)
+                aoEsperar(ms);
+        };
         a.registrarECFR07 = [this](int, const QString &, const QString &, const QString &, const QString &,
                                    const QString &forma, int posicao, const QString &valor, bool, const QString &,
                                    const QString &) {
