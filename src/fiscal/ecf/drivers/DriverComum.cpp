@@ -95,8 +95,14 @@ void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &p
     if (!b.Carregada() && TMDCore::exists())
         carregar(TMDCore::atual().sPathExecApli);
     void *p = b.Entrada(nome);
-    if (!p && !tag.isEmpty())
-        Log(tag, rotulo, QStringLiteral("Mensagem: \r") + b.ErroEntrada(nome));
+    if (!p) {
+        // a terminal without its maker's library: the operator is told, nothing is called
+        const QString msg = b.ErroEntrada(nome);
+        if (!tag.isEmpty())
+            Log(tag, rotulo, QStringLiteral("Mensagem: \r") + msg);
+        Liberar();
+        CaixaErro(msg);
+    }
     return p;
 }
 

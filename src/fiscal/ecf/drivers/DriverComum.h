@@ -39,7 +39,7 @@ private:
 
 // The entry of a library that the driver binds on first use (from the program folder of the
 // central data module, through `carregar`); a missing entry logs the library's error under the
-// tag and label, and answers null.
+// tag and label (when a tag is given), shows it in an error box and answers null.
 void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
                         const QString &tag, const QString &rotulo);
 
