@@ -9,9 +9,12 @@
 #include "core/db/TMDDatabase.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
 #include "shell/ShellDemo.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -105,17 +108,23 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
 // means are programmed with the names the terminal's methods print under (and "CLIENTE", the
 // name of a sale charged to a customer account when no method is set for it), before its first
 // fiscal day, the only time a printer accepts them. Returns the names programmed.
-bool programarFormasPagamento(const QString &banco, QStringList &formas, QString &erro)
+// The printer of model code `modelo` (Bematech by default); names it already has are kept.
+bool programarFormasPagamento(const QString &banco, QStringList &formas, QString &erro, int modelo = 2)
 {
     const QString plataforma = qEnvironmentVariableIsEmpty("MENDRO_PLATFORM_DIR") ? QCoreApplication::applicationDirPath()
                                                                                   : qEnvironmentVariable("MENDRO_PLATFORM_DIR");
-    if (!Untbematech::CarregarBibliotecas(plataforma)) {
+    const bool carregada = modelo == 2 || modelo == 4 ? Untbematech::CarregarBibliotecas(plataforma)
+                         : modelo == 1 || modelo == 3 ? Untdarumaframework::CarregarBiblioteca(plataforma)
+                                                      : true; // the other drivers bind their library on first use
+    if (!carregada) {
         erro = QStringLiteral("o simulador da impressora fiscal não foi encontrado em %1").arg(plataforma);
         return false;
     }
     TMDCore md;
     md.abrirConexao(params(banco));
     md.iLojaPadrao = 1;
+    md.iECF = modelo;
+    md.sPathExecApli = plataforma;
     md.sPathDados = QFileInfo(banco).absolutePath(); // the printer's log goes to the data folder
     TMDCore::makeCurrent(&md);
     struct Esquecer {
@@ -151,10 +160,28 @@ bool programarFormasPagamento(const QString &banco, QStringList &formas, QString
     const QString conta = config("CFG_CTACLIENTE");
     if (!conta.isEmpty() && conta != QLatin1String("N") && config("CFG_FINACTACLIENTE").toInt() < 1)
         nomes.append({QStringLiteral("CLIENTE"), false});
+    // the Dataregis library works on a channel, and programs a means through its own command
+    if (modelo == 6 && !Untecf::EcfAbrirPorta(modelo)) {
+        erro = QStringLiteral("a porta da impressora fiscal simulada não abriu");
+        return false;
+    }
+    QString existentes;
+    if (modelo != 2) // a new Bematech printer is programmed with the new store
+        (void)Untecf::RetornarFormasPagtoECF(modelo, existentes);
+    const QStringList jaProgramadas = existentes.toUpper().split(QLatin1Char(','));
+    int codigo = 1;
     for (const auto &[nome, cartao] : nomes) {
         if (nome.isEmpty())
             continue;
-        if (!Untecf::ProgramarFormaPagamento(2, nome, cartao ? QStringLiteral("1") : QStringLiteral("0"), QString())) {
+        if (jaProgramadas.contains(nome.toUpper())) {
+            formas << nome;
+            continue;
+        }
+        const bool programada = modelo == 6
+            ? Untdataregis::Dre_DefineMeioPagamento(Untdataregis::CanalSerial, QString::number(codigo++), QString(), nome,
+                                                    cartao ? QStringLiteral("True") : QStringLiteral("False")) <= 0
+            : Untecf::ProgramarFormaPagamento(modelo, nome, cartao ? QStringLiteral("1") : QStringLiteral("0"), QString());
+        if (!programada) {
             erro = QStringLiteral("a impressora fiscal simulada não aceitou a forma de pagamento \"%1\"").arg(nome);
             return false;
         }
@@ -281,6 +308,40 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         }
         relatorio << QStringLiteral("Movimento do micro terminal simulado: %1").arg(registro);
     }
+    return true;
+}
+
+bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio, QString &erro)
+{
+    // the model row of the demo's printer of each maker (db/demo)
+    static const QHash<int, int> linhas = {{2, 1}, {1, 2}, {3, 2}, {7, 3}, {4, 4}, {8, 5}, {9, 6}, {6, 7}};
+    if (!linhas.contains(modelo)) {
+        erro = QStringLiteral("modelo de impressora fiscal desconhecido: %1 (use 1, 2, 3, 4, 6, 7, 8 ou 9)").arg(modelo);
+        return false;
+    }
+    const QDir dir(QDir(pasta).absolutePath());
+    const QString loja = dir.filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    if (qEnvironmentVariableIsEmpty("MENDRO_ECF_SIM_DIR"))
+        qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(dir.filePath(QStringLiteral("ecf-sim"))));
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_ECF = :M, ECF_MODELO = :L WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
+                     {{QStringLiteral("M"), modelo}, {QStringLiteral("L"), linhas.value(modelo)}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    QStringList formas;
+    if (!programarFormasPagamento(loja, formas, erro, modelo))
+        return false;
+    relatorio << QStringLiteral("Terminal 1 imprime na impressora fiscal simulada %1 (modelo %2); formas de pagamento: %3")
+                     .arg(Untecf::EcfMarcaExtenso(modelo)).arg(modelo).arg(formas.join(QStringLiteral(", ")));
     return true;
 }
 

@@ -14,4 +14,9 @@ bool criar(const QString &pasta, QStringList &relatorio, QString &erro);
 // in a folder already prepared. Returns false with the reason in erro.
 bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro);
 
+// The demo terminal prints on the simulated printer of that model code (1 and 3 Daruma, 2
+// Bematech, 4 Bematech restaurant, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson), its payment names
+// programmed there, in a folder already prepared. Returns false with the reason in erro.
+bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio, QString &erro);
+
 }

@@ -1,7 +1,7 @@
-// mendro-setup [--teclado | --touch] [data folder]: prepares a data folder with a demo store
-// (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes nothing, except that
-// --teclado puts the terminal's counter sale on the keyboard screens and --touch back on the
-// touch screens.
+// mendro-setup [--teclado | --touch] [--ecf <model>] [data folder]: prepares a data folder with a
+// demo store (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes nothing, except
+// that --teclado puts the terminal's counter sale on the keyboard screens and --touch back on the
+// touch screens, and --ecf moves the terminal to the simulated fiscal printer of that model code.
 #include "DemoSetup.h"
 
 #include <QCoreApplication>
@@ -13,9 +13,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QString pasta;
     int modo = 0; // 1 keyboard, 2 touch
+    int modelo = 0; // the printer's model code; 0 leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
-        if (a == QLatin1String("--teclado"))
+        if (a == QLatin1String("--ecf") && i + 1 < argc)
+            modelo = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
             modo = 2;
@@ -35,7 +38,16 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
         return 1;
     }
-    if (relatorio.isEmpty() && modo == 0)
+    if (modelo != 0) {
+        QStringList r;
+        if (!DemoSetup::definirImpressora(pasta, modelo, r, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        for (const QString &l : r)
+            std::printf("%s\n", qPrintable(l));
+    }
+    if (relatorio.isEmpty() && modo == 0 && modelo == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -59,64 +59,19 @@ void status(int &ack, int &st1, int &st2)
         st1 |= 2;
 }
 
-QString texto(const char *c)
-{
-    return c ? QString::fromLatin1(c) : QString();
-}
-
-void escrever(char *buffer, const QString &texto)
-{
-    if (!buffer)
-        return;
-    const QByteArray b = texto.toLatin1();
-    std::memcpy(buffer, b.constData(), size_t(b.size()));
-}
-
-int consulta(const std::function<void()> &corpo)
-{
-    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-        corpo();
-        return Falha::Nenhuma;
-    }));
-}
-
 QString pastaRetorno()
 {
-    QStringList lugares;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&pastaRetorno), &info) && info.dli_fname)
-        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    lugares << impressora().pasta();
-    for (const QString &lugar : lugares) {
-        const QString ini = QDir(lugar).filePath(QStringLiteral("BemaFI32.ini"));
-        if (!QFile::exists(ini))
-            continue;
-        const QString p = QSettings(ini, QSettings::IniFormat).value(QStringLiteral("Sistema/Path")).toString().trimmed();
-        if (!p.isEmpty()) {
-            QDir().mkpath(p);
-            return p;
-        }
-    }
-    return impressora().pasta();
+    return pastaDoIni(QStringLiteral("BemaFI32.ini"));
 }
 
-bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+QString arquivoLeituraSerial()
 {
-    // written under a temporary name and renamed into place: a reader never finds half a file
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &l : linhas)
-        f.write(l + "\r\n");
-    return f.commit();
+    return QStringLiteral("retorno.txt");
 }
 
-bool gravarRetorno(const QString &nome, const QStringList &linhas)
+int primeiroTotalizador()
 {
-    QList<QByteArray> l;
-    for (const QString &linha : linhas)
-        l << linha.toLatin1();
-    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+    return 1;
 }
 
 } // namespace bema

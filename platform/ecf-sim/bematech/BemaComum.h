@@ -14,9 +14,12 @@
 
 // The entry points are named after the maker: "Bematech_FI_" plus the command, or "ECF_" plus the
 // command in the Sweda library, which compiles the same command files over its own conventions
-// (SwedaComum.cpp) with SIMECF_PREFIXO_ECF defined.
+// (SwedaComum.cpp) with SIMECF_PREFIXO_ECF defined, or "Elgin_" plus the command in the Elgin
+// library (ElginComum.cpp, SIMECF_PREFIXO_ELGIN).
 #ifdef SIMECF_PREFIXO_ECF
 #define SIMECF_ENTRADA(nome) ECF_##nome
+#elif defined(SIMECF_PREFIXO_ELGIN)
+#define SIMECF_ENTRADA(nome) Elgin_##nome
 #else
 #define SIMECF_ENTRADA(nome) Bematech_FI_##nome
 #endif
@@ -40,10 +43,19 @@ int consulta(const std::function<void()> &corpo);
 // The folder where the library writes its answer files: key Path of section Sistema of
 // BemaFI32.ini, looked for beside the library and in the simulator folder; else that folder.
 QString pastaRetorno();
+// Key Path of section Sistema of the library's settings file, looked for beside the library and
+// in the simulator folder (the folder made when missing); else the simulator folder.
+QString pastaDoIni(const QString &nomeIni);
 
 // Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
 bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas);
 // An answer file of the answer folder, in ISO-8859-1.
 bool gravarRetorno(const QString &nome, const QStringList &linhas);
+
+// The answer file of a fiscal-memory reading into a file ("retorno.txt"; the Elgin library
+// writes "impressao.txt").
+QString arquivoLeituraSerial();
+// The number the library gives the first non-fiscal totaliser (1; the Elgin library counts from 0).
+int primeiroTotalizador();
 
 } // namespace bema

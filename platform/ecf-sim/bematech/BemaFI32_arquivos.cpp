@@ -25,7 +25,7 @@ int leitura(bool porData, const char *inicio, const char *fim, bool completa, bo
         return codigo(impressora().leituraMemoriaFiscal(porData, texto(inicio), texto(fim), completa, nullptr));
     QStringList linhas;
     const Falha f = impressora().leituraMemoriaFiscal(porData, texto(inicio), texto(fim), completa, &linhas);
-    if (f == Falha::Nenhuma && !gravarRetorno(QStringLiteral("retorno.txt"), linhas))
+    if (f == Falha::Nenhuma && !gravarRetorno(arquivoLeituraSerial(), linhas))
         return codigo(Falha::NaoExecutado);
     return codigo(f);
 }
@@ -51,17 +51,26 @@ bool noIntervalo(const QByteArray &linha, const QString &tipo, const QDate &d1, 
 
 } // namespace
 
-SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalData)(const char *dataInicial, const char *dataFinal)
-{ return leitura(true, dataInicial, dataFinal, true, false); }
+// The Elgin library's readings take the kind ("c" complete, "s" simplified) as a third text.
+#ifdef SIMECF_PREFIXO_ELGIN
+#define SIMECF_TIPO_LEITURA , const char *tipo
+#define SIMECF_COMPLETA completa(tipo)
+#else
+#define SIMECF_TIPO_LEITURA
+#define SIMECF_COMPLETA true
+#endif
 
-SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalReducao)(const char *reducaoInicial, const char *reducaoFinal)
-{ return leitura(false, reducaoInicial, reducaoFinal, true, false); }
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalData)(const char *dataInicial, const char *dataFinal SIMECF_TIPO_LEITURA)
+{ return leitura(true, dataInicial, dataFinal, SIMECF_COMPLETA, false); }
 
-SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialData)(const char *dataInicial, const char *dataFinal)
-{ return leitura(true, dataInicial, dataFinal, true, true); }
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalReducao)(const char *reducaoInicial, const char *reducaoFinal SIMECF_TIPO_LEITURA)
+{ return leitura(false, reducaoInicial, reducaoFinal, SIMECF_COMPLETA, false); }
 
-SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialReducao)(const char *reducaoInicial, const char *reducaoFinal)
-{ return leitura(false, reducaoInicial, reducaoFinal, true, true); }
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialData)(const char *dataInicial, const char *dataFinal SIMECF_TIPO_LEITURA)
+{ return leitura(true, dataInicial, dataFinal, SIMECF_COMPLETA, true); }
+
+SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalSerialReducao)(const char *reducaoInicial, const char *reducaoFinal SIMECF_TIPO_LEITURA)
+{ return leitura(false, reducaoInicial, reducaoFinal, SIMECF_COMPLETA, true); }
 
 // FlagLeitura: "c" complete, "s" simplified.
 SIMECF_EXPORTA int SIMECF_ENTRADA(LeituraMemoriaFiscalDataMFD)(const char *dataInicial, const char *dataFinal, const char *flag)

@@ -68,8 +68,18 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaFormaPagamentoMFD)(const char *formaPaga
     ecfsim::lerCentavos(texto(valor), v);
     ecfsim::Impressora &imp = impressora();
     bool recebimento = false;
-    imp.executar(ecfsim::Impressora::Tipo::Status,
-                 [&] { recebimento = imp.estado().aberto == Documento::Recebimento; return Falha::Nenhuma; });
+    [[maybe_unused]] bool vendendo = false;
+    imp.executar(ecfsim::Impressora::Tipo::Status, [&] {
+        recebimento = imp.estado().aberto == Documento::Recebimento;
+        vendendo = imp.estado().ultimoRecebimento.fase == ecfsim::Fase::Vendendo;
+        return Falha::Nenhuma;
+    });
+#ifdef SIMECF_PREFIXO_ELGIN
+    // the Elgin library starts the receipt's closing at its first payment
+    if (recebimento && vendendo)
+        if (const Falha f = imp.totalizarRecebimento(QStringLiteral("D"), QStringLiteral("$"), 0, 0); f != Falha::Nenhuma)
+            return codigo(f);
+#endif
     return codigo(recebimento ? imp.pagarRecebimento(texto(formaPagamento), v)
                               : imp.pagar(texto(formaPagamento), v));
 }

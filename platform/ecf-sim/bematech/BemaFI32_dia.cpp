@@ -56,12 +56,13 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(EstornoNaoFiscalVinculadoMFD)(const char *cgc,
     return codigo(impressora().estornarVinculado(texto(cgc), texto(nome), texto(endereco)));
 }
 
-// Extended status: bit 0 a non-fiscal receipt is open.
+// Extended status: bit 0 a non-fiscal receipt is open, bit 2 a management report is open.
 SIMECF_EXPORTA int SIMECF_ENTRADA(StatusEstendidoMFD)(int *status)
 {
     return consulta([&] {
+        const ecfsim::Documento d = impressora().estado().aberto;
         if (status)
-            *status = impressora().estado().aberto == ecfsim::Documento::Recebimento ? 1 : 0;
+            *status = (d == ecfsim::Documento::Recebimento ? 1 : 0) | (d == ecfsim::Documento::Gerencial ? 4 : 0);
     });
 }
 
@@ -78,7 +79,7 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(EfetuaRecebimentoNaoFiscalMFD)(const char *ind
     qint64 v = 0;
     if (!ecfsim::lerInteiro(texto(indiceTotalizador), indice) || !ecfsim::lerCentavos(texto(valor), v))
         return codigo(impressora().registrarRecebimento(0, 0));
-    return codigo(impressora().registrarRecebimento(indice, v));
+    return codigo(impressora().registrarRecebimento(indice + 1 - primeiroTotalizador(), v));
 }
 
 SIMECF_EXPORTA int SIMECF_ENTRADA(IniciaFechamentoRecebimentoNaoFiscalMFD)(const char *acrescimoDesconto,
@@ -114,7 +115,7 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(VerificaRecebimentoNaoFiscalMFD)(char *recebim
 
 SIMECF_EXPORTA int SIMECF_ENTRADA(NomeiaTotalizadorNaoSujeitoIcms)(int indice, const char *totalizador)
 {
-    return codigo(impressora().nomearTotalizador(indice, texto(totalizador)));
+    return codigo(impressora().nomearTotalizador(indice + 1 - primeiroTotalizador(), texto(totalizador)));
 }
 
 // ---- management reports ----

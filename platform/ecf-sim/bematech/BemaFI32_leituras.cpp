@@ -67,8 +67,10 @@ SIMECF_EXPORTA int SIMECF_ENTRADA(VendaBruta)(char *valor)
 
 // ---- identity ----
 
+#ifndef SIMECF_PREFIXO_ELGIN // the Elgin library answers the whole number (Elgin.cpp)
 SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroSerie)(char *serie)
 { return consulta([&] { escrever(serie, ecfsim::ajustar(est().id.serie, 15)); }); }
+#endif
 
 SIMECF_EXPORTA int SIMECF_ENTRADA(NumeroSerieMFD)(char *serie)
 { return consulta([&] { escrever(serie, ecfsim::ajustar(est().id.serie, 20)); }); }

@@ -252,6 +252,21 @@ Falha Impressora::pagarDocumento(Cupom &c, Documento doc, const QString &forma, 
     });
 }
 
+Falha Impressora::identificarConsumidor(const QString &documento, const QString &nome, const QString &endereco,
+                                        bool aposFechar)
+{
+    return executar(Tipo::Consulta, [&] {
+        if (documento.trimmed().isEmpty())
+            return Falha::Parametro;
+        if (e_.aberto != Documento::Cupom && !(aposFechar && e_.ultimoCupomCancelavel))
+            return Falha::NaoExecutado;
+        e_.cupom.cpf = documento.trimmed();
+        e_.cupom.nome = nome.trimmed();
+        e_.cupom.endereco = endereco.trimmed();
+        return Falha::Nenhuma;
+    });
+}
+
 Falha Impressora::fecharCupom(const QString &mensagem)
 {
     return executar(Tipo::Impressao, [&] {

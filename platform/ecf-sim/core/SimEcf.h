@@ -80,6 +80,9 @@ public:
     Falha pagar(const QString &forma, qint64 valor);
     Falha fecharCupom(const QString &mensagem);
     Falha cancelarCupom();
+    // The consumer of the open coupon (or, with `aposFechar`, of the coupon just closed); the
+    // document is required.
+    Falha identificarConsumidor(const QString &documento, const QString &nome, const QString &endereco, bool aposFechar);
 
     // Day and cash.
     Falha aberturaDoDia(const QString &valor, const QString &forma);

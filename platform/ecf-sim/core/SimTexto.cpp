@@ -1,5 +1,7 @@
 #include "SimTexto.h"
 
+#include <cstring>
+
 #include <QFile>
 
 namespace ecfsim {
@@ -136,6 +138,19 @@ QList<QByteArray> lerLinhas(const QString &arquivo)
             l << linha;
     }
     return l;
+}
+
+QString textoC(const char *c)
+{
+    return c ? QString::fromLatin1(c) : QString();
+}
+
+void escreverC(char *buffer, const QString &texto)
+{
+    if (!buffer)
+        return;
+    const QByteArray b = texto.toLatin1();
+    std::memcpy(buffer, b.constData(), size_t(b.size()));
 }
 
 } // namespace ecfsim

@@ -49,4 +49,9 @@ qint64 arredondarCentavos(qint64 valorMilionesimos, bool arredonda);
 // The lines of a file without their line ends, empty lines left out; none when it cannot be read.
 QList<QByteArray> lerLinhas(const QString &arquivo);
 
+// A library argument: the single-byte text, empty for a null pointer.
+QString textoC(const char *c);
+// Writes the text into the caller's buffer, without a terminator (nothing for a null buffer).
+void escreverC(char *buffer, const QString &texto);
+
 } // namespace ecfsim

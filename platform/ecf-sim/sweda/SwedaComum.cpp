@@ -47,69 +47,20 @@ void status(int &ack, int &st1, int &st2)
     sweda::status(ack, st1, st2, st3);
 }
 
-QString texto(const char *c)
-{
-    return c ? QString::fromLatin1(c) : QString();
-}
-
-void escrever(char *buffer, const QString &texto)
-{
-    if (!buffer)
-        return;
-    const QByteArray b = texto.toLatin1();
-    std::memcpy(buffer, b.constData(), size_t(b.size()));
-}
-
-int consulta(const std::function<void()> &corpo)
-{
-    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
-        corpo();
-        return Falha::Nenhuma;
-    }));
-}
-
 // Key Path of section Sistema of CONVERSOR.INI, beside the library or in the simulator folder.
 QString pastaRetorno()
 {
-    QStringList lugares;
-    Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&pastaRetorno), &info) && info.dli_fname)
-        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    lugares << impressora().pasta();
-    for (const QString &lugar : lugares) {
-        const QString ini = QDir(lugar).filePath(QStringLiteral("CONVERSOR.INI"));
-        if (!QFile::exists(ini))
-            continue;
-        QSettings s(ini, QSettings::IniFormat);
-        QString p;
-        for (const QString &grupo : s.childGroups())
-            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
-                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
-        if (!p.isEmpty()) {
-            QDir().mkpath(p);
-            return p;
-        }
-    }
-    return impressora().pasta();
+    return pastaDoIni(QStringLiteral("CONVERSOR.INI"));
 }
 
-bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+QString arquivoLeituraSerial()
 {
-    // written under a temporary name and renamed into place: a reader never finds half a file
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    for (const QByteArray &l : linhas)
-        f.write(l + "\r\n");
-    return f.commit();
+    return QStringLiteral("retorno.txt");
 }
 
-bool gravarRetorno(const QString &nome, const QStringList &linhas)
+int primeiroTotalizador()
 {
-    QList<QByteArray> l;
-    for (const QString &linha : linhas)
-        l << linha.toLatin1();
-    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+    return 1;
 }
 
 } // namespace bema

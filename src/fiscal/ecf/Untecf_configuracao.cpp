@@ -205,7 +205,11 @@ QString PathRetorno(int Modelo)
     case Fabricante::Daruma: return Untdarumaframework::DarF_PathRetorno();
     case Fabricante::Bematech: return Untbematech::Bem1_PathRetorno();
     case Fabricante::Sweda: return Untsweda::Swe1_PathRetorno();
-    default: return {}; // the models without a driver in this build have no answer folder
+    default: {
+        // the other makers' drivers answer their own folder; a code without a driver has none
+        DriverECF *d = DriverPorModelo(Modelo);
+        return d ? d->PathRetorno() : QString();
+    }
     }
 }
 

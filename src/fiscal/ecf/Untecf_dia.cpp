@@ -134,7 +134,7 @@ bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool N
 
 bool ValidarAbrirDiaECF(int Modelo)
 {
-    return semChamada(Operacao::ValidarAbrirDiaECF, Modelo);
+    return chamar(Operacao::ValidarAbrirDiaECF, Modelo, [](DriverECF &d) { return d.ValidarAbrirDiaECF(); });
 }
 
 bool VendaBruta(int Modelo, QString &Valor, bool Analisar)

@@ -12,6 +12,9 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/ecf/drivers/Untelgin.h"
+#include "fiscal/ecf/drivers/Untepson.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
 #include "sale/model/TMD.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
@@ -51,14 +54,20 @@ void InstalarServicosECF()
 void CarregarBibliotecasECF(TMDCore &md)
 {
     // each model's library, from the program folder or the system's paths: 2 and 4 Bematech,
-    // 1 and 3 Daruma, 7 Sweda
+    // 1 and 3 Daruma, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson
     if (md.iECF == 2 || md.iECF == 4) {
         Untbematech::CarregarBibliotecas(md.sPathExecApli);
         QDir().mkpath(Untbematech::Bem1_PathRetorno());
     } else if (md.iECF == 1 || md.iECF == 3) {
         Untdarumaframework::CarregarNaCriacao(md);
+    } else if (md.iECF == 6) {
+        Untdataregis::CarregarBiblioteca(md.sPathExecApli);
     } else if (md.iECF == 7) {
         Untsweda::CarregarBiblioteca(md.sPathExecApli);
+    } else if (md.iECF == 8) {
+        Untelgin::CarregarBiblioteca(md.sPathExecApli);
+    } else if (md.iECF == 9) {
+        Untepson::CarregarBiblioteca(md.sPathExecApli);
     }
     InstalarServicosECF();
 }

@@ -3,6 +3,10 @@
 #include "EcfTeste.h"
 
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/ecf/drivers/Untelgin.h"
+#include "fiscal/ecf/drivers/Untepson.h"
+#include "support/SimuladorECF.h"
 #include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
@@ -118,6 +122,13 @@ TEST_F(DespachoTeste, EveryOperationAnswersPerModelCodeAsTheTableSays)
     md->iECF = 2;
     registrarImpressora();
     ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // a first document: the legal records find a COO
+    // models 6, 8 and 9 reach their drivers over the simulated libraries
+    ASSERT_TRUE(Untelgin::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+    ASSERT_TRUE(Untepson::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+    ASSERT_TRUE(Untdataregis::CarregarBiblioteca(SimuladorECF::pastaPlataforma()));
+    // model 6 reaches the Dataregis driver, whose port this test never opens: it says so
+    prompter->permitirMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não "
+                                              "conseguiu enviar o comando.\rImpressora desligada ou off-line."));
     QList<Rota> chamadas;
     QString nome;
     GanchosECF::instancia().aoDespachar = [&](Operacao op, const Rota &r) {

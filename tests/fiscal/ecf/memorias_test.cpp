@@ -12,6 +12,7 @@
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
+#include "core/Untfuncoes_system.h"
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
 
@@ -27,6 +28,8 @@ const Modelo Bematech{2, "bematech", "BemaFI32.so"};
 const Modelo Daruma{1, "daruma", "DarumaFrameWork.so"};
 const Modelo Sweda{7, "sweda", "CONVECF.so"};
 const Modelo Modelos[] = {Bematech, Daruma, Sweda};
+const Modelo Elgin{8, "elgin", "Elgin.so"};
+const Modelo Epson{9, "epson", "InterfaceEpson.so"};
 
 QString ler(const QString &arquivo)
 {
@@ -154,11 +157,51 @@ TEST_F(MemoriasTeste, EachMakersPrinterGivesItsReadingsAndLegalFilesThroughTheFa
     }
 }
 
+// The Elgin and Epson printers give the same readings and files through their own libraries: the
+// Elgin library's answer folder is that of ELGIN.INI in the system folder, the Epson library's
+// the root of its drive.
+TEST_F(MemoriasTeste, TheElginAndEpsonPrintersGiveTheirReadingsAndLegalFiles)
+{
+    prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
+    Untfuncoes::setSystemFolder(pasta.path());
+    ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("ELGIN.INI")),
+                       QStringLiteral("[Sistema]\nPath=%1\n").arg(pasta.filePath(QStringLiteral("retorno")))));
+    const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
+    for (const Modelo &m : {Elgin, Epson}) {
+        SCOPED_TRACE(m.fabricante);
+        novaImpressora(m);
+        if (HasFatalFailure())
+            break;
+        const int c = m.codigo;
+        const QString coo = diaComReducao(m);
+        EXPECT_TRUE(LeituraMFData(c, dia, dia, true)) << logDe(m).toStdString();
+        EXPECT_TRUE(LeituraMFReducao(c, "1", "1", false)) << logDe(m).toStdString();
+        EXPECT_TRUE(bobina(m).contains(QStringLiteral("CRZ 0001 A 0001"))) << bobina(m).right(2000).toStdString();
+        const QString porReducao = saida(QStringLiteral("%1-reducao.txt").arg(c));
+        EXPECT_TRUE(LeituraMFReducaoSerial(c, "1", "1", porReducao, true)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << ler(porReducao).toStdString();
+        const QString espelho = saida(QStringLiteral("%1-espelho.TXT").arg(c));
+        EXPECT_TRUE(DownloadMFD(c, "2", coo, coo, espelho)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(espelho).contains(QStringLiteral("X-BURGUER"))) << ler(espelho).toStdString();
+        const QString mfd = saida(QStringLiteral("%1-mfd.bin").arg(c));
+        EXPECT_TRUE(DownloadMFDBinario(c, "1", dia, dia, mfd)) << logDe(m).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(saida(QStringLiteral("%1-mfd.MFD").arg(c))));
+        EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mfd.TXT").arg(c))).size(), 0);
+        const QString legal = saida(QStringLiteral("%1-legal.txt").arg(c));
+        EXPECT_TRUE(ArquivoMFD(c, "1", dia, dia, legal, false)) << logDe(m).toStdString();
+        EXPECT_TRUE(ler(legal).contains(QStringLiteral("X-BURGUER"))) << ler(legal).toStdString();
+        EXPECT_TRUE(ler(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << ler(legal).toStdString();
+        EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
+    }
+    Untfuncoes::setSystemFolder(QString());
+}
+
 TEST_F(MemoriasTeste, ALegalFileThatCannotBeSignedIsNotReportedAsMade)
 {
     DriverAmbiente::instancia().assinaturaDigital = nullptr;
+    Untfuncoes::setSystemFolder(pasta.path());
     const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
-    for (const Modelo &m : Modelos) {
+    for (const Modelo &m : {Bematech, Daruma, Sweda, Elgin, Epson}) {
         SCOPED_TRACE(m.fabricante);
         novaImpressora(m);
         if (HasFatalFailure())
@@ -168,6 +211,7 @@ TEST_F(MemoriasTeste, ALegalFileThatCannotBeSignedIsNotReportedAsMade)
         EXPECT_FALSE(ArquivoMFD(m.codigo, "1", dia, dia, legal, false));
         EXPECT_TRUE(logDe(m).contains(QStringLiteral("não foi assinado"))) << logDe(m).toStdString();
     }
+    Untfuncoes::setSystemFolder(QString());
 }
 
 TEST_F(MemoriasTeste, TheBematechLegalFileByCooGoesByTheDatesOfTheMirror)

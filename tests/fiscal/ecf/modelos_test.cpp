@@ -6,6 +6,7 @@
 #include "ModelosSimulados.h"
 
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/DriverECF.h"
@@ -29,6 +30,9 @@ const Modelo Modelos[] = {
     {1, "daruma", "DarumaFrameWork.so"},
     {3, "daruma", "DarumaFrameWork.so"},
     {7, "sweda", "CONVECF.so"},
+    {8, "elgin", "Elgin.so"},
+    {9, "epson", "InterfaceEpson.so"},
+    {6, "dataregis", "DLLG2.so", false}, // the facade answers most counters and the identity unread
 };
 
 struct Dia
@@ -82,12 +86,17 @@ protected:
         EXPECT_TRUE(RegistrarItem(c, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "0", "D", "0,00", "UN", 2));
         EXPECT_TRUE(RegistrarItem(c, "30", "AGUA", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 3));
         EXPECT_TRUE(CancelarItem(c, "3", "30", "AGUA", "FF", "1", "3,00", "0", "D", "0,00")) << logDe(m).toStdString();
-        Currency subtotal;
-        EXPECT_TRUE(SubTotalCupomFiscal(c, subtotal));
-        d.contadores["subtotal"] = subtotal.raw();
-        int item = 0;
-        EXPECT_TRUE(UltimoItemVendido(c, item, true));
-        d.contadores["item"] = item;
+        const auto le = [c](Operacao op) { return RotaDe(op, c).chamar(); };
+        if (le(Operacao::SubTotalCupomFiscal)) {
+            Currency subtotal;
+            EXPECT_TRUE(SubTotalCupomFiscal(c, subtotal));
+            d.contadores["subtotal"] = subtotal.raw();
+        }
+        if (le(Operacao::UltimoItemVendido)) {
+            int item = 0;
+            EXPECT_TRUE(UltimoItemVendido(c, item, true));
+            d.contadores["item"] = item;
+        }
         QString serie, coo, ccf;
         EXPECT_TRUE(NumeroSerie(c, serie, false));
         EXPECT_TRUE(NumeroCupom(c, coo));
@@ -115,8 +124,11 @@ protected:
         QString s;
         EXPECT_TRUE(NumeroCupom(c, s));
         d.contadores["COO"] = n(s);
-        EXPECT_TRUE(NumeroCCF(c, s));
-        d.contadores["CCF"] = n(s);
+        // the facade answers the coupon counter unread for the printers without one
+        if (RotaDe(Operacao::NumeroCCF, c).chamar()) {
+            EXPECT_TRUE(NumeroCCF(c, s));
+            d.contadores["CCF"] = n(s);
+        }
         EXPECT_TRUE(NumeroGNF(c, s));
         d.contadores["GNF"] = n(s);
         EXPECT_TRUE(NumeroGT(c, s));
@@ -135,9 +147,11 @@ protected:
         d.contadores["CRZ seguinte"] = crz;
         EXPECT_TRUE(NumeroCupom(c, s));
         d.contadores["COO depois da Z"] = n(s);
-        bool pendente = true;
-        EXPECT_TRUE(ZPendente(c, pendente));
-        d.contadores["Z pendente"] = pendente;
+        if (le(Operacao::ZPendente)) {
+            bool pendente = true;
+            EXPECT_TRUE(ZPendente(c, pendente));
+            d.contadores["Z pendente"] = pendente;
+        }
 
         QString cnpj, ie;
         EXPECT_TRUE(ObterCNPJ_IE(c, cnpj, ie));
@@ -176,8 +190,11 @@ TEST_F(ModelosTeste, TheSameDayGivesTheSameRollAndCountersOnEveryMakersPrinter)
     for (const Modelo &m : Modelos) {
         SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
         if (m.contadores) {
-            EXPECT_EQ(dias[m.codigo].texto(true), referencia.texto(true));
-            EXPECT_EQ(dias[m.codigo].texto(false), referencia.texto(false));
+            Dia esperado = referencia;
+            if (!dias[m.codigo].contadores.contains(QStringLiteral("CCF")))
+                esperado.contadores.remove(QStringLiteral("CCF"));
+            EXPECT_EQ(dias[m.codigo].texto(true), esperado.texto(true));
+            EXPECT_EQ(dias[m.codigo].texto(false), esperado.texto(false));
         }
         EXPECT_EQ(dias[m.codigo].bobina.toStdString(), referencia.bobina.toStdString());
     }
@@ -201,6 +218,7 @@ struct CasoErro
 
 const auto leituraX = [](int c) { return LeituraX(c); };
 const auto gnf = [](int c) { QString s; return NumeroGNF(c, s); };
+const auto coo = [](int c) { QString s; return NumeroCupom(c, s); };
 const auto item = [](int c) {
     return RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1);
 };
@@ -227,6 +245,40 @@ const CasoErro CasosErro[] = {
                      "Cupom aberto.\r\rRetorno em Status 2:\rAlíquota não programada.\r\rRetorno em Status 3:\r"
                      "ALÍQUOTA NÃO PROGRAMADA")},
      false, itemAliquotaDesconhecida},
+    {"Elgin paper out", 8, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, leituraX},
+    {"Elgin off-line", 8, false, "ligada", "0", 8000, {kDesligada, kAguarde}, true, gnf},
+    {"Elgin item without a coupon", 8, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 2:\rComando não executado.\r")}, false, item},
+    {"Elgin unknown tax rate", 8, true, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 2:\rAlíquota não programada.\r")}, false,
+     itemAliquotaDesconhecida},
+    // the Epson printer tells the paper out in every status record, read after any command
+    {"Epson paper out", 9, false, "papel", "fim", 15000, {kSemPapel, kAguarde}, true, gnf},
+    {"Epson off-line", 9, false, "ligada", "0", 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não conseguiu enviar o comando.\r"
+                     "Impressora desligada ou off-line.")},
+     false, gnf},
+    {"Epson item without a coupon", 9, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 5:\rComando inválido para o estado atual\r")}, false,
+     item},
+    {"Epson unknown tax rate", 9, true, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rRetorno em Status 5:\rAlíquota não encontrada\r")}, false,
+     itemAliquotaDesconhecida},
+    {"Dataregis paper out", 6, false, "papel", "fim", 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 1002 - ErroSemPapel\r\rMotivo: Impressora sem papel.")}, false,
+     leituraX},
+    {"Dataregis off-line", 6, false, "ligada", "0", 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não conseguiu enviar o comando.\r"
+                     "Impressora desligada ou off-line.")},
+     false, coo},
+    {"Dataregis item without a coupon", 6, false, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 11010 - ErroCMDForaDeSequencia\r\rMotivo: Comando não "
+                     "permitido no estado atual do ECF.")},
+     false, item},
+    {"Dataregis unknown tax rate", 6, true, nullptr, nullptr, 0,
+     {QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 1003 - ErroAliquotaNaoProgramada\r\rMotivo: Alíquota não "
+                     "programada.")},
+     false, itemAliquotaDesconhecida},
 };
 
 } // namespace
@@ -248,4 +300,19 @@ TEST_F(ModelosTeste, EachMakersErrorAnswerReachesTheOperatorAsItsDriverSaysIt)
                                  [&] { return c.operacao(c.modelo); }));
         EXPECT_EQ(md->bECFRestaurouErro, c.restaurou);
     }
+}
+
+// Every model code of the facade that names a maker reaches that maker's driver, whose library
+// loads from the program folder; the others reach none.
+TEST_F(ModelosTeste, EveryMakersModelCodeReachesADriverWhoseLibraryLoads)
+{
+    for (const Modelo &m : Modelos) {
+        SCOPED_TRACE(std::string("model ") + std::to_string(m.codigo));
+        DriverECF *d = DriverPorModelo(m.codigo);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Marca(), QString::fromLatin1(m.fabricante).toUpper());
+        EXPECT_NE(controleDe(m), nullptr) << m.biblioteca; // loaded by the driver's binding
+    }
+    for (int codigo : {0, 5, 10, -1})
+        EXPECT_EQ(DriverPorModelo(codigo), nullptr) << codigo;
 }

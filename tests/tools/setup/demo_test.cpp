@@ -66,6 +66,27 @@ protected:
         return QString::fromUtf8(readAll(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt"))));
     }
 
+    // The manager logs in and opens the counter terminal's cash register with a fund of 150,00,
+    // the cash clock stopped at `agora`.
+    void abrirCaixaGerente(const QDateTime &agora)
+    {
+        const auto login = RegrasLogin::validarLogin(md, QStringLiteral("GERENTE"), QStringLiteral("1234"), md.iLojaPadrao);
+        ASSERT_TRUE(login.ok()) << login.mensagem.toStdString();
+        Sessao::entrar(md, login);
+        Caixa::DefinirRelogio([agora] { return agora; });
+        AberturaCaixa a;
+        ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
+        ASSERT_TRUE(a.ValidarTerminal()) << prompter.textos().join('|').toStdString();
+        a.operadorIndice = int(a.slCadFuncionario.indexOf(QStringLiteral("2")));
+        ASSERT_GE(a.operadorIndice, 0);
+        a.ccyFundoInicial = Currency(150);
+        prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
+        prompter.esperarMensagem(QStringLiteral("Aguarde, abrindo o dia no ECF..."))
+            .esperarMensagem(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para "
+                                            "acesso do operador de caixa."));
+        ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    }
+
     ScriptedPrompter prompter;
     TMD md;
 };
@@ -79,23 +100,9 @@ TEST_F(DemoTest, ManagerOpensTheCounterCashAndThePrinterOpensItsDay)
     EXPECT_EQ(md.iECF, 2);
     ASSERT_TRUE(Untmd::gb_VendBalcFisc);
 
-    const auto login = RegrasLogin::validarLogin(md, QStringLiteral("GERENTE"), QStringLiteral("1234"), md.iLojaPadrao);
-    ASSERT_TRUE(login.ok()) << login.mensagem.toStdString();
-    Sessao::entrar(md, login);
-
     const QDateTime agora = QDateTime::currentDateTime();
-    Caixa::DefinirRelogio([agora] { return agora; });
-    AberturaCaixa a;
-    ASSERT_TRUE(a.Entrar()) << prompter.textos().join('|').toStdString();
-    ASSERT_TRUE(a.ValidarTerminal()) << prompter.textos().join('|').toStdString();
-    a.operadorIndice = int(a.slCadFuncionario.indexOf(QStringLiteral("2")));
-    ASSERT_GE(a.operadorIndice, 0);
-    a.ccyFundoInicial = Currency(150);
-    prompter.responder(true, QStringLiteral("Confirma a abertura de caixa?"));
-    prompter.esperarMensagem(QStringLiteral("Aguarde, abrindo o dia no ECF..."))
-        .esperarMensagem(QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado para "
-                                        "acesso do operador de caixa."));
-    ASSERT_TRUE(a.Confirmar()) << prompter.textos().join('|').toStdString();
+    abrirCaixaGerente(agora);
+    ASSERT_FALSE(HasFatalFailure());
 
     bool pendente = true;
     ASSERT_TRUE(Untecf::ZPendente(md.iECF, pendente));
@@ -236,5 +243,36 @@ TEST_F(DemoTest, ManagerManagesUsersAndStaffTheCashierDoesNot)
         EXPECT_TRUE(Untfuncoes::ValidarCnpjCpf(ds->FieldByName(QStringLiteral("DOC")).asString()))
             << ds->FieldByName(QStringLiteral("DOC")).asString().toStdString();
 }
+
+// The demo terminal moved to another maker's simulated printer opens its cash register there: the
+// day opens on that printer with the fund's supply.
+class DemoOutraImpressoraTest : public DemoTest, public ::testing::WithParamInterface<std::pair<int, const char *>>
+{
+};
+
+TEST_P(DemoOutraImpressoraTest, TheCashOpensOnTheMakersPrinter)
+{
+    const auto [modelo, fabricante] = GetParam();
+    QStringList relatorio;
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirImpressora(pasta.path(), modelo, relatorio, erro)) << erro.toStdString();
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    ASSERT_EQ(md.iECF, modelo);
+    ASSERT_TRUE(Untecf::EcfAbrirPorta(md.iECF)); // as the main menu opens the printer
+    abrirCaixaGerente(QDateTime::currentDateTime());
+    ASSERT_FALSE(HasFatalFailure());
+    const QString rolo = QString::fromUtf8(
+        readAll(QDir(simulador).filePath(QString::fromLatin1(fabricante) + QStringLiteral("-bobina.txt"))));
+    EXPECT_TRUE(rolo.contains(QStringLiteral("150,00"))) << rolo.toStdString();
+    bool aberto = false;
+    ASSERT_TRUE(Untecf::DiaAbertoECF(md.iECF, aberto));
+    EXPECT_TRUE(aberto);
+    (void)Untecf::EcfFecharPorta(md.iECF);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fabricantes, DemoOutraImpressoraTest,
+                         ::testing::Values(std::make_pair(8, "elgin"), std::make_pair(9, "epson")));
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untdecbematech.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,23 @@ QString Biblioteca::Pasta() const
             return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
     }
     return QFileInfo(m_caminho).absolutePath();
+}
+
+void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
+                        const QString &tag, const QString &rotulo)
+{
+    if (!b.Carregada() && TMDCore::exists())
+        carregar(TMDCore::atual().sPathExecApli);
+    void *p = b.Entrada(nome);
+    if (!p) {
+        // a terminal without its maker's library: the operator is told, nothing is called
+        const QString msg = b.ErroEntrada(nome);
+        if (!tag.isEmpty())
+            Log(tag, rotulo, QStringLiteral("Mensagem: \r") + msg);
+        Liberar();
+        CaixaErro(msg);
+    }
+    return p;
 }
 
 QString B(bool b)
@@ -180,6 +198,11 @@ void CaixaErro(const QString &texto)
     caixa(QStringLiteral("ERRO"), texto, false);
 }
 
+void CaixaErroTitulo(const QString &titulo, const QString &texto)
+{
+    caixa(titulo, texto, false);
+}
+
 void CaixaAviso(const QString &texto)
 {
     caixa(QStringLiteral("AVISO"), texto, true);
@@ -231,10 +254,11 @@ bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::func
 }
 
 namespace {
-void avisoSemPapel(const QString &tag, const QString &rotulo)
+void avisoSemPapel(const QString &tag, const QString &rotulo, bool registrar)
 {
     Liberar();
-    Log(tag, rotulo, QStringLiteral("Sem Papel"));
+    if (registrar)
+        Log(tag, rotulo, QStringLiteral("Sem Papel"));
     const DriverAmbiente &amb = DriverAmbiente::instancia();
     if (!(amb.mensagemTEF && amb.mensagemTEF(kSemPapel))) {
         if (amb.mensagemSemPapel)
@@ -246,9 +270,10 @@ void avisoSemPapel(const QString &tag, const QString &rotulo)
 }
 } // namespace
 
-bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou)
+bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou,
+                       bool registrar)
 {
-    avisoSemPapel(tag, rotulo);
+    avisoSemPapel(tag, rotulo, registrar);
     bool voltou = false;
     for (int tentativa = 1; tentativa <= 3; ++tentativa) {
         caixaAguarde(true);
@@ -260,10 +285,11 @@ bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::fun
         voltou = papelVoltou(true);
         if (voltou)
             break;
-        avisoSemPapel(tag, rotulo);
+        avisoSemPapel(tag, rotulo, registrar);
     }
     DefinirRestaurouErro(voltou);
-    Log(tag, rotulo, QStringLiteral("MD.bECFRestaurouErro = ") + B(voltou));
+    if (registrar)
+        Log(tag, rotulo, QStringLiteral("MD.bECFRestaurouErro = ") + B(voltou));
     caixaAguarde(false);
     Liberar();
     return voltou;
@@ -382,6 +408,54 @@ bool CriarVazio(const QString &arquivo)
 {
     QFile f(arquivo);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+bool FecharCupomSemRepetirPagamentos(const FechamentoCupom &f, const QString &sNumSerie, const QString &sCOO,
+                                     const QString &sCCF, const QList<tFinalizadores> &Finalizadores,
+                                     const QStringList &slMensagem, bool bBloquearEntrada)
+{
+    const DriverAmbiente &amb = DriverAmbiente::instancia();
+    const auto tentarDeNovo = [&] {
+        Liberar();
+        if (!PerguntarNovamente(QStringLiteral("Impressora não responde, tentar imprimir novamente?")))
+            return false;
+        if (bBloquearEntrada)
+            Bloquear();
+        Dormir(5000);
+        return true;
+    };
+    if (bBloquearEntrada)
+        Bloquear();
+    while (!f.totalizar()) {
+        if (!tentarDeNovo())
+            return false;
+    }
+    if (bBloquearEntrada)
+        Bloquear();
+    bool ultimoAceito = false;
+    for (int i = 0; i < Finalizadores.size(); ++i) {
+        const tFinalizadores &p = Finalizadores.at(i);
+        ultimoAceito = f.pagar(p);
+        if (ultimoAceito && amb.registrarECFR07)
+            amb.registrarECFR07(CodigoECF(), sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO, i + 1,
+                                p.Valor.format(QStringLiteral("0.00")), true, QStringLiteral("N"), QStringLiteral("0"));
+    }
+    if (ultimoAceito && amb.identificarConsumidorVenda)
+        amb.identificarConsumidorVenda();
+    QString texto;
+    for (int i = 0; i < slMensagem.size() && i < 8; ++i)
+        texto += slMensagem.at(i).leftJustified(f.largura, QLatin1Char(' '));
+    for (;;) {
+        if (bBloquearEntrada)
+            Bloquear();
+        if (f.terminar(texto))
+            return true;
+        if (!tentarDeNovo())
+            return false;
+        bool erro = false;
+        if (!f.cupomAberto(erro) && !erro)
+            return true; // the printer took the closing after all
+    }
 }
 
 } // namespace DriverComum

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+struct tFinalizadores;
+
 namespace DriverComum {
 
 // A maker's library loaded by file name, every entry looked up by its exported name. A missing
@@ -35,6 +37,12 @@ private:
     QHash<QString, void *> m_entradas;
 };
 
+// The entry of a library that the driver binds on first use (from the program folder of the
+// central data module, through `carregar`); a missing entry logs the library's error under the
+// tag and label (when a tag is given), shows it in an error box and answers null.
+void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
+                        const QString &tag, const QString &rotulo);
+
 QString B(bool b);                 // "True" / "False"
 QString Q(const QString &s);       // between single quotes
 QByteArray A(const QString &s);    // single-byte text for the library
@@ -56,6 +64,8 @@ bool MFD();
 int CodigoECF();
 
 void CaixaErro(const QString &texto);
+// The error box under its own title ("Erro de Porta").
+void CaixaErroTitulo(const QString &titulo, const QString &texto);
 void CaixaAviso(const QString &texto);
 void Liberar();
 void Bloquear();
@@ -69,7 +79,9 @@ bool RecuperarOffLine(const QString &tag, const QString &rotulo, const std::func
 // The paper-out recovery: the paper notice, up to three checks 15 seconds apart through
 // `papelVoltou` (its argument: whether this check is the one after the wait); sets and logs
 // TMD.bECFRestaurouErro. Answers whether the paper came back.
-bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou);
+// `registrar` false: no log lines (the Epson driver's wait).
+bool RecuperarSemPapel(const QString &tag, const QString &rotulo, const std::function<bool(bool)> &papelVoltou,
+                       bool registrar = true);
 
 // Calls an entry that takes only single-byte texts (0 to 8 of them, any other count is not
 // called) and answers its code; `ok` false when nothing was called.
@@ -113,5 +125,24 @@ void Apagar(const QString &arquivo);
 bool Mover(const QString &origem, const QString &destino);
 // An empty file; false when it cannot be written.
 bool CriarVazio(const QString &arquivo);
+
+// The coupon closing of the printers whose payments are neither asked about nor sent again
+// (Elgin, Epson): 1 totalling, 2 payments (a refused one is skipped and not recorded; each
+// accepted one is recorded as ECFR07 at once), the consumer's identification when the last
+// payment was accepted, 3 the footer lines (the first eight, each padded to `largura`). A failed
+// totalling or footer asks "Impressora não responde, tentar imprimir novamente?": "Não" answers
+// false, "Sim" waits 5 seconds and repeats the step (the footer only while `cupomAberto` says the
+// coupon is still open or could not tell). Input is blocked again at every step when asked.
+struct FechamentoCupom
+{
+    std::function<bool()> totalizar;
+    std::function<bool(const tFinalizadores &)> pagar;
+    std::function<bool(const QString &texto)> terminar;
+    std::function<bool(bool &erroComunicacao)> cupomAberto;
+    int largura = 48;
+};
+bool FecharCupomSemRepetirPagamentos(const FechamentoCupom &f, const QString &sNumSerie, const QString &sCOO,
+                                     const QString &sCCF, const QList<tFinalizadores> &Finalizadores,
+                                     const QStringList &slMensagem, bool bBloquearEntrada);
 
 } // namespace DriverComum

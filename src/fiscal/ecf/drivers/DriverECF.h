@@ -105,6 +105,8 @@ public:
     virtual bool ObterVendaBrutaDiariaUltimaRZ(QString &/*sValor*/) { return false; }
     virtual bool DiaAberto(bool &/*bDiaAberto*/) { return false; }
     virtual bool ZPendente(bool &/*bPendente*/) { return false; }
+    // Checks the printer's fiscal day before a sale (the printers that need it open it here).
+    virtual bool ValidarAbrirDiaECF() { return false; }
     // Ports that the driver opens itself (true for the libraries that open their own)
     virtual bool AbrirPorta() { return true; }
     virtual bool FecharPorta() { return true; }

@@ -1,0 +1,80 @@
+// Buffers, queries and answer files of the stand-ins built from the Bematech command files
+// (Bematech, Sweda, Elgin): the same steps over each library's own return codes and folder.
+#include "BemaComum.h"
+#include "SimTexto.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSettings>
+
+#include <dlfcn.h>
+
+
+namespace bema {
+
+using ecfsim::impressora;
+
+QString texto(const char *c)
+{
+    return ecfsim::textoC(c);
+}
+
+void escrever(char *buffer, const QString &texto)
+{
+    ecfsim::escreverC(buffer, texto);
+}
+
+int consulta(const std::function<void()> &corpo)
+{
+    return codigo(impressora().executar(ecfsim::Impressora::Tipo::Consulta, [&] {
+        corpo();
+        return Falha::Nenhuma;
+    }));
+}
+
+bool gravarLinhas(const QString &caminho, const QList<QByteArray> &linhas)
+{
+    // written under a temporary name and renamed into place: a reader never finds half a file
+    QSaveFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const QByteArray &l : linhas)
+        f.write(l + "\r\n");
+    return f.commit();
+}
+
+bool gravarRetorno(const QString &nome, const QStringList &linhas)
+{
+    QList<QByteArray> l;
+    for (const QString &linha : linhas)
+        l << linha.toLatin1();
+    return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
+}
+
+QString pastaDoIni(const QString &nomeIni)
+{
+    QStringList lugares;
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void *>(&pastaDoIni), &info) && info.dli_fname)
+        lugares << QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
+    lugares << impressora().pasta();
+    for (const QString &lugar : lugares) {
+        const QString ini = QDir(lugar).filePath(nomeIni);
+        if (!QFile::exists(ini))
+            continue;
+        QSettings s(ini, QSettings::IniFormat);
+        QString p;
+        for (const QString &grupo : s.childGroups())
+            if (grupo.compare(QLatin1String("Sistema"), Qt::CaseInsensitive) == 0)
+                p = s.value(grupo + QStringLiteral("/Path")).toString().trimmed();
+        if (!p.isEmpty()) {
+            QDir().mkpath(p);
+            return p;
+        }
+    }
+    return impressora().pasta();
+}
+
+} // namespace bema

@@ -1,0 +1,93 @@
+#include "fiscal/ecf/drivers/DriverDataregis.h"
+
+#include "core/TMDCore.h"
+#include "fiscal/ecf/drivers/Untdataregis.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
+
+using namespace Untdataregis;
+
+namespace {
+
+// Digits of a text amount ("0,00" and "0" are no amount).
+bool temValor(const QString &s)
+{
+    QString d = s;
+    d.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    return d.trimmed().toLongLong() > 0;
+}
+
+} // namespace
+
+QString DriverDataregis::Marca() const { return QStringLiteral("DATAREGIS"); }
+bool DriverDataregis::AnalisarRetorno(int iRetorno, bool bExibirMsg) { return Dre_AnalisarRetorno(iRetorno, 1, bExibirMsg); }
+bool DriverDataregis::AbrirPorta() { return Dre_AbrirPorta(qint16(TMDCore::atual().iECFPorta)); }
+bool DriverDataregis::FecharPorta() { return Dre_FecharPorta(); }
+QString DriverDataregis::PathRetorno() { return Dre_PathRetorno(); }
+bool DriverDataregis::AbrirCupom(const QString &sCPF_CNPJ) { return Dre_AbreCupomFiscal(CanalSerial, QString(), sCPF_CNPJ, QString()); }
+// The printer takes the consumer's whole identification at the opening.
+bool DriverDataregis::AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return Dre_AbreCupomFiscal(CanalSerial, sEndereco, sCPF_CNPJ, sNome); }
+bool DriverDataregis::IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return Dre_IdentificaConsumidor(CanalSerial, sEndereco, sCPF_CNPJ, sNome); }
+
+// The tax code as the printer takes it: a rate's value ("1800") as its percentage of ICMS, a
+// programmed rate's number ("01"), or the untaxed groups by their codes 17 (F), 18 (I) and 19
+// (N); a surcharge or discount on the item as a value, the discount with its minus sign.
+bool DriverDataregis::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &sAcrescimo, const QString &sDesconto, const QString &, const QString &sUnidade)
+{
+    ItemDataregis i;
+    const QString a = sAliquota.trimmed().toUpper();
+    if (a.startsWith(QLatin1Char('F')))
+        i.CodAliquota = QStringLiteral("17");
+    else if (a.startsWith(QLatin1Char('I')))
+        i.CodAliquota = QStringLiteral("18");
+    else if (a.startsWith(QLatin1Char('N')))
+        i.CodAliquota = QStringLiteral("19");
+    else if (a.size() <= 2)
+        i.CodAliquota = QString::number(a.toInt());
+    else {
+        i.AliquotaICMS = QStringLiteral("True");
+        i.PercentualAliquota = a.left(a.size() - 2) + QLatin1Char(',') + a.right(2);
+    }
+    i.CodProduto = sCodigo.trimmed();
+    i.NomeProduto = sDescricao.trimmed();
+    i.PrecoUnitario = sValorUnitario.trimmed();
+    i.Quantidade = sQuantidade.trimmed();
+    i.Unidade = sUnidade.trimmed();
+    if (temValor(sAcrescimo)) {
+        i.TipoAcrescimo = QStringLiteral("$");
+        i.ValorAcrescimo = sAcrescimo.trimmed();
+    } else if (temValor(sDesconto)) {
+        i.TipoAcrescimo = QStringLiteral("$");
+        i.ValorAcrescimo = QLatin1Char('-') + sDesconto.trimmed();
+    }
+    return Dre_VendeItem(CanalSerial, i);
+}
+
+bool DriverDataregis::CancelarItem(const QString &sNumeroItem) { return Dre_CancelaItemFiscal(CanalSerial, sNumeroItem, QString()); }
+bool DriverDataregis::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Dre_CancelaCupom(CanalSerial, bVerificarStatus, bExibirMsg); }
+bool DriverDataregis::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool, bool) { return Dre_FinalizarCupom(CanalSerial, sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem); }
+bool DriverDataregis::NumeroCupom(QString &sCOO) { return Dre_NumeroCupom(CanalSerial, sCOO); }
+bool DriverDataregis::CupomFiscalAberto(bool &bErroComunicacao) { return Dre_CupomFiscalAberto(CanalSerial, bErroComunicacao); }
+bool DriverDataregis::AbrirGaveta() { return Dre_AbreGaveta(CanalSerial, QString()); }
+// The day opens with the supply of its initial cash; without one there is nothing to send.
+bool DriverDataregis::AberturaDoDia(const QString &sValor, const QString &) { return !temValor(sValor) || Dre_Suprimento(CanalSerial, sValor); }
+bool DriverDataregis::LeituraX() { return Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()); }
+bool DriverDataregis::ReducaoZ(const QString &) { return Dre_EmiteReducaoZ(CanalSerial, QString(), QString()); }
+bool DriverDataregis::Sangria(const QString &sValor) { return Dre_Sangria(CanalSerial, sValor); }
+bool DriverDataregis::Suprimento(const QString &sValor, const QString &) { return Dre_Suprimento(CanalSerial, sValor); }
+bool DriverDataregis::ImprimirTextoNF(const QString &sTexto) { return Dre_ImprimeTexto(CanalSerial, sTexto); }
+bool DriverDataregis::AbrirRelGerencial() { return Dre_AbreGerencial(CanalSerial, QString(), QString()); }
+bool DriverDataregis::MFD_AbrirRelGerencial(const QString &sNomeRelatorio) { return Dre_AbreGerencial(CanalSerial, QString(), sNomeRelatorio); }
+bool DriverDataregis::ImprTextoRelGerencial(const QString &sTexto) { return Dre_ImprimeTexto(CanalSerial, sTexto); }
+bool DriverDataregis::ProgramarHorarioVerao() { return Dre_AcertaHorarioVerao(CanalSerial, QString()); }
+bool DriverDataregis::RetornarFormasPagtoECF(QString &sFormas) { return Dre_RetornarFormasPagtoECF(sFormas); }
+bool DriverDataregis::NumeroCER(const QString &sNomeRelatorio, QString &sCER) { return Dre_NumeroCER(CanalSerial, sNomeRelatorio, sCER); }
+bool DriverDataregis::NumSerie(QString &sNumSerie) { return Dre_NumSerie(CanalSerial, sNumSerie); }
+bool DriverDataregis::NumSerieVerFirmWare(QString &sNumSerie, QString &sVersao) { return Dre_NumSerieVerFirmWare(CanalSerial, sNumSerie, sVersao); }
+bool DriverDataregis::DataHoraImpressora(QString &sData, QString &sHora) { return Dre_DataHoraImpressora(CanalSerial, sData, sHora); }
+bool DriverDataregis::DataHoraReducao(QString &sData, QString &sHora) { return Dre_DataHoraReducao(CanalSerial, sData, sHora); }
+bool DriverDataregis::DataMovimento(QString &sData) { return Dre_DataMovimento(CanalSerial, sData, QString()); }
+bool DriverDataregis::VendaBruta(QString &sValor, bool) { return Dre_VendaBruta(CanalSerial, sValor); }
+bool DriverDataregis::DiaAberto(bool &bDiaAberto) { return Dre_DiaAberto(CanalSerial, bDiaAberto); }
+bool DriverDataregis::LeituraMFData(const QString &sDataInicial, const QString &sDataFinal, bool bCompleta) { return Dre_EmiteLeituraMF(CanalSerial, sDataFinal, sDataInicial, QString(), bCompleta ? QStringLiteral("False") : QStringLiteral("True"), QString(), QString(), QString()); }
+bool DriverDataregis::LeituraMFReducao(const QString &sInicial, const QString &sFinal, bool bCompleta) { return Dre_EmiteLeituraMF(CanalSerial, QString(), QString(), QString(), bCompleta ? QStringLiteral("False") : QStringLiteral("True"), QString(), sFinal, sInicial); }
+bool DriverDataregis::DownloadMFD(const QString &sTipo, const QString &sInicial, const QString &sFinal, const QString &sArquivo) { return Dre_DownloadMFD(sArquivo, sTipo, sInicial, sFinal); }

@@ -1,0 +1,128 @@
+// The Dataregis driver over its simulated command interpreter: a coupon with a subtotal discount
+// and a refused payment sent again on "yes", supply and withdrawal, the day's state, the payment
+// names read by code, a reader meeting an error, the detail-tape download and a closed channel.
+#include "fabricantes_support.h"
+
+#include "fiscal/ecf/drivers/Untdataregis.h"
+
+using namespace Untdataregis;
+
+namespace {
+
+class DataregisTest : public FabricanteTeste
+{
+protected:
+    DataregisTest() : FabricanteTeste(QStringLiteral("DATAREGIS"), "DLLG2.so", 6, &CarregarBiblioteca) {}
+
+    void SetUp() override
+    {
+        FabricanteTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(Dre_AbrirPorta(1));
+    }
+
+    bool item(const QString &codAliquota = QStringLiteral("17"))
+    {
+        ItemDataregis i;
+        i.CodAliquota = codAliquota;
+        i.CodProduto = QStringLiteral("10");
+        i.NomeProduto = QStringLiteral("PASTEL");
+        i.PrecoUnitario = QStringLiteral("6,00");
+        i.Quantidade = QStringLiteral("2");
+        return Dre_VendeItem(CanalSerial, i);
+    }
+};
+
+const QString kComunicacao = QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não conseguiu "
+                                            "enviar o comando.\rImpressora desligada ou off-line.");
+
+} // namespace
+
+TEST_F(DataregisTest, ADiscountGoesNegativeAndARefusedPaymentIsSentAgainOnYes)
+{
+    ASSERT_TRUE(Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()));
+    ASSERT_TRUE(Dre_AbreCupomFiscal(CanalSerial, QString(), QString(), QString()));
+    ASSERT_TRUE(item());
+    // "Cheque" is not programmed: refused with its number, name and reason; the operator says yes
+    // after programming nothing, then no
+    operador->esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 11010 - ErroCMDForaDeSequencia\r\r"
+                                             "Motivo: Comando não permitido no estado atual do ECF."))
+        .esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 11010 - ErroCMDForaDeSequencia\r\r"
+                                        "Motivo: Comando não permitido no estado atual do ECF."))
+        .responder(true, QStringLiteral("Impressora não responde, tentar imprimir novamente?"))
+        .responder(false, QStringLiteral("Impressora não responde, tentar imprimir novamente?"));
+    EXPECT_FALSE(Dre_FinalizarCupom(CanalSerial, QStringLiteral("S"), QStringLiteral("2"), QStringLiteral("1"),
+                                    QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("2,00"),
+                                    {pagamento("Dinheiro", 5), pagamento("Cheque", 5)}, {}));
+    ASSERT_EQ(r07.size(), 1u) << "the accepted payment was recorded once";
+    EXPECT_TRUE(bobina().contains(QStringLiteral("2,00"))) << "the subtotal discount";
+    // the operator changes the payment: the coupon closes with what is missing
+    EXPECT_TRUE(Dre_FinalizarCupom(CanalSerial, QStringLiteral("S"), QStringLiteral("2"), QStringLiteral("1"), QString(),
+                                   QString(), QStringLiteral("0,00"), {pagamento("Dinheiro", 5)}, {QStringLiteral("VOLTE")}));
+    bool erro = true;
+    EXPECT_FALSE(Dre_CupomFiscalAberto(CanalSerial, erro));
+    EXPECT_FALSE(erro);
+}
+
+TEST_F(DataregisTest, SupplyAndWithdrawalMoveTheCashAndTheDayStaysOpenUntilTheReduction)
+{
+    // a printer never reduced counts its day open: the first document opens it
+    bool aberto = false;
+    ASSERT_TRUE(Dre_DiaAberto(CanalSerial, aberto));
+    EXPECT_TRUE(aberto);
+    QString data;
+    ASSERT_TRUE(Dre_DataMovimento(CanalSerial, data, QString()));
+    EXPECT_EQ(data, QStringLiteral("00/00/00"));
+    ASSERT_TRUE(Dre_Suprimento(CanalSerial, QStringLiteral("50,00")));
+    ASSERT_TRUE(Dre_Sangria(CanalSerial, QStringLiteral("20,00")));
+    ASSERT_TRUE(Dre_DiaAberto(CanalSerial, aberto));
+    EXPECT_TRUE(aberto);
+    ASSERT_TRUE(Dre_DataMovimento(CanalSerial, data, QString()));
+    EXPECT_EQ(data, QStringLiteral("14/12/26"));
+    ASSERT_TRUE(Dre_EmiteReducaoZ(CanalSerial, QString(), QString()));
+    QString d, h;
+    ASSERT_TRUE(Dre_DataHoraReducao(CanalSerial, d, h));
+    EXPECT_EQ(d, QStringLiteral("14/12/26"));
+    EXPECT_EQ(h, QStringLiteral("10:00:00"));
+    ASSERT_TRUE(Dre_DiaAberto(CanalSerial, aberto));
+    EXPECT_FALSE(aberto) << "reduced on the printer's own date";
+}
+
+TEST_F(DataregisTest, PaymentNamesAreTheProgrammedOnesInCodeOrder)
+{
+    ASSERT_LE(Dre_DefineMeioPagamento(CanalSerial, QStringLiteral("1"), QString(), QStringLiteral("Cartao"),
+                                      QStringLiteral("True")), 0);
+    QString formas;
+    ASSERT_TRUE(Dre_RetornarFormasPagtoECF(formas));
+    EXPECT_EQ(formas, QStringLiteral("Dinheiro,Cartao,"));
+}
+
+TEST_F(DataregisTest, AReaderThatMeetsAnErrorAnswersTheErrorsNameAndTheAnalysisTellsIt)
+{
+    EXPECT_EQ(Dre_LeInteiro(CanalSerial, QStringLiteral("NADA")), QStringLiteral("ErroParametroInvalido"));
+    operador->esperarMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro: 1001 - ErroParametroInvalido\r\r"
+                                             "Motivo: Parâmetro inválido ou ausente."));
+    EXPECT_FALSE(Dre_AnalisarRetorno(Ret1, 1, true));
+    // in mode 0 an error other than 11010 answers false and tells nothing
+    EXPECT_FALSE(Dre_AnalisarRetorno(Ret1, 0, true));
+}
+
+TEST_F(DataregisTest, DetailTapeDownloadByCooWritesThePrintedLines)
+{
+    ASSERT_TRUE(Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()));
+    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("fita.txt"));
+    ASSERT_TRUE(Dre_DownloadMFD(arquivo, QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("25")));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.contains(QStringLiteral("RESTAURANTE SIMULADO LTDA"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\n")));
+}
+
+TEST_F(DataregisTest, AClosedChannelGivesTheCommunicationMessage)
+{
+    ASSERT_TRUE(Dre_FecharPorta());
+    operador->esperarMensagem(kComunicacao);
+    EXPECT_FALSE(Dre_EmiteLeituraX(CanalSerial, QString(), QString(), QString()));
+}
