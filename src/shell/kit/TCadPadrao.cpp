@@ -13,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -98,12 +100,22 @@ TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     hc->addStretch();
     corpo->addWidget(m_pnlCodigo);
 
-    m_pnlCadastro = new QWidget(this);
+    // A screen with many fields scrolls inside the window instead of growing past the screen.
+    auto *rolagem = new QScrollArea(this);
+    rolagem->setObjectName(QStringLiteral("sbxCadastro"));
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidgetResizable(true);
+    rolagem->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pnlCadastro = new QWidget(rolagem);
     m_pnlCadastro->setObjectName(QStringLiteral("pnlCadastro"));
     m_form = new QFormLayout(m_pnlCadastro);
     m_form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_form->setContentsMargins(0, 6, 0, 0);
-    corpo->addWidget(m_pnlCadastro, 1);
+    m_form->setContentsMargins(0, 6, 12, 0);
+    rolagem->setWidget(m_pnlCadastro);
+    // The fields sit on the window's own background.
+    rolagem->viewport()->setAutoFillBackground(false);
+    m_pnlCadastro->setAutoFillBackground(false);
+    corpo->addWidget(rolagem, 1);
 
     auto *botoes = new QHBoxLayout;
     m_btnIncluir = botao(this, "btnIncluir", QStringLiteral("Incluir [F3]"));
@@ -158,12 +170,21 @@ void TCadPadrao::adicionarCampo(const QString &coluna, const QString &rotulo, QW
     controle->setParent(m_pnlCadastro);
     controle->setProperty("obrigatorio", obrigatorio);
     controle->setToolTip(dica.isEmpty() ? rotulo : dica);
-    auto *lbl = new QLabel(rotulo + QLatin1Char(':'), m_pnlCadastro);
+    // A check box carries its own caption: its row has no label text.
+    auto *lbl = new QLabel(rotulo.isEmpty() ? QString() : rotulo + QLatin1Char(':'), m_pnlCadastro);
     if (obrigatorio)
         lbl->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
     m_form->addRow(lbl, controle);
     m_campos.push_back({coluna, controle, obrigatorio});
     controle->installEventFilter(this);
+}
+
+void TCadPadrao::adicionarSecao(const QString &titulo)
+{
+    auto *lbl = new QLabel(titulo, m_pnlCadastro);
+    lbl->setStyleSheet(QStringLiteral("font-weight: bold; color: %1; border-bottom: 1px solid %1; padding-top: 8px;")
+                           .arg(MendroInterface->corEscura.name()));
+    m_form->addRow(lbl);
 }
 
 QLineEdit *TCadPadrao::adicionarTexto(const QString &coluna, const QString &rotulo, int tamanho, bool obrigatorio)
@@ -211,6 +232,17 @@ void TCadPadrao::showEvent(QShowEvent *e)
     }
     EstadoBotao();
     Untfuncoes::Resolucao(this);
+    // As big as the fields need, within the screen; the fields scroll when they need more.
+    if (auto *rolagem = findChild<QScrollArea *>(QStringLiteral("sbxCadastro")); rolagem && screen()) {
+        const QRect livre = screen()->availableGeometry();
+        const QSize falta = m_pnlCadastro->sizeHint() - rolagem->viewport()->size();
+        const int largura = qMin(width() + qMax(0, falta.width()), livre.width());
+        const int altura = qMin(height() + qMax(0, falta.height()), livre.height() - 40);
+        if (largura > width() || altura > height()) {
+            resize(qMax(largura, width()), qMax(altura, height()));
+            move(livre.center() - rect().center());
+        }
+    }
     if (loja() > 0)
         cbxLojaClick();
     else

@@ -73,6 +73,8 @@ protected:
     void adicionarCampo(const QString &coluna, const QString &rotulo, QWidget *controle, bool obrigatorio = false,
                         const QString &dica = {});
     QLineEdit *adicionarTexto(const QString &coluna, const QString &rotulo, int tamanho, bool obrigatorio = false);
+    // A heading over the fields that follow (a group of the screen: "TEF", "Cupom Promocional").
+    void adicionarSecao(const QString &titulo);
     // Makes a declared field required or not while the screen runs (a rule of the screen decides).
     void definirObrigatorio(QWidget *controle, bool obrigatorio);
 

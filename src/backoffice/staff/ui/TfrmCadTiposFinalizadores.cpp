@@ -82,10 +82,12 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     ckbAutGerente = caixa("ckbAutGerente", QStringLiteral("Solicitar autorização de gerente"));
     adicionarCampo(QStringLiteral("FIN_AUTGERENTE"), QString(), ckbAutGerente);
     ckbValidarTicket = caixa("ckbValidarTicket", QStringLiteral("Validar Cupom Promocional"));
-    adicionarCampo(QStringLiteral("FIN_VALIDARTICKET"), QStringLiteral("  Cupom Promocional  "), ckbValidarTicket);
+    adicionarSecao(QStringLiteral("Cupom Promocional"));
+    adicionarCampo(QStringLiteral("FIN_VALIDARTICKET"), QString(), ckbValidarTicket);
     cbxTipoTicket = lista("cbxTipoTicket");
     adicionarCampo(QStringLiteral("VAL_CODIGO"), QStringLiteral("Tipo de Cupom Promocional"), cbxTipoTicket);
-    edtTEF = adicionarTexto(QStringLiteral("FIN_TEF"), QStringLiteral("  TEF  Operação TEF"), 3);
+    adicionarSecao(QStringLiteral("TEF"));
+    edtTEF = adicionarTexto(QStringLiteral("FIN_TEF"), QStringLiteral("Operação TEF"), 3);
     edtTEF->setObjectName(QStringLiteral("edtTEF"));
     CadastroPagamento::Maiusculas(edtTEF);
     cbxRedeTEF = lista("cbxRedeTEF", {QStringLiteral("Padrão (Redecard, Visanet, Amex)."), QStringLiteral("HIPERCARD"),
@@ -98,7 +100,8 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     cbxTipoCartao = lista("cbxTipoCartao", {QStringLiteral("Nenhum"), QStringLiteral("Crédito"), QStringLiteral("Débito"),
                                             QStringLiteral("Voucher")});
     adicionarCampo(QStringLiteral("FIN_TIPOELETRONICO"), QStringLiteral("Tipo de Cartão"), cbxTipoCartao);
-    edtAdmiCart = adicionarTexto(QStringLiteral("ADM_CODIGO"), QStringLiteral("  NFC-e / S@T  Administradora"), 5);
+    adicionarSecao(QStringLiteral("NFC-e / S@T"));
+    edtAdmiCart = adicionarTexto(QStringLiteral("ADM_CODIGO"), QStringLiteral("Administradora"), 5);
     edtAdmiCart->setObjectName(QStringLiteral("edtAdmiCart"));
     edtAdmiCart->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edtAdmiCart));
     btnAdmiCart = new QPushButton(QStringLiteral("[F2]"));
