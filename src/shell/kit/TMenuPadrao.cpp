@@ -112,6 +112,9 @@ void TMenuPadrao::reorganizar()
     const int linhas = (int(m_botoes.size()) + m_colunas - 1) / m_colunas;
     for (int i = 0; i < m_botoes.size(); ++i)
         m_grade->addWidget(m_botoes[i], linhas ? i % linhas : 0, linhas ? i / linhas : 0);
+    // Only the row below the buttons stretches: a row that held the filler before now holds a button.
+    for (int r = 0; r < m_grade->rowCount(); ++r)
+        m_grade->setRowStretch(r, r == linhas ? 1 : 0);
     m_grade->setRowStretch(linhas, 1);
     // Columns share the width evenly; a long caption wraps inside its button.
     for (int c = 0; c < m_grade->columnCount(); ++c)
