@@ -256,27 +256,34 @@ void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV,
         if (usavel && !Untfuncoes::CopiarArquivo(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), true, false))
             logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta);
     }
-    if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO")) {
-        // Another program reads it: written under a temporary name, then renamed into place.
-        const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
-        const QString temp = destino + QStringLiteral(".tmp");
-        Untfuncoes::ParamFechato p;
-        p.LOJ_CODIGO = m.iLojaPadrao;
-        p.PDV_CODIGO = PDV;
-        p.CAI_DATA = Data;
-        p.CAI_ABERTURA = Abertura;
-        p.TipoSaida = QStringLiteral("G");
-        p.Arquivo = temp;
-        p.ExibirValoresZerados = Zerados;
-        p.FlashEstoque = true;
-        if (Untfuncoes::ImprimirFechato(p).escrito) {
-            QFile::remove(destino);
-            if (!QFile::rename(temp, destino))
-                logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
-        } else {
-            QFile::remove(temp);
-        }
+    if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO"))
+        (void)GravarIntegracao(m, PDV, Data, Abertura, Zerados); // a failure is logged
+}
+
+bool FechatoCaixa::GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados)
+{
+    // Another program reads it: written under a temporary name, then renamed into place.
+    const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
+    const QString temp = destino + QStringLiteral(".tmp");
+    Untfuncoes::ParamFechato p;
+    p.LOJ_CODIGO = m.iLojaPadrao;
+    p.PDV_CODIGO = PDV;
+    p.CAI_DATA = Data;
+    p.CAI_ABERTURA = Abertura;
+    p.TipoSaida = QStringLiteral("G");
+    p.Arquivo = temp;
+    p.ExibirValoresZerados = Zerados;
+    p.FlashEstoque = true;
+    if (!Untfuncoes::ImprimirFechato(p).escrito) {
+        QFile::remove(temp);
+        return false;
     }
+    QFile::remove(destino);
+    if (!QFile::rename(temp, destino)) {
+        logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
+        return false;
+    }
+    return true;
 }
 
 bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados)

@@ -60,6 +60,8 @@ public:
     static bool ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados);
     // The saved copy and the integration file of a closing (the recovery writes them again).
     static void GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV, const QDate &Data, int Abertura, bool Zerados);
+    // The integration file of a closed opening alone (written whole, then renamed into place).
+    static bool GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados);
 
 private:
     bool m_touch;

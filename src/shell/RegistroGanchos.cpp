@@ -3,6 +3,7 @@
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
+#include "cash/ui/RegistroRelatoriosCaixa.h"
 #include "cash/ui/RegistroTelasCaixa.h"
 #include "cash/ui/RegistroTelasFechamento.h"
 #include "core/TMDCore.h"
@@ -31,6 +32,7 @@ void registrarGanchos()
     Untpafecf::RegistrarGanchos();
     RegistrarCaixa();
     RegistrarTelasCaixa();
+    RegistrarRelatoriosCaixa();
     RegistrarTelasFechamentoCaixa();
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();
