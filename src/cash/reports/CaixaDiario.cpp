@@ -13,7 +13,9 @@
 #include "printing/Untfuncoes_impressora.h"
 #include "sale/model/TMD.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace RelatorioCaixa {
 
@@ -218,6 +220,7 @@ ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
     QString arquivo;
     if (integracao) {
         arquivo = NomeArquivoCaixaDiario(md, p.CAI_DATA);
+        QDir().mkpath(QFileInfo(arquivo).absolutePath()); // a folder that cannot be made fails below, in the log
         md.GravarLogPDVTXT(log, QStringLiteral("Gerando Arquivo de Caixa Diário | DATA = ") + dataCurta(p.CAI_DATA)
                                     + QStringLiteral(" | EXIBE_VALOR_ZERADO = ")
                                     + (p.ExibirValoresZerados ? QStringLiteral("Sim") : QStringLiteral("Não")));

@@ -341,7 +341,11 @@ TEST_F(DiarioTeste, TheIntegrationFileIsTheViewersTextUnderItsOwnNameAndTheLogSa
 
 TEST_F(DiarioTeste, AnUnwritableIntegrationFolderIsLoggedAndNothingIsShown)
 {
-    md.sPathIntegracao = pasta.filePath(QStringLiteral("nao-existe/")) ;
+    // A folder under a plain file can be neither made nor written.
+    QFile arquivo(pasta.filePath(QStringLiteral("arquivo")));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.close();
+    md.sPathIntegracao = pasta.filePath(QStringLiteral("arquivo/integracao/"));
     const auto r = Untfuncoes::ImprimirCaixaDiario(
         {.LOJ_CODIGO = 1, .CAI_DATA = dia(), .TipoSaida = QStringLiteral("G"), .ExibirValoresZerados = false, .PDV_CODIGO = 0,
          .Arquivo = {}});
