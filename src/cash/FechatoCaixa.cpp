@@ -3,6 +3,7 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/CaixaComum.h"
 #include "cash/ECFCaixa.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
@@ -286,38 +287,10 @@ bool FechatoCaixa::GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int 
     return true;
 }
 
-bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados)
+bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar)
 {
-    TMD &m = *MD;
-    const QString arquivo = arquivoVisualizacao(m) + QStringLiteral(".ecf");
-    Untfuncoes::ParamFechato p;
-    p.LOJ_CODIGO = Loja;
-    p.PDV_CODIGO = PDV;
-    p.CAI_DATA = Data;
-    p.CAI_ABERTURA = Abertura;
-    p.TipoSaida = QStringLiteral("V");
-    p.Arquivo = arquivo;
-    p.ExibirValoresZerados = Zerados;
-    p.FlashEstoque = true;
-    p.Largura = 48;
-    if (!Untfuncoes::ImprimirFechato(p).escrito)
-        return false;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
-    f.close();
-    QFile::remove(arquivo);
-    const int modelo = m.iECF;
-    if (!Untecf::AbrirRelGerencial(modelo))
-        return false;
-    for (QString l : linhas) {
-        l.remove(QLatin1Char('\r'));
-        if (!Untecf::ImprTextoRelGerencial(modelo, l.isEmpty() ? QStringLiteral(" ") : l))
-            return false;
-    }
-    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
-    return true;
+    return Untfuncoes::ImprimirFechatoFiscal(Loja, PDV, Data, Abertura, Zerados, true,
+                                             Perguntar ? std::nullopt : std::optional<bool>(false));
 }
 
 FechatoCaixa::Resultado FechatoCaixa::Prosseguir()

@@ -2,6 +2,7 @@
 
 #include "cash/FechatoCaixa.h"
 #include "cash/reports/CaixaDiario.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
@@ -330,7 +331,8 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
     QFile::remove(p.Arquivo);
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão caixa por abertura?"))) {
         if (fiscal) {
-            (void)FechatoCaixa::ImprimirFechatoFiscal(m.iLOJ_CODIGO, PDV, Data, Abertura, valoresZerados); // told by the printer
+            // Not a closing: no stock flash. The printer tells its refusals.
+            (void)Untfuncoes::ImprimirFechatoFiscal(m.iLOJ_CODIGO, PDV, Data, Abertura, valoresZerados, false);
         } else {
             p.TipoSaida = QStringLiteral("I");
             p.Arquivo.clear();

@@ -63,7 +63,7 @@ bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao, cons
 {
     if (diario())
         return chaveDiario && ativo(QString::fromLatin1(chaveDiario));
-    return ativo(QString::fromLatin1(fechamento() ? chaveFechamento : chaveReducao));
+    return ativo(QString::fromLatin1(fechamento() || fechamentoFiscal() ? chaveFechamento : chaveReducao));
 }
 
 void Contexto::linha(const QString &Texto, int Salto)
@@ -384,7 +384,7 @@ void LerDebitos(Contexto &c)
 {
     // The closing and daily reports take the active debit methods by name; the reductions every
     // debit method by code.
-    if (c.fechamento() || c.diario())
+    if (c.fechamento() || c.fechamentoFiscal() || c.diario())
         c.debitos = LerFinalizadores(c, QStringLiteral("F.FIN_ATIVO = 'S' AND F.FIN_DEBITO = 'S'"), true, true,
                                      QStringLiteral("F.FIN_NOME"));
     else

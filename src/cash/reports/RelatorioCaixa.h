@@ -18,7 +18,8 @@ class ArquivoImpressao;
 namespace RelatorioCaixa {
 
 // The day reports cover every closed opening of a cash day (of one terminal or all).
-enum class Tipo { Reducao, Fechamento, ReducaoFiscal, Diario, DiarioFiscal };
+// The closing report on the fiscal printer covers one opening, as the closing report does.
+enum class Tipo { Reducao, Fechamento, ReducaoFiscal, Diario, DiarioFiscal, FechamentoFiscal };
 
 // Report codes of the printer profiles of the cash reports.
 enum : int { PerfilReducao = 20, PerfilFechamento = 21, PerfilCaixaDiario = 23 };
@@ -135,7 +136,8 @@ struct Contexto
     MovimentoAbertura movimento;
     std::vector<TotalFinalizador> debitos; // debit payment methods of the opening
 
-    bool fiscal() const { return tipo == Tipo::ReducaoFiscal || tipo == Tipo::DiarioFiscal; }
+    bool fiscal() const { return tipo == Tipo::ReducaoFiscal || tipo == Tipo::DiarioFiscal || tipo == Tipo::FechamentoFiscal; }
+    bool fechamentoFiscal() const { return tipo == Tipo::FechamentoFiscal; }
     bool fechamento() const { return tipo == Tipo::Fechamento; }
     bool diario() const { return tipo == Tipo::Diario || tipo == Tipo::DiarioFiscal; }
     bool modoImpressora() const { return TipoSaida == QLatin1String("I"); }

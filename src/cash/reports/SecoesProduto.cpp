@@ -157,8 +157,8 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
 {
     m_linhas.clear();
     // Compared as stored: only an upper-case "S" asks for half hours.
-    // The daily reports always go by the hour.
-    const bool meiaHora = !c.diario() && MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
+    // Only the closing report on paper may go by half hours.
+    const bool meiaHora = c.fechamento() && MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
     // A day of every terminal counts its closed openings only.
     const bool fechadas = c.PDV_CODIGO <= 0;
     // One query groups the opening's items by the period of their hour, and the receipts by
@@ -403,41 +403,55 @@ void SecaoMovimentoProdutoCusto::escreverFiscal(Contexto &c)
     c.titulo(QStringLiteral("MOVIMENTACAO DE PRODUTO"));
     c.linha(m_custo ? QStringLiteral(" Cod. Produto       Qtde  Subtot.    Custo")
                     : QStringLiteral(" Cod. Produto                Qtde  Subtot."));
-    int grupo = -1;
+    // The closing report widens the description to the full width when it shows no cost, lists
+    // the products without a group (code 0) first without a heading, and labels its last total
+    // "TOT. " from the left.
+    const bool fechamento = c.fechamentoFiscal();
+    int grupo = fechamento ? 0 : -1;
     Currency qtde, subtotal, custo;
-    auto total = [&]() {
-        QString t = direita(QStringLiteral("TOT."), 5) + sp + QString(7, sp) + sp
-                    + direita(qtde.format(mascara), m_custo ? 10 : 19) + sp + Valor(subtotal, 8, dinheiro) + sp;
-        if (m_custo)
-            t += Valor(custo, 8, dinheiro) + sp;
+    auto total = [&](bool ultimo) {
+        QString t;
+        if (!m_custo && fechamento) {
+            t = direita(QStringLiteral("TOT."), 5) + sp + QString(24, sp) + sp + direita(qtde.format(mascara), 8) + sp
+                + Valor(subtotal, 8, dinheiro);
+        } else {
+            t = (fechamento && ultimo ? QStringLiteral("TOT. ") : direita(QStringLiteral("TOT."), 5)) + sp + QString(7, sp) + sp
+                + direita(qtde.format(mascara), m_custo ? 10 : 19) + sp + Valor(subtotal, 8, dinheiro) + sp;
+            if (m_custo)
+                t += Valor(custo, 8, dinheiro) + sp;
+        }
         c.linha(t);
     };
     for (const Linha &l : m_linhas) {
         if (l.grupo != grupo) {
             if (grupo > 0) {
                 c.regra();
-                total();
+                total(false);
             }
             grupo = l.grupo;
             qtde = subtotal = custo = Currency();
             c.regra();
-            // A product level missing from the product list shows the printer's filler.
-            c.linha(l.descricao.isEmpty() && l.grupoDescricao.isEmpty() ? QStringLiteral("\u00FE")
-                                                                       : l.grupoDescricao.left(c.LarguraRelatorio));
+            // A product level missing from the product list shows the printer's filler on the
+            // daily report, an empty line on the closing.
+            const bool falta = l.descricao.isEmpty() && l.grupoDescricao.isEmpty();
+            c.linha(falta && !fechamento ? QStringLiteral("\u00FE") : l.grupoDescricao.left(c.LarguraRelatorio));
             c.regra();
         }
         const Currency custoLinha = Untfuncoes::Arredondar(l.custo, 2);
         qtde += l.quantidade;
         subtotal += l.subtotal;
         custo += custoLinha;
-        QString t = direita(QString::number(l.produto), 5) + sp + esquerda(l.descricao, m_custo ? 10 : 19) + sp
-                    + direita(l.quantidade.format(mascara), 7) + sp + Valor(l.subtotal, 8, dinheiro) + sp;
+        QString t = direita(QString::number(l.produto), 5) + sp
+                    + esquerda(l.descricao, m_custo ? 10 : fechamento ? 25 : 19) + sp + direita(l.quantidade.format(mascara), 7)
+                    + sp + Valor(l.subtotal, 8, dinheiro);
         if (m_custo)
-            t += Valor(custoLinha, 8, dinheiro) + sp;
+            t += sp + Valor(custoLinha, 8, dinheiro);
+        if (m_custo || !fechamento)
+            t += sp;
         c.linha(t);
     }
     c.regra();
-    total();
+    total(true);
     c.regra();
 }
 

@@ -59,7 +59,7 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
     const bool homologacao = MD->gb_SISTHMLG;
     if (c.fechamento())
         c.regra(QLatin1Char('='));
-    if (c.fechamento() || c.diario())
+    if (c.fechamento() || c.fechamentoFiscal() || c.diario())
         c.titulo(QStringLiteral("*** RESULTADO OPERACIONAL ***"));
 
     // Gross sales by sale type.
@@ -70,7 +70,8 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
     if (!homologacao)
         c.valorZero(QStringLiteral("Venda Cliente....: "), a.FB_CLIENTE);
     c.valorZero(QStringLiteral("NF. Manual.......: "), a.FB_MANUAL);
-    c.valorZero(c.fechamento() ? QStringLiteral("NF-e ............: ") : QStringLiteral("NF-e.............: "), a.FB_NFE);
+    c.valorZero(c.fechamento() || c.fechamentoFiscal() ? QStringLiteral("NF-e ............: ") : QStringLiteral("NF-e.............: "),
+                a.FB_NFE);
     const bool algum = !(a.FB_BALCAO.isZero() && a.FB_DELIVERY.isZero() && a.FB_MESA.isZero() && a.FB_CARTAO.isZero()
                          && a.FB_CLIENTE.isZero() && a.FB_MANUAL.isZero() && a.FB_NFE.isZero());
     if (c.ExibirValoresZerados || algum)
@@ -107,7 +108,7 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
             c.linha(rotuloFinalizador(QStringLiteral("(-) "), d.FIN_NOME) + Valor(d.TOTAL));
     c.sublinhado();
     c.valor(QStringLiteral("RES. OPERACIONAL.: "), resultado(c));
-    if (c.diario())
+    if (c.diario() || c.fechamentoFiscal())
         c.regra(QLatin1Char('='));
 }
 
@@ -199,7 +200,7 @@ void SecaoContagemNumerario::escrever(Contexto &c)
         return Valor(sistema > Currency() ? v * Currency(100) / sistema : Currency(), 6, QStringLiteral("##0.00"));
     };
     const QString sp(QLatin1Char(' '));
-    if (!c.diario())
+    if (!c.diario() && !c.fechamentoFiscal())
         c.regra(QLatin1Char('='));
     c.titulo(QStringLiteral("*** CONTAGEM DE NUMERARIOS ***"));
     // The daily reports space the heading by the column widths; the closing report by its width.
@@ -212,7 +213,7 @@ void SecaoContagemNumerario::escrever(Contexto &c)
                 + sp + pct(l.sistema) + sp + Valor(l.manual, col, QStringLiteral("###0.00")) + sp + pct(l.manual));
     c.linha(QString(nome, QLatin1Char(' ')) + sp + QString(col, QLatin1Char('-')) + sp + QString(6, QLatin1Char(' ')) + sp
             + QString(col, QLatin1Char('-')) + sp + QString(6, QLatin1Char('-')) + sp);
-    c.linha(Untfuncoes::AcertaTexto(c.fiscal() ? QStringLiteral("TOT.") : QStringLiteral("TOTAL"), QLatin1Char('E'), nome) + sp
+    c.linha(Untfuncoes::AcertaTexto(c.tipo == Tipo::DiarioFiscal ? QStringLiteral("TOT.") : QStringLiteral("TOTAL"), QLatin1Char('E'), nome) + sp
             + Valor(sistema, col, QStringLiteral("###0.00")) + sp + QString(6, QLatin1Char(' ')) + sp
             + Valor(manual, col, QStringLiteral("###0.00")) + sp + pct(manual));
     diferenca = manual - sistema;
@@ -232,11 +233,15 @@ void SecaoEstatisticas::escrever(Contexto &c)
     c.valorZero(QStringLiteral("Troco................................: "), m.troco());
     if (c.ExibirValoresZerados || m.QTDENTREGA != 0)
         c.contagem(QStringLiteral("Numero de Entrega....................: "), m.QTDENTREGA);
-    c.contagem(QStringLiteral("TC-Total Cupom.......................: "), m.TC);
+    c.contagem(c.fiscal() ? QStringLiteral("TC-Tot.  Cupom.......................: ")
+                          : QStringLiteral("TC-Total Cupom.......................: "),
+               m.TC);
     c.valor(QStringLiteral("TM-Ticket Medio por Cupom............: "), media(a.faturamentoBruto(), m.TC));
     if (c.ativo(QStringLiteral("CFG_MESAQTDECLI"))
         && (c.ExibirValoresZerados || (m.QTDECLIENTE > 0 && !a.FB_MESA.isZero()))) {
-        c.contagem(QStringLiteral("Total de cliente Vd. Mesa............: "), m.QTDECLIENTE);
+        c.contagem(c.fiscal() ? QStringLiteral("Total de Cliente Vd. Mesa............: ")
+                              : QStringLiteral("Total de cliente Vd. Mesa............: "),
+                   m.QTDECLIENTE);
         c.valor(QStringLiteral("TM-Ticket Medio por Pessoa Vd. Mesa..: "),
                 a.FB_MESA.isZero() ? Currency() : media(a.FB_MESA, m.QTDECLIENTE));
     }

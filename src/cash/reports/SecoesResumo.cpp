@@ -26,7 +26,9 @@ void SecaoCabecalhoReducao::escrever(Contexto &c)
 {
     const DadosAbertura &a = c.abertura;
     const int w = c.LarguraRelatorio;
-    const QString titulo = c.Parcial ? QStringLiteral("CAIXA PARCIAL") : QStringLiteral("REDUCAO DE CAIXA");
+    const QString titulo = c.fechamentoFiscal() ? QStringLiteral("FECHAMENTO DE CAIXA")
+                           : c.Parcial          ? QStringLiteral("CAIXA PARCIAL")
+                                                : QStringLiteral("REDUCAO DE CAIXA");
     if (c.fiscal())
         c.titulo(titulo);
     else
@@ -44,7 +46,11 @@ void SecaoCabecalhoReducao::escrever(Contexto &c)
     c.linha((QStringLiteral("Gerente..........: ") + a.GERENTE).left(w));
     c.linha((QStringLiteral("Operador.........: ") + a.OPERADOR).left(w));
     c.valor(QStringLiteral("Fundo Inicial....: "), a.CAI_VLRINICIAL);
-    c.linhaEmBranco();
+    // The closing report on the fiscal printer closes its head with a double rule.
+    if (c.fechamentoFiscal())
+        c.regra(QLatin1Char('='));
+    else
+        c.linhaEmBranco();
 }
 
 void SecaoCabecalhoFechamento::escrever(Contexto &c)
@@ -291,12 +297,12 @@ void SecaoSuprimentos::escrever(Contexto &c)
     c.regra();
 }
 
-// The fiscal daily report: each withdrawal's head line once, its payment lines, its total, and
-// no signature block.
+// The fiscal daily and closing reports: each withdrawal's head line once, its payment lines, its
+// total, and no signature block.
 void SecaoSangrias::escreverDiarioFiscal(Contexto &c, Consulta &q)
 {
     const QString mascara = QStringLiteral("##,##0.00");
-    c.linha(QStringLiteral("CONTROLE VLR. TOT. HISTORICO"));
+    c.linha(c.fechamentoFiscal() ? QStringLiteral("CONTROLE VLR.TOT.  HISTORICO") : QStringLiteral("CONTROLE VLR. TOT. HISTORICO"));
     bool atual = false;
     qint64 ultima = 0;
     Currency totalAtual;
@@ -343,7 +349,7 @@ void SecaoSangrias::escrever(Contexto &c)
                c.filtro());
     c.titulo(QStringLiteral("SANGRIA DE CAIXA"));
     c.regra();
-    if (c.tipo == Tipo::DiarioFiscal) {
+    if (c.tipo == Tipo::DiarioFiscal || c.fechamentoFiscal()) {
         escreverDiarioFiscal(c, q);
         return;
     }
@@ -416,7 +422,8 @@ void SecaoCancelamentos::escrever(Contexto &c)
     if (!c.ExibirValores)
         return;
     TMD &md = *MD;
-    const QString prefixo = c.fechamento() || c.diario() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
+    const QString prefixo =
+        c.fechamento() || c.fechamentoFiscal() || c.diario() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
     static const char *tipos[] = {"BAL", "DEL", "MES", "CAR", "MAN"};
     for (const char *letra : {"A", "D"}) {
         const QString momento = QLatin1String(letra);
@@ -514,7 +521,7 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
     if (!m_ativa)
         return;
     // The closing and daily reports come here right after a rule line of their own.
-    if (!c.fechamento() && !c.diario())
+    if (!c.fechamento() && !c.fechamentoFiscal() && !c.diario())
         c.regra();
     c.tituloCheio(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"));
     c.regra();

@@ -5,6 +5,7 @@
 #include "FiscalFixture.h"
 
 #include "cash/reports/CaixaDiario.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 
 #include <QDir>
@@ -397,4 +398,134 @@ TEST_F(DiarioTeste, TheFiscalReportHeadHasNoStoreHeaderAndItsOwnCountColumns)
         EXPECT_LE(l.size(), 48) << l.toStdString();
     EXPECT_TRUE(lista.contains(QStringLiteral("CANCELAMENTO VD. BALCAO (ANTES ENVIAR PRODUCAO)")));
     EXPECT_TRUE(lista.contains(QStringLiteral(" TOT.                       9,000   180,00 ")));
+}
+
+// The closing report on the fiscal printer down to the hourly table's heading.
+const char *kFechamentoFiscal = R"(
+              FECHAMENTO DE CAIXA
+------------------------------------------------
+PDV: 001 CAIXA PRINCIPAL
+Data Abertura....: 10/03/2026 08:00
+No. Abertura.....: 01             Reducao: 18:30
+Gerente..........: MARIA GERENTE
+Operador.........: JOÃO OPERADOR
+Fundo Inicial....:     100,00
+================================================
+         *** RESULTADO OPERACIONAL ***
+Venda Balcao.....:      50,00
+Venda Delivery...:      30,00
+Venda Mesa.......:      80,00
+Venda Cliente....:      30,00
+                   ----------
+Faturamento Bruto:     190,00
+(+) Tx. Entrega..:       5,00
+(+) Tx. Serv Mesa:       8,00
+(+) Couvert Mesa :       6,00
+(+) Gorjeta......:       2,00
+(+) Emissao CVale:       4,00
+(+) Suprimento...:      50,00
+(+) Pagto Cliente:      40,00
+(-) Venda Cliente:      30,00
+(-) Sangria......:      60,00
+(-) Desconto.....:       5,00
+(-) TICKET REFEIC:      50,00
+                   ----------
+RES. OPERACIONAL.:     160,00
+================================================
+         *** CONTAGEM DE NUMERARIOS ***
+Tipo Pagto  Sistema   %      Manual   %
+DINHEIRO     125,00  78,13   120,00  75,00
+CARTAO CRE    35,00  21,88    35,00  21,88
+           --------        -------- ------ 
+TOTAL        160,00          155,00  96,88
+DIFERENCA     -5,00
+------------------------------------------------
+Troco................................:      10,00
+Numero de Entrega....................:          1
+TC-Tot.  Cupom.......................:          4
+TM-Ticket Medio por Cupom............:      47,50
+------------------------------------------------
+
+Resumo por Tipo de Venda
+01 - Salao.......:     130,00
+02 - Viagem......:      30,00
+                   ----------
+Total Bruto......:     160,00
+------------------------------------------------
+          INFORMATIVO DE VENDA CLIENTE          
+------------------------------------------------
+Venda Balcao
+   Fat. Bruto....:      30,00
+   Desconto......:       0,00
+------------------------------------------------
+              SUPRIMENTO DE CAIXA
+------------------------------------------------
+CONTROLE     VALOR HISTORICO
+       1     50,00 TROCO DO BANCO
+         ---------
+TOT.         50,00
+------------------------------------------------
+                SANGRIA DE CAIXA
+------------------------------------------------
+CONTROLE VLR.TOT.  HISTORICO
+       1 RETIRADA GERENCIA
+             60,00 DINHEIRO
+         ---------
+             60,00
+------------------------------------------------
+TOT.  SANGRIA:     60,00
+------------------------------------------------
+CANCELAMENTO VD. BALCAO (ANTES ENVIAR PRODUCAO)
+------------------------------------------------
+Ctrl.   Cod. Produto      Qtde   Subt Operador
+   101    10  X-BURGUER  1,000  20,00 JOAO      
+------------------------------------------------
+TOT.:      20,00
+------------------------------------------------
+            MOVIMENTACAO DE PRODUTO
+ Cod. Produto                Qtde  Subtot.
+------------------------------------------------
+LANCHES
+------------------------------------------------
+   10 X-BURGUER                   7,000   140,00
+------------------------------------------------
+ TOT.                             7,000   140,00
+------------------------------------------------
+BEBIDAS
+------------------------------------------------
+   20 REFRIGERANTE/LATA           2,000    20,00
+   20 REFRIGERANTE/2L             3,000    30,00
+------------------------------------------------
+ TOT.                             5,000    50,00
+------------------------------------------------
+Periodo         Vendas    TC       TM)";
+
+TEST_F(DiarioFiscalTeste, TheClosingReportOnThePrinterHasItsOwnHeadCountAndMovementLayout)
+{
+    definirConfig(QStringLiteral("CFG_FECCXCANCBAL"), QStringLiteral("1"));
+    executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
+                            "CTG_VLRMANUAL) VALUES (1, :D, 1, 1, 2, 35, 35)"), {{"D", dia()}});
+    md.dDadosECF.ECF_MFD = false; // one line a call
+    prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
+    ASSERT_TRUE(Untfuncoes::ImprimirFechatoFiscal(1, 1, dia(), 1, false, true));
+    const QStringList lista = Untfuncoes::LinhasFechatoFiscal(1, 1, dia(), 1, false, true, true);
+    const QStringList esperado = ::texto(kFechamentoFiscal);
+    compararLinhas(lista.mid(0, esperado.size()), esperado);
+    EXPECT_EQ(lista.size(), esperado.size() + 24);
+    // The roll holds the same text; the printer drops leading blanks and wraps the indicator
+    // lines, one character wider than its paper.
+    const QStringList r = rolo();
+    const int inicio = int(r.indexOf(QStringLiteral("FECHAMENTO DE CAIXA")));
+    ASSERT_GE(inicio, 0);
+    auto compacto = [](const QStringList &l) { return l.join(QString()).remove(QLatin1Char(' ')); };
+    EXPECT_TRUE(compacto(r.mid(inicio)).startsWith(compacto(lista))) << r.mid(inicio).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DiarioFiscalTeste, OnlyAClosingPrintsTheStockFlash)
+{
+    estoque();
+    definirConfig(QStringLiteral("CFG_FECCXIMPRFLASHESTOQUE"), QStringLiteral("s"));
+    const QString flash = QStringLiteral("                FLASH DE ESTOQUE");
+    EXPECT_TRUE(Untfuncoes::LinhasFechatoFiscal(1, 1, dia(), 1, false, true, false).contains(flash));
+    EXPECT_FALSE(Untfuncoes::LinhasFechatoFiscal(1, 1, dia(), 1, false, false, false).contains(flash));
 }
