@@ -226,7 +226,7 @@ ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
                                     + (p.ExibirValoresZerados ? QStringLiteral("Sim") : QStringLiteral("Não")));
     } else if (c.TipoSaida == QLatin1String("V")) {
         c.ImprimirMovProduto = true;
-        arquivo = p.Arquivo.isEmpty() ? md.sPathTMPRelatorio + QStringLiteral("/CAIXADIARIO.TXT") : p.Arquivo;
+        arquivo = p.Arquivo.isEmpty() ? ArquivoTemporario(QStringLiteral("CAIXADIARIO.TXT")) : p.Arquivo;
     } else {
         c.TipoSaida = QStringLiteral("I");
         DadosImpressora(PerfilCaixaDiario, c.Impressora);

@@ -3,6 +3,7 @@
 #include "cash/FechatoCaixa.h"
 #include "cash/reports/CaixaDiario.h"
 #include "cash/reports/FechatoFiscal.h"
+#include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
@@ -307,7 +308,7 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
         p.ExibirValoresZerados = valoresZerados;
         p.ImprimirFlashEstoque = true;
         p.TipoSaida = QStringLiteral("V");
-        p.Arquivo = m.sPathTMPRelatorio + QStringLiteral("/CaixaParcial.TXT");
+        p.Arquivo = ArquivoTemporario(QStringLiteral("CaixaParcial.TXT"));
         p.Parcial = true;
         if (Untfuncoes::ImprimirReducaoCaixa(p)) {
             if (visualizar)
@@ -323,7 +324,7 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
     p.TipoSaida = QStringLiteral("V");
-    p.Arquivo = m.sPathTMPRelatorio + QStringLiteral("/CaixaPorAbertura.TXT");
+    p.Arquivo = ArquivoTemporario(QStringLiteral("CaixaPorAbertura.TXT"));
     p.ExibirValoresZerados = valoresZerados;
     p.FlashEstoque = false;
     if (Untfuncoes::ImprimirFechato(p).escrito && visualizar)

@@ -6,6 +6,9 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
+#include "sale/model/TMD.h"
+
+#include <QDir>
 
 namespace RelatorioCaixa {
 
@@ -73,6 +76,13 @@ void guilhotina(Contexto &c)
         c.linha(c.Impressora.CMDGuilhotina);
         c.linha(QStringLiteral("."));
     }
+}
+
+QString ArquivoTemporario(const QString &Nome)
+{
+    const QString pasta = MD->sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MD->sPathTMPRelatorio;
+    (void)QDir().mkpath(pasta); // a folder that cannot be made shows as a failure to write the report
+    return QDir(pasta).filePath(Nome);
 }
 
 bool ImprimirLinhasGerencial(const QStringList &linhas, int modelo, bool mfd)

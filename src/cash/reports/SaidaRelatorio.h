@@ -31,6 +31,10 @@ void iniciarSaida(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida);
 // The cutter command of the profile, when it has one.
 void guilhotina(Contexto &c);
 
+// A report file to show in the viewer, in the temporary report folder (made when missing; the
+// system's temporary folder when none is set).
+QString ArquivoTemporario(const QString &Nome);
+
 // Sends the lines of an open management report: on MFD printers of models 1, 2, 7 and 8 in
 // blocks (the first line alone, then ten lines a call, each line ended by CR LF; a last block of
 // blanks is not sent), on the others one line a call. False at the first line the printer

@@ -4,6 +4,7 @@
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -283,6 +284,10 @@ void TelaAberturaRelatorio::keyPressEvent(QKeyEvent *e)
         }
         if (e->key() == Qt::Key_F7 || (m_parcial && e->key() == Qt::Key_Escape)) {
             reject();
+            return;
+        }
+        if (e->key() == Qt::Key_F12) {
+            Untecf::MenuFiscal();
             return;
         }
     }

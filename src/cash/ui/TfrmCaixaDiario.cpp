@@ -4,6 +4,7 @@
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/TMDCore.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -169,6 +170,7 @@ void TfrmCaixaDiario::keyPressEvent(QKeyEvent *e)
         switch (e->key()) {
         case Qt::Key_F6: Confirmar(); return;
         case Qt::Key_F7: reject(); return;
+        case Qt::Key_F12: Untecf::MenuFiscal(); return;
         default: break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "cash/reports/DialogosRelatorio.h"
 #include "core/Untfuncoes_date.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -93,6 +94,7 @@ void TfrmGeraArquInte::keyPressEvent(QKeyEvent *e)
         switch (e->key()) {
         case Qt::Key_F6: Confirmar(); return;
         case Qt::Key_F7: reject(); return;
+        case Qt::Key_F12: Untecf::MenuFiscal(); return;
         case Qt::Key_Escape: focusPreviousChild(); return;
         case Qt::Key_Return:
         case Qt::Key_Enter: focusNextChild(); return;
