@@ -5,13 +5,16 @@
 #include "cash/reports/DialogosRelatorio.h"
 #include "cash/ui/TelaAberturaRelatorio.h"
 #include "cash/ui/TfrmCaixaDiario.h"
+#include "cash/ui/TfrmGeraArquInte.h"
 #include "support/Modal.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 using namespace RelatorioCaixa;
 
@@ -191,6 +194,59 @@ TEST_F(TelasRelatorioTeste, IntegrationFilesOfAPeriodSkipWhatIsNotClosedAndRefus
     ASSERT_TRUE(so.Entrar());
     prompter->esperarMensagemContendo(QStringLiteral("ermiss"));
     EXPECT_FALSE(so.Gerar(dia(), dia(), true, false));
+}
+
+TEST_F(TelasRelatorioTeste, PerOpeningScreenGoesFromTheDateToTheOpeningByEnterAndShowsItsReport)
+{
+    QString texto, titulo;
+    aoAbrirModal(QStringLiteral("frmCaixaPorAbertura"), [&](QWidget *w) {
+        auto *frm = static_cast<TelaAberturaRelatorio *>(w);
+        EXPECT_TRUE(frm->dedData->hasFocus());
+        EXPECT_FALSE(frm->btnConfirmar->isEnabled());
+        digitar(frm->dedData, dia().toString(QStringLiteral("ddMMyyyy")));
+        tecla(frm->dedData, Qt::Key_Return);
+        ASSERT_EQ(frm->cbxPDV->count(), 2);
+        frm->cbxPDV->setCurrentIndex(1);
+        tecla(frm->cbxPDV, Qt::Key_Return);
+        ASSERT_EQ(frm->cbxAbertura->count(), 1);
+        tecla(frm->cbxAbertura, Qt::Key_Return);
+        EXPECT_EQ(frm->pnlOperador->text(), QStringLiteral("MARIA GERENTE"));
+        EXPECT_EQ(frm->pnlHora->text(), QStringLiteral("09:15"));
+        ASSERT_TRUE(frm->btnConfirmar->isEnabled());
+        lerVisualizador(texto, titulo);
+        prompter->responder(false, QStringLiteral("Confirma a impressão caixa por abertura?"));
+        tecla(frm, Qt::Key_F6);
+        tecla(frm, Qt::Key_F7);
+    });
+    TfrmCaixaPorAbertura::ExibirForm();
+    EXPECT_EQ(titulo, QStringLiteral("Caixa por Abertura"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("PDV: 002 CAIXA 2"))) << texto.toStdString();
+}
+
+TEST_F(TelasRelatorioTeste, IntegrationScreenWritesTheDailyFileOfTheTypedPeriod)
+{
+    md.sPathIntegracao = pasta.filePath(QStringLiteral("integracao")) + QLatin1Char('/');
+    md.sLOJ_CODFRSITE = QStringLiteral("1");
+    md.sLOJ_CODLJSITE = QStringLiteral("2");
+    md.sLOJ_FANTASIA = QStringLiteral("CENTRO");
+    definirConfig(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO"), QStringLiteral("S"));
+    aoAbrirModal(QStringLiteral("frmGeraArquInte"), [&](QWidget *w) {
+        auto *frm = static_cast<TfrmGeraArquInte *>(w);
+        EXPECT_TRUE(frm->ckbCaixaDiario->isEnabled());
+        EXPECT_FALSE(frm->ckbFechamento->isEnabled());
+        digitar(frm->dedDataIni, dia().toString(QStringLiteral("ddMMyyyy")));
+        tecla(frm, Qt::Key_Return);
+        digitar(frm->dedDataFim, dia2().toString(QStringLiteral("ddMMyyyy")));
+        frm->ckbCaixaDiario->setChecked(true);
+        prompter->responder(true, QStringLiteral("Confirma a geração dos arquivos?"));
+        prompter->esperarMensagem(QStringLiteral("Exportação finalizada com sucesso."));
+        tecla(frm, Qt::Key_F6);
+        tecla(frm, Qt::Key_F7);
+    });
+    TfrmGeraArquInte::ExibirForm();
+    EXPECT_EQ(QDir(md.sPathIntegracao).entryList(QDir::Files, QDir::Name),
+              (QStringList{QStringLiteral("CxDiario_FRQ0001_LJ0002_10032026_CENTRO.txt"),
+                           QStringLiteral("CxDiario_FRQ0001_LJ0002_11032026_CENTRO.txt")}));
 }
 
 } // namespace
