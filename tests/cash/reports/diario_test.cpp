@@ -308,6 +308,45 @@ TEST_F(DiarioTeste, ADayWithoutAClosingTimeSaysSoAndTheOtherDaysFiguresStayOut)
     EXPECT_EQ(valorDe(t, QStringLiteral("TC-Total Cupom............: ")), QStringLiteral("1"));
 }
 
+TEST_F(DiarioTeste, PendingContingencyReceiptsAreListedForTheChosenTerminalOnly)
+{
+    md.gb_NFCSAT = true;
+    md.gb_PDVTrabNotaFiscCons = true;
+    // Pending since the day before on terminal 1; one already sent does not count.
+    executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
+                            "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL) VALUES (1, :D, 50, 1, 1, 1, 'F', 12.5, 12.5)"),
+             {{"D", dia().addDays(-1)}});
+    for (auto [controle, numero, enviado] : {std::tuple{50, 321, false}, std::tuple{2, 322, true}})
+        executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_TIPONF, VNE_TIPOEMISSAO, VNE_NUMERO, "
+                                "VNE_SERIE, VNE_STATUS, VNE_DATAENVIO) VALUES (1, :D, :C, 'V', 9, :N, '1', 'O', :E)"),
+                 {{"D", controle == 50 ? dia().addDays(-1) : dia()}, {"C", controle}, {"N", numero},
+                  {"E", enviado ? SqlValue(dia()) : SqlValue()}});
+    const QStringList um = texto(dia(), 1);
+    const int titulo = int(um.indexOf(QStringLiteral("NFC-E CONTINGENCIA NAO TRANSMITIDA")));
+    ASSERT_GT(titulo, 0);
+    EXPECT_EQ(um.mid(titulo - 2), (QStringList{QString(80, QLatin1Char('-')), QString(), QStringLiteral("NFC-E CONTINGENCIA NAO TRANSMITIDA"),
+                                               QString(), QStringLiteral("Data       PDV Abe. Numero Serie   Total"),
+                                               QStringLiteral("09/03/2026 001 001  000321   001   12,50"),
+                                               QString(80, QLatin1Char('-'))}));
+    // Every terminal: nothing is listed, only the closing rule.
+    const QStringList todos = texto(dia(), 0);
+    EXPECT_EQ(todos.last(), QString(80, QLatin1Char('-')));
+    EXPECT_EQ(todos.at(todos.size() - 2), QStringLiteral("06:00 - 06:59     0,00     0     0,00"));
+}
+
+TEST_F(DiarioTeste, OnA40ColumnPrinterTheOperatorIsCutAndTheProductMovementIsAsked)
+{
+    const QString porta = perfil(23, 1);
+    prompter->responder(false, QStringLiteral("Deseja imprimir movimentação de produto?"));
+    ASSERT_TRUE(Untfuncoes::ImprimirCaixaDiario({.LOJ_CODIGO = 1, .CAI_DATA = dia(), .TipoSaida = QStringLiteral("I"),
+                                                 .ExibirValoresZerados = false, .PDV_CODIGO = 0, .Arquivo = {}})
+                    .escrito);
+    const QStringList t = linhas(porta);
+    EXPECT_TRUE(t.contains(QStringLiteral("  1   1   100,00    190,00 JOÃO OPERADOR"))) << t.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(t.contains(QString(40, QLatin1Char('='))));
+    EXPECT_FALSE(t.join(QLatin1Char('\n')).contains(QStringLiteral("MOVIMENTACAO DE PRODUTO")));
+}
+
 TEST_F(DiarioTeste, TheIntegrationFileIsTheViewersTextUnderItsOwnNameAndTheLogSaysSo)
 {
     md.sPathIntegracao = pasta.filePath(QStringLiteral("integracao")) + QLatin1Char('/');
