@@ -152,7 +152,7 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
             d.Operacao.insert(QStringLiteral("Fase"), QStringLiteral("arquivos"));
             if (!m.GravarControleOperacao(d, QStringLiteral("TratarQuedaFechamento")))
                 return pendente(m, ExibirMsg, op, QStringLiteral("o Controle de Operação não pôde ser gravado"));
-            if (!FechatoCaixa::ImprimirFechatoFiscal(m.iLojaPadrao, pdv, data, abertura, zerados))
+            if (!FechatoCaixa::ImprimirFechatoFiscal(m.iLojaPadrao, pdv, data, abertura, zerados, false))
                 logQueda(m, QStringLiteral("TratarQuedaFechamento: relatório fiscal não impresso"));
         }
     }

@@ -3,6 +3,7 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/CaixaComum.h"
 #include "cash/ECFCaixa.h"
+#include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
@@ -256,61 +257,40 @@ void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV,
         if (usavel && !Untfuncoes::CopiarArquivo(Relatorio, QDir(pasta).filePath(NomeCopiaSalva(Data, PDV, Abertura)), true, false))
             logFechamento(m, QStringLiteral("cópia do relatório não gravada em ") + pasta);
     }
-    if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO")) {
-        // Another program reads it: written under a temporary name, then renamed into place.
-        const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
-        const QString temp = destino + QStringLiteral(".tmp");
-        Untfuncoes::ParamFechato p;
-        p.LOJ_CODIGO = m.iLojaPadrao;
-        p.PDV_CODIGO = PDV;
-        p.CAI_DATA = Data;
-        p.CAI_ABERTURA = Abertura;
-        p.TipoSaida = QStringLiteral("G");
-        p.Arquivo = temp;
-        p.ExibirValoresZerados = Zerados;
-        p.FlashEstoque = true;
-        if (Untfuncoes::ImprimirFechato(p).escrito) {
-            QFile::remove(destino);
-            if (!QFile::rename(temp, destino))
-                logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
-        } else {
-            QFile::remove(temp);
-        }
-    }
+    if (simExato(m, "CFG_SALVARFECHAMENTOINTEGRACAO"))
+        (void)GravarIntegracao(m, PDV, Data, Abertura, Zerados); // a failure is logged
 }
 
-bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados)
+bool FechatoCaixa::GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados)
 {
-    TMD &m = *MD;
-    const QString arquivo = arquivoVisualizacao(m) + QStringLiteral(".ecf");
+    // Another program reads it: written under a temporary name, then renamed into place.
+    const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
+    const QString temp = destino + QStringLiteral(".tmp");
     Untfuncoes::ParamFechato p;
-    p.LOJ_CODIGO = Loja;
+    p.LOJ_CODIGO = m.iLojaPadrao;
     p.PDV_CODIGO = PDV;
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
-    p.TipoSaida = QStringLiteral("V");
-    p.Arquivo = arquivo;
+    p.TipoSaida = QStringLiteral("G");
+    p.Arquivo = temp;
     p.ExibirValoresZerados = Zerados;
     p.FlashEstoque = true;
-    p.Largura = 48;
-    if (!Untfuncoes::ImprimirFechato(p).escrito)
+    if (!Untfuncoes::ImprimirFechato(p).escrito) {
+        QFile::remove(temp);
         return false;
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
-    const QStringList linhas = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'));
-    f.close();
-    QFile::remove(arquivo);
-    const int modelo = m.iECF;
-    if (!Untecf::AbrirRelGerencial(modelo))
-        return false;
-    for (QString l : linhas) {
-        l.remove(QLatin1Char('\r'));
-        if (!Untecf::ImprTextoRelGerencial(modelo, l.isEmpty() ? QStringLiteral(" ") : l))
-            return false;
     }
-    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
+    QFile::remove(destino);
+    if (!QFile::rename(temp, destino)) {
+        logFechamento(m, QStringLiteral("arquivo de integração não gravado: ") + destino);
+        return false;
+    }
     return true;
+}
+
+bool FechatoCaixa::ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar)
+{
+    return Untfuncoes::ImprimirFechatoFiscal(Loja, PDV, Data, Abertura, Zerados, true,
+                                             Perguntar ? std::nullopt : std::optional<bool>(false));
 }
 
 FechatoCaixa::Resultado FechatoCaixa::Prosseguir()

@@ -56,10 +56,13 @@ public:
     // The file names of the closing report.
     static QString NomeCopiaSalva(const QDate &Data, int PDV, int Abertura);
     static QString NomeIntegracao(TMDCore &m, const QDate &Data, int PDV, int Abertura);
-    // The closing report as a management report on the fiscal printer.
-    static bool ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados);
+    // The closing report as a management report on the fiscal printer; the operator is asked
+    // whether to print the product movement, except when it is printed again at a restart.
+    static bool ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar = true);
     // The saved copy and the integration file of a closing (the recovery writes them again).
     static void GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV, const QDate &Data, int Abertura, bool Zerados);
+    // The integration file of a closed opening alone (written whole, then renamed into place).
+    static bool GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados);
 
 private:
     bool m_touch;

@@ -1,5 +1,6 @@
 #include "cash/ReimpressaoReducao.h"
 
+#include "cash/reports/DialogosRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -76,41 +77,22 @@ std::vector<int> ReimpressaoReducao::Aberturas(const QDate &Data, int PDV)
 
 std::optional<AberturaReduzida> ReimpressaoReducao::Carregar(const QDate &Data, int PDV, int Abertura)
 {
-    TMDCore &m = m_md;
-    const SqlParams p{{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}};
-    DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT C.CAI_SITUACAO, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, O.FUN_NOME AS OPERADOR "
-                                   "FROM CAIXA C LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
-                                   "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
-                                   "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_DATA = :DATA AND C.CAI_ABERTURA = :ABE"),
-                    ds, 3, p)
-        != TMDDatabase::rsOk)
-        return std::nullopt;
-    if (ds->IsEmpty()) {
-        m.CancelarTransacao(3);
+    const auto t = RelatorioCaixa::LerAberturaTela(m_md, m_md.iLojaPadrao, Data, PDV, Abertura);
+    if (!t) {
         aviso(QStringLiteral("Não há abertura desse caixa."));
         return std::nullopt;
     }
-    AberturaReduzida a;
-    a.CAI_SITUACAO = ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString();
-    a.Hora = ds->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
-    a.CAI_VLRINICIAL = ds->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
-    a.Gerente = QLatin1Char(' ') + ds->FieldByName(QStringLiteral("GERENTE")).asString();
-    a.Operador = QLatin1Char(' ') + ds->FieldByName(QStringLiteral("OPERADOR")).asString();
-    if (a.CAI_SITUACAO == QLatin1String("A")) {
-        m.CancelarTransacao(3);
+    if (t->CAI_SITUACAO == QLatin1String("A")) {
         aviso(QStringLiteral("O caixa ainda está aberto."));
         return std::nullopt;
     }
-    DataSetPtr v;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS BRUTO FROM VENDA V LEFT JOIN VENDANFE VN ON VN.LOJ_CODIGO = "
-                                   "V.LOJ_CODIGO AND VN.CAI_DATA = V.CAI_DATA AND VN.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
-                                   "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' "
-                                   "AND COALESCE(VN.VNE_TIPONF, 'V') = 'V'"),
-                    v, 3, p)
-        == TMDDatabase::rsOk)
-        a.VendaBruta = v->FieldByName(QStringLiteral("BRUTO")).asCurrency();
-    m.CancelarTransacao(3);
+    AberturaReduzida a;
+    a.CAI_SITUACAO = t->CAI_SITUACAO;
+    a.Hora = t->Hora;
+    a.Gerente = QLatin1Char(' ') + t->Gerente;
+    a.Operador = QLatin1Char(' ') + t->Operador;
+    a.CAI_VLRINICIAL = t->CAI_VLRINICIAL;
+    a.VendaBruta = t->VendaBruta;
     return a;
 }
 

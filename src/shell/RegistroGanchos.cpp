@@ -6,6 +6,7 @@
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
+#include "cash/ui/RegistroRelatoriosCaixa.h"
 #include "cash/ui/RegistroTelasCaixa.h"
 #include "cash/ui/RegistroTelasFechamento.h"
 #include "core/TMDCore.h"
@@ -58,6 +59,7 @@ void registrarGanchos()
     Untpafecf::RegistrarGanchos();
     RegistrarCaixa();
     RegistrarTelasCaixa();
+    RegistrarRelatoriosCaixa();
     RegistrarTelasFechamentoCaixa();
     RegistrarTelasBalcao();
     TMDPreVenda::Registrar();

@@ -89,6 +89,7 @@ public:
             };
             prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
                 .responder(true, QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"))
+                .responder(false, QStringLiteral("Deseja imprimir movimentação de produto?"))
                 .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
             ASSERT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Fechado) << prompter.textos().join(QLatin1Char('|')).toStdString();
         } else if (fase == QLatin1String("recuperar")) {

@@ -25,10 +25,33 @@ void DestinoLista::linha(const QString &Texto, int Salto)
 
 SqlParams Contexto::filtro() const
 {
+    if (diario()) {
+        SqlParams p{{QStringLiteral("LOJ"), LOJ_CODIGO}, {QStringLiteral("DATA"), CAI_DATA}};
+        if (PDV_CODIGO > 0)
+            p.push_back({QStringLiteral("PDV"), PDV_CODIGO});
+        return p;
+    }
     return {{QStringLiteral("LOJ"), LOJ_CODIGO},
             {QStringLiteral("PDV"), PDV_CODIGO},
             {QStringLiteral("DATA"), CAI_DATA},
             {QStringLiteral("ABE"), CAI_ABERTURA}};
+}
+
+QString Contexto::escopo(const QString &a, bool Fechadas) const
+{
+    if (!diario())
+        return QStringLiteral(" %1.LOJ_CODIGO = :LOJ AND %1.PDV_CODIGO = :PDV AND %1.CAI_DATA = :DATA "
+                              "AND %1.CAI_ABERTURA = :ABE ")
+            .arg(a);
+    QString s = QStringLiteral(" %1.LOJ_CODIGO = :LOJ AND %1.CAI_DATA = :DATA ").arg(a);
+    if (PDV_CODIGO > 0)
+        s += QStringLiteral("AND %1.PDV_CODIGO = :PDV ").arg(a);
+    if (Fechadas)
+        s += QStringLiteral("AND EXISTS (SELECT 1 FROM CAIXA CXF WHERE CXF.LOJ_CODIGO = %1.LOJ_CODIGO "
+                            "AND CXF.PDV_CODIGO = %1.PDV_CODIGO AND CXF.CAI_DATA = %1.CAI_DATA "
+                            "AND CXF.CAI_ABERTURA = %1.CAI_ABERTURA AND CXF.CAI_SITUACAO = 'F') ")
+                 .arg(a);
+    return s;
 }
 
 bool Contexto::ativo(const QString &chave) const
@@ -36,9 +59,11 @@ bool Contexto::ativo(const QString &chave) const
     return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
 }
 
-bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao) const
+bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao, const char *chaveDiario) const
 {
-    return ativo(QString::fromLatin1(fechamento() ? chaveFechamento : chaveReducao));
+    if (diario())
+        return chaveDiario && ativo(QString::fromLatin1(chaveDiario));
+    return ativo(QString::fromLatin1(fechamento() || fechamentoFiscal() ? chaveFechamento : chaveReducao));
 }
 
 void Contexto::linha(const QString &Texto, int Salto)
@@ -125,69 +150,73 @@ void Executar(Contexto &c, const ListaSecoes &secoes)
         s->escrever(c);
 }
 
-// ---- Shared figures of the opening ----
+// ---- Shared figures of the opening or the day ----
 
 namespace {
 
-// The gross sales by sale type, with supplies, withdrawals and donations, as subqueries of the
-// opening's cash row.
-const char *kBruto =
-    "(SELECT SUM(V.VEN_VLRBRUTO) FROM VENDA V WHERE V.LOJ_CODIGO = CX.LOJ_CODIGO AND V.PDV_CODIGO = CX.PDV_CODIGO "
-    " AND V.CAI_DATA = CX.CAI_DATA AND V.CAI_ABERTURA = CX.CAI_ABERTURA AND V.VEN_SITUACAO = 'F' AND %1) ";
-
-QString somaBruta(const QString &condicao, const QString &alias)
+// The gross sales by sale type, with supplies, withdrawals and donations, as subqueries over the
+// report's closed openings.
+QString somasBrutas(const Contexto &c)
 {
-    return QString::fromLatin1(kBruto).arg(condicao) + QStringLiteral("AS ") + alias;
+    const QString vendas = QStringLiteral("(SELECT SUM(V.VEN_VLRBRUTO) FROM VENDA V WHERE ") + c.escopo(QStringLiteral("V"))
+                           + QStringLiteral(" AND V.VEN_SITUACAO = 'F' AND %1) AS %2, ");
+    const QString semConta = QStringLiteral("COALESCE(V.VCL_CONTROLE,0) = 0");
+    auto tipo = [&](int t, const char *alias) {
+        return vendas.arg(QStringLiteral("V.VEN_TIPOVENDA = %1 AND ").arg(t) + semConta, QLatin1String(alias));
+    };
+    return tipo(1, "FB_BALCAO") + tipo(2, "FB_DELIVERY") + tipo(3, "FB_MESA") + tipo(4, "FB_CARTAO")
+           + vendas.arg(QStringLiteral("COALESCE(V.VCL_CONTROLE,0) > 0"), QStringLiteral("FB_CLIENTE")) + tipo(5, "FB_MANUAL")
+           + vendas.arg(QStringLiteral("V.VEN_TIPOVENDA = 6 AND ") + semConta
+                            + QStringLiteral(" AND COALESCE((SELECT FIRST 1 VN.VNE_TIPONF FROM VENDANFE VN WHERE VN.LOJ_CODIGO = "
+                                             "V.LOJ_CODIGO AND VN.CAI_DATA = V.CAI_DATA AND VN.VEN_CONTROLE = V.VEN_CONTROLE), 'V') = 'V'"),
+                        QStringLiteral("FB_NFE"))
+           + QStringLiteral("(SELECT SUM(SG.SAN_VLRTOTAL) FROM SANGRIA SG WHERE ") + c.escopo(QStringLiteral("SG"))
+           + QStringLiteral(" AND SG.SAN_CANCELADA = 'N') AS TOTSANGRIA, "
+                            "(SELECT SUM(SP.SUP_VALOR) FROM SUPRIMENTO SP WHERE ")
+           + c.escopo(QStringLiteral("SP"))
+           + QStringLiteral(" AND SP.SUP_CANCELADO = 'N') AS TOTSUPRIMENTO, "
+                            "(SELECT SUM(V.VEN_VLRDOACAO) FROM VENDA V WHERE ")
+           + c.escopo(QStringLiteral("V"))
+           + QStringLiteral(" AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE,0) = 0 "
+                            "AND COALESCE(V.VEN_DOACAOCANCELADA, 'N') = 'N') AS TOTDOACAO ");
 }
 
 } // namespace
 
 void LerAbertura(Contexto &c)
 {
-    const QString semConta = QStringLiteral("COALESCE(V.VCL_CONTROLE,0) = 0");
-    const QString sql =
-        QStringLiteral("SELECT P.PDV_DESCRICAO, CX.CAI_HRABERTURA, CX.CAI_HRREDUCAO, CX.CAI_DTREDUCAO, CX.CAI_VLRINICIAL, "
-                       "CX.CAI_EXPLICACAO, O.FUN_NOME AS OPERADOR, O.FUN_CODIGO AS OPE_CODIGO, G.FUN_NOME AS GERENTE, "
-                       "G.FUN_CODIGO AS GER_CODIGO, ")
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 1 AND ") + semConta, QStringLiteral("FB_BALCAO, "))
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 2 AND ") + semConta, QStringLiteral("FB_DELIVERY, "))
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 3 AND ") + semConta, QStringLiteral("FB_MESA, "))
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 4 AND ") + semConta, QStringLiteral("FB_CARTAO, "))
-        + somaBruta(QStringLiteral("COALESCE(V.VCL_CONTROLE,0) > 0"), QStringLiteral("FB_CLIENTE, "))
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 5 AND ") + semConta, QStringLiteral("FB_MANUAL, "))
-        + somaBruta(QStringLiteral("V.VEN_TIPOVENDA = 6 AND ") + semConta
-                        + QStringLiteral(" AND COALESCE((SELECT FIRST 1 VN.VNE_TIPONF FROM VENDANFE VN WHERE VN.LOJ_CODIGO = "
-                                         "V.LOJ_CODIGO AND VN.CAI_DATA = V.CAI_DATA AND VN.VEN_CONTROLE = V.VEN_CONTROLE), 'V') = 'V'"),
-                    QStringLiteral("FB_NFE, "))
-        + QStringLiteral(
-            "(SELECT SUM(SG.SAN_VLRTOTAL) FROM SANGRIA SG WHERE SG.LOJ_CODIGO = CX.LOJ_CODIGO AND SG.PDV_CODIGO = CX.PDV_CODIGO "
-            " AND SG.CAI_DATA = CX.CAI_DATA AND SG.CAI_ABERTURA = CX.CAI_ABERTURA AND SG.SAN_CANCELADA = 'N') AS TOTSANGRIA, "
-            "(SELECT SUM(SP.SUP_VALOR) FROM SUPRIMENTO SP WHERE SP.LOJ_CODIGO = CX.LOJ_CODIGO AND SP.PDV_CODIGO = CX.PDV_CODIGO "
-            " AND SP.CAI_DATA = CX.CAI_DATA AND SP.CAI_ABERTURA = CX.CAI_ABERTURA AND SP.SUP_CANCELADO = 'N') AS TOTSUPRIMENTO, "
-            "(SELECT SUM(V.VEN_VLRDOACAO) FROM VENDA V WHERE V.LOJ_CODIGO = CX.LOJ_CODIGO AND V.PDV_CODIGO = CX.PDV_CODIGO "
-            " AND V.CAI_DATA = CX.CAI_DATA AND V.CAI_ABERTURA = CX.CAI_ABERTURA AND V.VEN_SITUACAO = 'F' "
-            " AND COALESCE(V.VCL_CONTROLE,0) = 0 AND COALESCE(V.VEN_DOACAOCANCELADA, 'N') = 'N') AS TOTDOACAO "
-            "FROM CAIXA CX "
-            "INNER JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = CX.LOJ_CODIGO AND O.FUN_CODIGO = CX.CAI_OPERADOR "
-            "INNER JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = CX.LOJ_CODIGO AND G.FUN_CODIGO = CX.CAI_GERENTE "
-            "INNER JOIN CADPDV P ON P.LOJ_CODIGO = CX.LOJ_CODIGO AND P.PDV_CODIGO = CX.PDV_CODIGO "
-            "WHERE CX.LOJ_CODIGO = :LOJ AND CX.PDV_CODIGO = :PDV AND CX.CAI_DATA = :DATA AND CX.CAI_ABERTURA = :ABE");
-    Consulta q(sql, c.filtro());
     DadosAbertura &a = c.abertura;
     a = DadosAbertura();
+    // A day has no header row of its own: only the sums.
+    const QString sql =
+        c.diario()
+            ? QStringLiteral("SELECT ") + somasBrutas(c) + QStringLiteral("FROM RDB$DATABASE")
+            : QStringLiteral("SELECT P.PDV_DESCRICAO, CX.CAI_HRABERTURA, CX.CAI_HRREDUCAO, CX.CAI_DTREDUCAO, CX.CAI_VLRINICIAL, "
+                             "CX.CAI_EXPLICACAO, O.FUN_NOME AS OPERADOR, O.FUN_CODIGO AS OPE_CODIGO, G.FUN_NOME AS GERENTE, "
+                             "G.FUN_CODIGO AS GER_CODIGO, ")
+                  + somasBrutas(c)
+                  + QStringLiteral("FROM CAIXA CX "
+                                   "INNER JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = CX.LOJ_CODIGO AND O.FUN_CODIGO = CX.CAI_OPERADOR "
+                                   "INNER JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = CX.LOJ_CODIGO AND G.FUN_CODIGO = CX.CAI_GERENTE "
+                                   "INNER JOIN CADPDV P ON P.LOJ_CODIGO = CX.LOJ_CODIGO AND P.PDV_CODIGO = CX.PDV_CODIGO "
+                                   "WHERE CX.LOJ_CODIGO = :LOJ AND CX.PDV_CODIGO = :PDV AND CX.CAI_DATA = :DATA "
+                                   "AND CX.CAI_ABERTURA = :ABE");
+    Consulta q(sql, c.filtro());
     if (q.vazia())
         return;
     a.encontrada = true;
-    a.PDV_DESCRICAO = q.texto("PDV_DESCRICAO");
-    a.CAI_HRABERTURA = q.hora("CAI_HRABERTURA");
-    a.CAI_HRREDUCAO = q.hora("CAI_HRREDUCAO");
-    a.CAI_DTREDUCAO = q.data("CAI_DTREDUCAO");
-    a.CAI_VLRINICIAL = q.valor("CAI_VLRINICIAL");
-    a.CAI_EXPLICACAO = q.texto("CAI_EXPLICACAO");
-    a.OPERADOR = q.texto("OPERADOR");
-    a.OPE_CODIGO = int(q.inteiro("OPE_CODIGO"));
-    a.GERENTE = q.texto("GERENTE");
-    a.GER_CODIGO = int(q.inteiro("GER_CODIGO"));
+    if (!c.diario()) {
+        a.PDV_DESCRICAO = q.texto("PDV_DESCRICAO");
+        a.CAI_HRABERTURA = q.hora("CAI_HRABERTURA");
+        a.CAI_HRREDUCAO = q.hora("CAI_HRREDUCAO");
+        a.CAI_DTREDUCAO = q.data("CAI_DTREDUCAO");
+        a.CAI_VLRINICIAL = q.valor("CAI_VLRINICIAL");
+        a.CAI_EXPLICACAO = q.texto("CAI_EXPLICACAO");
+        a.OPERADOR = q.texto("OPERADOR");
+        a.OPE_CODIGO = int(q.inteiro("OPE_CODIGO"));
+        a.GERENTE = q.texto("GERENTE");
+        a.GER_CODIGO = int(q.inteiro("GER_CODIGO"));
+    }
     a.FB_BALCAO = q.valor("FB_BALCAO");
     a.FB_DELIVERY = q.valor("FB_DELIVERY");
     a.FB_MESA = q.valor("FB_MESA");
@@ -202,22 +231,28 @@ void LerAbertura(Contexto &c)
 
 namespace {
 
-// The opening's finished sales, with the NF-e condition (an invoice of kind "V" or none).
-const char *kVendasAbertura =
-    " FROM VENDA V LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
-    " AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-    "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
-    " AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' ";
+const char *kNfe = " LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
+                   " AND vn.VEN_CONTROLE = V.VEN_CONTROLE ";
 
-// A mode row of the opening's finished sales of that type without an account.
-QString modo(const QString &tabela, const QString &alias, int tipo)
+// The report's finished sales, with the NF-e condition (an invoice of kind "V" or none); on a
+// day, of closed and open openings alike.
+QString vendasRelatorio(const Contexto &c)
 {
+    return QStringLiteral(" FROM VENDA V") + QLatin1String(kNfe) + QStringLiteral("WHERE ") + c.escopo(QStringLiteral("V"), false)
+           + QStringLiteral(" AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' ");
+}
+
+// A mode row of the report's finished sales of that type without an account; the fiscal daily
+// report also keeps the NF-e condition on them.
+QString modo(const Contexto &c, const QString &tabela, const QString &alias, int tipo, bool fechadas = true)
+{
+    const bool nfe = c.tipo == Tipo::DiarioFiscal;
     return QStringLiteral(" FROM %1 %2 INNER JOIN VENDA V ON V.LOJ_CODIGO = %2.LOJ_CODIGO AND V.CAI_DATA = %2.CAI_DATA "
-                          " AND V.VEN_CONTROLE = %2.VEN_CONTROLE "
-                          "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
-                          " AND V.VEN_SITUACAO = 'F' AND V.VEN_TIPOVENDA = %3 AND COALESCE(V.VCL_CONTROLE,0) = 0")
-        .arg(tabela, alias)
-        .arg(tipo);
+                          " AND V.VEN_CONTROLE = %2.VEN_CONTROLE ")
+               .arg(tabela, alias)
+           + (nfe ? QLatin1String(kNfe) : QLatin1String("")) + QStringLiteral("WHERE ") + c.escopo(QStringLiteral("V"), fechadas)
+           + QStringLiteral(" AND V.VEN_SITUACAO = 'F' AND V.VEN_TIPOVENDA = %1 AND COALESCE(V.VCL_CONTROLE,0) = 0").arg(tipo)
+           + (nfe ? QStringLiteral(" AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'") : QString());
 }
 
 } // namespace
@@ -226,7 +261,7 @@ void LerMovimento(Contexto &c)
 {
     MovimentoAbertura &m = c.movimento;
     m = MovimentoAbertura();
-    const QString vendas = QString::fromLatin1(kVendasAbertura);
+    const QString vendas = vendasRelatorio(c);
     {
         Consulta q(QStringLiteral("SELECT COUNT(V.VEN_CONTROLE) AS TC, "
                                   "SUM(CASE WHEN V.VEN_TIPOVENDA <> 3 THEN 1 ELSE 0 END) AS TCSEMMESA")
@@ -249,27 +284,29 @@ void LerMovimento(Contexto &c)
     }
     {
         Consulta q(QStringLiteral("SELECT SUM(VP.VCP_VALOR) AS PAGTOCLIENTE, SUM(VP.VCP_TROCO) AS TROCO, "
-                                  "SUM(VP.VCP_VLRCVALE) AS CVALEEMITIDO FROM VENDACLIENTEPAGTO VP "
-                                  "WHERE VP.LOJ_CODIGO = :LOJ AND VP.PDV_CODIGO = :PDV AND VP.CAI_DATA = :DATA "
-                                  "AND VP.CAI_ABERTURA = :ABE AND VP.VCP_CANCELADO = 'N'"),
+                                  "SUM(VP.VCP_VLRCVALE) AS CVALEEMITIDO FROM VENDACLIENTEPAGTO VP WHERE ")
+                       + c.escopo(QStringLiteral("VP"), false) + QStringLiteral(" AND VP.VCP_CANCELADO = 'N'"),
                    c.filtro());
         m.PAGTOCLIENTE = q.valor("PAGTOCLIENTE");
         m.TROCOPAGTO = q.valor("TROCO");
         m.CVALEPAGTO = q.valor("CVALEEMITIDO");
     }
     {
+        const bool nfe = c.tipo == Tipo::DiarioFiscal;
         Consulta q(QStringLiteral("SELECT COALESCE(SUM(C.VCR_VLRFIN - C.VCR_VALOR), 0) AS TROCO FROM VENDACREDITO C "
                                   "INNER JOIN VENDA V ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA "
-                                  "AND V.VEN_CONTROLE = C.VEN_CONTROLE "
-                                  "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-                                  "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE,0) = 0"),
+                                  "AND V.VEN_CONTROLE = C.VEN_CONTROLE ")
+                       + (nfe ? QLatin1String(kNfe) : QLatin1String("")) + QStringLiteral("WHERE ")
+                       + c.escopo(QStringLiteral("V"), false)
+                       + QStringLiteral(" AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE,0) = 0")
+                       + (nfe ? QStringLiteral(" AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'") : QString()),
                    c.filtro());
         m.TROCOCREDITO = q.valor("TROCO");
     }
     {
         Consulta q(QStringLiteral("SELECT SUM(VM.VME_VLRTXSERV) AS TXSERVICO, SUM(VM.VME_TOTCOUVERT) AS COUVERT, "
                                   "SUM(VM.VME_TOTESTACIONA) AS ESTACIONAMENTO, SUM(VM.VME_QTDECLI) AS QTDECLIENTE")
-                       + modo(QStringLiteral("VENDAMESA"), QStringLiteral("VM"), 3),
+                       + modo(c, QStringLiteral("VENDAMESA"), QStringLiteral("VM"), 3),
                    c.filtro());
         m.TXSERVICO = q.valor("TXSERVICO");
         m.COUVERT = q.valor("COUVERT");
@@ -278,7 +315,7 @@ void LerMovimento(Contexto &c)
     }
     {
         Consulta q(QStringLiteral("SELECT COUNT(VD.VDE_NUMPEDIDO) AS QTDENTREGA, SUM(VD.VDE_VLRTXENTR) AS TXENTREGA")
-                       + modo(QStringLiteral("VENDADELIVERY"), QStringLiteral("VD"), 2),
+                       + modo(c, QStringLiteral("VENDADELIVERY"), QStringLiteral("VD"), 2),
                    c.filtro());
         m.QTDENTREGA = q.inteiro("QTDENTREGA");
         m.TXENTREGA = q.valor("TXENTREGA");
@@ -291,7 +328,7 @@ void LerMovimento(Contexto &c)
                                   "SUM(COALESCE(VC.VCA_TOTCOUVERT, 0)) AS TOTCOUVERT, "
                                   "SUM(COALESCE(VC.VCA_TOTESTACIONA, 0)) AS TOTESTACIONA, "
                                   "SUM(COALESCE(VC.VCA_QTDECLI, 0)) AS QTDECLICARTAO")
-                       + modo(QStringLiteral("VENDACARTAO"), QStringLiteral("VC"), 4),
+                       + modo(c, QStringLiteral("VENDACARTAO"), QStringLiteral("VC"), 4, false),
                    c.filtro());
         m.PORTARIA = q.valor("PORTARIA");
         m.TOTMESA = q.valor("TOTMESA");
@@ -307,34 +344,35 @@ void LerMovimento(Contexto &c)
 std::vector<TotalFinalizador> LerFinalizadores(const Contexto &c, const QString &condicao, bool creditosComConta,
                                                bool comCreditos, const QString &ordem)
 {
+    const QString v = c.escopo(QStringLiteral("V"), false);
     const QString sql =
         QStringLiteral(
             "SELECT F.FIN_CODIGO, F.FIN_NOME, "
             "(SELECT COALESCE(SUM(VF.VFI_VALOR), 0) FROM VENDAFINAL VF INNER JOIN VENDA V ON V.LOJ_CODIGO = VF.LOJ_CODIGO "
             "  AND V.CAI_DATA = VF.CAI_DATA AND V.VEN_CONTROLE = VF.VEN_CONTROLE "
             "  LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-            "  WHERE VF.LOJ_CODIGO = F.LOJ_CODIGO AND VF.FIN_CODIGO = F.FIN_CODIGO AND V.PDV_CODIGO = :PDV "
-            "  AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' "
+            "  WHERE VF.LOJ_CODIGO = F.LOJ_CODIGO AND VF.FIN_CODIGO = F.FIN_CODIGO AND %4 "
+            "  AND V.VEN_SITUACAO = 'F' "
             "  AND COALESCE(V.VCL_CONTROLE,0) = 0 AND COALESCE(vn.VNE_TIPONF, 'V') = 'V') "
             "%1"
             "- (SELECT COALESCE(SUM(SF.SAF_VALOR), 0) FROM SANGRIAFINAL SF INNER JOIN SANGRIA S ON S.LOJ_CODIGO = SF.LOJ_CODIGO "
             "  AND S.CAI_DATA = SF.CAI_DATA AND S.SAN_CONTROLE = SF.SAN_CONTROLE "
-            "  WHERE SF.LOJ_CODIGO = F.LOJ_CODIGO AND SF.FIN_CODIGO = F.FIN_CODIGO AND S.PDV_CODIGO = :PDV "
-            "  AND S.CAI_DATA = :DATA AND S.CAI_ABERTURA = :ABE AND S.SAN_CANCELADA = 'N') "
+            "  WHERE SF.LOJ_CODIGO = F.LOJ_CODIGO AND SF.FIN_CODIGO = F.FIN_CODIGO AND %5 "
+            "  AND S.SAN_CANCELADA = 'N') "
             "+ (SELECT COALESCE(SUM(VCF.VCF_VALOR), 0) FROM VENDACLIENTEPAGTOFINAL VCF INNER JOIN VENDACLIENTEPAGTO VP "
             "  ON VP.LOJ_CODIGO = VCF.LOJ_CODIGO AND VP.VCL_CONTROLE = VCF.VCL_CONTROLE AND VP.VCP_NUMPAGTO = VCF.VCP_NUMPAGTO "
-            "  WHERE VCF.LOJ_CODIGO = F.LOJ_CODIGO AND VCF.FIN_CODIGO = F.FIN_CODIGO AND VP.PDV_CODIGO = :PDV "
-            "  AND VP.CAI_DATA = :DATA AND VP.CAI_ABERTURA = :ABE AND VP.VCP_CANCELADO = 'N') AS TOTAL "
+            "  WHERE VCF.LOJ_CODIGO = F.LOJ_CODIGO AND VCF.FIN_CODIGO = F.FIN_CODIGO AND %6 "
+            "  AND VP.VCP_CANCELADO = 'N') AS TOTAL "
             "FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = :LOJ AND %2 ORDER BY %3")
             .arg(comCreditos
                      ? QStringLiteral(
                            "+ (SELECT COALESCE(SUM(C.VCR_VLRFIN), 0) FROM VENDACREDITO C INNER JOIN VENDA V "
                            "  ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
-                           "  WHERE C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND V.PDV_CODIGO = :PDV "
-                           "  AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F'%1) ")
-                           .arg(creditosComConta ? QString() : QStringLiteral(" AND COALESCE(V.VCL_CONTROLE,0) = 0"))
+                           "  WHERE C.LOJ_CODIGO = F.LOJ_CODIGO AND C.FIN_CODIGO = F.FIN_CODIGO AND %2 "
+                           "  AND V.VEN_SITUACAO = 'F'%1) ")
+                           .arg(creditosComConta ? QString() : QStringLiteral(" AND COALESCE(V.VCL_CONTROLE,0) = 0"), v)
                      : QString(),
-                 condicao, ordem);
+                 condicao, ordem, v, c.escopo(QStringLiteral("S"), false), c.escopo(QStringLiteral("VP"), false));
     std::vector<TotalFinalizador> lista;
     Consulta q(sql, c.filtro());
     for (q.primeiro(); !q.fim(); q.proximo())
@@ -344,9 +382,9 @@ std::vector<TotalFinalizador> LerFinalizadores(const Contexto &c, const QString 
 
 void LerDebitos(Contexto &c)
 {
-    // The closing report takes the active debit methods by name; the reductions every debit
-    // method by code.
-    if (c.fechamento())
+    // The closing and daily reports take the active debit methods by name; the reductions every
+    // debit method by code.
+    if (c.fechamento() || c.fechamentoFiscal() || c.diario())
         c.debitos = LerFinalizadores(c, QStringLiteral("F.FIN_ATIVO = 'S' AND F.FIN_DEBITO = 'S'"), true, true,
                                      QStringLiteral("F.FIN_NOME"));
     else

@@ -17,10 +17,12 @@ class ArquivoImpressao;
 
 namespace RelatorioCaixa {
 
-enum class Tipo { Reducao, Fechamento, ReducaoFiscal };
+// The day reports cover every closed opening of a cash day (of one terminal or all).
+// The closing report on the fiscal printer covers one opening, as the closing report does.
+enum class Tipo { Reducao, Fechamento, ReducaoFiscal, Diario, DiarioFiscal, FechamentoFiscal };
 
 // Report codes of the printer profiles of the cash reports.
-enum : int { PerfilReducao = 20, PerfilFechamento = 21 };
+enum : int { PerfilReducao = 20, PerfilFechamento = 21, PerfilCaixaDiario = 23 };
 
 // Where the lines of a report go.
 class Destino
@@ -134,16 +136,23 @@ struct Contexto
     MovimentoAbertura movimento;
     std::vector<TotalFinalizador> debitos; // debit payment methods of the opening
 
-    bool fiscal() const { return tipo == Tipo::ReducaoFiscal; }
+    bool fiscal() const { return tipo == Tipo::ReducaoFiscal || tipo == Tipo::DiarioFiscal || tipo == Tipo::FechamentoFiscal; }
+    bool fechamentoFiscal() const { return tipo == Tipo::FechamentoFiscal; }
     bool fechamento() const { return tipo == Tipo::Fechamento; }
+    bool diario() const { return tipo == Tipo::Diario || tipo == Tipo::DiarioFiscal; }
     bool modoImpressora() const { return TipoSaida == QLatin1String("I"); }
 
-    // The opening filter as bound values: LOJ, PDV, DATA, ABE.
+    // The report's filter as bound values: LOJ, PDV, DATA, ABE for an opening; LOJ, DATA and,
+    // when one terminal is asked, PDV for a day.
     SqlParams filtro() const;
+    // The condition on the rows under Alias that belong to the report: the opening's, or the
+    // day's (of the terminal asked, or all), and then only of closed openings unless Fechadas
+    // is false. Takes the values of filtro().
+    QString escopo(const QString &Alias, bool Fechadas = true) const;
     // A setting compared upper-cased with "S".
     bool ativo(const QString &chave) const;
-    // The same, the key being the closing report's or the reductions' one.
-    bool ativo(const char *chaveFechamento, const char *chaveReducao) const;
+    // The same, the key being the closing report's, the reductions' or the daily report's one.
+    bool ativo(const char *chaveFechamento, const char *chaveReducao, const char *chaveDiario = nullptr) const;
 
     // The text at the next line (Salto lines below the current one).
     void linha(const QString &Texto, int Salto = 1);

@@ -155,11 +155,16 @@ public:
     void escrever(Contexto &c) override;
 };
 
+class Consulta;
+
 // "SANGRIA DE CAIXA".
 class SecaoSangrias : public Secao
 {
 public:
     void escrever(Contexto &c) override;
+
+private:
+    static void escreverDiarioFiscal(Contexto &c, Consulta &q);
 };
 
 // "BAIXA DO CARRO FORTE": the drop-safe collections of the opening (closing report).
@@ -246,6 +251,8 @@ private:
     };
     std::vector<Linha> m_linhas;
     bool m_custo = false;
+
+    void escreverFiscal(Contexto &c);
 };
 
 // "RESUMO MOVIMENTACAO POR GRUPO": quantity, value and average price of the groups that ask for it.

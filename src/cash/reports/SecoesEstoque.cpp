@@ -39,7 +39,7 @@ void SecaoPerdaEstoque::coletar(Contexto &c)
 {
     m_produtos.clear();
     m_itens.clear();
-    if (!c.ativo("CFG_FECCXIMPRPERDAESTOQUE", "CFG_REDCXIMPRPERDAESTOQUE"))
+    if (!c.ativo("CFG_FECCXIMPRPERDAESTOQUE", "CFG_REDCXIMPRPERDAESTOQUE", "CFG_CXDIARIMPRPERDAESTOQUE"))
         return;
     Consulta p(QStringLiteral(
                    "SELECT EP.LOJ_CODIGO, EP.PRO_CODIGO, EP.PNI_NIVEL, "
@@ -104,7 +104,7 @@ void SecaoPerdaEstoque::escrever(Contexto &c)
 void SecaoEntradaEstoque::coletar(Contexto &c)
 {
     m_linhas.clear();
-    if (!c.ativo("CFG_FECCXIMPRENTRADAESTOQUE", "CFG_REDCXIMPRENTRADAESTOQUE"))
+    if (!c.ativo("CFG_FECCXIMPRENTRADAESTOQUE", "CFG_REDCXIMPRENTRADAESTOQUE", "CFG_CXDIARIMPRENTRADAESTOQUE"))
         return;
     Consulta q(QStringLiteral(
                    "SELECT ERI.LOJ_CODIGO, ERI.ITE_CODIGO, "

@@ -86,8 +86,7 @@ void SecaoMovimentoProduto::escrever(Contexto &c)
 void SecaoProdutoDebito::coletar(Contexto &c)
 {
     m_linhas.clear();
-    const QString chave = c.fechamento() ? QStringLiteral("CFG_FECCXIMPPRODFINDEBITO") : QStringLiteral("CFG_REDCXIMPPRODFINDEBITO");
-    if (!c.ExibirValores || !c.ativo(chave))
+    if (!c.ExibirValores || !c.ativo("CFG_FECCXIMPPRODFINDEBITO", "CFG_REDCXIMPPRODFINDEBITO", "CFG_CXDIARIMPPRODFINDEBITO"))
         return;
     Consulta q(QStringLiteral("SELECT VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL, MIN(F.FIN_NOME) AS FIN_NOME, "
                               "MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO, "
@@ -104,11 +103,12 @@ void SecaoProdutoDebito::coletar(Contexto &c)
                               "AND PN.PNI_NIVEL = VI.PNI_NIVEL "
                               "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
                               "AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-                              "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-                              "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
-                              "AND F.FIN_DEBITO = 'S' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
-                              "GROUP BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL "
-                              "ORDER BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL"),
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("V"), false)
+                   + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' "
+                                    "AND F.FIN_DEBITO = 'S' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
+                                    "GROUP BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL "
+                                    "ORDER BY VF.FIN_CODIGO, VI.PRO_CODIGO, VI.PNI_NIVEL"),
                c.filtro());
     const QString mascara = Untfuncoes::MascaraQTDE();
     for (q.primeiro(); !q.fim(); q.proximo())
@@ -157,13 +157,16 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
 {
     m_linhas.clear();
     // Compared as stored: only an upper-case "S" asks for half hours.
-    const bool meiaHora = MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
+    // Only the closing report on paper may go by half hours.
+    const bool meiaHora = c.fechamento() && MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
+    // A day of every terminal counts its closed openings only.
+    const bool fechadas = c.PDV_CODIGO <= 0;
     // One query groups the opening's items by the period of their hour, and the receipts by
     // hour; the day's periods start at 07:00.
     const QString periodo = meiaHora ? QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA) * 2 + "
                                                       "CASE WHEN EXTRACT(MINUTE FROM VI.VIT_HORA) >= 30 THEN 1 ELSE 0 END")
                                      : QStringLiteral("EXTRACT(HOUR FROM VI.VIT_HORA)");
-    Consulta fb(QStringLiteral("SELECT %1 AS PERIODO, "
+    Consulta fb((QStringLiteral("SELECT %1 AS PERIODO, "
                                "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0))) AS FB "
                                "FROM VENDA V INNER JOIN VENDAITEM VI ON VI.LOJ_CODIGO = V.LOJ_CODIGO "
                                "AND VI.CAI_DATA = V.CAI_DATA AND VI.VEN_CONTROLE = V.VEN_CONTROLE "
@@ -171,9 +174,9 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
                                "AND C.CAI_DATA = V.CAI_DATA AND C.CAI_ABERTURA = V.CAI_ABERTURA "
                                "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
                                "AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-                               "WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' "
-                               "AND C.CAI_ABERTURA = :ABE AND C.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F' "
-                               "AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL GROUP BY 1")
+                               "WHERE COALESCE(vn.VNE_TIPONF, 'V') = 'V' AND ")
+                 + c.escopo(QStringLiteral("C"), false) + (c.diario() && fechadas ? QStringLiteral("AND C.CAI_SITUACAO = 'F' ") : QString())
+                 + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND VI.VIT_HORA IS NOT NULL GROUP BY 1"))
                     .arg(periodo),
                 c.filtro());
     QHash<int, Currency> porPeriodo;
@@ -182,8 +185,8 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
     Consulta tc(QStringLiteral("SELECT EXTRACT(HOUR FROM TCH.HORA) AS HORA, COUNT(TCH.VEN_CONTROLE) AS TC FROM VTCHORA TCH "
                                "LEFT JOIN VENDANFE vrn ON vrn.LOJ_CODIGO = TCH.LOJ_CODIGO AND vrn.CAI_DATA = TCH.CAI_DATA "
                                "AND vrn.VEN_CONTROLE = TCH.VEN_CONTROLE "
-                               "WHERE TCH.LOJ_CODIGO = :LOJ AND TCH.CAI_DATA = :DATA AND COALESCE(vrn.VNE_TIPONF, 'V') = 'V' "
-                               "AND TCH.CAI_ABERTURA = :ABE AND TCH.PDV_CODIGO = :PDV AND TCH.HORA IS NOT NULL GROUP BY 1"),
+                               "WHERE COALESCE(vrn.VNE_TIPONF, 'V') = 'V' AND ")
+                    + c.escopo(QStringLiteral("TCH"), c.diario() && fechadas) + QStringLiteral("AND TCH.HORA IS NOT NULL GROUP BY 1"),
                 c.filtro());
     QHash<int, qint64> porHora;
     for (tc.primeiro(); !tc.fim(); tc.proximo())
@@ -215,16 +218,20 @@ namespace RelatorioCaixa {
 
 namespace {
 
-// The opening's finished items that are not cancelled, with the NF-e condition; the net value of
-// an item is its quantity times its price less its automatic discount.
-const char *kItensAbertura =
-    "FROM VENDAITEM VI "
-    "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
-    "INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
-    "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-    "%1"
-    "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
-    "AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' ";
+// The report's finished items that are not cancelled, with the NF-e condition, joined as Juncoes
+// asks; on a day, of closed openings only when Fechadas. The net value of an item is its
+// quantity times its price less its automatic discount.
+QString itensRelatorio(const Contexto &c, const QString &juncoes, bool fechadas)
+{
+    return QStringLiteral(
+               "FROM VENDAITEM VI "
+               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
+               "INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND P.PRO_CODIGO = VI.PRO_CODIGO "
+               "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA "
+               "AND vn.VEN_CONTROLE = V.VEN_CONTROLE ")
+           + juncoes + QStringLiteral("WHERE ") + c.escopo(QStringLiteral("V"), fechadas)
+           + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND VI.VIT_CANCELADO = 'N' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V' ");
+}
 
 // The unit cost of each stock item that goes into products, for the month of the cash date: the
 // average price of its receipts up to the date, else its initial count of the month, else its
@@ -272,9 +279,9 @@ std::map<std::pair<int, int>, Currency> custoProdutos(const Contexto &c)
                               "INNER JOIN (SELECT DISTINCT VI.PRO_CODIGO, VI.PNI_NIVEL FROM VENDAITEM VI "
                               "  INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                               "  AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
-                              "  WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-                              "  AND V.CAI_ABERTURA = :ABE) S ON S.PRO_CODIGO = F.PRO_CODIGO AND S.PNI_NIVEL = F.PNI_NIVEL "
-                              "WHERE F.LOJ_CODIGO = :LOJ"),
+                              "  WHERE ")
+                   + c.escopo(QStringLiteral("V"), false)
+                   + QStringLiteral(") S ON S.PRO_CODIGO = F.PRO_CODIGO AND S.PNI_NIVEL = F.PNI_NIVEL WHERE F.LOJ_CODIGO = :LOJ"),
                c.filtro());
     std::map<std::pair<int, int>, Currency> custo;
     for (q.primeiro(); !q.fim(); q.proximo()) {
@@ -311,11 +318,12 @@ void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
                               "MIN(PN.PRO_CODIGO) AS PN_PRO_CODIGO, MIN(G.GRP_CODIGO) AS G_GRP_CODIGO, "
                               "MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, MIN(P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
                               "MIN(PN.PNI_DESCRICAO) AS PNI_DESCRICAO ")
-                   + QString::fromLatin1(kItensAbertura)
-                         .arg(QStringLiteral(
-                             "LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = VI.LOJ_CODIGO AND PN.PRO_CODIGO = VI.PRO_CODIGO "
-                             "AND PN.PNI_NIVEL = VI.PNI_NIVEL "
-                             "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "))
+                   + itensRelatorio(c,
+                                    QStringLiteral("LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = VI.LOJ_CODIGO "
+                                                   "AND PN.PRO_CODIGO = VI.PRO_CODIGO AND PN.PNI_NIVEL = VI.PNI_NIVEL "
+                                                   "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                   "AND G.GRP_CODIGO = P.GRP_CODIGO "),
+                                    true)
                    + QStringLiteral("GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3"),
                c.filtro());
     const auto custos = custoProdutos(c);
@@ -338,6 +346,10 @@ void SecaoMovimentoProdutoCusto::escrever(Contexto &c)
 {
     if (m_linhas.empty())
         return;
+    if (c.fiscal()) {
+        escreverFiscal(c);
+        return;
+    }
     const int lc = c.LarguraComprimida;
     const Currency faturamento = c.abertura.faturamentoBruto();
     const QString mascara = Untfuncoes::MascaraQTDE();
@@ -383,18 +395,79 @@ void SecaoMovimentoProdutoCusto::escrever(Contexto &c)
     c.linha(tracos + c.Impressora.DComprimido);
 }
 
+// The management-report form: no print sequences, no shares of the billing, 43 columns.
+void SecaoMovimentoProdutoCusto::escreverFiscal(Contexto &c)
+{
+    const QString mascara = Untfuncoes::MascaraQTDE();
+    const QString dinheiro = QStringLiteral("##,##0.00");
+    c.titulo(QStringLiteral("MOVIMENTACAO DE PRODUTO"));
+    c.linha(m_custo ? QStringLiteral(" Cod. Produto       Qtde  Subtot.    Custo")
+                    : QStringLiteral(" Cod. Produto                Qtde  Subtot."));
+    // The closing report widens the description to the full width when it shows no cost, lists
+    // the products without a group (code 0) first without a heading, and labels its last total
+    // "TOT. " from the left.
+    const bool fechamento = c.fechamentoFiscal();
+    int grupo = fechamento ? 0 : -1;
+    Currency qtde, subtotal, custo;
+    auto total = [&](bool ultimo) {
+        QString t;
+        if (!m_custo && fechamento) {
+            t = direita(QStringLiteral("TOT."), 5) + sp + QString(24, sp) + sp + direita(qtde.format(mascara), 8) + sp
+                + Valor(subtotal, 8, dinheiro);
+        } else {
+            t = (fechamento && ultimo ? QStringLiteral("TOT. ") : direita(QStringLiteral("TOT."), 5)) + sp + QString(7, sp) + sp
+                + direita(qtde.format(mascara), m_custo ? 10 : 19) + sp + Valor(subtotal, 8, dinheiro) + sp;
+            if (m_custo)
+                t += Valor(custo, 8, dinheiro) + sp;
+        }
+        c.linha(t);
+    };
+    for (const Linha &l : m_linhas) {
+        if (l.grupo != grupo) {
+            if (grupo > 0) {
+                c.regra();
+                total(false);
+            }
+            grupo = l.grupo;
+            qtde = subtotal = custo = Currency();
+            c.regra();
+            // A product level missing from the product list shows the printer's filler on the
+            // daily report, an empty line on the closing.
+            const bool falta = l.descricao.isEmpty() && l.grupoDescricao.isEmpty();
+            c.linha(falta && !fechamento ? QStringLiteral("\u00FE") : l.grupoDescricao.left(c.LarguraRelatorio));
+            c.regra();
+        }
+        const Currency custoLinha = Untfuncoes::Arredondar(l.custo, 2);
+        qtde += l.quantidade;
+        subtotal += l.subtotal;
+        custo += custoLinha;
+        QString t = direita(QString::number(l.produto), 5) + sp
+                    + esquerda(l.descricao, m_custo ? 10 : fechamento ? 25 : 19) + sp + direita(l.quantidade.format(mascara), 7)
+                    + sp + Valor(l.subtotal, 8, dinheiro);
+        if (m_custo)
+            t += sp + Valor(custoLinha, 8, dinheiro);
+        if (m_custo || !fechamento)
+            t += sp;
+        c.linha(t);
+    }
+    c.regra();
+    total(true);
+    c.regra();
+}
+
 // ---- Group summary (closing report) ----
 
 void SecaoResumoGrupo::coletar(Contexto &c)
 {
     m_linhas.clear();
-    if (!c.ativo(QStringLiteral("CFG_FECCXIMPRRESUMOMOVGRUPO")))
+    if (!c.ativo(c.diario() ? QStringLiteral("CFG_CXDIARIMPRRESUMOMOVGRUPO") : QStringLiteral("CFG_FECCXIMPRRESUMOMOVGRUPO")))
         return;
     Consulta q(QStringLiteral("SELECT VI.LOJ_CODIGO, P.GRP_CODIGO, MIN(G.GRP_DESCRICAO) AS GRP_DESCRICAO, SUM(VI.VIT_QTDE) AS QTDE, "
                               "SUM((VI.VIT_QTDE * VI.VIT_VLRUNIT) - COALESCE(VI.VIT_VLRDESCTOAUTO,0)) AS SUBTOTAL ")
-                   + QString::fromLatin1(kItensAbertura)
-                         .arg(QStringLiteral("INNER JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO "
-                                             "AND G.GRP_CODIGO = P.GRP_CODIGO AND G.GRP_RESUMOMOV = 'S' "))
+                   + itensRelatorio(c,
+                                    QStringLiteral("INNER JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                   "AND G.GRP_CODIGO = P.GRP_CODIGO AND G.GRP_RESUMOMOV = 'S' "),
+                                    false)
                    + QStringLiteral("GROUP BY VI.LOJ_CODIGO, P.GRP_CODIGO ORDER BY 3"),
                c.filtro());
     for (q.primeiro(); !q.fim(); q.proximo())
@@ -410,7 +483,7 @@ void SecaoResumoGrupo::escrever(Contexto &c)
     c.titulo(QStringLiteral("RESUMO MOVIMENTACAO POR GRUPO"));
     c.regra();
     c.linha(esquerda(QStringLiteral("Grupo de Produto"), w - 29) + sp + direita(QStringLiteral("Quantidade"), 10) + sp
-            + direita(QStringLiteral("Subtotal"), 10) + sp + direita(QStringLiteral("TM"), 6));
+            + direita(c.fiscal() ? QStringLiteral("Subtot.") : QStringLiteral("Subtotal"), 10) + sp + direita(QStringLiteral("TM"), 6));
     for (const Linha &l : m_linhas) {
         const Currency tm = Untfuncoes::Arredondar(l.quantidade, 2) > Currency() ? l.subtotal / l.quantidade : Currency();
         c.linha(esquerda(l.descricao, w - 29) + sp + direita(l.quantidade.format(mascara), 10) + sp + Valor(l.subtotal) + sp

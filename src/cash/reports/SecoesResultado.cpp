@@ -57,10 +57,10 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
     const DadosAbertura &a = c.abertura;
     const MovimentoAbertura &m = c.movimento;
     const bool homologacao = MD->gb_SISTHMLG;
-    if (c.fechamento()) {
+    if (c.fechamento())
         c.regra(QLatin1Char('='));
+    if (c.fechamento() || c.fechamentoFiscal() || c.diario())
         c.titulo(QStringLiteral("*** RESULTADO OPERACIONAL ***"));
-    }
 
     // Gross sales by sale type.
     c.valorZero(QStringLiteral("Venda Balcao.....: "), a.FB_BALCAO);
@@ -70,7 +70,8 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
     if (!homologacao)
         c.valorZero(QStringLiteral("Venda Cliente....: "), a.FB_CLIENTE);
     c.valorZero(QStringLiteral("NF. Manual.......: "), a.FB_MANUAL);
-    c.valorZero(c.fechamento() ? QStringLiteral("NF-e ............: ") : QStringLiteral("NF-e.............: "), a.FB_NFE);
+    c.valorZero(c.fechamento() || c.fechamentoFiscal() ? QStringLiteral("NF-e ............: ") : QStringLiteral("NF-e.............: "),
+                a.FB_NFE);
     const bool algum = !(a.FB_BALCAO.isZero() && a.FB_DELIVERY.isZero() && a.FB_MESA.isZero() && a.FB_CARTAO.isZero()
                          && a.FB_CLIENTE.isZero() && a.FB_MANUAL.isZero() && a.FB_NFE.isZero());
     if (c.ExibirValoresZerados || algum)
@@ -107,6 +108,8 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
             c.linha(rotuloFinalizador(QStringLiteral("(-) "), d.FIN_NOME) + Valor(d.TOTAL));
     c.sublinhado();
     c.valor(QStringLiteral("RES. OPERACIONAL.: "), resultado(c));
+    if (c.diario() || c.fechamentoFiscal())
+        c.regra(QLatin1Char('='));
 }
 
 // ---- System count of the reductions ----
@@ -150,7 +153,9 @@ void SecaoIndicadores::escrever(Contexto &c)
     c.valorZero(QStringLiteral("Troco.......................: "), m.troco());
     if (c.ExibirValoresZerados || m.QTDENTREGA != 0)
         c.contagem(QStringLiteral("Numero de Entrega...........: "), m.QTDENTREGA);
-    c.contagem(c.fiscal() ? QStringLiteral("TC-Tot.  Cupom............: ") : QStringLiteral("TC-Total Cupom..............: "),
+    c.contagem(c.fiscal()    ? QStringLiteral("TC-Tot.  Cupom............: ")
+               : c.diario() ? QStringLiteral("TC-Total Cupom............: ")
+                            : QStringLiteral("TC-Total Cupom..............: "),
                m.TC);
     c.valor(QStringLiteral("TM-Ticket Medio.............: "), media(bruto, m.TC));
     c.valor(c.fiscal() ? QStringLiteral("TM-Ticket Medio por Cupom.: ") : QStringLiteral("TM-Ticket Medio por Cliente.: "),
@@ -158,7 +163,8 @@ void SecaoIndicadores::escrever(Contexto &c)
     if (c.ativo(QStringLiteral("CFG_MESAQTDECLI")))
         c.contagem(QStringLiteral("Total de cliente vd. Mesa...:"), m.QTDECLIENTE, 11);
     if (m.CONSUMACAO > Currency())
-        c.valor(c.fiscal() ? QStringLiteral("Consumacao Geral............: ") : QStringLiteral("Consumacao Geral...........: "),
+        c.valor(c.fiscal() || c.diario() ? QStringLiteral("Consumacao Geral............: ")
+                                         : QStringLiteral("Consumacao Geral...........: "),
                 m.CONSUMACAO);
     c.regra();
 }
@@ -168,10 +174,12 @@ void SecaoIndicadores::escrever(Contexto &c)
 void SecaoContagemNumerario::coletar(Contexto &c)
 {
     m_linhas.clear();
-    Consulta q(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, C.CTG_VLRSISTEMA, C.CTG_VLRMANUAL FROM CONTAGEM C "
+    // A day sums the counts of its closed openings per payment method.
+    Consulta q(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, SUM(C.CTG_VLRSISTEMA) AS CTG_VLRSISTEMA, "
+                              "SUM(C.CTG_VLRMANUAL) AS CTG_VLRMANUAL FROM CONTAGEM C "
                               "INNER JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = C.LOJ_CODIGO AND F.FIN_CODIGO = C.FIN_CODIGO "
-                              "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_DATA = :DATA "
-                              "AND C.CAI_ABERTURA = :ABE ORDER BY F.FIN_CODIGO"),
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("C")) + QStringLiteral(" GROUP BY F.FIN_CODIGO, F.FIN_NOME ORDER BY F.FIN_CODIGO"),
                c.filtro());
     for (q.primeiro(); !q.fim(); q.proximo())
         m_linhas.push_back({q.texto("FIN_NOME"), q.valor("CTG_VLRSISTEMA"), q.valor("CTG_VLRMANUAL")});
@@ -181,7 +189,8 @@ void SecaoContagemNumerario::escrever(Contexto &c)
 {
     const int w = c.LarguraRelatorio;
     const int nome = w > 79 ? 20 : 10;
-    const int col = w > 47 ? 8 : 7;
+    // The fiscal daily report keeps the narrow amount column of small printers.
+    const int col = w > 47 && c.tipo != Tipo::DiarioFiscal ? 8 : 7;
     Currency sistema, manual;
     for (const Linha &l : m_linhas) {
         sistema += l.sistema;
@@ -191,16 +200,20 @@ void SecaoContagemNumerario::escrever(Contexto &c)
         return Valor(sistema > Currency() ? v * Currency(100) / sistema : Currency(), 6, QStringLiteral("##0.00"));
     };
     const QString sp(QLatin1Char(' '));
-    c.regra(QLatin1Char('='));
+    if (!c.diario() && !c.fechamentoFiscal())
+        c.regra(QLatin1Char('='));
     c.titulo(QStringLiteral("*** CONTAGEM DE NUMERARIOS ***"));
-    c.linha(QStringLiteral("Tipo Pagto ") + QString(w == 80 ? 11 : w == 48 ? 1 : 0, QLatin1Char(' '))
-            + QStringLiteral("Sistema   %    ") + (w == 48 || w == 80 ? sp : QString()) + QStringLiteral(" Manual   %"));
+    // The daily reports space the heading by the column widths; the closing report by its width.
+    const int antes = c.diario() ? nome - 10 + col - 7 : w == 80 ? 11 : w == 48 ? 1 : 0;
+    const int entre = c.diario() ? col - 7 : w == 48 || w == 80 ? 1 : 0;
+    c.linha(QStringLiteral("Tipo Pagto ") + QString(antes, QLatin1Char(' ')) + QStringLiteral("Sistema   %    ")
+            + QString(entre, QLatin1Char(' ')) + QStringLiteral(" Manual   %"));
     for (const Linha &l : m_linhas)
         c.linha(Untfuncoes::AcertaTexto(l.nome, QLatin1Char('E'), nome) + sp + Valor(l.sistema, col, QStringLiteral("###0.00"))
                 + sp + pct(l.sistema) + sp + Valor(l.manual, col, QStringLiteral("###0.00")) + sp + pct(l.manual));
     c.linha(QString(nome, QLatin1Char(' ')) + sp + QString(col, QLatin1Char('-')) + sp + QString(6, QLatin1Char(' ')) + sp
             + QString(col, QLatin1Char('-')) + sp + QString(6, QLatin1Char('-')) + sp);
-    c.linha(Untfuncoes::AcertaTexto(QStringLiteral("TOTAL"), QLatin1Char('E'), nome) + sp
+    c.linha(Untfuncoes::AcertaTexto(c.tipo == Tipo::DiarioFiscal ? QStringLiteral("TOT.") : QStringLiteral("TOTAL"), QLatin1Char('E'), nome) + sp
             + Valor(sistema, col, QStringLiteral("###0.00")) + sp + QString(6, QLatin1Char(' ')) + sp
             + Valor(manual, col, QStringLiteral("###0.00")) + sp + pct(manual));
     diferenca = manual - sistema;
@@ -220,11 +233,15 @@ void SecaoEstatisticas::escrever(Contexto &c)
     c.valorZero(QStringLiteral("Troco................................: "), m.troco());
     if (c.ExibirValoresZerados || m.QTDENTREGA != 0)
         c.contagem(QStringLiteral("Numero de Entrega....................: "), m.QTDENTREGA);
-    c.contagem(QStringLiteral("TC-Total Cupom.......................: "), m.TC);
+    c.contagem(c.fiscal() ? QStringLiteral("TC-Tot.  Cupom.......................: ")
+                          : QStringLiteral("TC-Total Cupom.......................: "),
+               m.TC);
     c.valor(QStringLiteral("TM-Ticket Medio por Cupom............: "), media(a.faturamentoBruto(), m.TC));
     if (c.ativo(QStringLiteral("CFG_MESAQTDECLI"))
         && (c.ExibirValoresZerados || (m.QTDECLIENTE > 0 && !a.FB_MESA.isZero()))) {
-        c.contagem(QStringLiteral("Total de cliente Vd. Mesa............: "), m.QTDECLIENTE);
+        c.contagem(c.fiscal() ? QStringLiteral("Total de Cliente Vd. Mesa............: ")
+                              : QStringLiteral("Total de cliente Vd. Mesa............: "),
+                   m.QTDECLIENTE);
         c.valor(QStringLiteral("TM-Ticket Medio por Pessoa Vd. Mesa..: "),
                 a.FB_MESA.isZero() ? Currency() : media(a.FB_MESA, m.QTDECLIENTE));
     }

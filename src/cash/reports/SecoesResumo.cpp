@@ -26,7 +26,9 @@ void SecaoCabecalhoReducao::escrever(Contexto &c)
 {
     const DadosAbertura &a = c.abertura;
     const int w = c.LarguraRelatorio;
-    const QString titulo = c.Parcial ? QStringLiteral("CAIXA PARCIAL") : QStringLiteral("REDUCAO DE CAIXA");
+    const QString titulo = c.fechamentoFiscal() ? QStringLiteral("FECHAMENTO DE CAIXA")
+                           : c.Parcial          ? QStringLiteral("CAIXA PARCIAL")
+                                                : QStringLiteral("REDUCAO DE CAIXA");
     if (c.fiscal())
         c.titulo(titulo);
     else
@@ -44,7 +46,11 @@ void SecaoCabecalhoReducao::escrever(Contexto &c)
     c.linha((QStringLiteral("Gerente..........: ") + a.GERENTE).left(w));
     c.linha((QStringLiteral("Operador.........: ") + a.OPERADOR).left(w));
     c.valor(QStringLiteral("Fundo Inicial....: "), a.CAI_VLRINICIAL);
-    c.linhaEmBranco();
+    // The closing report on the fiscal printer closes its head with a double rule.
+    if (c.fechamentoFiscal())
+        c.regra(QLatin1Char('='));
+    else
+        c.linhaEmBranco();
 }
 
 void SecaoCabecalhoFechamento::escrever(Contexto &c)
@@ -90,14 +96,15 @@ void SecaoTaxasProduto::coletar(Contexto &c)
         p.push_back({QStringLiteral("PRO"), md.LerConfiguracaoInt(QLatin1String(chaveProduto))});
         const QString valor = descontoAuto ? QStringLiteral("I.VIT_VLRUNIT - (COALESCE(I.VIT_VLRDESCTOAUTO,0) / I.VIT_QTDE)")
                                            : QStringLiteral("I.VIT_VLRUNIT");
-        Consulta q(QStringLiteral("SELECT SUM(%1) AS TOTAL FROM %2 %3 "
+        Consulta q((QStringLiteral("SELECT SUM(%1) AS TOTAL FROM %2 %3 "
                                   "INNER JOIN VENDA V ON V.LOJ_CODIGO = %3.LOJ_CODIGO AND V.CAI_DATA = %3.CAI_DATA "
                                   "AND V.VEN_CONTROLE = %3.VEN_CONTROLE "
                                   "INNER JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
                                   "AND I.VEN_CONTROLE = V.VEN_CONTROLE "
-                                  "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-                                  "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND V.VEN_TIPOVENDA = :TIPO "
-                                  "AND COALESCE(V.VCL_CONTROLE, 0) = 0 AND I.PRO_CODIGO = :PRO%4")
+                                  "WHERE ")
+                       + c.escopo(QStringLiteral("V"), false)
+                       + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND V.VEN_TIPOVENDA = :TIPO "
+                                        "AND COALESCE(V.VCL_CONTROLE, 0) = 0 AND I.PRO_CODIGO = :PRO%4"))
                        .arg(valor, QLatin1String(tabela), QLatin1String(alias),
                             liquido ? QStringLiteral(" AND I.VIT_CANCITEM = 'N'") : QString()),
                    p);
@@ -143,10 +150,11 @@ void SecaoResumoTipoVenda::coletar(Contexto &c)
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                               "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
                               "LEFT JOIN CADTIPOVENDA CV ON CV.LOJ_CODIGO = VI.LOJ_CODIGO AND CV.TPV_CODIGO = VI.VIT_TIPOVENDASITE "
-                              "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-                              "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F'%1 "
-                              "AND COALESCE(VI.VIT_CANCELADO, 'N') = 'N' AND COALESCE(VI.VIT_CANCITEM, 'N') = 'N' "
-                              "GROUP BY VI.VIT_TIPOVENDASITE, CV.TPV_NOME, CV.TPV_CODIGO")
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("V"), false)
+                   + QStringLiteral("AND V.VEN_SITUACAO = 'F'%1 "
+                                    "AND COALESCE(VI.VIT_CANCELADO, 'N') = 'N' AND COALESCE(VI.VIT_CANCITEM, 'N') = 'N' "
+                                    "GROUP BY VI.VIT_TIPOVENDASITE, CV.TPV_NOME, CV.TPV_CODIGO")
                    .arg(semConta ? QStringLiteral(" AND COALESCE(V.VCL_CONTROLE, 0) = 0") : QString()),
                p);
     for (q.primeiro(); !q.fim(); q.proximo())
@@ -168,7 +176,7 @@ void SecaoResumoTipoVenda::escrever(Contexto &c)
     }
     c.sublinhado();
     c.valor(QStringLiteral("Total Bruto......: "), total);
-    if (!c.fiscal())
+    if (c.tipo != Tipo::ReducaoFiscal)
         c.regra();
 }
 
@@ -230,9 +238,10 @@ void SecaoNotaManual::coletar(Contexto &c)
                               "SUM(VN.VMA_ACRESCIMO) AS VMA_ACMO FROM VENDAMANUAL VN "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VN.LOJ_CODIGO AND V.CAI_DATA = VN.CAI_DATA "
                               "AND V.VEN_CONTROLE = VN.VEN_CONTROLE "
-                              "WHERE VN.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F' "
-                              "AND COALESCE(V.VCL_CONTROLE,0) = 0 AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
-                              "GROUP BY VN.VMA_TIPOVENDA ORDER BY VN.VMA_TIPOVENDA"),
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("V"))
+                   + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE,0) = 0 "
+                                    "GROUP BY VN.VMA_TIPOVENDA ORDER BY VN.VMA_TIPOVENDA"),
                c.filtro());
     for (q.primeiro(); !q.fim(); q.proximo())
         m_linhas.push_back({int(q.inteiro("VMA_TIPOVENDA")), q.valor("VMA_FB"), q.valor("VMA_DESCTO"), q.valor("VMA_ACMO")});
@@ -276,9 +285,8 @@ void SecaoSuprimentos::escrever(Contexto &c)
     c.titulo(QStringLiteral("SUPRIMENTO DE CAIXA"));
     c.regra();
     c.linha(QStringLiteral("CONTROLE     VALOR HISTORICO"));
-    Consulta q(QStringLiteral("SELECT S.SUP_CONTROLE, S.SUP_VALOR, S.SUP_HISTORICO FROM SUPRIMENTO S "
-                              "WHERE S.LOJ_CODIGO = :LOJ AND S.PDV_CODIGO = :PDV AND S.CAI_DATA = :DATA "
-                              "AND S.CAI_ABERTURA = :ABE AND S.SUP_CANCELADO = 'N' ORDER BY S.SUP_CONTROLE"),
+    Consulta q(QStringLiteral("SELECT S.SUP_CONTROLE, S.SUP_VALOR, S.SUP_HISTORICO FROM SUPRIMENTO S WHERE ")
+                   + c.escopo(QStringLiteral("S")) + QStringLiteral("AND S.SUP_CANCELADO = 'N' ORDER BY S.SUP_CONTROLE"),
                c.filtro());
     for (q.primeiro(); !q.fim(); q.proximo())
         c.linha(Numero(q.inteiro("SUP_CONTROLE"), 8) + sp + Valor(q.valor("SUP_VALOR"), 9, QStringLiteral("##,##0.00")) + sp
@@ -286,6 +294,38 @@ void SecaoSuprimentos::escrever(Contexto &c)
     c.linha(QString(9, sp) + QString(9, QLatin1Char('-')));
     c.linha((c.fiscal() ? QStringLiteral("TOT.  ") : QStringLiteral("TOTAL ")).leftJustified(9)
             + Valor(c.abertura.TOTSUPRIMENTO, 9, QStringLiteral("##,##0.00")));
+    c.regra();
+}
+
+// The fiscal daily and closing reports: each withdrawal's head line once, its payment lines, its
+// total, and no signature block.
+void SecaoSangrias::escreverDiarioFiscal(Contexto &c, Consulta &q)
+{
+    const QString mascara = QStringLiteral("##,##0.00");
+    c.linha(c.fechamentoFiscal() ? QStringLiteral("CONTROLE VLR.TOT.  HISTORICO") : QStringLiteral("CONTROLE VLR. TOT. HISTORICO"));
+    bool atual = false;
+    qint64 ultima = 0;
+    Currency totalAtual;
+    auto fechar = [&] {
+        if (atual && totalAtual > Currency()) {
+            c.linha(QString(9, sp) + QString(9, QLatin1Char('-')));
+            c.linha(QString(9, sp) + Valor(totalAtual, 9, mascara));
+        }
+    };
+    for (q.primeiro(); !q.fim(); q.proximo()) {
+        const qint64 controle = q.inteiro("SAN_CONTROLE");
+        if (!atual || controle != ultima) {
+            fechar();
+            atual = true;
+            ultima = controle;
+            totalAtual = q.valor("SAN_VLRTOTAL");
+            c.linha(Numero(controle, 8) + sp + q.texto("SAN_HISTORICO").left(39));
+        }
+        c.linha(QString(9, sp) + Valor(q.valor("SAF_VALOR"), 9, mascara) + sp + q.texto("FIN_NOME").left(29));
+    }
+    fechar();
+    c.regra();
+    c.linha(QStringLiteral("TOT.  SANGRIA: ") + Valor(c.abertura.TOTSANGRIA, 9, mascara));
     c.regra();
 }
 
@@ -303,12 +343,17 @@ void SecaoSangrias::escrever(Contexto &c)
                               "LEFT JOIN CAIXA C ON C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA "
                               "AND C.CAI_ABERTURA = S.CAI_ABERTURA AND C.PDV_CODIGO = S.PDV_CODIGO "
                               "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
-                              "WHERE S.LOJ_CODIGO = :LOJ AND S.PDV_CODIGO = :PDV AND S.CAI_DATA = :DATA "
-                              "AND S.CAI_ABERTURA = :ABE AND S.SAN_CANCELADA = 'N' ORDER BY S.SAN_CONTROLE, F.FIN_CODIGO"),
+                              "WHERE ")
+                   + c.escopo(QStringLiteral("S"))
+                   + QStringLiteral("AND S.SAN_CANCELADA = 'N' ORDER BY S.SAN_CONTROLE, F.FIN_CODIGO"),
                c.filtro());
     c.titulo(QStringLiteral("SANGRIA DE CAIXA"));
     c.regra();
-    if (!c.fechamento()) {
+    if (c.tipo == Tipo::DiarioFiscal || c.fechamentoFiscal()) {
+        escreverDiarioFiscal(c, q);
+        return;
+    }
+    if (!c.fechamento() && !c.diario()) {
         c.linha(c.fiscal() ? QStringLiteral("CONTROLE VLR.TOT.  HISTORICO") : QStringLiteral("CONTROLE VLR.TOTAL HISTORICO"));
         qint64 ultima = 0;
         for (q.primeiro(); !q.fim(); q.proximo()) {
@@ -377,7 +422,8 @@ void SecaoCancelamentos::escrever(Contexto &c)
     if (!c.ExibirValores)
         return;
     TMD &md = *MD;
-    const QString prefixo = c.fechamento() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
+    const QString prefixo =
+        c.fechamento() || c.fechamentoFiscal() || c.diario() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
     static const char *tipos[] = {"BAL", "DEL", "MES", "CAR", "MAN"};
     for (const char *letra : {"A", "D"}) {
         const QString momento = QLatin1String(letra);
@@ -426,7 +472,7 @@ void SecaoNfceContingencia::escrever(Contexto &c)
     if (!m_emite || (!c.fechamento() && !c.ExibirValores))
         return;
     if (!m_linhas.empty()) {
-        if (c.fechamento())
+        if (c.fechamento() || c.diario())
             c.regra();
         c.linha(QStringLiteral("NFC-E CONTINGENCIA NAO TRANSMITIDA"), 2);
         c.linha(QStringLiteral("Data       PDV Abe. Numero Serie   Total"), 2);
@@ -451,8 +497,8 @@ void SecaoMoedaEstrangeira::coletar(Contexto &c)
     const QString vendas = QStringLiteral(
         "INNER JOIN VENDA V ON V.LOJ_CODIGO = X.LOJ_CODIGO AND V.CAI_DATA = X.CAI_DATA AND V.VEN_CONTROLE = X.VEN_CONTROLE "
         "LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE "
-        "WHERE X.LOJ_CODIGO = M.LOJ_CODIGO AND X.MOE_CODIGO = M.MOE_CODIGO AND V.PDV_CODIGO = :PDV AND V.CAI_DATA = :DATA "
-        "AND V.CAI_ABERTURA = :ABE AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'");
+        "WHERE X.LOJ_CODIGO = M.LOJ_CODIGO AND X.MOE_CODIGO = M.MOE_CODIGO AND ")
+        + c.escopo(QStringLiteral("V"), false) + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'");
     SqlParams p = c.filtro();
     p.push_back({QStringLiteral("PADRAO"), MD->LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))});
     Consulta q(QStringLiteral("SELECT M.MOE_NOME, "
@@ -474,8 +520,8 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
 {
     if (!m_ativa)
         return;
-    // The closing report comes here right after a rule line of its own.
-    if (!c.fechamento())
+    // The closing and daily reports come here right after a rule line of their own.
+    if (!c.fechamento() && !c.fechamentoFiscal() && !c.diario())
         c.regra();
     c.tituloCheio(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"));
     c.regra();
@@ -499,13 +545,17 @@ void SecaoRetiradaCofre::escrever(Contexto &c)
 {
     // Read when the section is reached, for the store the terminal works for; a cancelled
     // collection is not money that left the safe, so it is neither listed nor totalled.
+    // The daily report lists the whole day's collections: the safe belongs to the store.
+    SqlParams p{{QStringLiteral("LOJ"), MD->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}};
+    if (!c.diario()) {
+        p.push_back({QStringLiteral("ABE"), c.CAI_ABERTURA});
+        p.push_back({QStringLiteral("PDV"), c.PDV_CODIGO});
+    }
     Consulta q(QStringLiteral("SELECT RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_VALOR, RCO_OBSERVACAO FROM RETIRADACOFRE "
-                              "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV "
-                              "AND COALESCE(RCO_CANCELADO, 'N') = 'N' ORDER BY RCO_CODIGO"),
-               {{QStringLiteral("LOJ"), MD->iLOJ_CODIGO},
-                {QStringLiteral("DATA"), c.CAI_DATA},
-                {QStringLiteral("ABE"), c.CAI_ABERTURA},
-                {QStringLiteral("PDV"), c.PDV_CODIGO}});
+                              "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA %1"
+                              "AND COALESCE(RCO_CANCELADO, 'N') = 'N' ORDER BY RCO_CODIGO")
+                   .arg(c.diario() ? QString() : QStringLiteral("AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV ")),
+               p);
     if (q.vazia())
         return;
     const QString mascara = QStringLiteral("##0.00");

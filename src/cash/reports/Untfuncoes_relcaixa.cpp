@@ -1,6 +1,7 @@
 #include "cash/reports/Untfuncoes_relcaixa.h"
 
 #include "cash/reports/ConsultaRelatorio.h"
+#include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Secoes.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
@@ -19,26 +20,6 @@ namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kAguarde = QStringLiteral("Aguarde, processando...");
 const QString kSemPorta = QStringLiteral("A porta de impressão não está definida.");
-
-// The wait message, shown without waiting for the operator and closed when the scope ends.
-class MensagemEspera
-{
-public:
-    MensagemEspera() { Mensagem(kAtencao, kAguarde, false, false); }
-    ~MensagemEspera() { Mensagem(kAtencao, kAguarde, false, false, false); }
-    MensagemEspera(const MensagemEspera &) = delete;
-    MensagemEspera &operator=(const MensagemEspera &) = delete;
-};
-
-int larguraRelatorio(const tImpressora &imp)
-{
-    return imp.TipoColuna == 1 ? 40 : imp.TipoColuna == 2 ? 48 : 80;
-}
-
-int larguraComprimida(const tImpressora &imp)
-{
-    return imp.ColunaComprimida == 1 ? 54 : imp.ColunaComprimida == 3 ? 137 : 60;
-}
 
 Contexto contextoReducao(const ParamReducaoCaixa &p, Tipo tipo)
 {
@@ -81,47 +62,6 @@ ListaSecoes secoesReducao(bool fiscal)
     s.push_back(std::make_unique<SecaoFlashEstoque>());
     s.push_back(std::make_unique<SecaoAssinatura>());
     return s;
-}
-
-// After the last line of a text report on the report printer: the receipt header for the next
-// form on continuous paper, or the roll feed on a thermal printer, then the cutter.
-void finalImpressora(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
-{
-    if (!c.modoImpressora())
-        return;
-    if (c.Impressora.Termica != QLatin1String("S")) {
-        CabecalhoCupom(F, saida.contador(), c.Impressora);
-    } else {
-        for (int i = 1; i < c.Impressora.AjusteBobina; ++i)
-            c.linha(QStringLiteral(" "));
-        if (c.Impressora.AjusteBobina > 0)
-            c.linha(QStringLiteral("."));
-    }
-}
-
-// Opens where the report goes: the printer port of the profile, or the file asked for.
-bool abrirDestino(const Contexto &c, ArquivoImpressao &F, const QString &arquivo)
-{
-    if (c.modoImpressora())
-        return AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao);
-    F.abrir(abrirSaidaPorta(arquivo));
-    return true;
-}
-
-// Sends the sections to the opened file; a thermal printer starts with the coupon header.
-void iniciarSaida(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
-{
-    c.saida = &saida;
-    if (c.modoImpressora() && c.Impressora.Termica == QLatin1String("S"))
-        CabecalhoCupom(F, saida.contador(), c.Impressora);
-}
-
-void guilhotina(Contexto &c)
-{
-    if (!c.Impressora.CMDGuilhotina.isEmpty()) {
-        c.linha(c.Impressora.CMDGuilhotina);
-        c.linha(QStringLiteral("."));
-    }
 }
 
 } // namespace
@@ -181,25 +121,8 @@ bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
     // confirmed without its report.
     if (!Untecf::AbrirRelGerencial(modelo))
         return false;
-    const QStringList &linhas = lista.linhas();
-    if ((modelo == 1 || modelo == 2 || modelo == 7 || modelo == 8) && mfd) {
-        // Blocks: the first line alone, then ten lines a call.
-        QString bloco;
-        for (int i = 0; i < linhas.size(); ++i) {
-            bloco += linhas[i] + QStringLiteral("\r\n");
-            if (i % 10 == 0) {
-                if (!Untecf::ImprTextoRelGerencial(modelo, bloco))
-                    return false;
-                bloco.clear();
-            }
-        }
-        if (!Empty(bloco) && !Untecf::ImprTextoRelGerencial(modelo, bloco))
-            return false;
-    } else {
-        for (const QString &l : linhas)
-            if (!Untecf::ImprTextoRelGerencial(modelo, l))
-                return false;
-    }
+    if (!ImprimirLinhasGerencial(lista.linhas(), modelo, mfd))
+        return false;
     Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
     return true;
 }

@@ -12,6 +12,7 @@
 #include "cash/ui/TfrmReimpressaoReducao.h"
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
@@ -26,7 +27,7 @@ namespace {
 bool caixaAbertoParaMovimento(bool fiscal)
 {
     if (!TMDCaixa::instancia().CaixaAberto()) {
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+        Untfuncoes::MensCaixFech();
         return false;
     }
     return !fiscal || !TMDCore::atual().gb_SISTHMLG || Untecf::ValidacaoECF(false, false);

@@ -8,6 +8,7 @@
 #include "cash/ui/TfrmConsSituPDV.h"
 #include "cash/ui/TfrmRegiRetiBocaLobo.h"
 #include "cash/ui/TfrmTouchAberturaCaixa.h"
+#include "cash/ui/VerificacaoCaixa.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -124,15 +125,7 @@ void TfrmMenuOperacional::importarMicroTerminal()
 
 void TfrmMenuOperacional::abertura()
 {
-    if (TMDCore::atual().gb_SISTHMLG) {
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), true, false, true);
-        const bool ok = Untecf::ValidacaoECF(false, false);
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), true, false, false);
-        if (!ok)
-            return;
-    }
-    Untfuncoes::CarregarConfigLoja24Horas();
-    lb_Abriu = TMDCore::atual().bPDV_TOUCHOPERACIONAL ? TfrmTouchAberturaCaixa::ExibirForm() : TfrmAberturaCaixa::ExibirForm();
+    lb_Abriu = Untfuncoes::AbrirCaixaValidando();
     if (lb_Abriu)
         accept();
 }

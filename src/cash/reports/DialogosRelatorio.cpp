@@ -1,0 +1,438 @@
+#include "cash/reports/DialogosRelatorio.h"
+
+#include "cash/FechatoCaixa.h"
+#include "cash/reports/CaixaDiario.h"
+#include "cash/reports/FechatoFiscal.h"
+#include "cash/reports/SaidaRelatorio.h"
+#include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QFile>
+
+namespace RelatorioCaixa {
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+void aviso(const QString &t, const QString &titulo = kAtencao)
+{
+    Untfuncoes::Mensagem(titulo, t);
+}
+
+bool sim(TMDCore &m, const char *chave)
+{
+    return m.LerConfiguracao(QLatin1String(chave)).trimmed().toUpper() == QLatin1String("S");
+}
+
+// A read on the auxiliary transaction, fully fetched, the transaction ended before returning.
+DataSetPtr ler(TMDCore &m, const QString &sql, const SqlParams &p)
+{
+    DataSetPtr ds;
+    const bool ok = m.Consultar(sql, ds, 3, p) == TMDDatabase::rsOk;
+    m.CancelarTransacao(3);
+    return ok ? std::move(ds) : DataSetPtr();
+}
+
+std::vector<int> inteiros(const DataSetPtr &ds, const QString &campo)
+{
+    std::vector<int> out;
+    if (ds)
+        for (ds->First(); !ds->Eof(); ds->Next())
+            out.push_back(int(ds->FieldByName(campo).asInteger()));
+    return out;
+}
+
+QString dataArquivo(const QDate &d)
+{
+    return d.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString textoLog(const QString &data, int pdv, int abertura)
+{
+    return data + QStringLiteral(" - PDV: ") + QString::number(pdv) + QStringLiteral(" - ABERT: ") + QString::number(abertura);
+}
+
+QString nomeFantasia(TMDCore &m, int loja)
+{
+    const DataSetPtr ds = ler(m, QStringLiteral("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), {{"LOJ", loja}});
+    return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString() : QString();
+}
+
+} // namespace
+
+std::vector<LojaPermitida> LojasPermitidas(TMDCore &m, const QString &Formulario)
+{
+    std::vector<LojaPermitida> out;
+    const DataSetPtr ds = ler(m, QStringLiteral("SELECT LOJ_CODIGO, LOJ_FANTASIA FROM CADLOJA ORDER BY LOJ_CODIGO"), {});
+    if (!ds)
+        return out;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int loja = int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger());
+        if (Untfuncoes::FiltrarUsuario(m, loja, m.sUSU_NOME, Formulario) > 0)
+            out.push_back({loja, Untfuncoes::FormataNumero(loja, 3) + QStringLiteral(" - ")
+                                     + ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString()});
+    }
+    return out;
+}
+
+std::optional<DadosAberturaTela> LerAberturaTela(TMDCore &m, int Loja, const QDate &Data, int PDV, int Abertura)
+{
+    const SqlParams p{{"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}};
+    const DataSetPtr ds =
+        ler(m, QStringLiteral("SELECT C.CAI_SITUACAO, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, O.FUN_NOME AS OPERADOR, "
+                              "(SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) FROM VENDA V LEFT JOIN VENDANFE vn ON vn.LOJ_CODIGO = V.LOJ_CODIGO "
+                              " AND vn.CAI_DATA = V.CAI_DATA AND vn.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = C.LOJ_CODIGO "
+                              " AND V.PDV_CODIGO = C.PDV_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.CAI_ABERTURA = C.CAI_ABERTURA "
+                              " AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V') AS BRUTO "
+                              "FROM CAIXA C LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
+                              "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
+                              "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_DATA = :DATA AND C.CAI_ABERTURA = :ABE"),
+            p);
+    if (!ds || ds->IsEmpty())
+        return std::nullopt;
+    DadosAberturaTela a;
+    a.CAI_SITUACAO = ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString();
+    a.Hora = ds->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
+    a.CAI_VLRINICIAL = ds->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+    a.Gerente = ds->FieldByName(QStringLiteral("GERENTE")).asString();
+    a.Operador = ds->FieldByName(QStringLiteral("OPERADOR")).asString();
+    a.VendaBruta = ds->FieldByName(QStringLiteral("BRUTO")).asCurrency();
+    return a;
+}
+
+// ---- Daily cash report ----
+
+CaixaDiarioRegras::CaixaDiarioRegras(TMDCore *md) : m_md(md ? *md : TMDCore::atual()) {}
+
+bool CaixaDiarioRegras::Entrar()
+{
+    lojas = LojasPermitidas(m_md, QStringLiteral("frmCaixaDiario"));
+    if (lojas.empty()) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    return true;
+}
+
+bool CaixaDiarioRegras::EscolherLoja(int Loja)
+{
+    if (Loja <= 0) {
+        aviso(QStringLiteral("Selecione uma loja."));
+        return false;
+    }
+    m_md.iLOJ_CODIGO = Loja;
+    return true;
+}
+
+bool CaixaDiarioRegras::ValidarPDVCadastrado(int PDV)
+{
+    const DataSetPtr ds = ler(m_md, QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                              {{"LOJ", m_md.iLOJ_CODIGO}, {"PDV", PDV}});
+    if (!ds || ds->IsEmpty()) {
+        aviso(QStringLiteral("PDV não cadastrado."));
+        return false;
+    }
+    return true;
+}
+
+CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, const QString &PDVTexto)
+{
+    TMDCore &m = m_md;
+    if (!Untfuncoes::ValidarData(DataTexto))
+        return Foco::Data;
+    const QDate data = Untfuncoes::TextoParaData(DataTexto);
+    const QString pdvTexto = PDVTexto.trimmed();
+    const int pdv = pdvTexto.toInt();
+    if (!pdvTexto.isEmpty() && !ValidarPDVCadastrado(pdv))
+        return Foco::PDV;
+    SqlParams p{{"LOJ", m.iLOJ_CODIGO}, {"DATA", data}};
+    if (!pdvTexto.isEmpty())
+        p.push_back({"PDV", pdv});
+    const DataSetPtr ds = ler(m, QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                "AND CAI_SITUACAO = 'F'%1")
+                                     .arg(pdvTexto.isEmpty() ? QString() : QStringLiteral(" AND PDV_CODIGO = :PDV")),
+                              p);
+    if (!ds || ds->IsEmpty()) {
+        aviso(QStringLiteral("Não há caixa fechado nesta data."));
+        return Foco::Data;
+    }
+    const bool zerados = sim(m, "CFG_CXDIARVLRZERADO");
+    Untfuncoes::ParamCaixaDiario r{.LOJ_CODIGO = m.iLOJ_CODIGO, .CAI_DATA = data, .TipoSaida = QStringLiteral("V"),
+                                   .ExibirValoresZerados = zerados, .PDV_CODIGO = pdv, .Arquivo = {}};
+    const Untfuncoes::ResultadoCaixaDiario feito = Untfuncoes::ImprimirCaixaDiario(r);
+    if (feito.escrito) {
+        if (visualizar)
+            visualizar(feito.arquivo, QStringLiteral("Caixa Diário"), QStringLiteral("CxDiario ") + dataArquivo(data) + QStringLiteral(".TXT"));
+        QFile::remove(feito.arquivo);
+    }
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Caixa Diário?"))) {
+        if (sim(m, "CFG_CXDIARFISCAL")) {
+            (void)Untfuncoes::ImprimirCaixaDiarioFiscal(m.iLOJ_CODIGO, data, zerados, pdv); // the printer tells its refusals
+        } else {
+            r.TipoSaida = QStringLiteral("I");
+            (void)Untfuncoes::ImprimirCaixaDiario(r);
+        }
+    }
+    m.GravarLogBD(m.iLojaPadrao, 118, 4, DataTexto);
+    return Foco::Nenhum;
+}
+
+// ---- Per-opening report and partial view ----
+
+AberturaRelatorioRegras::AberturaRelatorioRegras(Modo modo, TMDCore *md) : m_modo(modo), m_md(md ? *md : TMDCore::atual()) {}
+
+int AberturaRelatorioRegras::loja() const
+{
+    return m_modo == Modo::Parcial ? m_md.iLojaPadrao : m_md.iLOJ_CODIGO;
+}
+
+bool AberturaRelatorioRegras::Entrar()
+{
+    TMDCore &m = m_md;
+    if (m_modo == Modo::PorAbertura) {
+        lojas = LojasPermitidas(m, QStringLiteral("frmCaixaPorAbertura"));
+        if (lojas.empty()) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
+        return true;
+    }
+    const DataSetPtr dia = ler(m, QStringLiteral("SELECT FIRST 1 S.CAI_DATA FROM CAIXASITUACAO S WHERE S.LOJ_CODIGO = :LOJ "
+                                                 "AND S.CAI_ABERTO = 'S' AND EXISTS (SELECT 1 FROM CAIXA C WHERE "
+                                                 "C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA AND C.CAI_SITUACAO = 'A') "
+                                                 "ORDER BY S.CAI_DATA DESC"),
+                               {{"LOJ", m.iLojaPadrao}});
+    if (!dia || dia->IsEmpty()) {
+        aviso(QStringLiteral("Não há caixa aberto."), QStringLiteral("AVISO"));
+        return false;
+    }
+    diaAberto = dia->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    exibirValores = sim(m, "CFG_REDCXEXIBVLR");
+    valoresZerados = sim(m, "CFG_REDCXVLRZERADO");
+    fiscal = sim(m, "CFG_REDCXFISCAL"); // read, not used by the view
+    m_nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmVisualCaixaParcial"));
+    if (m_nivel == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    nomeLoja = nomeFantasia(m, m.iLojaPadrao);
+    return true;
+}
+
+bool AberturaRelatorioRegras::EscolherLoja(int Loja)
+{
+    if (Loja <= 0) {
+        aviso(QStringLiteral("Selecione uma loja."));
+        return false;
+    }
+    m_md.iLOJ_CODIGO = Loja;
+    valoresZerados = sim(m_md, "CFG_CXABERVLRZERADO");
+    fiscal = sim(m_md, "CFG_CXABERFISCAL");
+    nomeLoja = nomeFantasia(m_md, Loja);
+    return true;
+}
+
+std::vector<int> AberturaRelatorioRegras::Terminais(const QDate &Data)
+{
+    const bool parcial = m_modo == Modo::Parcial;
+    const std::vector<int> out = inteiros(
+        ler(m_md, QStringLiteral("SELECT P.PDV_CODIGO FROM CADPDV P WHERE P.LOJ_CODIGO = :LOJ AND P.PDV_CODIGO IN (SELECT C.PDV_CODIGO "
+                                 "FROM CAIXA C WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA AND C.CAI_SITUACAO = :SIT) "
+                                 "ORDER BY P.PDV_CODIGO"),
+            {{"LOJ", loja()}, {"DATA", Data}, {"SIT", parcial ? QStringLiteral("A") : QStringLiteral("F")}}),
+        QStringLiteral("PDV_CODIGO"));
+    if (out.empty())
+        aviso(parcial ? QStringLiteral("Não há caixa aberto.") : QStringLiteral("Não há abertura nesta data."));
+    return out;
+}
+
+std::vector<int> AberturaRelatorioRegras::Aberturas(const QDate &Data, int PDV)
+{
+    const bool parcial = m_modo == Modo::Parcial;
+    const std::vector<int> out = inteiros(
+        ler(m_md, QStringLiteral("SELECT CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+                                 "AND CAI_SITUACAO = :SIT ORDER BY CAI_ABERTURA"),
+            {{"LOJ", loja()}, {"PDV", PDV}, {"DATA", Data}, {"SIT", parcial ? QStringLiteral("A") : QStringLiteral("F")}}),
+        QStringLiteral("CAI_ABERTURA"));
+    if (out.empty())
+        aviso(parcial ? QStringLiteral("Não há abertura - em aberto - deste PDV.") : QStringLiteral("Não há abertura nesta data para este PDV."));
+    return out;
+}
+
+std::optional<DadosAberturaTela> AberturaRelatorioRegras::Carregar(const QDate &Data, int PDV, int Abertura)
+{
+    auto a = LerAberturaTela(m_md, loja(), Data, PDV, Abertura);
+    if (!a) {
+        aviso(QStringLiteral("Não há abertura desse caixa."));
+        return std::nullopt;
+    }
+    if (m_modo == Modo::PorAbertura && a->CAI_SITUACAO == QLatin1String("A")) {
+        aviso(QStringLiteral("O caixa ainda está aberto."));
+        return std::nullopt;
+    }
+    return a;
+}
+
+bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura)
+{
+    TMDCore &m = m_md;
+    const QString sufixo = QStringLiteral(" PDV ") + QString::number(PDV) + QStringLiteral(" Aber ") + QString::number(Abertura)
+                           + QStringLiteral(".TXT");
+    if (m_modo == Modo::Parcial) {
+        if (m_nivel == 0) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
+        if (PDV <= 0) {
+            aviso(QStringLiteral("Selecione um PDV."));
+            return false;
+        }
+        if (Abertura <= 0) {
+            aviso(QStringLiteral("Selecione uma ABERTURA."));
+            return false;
+        }
+        if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a visualização de caixa?")))
+            return false;
+        Untfuncoes::ParamReducaoCaixa p;
+        p.LOJ_CODIGO = m.iLojaPadrao;
+        p.PDV_CODIGO = PDV;
+        p.CAI_DATA = Data;
+        p.CAI_ABERTURA = Abertura;
+        p.ImprimirMovProduto = true;
+        p.ExibirValores = exibirValores;
+        p.ExibirValoresZerados = valoresZerados;
+        p.ImprimirFlashEstoque = true;
+        p.TipoSaida = QStringLiteral("V");
+        p.Arquivo = ArquivoTemporario(QStringLiteral("CaixaParcial.TXT"));
+        p.Parcial = true;
+        if (Untfuncoes::ImprimirReducaoCaixa(p)) {
+            if (visualizar)
+                visualizar(p.Arquivo, QStringLiteral("Caixa Parcial"), QStringLiteral("Caixa Parcial ") + dataArquivo(Data) + sufixo);
+            QFile::remove(p.Arquivo);
+        }
+        m.GravarLogBD(m.iLojaPadrao, 120, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
+        return true;
+    }
+    Untfuncoes::ParamFechato p;
+    p.LOJ_CODIGO = m.iLOJ_CODIGO;
+    p.PDV_CODIGO = PDV;
+    p.CAI_DATA = Data;
+    p.CAI_ABERTURA = Abertura;
+    p.TipoSaida = QStringLiteral("V");
+    p.Arquivo = ArquivoTemporario(QStringLiteral("CaixaPorAbertura.TXT"));
+    p.ExibirValoresZerados = valoresZerados;
+    p.FlashEstoque = false;
+    if (Untfuncoes::ImprimirFechato(p).escrito && visualizar)
+        visualizar(p.Arquivo, QStringLiteral("Caixa por Abertura"), QStringLiteral("CxAbertura ") + dataArquivo(Data) + sufixo);
+    QFile::remove(p.Arquivo);
+    if (Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão caixa por abertura?"))) {
+        if (fiscal) {
+            // Not a closing: no stock flash. The printer tells its refusals.
+            (void)Untfuncoes::ImprimirFechatoFiscal(m.iLOJ_CODIGO, PDV, Data, Abertura, valoresZerados, false);
+        } else {
+            p.TipoSaida = QStringLiteral("I");
+            p.Arquivo.clear();
+            (void)Untfuncoes::ImprimirFechato(p);
+        }
+    }
+    m.GravarLogBD(m.iLojaPadrao, 117, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
+    return true;
+}
+
+// ---- Integration files ----
+
+GeraArquInteRegras::GeraArquInteRegras(TMDCore *md) : m_md(md ? *md : TMDCore::atual()) {}
+
+bool GeraArquInteRegras::Entrar()
+{
+    TMDCore &m = m_md;
+    m_nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmGeraArquInte"));
+    if (m_nivel == 0) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    nomeLoja = nomeFantasia(m, m.iLojaPadrao);
+    diarioHabilitado = m.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S");
+    fechamentoHabilitado = m.LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S");
+    return true;
+}
+
+bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, bool Fechamento)
+{
+    TMDCore &m = m_md;
+    const QString log = QStringLiteral("ExpIntegracao");
+    if (m_nivel < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    }
+    if (!Diario && !Fechamento) {
+        aviso(QStringLiteral("Selecione uma das opções de arquivo."));
+        return false;
+    }
+    if (!De.isValid() || !Ate.isValid()) {
+        aviso(QStringLiteral("Data Inválida."));
+        return false;
+    }
+    if (Ate < De) {
+        aviso(QStringLiteral("A data final do período é anterior à inicial."));
+        return false;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a geração dos arquivos?")))
+        return false;
+    m.GravarLogPDVTXT(log, QStringLiteral("*************** EXPORTACAO PELA TELA ***************"));
+    const bool zeradosFechamento = sim(m, "CFG_FECCXVLRZERADO");
+    const bool zeradosDiario = m.LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S");
+    bool ok = true;
+    try {
+        for (QDate d = De; d <= Ate; d = d.addDays(1)) {
+            const QString dia = d.toString(QStringLiteral("dd/MM/yyyy"));
+            if (Fechamento) {
+                const DataSetPtr ds = ler(
+                    m, QStringLiteral("SELECT C.CAI_ABERTURA, C.PDV_CODIGO, C.CAI_SITUACAO FROM CAIXA C "
+                                      "INNER JOIN (SELECT DISTINCT V.LOJ_CODIGO, V.CAI_DATA, V.CAI_ABERTURA, V.PDV_CODIGO FROM VENDA V "
+                                      " WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA) S ON S.LOJ_CODIGO = C.LOJ_CODIGO "
+                                      "AND S.CAI_DATA = C.CAI_DATA AND S.CAI_ABERTURA = C.CAI_ABERTURA AND S.PDV_CODIGO = C.PDV_CODIGO "
+                                      "ORDER BY C.PDV_CODIGO, C.CAI_ABERTURA"),
+                    {{"LOJ", m.iLOJ_CODIGO}, {"DATA", d}});
+                if (!ds)
+                    throw std::runtime_error("as aberturas do dia não foram lidas");
+                for (ds->First(); !ds->Eof(); ds->Next()) {
+                    const int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
+                    const int abertura = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+                    if (ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("F"))
+                        m.GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está fechado | DATA = ") + dia
+                                                   + QStringLiteral(" | PDV = ") + QString::number(pdv)
+                                                   + QStringLiteral(" | ABERTURA = ") + QString::number(abertura));
+                    else if (!FechatoCaixa::GravarIntegracao(m, pdv, d, abertura, zeradosFechamento))
+                        throw std::runtime_error("o arquivo de fechamento não foi gravado");
+                }
+            }
+            if (Diario) {
+                const DataSetPtr ds = ler(m, QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+                                          {{"LOJ", m.iLOJ_CODIGO}, {"DATA", d}});
+                if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N")) {
+                    Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = m.iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
+                                                   .ExibirValoresZerados = zeradosDiario, .PDV_CODIGO = 0, .Arquivo = {}};
+                    if (!Untfuncoes::ImprimirCaixaDiario(p).escrito)
+                        throw std::runtime_error("o arquivo do caixa diário não foi gravado");
+                } else {
+                    m.GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está encerrado | DATA = ") + dia);
+                }
+            }
+        }
+        aviso(QStringLiteral("Exportação finalizada com sucesso."));
+    } catch (const std::exception &e) {
+        m.GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + QString::fromUtf8(e.what()));
+        aviso(QStringLiteral("Erro na exportação, verifique os logs."));
+        ok = false;
+    }
+    m.GravarLogPDVTXT(log, QString(51, QLatin1Char('*')));
+    return ok;
+}
+
+} // namespace RelatorioCaixa

@@ -1,0 +1,35 @@
+#include "cash/reports/Untfuncoes_situacaocaixa.h"
+
+#include "core/TMDCore.h"
+
+namespace Untfuncoes {
+
+namespace {
+
+bool situacao(int pdv, int abertura, const QString &sit)
+{
+    TMDCore &m = TMDCore::atual();
+    DataSetPtr ds;
+    const bool ok = m.Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ "
+                                               "AND PDV_CODIGO = :PDV AND CAI_ABERTURA = :ABE AND CAI_SITUACAO = :SIT "
+                                               "GROUP BY PDV_CODIGO, CAI_SITUACAO"),
+                                ds, 3, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"ABE", abertura}, {"SIT", sit}})
+                    == TMDDatabase::rsOk
+                && !ds->IsEmpty();
+    m.CancelarTransacao(3);
+    return ok;
+}
+
+} // namespace
+
+bool PDVReduzido(int PDV_CODIGO)
+{
+    return situacao(PDV_CODIGO, TMDCore::atual().iCAI_ABERTURA, QStringLiteral("R"));
+}
+
+bool PDVFechado(int PDV_CODIGO, int CAI_ABERTURA)
+{
+    return situacao(PDV_CODIGO, CAI_ABERTURA, QStringLiteral("F"));
+}
+
+} // namespace Untfuncoes

@@ -1,0 +1,321 @@
+#include "cash/ui/TelaAberturaRelatorio.h"
+
+#include "cash/reports/DialogosRelatorio.h"
+#include "cash/ui/TfrmVisualRelatorio.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_date.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using RelatorioCaixa::AberturaRelatorioRegras;
+
+namespace {
+
+QLabel *painel(QWidget *pai, const QString &nome)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setMinimumWidth(260);
+    l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
+    return l;
+}
+
+} // namespace
+
+TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRegras> regras, bool parcial, QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras)), m_parcial(parcial)
+{
+    const QString titulo = parcial ? QStringLiteral("Visualização de Caixa Parcial") : QStringLiteral("Caixa por Abertura");
+    setObjectName(parcial ? QStringLiteral("frmVisualCaixaParcial") : QStringLiteral("frmCaixaPorAbertura"));
+    setWindowTitle(titulo);
+    setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(11);
+    setFont(f);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(barra, false, titulo, false);
+    v->addWidget(barra);
+    auto *g = new QGridLayout;
+    g->setContentsMargins(24, 18, 24, 12);
+    g->setVerticalSpacing(10);
+    cbxLoja = new QComboBox(this);
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    for (const auto &l : m_regras->lojas)
+        cbxLoja->addItem(l.texto, l.codigo);
+    pnlNomeLoja = painel(this, QStringLiteral("pnlNomeLoja"));
+    pnlNomeLoja->setText(m_regras->nomeLoja);
+    dedData = new QLineEdit(this);
+    dedData->setObjectName(QStringLiteral("dedData"));
+    dedData->setInputMask(QStringLiteral("99/99/9999"));
+    lblData = painel(this, QStringLiteral("lblData"));
+    lblData->setText(m_regras->diaAberto.toString(QStringLiteral("dd/MM/yyyy")));
+    cbxPDV = new QComboBox(this);
+    cbxPDV->setObjectName(QStringLiteral("cbxPDV"));
+    cbxAbertura = new QComboBox(this);
+    cbxAbertura->setObjectName(QStringLiteral("cbxAbertura"));
+    pnlHora = painel(this, QStringLiteral("pnlHora"));
+    pnlGerente = painel(this, QStringLiteral("pnlGerente"));
+    pnlOperador = painel(this, QStringLiteral("pnlOperador"));
+    ccyFundoInicial = painel(this, QStringLiteral("ccyFundoInicial"));
+    ccyVendaBruta = painel(this, QStringLiteral("ccyVendaBruta"));
+    lblVendaBruta = new QLabel(QStringLiteral("Vendas brutas"), this);
+    int linha = 0;
+    auto campo = [&](const QString &rotulo, QWidget *w) {
+        g->addWidget(new QLabel(rotulo, this), linha, 0);
+        g->addWidget(w, linha++, 1);
+    };
+    campo(QStringLiteral("Loja"), parcial ? static_cast<QWidget *>(pnlNomeLoja) : cbxLoja);
+    campo(QStringLiteral("Data"), parcial ? static_cast<QWidget *>(lblData) : dedData);
+    campo(QStringLiteral("PDV"), cbxPDV);
+    campo(QStringLiteral("Abertura"), cbxAbertura);
+    campo(QStringLiteral("Hora"), pnlHora);
+    campo(QStringLiteral("Gerente"), pnlGerente);
+    campo(QStringLiteral("Operador"), pnlOperador);
+    if (parcial) {
+        campo(QStringLiteral("Fundo inicial de caixa"), ccyFundoInicial);
+        g->addWidget(lblVendaBruta, linha, 0);
+        g->addWidget(ccyVendaBruta, linha, 1);
+    }
+    (parcial ? static_cast<QWidget *>(cbxLoja) : pnlNomeLoja)->hide();
+    (parcial ? static_cast<QWidget *>(dedData) : lblData)->hide();
+    if (!parcial) {
+        ccyFundoInicial->hide();
+        ccyVendaBruta->hide();
+    }
+    lblVendaBruta->setVisible(parcial && m_regras->exibirValores);
+    ccyVendaBruta->setVisible(parcial && m_regras->exibirValores);
+    v->addLayout(g);
+    auto *b = new QHBoxLayout;
+    b->setContentsMargins(24, 0, 24, 18);
+    b->addStretch(1);
+    btnConfirmar = new QPushButton(parcial ? QStringLiteral("Confirmar [F5]") : QStringLiteral("Confirmar [F6]"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    b->addWidget(btnConfirmar);
+    b->addWidget(btnFechar);
+    v->addLayout(b);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TelaAberturaRelatorio::Confirmar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { EscolherLoja(); });
+    for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV),
+                       static_cast<QWidget *>(cbxAbertura)})
+        w->installEventFilter(this);
+    limpar(true, true);
+    if (parcial) {
+        // The terminals with an open opening of the open day are listed at once.
+        for (int p : m_regras->Terminais(m_regras->diaAberto))
+            cbxPDV->addItem(QString::number(p), p);
+        cbxPDV->setEnabled(cbxPDV->count() > 0);
+        btnConfirmar->setEnabled(true);
+        cbxPDV->setFocus();
+        return;
+    }
+    const bool varias = m_regras->lojas.size() > 1 && TMDCore::atual().bMultiLoja;
+    cbxLoja->setEnabled(varias);
+    const int atual = cbxLoja->findData(TMDCore::atual().iLOJ_CODIGO);
+    if (atual >= 0 || !varias) {
+        cbxLoja->setCurrentIndex(atual >= 0 ? atual : 0);
+        EscolherLoja();
+    } else {
+        cbxLoja->setFocus();
+    }
+}
+
+TelaAberturaRelatorio::~TelaAberturaRelatorio() = default;
+
+QDate TelaAberturaRelatorio::data() const
+{
+    return m_parcial ? m_regras->diaAberto : Untfuncoes::TextoParaData(dedData->text());
+}
+
+void TelaAberturaRelatorio::limpar(bool pdvs, bool aberturas)
+{
+    if (pdvs && !m_parcial) {
+        cbxPDV->clear();
+        cbxPDV->setEnabled(false);
+    }
+    if (aberturas) {
+        cbxAbertura->clear();
+        cbxAbertura->setEnabled(false);
+    }
+    for (QLabel *l : {pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta})
+        l->clear();
+    if (!m_parcial)
+        btnConfirmar->setEnabled(false);
+}
+
+void TelaAberturaRelatorio::EscolherLoja()
+{
+    if (!m_regras->EscolherLoja(cbxLoja->currentData().toInt()))
+        return;
+    dedData->setFocus();
+}
+
+void TelaAberturaRelatorio::EnterData()
+{
+    if (dedData->text().remove(QLatin1Char('/')).trimmed().isEmpty())
+        return;
+    if (!Untfuncoes::ValidarData(dedData->text())) {
+        dedData->selectAll();
+        return;
+    }
+    limpar(true, true);
+    const std::vector<int> pdvs = m_regras->Terminais(data());
+    if (pdvs.empty()) {
+        dedData->selectAll();
+        return;
+    }
+    for (int p : pdvs)
+        cbxPDV->addItem(QString::number(p), p);
+    cbxPDV->setEnabled(true);
+    cbxPDV->setCurrentIndex(0);
+    cbxPDV->setFocus();
+}
+
+void TelaAberturaRelatorio::EnterPDV()
+{
+    if (cbxPDV->currentIndex() < 0)
+        return;
+    limpar(false, true);
+    const std::vector<int> ab = m_regras->Aberturas(data(), cbxPDV->currentData().toInt());
+    if (ab.empty()) {
+        if (m_parcial) {
+            cbxPDV->setFocus();
+        } else {
+            dedData->setFocus();
+            dedData->selectAll();
+        }
+        return;
+    }
+    for (int a : ab)
+        cbxAbertura->addItem(QString::number(a), a);
+    cbxAbertura->setEnabled(true);
+    cbxAbertura->setCurrentIndex(0);
+    cbxAbertura->setFocus();
+}
+
+void TelaAberturaRelatorio::EnterAbertura()
+{
+    if (cbxAbertura->currentIndex() < 0)
+        return;
+    limpar(false, false);
+    const auto a = m_regras->Carregar(data(), cbxPDV->currentData().toInt(), cbxAbertura->currentData().toInt());
+    if (!a) {
+        (m_parcial ? static_cast<QWidget *>(cbxPDV) : dedData)->setFocus();
+        return;
+    }
+    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
+    pnlHora->setText(a->Hora.left(5));
+    pnlGerente->setText(a->Gerente);
+    pnlOperador->setText(a->Operador);
+    ccyFundoInicial->setText(simbolo + a->CAI_VLRINICIAL.format(QStringLiteral("###,##0.00")));
+    ccyVendaBruta->setText(simbolo + a->VendaBruta.format(QStringLiteral("###,##0.00")));
+    btnConfirmar->setEnabled(true);
+    if (m_parcial)
+        Confirmar();
+    else
+        btnConfirmar->setFocus();
+}
+
+void TelaAberturaRelatorio::Confirmar()
+{
+    if (!btnConfirmar->isEnabled())
+        return;
+    const int pdv = cbxPDV->currentIndex() >= 0 ? cbxPDV->currentData().toInt() : 0;
+    const int abertura = cbxAbertura->currentIndex() >= 0 ? cbxAbertura->currentData().toInt() : 0;
+    if (m_regras->Confirmar(data(), pdv, abertura) && m_parcial)
+        cbxPDV->setFocus();
+}
+
+bool TelaAberturaRelatorio::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn) {
+        if (o == dedData)
+            limpar(true, true);
+        else if (o == cbxPDV && !m_parcial)
+            limpar(false, true);
+        else if (o == cbxAbertura)
+            limpar(false, false);
+    }
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->modifiers() == Qt::NoModifier) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (o == cbxLoja)
+                EscolherLoja();
+            else if (o == dedData)
+                EnterData();
+            else if (o == cbxPDV)
+                EnterPDV();
+            else if (o == cbxAbertura)
+                EnterAbertura();
+            return true;
+        }
+        if (k == Qt::Key_Escape && o == dedData && cbxLoja->isEnabled()) {
+            cbxLoja->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TelaAberturaRelatorio::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() == Qt::NoModifier) {
+        const int confirmar = m_parcial ? Qt::Key_F5 : Qt::Key_F6;
+        if (e->key() == confirmar) {
+            Confirmar();
+            return;
+        }
+        if (e->key() == Qt::Key_F7 || (m_parcial && e->key() == Qt::Key_Escape)) {
+            reject();
+            return;
+        }
+        if (e->key() == Qt::Key_F12) {
+            Untecf::MenuFiscal();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+namespace {
+
+void exibir(AberturaRelatorioRegras::Modo modo)
+{
+    auto regras = std::make_unique<AberturaRelatorioRegras>(modo);
+    if (!regras->Entrar())
+        return;
+    regras->visualizar = [](const QString &arquivo, const QString &titulo, const QString &nome) {
+        TfrmVisualRelatorio::VisualizarRelatorio(arquivo, QStringLiteral("D"), titulo, nome);
+    };
+    TelaAberturaRelatorio frm(std::move(regras), modo == AberturaRelatorioRegras::Modo::Parcial);
+    frm.exec();
+}
+
+} // namespace
+
+void TfrmCaixaPorAbertura::ExibirForm()
+{
+    exibir(AberturaRelatorioRegras::Modo::PorAbertura);
+}
+
+void TfrmVisualCaixaParcial::ExibirForm()
+{
+    exibir(AberturaRelatorioRegras::Modo::Parcial);
+}

@@ -1,0 +1,114 @@
+#include "cash/ui/TfrmGeraArquInte.h"
+
+#include "cash/reports/DialogosRelatorio.h"
+#include "core/Untfuncoes_date.h"
+#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using RelatorioCaixa::GeraArquInteRegras;
+
+TfrmGeraArquInte::TfrmGeraArquInte(std::unique_ptr<GeraArquInteRegras> regras, QWidget *parent)
+    : QDialog(parent), m_regras(std::move(regras))
+{
+    setObjectName(QStringLiteral("frmGeraArquInte"));
+    setWindowTitle(QStringLiteral("Gerar Arquivos de Integração"));
+    setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(11);
+    setFont(f);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(barra, false, QStringLiteral("Gerar Arquivos de Integração"), false);
+    v->addWidget(barra);
+    auto *g = new QGridLayout;
+    g->setContentsMargins(24, 18, 24, 12);
+    g->setVerticalSpacing(10);
+    lblLoja = new QLabel(m_regras->nomeLoja, this);
+    lblLoja->setObjectName(QStringLiteral("lblLoja"));
+    dedDataIni = new QLineEdit(this);
+    dedDataIni->setObjectName(QStringLiteral("dedDataIni"));
+    dedDataIni->setInputMask(QStringLiteral("99/99/9999"));
+    dedDataFim = new QLineEdit(this);
+    dedDataFim->setObjectName(QStringLiteral("dedDataFim"));
+    dedDataFim->setInputMask(QStringLiteral("99/99/9999"));
+    ckbCaixaDiario = new QCheckBox(QStringLiteral("Caixa Diário"), this);
+    ckbCaixaDiario->setObjectName(QStringLiteral("ckbCaixaDiario"));
+    ckbCaixaDiario->setEnabled(m_regras->diarioHabilitado);
+    ckbFechamento = new QCheckBox(QStringLiteral("Fechamento de caixa"), this);
+    ckbFechamento->setObjectName(QStringLiteral("ckbFechamento"));
+    ckbFechamento->setEnabled(m_regras->fechamentoHabilitado);
+    g->addWidget(lblLoja, 0, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Período de"), this), 1, 0);
+    g->addWidget(dedDataIni, 1, 1);
+    g->addWidget(new QLabel(QStringLiteral("até"), this), 1, 2);
+    g->addWidget(dedDataFim, 1, 3);
+    g->addWidget(ckbCaixaDiario, 2, 0, 1, 2);
+    g->addWidget(ckbFechamento, 2, 2, 1, 2);
+    auto *nota = new QLabel(
+        QStringLiteral("Atenção, datas que o caixa não foi fechado ou encerrado não irão gerar arquivos de integração."), this);
+    nota->setWordWrap(true);
+    g->addWidget(nota, 3, 0, 1, 4);
+    v->addLayout(g);
+    auto *b = new QHBoxLayout;
+    b->setContentsMargins(24, 0, 24, 18);
+    b->addStretch(1);
+    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    b->addWidget(btnConfirmar);
+    b->addWidget(btnFechar);
+    v->addLayout(b);
+    connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGeraArquInte::Confirmar);
+    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
+    dedDataIni->setFocus();
+}
+
+TfrmGeraArquInte::~TfrmGeraArquInte() = default;
+
+void TfrmGeraArquInte::Confirmar()
+{
+    if (!btnConfirmar->isEnabled())
+        return;
+    (void)m_regras->Gerar(Untfuncoes::TextoParaData(dedDataIni->text()), Untfuncoes::TextoParaData(dedDataFim->text()),
+                          ckbCaixaDiario->isChecked(), ckbFechamento->isChecked()); // the outcome is told to the operator
+}
+
+void TfrmGeraArquInte::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() == Qt::NoModifier) {
+        switch (e->key()) {
+        case Qt::Key_F6: Confirmar(); return;
+        case Qt::Key_F7: reject(); return;
+        case Qt::Key_F12: Untecf::MenuFiscal(); return;
+        case Qt::Key_Escape: focusPreviousChild(); return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: focusNextChild(); return;
+        default: break;
+        }
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmGeraArquInte::ExibirForm()
+{
+    auto regras = std::make_unique<GeraArquInteRegras>();
+    if (!regras->Entrar())
+        return;
+    TfrmGeraArquInte frm(std::move(regras));
+    frm.exec();
+}
