@@ -1,5 +1,6 @@
 #include "shell/RegistroGanchos.h"
 
+#include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
 #include "cash/RegistroCaixa.h"
@@ -41,6 +42,7 @@ void registrarGanchos()
     };
     RegistrarTelasFiscais();
     RegistrarMenuConfiguracao();
+    RegistrarTelasProdutos();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
