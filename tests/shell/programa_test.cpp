@@ -82,8 +82,9 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Operacional"), QStringLiteral("3 Suprimento"),
-                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Módulos Fiscais"),
-                                   QStringLiteral("6 Alterar Senha"), QStringLiteral("7 Trocar Usuário")}));
+                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Configurações e Cadastros"),
+                                   QStringLiteral("6 Módulos Fiscais"), QStringLiteral("7 Alterar Senha"),
+                                   QStringLiteral("8 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -263,6 +264,17 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
               cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
           });
           ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
+          {
+              // The coupon of this fiscal terminal shows the approximate tax burden, which the
+              // store's bulk tax-rate configuration keeps for every product.
+              FbConnectionParams p;
+              p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+              auto att = FbAttachment::attach(p);
+              auto tr = att->startTransaction();
+              att->execute(*tr, QStringLiteral("UPDATE RCADPRODUTO SET PRO_ALIQTRIBUTOSFED = 4.2, PRO_ALIQTRIBUTOEST = 18, "
+                                               "PRO_ALIQTRIBUTOSMUN = 0 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 500"));
+              tr->commit();
+          }
           aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
             aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
                 ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();

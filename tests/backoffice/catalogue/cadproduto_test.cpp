@@ -378,3 +378,20 @@ TEST_F(CadProduto, PictureIsNamedAfterTheProductAndTheCaptionIsShared)
     EXPECT_TRUE(f->sImagem.isEmpty());
     TfrmCadProduto::escolherImagem() = padrao;
 }
+
+TEST_F(CadProduto, ASynchronisedStoreKeepsTheHeadOfficesDataLocked)
+{
+    md->gb_Sincronismo = true;
+    auto f = abrirProduto();
+    prompter->esperarMensagemContendo(QStringLiteral("ACESSO NÃO AUTORIZADO"));
+    carregar(*f, "777");
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(contar("CADPRODUTO", 777), 0);
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    for (QWidget *w : {static_cast<QWidget *>(f->dbeDescricao), static_cast<QWidget *>(f->dbedtCodGrupo),
+                       static_cast<QWidget *>(f->ckbProdAtivo), static_cast<QWidget *>(f->dbeUnidade)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_FALSE(f->btnExcluir()->isEnabled());
+    EXPECT_TRUE(f->dbeCFOP->isEnabled()) << "the store's own tax settings stay editable";
+}

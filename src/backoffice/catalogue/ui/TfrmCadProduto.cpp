@@ -738,11 +738,17 @@ void TfrmCadProduto::regraCST()
     dbcbxMDI_CODIGO->setEnabled(desonera);
     if (!desonera)
         dbcbxMDI_CODIGO->setCurrentIndex(-1);
+    if (TMDCore::atual().iLOJ_CRT != 1)
+        dbcbxCMS_CODIGO->setStyleSheet(cst == QLatin1String("60") ? QStringLiteral("color: #800000;") : QString());
 }
 
 void TfrmCadProduto::regraCSOSN()
 {
-    // The ICMS-ST modality is required for CSOSN 500 (simplified regime) or CST 60 (other regimes).
+    // At a store of the simplified regime the ICMS-ST modality is asked for CSOSN 500.
+    if (TMDCore::atual().iLOJ_CRT == 1)
+        dbcbxCMS_CODIGO->setStyleSheet(dbcbxCSO_CODIGO->currentData().toString() == QLatin1String("500")
+                                           ? QStringLiteral("color: #800000;")
+                                           : QString());
 }
 
 void TfrmCadProduto::regraBalanca()
@@ -782,6 +788,8 @@ bool TfrmCadProduto::eventFilter(QObject *o, QEvent *e)
             dbedtCodiProdRefeExit();
         } else if (o == dbeCST) {
             regraCST();
+        } else if (o == dbcbxCSO_CODIGO) {
+            regraCSOSN();
         } else if (o == dbeCFOP) {
             const QString c = dbeCFOP->text().trimmed();
             if (c.toInt() > 0 && !c.startsWith(QLatin1Char('5'))) {
