@@ -395,3 +395,37 @@ TEST_F(CadProduto, ASynchronisedStoreKeepsTheHeadOfficesDataLocked)
     EXPECT_FALSE(f->btnExcluir()->isEnabled());
     EXPECT_TRUE(f->dbeCFOP->isEnabled()) << "the store's own tax settings stay editable";
 }
+
+TEST_F(CadProduto, APriceChangeAtAnOnlineOrderingStoreIsQueuedForThePlatform)
+{
+    definirConfig("CFG_ZUNTFOODAPP", "S");
+    definirConfig("CFG_ZFDAPPDELIVERY", "S");
+    ASSERT_TRUE(md->LojaUtilAPPZuntFood());
+    auto f = abrirProduto();
+    // Saving without a price change queues nothing.
+    carregar(*f, "2");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO").asInteger(), 0);
+
+    carregar(*f, "40");
+    aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdutoNivel *>(w);
+        d->grdNiveis->setCurrentIndex(d->modelo->index(0, 0)); // PEQ, level 1
+        tecla(d, Qt::Key_F8);
+        d->ccyValor->setText("52,00");
+        prompter->responder(true, "Confirma a alteração?");
+        tecla(d, Qt::Key_F5);
+        tecla(d, Qt::Key_F7);
+    });
+    tecla(f.get(), Qt::Key_F8);
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ler("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40 AND PNI_NIVEL = 1").asCurrency(),
+              Currency::fromString("52"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM ZUNTFOODREQUISICAO WHERE CCR_TIPO = 2 AND CCR_ENVIADO = 'N'").asInteger(), 1);
+    const QString corpo = ler("SELECT CCR_PARAMETRO FROM ZUNTFOODREQUISICAO").asString();
+    EXPECT_TRUE(corpo.contains("\"pro_Codigo\":40,\"pni_Nivel\":1,\"pni_Valor\":52")) << corpo.toStdString();
+    EXPECT_EQ(ler("SELECT PRO_CALLSINCRONIZADO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40").asString(), "S");
+}

@@ -762,10 +762,6 @@ void TfrmCadProduto::regraBalanca()
 
 bool TfrmCadProduto::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::FocusIn && cEstadoTabela == QLatin1Char('B') && !m_carregando
-        && (o == dbedtCodGrupo || o == dbedtCodProdPrinc || o == dbedtCodiProdRefe || o == dbeCST)) {
-        // Entering a record field while browsing analyses the typed code first.
-    }
     if (e->type() == QEvent::FocusOut && !m_carregando && cEstadoTabela != QLatin1Char('B')) {
         if (o == dbedtCodGrupo) {
             const QString t = dbedtCodGrupo->text().trimmed();
