@@ -2,6 +2,7 @@
 // by group, and the level of the chosen row returned.
 #include "CadProdutoTeste.h"
 
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
@@ -78,4 +79,19 @@ TEST_F(PesqProduto, ByCodeAndByGroupAndLeavingKeepsTheCallersValues)
     EXPECT_FALSE(TfrmPesqProduto::Pesquisar(codigo, nivel));
     EXPECT_EQ(codigo, 7);
     EXPECT_EQ(nivel, 8);
+}
+
+TEST_F(PesqProduto, TheProductScreensSearchLoadsTheChosenProduct)
+{
+    auto f = abrirProduto();
+    aoAbrirModal(QStringLiteral("frmPesqProduto"), [](QWidget *w) {
+        auto *d = static_cast<TfrmPesqProduto *>(w);
+        d->rbCodigo->setChecked(true);
+        digitar(d->edCampoPesquisa, "40");
+        tecla(d->edCampoPesquisa, Qt::Key_Return);
+    });
+    tecla(f.get(), Qt::Key_F2);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtCodigo()->text(), "40");
+    EXPECT_EQ(f->dbeDescricao->text(), "PIZZA MARGUERITA");
 }

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -547,6 +548,27 @@ void TfrmCadGrupoProduto::excluir()
                            md.MaxCodigo(loja(), QStringLiteral("GRP_CODIGO"), QStringLiteral("CADGRUPOPRODUTO")), true);
     Untfuncoes::AtualizarVersaoDados();
     voltar();
+}
+
+void TfrmCadGrupoProduto::keyPressEvent(QKeyEvent *e)
+{
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && e->key() == Qt::Key_Escape) {
+        // From the code to the store list, from the store list out; elsewhere one field back.
+        if (edtCodigo()->hasFocus() && pnlLoja()->isVisible() && pnlLoja()->isEnabled())
+            cbxLoja()->setFocus();
+        else if (cbxLoja()->hasFocus() || edtCodigo()->hasFocus())
+            btnSairClick();
+        else
+            focusPreviousChild();
+        return;
+    }
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        && (ccbCORFONTECODIGO->hasFocus() || ccbCORFONTEDESCRICAO->hasFocus())) {
+        salvar();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
 }
 
 bool TfrmCadGrupoProduto::Localizar()

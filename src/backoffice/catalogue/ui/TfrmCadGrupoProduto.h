@@ -45,6 +45,7 @@ public:
 
 protected:
     bool Localizar() override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void voltar();

@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -818,6 +819,15 @@ void TfrmCadProduto::keyPressEvent(QKeyEvent *e)
         return;
     }
     TCadPadrao::keyPressEvent(e);
+}
+
+bool TfrmCadProduto::Localizar()
+{
+    int produto = 0, nivel = 0;
+    if (!TfrmPesqProduto::Pesquisar(produto, nivel))
+        return false;
+    edtCodigo()->setText(QString::number(produto));
+    return true;
 }
 
 void TfrmCadProduto::btNiveisClick()

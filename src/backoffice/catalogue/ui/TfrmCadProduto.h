@@ -113,6 +113,8 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    // "[F2]": the product search; the chosen product's code goes into the code field.
+    bool Localizar() override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
