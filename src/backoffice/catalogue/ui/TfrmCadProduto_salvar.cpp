@@ -258,14 +258,17 @@ void TfrmCadProduto::btnExcluirClick()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
         return;
     const int cod = codigo();
-    // A product that sales, pre-sales, touch groups or other products name stays: the delete would
+    // A product that sales, pre-sales, compositions, touch groups or other products name stays: the delete would
     // leave rows pointing at nothing.
     DataSetPtr ds;
     if (md.Consultar(QStringLiteral(
                          "SELECT (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :L AND "
                          "PRO_CODIGO = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH "
                          "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 "
-                         "FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA = :P)) FROM RDB$DATABASE"),
+                         "FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 "
+                         "FROM PREVENDAITEM WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE "
+                         "WHERE EXISTS (SELECT 1 FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :L AND (PRO_CODIGO = :P OR "
+                         "CPC_CODPRODUTO = :P))) FROM RDB$DATABASE"),
                      ds, m_produto->componente(), {{"L", loja()}, {"P", cod}}) != TMDDatabase::rsOk)
         return;
     if (ds->Field(0).asInteger() > 0) {
