@@ -105,11 +105,10 @@ bool EnviRequProdIndi(const QStringList &linhas)
     const int controle = md.GerarControle(loja, QStringLiteral("CCR_CODIGO"));
     if (controle <= 0)
         return false;
-    return md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CCR_CODIGO, ZFR_TIPO, ZFR_PARAMETRO, "
-                                         "ZFR_DATAHORA, ZFR_ENVIADO) VALUES (:LOJ, :CCR, 1, :CORPO, :DH, 'N')"),
+    return md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
+                                         "CCR_PARAMETRO) VALUES (:LOJ, 4, :CCR, 1, :CORPO)"),
                           3, TMDDatabase::ibtAuxiliar,
-                          {{"LOJ", loja}, {"CCR", controle}, {"CORPO", CorpoRequProdIndi(linhas)},
-                           {"DH", QDateTime::currentDateTime()}})
+                          {{"LOJ", loja}, {"CCR", controle}, {"CORPO", CorpoRequProdIndi(linhas)}})
         == TMDDatabase::rsOk;
 }
 

@@ -215,7 +215,7 @@ TEST_F(CadProdutoInativoTPV, WithoutTheIntegrationTheRequestWaitsInTheOutbox)
     md->gi_CodiFran = 12;
     md->gi_CodiLoja = 40;
     ASSERT_TRUE(CatalogoVenda::EnviRequProdIndi({QStringLiteral("1|101|1"), QStringLiteral("0|101|2")}));
-    EXPECT_EQ(ler("SELECT ZFR_PARAMETRO FROM ZUNTFOODREQUISICAO WHERE LOJ_CODIGO = 1 AND ZFR_TIPO = 1").asString(),
+    EXPECT_EQ(ler("SELECT CCR_PARAMETRO FROM ZUNTFOODREQUISICAO WHERE LOJ_CODIGO = 1 AND CCR_TIPOREQ = 1").asString(),
               "{\"items\":[{\"ser_Codigo\":3,\"frq_Codigo\":12,\"loj_Codigo\":40,\"acao\":1,\"pro_Codigo\":101,"
               "\"pin_TipoEntrega\":1},{\"ser_Codigo\":3,\"frq_Codigo\":12,\"loj_Codigo\":40,\"acao\":0,\"pro_Codigo\":101,"
               "\"pin_TipoEntrega\":2}]}");
