@@ -42,6 +42,8 @@ void TelasPessoasFixture::SetUp()
     const char *programas[][2] = {{"frmCadUsuario", "Usuários"},      {"frmCadPerfil", "Perfil de usuário"},
                                   {"frmCadCargo", "Cargos"},          {"frmCadFuncionario", "Funcionários"},
                                   {"frmCadFornecedor", "Fornecedores"}, {"frmCadTaxaEntrega", "Taxas de entrega"}};
+    // The store's screens are exactly these six (the schema's own rows of other screens go).
+    sql("DELETE FROM CADPROGRAMA");
     for (const auto &p : programas)
         sql("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES (:F, :D)",
             {{"F", QString::fromUtf8(p[0])}, {"D", QString::fromUtf8(p[1])}});
