@@ -4,6 +4,7 @@
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+#include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGrupoTouch.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
@@ -361,6 +362,41 @@ TEST_F(GrupoTouch, TheGuidedSaleMenuOffersTheThreeScreens)
     for (const MendroBtnMenu *b : menu.botoes())
         botoes << b->objectName();
     EXPECT_EQ(botoes, (QStringList{"btnCadGrupoProdutoTouch", "btnConfigProdutoGrupoTouch", "btnConfigProdutoTouch"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GrupoTouch, TheGroupsMonitorDescriptionIsTranslatedOnlyWithFullAccess)
+{
+    executar("UPDATE OR INSERT INTO CADIDIOMA (LOJ_CODIGO, IDI_CODIGO, IDI_NOME, IDI_ATIVO) VALUES (1, 1, 'INGLÊS', 'S') "
+             "MATCHING (LOJ_CODIGO, IDI_CODIGO)");
+    auto f = abrirGrupos();
+    f->edtCodigo()->setText(QStringLiteral("2"));
+    f->AnalisarModoTabela(false);
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    const QString descricao = f->edtDescricaoMonitor->text();
+    aoAbrirModal(QStringLiteral("frmCadTraducao"), [descricao](QWidget *w) {
+        auto *d = static_cast<TfrmCadTraducao *>(w);
+        EXPECT_EQ(d->edtItem->text(), descricao.toUpper());
+        tecla(d, Qt::Key_F3);
+        d->cbxIdioma->setCurrentIndex(d->cbxIdioma->findText(QStringLiteral("INGLÊS")));
+        d->edtTraducao->setText(QStringLiteral("DESSERTS"));
+        tecla(d, Qt::Key_F5);
+        tecla(d, Qt::Key_Escape);
+    });
+    prompter->responder(true, QStringLiteral("Confirma Tradução?"));
+    f->btnTraduzirClick();
+    EXPECT_EQ(ler("SELECT T.TTA_TRADUCAO FROM CADTRADUCAOTABELA T JOIN CADIDIOMATABELA I ON I.LOJ_CODIGO = T.LOJ_CODIGO AND "
+                  "I.TAB_CODIGO = T.TAB_CODIGO WHERE I.TAB_NOME = 'CADGRUPOTOUCH' AND T.ITA_CHAVE = 2")
+                  .asString(),
+              "DESSERTS");
+
+    f->iPermissao = 1; // view only: refused, back to browsing
+    prompter->esperarMensagemContendo(QStringLiteral("ACESSO NÃO AUTORIZADO!"));
+    f->btnTraduzirClick();
+    EXPECT_EQ(f->cEstadoTabela, 'B');
 }
 
 } // namespace

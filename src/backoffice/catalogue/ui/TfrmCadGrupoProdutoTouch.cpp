@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+#include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -166,6 +167,10 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     edtDescricaoMonitor->setObjectName(QStringLiteral("edtDescricaoMonitor"));
     edtDescricaoPDA = adicionarTexto(QStringLiteral("GRT_PDESCRICAO"), QStringLiteral("Descrição PDA"), 40, true);
     edtDescricaoPDA->setObjectName(QStringLiteral("edtDescricaoPDA"));
+    btnTraduzir = new QPushButton(QStringLiteral("Traduzir"), pnlCadastro());
+    btnTraduzir->setObjectName(QStringLiteral("btnTraduzir"));
+    qobject_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(QString(), btnTraduzir);
+    connect(btnTraduzir, &QPushButton::clicked, this, [this] { btnTraduzirClick(); });
     ckbExibirDescricaoAA = caixa("ckbExibirDescricaoAA", QStringLiteral("Exibir descrição do grupo no Autoatendimento"));
     adicionarCampo(QStringLiteral("GRT_EXIBIRDESCR"), QStringLiteral("Autoatendimento"), ckbExibirDescricaoAA);
     ckbGRT_EXIBIRVALOR = caixa("ckbGRT_EXIBIRVALOR", QStringLiteral("Exibir valor dos produtos no autoatendimento"));
@@ -537,4 +542,16 @@ bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
     DefinirCor(ccbCORFONTEDESCRICAO, QStringLiteral("clWhite"));
     atualizarPreview();
     return true;
+}
+
+void TfrmCadGrupoProdutoTouch::btnTraduzirClick()
+{
+    if (iPermissao < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        cEstadoTabela = QLatin1Char('B');
+        EstadoBotao();
+        edtCodigo()->setFocus();
+        return;
+    }
+    TfrmCadTraducao::ExibirForm(QStringLiteral("CADGRUPOTOUCH"), edtDescricaoMonitor->text(), codigo());
 }

@@ -30,6 +30,9 @@ public:
     QComboBox *ccbCOR1FUNDO, *ccbCOR2FUNDO, *ccbCORFONTECODIGO, *ccbCORFONTEDESCRICAO;
     QLineEdit *edtImagem; // the picture's file name in the images folder
     QPushButton *btAbrirImagem, *btExcluirImagem;
+    QPushButton *btnTraduzir;
+    // "Traduzir": the translations of the monitor description (full access only).
+    void btnTraduzirClick();
     QLabel *lblPreview; // "Pré visualização": the button as the touch screens draw it
     QCheckBox *ckbFuncEspecifica;
     QComboBox *lkbFuncEspecifica;
