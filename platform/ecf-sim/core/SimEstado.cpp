@@ -1,5 +1,6 @@
 #include "SimEstado.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -159,15 +160,56 @@ QList<Aliquota> aliquotasDeJson(const QJsonValue &v)
     return l;
 }
 
+QJsonObject itemJson(const Item &i)
+{
+    return QJsonObject{{"numero", i.numero}, {"codigo", i.codigo}, {"descricao", i.descricao},
+        {"aliquota", i.aliquota}, {"unidade", i.unidade}, {"grupo", i.grupo},
+        {"quantidade", QString::number(i.quantidade)}, {"preco", QString::number(i.preco)},
+        {"bruto", QString::number(i.bruto)}, {"acrescimo", QString::number(i.acrescimo)},
+        {"desconto", QString::number(i.desconto)}, {"cancelado", i.cancelado}};
+}
+
+bool mesmoItem(const Item &a, const Item &b)
+{
+    return a.numero == b.numero && a.codigo == b.codigo && a.descricao == b.descricao && a.aliquota == b.aliquota
+        && a.unidade == b.unidade && a.grupo == b.grupo && a.quantidade == b.quantidade && a.preco == b.preco
+        && a.bruto == b.bruto && a.acrescimo == b.acrescimo && a.desconto == b.desconto && a.cancelado == b.cancelado;
+}
+
+// The whole state is saved after every command, so a long coupon had all its items built again
+// after each one. The objects of the items last saved are kept (per list, per thread) and only an
+// item that is new or changed since is built.
+QJsonArray itensJson(const QList<Item> &lista)
+{
+    struct Salvos
+    {
+        QList<Item> itens;
+        QList<QJsonObject> objetos;
+    };
+    thread_local QHash<const void *, Salvos> salvos;
+    if (salvos.size() > 8 && !salvos.contains(&lista))
+        salvos.clear(); // lists of states that are gone: only the printer's own lists stay for long
+    Salvos &s = salvos[&lista];
+    QJsonArray itens;
+    for (qsizetype k = 0; k < lista.size(); ++k) {
+        const Item &i = lista.at(k);
+        if (k >= s.itens.size()) {
+            s.itens.append(i);
+            s.objetos.append(itemJson(i));
+        } else if (!mesmoItem(s.itens.at(k), i)) {
+            s.itens[k] = i;
+            s.objetos[k] = itemJson(i);
+        }
+        itens.append(s.objetos.at(k));
+    }
+    s.itens.resize(lista.size());
+    s.objetos.resize(lista.size());
+    return itens;
+}
+
 QJsonObject cupomJson(const Cupom &c)
 {
-    QJsonArray itens;
-    for (const Item &i : c.itens)
-        itens.append(QJsonObject{{"numero", i.numero}, {"codigo", i.codigo}, {"descricao", i.descricao},
-            {"aliquota", i.aliquota}, {"unidade", i.unidade}, {"grupo", i.grupo},
-            {"quantidade", QString::number(i.quantidade)}, {"preco", QString::number(i.preco)},
-            {"bruto", QString::number(i.bruto)}, {"acrescimo", QString::number(i.acrescimo)},
-            {"desconto", QString::number(i.desconto)}, {"cancelado", i.cancelado}});
+    const QJsonArray itens = itensJson(c.itens);
     QJsonArray pags;
     for (const Pagamento &p : c.pagamentos)
         pags.append(QJsonObject{{"forma", p.forma}, {"valor", QString::number(p.valor)},

@@ -51,6 +51,16 @@ int TMDCounters::GerarControleData(int LOJ_CODIGO, const QDate &CAI_DATA, const 
     return sortear(linhaControleData(LOJ_CODIGO, CAI_DATA), Campo, Controle, Sobrepor);
 }
 
+std::vector<int> TMDCounters::GerarControlesData(int LOJ_CODIGO, const QDate &CAI_DATA, const QStringList &Campos)
+{
+    if (!CAI_DATA.isValid()) {
+        registrarFalha(QStringLiteral("Erro na função GerarControlesData: data do caixa inválida (%1)")
+                           .arg(Campos.join(QLatin1Char(','))));
+        return {};
+    }
+    return sortearVarios(linhaControleData(LOJ_CODIGO, CAI_DATA), Campos);
+}
+
 int TMDCounters::ExibirControle(int Loja, const QString &Campo)
 {
     return exibir(linhaControle(Loja), Campo);
@@ -168,6 +178,68 @@ int TMDCounters::sortear(const LinhaContador &linha, const QString &campo, int v
             if (!ocupado || relogio.elapsed() >= iEsperaControleMs) {
                 registrarFalha(QStringLiteral("Erro ao gerar o controle %1.%2: %3").arg(linha.tabela, c, e.message()));
                 return -1;
+            }
+        }
+        QThread::msleep(5 + QRandomGenerator::global()->bounded(25));
+    }
+}
+
+// Several counters of one row raised together: one update, one commit, the row held as briefly as
+// for one counter. Each is raised by one as GerarControle with Valor 0 would.
+std::vector<int> TMDCounters::sortearVarios(const LinhaContador &linha, const QStringList &campos)
+{
+    if (campos.isEmpty())
+        return {};
+    if (!m_bancoContadores.conectado()) {
+        registrarFalha(QStringLiteral("Contadores %1.%2 sem conexão com o banco de dados.")
+                           .arg(linha.tabela, campos.join(QLatin1Char(','))));
+        return {};
+    }
+    QStringList colunas, sets, retorno, uns;
+    for (const QString &campo : campos) {
+        if (!colunaValida(linha.tabela, campo)) {
+            recusarColuna(linha.tabela, campo);
+            return {};
+        }
+        const QString c = campo.trimmed().toUpper();
+        colunas << c;
+        sets << QStringLiteral("%1 = COALESCE(%1, 0) + 1").arg(c);
+        retorno << c;
+        uns << QStringLiteral("1");
+    }
+    const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING %4")
+                               .arg(linha.tabela, sets.join(QStringLiteral(", ")), linha.chave,
+                                    retorno.join(QStringLiteral(", ")));
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (%4, %5)")
+                               .arg(linha.tabela, linha.colunasChave, colunas.join(QStringLiteral(", ")),
+                                    linha.valoresChave, uns.join(QStringLiteral(", ")));
+
+    FbAttachment *att = m_bancoContadores.ibdConexao();
+    QElapsedTimer relogio;
+    relogio.start();
+    for (;;) {
+        try {
+            // A short transaction of its own, as for one counter.
+            auto tr = att->startTransaction();
+            const DataSetPtr novos = att->query(*tr, update, linha.params);
+            if (!novos->IsEmpty() && !novos->FieldByName(colunas.first()).isNull()) {
+                std::vector<int> valores;
+                for (const QString &c : std::as_const(colunas))
+                    valores.push_back(int(novos->FieldByName(c).asInteger()));
+                tr->commit();
+                return valores;
+            }
+            // First use of the row: every counter starts at one. Another terminal inserting it at
+            // the same moment makes this fail as a duplicate, and the update is tried again.
+            att->execute(*tr, insert, linha.params);
+            tr->commit();
+            return std::vector<int>(size_t(colunas.size()), 1);
+        } catch (const FbError &e) {
+            const bool ocupado = e.isLockConflict() || e.isUniqueViolation();
+            if (!ocupado || relogio.elapsed() >= iEsperaControleMs) {
+                registrarFalha(QStringLiteral("Erro ao gerar os controles %1.%2: %3")
+                                   .arg(linha.tabela, colunas.join(QLatin1Char(',')), e.message()));
+                return {};
             }
         }
         QThread::msleep(5 + QRandomGenerator::global()->bounded(25));

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 class TMDDatabase;
 struct LinhaContador;
@@ -22,6 +24,10 @@ public:
     int GerarControleData(int LOJ_CODIGO, const QDate &CAI_DATA, const QString &Campo, int Controle = 0,
                           bool Sobrepor = false);
 
+    // The next number of each of Campos on the store's row of the cash date, all drawn in one
+    // short transaction; empty when they could not be drawn (as GerarControleData's -1).
+    std::vector<int> GerarControlesData(int LOJ_CODIGO, const QDate &CAI_DATA, const QStringList &Campos);
+
     // The counter's current value, unchanged; 0 when there is no row or value.
     int ExibirControle(int Loja, const QString &Campo);
     int ExibirControleData(int Loja, const QDate &CAI_DATA, const QString &Campo);
@@ -31,6 +37,7 @@ public:
 
 private:
     int sortear(const LinhaContador &linha, const QString &campo, int valor, bool forcar);
+    std::vector<int> sortearVarios(const LinhaContador &linha, const QStringList &campos);
     int exibir(const LinhaContador &linha, const QString &campo);
     bool colunaValida(const QString &tabela, const QString &campo);
     void recusarColuna(const QString &tabela, const QString &campo);

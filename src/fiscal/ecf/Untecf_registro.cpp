@@ -89,11 +89,15 @@ void AtualizarGT(int Modelo, bool SemEfeito)
         return;
     }
     const QString nova = serie + gtImpressora;
-    if (linhas.isEmpty())
-        linhas << nova;
-    else
-        linhas[0] = nova;
-    arquivo::gravar(caminho, linhas);
+    // The items of the coupon kept the file's total current already: the same line is not
+    // written (and forced to the disk) a second time.
+    if (linhas.isEmpty() || linhas.first() != nova) {
+        if (linhas.isEmpty())
+            linhas << nova;
+        else
+            linhas[0] = nova;
+        arquivo::gravar(caminho, linhas);
+    }
     // A mark that cannot be cleared (shown) only makes the next check compare the GT again.
     if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
         logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));

@@ -83,9 +83,9 @@ int TmdBalcao::NovoVBA_CONTROLE()
     return MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("VBA_CONTROLE"), 0, false);
 }
 
-int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE)
+int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
 {
-    const int numero = NovoVBA_CONTROLE();
+    const int numero = VBA_CONTROLE > 0 ? VBA_CONTROLE : NovoVBA_CONTROLE();
     if (numero <= 0)
         return -1;
     ClientDataSet &vba = MD->cdsVendaBalcao;
@@ -121,6 +121,11 @@ void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpi
 }
 
 bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
+{
+    return abrirVendaNova(ModoVenda, PreVendaExpirada, true);
+}
+
+bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar)
 {
     const bool aa = ModoVenda == QLatin1String("AA");
     if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !aa) {
@@ -173,7 +178,16 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
     const QString VEN_CF = fiscal ? QStringLiteral("S") : QStringLiteral("N");
 
     if (!PreVendaTerminal()) {
+        // The sale's number and the counter number drawn together: one short transaction.
+        const std::vector<int> numeros = MD->GerarControlesData(MD->iLojaPadrao, MD->dCAI_DATA,
+                                                                {QStringLiteral("VEN_CONTROLE"), QStringLiteral("VBA_CONTROLE")});
+        if (numeros.size() != 2) {
+            cancelarCupomAberto(fiscal);
+            InicializarVenda(ModoVenda, PreVendaExpirada);
+            return false;
+        }
         iVEN_CONTROLE = MD->InserirVenda({.TipoVenda = 1, .TipoVendaSite = quint8(MD->gi_CodiVendSiteBalc),
+                                          .VEN_CONTROLE = numeros[0],
                                           .TipoDocumento = iDOI_CODIGO, .VEN_CF = VEN_CF, .VEN_NUMSERIE = sVEN_NUMSERIE,
                                           .VEN_COO = sVEN_COO, .DOC_DOCUMENTO = sDOC_DOCUMENTO,
                                           .VEN_NOMECLI = sVEN_NOMECLI, .VEN_ENDERECOCLI = sVEN_ENDERECOCLI,
@@ -185,7 +199,7 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
                 MD->cdsVenda.setValue(QStringLiteral("VEN_HORACF"), QTime::fromString(horaECF, QStringLiteral("HH:mm:ss")));
                 MD->cdsVenda.Post();
             }
-            iVBA_CTRLALEAT = InserirVdBalcao(iVEN_CONTROLE);
+            iVBA_CTRLALEAT = InserirVdBalcao(iVEN_CONTROLE, numeros[1]);
             if (iVBA_CTRLALEAT < 1) {
                 cancelarCupomAberto(fiscal);
                 MD->CancelarAlteracoesVenda();
@@ -198,7 +212,7 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
                 if (ModoVenda == QLatin1String("D"))
                     Untfuncoes::TXTAbrirCupom(memCupom);
             }
-            if (MD->AplicarVenda() == 0)
+            if (MD->AplicarVenda() == 0 && confirmar)
                 MD->ConfirmarTransacaoPermanecerAberta(1);
             bVendaAberta = true;
             MD->InicVariRestProd();

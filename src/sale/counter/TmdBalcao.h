@@ -68,7 +68,8 @@ public:
 
     // ---- Interfaces.
     int NovoVBA_CONTROLE();
-    int InserirVdBalcao(int VEN_CONTROLE);
+    // VBA_CONTROLE: the counter number drawn already with the sale's (0: drawn here).
+    int InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE = 0);
     bool NovaVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
     void InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
     void RedirecionarZuntFood();
@@ -182,6 +183,9 @@ public:
     static void liberar();
 
 private:
+    // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
+    // item's commit to store with it (a sale that prints nothing needs no commit of its own).
+    bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);
     int m_descResumidaDe = 0; // the product whose short description sPRO_DESCRESUMIDA holds
     void cancelarCupomAberto(bool abriuCupom);
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);

@@ -12,6 +12,8 @@
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <exception>
+
 namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
@@ -79,8 +81,25 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     Q_UNUSED(sCorFundo);
     Q_UNUSED(sCorFundo2);
     Q_UNUSED(sCorFonte);
-    if (!bVendaAberta && !NovaVenda(ModoVenda, false))
+    // A sale that prints nothing is stored by its first item's commit: the opening and the item
+    // reach the database together or not at all. A fiscal sale commits its opening at once, since
+    // the recovery of an item the printer registered needs the sale's row.
+    const bool abrindo = !bVendaAberta;
+    const bool adiarAbertura = abrindo && !VendaFiscal(ModoVenda) && !PreVendaTerminal();
+    if (abrindo && !abrirVendaNova(ModoVenda, false, !adiarAbertura))
         return false;
+    struct ConfirmarAbertura
+    {
+        bool ativo;
+        // A failed commit throws to the screen boundary, as anywhere else; while an exception is
+        // on its way there, the boundary rolls the work back instead.
+        ~ConfirmarAbertura() noexcept(false)
+        {
+            // However the launch ended, the opened sale is not left out of the database.
+            if (ativo && std::uncaught_exceptions() == 0 && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        }
+    } confirmarAbertura{adiarAbertura};
     if (!MD->ValiQtdeItemNFC())
         return false;
     const int primeiroItem = iVIT_NUMLANCTO;

@@ -16,6 +16,7 @@ struct DadosVenda
 {
     quint8 TipoVenda = 0;
     quint8 TipoVendaSite = 0;
+    int VEN_CONTROLE = 0;                   // drawn already by the caller; 0: drawn here
     int TipoDocumento = 0;                  // DOI_CODIGO; 0 or less: none
     QString VEN_CF{};
     QString VEN_NUMSERIE{};

@@ -129,6 +129,19 @@ QString TMDVenda::cifrar(const QString &texto) const
     return Untfuncoes::Criptografar(texto.trimmed(), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
 }
 
+// Whether some sale of the day holds the number (true also when it cannot be told).
+bool TMDVenda::VEN_CONTROLEUsado(int VEN_CONTROLE)
+{
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+                                        "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                         ds, TMDDatabase::ibtAuxiliar,
+                         {{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}, {"VEN", VEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return true;
+    return ds->FieldByName(QStringLiteral("QTDE")).asInteger() != 0;
+}
+
 int TMDVenda::NovoVEN_CONTROLE()
 {
     // The day's counter, skipping numbers some sale of the day already holds.
@@ -263,7 +276,8 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
                              QStringLiteral("Já existe uma venda em andamento neste terminal."));
         return 0;
     }
-    const int controle = NovoVEN_CONTROLE();
+    // A number the caller drew already is used unless some sale of the day holds it.
+    const int controle = d.VEN_CONTROLE > 0 && !VEN_CONTROLEUsado(d.VEN_CONTROLE) ? d.VEN_CONTROLE : NovoVEN_CONTROLE();
     if (controle <= 0)
         return controle;
     abrirVenda(m_core.dCAI_DATA, controle, true);

@@ -84,6 +84,7 @@ public:
 
     // ---- Opening, loading, applying.
     int NovoVEN_CONTROLE();
+    bool VEN_CONTROLEUsado(int VEN_CONTROLE);
     int InserirVenda(const DadosVenda &Dados);
     void AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE);
     void FecharVenda();

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <numeric>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -213,6 +214,65 @@ TEST_F(CountersTest, ConcurrentTerminalsNeverDrawTheSameNumber)
         for (int n = 0; n < Terminais * PorTerminal; ++n)
             ASSERT_EQ(todos[size_t(n)], n + 1) << "every number 1..N exactly once";
     }
+}
+
+// The sale's number and the counter number of a new sale drawn together, in one transaction.
+TEST_F(CountersTest, SeveralCountersOfOneRowAreDrawnTogether)
+{
+    const QStringList campos{"VEN_CONTROLE", "VBA_CONTROLE"};
+    EXPECT_EQ(contadores.GerarControlesData(1, Dia, campos), (std::vector<int>{1, 1})) << "first use of the row";
+    EXPECT_EQ(contadores.GerarControleData(1, Dia, "VBA_CONTROLE"), 2);
+    EXPECT_EQ(contadores.GerarControlesData(1, Dia, campos), (std::vector<int>{2, 3})) << "each raised from its own value";
+    EXPECT_EQ(valorGravado("CONTROLEDATA", "VEN_CONTROLE"), 2);
+    EXPECT_EQ(valorGravado("CONTROLEDATA", "VBA_CONTROLE"), 3);
+    EXPECT_EQ(contadores.GerarControlesData(2, Dia, campos), (std::vector<int>{1, 1})) << "another store";
+
+    prompter.esperarMensagem("Contador inválido: a tabela CONTROLEDATA não tem a coluna \"NAO_EXISTE\".");
+    EXPECT_TRUE(contadores.GerarControlesData(1, Dia, {"VEN_CONTROLE", "NAO_EXISTE"}).empty());
+    EXPECT_TRUE(contadores.GerarControlesData(1, QDate(), campos).empty()) << "no cash date";
+    EXPECT_EQ(valorGravado("CONTROLEDATA", "VEN_CONTROLE"), 2) << "nothing drawn by a refused call";
+}
+
+// Terminals drawing the pair and terminals drawing one of them at once still share every number.
+TEST_F(CountersTest, ConcurrentPairAndSingleDrawsNeverRepeatANumber)
+{
+    constexpr int Terminais = 4;
+    constexpr int PorTerminal = 30;
+    std::vector<std::vector<int>> ven(Terminais), vba(Terminais);
+    std::atomic<int> prontos{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < Terminais; ++i) {
+        threads.emplace_back([&, i] {
+            TMDDatabase terminal;
+            terminal.abrirConexao(db.loja());
+            TMDCounters c(terminal);
+            ++prontos;
+            while (prontos < Terminais)
+                std::this_thread::yield();
+            for (int n = 0; n < PorTerminal; ++n) {
+                if (i % 2 == 0) {
+                    const std::vector<int> par = c.GerarControlesData(7, Dia, {"VEN_CONTROLE", "VBA_CONTROLE"});
+                    ASSERT_EQ(par.size(), 2u);
+                    ven[i].push_back(par[0]);
+                    vba[i].push_back(par[1]);
+                } else {
+                    vba[i].push_back(c.GerarControleData(7, Dia, "VBA_CONTROLE"));
+                }
+            }
+        });
+    }
+    for (auto &t : threads)
+        t.join();
+    for (const auto *numeros : {&ven, &vba}) {
+        std::vector<int> todos;
+        for (const auto &v : *numeros)
+            todos.insert(todos.end(), v.begin(), v.end());
+        std::sort(todos.begin(), todos.end());
+        for (size_t n = 0; n < todos.size(); ++n)
+            ASSERT_EQ(todos[n], int(n) + 1) << "every number 1..N exactly once";
+    }
+    EXPECT_EQ(std::accumulate(vba.begin(), vba.end(), size_t(0), [](size_t a, const auto &v) { return a + v.size(); }),
+              size_t(Terminais * PorTerminal));
 }
 
 } // namespace

@@ -216,3 +216,27 @@ TEST_F(BemaSim, ReadingsNeitherChangeNorRewriteTheState)
     EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000003100");
 }
 
+// The state file written after each command carries every change of an item already written
+// (a cancellation) and the items of a new coupon in the places of the last one's.
+TEST_F(BemaSim, SavedStateFollowsChangedAndReplacedItems)
+{
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    ASSERT_EQ(vender("1", "A", "01", "10,000", "1,000"), 1);
+    ASSERT_EQ(vender("2", "B", "01", "20,000", "1,000"), 1);
+    ASSERT_EQ(vender("3", "C", "01", "5,000", "1,000"), 1);
+    ASSERT_EQ(chamar("Bematech_FI_CancelaItemGenerico", "002"), 1);
+    descarregar();
+    ASSERT_TRUE(carregar());
+    EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000001500");
+    EXPECT_EQ(chamar("Bematech_FI_CancelaItemGenerico", "002"), -27) << "the cancellation was saved";
+    EXPECT_EQ(chamar("Bematech_FI_CancelaCupom"), 1);
+
+    ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+    ASSERT_EQ(vender("7", "D", "01", "1,000", "2,000"), 1);
+    ASSERT_EQ(vender("8", "E", "01", "3,000", "1,000"), 1);
+    descarregar();
+    ASSERT_TRUE(carregar());
+    EXPECT_EQ(ler("Bematech_FI_SubTotal", 14), "00000000000500") << "the new coupon's items, not the old ones";
+    EXPECT_EQ(ler("Bematech_FI_UltimoItemVendido", 4), "0002");
+    EXPECT_EQ(chamar("Bematech_FI_CancelaItemGenerico", "002"), 1) << "the new item 2 is not cancelled";
+}
