@@ -1,5 +1,6 @@
 #include "shell/RegistroGanchos.h"
 
+#include "backoffice/catalogue/ui/RegistroTelasCatalogoII.h"
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
@@ -71,6 +72,7 @@ void registrarGanchos()
     RegistrarTelasFinalizadores();
     RegistrarTelasPessoas();
     RegistrarTelasCatalogoVenda();
+    RegistrarTelasCatalogoII();
     registrarImpressao();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
