@@ -38,7 +38,8 @@ QVector<Linha> Consultar(int loja, const Filtro &f)
         sql += QStringLiteral(" AND P.PRO_DESCRICAO LIKE :DESCR");
         p.push_back({QStringLiteral("DESCR"), QStringLiteral("%") + f.descricao.toUpper() + QStringLiteral("%")});
     }
-    sql += f.porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO") : QStringLiteral(" ORDER BY P.PRO_CODIGO");
+    sql += f.porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO, T.TPV_CODIGO")
+                          : QStringLiteral(" ORDER BY P.PRO_CODIGO, T.TPV_CODIGO");
     QVector<Linha> r;
     DataSetPtr ds;
     if (TMDCore::atual().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
