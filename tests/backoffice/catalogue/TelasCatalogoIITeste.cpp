@@ -3,7 +3,7 @@
 void TelasCatalogoIITeste::SetUp()
 {
     TelasCatalogoVendaTeste::SetUp();
-    for (const char *form : {"FrmCadSetorVenda", "frmCadPortaria", "frmConversaoMoeda", "FRMCADTEMPO", "FRMCONSPRODUTOINATIVOTPV"}) {
+    for (const char *form : {"FrmCadSetorVenda", "frmCadPortaria", "frmConversaoMoeda", "FRMCADTEMPO", "FRMCONSPRODUTOINATIVOTPV", "frmConfigGrupoProdutoVenda"}) {
         executar(QStringLiteral("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES (:F, :F)"), {{"F", QString::fromLatin1(form)}});
         for (const char *usuario : {"ANA", "BETO"})
             executar(QStringLiteral("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, :U, :F, :N)"),

@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/ui/TfrmCadPortaria.h"
 #include "backoffice/catalogue/ui/TfrmCadSetorVenda.h"
 #include "backoffice/catalogue/ui/TfrmCadTempo.h"
+#include "backoffice/catalogue/ui/TfrmConfigGrupoProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmConversaoMoeda.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
@@ -11,6 +12,8 @@
 void RegistrarTelasCatalogoII()
 {
     const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    MenuConfiguracao::registrar({7, QStringLiteral("btnConfigGrupoProduto"), QStringLiteral("Configuração de Grupos de produtos"),
+                                 [] { TfrmConfigGrupoProdutoVenda::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({13, QStringLiteral("btnCadPortaria"), QStringLiteral("Portaria"),
                                  [] { TfrmCadPortaria::ExibirForm(QStringLiteral("frmCadPortaria"), QStringLiteral("POR_CODIGO")); },
                                  foraHomologacao});
