@@ -1,5 +1,6 @@
 #include "shell/RegistroGanchos.h"
 
+#include "backoffice/catalogue/ui/RegistroTelasCatalogoII.h"
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 #include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
@@ -74,6 +75,7 @@ void registrarGanchos()
     RegistrarTelasFinalizadores();
     RegistrarTelasPessoas();
     RegistrarTelasCatalogoVenda();
+    RegistrarTelasCatalogoII();
     registrarImpressao();
     RegistrarTelasProdutos();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the

@@ -27,7 +27,6 @@ namespace {
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.cadIntervaloCartao",
     "AberturaServicos.configProdutoGeral",
-    "AberturaServicos.conversaoMoeda",
     "AberturaServicos.enviarArquivoEstoque",
     "AberturaServicos.enviarFidelidade",
     "AberturaServicos.expoSenh",

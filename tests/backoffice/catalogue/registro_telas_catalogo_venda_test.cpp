@@ -50,7 +50,9 @@ TEST_F(RegistroTelasCatalogoVendaTeste, EachButtonOpensItsScreenFromTheConfigura
     } casos[] = {{"btnCadObs", "frmMenuObservacao", Qt::Key_Escape},
                  {"btnConfigVO", "frmMenuTouchPDA", Qt::Key_Escape},
                  {"btnTipoVenda", "frmCadTipoVenda", Qt::Key_Escape},
-                 {"btnProdInativoTPV", "frmCadProdutoInativoTPV", Qt::Key_F7}};
+                 {"btnProdInativoTPV", "frmConsProdutoInativoTPV", Qt::Key_F7}};
+    executar("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('FRMCONSPRODUTOINATIVOTPV', 'Lista')");
+    executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'ANA', 'FRMCONSPRODUTOINATIVOTPV', '2')");
     for (const auto &c : casos) {
         bool aberta = false;
         aoAbrirModal(QString::fromLatin1(c.tela), [&](QWidget *w) {

@@ -35,7 +35,7 @@ TEST_F(MenuFinalizadores, ButtonTwoFollowsTheTerminalAndHomologationHidesTheCurr
         TfrmMenuFinalizadores m;
         EXPECT_EQ(botoes(m), (QStringList{"1 Cadastro de Finalizador", "2 Configuração de Finalizador com ECF",
                                           "3 Finalizador Sugestão (ECF)", "4 Cadastro de Moeda Estrangeira",
-                                          "6 Cadastro de Administradora", "7 Configuração de Finalizadores "}));
+                                          "5 Conversão de Moeda", "6 Cadastro de Administradora", "7 Configuração de Finalizadores "}));
     }
     md.gb_NFCSAT = true;
     md.gb_PDVTrabNotaFiscCons = true;

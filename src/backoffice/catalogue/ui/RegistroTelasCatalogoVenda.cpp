@@ -1,6 +1,6 @@
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 
-#include "backoffice/catalogue/ui/TfrmCadProdutoInativoTPV.h"
+#include "backoffice/catalogue/ui/TfrmConsProdutoInativoTPV.h"
 #include "backoffice/catalogue/ui/TfrmCadTipoVenda.h"
 #include "backoffice/catalogue/ui/TfrmMenuObservacao.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
@@ -17,9 +17,9 @@ void RegistrarTelasCatalogoVenda()
     MenuConfiguracao::registrar({30, QStringLiteral("btnTipoVenda"), QStringLiteral("Tipo de venda"),
                                  [] { TfrmCadTipoVenda::ExibirForm(QStringLiteral("FRMCADTIPOVENDA"), QStringLiteral("TPV_CODIGO")); },
                                  foraHomologacao});
-    // Until the list of unavailable products exists, the button opens its edit screen directly.
+    // The list of unavailable products, which opens the edit screen of one product.
     MenuConfiguracao::registrar({31, QStringLiteral("btnProdInativoTPV"),
                                  QStringLiteral("Produto indisponível por tipo de venda"),
-                                 [] { TfrmCadProdutoInativoTPV::ExibirForm(QStringLiteral("FRMCADPRODUTOINATIVOTPV"), QString()); },
+                                 [] { TfrmConsProdutoInativoTPV::ExibirForm(QStringLiteral("FRMCONSPRODUTOINATIVOTPV")); },
                                  {}});
 }

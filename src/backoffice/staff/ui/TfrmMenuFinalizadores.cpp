@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmMenuFinalizadores.h"
 
+#include "backoffice/catalogue/ui/TfrmConversaoMoeda.h"
 #include "backoffice/staff/ui/TfrmCadMoeda.h"
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadoresSugestaoECF.h"
@@ -46,6 +47,9 @@ TfrmMenuFinalizadores::TfrmMenuFinalizadores(QWidget *parent) : TMenuPadrao(QStr
             // A changed currency takes effect at once on this terminal.
             (void)TMDCore::atual().CarregarConfigSistema();
         }))->setObjectName(QStringLiteral("btnCadMoedaEstrangeira"));
+    if (!md.gb_SISTHMLG)
+        adicionarBotao(5, QStringLiteral("Conversão de Moeda"), tela([] { TfrmConversaoMoeda::ExibirForm(); }))
+            ->setObjectName(QStringLiteral("btnConversaoMoeda"));
     adicionarBotao(6, QStringLiteral("Cadastro de Administradora"), tela([] { TfrmCadaAdmiCart::ExibirForm(); }))
         ->setObjectName(QStringLiteral("btnAdministradora"));
     adicionarBotao(7, QStringLiteral("Configuração de Finalizadores "), tela([] { TfrmConfigTipoFinalizador::ExibirForm(); }))
