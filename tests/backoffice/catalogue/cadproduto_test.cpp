@@ -6,6 +6,7 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "backoffice/catalogue/ui/TfrmCadProdRece.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -429,3 +431,38 @@ TEST_F(CadProduto, APriceChangeAtAnOnlineOrderingStoreIsQueuedForThePlatform)
     EXPECT_TRUE(corpo.contains("\"pro_Codigo\":40,\"pni_Nivel\":1,\"pni_Valor\":52")) << corpo.toStdString();
     EXPECT_EQ(ler("SELECT PRO_CALLSINCRONIZADO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 40").asString(), "S");
 }
+
+namespace {
+
+TEST_F(CadProduto, TheScaleRecipeIsWrittenByTheProductsSaveAndGoesWithItsDelete)
+{
+    auto f = abrirProduto();
+    const int codigo = proximo();
+    tecla(f.get(), Qt::Key_F3);
+    preencherValido(*f);
+    aoAbrirModal(QStringLiteral("frmCadProdRece"), [](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdRece *>(w);
+        d->edtDescricao->setText(QStringLiteral("RECEITA DA CASA"));
+        d->mmoInfoExtra->setPlainText(QStringLiteral("FARINHA, OVOS E AÇÚCAR"));
+        d->btnConfirmarClick();
+    });
+    f->findChild<QPushButton *>(QStringLiteral("btnProdRece"))->click();
+    EXPECT_EQ(contar("CADPRODUTORECEITABALANCA", codigo), 0) << "the dialog writes nothing by itself";
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(contar("CADPRODUTO", codigo), 1);
+    EXPECT_EQ(ler("SELECT REC_DESCRICAO || '|' || REC_INFOEXTRA FROM CADPRODUTORECEITABALANCA WHERE LOJ_CODIGO = 1 AND "
+                  "PRO_CODIGO = :P",
+                  {{"P", codigo}})
+                  .asString(),
+              QStringLiteral("RECEITA DA CASA|FARINHA, OVOS E AÇÚCAR"));
+
+    carregar(*f, QString::number(codigo));
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->dadosBalanca.receita.value_or(CadProdInfoNutr::Receita{}).REC_DESCRICAO, "RECEITA DA CASA");
+    prompter->responder(true, "Confirma Exclusão?");
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar("CADPRODUTO", codigo) + contar("CADPRODUTORECEITABALANCA", codigo), 0);
+}
+
+} // namespace

@@ -373,6 +373,7 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
     }
     m_carregando = false;
     bOk = true;
+    dadosBalanca = CadProdInfoNutr::Carregar(loja(), codigo(), dbeDescricao->text().trimmed());
     atualizarNiveis();
     EstadoBotao();
     btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !md.gb_Sincronismo);

@@ -2,6 +2,7 @@
 // "Cadastro de Produto": a product of the store's catalogue with its store settings, price
 // levels, tax data, main and reference products, picture and caption. The rows are held by the
 // product record set and written in one transaction when the product is saved.
+#include "backoffice/catalogue/CadProdInfoNutr.h"
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
 #include "core/Currency.h"
 #include "shell/kit/TCadPadrao.h"
@@ -57,6 +58,12 @@ public:
     void btAbrirImagemClick();
     void SpeedButton2Click();
     void btnTraduzirClick();
+
+    // The scale label's recipe and nutrition facts of the product being edited: changed by their
+    // dialogs ("Receita", "Inf. nutricionais"), written by the product's save.
+    CadProdInfoNutr::DadosBalanca dadosBalanca;
+    void btnProdReceClick();
+    void btnProdInfoNutrClick();
 
     TMDRetaguardaProduto &produto() { return *m_produto; }
     // Refreshes the price-level grid from the record set.

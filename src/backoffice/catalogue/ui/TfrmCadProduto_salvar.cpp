@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "core/TMDCore.h"
+#include "core/db/FbClient.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -213,6 +214,18 @@ void TfrmCadProduto::btnSalvarClick()
         md.GravarLogBD(loja(), 5, 1, textoLog);
     if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda())
         return;
+    // The scale label's recipe and nutrition lines go in the product's transaction.
+    dadosBalanca.LOJ_CODIGO = loja();
+    dadosBalanca.PRO_CODIGO = cod;
+    (void)md.ExecutarSQL(QStringLiteral("SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
+    try {
+        CadProdInfoNutr::Gravar(*md.ibdConexao(), md.TransacaoComponente(m_produto->componente()), dadosBalanca);
+    } catch (const FbError &e) {
+        (void)md.ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
+        md.GravarLogTXT(QStringLiteral("TfrmCadProduto: ") + QString::fromUtf8(e.what()));
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
+        return;
+    }
     if (m_produto->Aplicar() > 0) {
         // Nothing of the product was written; what was typed stays on the screen.
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível gravar o produto %1. Verifique se o código já foi cadastrado "
@@ -276,6 +289,10 @@ void TfrmCadProduto::btnExcluirClick()
         return;
     }
     m_produto->ExcluirProduto();
+    // The scale label's rows go with the product, in its transaction.
+    for (const char *tabela : {"CADPRODUTORECEITABALANCA", "CADPRODUTOTIPONUTRICIONAL"})
+        (void)md.ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P").arg(QLatin1String(tabela)), 0,
+                             m_produto->componente(), {{"L", loja()}, {"P", cod}});
     if (m_produto->Aplicar() > 0) {
         m_produto->Fechar();
         Untfuncoes::MensagemFK();

@@ -2,6 +2,8 @@
 // settings, scale export, picture and time slots.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 
+#include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
+#include "backoffice/catalogue/ui/TfrmCadProdRece.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/TMDCore.h"
@@ -302,6 +304,17 @@ void TfrmCadProduto::montarTela()
         f->addRow(QStringLiteral("Validade (dias):"), dbePRO_BALVALIDADE);
         ckbPRO_BALIMPDATAEMBALAGEM = marca(tsBalanca, "ckbPRO_BALIMPDATAEMBALAGEM", QStringLiteral("Imprimir data de embalagem"));
         f->addRow(ckbPRO_BALIMPDATAEMBALAGEM);
+        auto *etiqueta = new QHBoxLayout;
+        auto *btnProdRece = new QPushButton(QStringLiteral("Receita"), tsBalanca);
+        btnProdRece->setObjectName(QStringLiteral("btnProdRece"));
+        auto *btnProdInfoNutr = new QPushButton(QStringLiteral("Inf. nutricionais"), tsBalanca);
+        btnProdInfoNutr->setObjectName(QStringLiteral("btnProdInfoNutr"));
+        etiqueta->addWidget(btnProdRece);
+        etiqueta->addWidget(btnProdInfoNutr);
+        etiqueta->addStretch();
+        f->addRow(etiqueta);
+        connect(btnProdRece, &QPushButton::clicked, this, [this] { btnProdReceClick(); });
+        connect(btnProdInfoNutr, &QPushButton::clicked, this, [this] { btnProdInfoNutrClick(); });
         auto *v = new QVBoxLayout;
         f->addRow(v);
         aviso(tsBalanca, v);
@@ -378,3 +391,20 @@ void TfrmCadProduto::montarTela()
         w->installEventFilter(this);
 }
 
+
+void TfrmCadProduto::btnProdReceClick()
+{
+    // The dialogs work on a product being edited or included.
+    if (cEstadoTabela == QLatin1Char('B') || !m_produto->Aberto())
+        return;
+    dadosBalanca.PRO_DESCRICAO = dbeDescricao->text().trimmed();
+    (void)TfrmCadProdRece::ExibirForm(dadosBalanca);
+}
+
+void TfrmCadProduto::btnProdInfoNutrClick()
+{
+    if (cEstadoTabela == QLatin1Char('B') || !m_produto->Aberto())
+        return;
+    dadosBalanca.PRO_DESCRICAO = dbeDescricao->text().trimmed();
+    (void)TfrmCadProdInfoNutr::ExibirForm(dadosBalanca);
+}
