@@ -1,0 +1,63 @@
+#include "cash/ui/MolduraRelatorio.h"
+
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace MolduraRelatorio {
+
+Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo)
+{
+    d->setObjectName(nome);
+    d->setWindowTitle(titulo);
+    d->setStyleSheet(MendroInterface->folhaEstilo());
+    QFont f(TInterface::familiaFonte());
+    f.setPointSize(11);
+    d->setFont(f);
+    auto *v = new QVBoxLayout(d);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *barra = new QWidget(d);
+    barra->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTituloSimples(barra, false, titulo, false);
+    v->addWidget(barra);
+    auto *g = new QGridLayout;
+    g->setContentsMargins(24, 18, 24, 12);
+    g->setVerticalSpacing(10);
+    return {v, g};
+}
+
+Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirmar, const QString &nomeFechar)
+{
+    m.v->addLayout(m.g);
+    auto *b = new QHBoxLayout;
+    b->setContentsMargins(24, 0, 24, 18);
+    b->addStretch(1);
+    auto *confirmar = new QPushButton(textoConfirmar, d);
+    confirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    DialogoMendro::estiloBotaoPrincipal(confirmar);
+    auto *fechar = new QPushButton(QStringLiteral("Fechar [F7]"), d);
+    fechar->setObjectName(nomeFechar);
+    b->addWidget(confirmar);
+    b->addWidget(fechar);
+    m.v->addLayout(b);
+    QObject::connect(fechar, &QPushButton::clicked, d, &QDialog::reject);
+    return {confirmar, fechar};
+}
+
+QLabel *Painel(QWidget *pai, const QString &nome)
+{
+    auto *l = new QLabel(pai);
+    l->setObjectName(nome);
+    l->setMinimumWidth(260);
+    l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
+    return l;
+}
+
+} // namespace MolduraRelatorio

@@ -1,0 +1,33 @@
+#pragma once
+// The frame the cash report dialogs share: the skin and font, the plain title bar, the field
+// grid and the bottom row with "Confirmar" and "Fechar [F7]".
+#include <QString>
+
+class QDialog;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace MolduraRelatorio {
+
+struct Moldura
+{
+    QVBoxLayout *v;
+    QGridLayout *g; // the fields; added to v by AdicionarBotoes
+};
+Moldura Abrir(QDialog *d, const QString &nome, const QString &titulo);
+
+struct Botoes
+{
+    QPushButton *confirmar;
+    QPushButton *fechar;
+};
+// Closes the field grid and adds the bottom row; the close button is named `nomeFechar`.
+Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirmar, const QString &nomeFechar);
+
+// A read-only value shown on a light panel.
+QLabel *Painel(QWidget *pai, const QString &nome);
+
+} // namespace MolduraRelatorio
