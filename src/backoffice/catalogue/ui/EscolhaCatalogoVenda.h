@@ -3,7 +3,10 @@
 // product and group pickers and the field rules.
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace EscolhaCatalogoVenda {
 
@@ -22,5 +25,14 @@ bool escolherGrupoTouch(int loja, QString &codigo);
 void Maiusculas(QLineEdit *e);
 // The field takes digits only, at most `digitos` of them.
 void SoDigitos(QLineEdit *e, int digitos = 9);
+
+// A button that never takes the focus from the fields (F-keys and clicks drive it).
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto);
+
+// Fills the store list with the stores the user may open `formName` on and selects the current
+// one; false when there is none.
+bool PreencherLojas(QComboBox *cbxLoja, const QString &formName);
+// The store chosen on the list, made the current one; 0 after "Selecione uma loja." when none is.
+int EscolherLoja(QComboBox *cbxLoja);
 
 } // namespace EscolhaCatalogoVenda
