@@ -4,6 +4,7 @@
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,6 +59,15 @@ QLabel *Painel(QWidget *pai, const QString &nome)
     l->setMinimumWidth(260);
     l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
     return l;
+}
+
+void OferecerCodigos(QComboBox *cbx, const std::vector<int> &codigos)
+{
+    for (int c : codigos)
+        cbx->addItem(QString::number(c), c);
+    cbx->setEnabled(true);
+    cbx->setCurrentIndex(0);
+    cbx->setFocus();
 }
 
 } // namespace MolduraRelatorio

@@ -3,6 +3,9 @@
 // grid and the bottom row with "Confirmar" and "Fechar [F7]".
 #include <QString>
 
+#include <vector>
+
+class QComboBox;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -29,5 +32,8 @@ Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirm
 
 // A read-only value shown on a light panel.
 QLabel *Painel(QWidget *pai, const QString &nome);
+
+// Offers the codes (terminals, openings) on the list, the first one chosen, and moves to it.
+void OferecerCodigos(QComboBox *cbx, const std::vector<int> &codigos);
 
 } // namespace MolduraRelatorio

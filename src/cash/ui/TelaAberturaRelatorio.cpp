@@ -149,11 +149,7 @@ void TelaAberturaRelatorio::EnterData()
         dedData->selectAll();
         return;
     }
-    for (int p : pdvs)
-        cbxPDV->addItem(QString::number(p), p);
-    cbxPDV->setEnabled(true);
-    cbxPDV->setCurrentIndex(0);
-    cbxPDV->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxPDV, pdvs);
 }
 
 void TelaAberturaRelatorio::EnterPDV()
@@ -171,11 +167,7 @@ void TelaAberturaRelatorio::EnterPDV()
         }
         return;
     }
-    for (int a : ab)
-        cbxAbertura->addItem(QString::number(a), a);
-    cbxAbertura->setEnabled(true);
-    cbxAbertura->setCurrentIndex(0);
-    cbxAbertura->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
 void TelaAberturaRelatorio::EnterAbertura()

@@ -114,11 +114,7 @@ void TfrmReimpressaoReducao::EnterData()
         dedData->selectAll();
         return;
     }
-    for (int p : pdvs)
-        cbxPDV->addItem(QString::number(p), p);
-    cbxPDV->setEnabled(true);
-    cbxPDV->setCurrentIndex(0);
-    cbxPDV->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxPDV, pdvs);
 }
 
 void TfrmReimpressaoReducao::EnterPDV()
@@ -131,11 +127,7 @@ void TfrmReimpressaoReducao::EnterPDV()
         dedData->selectAll();
         return;
     }
-    for (int a : ab)
-        cbxAbertura->addItem(QString::number(a), a);
-    cbxAbertura->setEnabled(true);
-    cbxAbertura->setCurrentIndex(0);
-    cbxAbertura->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
 void TfrmReimpressaoReducao::EnterAbertura()
