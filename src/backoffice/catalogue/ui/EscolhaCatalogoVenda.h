@@ -1,6 +1,8 @@
 #pragma once
 // Small pieces the screens of sale types, observations and touch-screen groups share: the
 // product and group pickers and the field rules.
+#include "backoffice/catalogue/CatalogoVenda.h"
+
 #include <QString>
 
 class QComboBox;
@@ -34,5 +36,16 @@ QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto);
 bool PreencherLojas(QComboBox *cbxLoja, const QString &formName);
 // The store chosen on the list, made the current one; 0 after "Selecione uma loja." when none is.
 int EscolherLoja(QComboBox *cbxLoja);
+
+// Opens screen `Tela` over the backdrop with the back-office query module, once its store list
+// is filled (not shown when the user may open it on no store).
+template <class Tela>
+void ExibirNaRetaguarda()
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    Tela frm;
+    if (frm.PrepararLojas())
+        frm.execSobreFundo();
+}
 
 } // namespace EscolhaCatalogoVenda

@@ -51,11 +51,7 @@ void aviso(const QString &texto)
 
 void TfrmConfigObsProduto::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigObsProduto frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigObsProduto>();
     // The guided-sale flag of the central module is not kept by this build: nothing to refresh.
 }
 

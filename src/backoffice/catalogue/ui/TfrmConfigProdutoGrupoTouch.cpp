@@ -51,11 +51,7 @@ bool sincVO()
 
 void TfrmConfigProdutoGrupoTouch::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigProdutoGrupoTouch frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigProdutoGrupoTouch>();
 }
 
 bool TfrmConfigProdutoGrupoTouch::PrepararLojas()

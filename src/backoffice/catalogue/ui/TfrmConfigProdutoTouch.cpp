@@ -41,11 +41,7 @@ QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
 
 void TfrmConfigProdutoTouch::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigProdutoTouch frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigProdutoTouch>();
 }
 
 bool TfrmConfigProdutoTouch::PrepararLojas()
