@@ -1,5 +1,6 @@
 #include "cash/ui/MolduraRelatorio.h"
 
+#include "core/TMDCore.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -59,6 +60,17 @@ QLabel *Painel(QWidget *pai, const QString &nome)
     l->setMinimumWidth(260);
     l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
     return l;
+}
+
+void MostrarAbertura(const PaineisAbertura &p, const QString &hora, const QString &gerente, const QString &operador,
+                     Currency fundoInicial, Currency vendaBruta)
+{
+    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
+    p.hora->setText(hora.left(5));
+    p.gerente->setText(gerente);
+    p.operador->setText(operador);
+    p.fundoInicial->setText(simbolo + fundoInicial.format(QStringLiteral("###,##0.00")));
+    p.vendaBruta->setText(simbolo + vendaBruta.format(QStringLiteral("###,##0.00")));
 }
 
 void OferecerCodigos(QComboBox *cbx, const std::vector<int> &codigos)

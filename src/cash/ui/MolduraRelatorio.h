@@ -1,6 +1,8 @@
 #pragma once
 // The frame the cash report dialogs share: the skin and font, the plain title bar, the field
 // grid and the bottom row with "Confirmar" and "Fechar [F7]".
+#include "core/Currency.h"
+
 #include <QString>
 
 #include <vector>
@@ -32,6 +34,20 @@ Botoes AdicionarBotoes(QDialog *d, const Moldura &m, const QString &textoConfirm
 
 // A read-only value shown on a light panel.
 QLabel *Painel(QWidget *pai, const QString &nome);
+
+// The panels of a cash opening's details and what they show: its time, manager, operator, initial
+// float and gross sales (the amounts after the currency symbol).
+struct PaineisAbertura
+{
+    QLabel *hora, *gerente, *operador, *fundoInicial, *vendaBruta;
+};
+void MostrarAbertura(const PaineisAbertura &p, const QString &hora, const QString &gerente, const QString &operador,
+                     Currency fundoInicial, Currency vendaBruta);
+template <class Abertura>
+void MostrarAbertura(const PaineisAbertura &p, const Abertura &a)
+{
+    MostrarAbertura(p, a.Hora, a.Gerente, a.Operador, a.CAI_VLRINICIAL, a.VendaBruta);
+}
 
 // Offers the codes (terminals, openings) on the list, the first one chosen, and moves to it.
 void OferecerCodigos(QComboBox *cbx, const std::vector<int> &codigos);

@@ -138,12 +138,7 @@ void TfrmReimpressaoReducao::EnterAbertura()
                                       cbxAbertura->currentData().toInt());
     if (!a)
         return;
-    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
-    pnlHora->setText(a->Hora.left(5));
-    pnlGerente->setText(a->Gerente);
-    pnlOperador->setText(a->Operador);
-    ccyFundoInicial->setText(simbolo + a->CAI_VLRINICIAL.format(QStringLiteral("###,##0.00")));
-    ccyVendaBruta->setText(simbolo + a->VendaBruta.format(QStringLiteral("###,##0.00")));
+    MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
     btnConfirmar->setFocus();
 }
