@@ -5,6 +5,7 @@
 
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
+#include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/tImpressora.h"
 
 using namespace CupomLayout;
@@ -15,9 +16,7 @@ namespace Untfuncoes {
 void EscreverTotaisCupom(ArquivoImpressao &F, int &Linha, const tImpressora &Impressora, const DadosCupomVenda &d,
                          Currency SomaItens);
 
-namespace {
-
-QString identificacao(const tImpressora &imp, const DadosCupomVenda &d, QString &linhaExtra)
+QString IdentificacaoCupom(const tImpressora &imp, const DadosCupomVenda &d, QString &linhaExtra, int larguraPedido)
 {
     const QString &A = imp.AExpandido;
     const QString &D = imp.DExpandido;
@@ -26,7 +25,7 @@ QString identificacao(const tImpressora &imp, const DadosCupomVenda &d, QString 
     case 1:
         return A + N + dir(QString::number(d.VBA_CTRLALEAT), 6) + D;
     case 2:
-        return A + N + dir(QString::number(d.VDE_NUMPEDIDO), 6) + D;
+        return A + N + dir(QString::number(d.VDE_NUMPEDIDO), larguraPedido) + D;
     case 3: {
         const QString mesa = QString::number(d.MES_CODIGO);
         const QString ct = QString::number(d.VME_CONTROLE);
@@ -46,8 +45,6 @@ QString identificacao(const tImpressora &imp, const DadosCupomVenda &d, QString 
         return {};
     }
 }
-
-} // namespace
 
 Currency EscreverItensCupom(ArquivoImpressao &F, int &Linha, int W, const QString &Simbolo, const std::vector<ItemCupom> &Itens,
                             const QString &mascaraQtde)
@@ -89,7 +86,7 @@ void EscreverCupomVenda(ArquivoImpressao &F, int &Linha, const tImpressora &Impr
     nova(F, Linha, d.TipoVenda == 3 ? hora : QStringLiteral("HR: ") + hora);
     if (!d.PreVenda) {
         QString extra;
-        junto(F, Linha, identificacao(Impressora, d, extra));
+        junto(F, Linha, IdentificacaoCupom(Impressora, d, extra, 6));
         if (!extra.isEmpty())
             nova(F, Linha, extra);
     }

@@ -33,57 +33,6 @@ QString terminal(const DadosCupomVenda &d, int W)
            + data(d.CAI_DATA);
 }
 
-// The sale's identification after the time, as on the sale receipt (a delivery order right in 5).
-QString identificacaoAngola(const tImpressora &imp, const DadosCupomVenda &d, QString &extra)
-{
-    const QString &A = imp.AExpandido;
-    const QString &D = imp.DExpandido;
-    const QString &N = d.NomeTipoVenda;
-    switch (d.TipoVenda) {
-    case 1: return A + N + dir(QString::number(d.VBA_CTRLALEAT), 6) + D;
-    case 2: return A + N + dir(QString::number(d.VDE_NUMPEDIDO), 5) + D;
-    case 3: {
-        const QString mesa = QString::number(d.MES_CODIGO);
-        const QString ct = QString::number(d.VME_CONTROLE);
-        if (!d.CfgMesArea || d.MesaArea.isEmpty())
-            return A + N + dir(mesa, 4) + D + QStringLiteral(" CT: ") + dir(ct, 6);
-        if (!d.CfgMesAreaExpandida)
-            return A + N + dir(mesa + QLatin1Char('-'), 4) + esq(d.MesaArea, 2) + D + QStringLiteral(" CT: ") + dir(ct, 4);
-        extra = d.MesaArea;
-        return A + N + dir(mesa, 6) + D + QStringLiteral(" CT: ") + dir(ct, 4);
-    }
-    case 4:
-        if (!d.CartaoArea || d.CartaoAreaValor.isEmpty())
-            return A + N + d.CAR_CODIGO.trimmed() + D + QStringLiteral(" CT: ") + d.VCA_CONTROLE.trimmed();
-        extra = A + d.CartaoAreaLegenda + QLatin1Char(' ') + d.CartaoAreaValor + D + QStringLiteral(" CTRL: ") + d.VCA_CONTROLE;
-        return A + N + d.CAR_CODIGO.trimmed() + D;
-    default: return {};
-    }
-}
-
-void dados(DadosCupomVenda &d, bool PreVenda, bool &ok)
-{
-    if (!PreVenda) {
-        ok = LerCupomVenda(d);
-        return;
-    }
-    ok = false;
-    if (!fontesCupom().preVenda)
-        return;
-    d.PDV_CODIGO = MD->iPDV_CODIGO;
-    d.CAI_ABERTURA = MD->iCAI_ABERTURA;
-    d.FUN_NOME = MD->sFUN_NOME;
-    d.Hora = QTime::currentTime();
-    d.Simbolo = MD->sMOE_SIMBOLO;
-    d.MascaraQtde = MascaraQTDE(int(MD->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
-    d.Loja = DadosLojaCupom::doModulo();
-    d.Moedas = MD->aMOE_EXIBIRTOTALCupom;
-    d.Converter = [](int codigo, Currency v, Currency &r) { return MD->ConverterRealParaMoeda(codigo, MD->dCAI_DATA, v, r); };
-    d.PreVenda = true;
-    d.TipoVenda = 0;
-    ok = fontesCupom().preVenda(d) && !d.Itens.empty();
-}
-
 int controleVenda()
 {
     const ClientDataSet &v = MD->cdsVenda;
@@ -163,9 +112,7 @@ void ImprimirCupomParaguai(bool PreVenda)
 {
     TMD &m = *MD;
     DadosCupomVenda d;
-    bool ok = false;
-    dados(d, PreVenda, ok);
-    if (!ok)
+    if (!LerDadosCupom(d, PreVenda))
         return;
     tImpressora imp;
     DadosImpressora(RelatorioImpressao::CupomBalcao, imp);
@@ -278,7 +225,7 @@ void EscreverCupomAngola(ArquivoImpressao &F, int &Linha, const tImpressora &Imp
     nova(F, Linha, d.TipoVenda == 3 ? hora : QStringLiteral("HR: ") + hora);
     if (!preVenda) {
         QString extra;
-        junto(F, Linha, identificacaoAngola(Imp, d, extra));
+        junto(F, Linha, IdentificacaoCupom(Imp, d, extra, 5));
         if (!extra.isEmpty())
             nova(F, Linha, extra);
     } else {
@@ -413,9 +360,7 @@ void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
 {
     TMD &m = *MD;
     DadosCupomVenda d;
-    bool ok = false;
-    dados(d, PreVenda, ok);
-    if (!ok)
+    if (!LerDadosCupom(d, PreVenda))
         return;
     const int VEN_CONTROLE = PreVenda ? 0 : controleVenda();
     DadosFaturaAngola a;

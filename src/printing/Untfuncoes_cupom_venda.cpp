@@ -242,11 +242,9 @@ bool LerCupomVenda(DadosCupomVenda &d)
     return !d.Itens.empty();
 }
 
-namespace {
-
-bool lerDados(DadosCupomVenda &d, bool preVenda)
+bool LerDadosCupom(DadosCupomVenda &d, bool PreVenda)
 {
-    if (!preVenda)
+    if (!PreVenda)
         return LerCupomVenda(d);
     if (!fontesCupom().preVenda)
         return false;
@@ -255,6 +253,8 @@ bool lerDados(DadosCupomVenda &d, bool preVenda)
     d.TipoVenda = 0;
     return fontesCupom().preVenda(d) && !d.Itens.empty();
 }
+
+namespace {
 
 // Profile of the code, checked and opened as every receipt does; false when nothing is printed.
 bool abrir(ArquivoImpressao &F, int codigo, tImpressora &imp)
@@ -268,7 +268,7 @@ bool abrir(ArquivoImpressao &F, int codigo, tImpressora &imp)
 void ImprimirCupom(int QtdePessoas, bool ImprimirPagamentos, bool Conferencia, bool PreVenda)
 {
     DadosCupomVenda d;
-    if (!lerDados(d, PreVenda))
+    if (!LerDadosCupom(d, PreVenda))
         return;
     d.QtdePessoas = QtdePessoas;
     d.ImprimirPagamentos = ImprimirPagamentos;
@@ -284,7 +284,7 @@ void ImprimirCupom(int QtdePessoas, bool ImprimirPagamentos, bool Conferencia, b
 void ImprimirCupomResumido(bool PreVenda)
 {
     DadosCupomVenda d;
-    if (!lerDados(d, PreVenda))
+    if (!LerDadosCupom(d, PreVenda))
         return;
     tImpressora imp;
     ArquivoImpressao F;

@@ -9,6 +9,7 @@
 struct DadosCupomVenda;
 struct ItemCupom;
 struct ClienteEntregaCupom;
+struct tImpressora;
 
 namespace Untfuncoes {
 
@@ -24,6 +25,12 @@ int CodigoRelatorioCupom(int TipoVenda, bool PreVenda);
 // Reads the open sale (cdsVenda and its details, cdsFina) into the receipt data.
 // False when the sale has no item to print.
 bool LerCupomVenda(DadosCupomVenda &d);
+// The open sale, or the open pre-sale when PreVenda; false when there is nothing to print.
+bool LerDadosCupom(DadosCupomVenda &d, bool PreVenda);
+
+// The sale's identification after the time (counter number, delivery order right in
+// `larguraPedido`, table and control, card and control); a line to print below it in linhaExtra.
+QString IdentificacaoCupom(const tImpressora &imp, const DadosCupomVenda &d, QString &linhaExtra, int larguraPedido);
 
 // What the sale modes above this layer hand to the receipt; each is asked only when set.
 struct FontesCupom

@@ -10,11 +10,7 @@
 #include <dlfcn.h>
 
 namespace ecfsim {
-Impressora &impressora()
-{
-    static Impressora i(QStringLiteral("bematech"));
-    return i;
-}
+const char *const MarcaDaBiblioteca = "bematech";
 } // namespace ecfsim
 
 namespace bema {
@@ -51,12 +47,7 @@ void status(int &ack, int &st1, int &st2)
     case Falha::Parametro: st1 |= 1; break;
     default: break;
     }
-    if (imp.controle().papel == ecfsim::Papel::Fim)
-        st1 |= 128;
-    else if (imp.controle().papel == ecfsim::Papel::Pouco)
-        st1 |= 64;
-    if (imp.estado().aberto == ecfsim::Documento::Cupom)
-        st1 |= 2;
+    st1 |= bema::st1Impressora();
 }
 
 QString pastaRetorno()

@@ -37,6 +37,10 @@ void status(int &ack, int &st1, int &st2);
 QString texto(const char *c);
 void escrever(char *buffer, const QString &texto);
 
+// The bits of status byte ST1 that follow the printer itself: 128 paper out, 64 paper near its
+// end, 2 coupon open.
+int st1Impressora();
+
 // Runs a query whose answer is written by `corpo`; answers the return code.
 int consulta(const std::function<void()> &corpo);
 

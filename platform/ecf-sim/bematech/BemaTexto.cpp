@@ -53,6 +53,19 @@ bool gravarRetorno(const QString &nome, const QStringList &linhas)
     return gravarLinhas(QDir(pastaRetorno()).filePath(nome), l);
 }
 
+int st1Impressora()
+{
+    ecfsim::Impressora &imp = ecfsim::impressora();
+    int st1 = 0;
+    if (imp.controle().papel == ecfsim::Papel::Fim)
+        st1 |= 128;
+    else if (imp.controle().papel == ecfsim::Papel::Pouco)
+        st1 |= 64;
+    if (imp.estado().aberto == ecfsim::Documento::Cupom)
+        st1 |= 2;
+    return st1;
+}
+
 QString pastaDoIni(const QString &nomeIni)
 {
     QStringList lugares;

@@ -21,6 +21,12 @@ std::recursive_mutex &trava()
 }
 } // namespace
 
+Impressora &impressora()
+{
+    static Impressora i(QString::fromLatin1(MarcaDaBiblioteca));
+    return i;
+}
+
 Impressora::Impressora(QString fabricante) : fabricante_(std::move(fabricante)) {}
 
 QString Impressora::pasta() const

@@ -177,7 +177,9 @@ private:
     QString nomeGrupo(int grupo) const;
 };
 
-// The one printer of this library, defined by each maker's library (its maker tag names its files).
+// The maker tag of this library, which names its printer's files; defined by each maker's library.
+extern const char *const MarcaDaBiblioteca;
+// The one printer of this library.
 Impressora &impressora();
 
 } // namespace ecfsim

@@ -8,11 +8,7 @@
 #include <cstring>
 
 namespace ecfsim {
-Impressora &impressora()
-{
-    static Impressora i(QStringLiteral("daruma"));
-    return i;
-}
+const char *const MarcaDaBiblioteca = "daruma";
 } // namespace ecfsim
 
 namespace daruma {

@@ -20,11 +20,7 @@
 #include <cstring>
 
 namespace ecfsim {
-Impressora &impressora()
-{
-    static Impressora i(QStringLiteral("dataregis"));
-    return i;
-}
+const char *const MarcaDaBiblioteca = "dataregis";
 } // namespace ecfsim
 
 using ecfsim::Documento;

@@ -3,11 +3,7 @@
 
 
 namespace ecfsim {
-Impressora &impressora()
-{
-    static Impressora i(QStringLiteral("epson"));
-    return i;
-}
+const char *const MarcaDaBiblioteca = "epson";
 } // namespace ecfsim
 
 namespace epson {

@@ -16,11 +16,7 @@
 #include <dlfcn.h>
 
 namespace ecfsim {
-Impressora &impressora()
-{
-    static Impressora i(QStringLiteral("sweda"));
-    return i;
-}
+const char *const MarcaDaBiblioteca = "sweda";
 } // namespace ecfsim
 
 namespace bema {
@@ -98,12 +94,7 @@ void status(int &ack, int &st1, int &st2, int &st3)
         break;
     default: break;
     }
-    if (imp.controle().papel == ecfsim::Papel::Fim)
-        st1 |= 128;
-    else if (imp.controle().papel == ecfsim::Papel::Pouco)
-        st1 |= 64;
-    if (e.aberto == Documento::Cupom)
-        st1 |= 2;
+    st1 |= bema::st1Impressora();
 }
 
 } // namespace sweda

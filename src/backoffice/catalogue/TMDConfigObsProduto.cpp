@@ -16,6 +16,16 @@ TMDCore &md()
     return TMDCore::atual();
 }
 
+// The trimmed text of column `campo` in the first row of a look-up; false when it finds none.
+bool lerDescricao(const QString &sql, const SqlParams &p, const QString &campo, QString &descricao)
+{
+    DataSetPtr ds;
+    if (md().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || ds->IsEmpty())
+        return false;
+    descricao = ds->FieldByName(campo).asString().trimmed();
+    return true;
+}
+
 QString textoAuditoria(int produto, int obs, const QString &descricao)
 {
     return QStringLiteral("PROD: %1 - OBS: %2 - %3").arg(produto).arg(obs).arg(descricao);
@@ -47,16 +57,10 @@ void erroCopia()
 
 bool ProdutoRegistrado(int loja, int produto, QString &descricao)
 {
-    DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT R.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON "
-                                      "(R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO) WHERE R.LOJ_CODIGO = :LOJ "
-                                      "AND R.PRO_CODIGO = :PRO"),
-                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    descricao = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
-    return true;
+    return lerDescricao(QStringLiteral("SELECT R.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON "
+                                       "(R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO) WHERE R.LOJ_CODIGO = :LOJ "
+                                       "AND R.PRO_CODIGO = :PRO"),
+                        {{"LOJ", loja}, {"PRO", produto}}, QStringLiteral("PRO_DESCRICAO"), descricao);
 }
 
 bool TemSubProdutos(int loja, int produto)
@@ -71,14 +75,8 @@ bool TemSubProdutos(int loja, int produto)
 
 bool BuscarObservacao(int loja, int obs, QString &descricao)
 {
-    DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND OBS_CODIGO = :OBS"),
-                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"OBS", obs}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    descricao = ds->FieldByName(QStringLiteral("OBS_DESCRICAO")).asString().trimmed();
-    return true;
+    return lerDescricao(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND OBS_CODIGO = :OBS"),
+                        {{"LOJ", loja}, {"OBS", obs}}, QStringLiteral("OBS_DESCRICAO"), descricao);
 }
 
 std::vector<Observacao> Observacoes(int loja, int produto)
@@ -187,15 +185,9 @@ Copia CopiarParaGrupo(int loja, int origem, int grupo)
 
 bool GrupoRegistrado(int loja, int grupo, QString &descricao)
 {
-    DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT GRP_CODIGO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
-                                      "GRP_CODIGO = :GRP"),
-                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"GRP", grupo}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    descricao = ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed();
-    return true;
+    return lerDescricao(QStringLiteral("SELECT GRP_CODIGO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
+                                       "GRP_CODIGO = :GRP"),
+                        {{"LOJ", loja}, {"GRP", grupo}}, QStringLiteral("GRP_DESCRICAO"), descricao);
 }
 
 } // namespace TMDConfigObsProduto

@@ -145,11 +145,16 @@ bool ModeloPermissoes::gravarUsuario(TMDDatabase &db, int loja, const QString &u
             != TMDDatabase::rsOk)
             return false;
     }
+    marcarGravadas();
+    return true;
+}
+
+void ModeloPermissoes::marcarGravadas()
+{
     for (Linha &l : m_linhas) {
         l.nova = false;
         l.original = l.nivel;
     }
-    return true;
 }
 
 bool ModeloPermissoes::gravarPerfil(TMDDatabase &db, int loja, int perfil)
@@ -164,10 +169,7 @@ bool ModeloPermissoes::gravarPerfil(TMDDatabase &db, int loja, int perfil)
                            {{"LOJ", loja}, {"PER", perfil}, {"FORM", l.form}, {"NIVEL", QString::number(l.nivel)}})
             != TMDDatabase::rsOk)
             return false;
-    for (Linha &l : m_linhas) {
-        l.nova = false;
-        l.original = l.nivel;
-    }
+    marcarGravadas();
     return true;
 }
 

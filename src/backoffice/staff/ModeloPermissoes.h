@@ -45,6 +45,8 @@ public:
     QVariant headerData(int s, Qt::Orientation o, int role) const override;
 
 private:
+    // After a save: every row stored with the level it shows.
+    void marcarGravadas();
     struct Linha
     {
         QString form, descricao;

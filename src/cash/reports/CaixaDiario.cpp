@@ -319,13 +319,7 @@ bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool Exibi
         MensagemEspera espera;
         linhas = LinhasCaixaDiarioFiscal(LOJ_CODIGO, CAI_DATA, ExibirValoresZerados, PDV_CODIGO, movimento);
     }
-    const int modelo = md.iECF;
-    if (!Untecf::AbrirRelGerencial(modelo))
-        return false;
-    if (!ImprimirLinhasGerencial(linhas, modelo, md.dDadosECF.ECF_MFD))
-        return false;
-    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
-    return true;
+    return ImprimirRelatorioGerencial(linhas, md.iECF, md.dDadosECF.ECF_MFD);
 }
 
 } // namespace Untfuncoes

@@ -61,13 +61,7 @@ bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA
         MensagemEspera espera;
         linhas = LinhasFechatoFiscal(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, ExibirValoresZerados, Fechamento, movimento);
     }
-    const int modelo = md.iECF;
-    if (!Untecf::AbrirRelGerencial(modelo))
-        return false;
-    if (!ImprimirLinhasGerencial(linhas, modelo, md.dDadosECF.ECF_MFD))
-        return false;
-    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
-    return true;
+    return ImprimirRelatorioGerencial(linhas, md.iECF, md.dDadosECF.ECF_MFD);
 }
 
 } // namespace Untfuncoes

@@ -105,4 +105,14 @@ bool ImprimirLinhasGerencial(const QStringList &linhas, int modelo, bool mfd)
     return true;
 }
 
+bool ImprimirRelatorioGerencial(const QStringList &linhas, int modelo, bool mfd)
+{
+    if (!Untecf::AbrirRelGerencial(modelo))
+        return false;
+    if (!ImprimirLinhasGerencial(linhas, modelo, mfd))
+        return false;
+    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
+    return true;
+}
+
 } // namespace RelatorioCaixa

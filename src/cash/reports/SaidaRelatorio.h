@@ -40,5 +40,8 @@ QString ArquivoTemporario(const QString &Nome);
 // blanks is not sent), on the others one line a call. False at the first line the printer
 // refuses (the management report stays open).
 bool ImprimirLinhasGerencial(const QStringList &Linhas, int Modelo, bool MFD);
+// The lines as one management report: opened, sent as above and closed. False when the printer
+// does not open it or refuses a line.
+bool ImprimirRelatorioGerencial(const QStringList &Linhas, int Modelo, bool MFD);
 
 } // namespace RelatorioCaixa

@@ -119,12 +119,7 @@ bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
 
     // A printer that does not open the management report prints nothing; the reduction is not
     // confirmed without its report.
-    if (!Untecf::AbrirRelGerencial(modelo))
-        return false;
-    if (!ImprimirLinhasGerencial(lista.linhas(), modelo, mfd))
-        return false;
-    Untecf::FecharCupomNFV(modelo, QStringLiteral("RG"));
-    return true;
+    return ImprimirRelatorioGerencial(lista.linhas(), modelo, mfd);
 }
 
 ResultadoFechato ImprimirFechato(const ParamFechato &p)

@@ -1,6 +1,7 @@
 #include "cash/ui/TelaAberturaRelatorio.h"
 
 #include "cash/reports/DialogosRelatorio.h"
+#include "cash/ui/MolduraRelatorio.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
@@ -20,58 +21,35 @@
 
 using RelatorioCaixa::AberturaRelatorioRegras;
 
-namespace {
-
-QLabel *painel(QWidget *pai, const QString &nome)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setMinimumWidth(260);
-    l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
-    return l;
-}
-
-} // namespace
+using MolduraRelatorio::Painel;
 
 TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRegras> regras, bool parcial, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras)), m_parcial(parcial)
 {
     const QString titulo = parcial ? QStringLiteral("Visualização de Caixa Parcial") : QStringLiteral("Caixa por Abertura");
-    setObjectName(parcial ? QStringLiteral("frmVisualCaixaParcial") : QStringLiteral("frmCaixaPorAbertura"));
-    setWindowTitle(titulo);
-    setStyleSheet(MendroInterface->folhaEstilo());
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(11);
-    setFont(f);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *barra = new QWidget(this);
-    barra->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(barra, false, titulo, false);
-    v->addWidget(barra);
-    auto *g = new QGridLayout;
-    g->setContentsMargins(24, 18, 24, 12);
-    g->setVerticalSpacing(10);
+    const auto moldura = MolduraRelatorio::Abrir(
+        this, parcial ? QStringLiteral("frmVisualCaixaParcial") : QStringLiteral("frmCaixaPorAbertura"), titulo);
+    QGridLayout *g = moldura.g;
     cbxLoja = new QComboBox(this);
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
     for (const auto &l : m_regras->lojas)
         cbxLoja->addItem(l.texto, l.codigo);
-    pnlNomeLoja = painel(this, QStringLiteral("pnlNomeLoja"));
+    pnlNomeLoja = Painel(this, QStringLiteral("pnlNomeLoja"));
     pnlNomeLoja->setText(m_regras->nomeLoja);
     dedData = new QLineEdit(this);
     dedData->setObjectName(QStringLiteral("dedData"));
     dedData->setInputMask(QStringLiteral("99/99/9999"));
-    lblData = painel(this, QStringLiteral("lblData"));
+    lblData = Painel(this, QStringLiteral("lblData"));
     lblData->setText(m_regras->diaAberto.toString(QStringLiteral("dd/MM/yyyy")));
     cbxPDV = new QComboBox(this);
     cbxPDV->setObjectName(QStringLiteral("cbxPDV"));
     cbxAbertura = new QComboBox(this);
     cbxAbertura->setObjectName(QStringLiteral("cbxAbertura"));
-    pnlHora = painel(this, QStringLiteral("pnlHora"));
-    pnlGerente = painel(this, QStringLiteral("pnlGerente"));
-    pnlOperador = painel(this, QStringLiteral("pnlOperador"));
-    ccyFundoInicial = painel(this, QStringLiteral("ccyFundoInicial"));
-    ccyVendaBruta = painel(this, QStringLiteral("ccyVendaBruta"));
+    pnlHora = Painel(this, QStringLiteral("pnlHora"));
+    pnlGerente = Painel(this, QStringLiteral("pnlGerente"));
+    pnlOperador = Painel(this, QStringLiteral("pnlOperador"));
+    ccyFundoInicial = Painel(this, QStringLiteral("ccyFundoInicial"));
+    ccyVendaBruta = Painel(this, QStringLiteral("ccyVendaBruta"));
     lblVendaBruta = new QLabel(QStringLiteral("Vendas brutas"), this);
     int linha = 0;
     auto campo = [&](const QString &rotulo, QWidget *w) {
@@ -98,20 +76,10 @@ TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRe
     }
     lblVendaBruta->setVisible(parcial && m_regras->exibirValores);
     ccyVendaBruta->setVisible(parcial && m_regras->exibirValores);
-    v->addLayout(g);
-    auto *b = new QHBoxLayout;
-    b->setContentsMargins(24, 0, 24, 18);
-    b->addStretch(1);
-    btnConfirmar = new QPushButton(parcial ? QStringLiteral("Confirmar [F5]") : QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    b->addWidget(btnConfirmar);
-    b->addWidget(btnFechar);
-    v->addLayout(b);
+    const auto botoes = MolduraRelatorio::AdicionarBotoes(this, moldura, parcial ? QStringLiteral("Confirmar [F5]") : QStringLiteral("Confirmar [F6]"), QStringLiteral("btnFechar"));
+    btnConfirmar = botoes.confirmar;
+    btnFechar = botoes.fechar;
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaAberturaRelatorio::Confirmar);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { EscolherLoja(); });
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV),
                        static_cast<QWidget *>(cbxAbertura)})
@@ -181,11 +149,7 @@ void TelaAberturaRelatorio::EnterData()
         dedData->selectAll();
         return;
     }
-    for (int p : pdvs)
-        cbxPDV->addItem(QString::number(p), p);
-    cbxPDV->setEnabled(true);
-    cbxPDV->setCurrentIndex(0);
-    cbxPDV->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxPDV, pdvs);
 }
 
 void TelaAberturaRelatorio::EnterPDV()
@@ -203,11 +167,7 @@ void TelaAberturaRelatorio::EnterPDV()
         }
         return;
     }
-    for (int a : ab)
-        cbxAbertura->addItem(QString::number(a), a);
-    cbxAbertura->setEnabled(true);
-    cbxAbertura->setCurrentIndex(0);
-    cbxAbertura->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
 void TelaAberturaRelatorio::EnterAbertura()
@@ -220,12 +180,7 @@ void TelaAberturaRelatorio::EnterAbertura()
         (m_parcial ? static_cast<QWidget *>(cbxPDV) : dedData)->setFocus();
         return;
     }
-    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
-    pnlHora->setText(a->Hora.left(5));
-    pnlGerente->setText(a->Gerente);
-    pnlOperador->setText(a->Operador);
-    ccyFundoInicial->setText(simbolo + a->CAI_VLRINICIAL.format(QStringLiteral("###,##0.00")));
-    ccyVendaBruta->setText(simbolo + a->VendaBruta.format(QStringLiteral("###,##0.00")));
+    MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
     if (m_parcial)
         Confirmar();

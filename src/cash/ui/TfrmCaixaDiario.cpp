@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmCaixaDiario.h"
 
 #include "cash/reports/DialogosRelatorio.h"
+#include "cash/ui/MolduraRelatorio.h"
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
 #include "core/TMDCore.h"
@@ -24,21 +25,8 @@ using RelatorioCaixa::CaixaDiarioRegras;
 TfrmCaixaDiario::TfrmCaixaDiario(std::unique_ptr<CaixaDiarioRegras> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
 {
-    setObjectName(QStringLiteral("frmCaixaDiario"));
-    setWindowTitle(QStringLiteral("Caixa Diário"));
-    setStyleSheet(MendroInterface->folhaEstilo());
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(11);
-    setFont(f);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *titulo = new QWidget(this);
-    titulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("Caixa Diário"), false);
-    v->addWidget(titulo);
-    auto *g = new QGridLayout;
-    g->setContentsMargins(24, 18, 24, 12);
-    g->setVerticalSpacing(10);
+    const auto moldura = MolduraRelatorio::Abrir(this, QStringLiteral("frmCaixaDiario"), QStringLiteral("Caixa Diário"));
+    QGridLayout *g = moldura.g;
     cbxLoja = new QComboBox(this);
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
     cbxLoja->setToolTip(QStringLiteral("Selecione uma loja."));
@@ -62,21 +50,11 @@ TfrmCaixaDiario::TfrmCaixaDiario(std::unique_ptr<CaixaDiarioRegras> regras, QWid
     g->addWidget(new QLabel(QStringLiteral("PDV"), this), 2, 0);
     g->addWidget(edtPDV, 2, 1);
     g->addWidget(btnPDV, 2, 2);
-    v->addLayout(g);
-    auto *b = new QHBoxLayout;
-    b->setContentsMargins(24, 0, 24, 18);
-    b->addStretch(1);
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    btnSair = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnSair->setObjectName(QStringLiteral("btnSair"));
-    b->addWidget(btnConfirmar);
-    b->addWidget(btnSair);
-    v->addLayout(b);
+    const auto botoes = MolduraRelatorio::AdicionarBotoes(this, moldura, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnSair"));
+    btnConfirmar = botoes.confirmar;
+    btnSair = botoes.fechar;
     setMinimumSize(431, 190);
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmCaixaDiario::Confirmar);
-    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnPDV, &QPushButton::clicked, this, &TfrmCaixaDiario::ConsultarPDV);
     connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { EscolherLoja(); });
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedData), static_cast<QWidget *>(edtPDV)})

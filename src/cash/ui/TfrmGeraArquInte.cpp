@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmGeraArquInte.h"
 
 #include "cash/reports/DialogosRelatorio.h"
+#include "cash/ui/MolduraRelatorio.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
@@ -21,21 +22,8 @@ using RelatorioCaixa::GeraArquInteRegras;
 TfrmGeraArquInte::TfrmGeraArquInte(std::unique_ptr<GeraArquInteRegras> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
 {
-    setObjectName(QStringLiteral("frmGeraArquInte"));
-    setWindowTitle(QStringLiteral("Gerar Arquivos de Integração"));
-    setStyleSheet(MendroInterface->folhaEstilo());
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(11);
-    setFont(f);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *barra = new QWidget(this);
-    barra->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(barra, false, QStringLiteral("Gerar Arquivos de Integração"), false);
-    v->addWidget(barra);
-    auto *g = new QGridLayout;
-    g->setContentsMargins(24, 18, 24, 12);
-    g->setVerticalSpacing(10);
+    const auto moldura = MolduraRelatorio::Abrir(this, QStringLiteral("frmGeraArquInte"), QStringLiteral("Gerar Arquivos de Integração"));
+    QGridLayout *g = moldura.g;
     lblLoja = new QLabel(m_regras->nomeLoja, this);
     lblLoja->setObjectName(QStringLiteral("lblLoja"));
     dedDataIni = new QLineEdit(this);
@@ -61,20 +49,10 @@ TfrmGeraArquInte::TfrmGeraArquInte(std::unique_ptr<GeraArquInteRegras> regras, Q
         QStringLiteral("Atenção, datas que o caixa não foi fechado ou encerrado não irão gerar arquivos de integração."), this);
     nota->setWordWrap(true);
     g->addWidget(nota, 3, 0, 1, 4);
-    v->addLayout(g);
-    auto *b = new QHBoxLayout;
-    b->setContentsMargins(24, 0, 24, 18);
-    b->addStretch(1);
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    b->addWidget(btnConfirmar);
-    b->addWidget(btnFechar);
-    v->addLayout(b);
+    const auto botoes = MolduraRelatorio::AdicionarBotoes(this, moldura, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnFechar"));
+    btnConfirmar = botoes.confirmar;
+    btnFechar = botoes.fechar;
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmGeraArquInte::Confirmar);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     dedDataIni->setFocus();
 }
 

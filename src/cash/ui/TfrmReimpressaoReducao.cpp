@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmReimpressaoReducao.h"
 
 #include "cash/ReimpressaoReducao.h"
+#include "cash/ui/MolduraRelatorio.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
@@ -17,38 +18,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *painel(QWidget *pai, const QString &nome)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setMinimumWidth(260);
-    l->setStyleSheet(QStringLiteral("background: #eef2f7; border: 1px solid #c9d5e2; border-radius: 4px; padding: 4px 8px;"));
-    return l;
-}
-
-} // namespace
+using MolduraRelatorio::Painel;
 
 TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReducao> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
 {
-    setObjectName(QStringLiteral("frmReimpressaoReducao"));
-    setWindowTitle(QStringLiteral("Reimpressão de Redução de Caixa"));
-    setStyleSheet(MendroInterface->folhaEstilo());
-    QFont f(TInterface::familiaFonte());
-    f.setPointSize(11);
-    setFont(f);
-    auto *v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *titulo = new QWidget(this);
-    titulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTituloSimples(titulo, false, QStringLiteral("Reimpressão de Redução de Caixa"), false);
-    v->addWidget(titulo);
-    auto *g = new QGridLayout;
-    g->setContentsMargins(24, 18, 24, 12);
-    g->setVerticalSpacing(10);
-    pnlNomeLoja = painel(this, QStringLiteral("pnlNomeLoja"));
+    const auto moldura = MolduraRelatorio::Abrir(this, QStringLiteral("frmReimpressaoReducao"), QStringLiteral("Reimpressão de Redução de Caixa"));
+    QGridLayout *g = moldura.g;
+    pnlNomeLoja = Painel(this, QStringLiteral("pnlNomeLoja"));
     pnlNomeLoja->setText(m_regras->nomeLoja);
     dedData = new QLineEdit(this);
     dedData->setObjectName(QStringLiteral("dedData"));
@@ -57,11 +34,11 @@ TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReduca
     cbxPDV->setObjectName(QStringLiteral("cbxPDV"));
     cbxAbertura = new QComboBox(this);
     cbxAbertura->setObjectName(QStringLiteral("cbxAbertura"));
-    pnlHora = painel(this, QStringLiteral("pnlHora"));
-    pnlGerente = painel(this, QStringLiteral("pnlGerente"));
-    pnlOperador = painel(this, QStringLiteral("pnlOperador"));
-    ccyFundoInicial = painel(this, QStringLiteral("ccyFundoInicial"));
-    ccyVendaBruta = painel(this, QStringLiteral("ccyVendaBruta"));
+    pnlHora = Painel(this, QStringLiteral("pnlHora"));
+    pnlGerente = Painel(this, QStringLiteral("pnlGerente"));
+    pnlOperador = Painel(this, QStringLiteral("pnlOperador"));
+    ccyFundoInicial = Painel(this, QStringLiteral("ccyFundoInicial"));
+    ccyVendaBruta = Painel(this, QStringLiteral("ccyVendaBruta"));
     lblVendaBruta = new QLabel(QStringLiteral("Vendas brutas"), this);
     int linha = 0;
     for (auto [rotulo, w] : std::initializer_list<std::pair<const char *, QWidget *>>{
@@ -74,20 +51,10 @@ TfrmReimpressaoReducao::TfrmReimpressaoReducao(std::unique_ptr<ReimpressaoReduca
     g->addWidget(ccyVendaBruta, linha, 1);
     lblVendaBruta->setVisible(m_regras->exibirValores);
     ccyVendaBruta->setVisible(m_regras->exibirValores);
-    v->addLayout(g);
-    auto *b = new QHBoxLayout;
-    b->setContentsMargins(24, 0, 24, 18);
-    b->addStretch(1);
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar [F6]"), this);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    btnFechar = new QPushButton(QStringLiteral("Fechar [F7]"), this);
-    btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    b->addWidget(btnConfirmar);
-    b->addWidget(btnFechar);
-    v->addLayout(b);
+    const auto botoes = MolduraRelatorio::AdicionarBotoes(this, moldura, QStringLiteral("Confirmar [F6]"), QStringLiteral("btnFechar"));
+    btnConfirmar = botoes.confirmar;
+    btnFechar = botoes.fechar;
     connect(btnConfirmar, &QPushButton::clicked, this, &TfrmReimpressaoReducao::Confirmar);
-    connect(btnFechar, &QPushButton::clicked, this, &QDialog::reject);
     for (QWidget *w : {static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV), static_cast<QWidget *>(cbxAbertura)})
         w->installEventFilter(this);
     limpar(true, true);
@@ -147,11 +114,7 @@ void TfrmReimpressaoReducao::EnterData()
         dedData->selectAll();
         return;
     }
-    for (int p : pdvs)
-        cbxPDV->addItem(QString::number(p), p);
-    cbxPDV->setEnabled(true);
-    cbxPDV->setCurrentIndex(0);
-    cbxPDV->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxPDV, pdvs);
 }
 
 void TfrmReimpressaoReducao::EnterPDV()
@@ -164,11 +127,7 @@ void TfrmReimpressaoReducao::EnterPDV()
         dedData->selectAll();
         return;
     }
-    for (int a : ab)
-        cbxAbertura->addItem(QString::number(a), a);
-    cbxAbertura->setEnabled(true);
-    cbxAbertura->setCurrentIndex(0);
-    cbxAbertura->setFocus();
+    MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
 void TfrmReimpressaoReducao::EnterAbertura()
@@ -179,12 +138,7 @@ void TfrmReimpressaoReducao::EnterAbertura()
                                       cbxAbertura->currentData().toInt());
     if (!a)
         return;
-    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
-    pnlHora->setText(a->Hora.left(5));
-    pnlGerente->setText(a->Gerente);
-    pnlOperador->setText(a->Operador);
-    ccyFundoInicial->setText(simbolo + a->CAI_VLRINICIAL.format(QStringLiteral("###,##0.00")));
-    ccyVendaBruta->setText(simbolo + a->VendaBruta.format(QStringLiteral("###,##0.00")));
+    MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
     btnConfirmar->setFocus();
 }

@@ -48,6 +48,19 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 }
 } // namespace
 
+QComboBox *TCadPadrao::MontarLinhaLoja(QWidget *painel, const QString &rotulo, int largura)
+{
+    auto *hl = new QHBoxLayout(painel);
+    hl->setContentsMargins(0, 0, 0, 0);
+    hl->addWidget(new QLabel(rotulo, painel));
+    auto *cbx = new QComboBox(painel);
+    cbx->setObjectName(QStringLiteral("cbxLoja"));
+    cbx->setMinimumWidth(largura);
+    hl->addWidget(cbx);
+    hl->addStretch();
+    return cbx;
+}
+
 TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       m_campoControle(Untcadpadrao::g_codControle), m_frmName(Untcadpadrao::g_frmName)
@@ -72,14 +85,7 @@ TCadPadrao::TCadPadrao(const QString &titulo, QWidget *parent)
     corpo->setSpacing(10);
     m_pnlLoja = new QWidget(this);
     m_pnlLoja->setObjectName(QStringLiteral("pnlLoja"));
-    auto *hl = new QHBoxLayout(m_pnlLoja);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Loja:"), m_pnlLoja));
-    m_cbxLoja = new QComboBox(m_pnlLoja);
-    m_cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
-    m_cbxLoja->setMinimumWidth(300);
-    hl->addWidget(m_cbxLoja);
-    hl->addStretch();
+    m_cbxLoja = MontarLinhaLoja(m_pnlLoja, QStringLiteral("Loja:"), 300);
     corpo->addWidget(m_pnlLoja);
 
     m_pnlCodigo = new QWidget(this);

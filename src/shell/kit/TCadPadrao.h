@@ -28,6 +28,10 @@ class TCadPadrao : public QDialog
 public:
     TCadPadrao(const QString &titulo, QWidget *parent = nullptr);
 
+    // The store row of a registration screen: the label and the store list "cbxLoja" laid out
+    // in `painel`, which the caller places.
+    static QComboBox *MontarLinhaLoja(QWidget *painel, const QString &rotulo, int largura);
+
     QChar cEstadoTabela = QLatin1Char('B');
     int iPermissao = 0;
     bool bOk = false;

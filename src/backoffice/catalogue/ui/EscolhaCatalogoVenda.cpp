@@ -1,8 +1,13 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/store/TMDLojas.h"
 #include "shell/kit/TfrmPesquisar.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 
 namespace EscolhaCatalogoVenda {
@@ -82,6 +87,37 @@ void Maiusculas(QLineEdit *e)
 void SoDigitos(QLineEdit *e, int digitos)
 {
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digitos)), e));
+}
+
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+bool PreencherLojas(QComboBox *cbxLoja, const QString &formName)
+{
+    TMDCore &md = TMDCore::atual();
+    QStringList lojas;
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, formName))
+        return false;
+    cbxLoja->addItems(lojas);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    return true;
+}
+
+int EscolherLoja(QComboBox *cbxLoja)
+{
+    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    if (l <= 0) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
+        return 0;
+    }
+    TMDCore::atual().iLOJ_CODIGO = l;
+    return l;
 }
 
 } // namespace EscolhaCatalogoVenda

@@ -1,9 +1,14 @@
 #pragma once
 // Small pieces the screens of sale types, observations and touch-screen groups share: the
 // product and group pickers and the field rules.
+#include "backoffice/catalogue/CatalogoVenda.h"
+
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
+class QPushButton;
+class QWidget;
 
 namespace EscolhaCatalogoVenda {
 
@@ -22,5 +27,25 @@ bool escolherGrupoTouch(int loja, QString &codigo);
 void Maiusculas(QLineEdit *e);
 // The field takes digits only, at most `digitos` of them.
 void SoDigitos(QLineEdit *e, int digitos = 9);
+
+// A button that never takes the focus from the fields (F-keys and clicks drive it).
+QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto);
+
+// Fills the store list with the stores the user may open `formName` on and selects the current
+// one; false when there is none.
+bool PreencherLojas(QComboBox *cbxLoja, const QString &formName);
+// The store chosen on the list, made the current one; 0 after "Selecione uma loja." when none is.
+int EscolherLoja(QComboBox *cbxLoja);
+
+// Opens screen `Tela` over the backdrop with the back-office query module, once its store list
+// is filled (not shown when the user may open it on no store).
+template <class Tela>
+void ExibirNaRetaguarda()
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    Tela frm;
+    if (frm.PrepararLojas())
+        frm.execSobreFundo();
+}
 
 } // namespace EscolhaCatalogoVenda

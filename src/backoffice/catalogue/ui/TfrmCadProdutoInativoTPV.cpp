@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "shell/kit/TCadPadrao.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
 
@@ -24,14 +25,7 @@ namespace {
 
 const QString Atencao = QStringLiteral("ATENÇÃO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+using EscolhaCatalogoVenda::Botao;
 
 } // namespace
 
@@ -53,11 +47,8 @@ bool TfrmCadProdutoInativoTPV::PrepararLojas(const QString &sFrmName)
 {
     m_frmName = sFrmName;
     TMDCore &md = TMDCore::atual();
-    QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, sFrmName))
         return false;
-    cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
     cbxLoja->parentWidget()->setEnabled(md.bMultiLoja);
     QStringList nomes;
     md.PreencherCombo(nomes, slCadTipoVenda, QStringLiteral("TPV_NOME"), QStringLiteral("CADTIPOVENDA"),
@@ -76,14 +67,7 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
     setObjectName(QStringLiteral("frmCadProdutoInativoTPV"));
     auto *raiz = layoutCorpo();
     auto *pnlLoja = new QWidget(corpo());
-    auto *hl = new QHBoxLayout(pnlLoja);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
-    cbxLoja = new QComboBox(pnlLoja);
-    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
-    cbxLoja->setMinimumWidth(280);
-    hl->addWidget(cbxLoja);
-    hl->addStretch();
+    cbxLoja = TCadPadrao::MontarLinhaLoja(pnlLoja, QStringLiteral("Loja"), 280);
     raiz->addWidget(pnlLoja);
 
     auto *pnlProduto = new QWidget(corpo());
@@ -95,7 +79,7 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
     EscolhaCatalogoVenda::SoDigitos(edtCodigo);
     edtCodigo->setMaximumWidth(110);
     hp->addWidget(edtCodigo);
-    btnLocalizar = botao(pnlProduto, "btnLocalizar", QStringLiteral("[F2]"));
+    btnLocalizar = Botao(pnlProduto, "btnLocalizar", QStringLiteral("[F2]"));
     hp->addWidget(btnLocalizar);
     edtProduto = new QLineEdit(pnlProduto);
     edtProduto->setObjectName(QStringLiteral("edtProduto"));
@@ -115,10 +99,10 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
     cbxTipoVenda->setObjectName(QStringLiteral("cbxTipoVenda"));
     cbxTipoVenda->setMinimumWidth(220);
     ht->addWidget(cbxTipoVenda);
-    btnIncluirTPV = botao(pnlLista, "btnIncluirTPV", QStringLiteral("[F3]"));
-    btnExcluirTPV = botao(pnlLista, "btnExcluirTPV", QStringLiteral("[F4]"));
-    btnSalvarTPV = botao(pnlLista, "btnSalvarTPV", QStringLiteral("[F5]"));
-    btnCancelarTPV = botao(pnlLista, "btnCancelarTPV", QStringLiteral("[F6]"));
+    btnIncluirTPV = Botao(pnlLista, "btnIncluirTPV", QStringLiteral("[F3]"));
+    btnExcluirTPV = Botao(pnlLista, "btnExcluirTPV", QStringLiteral("[F4]"));
+    btnSalvarTPV = Botao(pnlLista, "btnSalvarTPV", QStringLiteral("[F5]"));
+    btnCancelarTPV = Botao(pnlLista, "btnCancelarTPV", QStringLiteral("[F6]"));
     for (QPushButton *b : {btnIncluirTPV, btnExcluirTPV, btnSalvarTPV, btnCancelarTPV})
         ht->addWidget(b);
     ht->addStretch();
@@ -135,8 +119,8 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
     raiz->addWidget(pnlLista, 1);
 
     auto *rodape = new QHBoxLayout;
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Concluir [ESC]"));
-    btnSair = botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
+    btnSalvar = Botao(corpo(), "btnSalvar", QStringLiteral("Concluir [ESC]"));
+    btnSair = Botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
     rodape->addStretch();
     rodape->addWidget(btnSalvar);
     rodape->addWidget(btnSair);
@@ -190,14 +174,12 @@ void TfrmCadProdutoInativoTPV::showEvent(QShowEvent *e)
 
 void TfrmCadProdutoInativoTPV::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, m_frmName, true);
     edtCodigo->setFocus();
     edtCodigoEnter();

@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "shell/kit/TCadPadrao.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -27,14 +28,7 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormName = QStringLiteral("frmConfigObsProduto");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+using EscolhaCatalogoVenda::Botao;
 
 QLineEdit *campo(QWidget *pai, const char *nome, bool leitura = false, int tamanho = 0)
 {
@@ -57,22 +51,15 @@ void aviso(const QString &texto)
 
 void TfrmConfigObsProduto::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigObsProduto frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigObsProduto>();
     // The guided-sale flag of the central module is not kept by this build: nothing to refresh.
 }
 
 bool TfrmConfigObsProduto::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
         return false;
-    cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
     cbxLoja->parentWidget()->setEnabled(md.bMultiLoja);
     if (md.iLOJ_CODIGO > 0)
         cbxLojaClick();
@@ -86,14 +73,7 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     auto *raiz = layoutCorpo();
 
     auto *pnlLoja = new QWidget(corpo());
-    auto *hl = new QHBoxLayout(pnlLoja);
-    hl->setContentsMargins(0, 0, 0, 0);
-    hl->addWidget(new QLabel(QStringLiteral("Loja"), pnlLoja));
-    cbxLoja = new QComboBox(pnlLoja);
-    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
-    cbxLoja->setMinimumWidth(280);
-    hl->addWidget(cbxLoja);
-    hl->addStretch();
+    cbxLoja = TCadPadrao::MontarLinhaLoja(pnlLoja, QStringLiteral("Loja"), 280);
     raiz->addWidget(pnlLoja);
 
     m_pnlProduto = new QWidget(corpo());
@@ -104,7 +84,7 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     EscolhaCatalogoVenda::SoDigitos(edtProduto);
     edtProduto->setMaximumWidth(110);
     hp->addWidget(edtProduto);
-    btnProduto = botao(m_pnlProduto, "btnProduto", QStringLiteral("[F2]"));
+    btnProduto = Botao(m_pnlProduto, "btnProduto", QStringLiteral("[F2]"));
     hp->addWidget(btnProduto);
     edtDescricao = campo(m_pnlProduto, "edtDescricao", true);
     hp->addWidget(edtDescricao, 1);
@@ -129,14 +109,14 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     EscolhaCatalogoVenda::SoDigitos(edtCodigoOBS, 5);
     edtCodigoOBS->setMaximumWidth(90);
     ho->addWidget(edtCodigoOBS);
-    btnCodigoOBS = botao(m_pnlObs, "btnCodigoOBS", QStringLiteral("[F2]"));
+    btnCodigoOBS = Botao(m_pnlObs, "btnCodigoOBS", QStringLiteral("[F2]"));
     ho->addWidget(btnCodigoOBS);
     ho->addWidget(new QLabel(QStringLiteral("Descrição"), m_pnlObs));
     edtDescricaoOBS = campo(m_pnlObs, "edtDescricaoOBS", true);
     ho->addWidget(edtDescricaoOBS, 1);
-    btnExcluir = botao(m_pnlObs, "btnExcluir", QStringLiteral("[F4]"));
-    btnSalvar = botao(m_pnlObs, "btnSalvar", QStringLiteral("[F5]"));
-    btnCancelar = botao(m_pnlObs, "btnCancelar", QStringLiteral("[F6]"));
+    btnExcluir = Botao(m_pnlObs, "btnExcluir", QStringLiteral("[F4]"));
+    btnSalvar = Botao(m_pnlObs, "btnSalvar", QStringLiteral("[F5]"));
+    btnCancelar = Botao(m_pnlObs, "btnCancelar", QStringLiteral("[F6]"));
     ho->addWidget(btnExcluir);
     ho->addWidget(btnSalvar);
     ho->addWidget(btnCancelar);
@@ -171,8 +151,8 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     ga->addWidget(edtGrupoDestino, 3, 1);
     edtDescricaoGrupo = campo(pnlAvancado, "edtDescricaoGrupo", true);
     ga->addWidget(edtDescricaoGrupo, 3, 2, 1, 2);
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
-    btCancelar = botao(pnlAvancado, "btCancelar", QStringLiteral("Cancelar [F6]"));
+    btnExecutar = Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btCancelar = Botao(pnlAvancado, "btCancelar", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, 4, 2);
     ga->addWidget(btCancelar, 4, 3);
     pnlAvancado->hide();
@@ -182,9 +162,9 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     m_rodape = new QWidget(corpo());
     auto *hr = new QHBoxLayout(m_rodape);
     hr->setContentsMargins(0, 0, 0, 0);
-    btnAvancado = botao(m_rodape, "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnConcluir = botao(m_rodape, "btnConcluir", QStringLiteral("Volta [ESC]"));
-    btnSair = botao(m_rodape, "btnSair", QStringLiteral("Fechar [F7]"));
+    btnAvancado = Botao(m_rodape, "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnConcluir = Botao(m_rodape, "btnConcluir", QStringLiteral("Volta [ESC]"));
+    btnSair = Botao(m_rodape, "btnSair", QStringLiteral("Fechar [F7]"));
     hr->addWidget(btnAvancado);
     hr->addStretch();
     hr->addWidget(btnConcluir);
@@ -262,12 +242,8 @@ int TfrmConfigObsProduto::loja() const
 
 void TfrmConfigObsProduto::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
-    if (l <= 0) {
-        aviso(QStringLiteral("Selecione uma loja."));
+    if (EscolhaCatalogoVenda::EscolherLoja(cbxLoja) <= 0)
         return;
-    }
-    TMDCore::atual().iLOJ_CODIGO = l;
     edtProduto->setFocus();
     edtProdutoEnter();
 }

@@ -29,14 +29,7 @@ const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormName = QStringLiteral("frmConfigProdutoGrupoTouch");
 enum Coluna { cCodigo, cDescricao, cMDescricao, cPDescricao, cAADescricao, cPrioridade, cRepetir, cTelaVenda };
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+using EscolhaCatalogoVenda::Botao;
 
 QLineEdit *campo(QWidget *pai, const char *nome, int tamanho, bool leitura = false)
 {
@@ -58,21 +51,14 @@ bool sincVO()
 
 void TfrmConfigProdutoGrupoTouch::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigProdutoGrupoTouch frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigProdutoGrupoTouch>();
 }
 
 bool TfrmConfigProdutoGrupoTouch::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
         return false;
-    cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
     if (md.iLOJ_CODIGO > 0)
         cbxLojaClick();
     return true;
@@ -92,7 +78,7 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     edtCodigo = campo(corpo(), "edtCodigo", 5);
     EscolhaCatalogoVenda::SoDigitos(edtCodigo, 5);
     topo->addWidget(edtCodigo, 1, 1);
-    btnCodigo = botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
+    btnCodigo = Botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
     topo->addWidget(btnCodigo, 1, 2);
     rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
     rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
@@ -117,7 +103,7 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     edtProduto = campo(corpo(), "edtProduto", 9);
     EscolhaCatalogoVenda::SoDigitos(edtProduto);
     prod->addWidget(edtProduto, 0, 1);
-    btnProduto = botao(corpo(), "btnProduto", QStringLiteral("[F2]"));
+    btnProduto = Botao(corpo(), "btnProduto", QStringLiteral("[F2]"));
     prod->addWidget(btnProduto, 0, 2);
     prod->addWidget(new QLabel(QStringLiteral("Descrição Produto")), 0, 3);
     edtDescricao = campo(corpo(), "edtDescricao", 40, true);
@@ -145,10 +131,10 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     edtAADescricao = campo(corpo(), "edtAADescricao", 40);
     prod->addWidget(edtAADescricao, 3, 1, 1, 3);
     auto *bts = new QHBoxLayout;
-    btnIncluir = botao(corpo(), "btnIncluir", QStringLiteral("[F3]"));
-    btnExcluir = botao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("[F5]"));
-    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("[F6]"));
+    btnIncluir = Botao(corpo(), "btnIncluir", QStringLiteral("[F3]"));
+    btnExcluir = Botao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
+    btnSalvar = Botao(corpo(), "btnSalvar", QStringLiteral("[F5]"));
+    btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("[F6]"));
     for (QPushButton *b : {btnIncluir, btnExcluir, btnSalvar, btnCancelar})
         bts->addWidget(b);
     prod->addLayout(bts, 3, 4, 1, 3);
@@ -175,8 +161,8 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
     raiz->addWidget(dbgCadProdutoVenda, 1);
 
     auto *rodape = new QHBoxLayout;
-    btnVoltar = botao(corpo(), "btnVoltar", QStringLiteral("Concluir [Esc]"));
-    btnSair = botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
+    btnVoltar = Botao(corpo(), "btnVoltar", QStringLiteral("Concluir [Esc]"));
+    btnSair = Botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
     rodape->addStretch();
     rodape->addWidget(btnVoltar);
     rodape->addWidget(btnSair);
@@ -240,14 +226,12 @@ int TfrmConfigProdutoGrupoTouch::grupo() const
 
 void TfrmConfigProdutoGrupoTouch::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
     // The guided-sale data kept at the head office are only looked at here.
     if (sincVO() && iPermissao > 1)

@@ -28,14 +28,7 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormName = QStringLiteral("frmConfigProdutoTouch");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
+using EscolhaCatalogoVenda::Botao;
 
 QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -48,21 +41,14 @@ QCheckBox *caixa(QWidget *pai, const char *nome, const QString &texto)
 
 void TfrmConfigProdutoTouch::ExibirForm()
 {
-    CatalogoVenda::RetaguardaEscopo retaguarda;
-    TfrmConfigProdutoTouch frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigProdutoTouch>();
 }
 
 bool TfrmConfigProdutoTouch::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
         return false;
-    cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
     cbxLoja->setEnabled(md.bMultiLoja);
     if (md.iLOJ_CODIGO > 0)
         cbxLojaClick();
@@ -191,8 +177,8 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     ga->addWidget(cbxPGT_REPETIR, 5, 1);
     ga->addWidget(ckbPGT_EXIBIRTELAVENDA, 6, 0);
     ga->addWidget(cbxPGT_EXIBIRTELAVENDA, 6, 1);
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
-    btCancelar = botao(pnlAvancado, "btCancelar", QStringLiteral("Cancelar [F6]"));
+    btnExecutar = Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btCancelar = Botao(pnlAvancado, "btCancelar", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, 7, 1);
     ga->addWidget(btCancelar, 7, 2);
     connect(ckbPRO_PRIORIDADE, &QCheckBox::toggled, edtPRO_PRIORIDADE, &QWidget::setEnabled);
@@ -203,8 +189,8 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     raiz->addWidget(pnlAvancado);
 
     auto *rodape = new QHBoxLayout;
-    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnSair = botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
+    btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnSair = Botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
     rodape->addWidget(btnAvancado);
     rodape->addStretch();
     rodape->addWidget(btnSair);
@@ -248,14 +234,12 @@ int TfrmConfigProdutoTouch::loja() const
 
 void TfrmConfigProdutoTouch::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
     if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
         iPermissao = 1;

@@ -20,6 +20,17 @@ public:
     // user may open it in no store: the screen is then not shown.
     bool PrepararLojas();
 
+    // Opens screen `Tela` under its permission key and code field, on the user's stores.
+    template <class Tela>
+    static void Exibir(const QString &sFrmName, const QString &CampoControle)
+    {
+        Untcadpadrao::SetFrmName(sFrmName);
+        Untcadpadrao::SetCodControle(CampoControle);
+        Tela frm;
+        if (frm.PrepararLojas())
+            frm.exec();
+    }
+
 protected:
     // The question asked by "Incluir [F3]" on an existing code, with %1 for the code.
     QString m_perguntaExiste;

@@ -145,3 +145,45 @@ void CadastroPessoas::keyPressEvent(QKeyEvent *e)
     }
     TCadPadrao::keyPressEvent(e);
 }
+
+bool CadastroPessoas::conferirCidade(QLineEdit *cid, QLineEdit *cidade)
+{
+    const QString codigo = cid->text().trimmed();
+    if (codigo.isEmpty())
+        return true;
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :CID"), ds,
+                                   TMDDatabase::ibtAuxiliar, {{"CID", codigo.toLongLong()}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        if (cidade)
+            cidade->setText(ds->FieldByName(QStringLiteral("CID_NOME")).asString().trimmed() + QLatin1Char(' ')
+                            + ds->FieldByName(QStringLiteral("CID_UF")).asString().trimmed());
+        return true;
+    }
+    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Código da cidade não cadastrado."));
+    cid->clear();
+    cid->setFocus();
+    return false;
+}
+
+bool CadastroPessoas::pesquisarCidade(QLineEdit *cid)
+{
+    QVector<TChave> chave{{QStringLiteral("CID_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cidade"), {{QStringLiteral("Descrição"), QStringLiteral("CID_NOME")}},
+                                  {{QStringLiteral("CID_NOME"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("CID_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADCIDADE"), {}))
+        return false;
+    cid->setText(chave.front().Valor);
+    return true;
+}
+
+QString CadastroPessoas::digitos(const QString &t)
+{
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit())
+            d += c;
+    return d;
+}

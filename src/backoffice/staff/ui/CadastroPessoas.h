@@ -47,6 +47,13 @@ protected:
                    const QVector<struct tCampo> &campos, const QString &campoCodigo);
     // A code the table's 16-bit column cannot hold.
     bool codigoForaDoLimite();
+    // The city code field: true when empty or a registered city (its name and state then go to
+    // `cidade` when given); otherwise "Código da cidade não cadastrado." and the code is cleared.
+    static bool conferirCidade(QLineEdit *cid, QLineEdit *cidade = nullptr);
+    // "Consulta de Cidade" (F2 on the city code); true with the chosen code in the field.
+    static bool pesquisarCidade(QLineEdit *cid);
+    // The digits of a masked text (CPF, CNPJ).
+    static QString digitos(const QString &t);
 
     int m_modulo;
     QString m_perguntaExiste;

@@ -1,6 +1,7 @@
 #include "backoffice/staff/ui/GradeFinalizadores.h"
 
 #include "core/TMDCore.h"
+#include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
 
 #include <QComboBox>
@@ -15,6 +16,18 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+
+DelegadoLista *DelegadoLista::comAcessoTotal(QObject *parent, const int &permissao)
+{
+    auto *d = new DelegadoLista(parent);
+    d->podeEditar = [&permissao] {
+        if (permissao >= 2)
+            return true;
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return false;
+    };
+    return d;
+}
 
 void DelegadoLista::definirItens(const QStringList &textos, const QList<int> &codigos)
 {

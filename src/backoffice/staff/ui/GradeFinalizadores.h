@@ -23,6 +23,9 @@ class DelegadoLista : public QStyledItemDelegate
     Q_OBJECT
 public:
     explicit DelegadoLista(QObject *parent = nullptr) : QStyledItemDelegate(parent) {}
+    // A drop-down that edits only with full access (`permissao` 2, read at each edit); a lower
+    // level is refused with the permission message.
+    static DelegadoLista *comAcessoTotal(QObject *parent, const int &permissao);
     void definirItens(const QStringList &textos, const QList<int> &codigos = {});
     QStringList textos() const { return m_textos; }
     // Asked before an edit starts; false refuses it (the refusal already shown).

@@ -32,14 +32,6 @@ const QStringList &colunas()
     return c;
 }
 
-QString digitos(const QString &t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
 } // namespace
 
 const QList<QPair<int, QString>> &TfrmCadFornecedor::camposLog()
@@ -143,33 +135,10 @@ void TfrmCadFornecedor::LimparDados()
     m_pessoa->setCurrentIndex(0);
 }
 
-bool TfrmCadFornecedor::cidadeExiste(const QString &codigo, QString *nome)
-{
-    DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :CID"), ds,
-                                   TMDDatabase::ibtAuxiliar, {{"CID", codigo.toLongLong()}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    if (nome)
-        *nome = ds->FieldByName(QStringLiteral("CID_NOME")).asString().trimmed() + QLatin1Char(' ')
-            + ds->FieldByName(QStringLiteral("CID_UF")).asString().trimmed();
-    return true;
-}
-
 void TfrmCadFornecedor::edtCidCodigoExit()
 {
     QLineEdit *cid = m_campos[QStringLiteral("CID_CODIGO")];
-    if (cid->text().trimmed().isEmpty())
-        return;
-    QString nome;
-    if (cidadeExiste(cid->text().trimmed(), &nome)) {
-        m_cidade->setText(nome);
-        return;
-    }
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da cidade não cadastrado."));
-    cid->clear();
-    cid->setFocus();
+    conferirCidade(cid, m_cidade);
 }
 
 QString TfrmCadFornecedor::textoLog() const
@@ -212,12 +181,8 @@ bool TfrmCadFornecedor::GravarRegistro()
             return false;
         }
     QLineEdit *cid = m_campos[QStringLiteral("CID_CODIGO")];
-    if (!cid->text().trimmed().isEmpty() && !cidadeExiste(cid->text().trimmed())) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da cidade não cadastrado."));
-        cid->clear();
-        cid->setFocus();
+    if (!conferirCidade(cid))
         return false;
-    }
     // A document typed must be a real CNPJ (legal person) or CPF (natural person).
     const QString doc = digitos(valor(QStringLiteral("FOR_CNPJ")));
     const bool fisica = m_pessoa->currentIndex() == 1;
@@ -315,14 +280,8 @@ void TfrmCadFornecedor::keyPressEvent(QKeyEvent *e)
 {
     QLineEdit *cid = m_campos[QStringLiteral("CID_CODIGO")];
     if (e->key() == Qt::Key_F2 && focusWidget() == cid) {
-        QVector<TChave> chave{{QStringLiteral("CID_CODIGO"), {}}};
-        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cidade"), {{QStringLiteral("Descrição"), QStringLiteral("CID_NOME")}},
-                                     {{QStringLiteral("CID_NOME"), QStringLiteral("Descrição"), {}, false},
-                                      {QStringLiteral("CID_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                     chave, QStringLiteral("CADCIDADE"), {})) {
-            cid->setText(chave.front().Valor);
+        if (pesquisarCidade(cid))
             edtCidCodigoExit();
-        }
         return;
     }
     CadastroPessoas::keyPressEvent(e);

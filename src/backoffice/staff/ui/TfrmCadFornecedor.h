@@ -38,6 +38,5 @@ private:
     QMap<QString, QLineEdit *> m_campos;
     QComboBox *m_pessoa;
     QLineEdit *m_cidade;
-    bool cidadeExiste(const QString &codigo, QString *nome = nullptr);
     QString valor(const QString &coluna) const;
 };

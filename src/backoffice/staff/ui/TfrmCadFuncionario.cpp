@@ -24,15 +24,6 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString MascaraData = QStringLiteral("99/99/9999; ");
 
-QString digitos(const QString &t)
-{
-    QString d;
-    for (QChar c : t)
-        if (c.isDigit())
-            d += c;
-    return d;
-}
-
 // "dd/MM/yyyy" of a date edit as a date; null when empty or not a date.
 SqlValue dataDigitada(const QString &t)
 {
@@ -230,33 +221,10 @@ void TfrmCadFuncionario::ckbAtivoClick()
     m_campos.value(QStringLiteral("FUN_MOTIVOINAT"))->setEnabled(!ativo);
 }
 
-bool TfrmCadFuncionario::cidadeExiste(const QString &codigo, QString *nome)
-{
-    DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :CID"), ds,
-                                   TMDDatabase::ibtAuxiliar, {{"CID", codigo.toLongLong()}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    if (nome)
-        *nome = ds->FieldByName(QStringLiteral("CID_NOME")).asString().trimmed() + QLatin1Char(' ')
-            + ds->FieldByName(QStringLiteral("CID_UF")).asString().trimmed();
-    return true;
-}
-
 void TfrmCadFuncionario::edtCidCodigoExit()
 {
     auto *cid = qobject_cast<QLineEdit *>(m_campos.value(QStringLiteral("CID_CODIGO")));
-    if (cid->text().trimmed().isEmpty())
-        return;
-    QString nome;
-    if (cidadeExiste(cid->text().trimmed(), &nome)) {
-        m_cidade->setText(nome);
-        return;
-    }
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da cidade não cadastrado."));
-    cid->clear();
-    cid->setFocus();
+    conferirCidade(cid, m_cidade);
 }
 
 void TfrmCadFuncionario::AnalisarModoTabela(bool Incluir)
@@ -323,12 +291,8 @@ bool TfrmCadFuncionario::GravarRegistro()
     TMDCore &md = TMDCore::atual();
     auto aviso = [](const QString &t) { Untfuncoes::Mensagem(Atencao, t); };
     auto *cid = qobject_cast<QLineEdit *>(m_campos.value(QStringLiteral("CID_CODIGO")));
-    if (!cid->text().trimmed().isEmpty() && !cidadeExiste(cid->text().trimmed())) {
-        aviso(QStringLiteral("Código da cidade não cadastrado."));
-        cid->clear();
-        cid->setFocus();
+    if (!conferirCidade(cid))
         return false;
-    }
     QWidget *cpf = m_campos.value(QStringLiteral("FUN_CPF"));
     const QString cpfTexto = texto(QStringLiteral("FUN_CPF"));
     const QString cpfDigitos = digitos(cpfTexto);
@@ -463,14 +427,8 @@ void TfrmCadFuncionario::keyPressEvent(QKeyEvent *e)
 {
     auto *cid = m_campos.value(QStringLiteral("CID_CODIGO"));
     if (e->key() == Qt::Key_F2 && focusWidget() == cid) {
-        QVector<TChave> chave{{QStringLiteral("CID_CODIGO"), {}}};
-        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Cidade"), {{QStringLiteral("Descrição"), QStringLiteral("CID_NOME")}},
-                                     {{QStringLiteral("CID_NOME"), QStringLiteral("Descrição"), {}, false},
-                                      {QStringLiteral("CID_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                     chave, QStringLiteral("CADCIDADE"), {})) {
-            qobject_cast<QLineEdit *>(cid)->setText(chave.front().Valor);
+        if (pesquisarCidade(qobject_cast<QLineEdit *>(cid)))
             edtCidCodigoExit();
-        }
         return;
     }
     CadastroPessoas::keyPressEvent(e);

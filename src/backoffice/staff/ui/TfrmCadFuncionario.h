@@ -44,6 +44,5 @@ private:
     QTabWidget *m_paginas;
     QString texto(const QString &coluna) const;
     void definir(const QString &coluna, const QString &valor);
-    bool cidadeExiste(const QString &codigo, QString *nome = nullptr);
     void preencherCargos();
 };

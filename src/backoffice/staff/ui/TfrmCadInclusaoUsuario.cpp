@@ -2,6 +2,7 @@
 
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
+#include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
@@ -200,32 +201,12 @@ void TfrmCadInclusaoUsuario::edtCodigoExit()
         m_nomePerfil->clear();
         return;
     }
-    DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
-                                   ds, TMDDatabase::ibtAuxiliar,
-                                   {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"PER", m_perfil->text().trimmed().toInt()}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty()) {
-        m_nomePerfil->setText(ds->FieldByName(QStringLiteral("PER_NOME")).asString().trimmed());
-    } else {
-        m_perfil->clear();
-        m_nomePerfil->clear();
-    }
+    PesquisaPerfil::MostrarNome(m_perfil, m_nomePerfil);
 }
 
 void TfrmCadInclusaoUsuario::btnLocalizarClick()
 {
-    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PER_CODIGO"), {}}, {QStringLiteral("PER_NOME"), {}}};
-    if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Perfil"), {{QStringLiteral("Nome"), QStringLiteral("PER_NOME")}},
-                                 {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
-                                  {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                 chave, QStringLiteral("CADPERFIL"), QStringLiteral("PER_ATIVO = 'S' AND LOJ_CODIGO = :LOJA"),
-                                 {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
-        m_perfil->setText(chave[1].Valor);
-        m_nomePerfil->setText(chave[2].Valor);
-    } else {
-        m_perfil->setFocus();
-    }
+PesquisaPerfil::Pesquisar(m_perfil, m_nomePerfil);
 }
 
 void TfrmCadInclusaoUsuario::btnSalvarClick()

@@ -41,12 +41,7 @@ TfrmCadMoeda::TfrmCadMoeda(QWidget *parent)
 
 void TfrmCadMoeda::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
-    Untcadpadrao::SetFrmName(sFrmName);
-    Untcadpadrao::SetCodControle(CampoControle);
-    TfrmCadMoeda frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.exec();
+    Exibir<TfrmCadMoeda>(sFrmName, CampoControle);
 }
 
 void TfrmCadMoeda::RegraAtivo()

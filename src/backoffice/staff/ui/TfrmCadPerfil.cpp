@@ -3,6 +3,7 @@
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
+#include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -24,13 +25,7 @@
 namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using GradeNiveis::Botao;
 } // namespace
 
 TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
@@ -49,41 +44,22 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     adicionarCampo(QStringLiteral("PER_ATIVO"), QStringLiteral("Ativo"), m_ativo);
 
     auto *form = qobject_cast<QFormLayout *>(pnlCadastro()->layout());
-    m_grade = new QTableView(pnlCadastro());
-    m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
-    m_grade->setModel(m_modelo);
-    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
-    m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grade = GradeNiveis::CriarGrade(pnlCadastro(), m_modelo);
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                              | QAbstractItemView::AnyKeyPressed);
     form->addRow(new QLabel(QStringLiteral("Permissão:")), m_grade);
 
     auto *linha = new QHBoxLayout;
-    m_btnAvancado = botao(pnlCadastro(), "btnAvancado", QStringLiteral("Avançado"));
-    m_btnImportar = botao(pnlCadastro(), "btnImportar", QStringLiteral("Importar"));
+    m_btnAvancado = Botao(pnlCadastro(), "btnAvancado", QStringLiteral("Avançado"));
+    m_btnImportar = Botao(pnlCadastro(), "btnImportar", QStringLiteral("Importar"));
     linha->addWidget(m_btnAvancado);
     linha->addWidget(m_btnImportar);
     linha->addStretch();
     form->addRow(linha);
 
-    m_pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), pnlCadastro());
-    m_pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
-    auto *va = new QVBoxLayout(m_pnlAvancado);
-    auto *rg = new QGroupBox(QStringLiteral("Tipo de Acesso"), m_pnlAvancado);
-    rg->setObjectName(QStringLiteral("rgTipoAcesso"));
-    auto *vr = new QVBoxLayout(rg);
-    for (int n = 0; n < 3; ++n) {
-        m_niveis[n] = new QRadioButton(RegrasUsuarios::TextoNivel(n), rg);
-        vr->addWidget(m_niveis[n]);
-    }
-    va->addWidget(rg);
-    auto *ba = new QHBoxLayout;
-    auto *btnAlterar = botao(m_pnlAvancado, "btnAlterar", QStringLiteral("&Alterar Todos os Acessos"));
-    auto *btnCancelarAvancado = botao(m_pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar"));
-    ba->addWidget(btnAlterar);
-    ba->addWidget(btnCancelarAvancado);
-    va->addLayout(ba);
+    m_avancado = GradeNiveis::CriarPainelAvancado(pnlCadastro(), QStringLiteral("&Alterar Todos os Acessos"), QStringLiteral("Cancelar"));
+    m_pnlAvancado = m_avancado.painel;
     form->addRow(m_pnlAvancado);
     m_pnlAvancado->hide();
 
@@ -97,7 +73,7 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     m_nomeOrig = new QLineEdit(m_pnlImportar);
     m_nomeOrig->setObjectName(QStringLiteral("edtNomeOrig"));
     m_nomeOrig->setReadOnly(true);
-    auto *btnConsultar = botao(m_pnlImportar, "btnConsultar", QStringLiteral("[F2]"));
+    auto *btnConsultar = Botao(m_pnlImportar, "btnConsultar", QStringLiteral("[F2]"));
     btnConsultar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
     auto *orig = new QHBoxLayout;
     orig->addWidget(m_codOrig);
@@ -115,8 +91,8 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     dest->addWidget(m_nomeDest, 1);
     fi->addRow(QStringLiteral("Perfil de Destino:"), dest);
     auto *bi = new QHBoxLayout;
-    auto *btnConfirmarImport = botao(m_pnlImportar, "btnConfirmarImport", QStringLiteral("Confirmar"));
-    auto *btnCancelImport = botao(m_pnlImportar, "btnCancelImport", QStringLiteral("Cancelar"));
+    auto *btnConfirmarImport = Botao(m_pnlImportar, "btnConfirmarImport", QStringLiteral("Confirmar"));
+    auto *btnCancelImport = Botao(m_pnlImportar, "btnCancelImport", QStringLiteral("Cancelar"));
     bi->addWidget(btnConfirmarImport);
     bi->addWidget(btnCancelImport);
     fi->addRow(bi);
@@ -124,33 +100,19 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     m_pnlImportar->hide();
 
     connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPerfil::btnAvancadoClick);
-    connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPerfil::btnAlterarClick);
-    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmCadPerfil::fecharPaineis);
+    connect(m_avancado.btnAlterar, &QPushButton::clicked, this, &TfrmCadPerfil::btnAlterarClick);
+    connect(m_avancado.btnCancelar, &QPushButton::clicked, this, &TfrmCadPerfil::fecharPaineis);
     connect(m_btnImportar, &QPushButton::clicked, this, &TfrmCadPerfil::btnImportarClick);
     connect(btnConfirmarImport, &QPushButton::clicked, this, &TfrmCadPerfil::btnConfirmarImportClick);
     connect(btnCancelImport, &QPushButton::clicked, this, &TfrmCadPerfil::fecharPaineis);
     connect(m_codOrig, &QLineEdit::editingFinished, this, &TfrmCadPerfil::edtCodOrigExit);
     connect(btnConsultar, &QPushButton::clicked, this, [this] {
-        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PER_CODIGO"), {}}, {QStringLiteral("PER_NOME"), {}}};
-        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Perfil"), {{QStringLiteral("Nome"), QStringLiteral("PER_NOME")}},
-                                     {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
-                                      {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                     chave, QStringLiteral("CADPERFIL"), QStringLiteral("PER_ATIVO = 'S' AND LOJ_CODIGO = :LOJA"),
-                                     {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
-            m_codOrig->setText(chave[1].Valor);
-            m_nomeOrig->setText(chave[2].Valor);
-        } else {
-            m_codOrig->setFocus();
-        }
+        PesquisaPerfil::Pesquisar(m_codOrig, m_nomeOrig);
     });
     // A level changed by hand leaves its audit row at once; the change itself waits for the save.
     connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
-        if (m_emMassa || a.row() != b.row())
-            return;
-        TMDCore &md = TMDCore::atual();
-        md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
-                       QStringLiteral("Permissao: ") + m_modelo->index(a.row(), 0).data().toString() + QStringLiteral(" - ")
-                           + m_modelo->index(a.row(), 1).data().toString());
+        if (!m_emMassa && a.row() == b.row())
+            GradeNiveis::GravarLogNivel(m_modelo, a.row());
     });
     resize(720, 620);
 }
@@ -205,22 +167,15 @@ void TfrmCadPerfil::btnAvancadoClick()
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_grade, m_btnAvancado, m_btnImportar, btnSalvar(), btnCancelar()})
         w->setEnabled(false);
-    m_niveis[0]->setChecked(true);
+    m_avancado.niveis[0]->setChecked(true);
     m_pnlAvancado->show();
-    m_niveis[0]->setFocus();
+    m_avancado.niveis[0]->setFocus();
 }
 
 void TfrmCadPerfil::btnAlterarClick()
 {
-    int escolhido = -1;
-    for (int n = 0; n < 3; ++n)
-        if (m_niveis[n]->isChecked())
-            escolhido = n;
-    if (escolhido < 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um tipo de acesso."));
-        return;
-    }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a alteração de todos acessos para:\r\r") + RegrasUsuarios::TextoNivel(escolhido)))
+    const int escolhido = GradeNiveis::ConfirmarNivelParaTodos(m_avancado);
+    if (escolhido < 0)
         return;
     const int atual = m_grade->currentIndex().row();
     m_emMassa = true;
@@ -252,17 +207,7 @@ void TfrmCadPerfil::edtCodOrigExit()
 {
     if (m_codOrig->text().trimmed().isEmpty())
         return;
-    DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
-                                   ds, TMDDatabase::ibtAuxiliar,
-                                   {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"PER", m_codOrig->text().trimmed().toInt()}})
-            == TMDDatabase::rsOk
-        && !ds->IsEmpty()) {
-        m_nomeOrig->setText(ds->FieldByName(QStringLiteral("PER_NOME")).asString().trimmed());
-    } else {
-        m_codOrig->clear();
-        m_nomeOrig->clear();
-    }
+    PesquisaPerfil::MostrarNome(m_codOrig, m_nomeOrig);
 }
 
 void TfrmCadPerfil::btnConfirmarImportClick()

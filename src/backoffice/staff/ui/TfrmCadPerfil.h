@@ -2,6 +2,7 @@
 // "Cadastro de Perfil": the store's access profiles (CADPERFIL) with their level per screen
 // (CADPERFILPERMISSAO), set one by one, all at once ("Avançado") or copied from another profile
 // ("Importar").
+#include "backoffice/staff/ui/DelegateNivel.h"
 #include "backoffice/staff/ui/CadastroPessoas.h"
 
 class ModeloPermissoes;
@@ -32,7 +33,7 @@ public:
     ModeloPermissoes *modelo() const { return m_modelo; }
     QWidget *pnlAvancado() const { return m_pnlAvancado; }
     QWidget *pnlImportar() const { return m_pnlImportar; }
-    QRadioButton *rbNivel(int n) const { return m_niveis[n]; }
+    QRadioButton *rbNivel(int n) const { return m_avancado.niveis[n]; }
     QLineEdit *edtCodOrig() const { return m_codOrig; }
 
 protected:
@@ -50,7 +51,7 @@ private:
     QTableView *m_grade;
     QPushButton *m_btnAvancado, *m_btnImportar;
     QWidget *m_pnlAvancado, *m_pnlImportar;
-    QRadioButton *m_niveis[3];
+    GradeNiveis::PainelAvancado m_avancado{};
     QLineEdit *m_codOrig, *m_nomeOrig, *m_codDest, *m_nomeDest;
     bool m_emMassa = false;
     void carregarGrade();

@@ -26,13 +26,7 @@
 namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    return b;
-}
+using GradeNiveis::Botao;
 } // namespace
 
 TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
@@ -62,38 +56,19 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     fd->addRow(QStringLiteral("Loja:"), linhaLoja);
     layoutCorpo()->addWidget(m_pnlDados);
 
-    m_grade = new QTableView(corpo());
-    m_grade->setObjectName(QStringLiteral("dbgPermissoes"));
-    m_grade->setModel(m_modelo);
-    m_grade->setItemDelegateForColumn(1, new DelegateNivel(m_grade));
-    m_grade->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_grade = GradeNiveis::CriarGrade(corpo(), m_modelo);
     m_grade->setMinimumSize(520, 320);
     layoutCorpo()->addWidget(m_grade, 1);
 
-    m_pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), corpo());
-    m_pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
-    auto *va = new QVBoxLayout(m_pnlAvancado);
-    auto *rg = new QGroupBox(QStringLiteral("Tipo de Acesso"), m_pnlAvancado);
-    rg->setObjectName(QStringLiteral("rgTipoAcesso"));
-    auto *vr = new QVBoxLayout(rg);
-    for (int n = 0; n < 3; ++n) {
-        m_niveis[n] = new QRadioButton(RegrasUsuarios::TextoNivel(n), rg);
-        vr->addWidget(m_niveis[n]);
-    }
-    va->addWidget(rg);
-    auto *ba = new QHBoxLayout;
-    auto *btnAlterar = botao(m_pnlAvancado, "btnAlterar", QStringLiteral("&Alt.Todos Acessos [F5]"));
-    auto *btnCancelarAvancado = botao(m_pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
-    ba->addWidget(btnAlterar);
-    ba->addWidget(btnCancelarAvancado);
-    va->addLayout(ba);
+    m_avancado = GradeNiveis::CriarPainelAvancado(corpo(), QStringLiteral("&Alt.Todos Acessos [F5]"), QStringLiteral("Cancelar [F6]"));
+    m_pnlAvancado = m_avancado.painel;
     layoutCorpo()->addWidget(m_pnlAvancado);
     m_pnlAvancado->hide();
 
     auto *bl = new QHBoxLayout;
-    m_btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F4]"));
-    m_btnConfirmar = botao(corpo(), "btnConfirmar", QStringLiteral("&Confirma [F5]"));
-    m_btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    m_btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F4]"));
+    m_btnConfirmar = Botao(corpo(), "btnConfirmar", QStringLiteral("&Confirma [F5]"));
+    m_btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
     bl->addWidget(m_btnAvancado);
     bl->addStretch();
     bl->addWidget(m_btnConfirmar);
@@ -105,17 +80,13 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
 
     connect(m_cbxLoja, &QComboBox::activated, this, &TfrmCadPermissoes::cbxLojaChange);
     connect(m_btnAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAvancadoClick);
-    connect(btnAlterar, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAlterarClick);
-    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmCadPermissoes::fecharAvancado);
+    connect(m_avancado.btnAlterar, &QPushButton::clicked, this, &TfrmCadPermissoes::btnAlterarClick);
+    connect(m_avancado.btnCancelar, &QPushButton::clicked, this, &TfrmCadPermissoes::fecharAvancado);
     connect(m_btnConfirmar, &QPushButton::clicked, this, &TfrmCadPermissoes::btnConfirmarClick);
     connect(m_btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
-        if (m_emMassa || a.row() != b.row())
-            return;
-        TMDCore &m = TMDCore::atual();
-        m.GravarLogBD(m.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
-                      QStringLiteral("Permissao: ") + m_modelo->index(a.row(), 0).data().toString() + QStringLiteral(" - ")
-                          + m_modelo->index(a.row(), 1).data().toString());
+        if (!m_emMassa && a.row() == b.row())
+            GradeNiveis::GravarLogNivel(m_modelo, a.row());
     });
 
     if (!Untfuncoes::UsuarioGeral(usuario)) {
@@ -181,9 +152,9 @@ void TfrmCadPermissoes::btnAvancadoClick()
     }
     for (QWidget *w : std::initializer_list<QWidget *>{m_pnlDados, m_grade, m_btnAvancado, m_btnConfirmar, m_btnCancelar})
         w->setEnabled(false);
-    m_niveis[0]->setChecked(true);
+    m_avancado.niveis[0]->setChecked(true);
     m_pnlAvancado->show();
-    m_niveis[0]->setFocus();
+    m_avancado.niveis[0]->setFocus();
 }
 
 void TfrmCadPermissoes::fecharAvancado()
@@ -196,15 +167,8 @@ void TfrmCadPermissoes::fecharAvancado()
 
 void TfrmCadPermissoes::btnAlterarClick()
 {
-    int escolhido = -1;
-    for (int n = 0; n < 3; ++n)
-        if (m_niveis[n]->isChecked())
-            escolhido = n;
-    if (escolhido < 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um tipo de acesso."));
-        return;
-    }
-    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a alteração de todos acessos para:\r\r") + RegrasUsuarios::TextoNivel(escolhido)))
+    const int escolhido = GradeNiveis::ConfirmarNivelParaTodos(m_avancado);
+    if (escolhido < 0)
         return;
     Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Aguarde, processando..."), false, false, true);
     m_emMassa = true;

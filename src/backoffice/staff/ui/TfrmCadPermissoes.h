@@ -1,6 +1,7 @@
 #pragma once
 // "Configurar Permissões": one user's own access level per screen on one store (CADPERMISSAO);
 // a store user's on its own store, a general user's on the store chosen here.
+#include "backoffice/staff/ui/DelegateNivel.h"
 #include "shell/kit/DialogoMendro.h"
 
 class ModeloPermissoes;
@@ -26,7 +27,7 @@ public:
     QLineEdit *edtLoja() const { return m_edtLoja; }
     QTableView *dbgPermissoes() const { return m_grade; }
     ModeloPermissoes *modelo() const { return m_modelo; }
-    QRadioButton *rbNivel(int n) const { return m_niveis[n]; }
+    QRadioButton *rbNivel(int n) const { return m_avancado.niveis[n]; }
     QWidget *pnlAvancado() const { return m_pnlAvancado; }
     int loja() const { return m_loja; }
 
@@ -44,7 +45,7 @@ private:
     QTableView *m_grade;
     QWidget *m_pnlDados, *m_pnlAvancado;
     QPushButton *m_btnAvancado, *m_btnConfirmar, *m_btnCancelar;
-    QRadioButton *m_niveis[3];
+    GradeNiveis::PainelAvancado m_avancado{};
     void carregar(int loja);
     void fecharAvancado();
 };

@@ -173,12 +173,7 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
 
 void TfrmCadTiposFinalizadores::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
-    Untcadpadrao::SetFrmName(sFrmName);
-    Untcadpadrao::SetCodControle(CampoControle);
-    TfrmCadTiposFinalizadores frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.exec();
+    Exibir<TfrmCadTiposFinalizadores>(sFrmName, CampoControle);
 }
 
 void TfrmCadTiposFinalizadores::preencherListas()

@@ -20,12 +20,7 @@ TfrmCadTiposFinalizadoresSugestaoECF::TfrmCadTiposFinalizadoresSugestaoECF(QWidg
 
 void TfrmCadTiposFinalizadoresSugestaoECF::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
-    Untcadpadrao::SetFrmName(sFrmName);
-    Untcadpadrao::SetCodControle(CampoControle);
-    TfrmCadTiposFinalizadoresSugestaoECF frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.exec();
+    Exibir<TfrmCadTiposFinalizadoresSugestaoECF>(sFrmName, CampoControle);
 }
 
 QWidget *TfrmCadTiposFinalizadoresSugestaoECF::PrimeiroCampo() const { return edtNome; }

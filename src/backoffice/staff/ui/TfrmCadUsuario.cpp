@@ -4,6 +4,7 @@
 #include "backoffice/staff/ui/TfrmCadAlterarSenha.h"
 #include "backoffice/staff/ui/TfrmCadInclusaoUsuario.h"
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
+#include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
@@ -117,17 +118,7 @@ TfrmCadUsuario::TfrmCadUsuario(QWidget *parent)
     connect(cancelar, &QPushButton::clicked, this, &TfrmCadUsuario::btnCancelImportClick);
     connect(m_codOrig, &QLineEdit::editingFinished, this, &TfrmCadUsuario::edtCodOrigExit);
     connect(btnPerfil, &QPushButton::clicked, this, [this] {
-        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PER_CODIGO"), {}}, {QStringLiteral("PER_NOME"), {}}};
-        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Perfil"), {{QStringLiteral("Nome"), QStringLiteral("PER_NOME")}},
-                                     {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
-                                      {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                     chave, QStringLiteral("CADPERFIL"), QStringLiteral("PER_ATIVO = 'S' AND LOJ_CODIGO = :LOJA"),
-                                     {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
-            m_codOrig->setText(chave[1].Valor);
-            m_nomeOrig->setText(chave[2].Valor);
-        } else {
-            m_codOrig->setFocus();
-        }
+        PesquisaPerfil::Pesquisar(m_codOrig, m_nomeOrig);
     });
     connect(m_tipo, &QComboBox::activated, this, &TfrmCadUsuario::cbxTipoUsuarioChange);
     connect(m_loja, &QComboBox::activated, this, &TfrmCadUsuario::cbxLojaChange);
@@ -352,18 +343,12 @@ void TfrmCadUsuario::btnEditClick()
 
 void TfrmCadUsuario::edtCodOrigExit()
 {
-    DataSetPtr ds;
-    if (!m_codOrig->text().trimmed().isEmpty()
-        && TMDCore::atual().Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
-                                      ds, TMDDatabase::ibtAuxiliar,
-                                      {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"PER", m_codOrig->text().trimmed().toInt()}})
-               == TMDDatabase::rsOk
-        && !ds->IsEmpty()) {
-        m_nomeOrig->setText(ds->FieldByName(QStringLiteral("PER_NOME")).asString().trimmed());
+    if (m_codOrig->text().trimmed().isEmpty()) {
+        m_codOrig->clear();
+        m_nomeOrig->clear();
         return;
     }
-    m_codOrig->clear();
-    m_nomeOrig->clear();
+    PesquisaPerfil::MostrarNome(m_codOrig, m_nomeOrig);
 }
 
 void TfrmCadUsuario::fecharPainel()

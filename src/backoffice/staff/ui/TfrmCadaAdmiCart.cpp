@@ -35,12 +35,7 @@ TfrmCadaAdmiCart::TfrmCadaAdmiCart(QWidget *parent)
 
 void TfrmCadaAdmiCart::ExibirForm()
 {
-    Untcadpadrao::SetFrmName(QStringLiteral("frmCadaAdmiCart"));
-    Untcadpadrao::SetCodControle(QStringLiteral("ADM_CODIGO"));
-    TfrmCadaAdmiCart frm;
-    if (!frm.PrepararLojas())
-        return;
-    frm.exec();
+    Exibir<TfrmCadaAdmiCart>(QStringLiteral("frmCadaAdmiCart"), QStringLiteral("ADM_CODIGO"));
 }
 
 bool TfrmCadaAdmiCart::PodeIncluirNovo()

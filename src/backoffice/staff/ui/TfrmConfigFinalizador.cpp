@@ -82,13 +82,7 @@ TfrmConfigFinalizador::TfrmConfigFinalizador(QWidget *parent)
 
     modelo->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome do Finalizador no Sistema"),
                                        QStringLiteral("Nome do Finalizador no ECF")});
-    delegado = new DelegadoLista(this);
-    delegado->podeEditar = [this] {
-        if (iPermissao >= 2)
-            return true;
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return false;
-    };
+    delegado = DelegadoLista::comAcessoTotal(this, iPermissao);
     dbgConfig->setItemDelegateForColumn(colEcf, delegado);
     colunasLista = {colEcf};
     connect(modelo, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) { gravar(i); });

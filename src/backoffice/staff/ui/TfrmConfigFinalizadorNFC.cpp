@@ -16,13 +16,7 @@ TfrmConfigFinalizadorNFC::TfrmConfigFinalizadorNFC(QWidget *parent)
     setWindowTitle(QStringLiteral("Configuração de Finalizador com NFC-e"));
     modelo->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Nome do Finalizador no Sistema"),
                                        QStringLiteral("Nome do Finalizador na NFC-e/S@T")});
-    delegado = new DelegadoLista(this);
-    delegado->podeEditar = [this] {
-        if (iPermissao >= 2)
-            return true;
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return false;
-    };
+    delegado = DelegadoLista::comAcessoTotal(this, iPermissao);
     dbgConfig->setItemDelegateForColumn(colTipo, delegado);
     colunasLista = {colTipo};
     connect(modelo, &QStandardItemModel::itemChanged, this, [this](QStandardItem *i) { gravar(i); });
