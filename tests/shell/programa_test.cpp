@@ -181,6 +181,54 @@ void autorizar(QWidget *a)
     clicar(a, "btnConfirmar");
 }
 
+// Presses the menu button with that caption.
+bool clicarPorTexto(QWidget *menu, const QString &texto)
+{
+    for (MendroBtnMenu *b : menu->findChildren<MendroBtnMenu *>())
+        if (b->text() == texto && b->isVisible()) {
+            b->click();
+            return true;
+        }
+    return false;
+}
+
+// On the product screen: product 500, "PASTEL DE FORNO" in the group "Salgados", one level at
+// 4,50 with its tax data, saved; the screen then closes. True when the screen went back to
+// browsing after the save.
+bool registrarProduto(QWidget *cad)
+{
+    auto edit = [cad](const char *nome) { return cad->findChild<QLineEdit *>(QString::fromLatin1(nome)); };
+    auto lista = [cad](const char *nome, int i) { cad->findChild<QComboBox *>(QString::fromLatin1(nome))->setCurrentIndex(i); };
+    edit("edtCodigo")->setFocus();
+    edit("edtCodigo")->setText(QStringLiteral("500"));
+    tecla(cad, Qt::Key_F3);
+    edit("dbedtCodGrupo")->setText(QStringLiteral("1"));
+    edit("dbeDescricao")->setText(QStringLiteral("Pastel de forno"));
+    edit("dbeUnidade")->setText(QStringLiteral("UN"));
+    edit("dbeCST")->setText(QStringLiteral("00"));
+    edit("dbePRO_ST")->setText(QStringLiteral("T"));
+    edit("dbeAliquota")->setText(QStringLiteral("18,00"));
+    edit("dbeCFOP")->setText(QStringLiteral("5102"));
+    edit("dbePRO_NCM")->setText(QStringLiteral("19059090"));
+    for (const char *c : {"cbxPRO_IAT", "cbxPRO_IPPT", "dbcbxOCS_CODIGO", "dbcbxCSO_CODIGO", "dbcbxPIS_CST", "bdcbxCOF_CST",
+                          "bdcbxCMI_CODIGO"})
+        lista(c, 0);
+    aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [](QWidget *niv) {
+        tecla(niv, Qt::Key_F3);
+        niv->findChild<QLineEdit *>(QStringLiteral("edtDescNivel"))->setText(QStringLiteral("UN"));
+        niv->findChild<QLineEdit *>(QStringLiteral("ccyValor"))->setText(QStringLiteral("4,50"));
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+        tecla(niv, Qt::Key_F5);
+        tecla(niv, Qt::Key_F7);
+    });
+    tecla(cad, Qt::Key_F8);
+    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+    tecla(cad, Qt::Key_F5);
+    const bool salvo = !cad->findChild<QWidget *>(QStringLiteral("pnlCadastro"))->isEnabled();
+    tecla(cad, Qt::Key_F7);
+    return salvo;
+}
+
 } // namespace
 
 // The store's day through the real screens: the manager opens the cash register, the cashier
@@ -198,7 +246,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
-    bool abriuCaixa = false, vendeu = false;
+    bool abriuCaixa = false, vendeu = false, cadastrou = false;
     int linhas = 0;
     QString total, controle;
     bool finalizarHabilitado = false, pago = false;
@@ -208,6 +256,14 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+          // The manager registers a new product in an existing group on "Produtos" of the
+          // configuration menu.
+          aoAbrirModal(QStringLiteral("frmMenuConfiguracao"), [&](QWidget *cfg) {
+              aoAbrirModal(QStringLiteral("frmCadProduto"), [&](QWidget *cad) { cadastrou = registrarProduto(cad); });
+              cfg->findChild<MendroBtnMenu *>(QStringLiteral("btnCadProduto"))->click();
+              cfg->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+          });
+          ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Configurações e Cadastros")));
           aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
             aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
                 ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
@@ -231,6 +287,10 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     clicar(tela, "btn2"); // the espresso by its code
                                     clicar(tela, "btnEnter");
                                     clicar(tela, "btnFechar");
+                                    // The product the manager has just registered, by its code.
+                                    clicar(tela, "btLanctoCodigo");
+                                    for (const char *b : {"btn5", "btn0", "btn0", "btnEnter", "btnFechar"})
+                                        clicar(tela, b);
                                     ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
                                     aoAbrirModal([](QWidget *peso) {
                                         for (const char *t : {"tecla_0", "tecla_,", "tecla_5"})
@@ -275,7 +335,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     clicar(tela, "btFinalizar");
                                     pago = esperarAte([tela] {
                                         return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text()
-                                               != QStringLiteral("R$ 35,45");
+                                               != QStringLiteral("R$ 39,95");
                                     });
                                     clicar(tela, "btFechar");
                                 });
@@ -301,20 +361,21 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         tecla(login, Qt::Key_Return);
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(cadastrou);
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
-    EXPECT_EQ(linhas, 2);
+    EXPECT_EQ(linhas, 3);
     EXPECT_EQ(controle, QStringLiteral("1"));
-    EXPECT_EQ(total, QStringLiteral("R$ 35,45")); // 5,50 + 0,5 kg x 59,90
+    EXPECT_EQ(total, QStringLiteral("R$ 39,95")); // 5,50 + 4,50 + 0,5 kg x 59,90
     EXPECT_TRUE(finalizarHabilitado);
     EXPECT_TRUE(pago);
-    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 34,55"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 30,05"))) << pergunta.toStdString();
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
     // the card and cash payments and the change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
     ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
     const QString bobina = QString::fromUtf8(rolo.readAll());
-    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "Salada", "Cartao", "20,00", "Dinheiro", "50,00", "TROCO", "34,55"})
+    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "PASTEL DE FORNO", "Salada", "Cartao", "20,00", "Dinheiro", "50,00", "TROCO", "30,05"})
         EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
     // The database: the sale closed with its two payments and the change, the espresso cancelled with
     // the supervisor before it.
@@ -328,11 +389,12 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     };
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(345500));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(300500));
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
                   "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
               QStringLiteral("2:20.00 1:50.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 3);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4);
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
     tr.reset();

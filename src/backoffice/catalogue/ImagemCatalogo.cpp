@@ -1,0 +1,94 @@
+#include "backoffice/catalogue/ImagemCatalogo.h"
+
+#include "core/TMDCore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace ImagemCatalogo {
+
+namespace {
+
+struct CorPadrao { const char *nome; unsigned rgb; };
+// The standard colour names and their values (red, green, blue).
+const CorPadrao Cores[] = {
+    {"clBlack", 0x000000}, {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
+    {"clNavy", 0x000080},  {"clPurple", 0x800080}, {"clTeal", 0x008080},  {"clGray", 0x808080},
+    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},   {"clLime", 0x00FF00},  {"clYellow", 0xFFFF00},
+    {"clBlue", 0x0000FF},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
+};
+
+} // namespace
+
+QString Verificar(const QString &arquivo)
+{
+    const QFileInfo fi(arquivo);
+    if (!fi.isFile())
+        return QStringLiteral("Arquivo de imagem não encontrado.");
+    if (fi.size() > TamanhoMaximo)
+        return QStringLiteral("A imagem excede o tamanho máximo de 2 MB.");
+    QImageReader leitor(arquivo);
+    const QByteArray formato = leitor.format().toLower();
+    static const QList<QByteArray> aceitos{"png", "jpeg", "jpg", "bmp", "gif"};
+    if (!leitor.canRead() || !aceitos.contains(formato))
+        return QStringLiteral("O arquivo escolhido não é uma imagem válida (PNG, JPEG, BMP ou GIF).");
+    return QString();
+}
+
+QString Pasta()
+{
+    QString p = TMDCore::atual().sPathImagem;
+    if (p.isEmpty())
+        p = QDir::currentPath() + QStringLiteral("/Imagem/");
+    if (!p.endsWith(QLatin1Char('/')))
+        p += QLatin1Char('/');
+    QDir().mkpath(p);
+    return p;
+}
+
+bool CopiarParaPasta(const QString &arquivo, const QString &nome)
+{
+    const QString destino = Pasta() + nome;
+    const QString temporario = destino + QStringLiteral(".novo");
+    QFile::remove(temporario);
+    if (!QFile::copy(arquivo, temporario))
+        return false;
+    QFile::remove(destino);
+    return QFile::rename(temporario, destino);
+}
+
+QString CorParaTexto(unsigned rgb, bool definida)
+{
+    if (!definida)
+        return QStringLiteral("clNone");
+    for (const CorPadrao &c : Cores)
+        if (c.rgb == rgb)
+            return QString::fromLatin1(c.nome);
+    const unsigned r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+    return QStringLiteral("$00%1%2%3").arg(b, 2, 16, QLatin1Char('0')).arg(g, 2, 16, QLatin1Char('0'))
+        .arg(r, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+bool TextoParaCor(const QString &texto, unsigned &rgb)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0)
+        return false;
+    for (const CorPadrao &c : Cores)
+        if (t.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0) {
+            rgb = c.rgb;
+            return true;
+        }
+    if (!t.startsWith(QLatin1Char('$')))
+        return false;
+    bool ok = false;
+    const unsigned v = t.mid(1).toUInt(&ok, 16);
+    if (!ok)
+        return false;
+    rgb = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+    return true;
+}
+
+} // namespace ImagemCatalogo

@@ -1,0 +1,110 @@
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
+
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+
+namespace Untfuncoes {
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+QString ufDaLoja(TMDCore &md)
+{
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT C.CID_UF FROM CADLOJA L LEFT JOIN CADCIDADE C ON L.CID_CODIGO = C.CID_CODIGO "
+                                    "WHERE L.LOJ_CODIGO = :L"),
+                     ds, TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}}) != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return QString();
+    return ds->Field(0).asString();
+}
+
+bool cfopCadastrado(TMDCore &md, const QString &cfop)
+{
+    bool numero = false;
+    const qint64 n = cfop.toLongLong(&numero);
+    if (!numero)
+        return false; // a text the numeric column can never hold
+    DataSetPtr ds;
+    return md.Consultar(QStringLiteral("SELECT CFO_CODIGO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds,
+                        TMDDatabase::ibtAuxiliar, {{"C", n}}) == TMDDatabase::rsOk
+        && !ds->IsEmpty();
+}
+
+} // namespace
+
+bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao, bool VerificarUF)
+{
+    if (CFOP.trimmed().isEmpty())
+        return true;
+    TMDCore &md = TMDCore::atual();
+    const QString ufLoja = ufDaLoja(md);
+    if (!cfopCadastrado(md, CFOP)) {
+        Mensagem(Atencao, QStringLiteral("CFOP inválido."));
+        return false;
+    }
+    if (CFOP.size() != 4)
+        return true;
+    const bool entrada = Direcao.toUpper() == QLatin1String("E");
+    const QChar d = CFOP.at(0);
+    QString msg;
+    if (entrada) {
+        if (d == QLatin1Char('5') || d == QLatin1Char('6') || d == QLatin1Char('7'))
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 5, 6 ou 7 referem-se \ra saídas de produtos e/ou "
+                                 "prestações de serviços.");
+        else if (d == QLatin1Char('1') && VerificarUF && UF != ufLoja)
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 1 referem-se a entradas e/ou \raquisições de "
+                                 "produtos/serviços de fornecedor do mesmo estado.");
+        else if (d == QLatin1Char('2') && VerificarUF && UF == ufLoja)
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 2 referem-se a entradas e/ou\raquisições de "
+                                 "produtos/serviços de fornecedor de outros estados.");
+        else if (d == QLatin1Char('3') && VerificarUF && UF != QLatin1String("EX"))
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 3 referem-se a entradas e/ou \raquisições de "
+                                 "produtos/serviços de fornecedor do exterior.");
+    } else {
+        if (d == QLatin1Char('1') || d == QLatin1Char('2') || d == QLatin1Char('3'))
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 1, 2 ou 3 referem-se \ra entradas e/ou "
+                                 "aquisições de produtos.");
+        else if (d == QLatin1Char('5') && VerificarUF && UF != ufLoja)
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 5 referem-se a saídas de \rprodutos e/ou "
+                                 "prestações de serviços de clientes do mesmo estado.");
+        else if (d == QLatin1Char('6') && VerificarUF && UF == ufLoja)
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 6 referem-se a saídas de \rprodutos e/ou "
+                                 "prestações de serviços de clientes de outros estado.");
+        else if (d == QLatin1Char('7') && VerificarUF && UF != QLatin1String("EX"))
+            msg = QStringLiteral("CFOP incorreto. CFOPs iniciados por 7 referem-se a saídas de \rprodutos e/ou "
+                                 "prestações de serviços de clientes do exterior.");
+    }
+    if (msg.isEmpty())
+        return true;
+    Mensagem(Atencao, msg);
+    return false;
+}
+
+bool ValiCST(const QString &CST, const QString &Situacao, bool ExibirMensagem)
+{
+    TMDCore &md = TMDCore::atual();
+    if (md.LerConfiguracao(QStringLiteral("CFG_VALICSTALIQICMS")) != QLatin1String("S") || md.iLOJ_CRT == 1)
+        return true;
+    const QString sit = Situacao.trimmed();
+    const QChar primeiro = sit.isEmpty() ? QChar() : sit.at(0);
+    bool numero = false;
+    const int cst = CST.trimmed().toInt(&numero);
+    if (!numero)
+        return false;
+    bool aceito = true;
+    QString nome;
+    switch (cst) {
+    case 0: aceito = primeiro >= QLatin1Char('0') && primeiro <= QLatin1Char('9'); nome = QStringLiteral("00"); break;
+    case 40: aceito = primeiro == QLatin1Char('I'); nome = QStringLiteral("40"); break;
+    case 41: aceito = primeiro == QLatin1Char('N'); nome = QStringLiteral("41"); break;
+    case 60: aceito = primeiro == QLatin1Char('F'); nome = QStringLiteral("60"); break;
+    default: return true;
+    }
+    if (!aceito && ExibirMensagem)
+        Mensagem(Atencao, QStringLiteral("O CST \"%1\", é incompatível com a alíquota \"%2\". ").arg(nome, Situacao));
+    return aceito;
+}
+
+} // namespace Untfuncoes

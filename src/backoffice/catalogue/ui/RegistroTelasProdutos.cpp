@@ -1,0 +1,15 @@
+#include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
+
+#include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "backoffice/config/MenuConfiguracao.h"
+
+void RegistrarTelasProdutos()
+{
+    MenuConfiguracao::registrar({4, QStringLiteral("btnCadGrupoProduto"), QStringLiteral("Grupos de produtos"),
+                                 [] { TfrmCadGrupoProduto::ExibirForm(QStringLiteral("frmCadGrupoProduto"), QStringLiteral("GRP_CODIGO")); },
+                                 {}});
+    MenuConfiguracao::registrar({5, QStringLiteral("btnCadProduto"), QStringLiteral("Produtos"),
+                                 [] { TfrmCadProduto::ExibirForm(0, QStringLiteral("frmCadProduto"), QStringLiteral("PRO_CODIGO")); },
+                                 {}});
+}

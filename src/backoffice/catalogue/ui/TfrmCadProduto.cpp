@@ -1,0 +1,881 @@
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
+
+#include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
+#include "core/TMDCore.h"
+#include "core/TMDRetaguarda.h"
+#include "core/Untfuncoes_dialog.h"
+#include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/TfrmPesquisar.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+QLineEdit *texto(QWidget *pai, const char *nome, int tamanho, bool maiusculas = false, bool digitos = false)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (tamanho > 0)
+        e->setMaxLength(tamanho);
+    if (maiusculas)
+        Untfuncoes::Maiusculas(e);
+    if (digitos)
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    return e;
+}
+
+QLineEdit *decimal(QWidget *pai, const char *nome)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]{0,4}")), e));
+    e->setMaximumWidth(120);
+    return e;
+}
+
+QCheckBox *marca(QWidget *pai, const char *nome, const QString &rotulo)
+{
+    auto *c = new QCheckBox(rotulo, pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    return c;
+}
+
+QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens = {})
+{
+    auto *c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->addItems(itens);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QPushButton *botaoBusca(QWidget *pai, const char *nome)
+{
+    auto *b = new QPushButton(QStringLiteral("[F2]"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setMaximumWidth(50);
+    return b;
+}
+
+QString valorTexto(Currency v)
+{
+    return v.format(QStringLiteral("#,##0.00"));
+}
+
+} // namespace
+
+std::function<QString(QWidget *)> &TfrmCadProduto::escolherImagem()
+{
+    static std::function<QString(QWidget *)> f = [](QWidget *pai) {
+        return QFileDialog::getOpenFileName(pai, QStringLiteral("Selecione um arquivo de imagem para o Grupo de Produto"),
+                                            QString(), QStringLiteral("Imagens (*.png *.jpg *.jpeg *.bmp *.gif)"));
+    };
+    return f;
+}
+
+TfrmCadProduto::TfrmCadProduto(QWidget *parent)
+    : TCadPadrao(QStringLiteral("Cadastro de Produto"), parent), m_produto(std::make_unique<TMDRetaguardaProduto>(TMDCore::atual()))
+{
+    setObjectName(QStringLiteral("frmCadProduto"));
+    definirTabela(QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO"));
+    // A barcode is typed in the code field too.
+    edtCodigo()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edtCodigo()));
+    edtCodigo()->setMaximumWidth(160);
+    edtCodigo()->setToolTip(QStringLiteral("Digite o código ou o código de barras do produto."));
+    montarTela();
+    disconnect(btnSalvar(), nullptr, this, nullptr);
+    disconnect(btnExcluir(), nullptr, this, nullptr);
+    disconnect(cbxLoja(), nullptr, this, nullptr);
+    connect(btnSalvar(), &QPushButton::clicked, this, [this] { btnSalvarClick(); });
+    connect(btnExcluir(), &QPushButton::clicked, this, [this] { btnExcluirClick(); });
+    connect(cbxLoja(), &QComboBox::activated, this, [this] { cbxLojaClickProduto(); });
+    resize(980, 700);
+}
+
+TfrmCadProduto::~TfrmCadProduto() = default;
+
+void TfrmCadProduto::montarTela()
+{
+    QWidget *p = pnlCadastro();
+    auto *form = static_cast<QFormLayout *>(p->layout());
+    auto linha = [&](const QString &rotulo, std::initializer_list<QWidget *> ws, QLabel **lbl = nullptr) {
+        auto *h = new QHBoxLayout;
+        for (QWidget *w : ws)
+            h->addWidget(w);
+        h->addStretch();
+        auto *l = new QLabel(rotulo, p);
+        if (lbl)
+            *lbl = l;
+        form->addRow(l, h);
+        return l;
+    };
+    dbedtCodGrupo = texto(p, "dbedtCodGrupo", 5, false, true);
+    dbedtCodGrupo->setMaximumWidth(80);
+    btnCodGrupo = botaoBusca(p, "btnCodGrupo");
+    edtGRP_DESCRICAO = texto(p, "edtGRP_DESCRICAO", 40);
+    edtGRP_DESCRICAO->setReadOnly(true);
+    edtGRP_DESCRICAO->setFocusPolicy(Qt::NoFocus);
+    linha(QStringLiteral("Grupo Produto:"), {dbedtCodGrupo, btnCodGrupo, edtGRP_DESCRICAO})
+        ->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
+    dbeDescricao = texto(p, "dbeDescricao", 40, true);
+    dbeDescricao->setMinimumWidth(360);
+    ckbProdAtivo = marca(p, "ckbProdAtivo", QStringLiteral("Ativo"));
+    dedDtDesat = texto(p, "dedDtDesat", 10);
+    dedDtDesat->setReadOnly(true);
+    dedDtDesat->setMaximumWidth(100);
+    linha(QStringLiteral("Descrição:"), {dbeDescricao, ckbProdAtivo, new QLabel(QStringLiteral("Data da desativação"), p), dedDtDesat})
+        ->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
+    dbeUnidade = texto(p, "dbeUnidade", 3, true);
+    dbeUnidade->setMaximumWidth(60);
+    dbeDescReduzida = texto(p, "dbeDescReduzida", 30, true);
+    dbeDescReduzida->setMinimumWidth(260);
+    linha(QStringLiteral("Unidade:"), {dbeUnidade, new QLabel(QStringLiteral("Descrição Resumida "), p), dbeDescReduzida})
+        ->setStyleSheet(QStringLiteral("color: #800000; font-weight: bold;"));
+    DBMemo1 = new QPlainTextEdit(p);
+    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
+    DBMemo1->setMaximumHeight(44);
+    form->addRow(QStringLiteral("Descrição Detalhada:"), DBMemo1);
+    dbedtCodProdPrinc = texto(p, "dbedtCodProdPrinc", 9, false, true);
+    dbedtCodProdPrinc->setMaximumWidth(80);
+    btnCodProdPrinc = botaoBusca(p, "btnCodProdPrinc");
+    edtPRODPRINCIPAL_DESCRICAO = texto(p, "edtPRODPRINCIPAL_DESCRICAO", 40);
+    edtPRODPRINCIPAL_DESCRICAO->setReadOnly(true);
+    edtPRODPRINCIPAL_DESCRICAO->setFocusPolicy(Qt::NoFocus);
+    ckbPRO_CONSIDVLRPRODPRINCIPAL = marca(p, "ckbPRO_CONSIDVLRPRODPRINCIPAL", QStringLiteral("Considerar o valor do produto principal"));
+    linha(QStringLiteral("Produto Principal:"), {dbedtCodProdPrinc, btnCodProdPrinc, edtPRODPRINCIPAL_DESCRICAO, ckbPRO_CONSIDVLRPRODPRINCIPAL});
+    dbedtCodiProdRefe = texto(p, "dbedtCodiProdRefe", 9, false, true);
+    dbedtCodiProdRefe->setMaximumWidth(80);
+    btnCodiProdRefe = botaoBusca(p, "btnCodiProdRefe");
+    edtPRODREFERENCIA_DESCRICAO = texto(p, "edtPRODREFERENCIA_DESCRICAO", 40);
+    edtPRODREFERENCIA_DESCRICAO->setReadOnly(true);
+    edtPRODREFERENCIA_DESCRICAO->setFocusPolicy(Qt::NoFocus);
+    linha(QStringLiteral("Produto Referência:"), {dbedtCodiProdRefe, btnCodiProdRefe, edtPRODREFERENCIA_DESCRICAO});
+    dbeValor = decimal(p, "dbeValor");
+    dbeValorCombo = decimal(p, "dbeValorCombo");
+    lblValorCombo = new QLabel(QStringLiteral("Valor do Mix"), p);
+    linha(QStringLiteral("Valor:"), {dbeValor, lblValorCombo, dbeValorCombo}, &lblValor);
+    ckbAcompanhamento = marca(p, "ckbAcompanhamento", QStringLiteral("Acompanhamento"));
+    ckbPRO_PARTICIPATC = marca(p, "ckbPRO_PARTICIPATC", QStringLiteral("Participa do TC por produto (exibição nas telas de venda)"));
+    ckbPRO_MIXPRODUTO = marca(p, "ckbPRO_MIXPRODUTO", QStringLiteral("Mix de produto"));
+    ckbPRO_COMPAUTOMATICAMENTE = marca(p, "ckbPRO_COMPAUTOMATICAMENTE", QStringLiteral("Compor Automaticamente"));
+    linha(QString(), {ckbAcompanhamento, ckbPRO_PARTICIPATC, ckbPRO_MIXPRODUTO, ckbPRO_COMPAUTOMATICAMENTE});
+    dbeCodiInte = texto(p, "dbeCodiInte", 15, true);
+    edtPRO_CODIGOINTEGRACAO3 = texto(p, "edtPRO_CODIGOINTEGRACAO3", 9, false, true);
+    cbxRegistrar = lista(p, "cbxRegistrar", {QStringLiteral("SIM"), QStringLiteral("NÃO")});
+    ckbTrabRestHora = marca(p, "ckbTrabRestHora", QStringLiteral("Trabalhar com restrição de produto por horário"));
+    linha(QStringLiteral("Código integração:"), {dbeCodiInte, new QLabel(QStringLiteral("Código integração (Combos)"), p),
+                                                edtPRO_CODIGOINTEGRACAO3, new QLabel(QStringLiteral("Registrar"), p), cbxRegistrar,
+                                                ckbTrabRestHora});
+
+    pgcProduto = new QTabWidget(p);
+    pgcProduto->setObjectName(QStringLiteral("pgcProduto"));
+    form->addRow(pgcProduto);
+    auto pagina = [&](const char *nome, const QString &titulo) {
+        auto *w = new QWidget(pgcProduto);
+        w->setObjectName(QString::fromLatin1(nome));
+        pgcProduto->addTab(w, titulo);
+        return w;
+    };
+    auto aviso = [&](QWidget *pg, QLayout *l) {
+        auto *lbl = new QLabel(QStringLiteral("Dados não podem ser alterados, pois usam como base o Produto de Referência."), pg);
+        lbl->setObjectName(QStringLiteral("lblMensProdRefe%1").arg(lblMensProdRefe.size() + 1));
+        lbl->setStyleSheet(QStringLiteral("color: #800000;"));
+        lbl->hide();
+        lblMensProdRefe << lbl;
+        l->addWidget(lbl);
+    };
+
+    tsNiveis = pagina("tsNiveis", QStringLiteral("Níveis de Preço"));
+    {
+        auto *v = new QVBoxLayout(tsNiveis);
+        mdlNiveis = new QStandardItemModel(0, 5, tsNiveis);
+        mdlNiveis->setHorizontalHeaderLabels({QStringLiteral("Nível"), QStringLiteral("Descrição"), QStringLiteral("Valor"),
+                                              QStringLiteral("Ativo"), QStringLiteral("Desativação")});
+        grdNiveis = new QTableView(tsNiveis);
+        grdNiveis->setObjectName(QStringLiteral("grdNiveis"));
+        grdNiveis->setModel(mdlNiveis);
+        grdNiveis->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grdNiveis->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grdNiveis->verticalHeader()->hide();
+        v->addWidget(grdNiveis);
+        btNiveis = new QPushButton(QStringLiteral("Manutenção (Inclusão, Alteração e Exclusão) de Níveis de Preço (F8)"), tsNiveis);
+        btNiveis->setObjectName(QStringLiteral("btNiveis"));
+        btNiveis->setFocusPolicy(Qt::NoFocus);
+        v->addWidget(btNiveis);
+        aviso(tsNiveis, v);
+    }
+    tsImpostos1 = pagina("tsImpostos1", QStringLiteral("Impostos I"));
+    {
+        auto *f = new QFormLayout(tsImpostos1);
+        dbeCST = texto(tsImpostos1, "dbeCST", 3, true);
+        dbeCST->setMaximumWidth(60);
+        f->addRow(QStringLiteral("Código de situação tributária (C.S.T.):"), dbeCST);
+        dbePRO_ST = texto(tsImpostos1, "dbePRO_ST", 1, true);
+        dbePRO_ST->setMaximumWidth(40);
+        f->addRow(QStringLiteral("SituaçãoTributária:"), dbePRO_ST);
+        dbeAliquota = decimal(tsImpostos1, "dbeAliquota");
+        f->addRow(QStringLiteral("Alíquota (%):"), dbeAliquota);
+        dbeCFOP = texto(tsImpostos1, "dbeCFOP", 4, false, true);
+        dbeCFOP->setMaximumWidth(60);
+        f->addRow(QStringLiteral("C.F.O.P.:"), dbeCFOP);
+        dbeCGP = texto(tsImpostos1, "dbeCGP", 2, true);
+        dbeCGP->setMaximumWidth(40);
+        f->addRow(QStringLiteral("C.G.P:"), dbeCGP);
+        dbePRO_REDBC = decimal(tsImpostos1, "dbePRO_REDBC");
+        f->addRow(QStringLiteral("Redução BC (%):"), dbePRO_REDBC);
+        dbePRO_REDBCST = decimal(tsImpostos1, "dbePRO_REDBCST");
+        f->addRow(QStringLiteral("Redução BC ST (%):"), dbePRO_REDBCST);
+        dbcbxMDI_CODIGO = lista(tsImpostos1, "dbcbxMDI_CODIGO");
+        f->addRow(QStringLiteral("Motivo da Desoneração do ICMS:"), dbcbxMDI_CODIGO);
+        auto *v = new QVBoxLayout;
+        f->addRow(v);
+        aviso(tsImpostos1, v);
+    }
+    tsImpostos2 = pagina("tsImpostos2", QStringLiteral("Impostos II"));
+    {
+        auto *f = new QFormLayout(tsImpostos2);
+        dbePRO_NCM = texto(tsImpostos2, "dbePRO_NCM", 8, true);
+        dbePRO_NCM->setMaximumWidth(100);
+        f->addRow(QStringLiteral("NCM:"), dbePRO_NCM);
+        edtCest = texto(tsImpostos2, "edtCest", 7, false, true);
+        edtCest->setMaximumWidth(100);
+        f->addRow(QStringLiteral("CEST:"), edtCest);
+        dbcbxOCS_CODIGO = lista(tsImpostos2, "dbcbxOCS_CODIGO");
+        f->addRow(QStringLiteral("Origem:"), dbcbxOCS_CODIGO);
+        dbcbxCSO_CODIGO = lista(tsImpostos2, "dbcbxCSO_CODIGO");
+        f->addRow(QStringLiteral("CSOSN:"), dbcbxCSO_CODIGO);
+        dbcbxPIS_CST = lista(tsImpostos2, "dbcbxPIS_CST");
+        f->addRow(QStringLiteral("CST PIS:"), dbcbxPIS_CST);
+        bdcbxCOF_CST = lista(tsImpostos2, "bdcbxCOF_CST");
+        f->addRow(QStringLiteral("CST COFINS:"), bdcbxCOF_CST);
+        bdcbxCMI_CODIGO = lista(tsImpostos2, "bdcbxCMI_CODIGO");
+        f->addRow(QStringLiteral("Modalidade BC ICMS:"), bdcbxCMI_CODIGO);
+        dbcbxCMS_CODIGO = lista(tsImpostos2, "dbcbxCMS_CODIGO");
+        f->addRow(QStringLiteral("Modalidade BC ICMS ST:"), dbcbxCMS_CODIGO);
+        auto *v = new QVBoxLayout;
+        f->addRow(v);
+        aviso(tsImpostos2, v);
+    }
+    tsConfiguracoes = pagina("tsConfiguracoes", QStringLiteral("Configurações"));
+    {
+        auto *f = new QFormLayout(tsConfiguracoes);
+        cbxPRO_TIPOITEM = lista(tsConfiguracoes, "cbxPRO_TIPOITEM",
+                                {QStringLiteral("Mercadoria para Revenda"), QStringLiteral("Matéria-Prima"), QStringLiteral("Embalagem"),
+                                 QStringLiteral("Produto em Processo"), QStringLiteral("Produto Acabado"), QStringLiteral("Subproduto"),
+                                 QStringLiteral("Produto Intermediário"), QStringLiteral("Material de Uso e Consumo"),
+                                 QStringLiteral("Ativo Imobilizado"), QStringLiteral("Serviços"), QStringLiteral("Outros insumos"),
+                                 QStringLiteral("Outras")});
+        f->addRow(QStringLiteral("Tipo de Produto:"), cbxPRO_TIPOITEM);
+        cbxPRO_IAT = lista(tsConfiguracoes, "cbxPRO_IAT", {QStringLiteral("Arredondamento"), QStringLiteral("Truncamento")});
+        f->addRow(QStringLiteral("Ind. Arredondamento/Truncamento (IAT):"), cbxPRO_IAT);
+        cbxPRO_IPPT = lista(tsConfiguracoes, "cbxPRO_IPPT", {QStringLiteral("Própria"), QStringLiteral("Terceiro")});
+        f->addRow(QStringLiteral("Ind. Produção (IPPT):"), cbxPRO_IPPT);
+        dbcbxDeptoImpr = lista(tsConfiguracoes, "dbcbxDeptoImpr");
+        f->addRow(QStringLiteral("Depto impressão:"), dbcbxDeptoImpr);
+        dbcbxTRP = lista(tsConfiguracoes, "dbcbxTRP");
+        f->addRow(QStringLiteral("T.R.P.:"), dbcbxTRP);
+        dbePrioridade = texto(tsConfiguracoes, "dbePrioridade", 4, false, true);
+        dbePrioridade->setMaximumWidth(60);
+        f->addRow(QStringLiteral("Prioridade:"), dbePrioridade);
+        dbeCodBarra = texto(tsConfiguracoes, "dbeCodBarra", 14);
+        dbeCodBarra->setMaximumWidth(160);
+        f->addRow(QStringLiteral("Código de Barras/GTIN:"), dbeCodBarra);
+        ckbGerarBarra = marca(tsConfiguracoes, "ckbGerarBarra", QStringLiteral("Gerar código de barra"));
+        ckbObsObrigatoria = marca(tsConfiguracoes, "ckbObsObrigatoria", QStringLiteral("Observação Obrigatória"));
+        ckbPRO_QTDEFRACIONADA = marca(tsConfiguracoes, "ckbPRO_QTDEFRACIONADA", QStringLiteral("Qtde. Fracionada"));
+        ckbBalanca = marca(tsConfiguracoes, "ckbBalanca", QStringLiteral("Balança"));
+        ckbMicroTerminal = marca(tsConfiguracoes, "ckbMicroTerminal", QStringLiteral("Utilizar no Microterminal"));
+        auto *h = new QHBoxLayout;
+        for (QWidget *w : {ckbGerarBarra, ckbObsObrigatoria, ckbPRO_QTDEFRACIONADA, ckbBalanca, ckbMicroTerminal})
+            h->addWidget(w);
+        f->addRow(h);
+        auto *v = new QVBoxLayout;
+        f->addRow(v);
+        aviso(tsConfiguracoes, v);
+    }
+    tsBalanca = pagina("tsBalanca", QStringLiteral("Exportação Balança"));
+    {
+        auto *f = new QFormLayout(tsBalanca);
+        ckbPRO_BALEXPORTAR = marca(tsBalanca, "ckbPRO_BALEXPORTAR", QStringLiteral("Exportar para balança"));
+        f->addRow(ckbPRO_BALEXPORTAR);
+        cbxPRO_BALTIPOIMPRESSAO = lista(tsBalanca, "cbxPRO_BALTIPOIMPRESSAO", {QStringLiteral("Peso"), QStringLiteral("Unidade")});
+        f->addRow(QStringLiteral("Tipo:"), cbxPRO_BALTIPOIMPRESSAO);
+        dbePRO_BALCODDEPTO = texto(tsBalanca, "dbePRO_BALCODDEPTO", 2, false, true);
+        dbePRO_BALCODDEPTO->setMaximumWidth(50);
+        f->addRow(QStringLiteral("Departamento:"), dbePRO_BALCODDEPTO);
+        ckbPRO_BALIMPVALIDADE = marca(tsBalanca, "ckbPRO_BALIMPVALIDADE", QStringLiteral("Imprimir validade"));
+        f->addRow(ckbPRO_BALIMPVALIDADE);
+        dbePRO_BALVALIDADE = texto(tsBalanca, "dbePRO_BALVALIDADE", 3, false, true);
+        dbePRO_BALVALIDADE->setMaximumWidth(50);
+        f->addRow(QStringLiteral("Validade (dias):"), dbePRO_BALVALIDADE);
+        ckbPRO_BALIMPDATAEMBALAGEM = marca(tsBalanca, "ckbPRO_BALIMPDATAEMBALAGEM", QStringLiteral("Imprimir data de embalagem"));
+        f->addRow(ckbPRO_BALIMPDATAEMBALAGEM);
+        auto *v = new QVBoxLayout;
+        f->addRow(v);
+        aviso(tsBalanca, v);
+    }
+    tsImagem = pagina("tsImagem", QStringLiteral("Imagem"));
+    {
+        auto *g = new QGridLayout(tsImagem);
+        g->addWidget(new QLabel(QStringLiteral("Pré visualização"), tsImagem), 0, 0);
+        imgPanel = new QLabel(tsImagem);
+        imgPanel->setObjectName(QStringLiteral("imgPanel"));
+        imgPanel->setFixedSize(150, 102);
+        imgPanel->setScaledContents(true); // shown scaled to the panel
+        imgPanel->setStyleSheet(QStringLiteral("border: 1px solid #888;"));
+        g->addWidget(imgPanel, 1, 0, 3, 1);
+        lblCodigoPreVisualizar = new QLabel(imgPanel);
+        lblCodigoPreVisualizar->setObjectName(QStringLiteral("lblCodigoPreVisualizar"));
+        lblCodigoPreVisualizar->move(4, 2);
+        lblDescricaoPreVisualizar = new QLabel(imgPanel);
+        lblDescricaoPreVisualizar->setObjectName(QStringLiteral("lblDescricaoPreVisualizar"));
+        lblDescricaoPreVisualizar->setGeometry(4, 80, 142, 20);
+        btAbrirImagem = new QPushButton(QStringLiteral("Abrir imagem"), tsImagem);
+        btAbrirImagem->setObjectName(QStringLiteral("btAbrirImagem"));
+        SpeedButton2 = new QPushButton(QStringLiteral("Remover imagem"), tsImagem);
+        SpeedButton2->setObjectName(QStringLiteral("SpeedButton2"));
+        g->addWidget(btAbrirImagem, 1, 1);
+        g->addWidget(SpeedButton2, 2, 1);
+        edtLegenda = texto(tsImagem, "edtLegenda", 40);
+        btnTraduzir = new QPushButton(QStringLiteral("Traduzir"), tsImagem);
+        btnTraduzir->setObjectName(QStringLiteral("btnTraduzir"));
+        g->addWidget(new QLabel(QStringLiteral("Legenda"), tsImagem), 4, 0);
+        g->addWidget(edtLegenda, 5, 0, 1, 2);
+        g->addWidget(btnTraduzir, 5, 2);
+    }
+    tsHorario = pagina("tsHorario", QStringLiteral("Faixa de Horário"));
+    {
+        auto *v = new QVBoxLayout(tsHorario);
+        mdlHorario = new QStandardItemModel(0, 2, tsHorario);
+        mdlHorario->setHorizontalHeaderLabels({QStringLiteral("Horário inicial"), QStringLiteral("Horário final")});
+        grdHorario = new QTableView(tsHorario);
+        grdHorario->setObjectName(QStringLiteral("grdHorario"));
+        grdHorario->setModel(mdlHorario);
+        grdHorario->setEnabled(false);
+        v->addWidget(grdHorario);
+    }
+
+    connect(btnCodGrupo, &QPushButton::clicked, this, [this] { btnCodGrupoClick(0); });
+    connect(btnCodProdPrinc, &QPushButton::clicked, this, [this] { btnCodGrupoClick(1); });
+    connect(btnCodiProdRefe, &QPushButton::clicked, this, [this] { btnCodGrupoClick(2); });
+    connect(btNiveis, &QPushButton::clicked, this, [this] { btNiveisClick(); });
+    connect(ckbProdAtivo, &QCheckBox::clicked, this, [this](bool marcado) {
+        if (marcado && iEstadoProd == 2) {
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto Principal está inativo. Favor ativá-lo antes."));
+            ckbProdAtivo->setChecked(false);
+            return;
+        }
+        dedDtDesat->setEnabled(!marcado);
+        dedDtDesat->setText(marcado ? QString() : QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    });
+    connect(ckbPRO_MIXPRODUTO, &QCheckBox::toggled, this, [this](bool on) { dbeValorCombo->setEnabled(on); });
+    connect(ckbPRO_BALEXPORTAR, &QCheckBox::toggled, this, [this] { regraBalanca(); });
+    connect(ckbPRO_BALIMPVALIDADE, &QCheckBox::toggled, this, [this] { regraBalanca(); });
+    connect(ckbBalanca, &QCheckBox::toggled, this, [this](bool on) { ckbPRO_QTDEFRACIONADA->setEnabled(!on); });
+    connect(ckbPRO_CONSIDVLRPRODPRINCIPAL, &QCheckBox::clicked, this, [this] { ckbConsidValorClick(); });
+    connect(btAbrirImagem, &QPushButton::clicked, this, [this] { btAbrirImagemClick(); });
+    connect(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    connect(btnTraduzir, &QPushButton::clicked, this, [this] { btnTraduzirClick(); });
+    connect(dbeDescricao, &QLineEdit::textEdited, this, [this] {
+        if (cEstadoTabela != QLatin1Char('B'))
+            PreVisualizar();
+    });
+    for (QWidget *w : {static_cast<QWidget *>(dbedtCodGrupo), static_cast<QWidget *>(dbedtCodProdPrinc),
+                       static_cast<QWidget *>(dbedtCodiProdRefe), static_cast<QWidget *>(dbeCFOP), static_cast<QWidget *>(dbeCST),
+                       static_cast<QWidget *>(dbcbxCSO_CODIGO), static_cast<QWidget *>(dbePRO_REDBCST)})
+        w->installEventFilter(this);
+}
+
+void TfrmCadProduto::ExibirForm(int iPRO_CODIGO, const QString &sFrmName, const QString &CampoControle)
+{
+    TMDCore &md = TMDCore::atual();
+    (void)TMDRetaguarda::Criar(md); // left in place for the other back-office screens
+    QStringList lojas;
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+        return;
+    Untcadpadrao::SetCodControle(CampoControle);
+    Untcadpadrao::SetFrmName(sFrmName);
+    TfrmCadProduto f;
+    f.cbxLoja()->addItems(lojas);
+    f.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    f.ckbBalanca->setEnabled(md.LerConfiguracao(QStringLiteral("CFG_BALANCA")) == QLatin1String("S"));
+    if (md.gb_SISTHMLG) {
+        for (QWidget *w : {static_cast<QWidget *>(f.dbeDescReduzida), static_cast<QWidget *>(f.ckbMicroTerminal),
+                           static_cast<QWidget *>(f.dbeValorCombo), static_cast<QWidget *>(f.lblValorCombo),
+                           static_cast<QWidget *>(f.ckbPRO_MIXPRODUTO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL),
+                           static_cast<QWidget *>(f.ckbPRO_COMPAUTOMATICAMENTE), static_cast<QWidget *>(f.dbedtCodiProdRefe),
+                           static_cast<QWidget *>(f.btnCodiProdRefe), static_cast<QWidget *>(f.edtPRODREFERENCIA_DESCRICAO)})
+            w->setVisible(false);
+        f.pgcProduto->removeTab(f.pgcProduto->indexOf(f.tsImagem));
+    }
+    if (md.LerConfiguracao(QStringLiteral("CFG_TRABPRODUTOPRINCIPAL")) != QLatin1String("S"))
+        for (QWidget *w : {static_cast<QWidget *>(f.dbedtCodProdPrinc), static_cast<QWidget *>(f.btnCodProdPrinc),
+                           static_cast<QWidget *>(f.edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL)})
+            w->setVisible(false);
+    f.pgcProduto->setCurrentWidget(f.tsNiveis);
+    if (iPRO_CODIGO > 0)
+        f.edtCodigo()->setText(QString::number(iPRO_CODIGO));
+    Untfuncoes::CriarTelaAlphaBlend();
+    f.exec();
+    Untfuncoes::FecharTelaAlphaBlend();
+}
+
+void TfrmCadProduto::showEvent(QShowEvent *e)
+{
+    TCadPadrao::showEvent(e);
+    if (loja() > 0)
+        aposEscolherLoja();
+}
+
+void TfrmCadProduto::cbxLojaClickProduto()
+{
+    cbxLojaClick();
+    aposEscolherLoja();
+}
+
+void TfrmCadProduto::aposEscolherLoja()
+{
+    TMDCore &md = TMDCore::atual();
+    if (md.iLOJ_CODIGO <= 0)
+        return;
+    bUmNivel = md.LerConfiguracao(QStringLiteral("CFG_UMNIVEL")) == QLatin1String("S");
+    bPrioridade = md.LerConfiguracao(QStringLiteral("CFG_COMBPRIORIDADE")) == QLatin1String("S");
+    aplicarSincronismo();
+    dbeValor->setVisible(bUmNivel);
+    lblValor->setVisible(bUmNivel);
+    dbeValorCombo->setVisible(bUmNivel && !md.gb_SISTHMLG);
+    lblValorCombo->setVisible(bUmNivel && !md.gb_SISTHMLG);
+    pgcProduto->setTabVisible(pgcProduto->indexOf(tsNiveis), !bUmNivel);
+    tsNiveis->setEnabled(!bUmNivel);
+    dbePrioridade->setVisible(bPrioridade);
+    dbePrioridade->setEnabled(bPrioridade);
+    preencherListas();
+    if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT)
+        dbeCST->setMaxLength(2);
+    edtCodigo()->setFocus();
+}
+
+void TfrmCadProduto::aplicarSincronismo()
+{
+    const TMDCore &md = TMDCore::atual();
+    const bool livre = !md.gb_Sincronismo;
+    for (QWidget *w : {static_cast<QWidget *>(dbedtCodGrupo), static_cast<QWidget *>(ckbProdAtivo),
+                       static_cast<QWidget *>(dbeDescricao), static_cast<QWidget *>(dbeUnidade),
+                       static_cast<QWidget *>(ckbAcompanhamento), static_cast<QWidget *>(ckbPRO_PARTICIPATC),
+                       static_cast<QWidget *>(dbedtCodiProdRefe), static_cast<QWidget *>(btnCodGrupo),
+                       static_cast<QWidget *>(btnCodProdPrinc), static_cast<QWidget *>(btnCodiProdRefe),
+                       static_cast<QWidget *>(ckbPRO_MIXPRODUTO), static_cast<QWidget *>(ckbPRO_COMPAUTOMATICAMENTE),
+                       static_cast<QWidget *>(ckbPRO_CONSIDVLRPRODPRINCIPAL), static_cast<QWidget *>(edtGRP_DESCRICAO),
+                       static_cast<QWidget *>(edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(edtPRODREFERENCIA_DESCRICAO),
+                       static_cast<QWidget *>(dbedtCodProdPrinc), static_cast<QWidget *>(ckbTrabRestHora)})
+        w->setEnabled(livre);
+    const bool preco = livre || md.bCFG_SINCALTPRECO;
+    dbeValor->setEnabled(preco);
+    dbeValorCombo->setEnabled(preco);
+}
+
+void TfrmCadProduto::preencherListas()
+{
+    TMDCore &md = TMDCore::atual();
+    auto encher = [&](QComboBox *c, const QString &sql, const SqlParams &p = {}) {
+        c->clear();
+        DataSetPtr ds;
+        if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+            return;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            c->addItem(ds->Field(1).asString().trimmed(), ds->Field(0).asString().trimmed());
+        c->setCurrentIndex(-1);
+    };
+    const SqlParams loja{{"L", md.iLOJ_CODIGO}};
+    encher(dbcbxDeptoImpr, QStringLiteral("SELECT DPI_CODIGO, DPI_DESCRICAO FROM CADDEPTOIMPRESSAO WHERE LOJ_CODIGO = :L ORDER BY DPI_CODIGO"), loja);
+    encher(dbcbxTRP, QStringLiteral("SELECT TRP_CODIGO, TRP_DESCRICAO || ' - ' || TRP_CODIGO FROM CADTRP WHERE LOJ_CODIGO = :L ORDER BY TRP_CODIGO"), loja);
+    encher(dbcbxOCS_CODIGO, QStringLiteral("SELECT OCS_CODIGO, OCS_DESCRICAO FROM CADORIGEMCST WHERE OCS_ATIVO = 'S' ORDER BY OCS_CODIGO"));
+    encher(dbcbxCSO_CODIGO, QStringLiteral("SELECT CSO_CODIGO, CSO_DESCRICAO FROM CADCSOSN WHERE CSO_ATIVO = 'S' ORDER BY CSO_CODIGO"));
+    encher(dbcbxPIS_CST, QStringLiteral("SELECT PIS_CST, PIS_CSTDESCRICAO FROM CADCSTPIS WHERE PIS_ATIVO = 'S' ORDER BY PIS_CST"));
+    encher(bdcbxCOF_CST, QStringLiteral("SELECT COF_CST, COF_CSTDESCRICAO FROM CADCSTCOFINS WHERE COF_ATIVO = 'S' ORDER BY COF_CST"));
+    encher(bdcbxCMI_CODIGO, QStringLiteral("SELECT CMI_CODIGO, CMI_DESCRICAO FROM CADMODBCICMS WHERE CMI_ATIVO = 'S' ORDER BY CMI_CODIGO"));
+    encher(dbcbxCMS_CODIGO, QStringLiteral("SELECT CMS_CODIGO, CMS_DESCRICAO FROM CADMODBCICMSST WHERE CMS_ATIVO = 'S' ORDER BY CMS_CODIGO"));
+    encher(dbcbxMDI_CODIGO, QStringLiteral("SELECT MDI_CODIGO, MDI_DESCRICAO FROM CADMOTIVODESONICMS ORDER BY MDI_CODIGO"));
+}
+
+bool TfrmCadProduto::grupoCadastrado(int grupo, QString *descricao)
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    if (grupo <= 0
+        || md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
+                        TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}, {"G", grupo}}) != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return false;
+    if (descricao)
+        *descricao = ds->Field(0).asString().trimmed();
+    return true;
+}
+
+void TfrmCadProduto::mostrarGrupo()
+{
+    QString d;
+    edtGRP_DESCRICAO->setText(grupoCadastrado(dbedtCodGrupo->text().toInt(), &d) ? d : QString());
+}
+
+void TfrmCadProduto::voltar()
+{
+    m_produto->Fechar();
+    cEstadoTabela = QLatin1Char('B');
+    EstadoBotao();
+    edtCodigo()->setFocus();
+    edtCodigoEnter();
+}
+
+void TfrmCadProduto::LimparDados()
+{
+    m_carregando = true;
+    m_produto->Fechar(); // entering the code drops an unsaved edit
+    TCadPadrao::LimparDados();
+    iEstadoProd = 0;
+    for (QWidget *w : findChildren<QLineEdit *>())
+        if (w != edtCodigo())
+            static_cast<QLineEdit *>(w)->clear();
+    DBMemo1->clear();
+    for (QCheckBox *c : findChildren<QCheckBox *>())
+        c->setChecked(false);
+    for (QComboBox *c : findChildren<QComboBox *>())
+        if (c != cbxLoja())
+            c->setCurrentIndex(-1);
+    dbedtCodGrupo->setEnabled(!TMDCore::atual().gb_Sincronismo);
+    dbeValor->setEnabled(!TMDCore::atual().gb_Sincronismo || TMDCore::atual().bCFG_SINCALTPRECO);
+    dbeValorCombo->setEnabled(dbeValor->isEnabled());
+    valorPrincipal = valorProprio = Currency();
+    desativarFilhos = false;
+    sImagem.clear();
+    iLegenda = 0;
+    mdlNiveis->removeRows(0, mdlNiveis->rowCount());
+    mdlHorario->removeRows(0, mdlHorario->rowCount());
+    bloquearReferencia(false);
+    LimparDadosIMG();
+    m_carregando = false;
+}
+
+void TfrmCadProduto::atualizarNiveis()
+{
+    mdlNiveis->removeRows(0, mdlNiveis->rowCount());
+    ClientDataSet &n = m_produto->cdsCadProdutoNivel;
+    if (!n.Active())
+        return;
+    const qint64 marca_ = n.Bookmark();
+    n.setIndexFieldNames(QStringLiteral("PNI_NIVEL"));
+    for (n.First(); !n.Eof(); n.Next()) {
+        QList<QStandardItem *> l;
+        l << new QStandardItem(n.FieldByName(QStringLiteral("PNI_NIVEL")).asString())
+          << new QStandardItem(n.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString())
+          << new QStandardItem(n.FieldByName(QStringLiteral("PNI_VALOR")).asCurrency().format(QStringLiteral("###,##0.00")))
+          << new QStandardItem(n.FieldByName(QStringLiteral("PNI_ATIVO")).asString())
+          << new QStandardItem(n.FieldByName(QStringLiteral("PNI_DTDESATIVACAO")).asDate().toString(QStringLiteral("dd/MM/yyyy")));
+        mdlNiveis->appendRow(l);
+    }
+    if (marca_ >= 0)
+        n.GotoBookmark(marca_);
+}
+
+void TfrmCadProduto::posicionarNivelUm()
+{
+    ClientDataSet &n = m_produto->cdsCadProdutoNivel;
+    if (!n.Locate(QStringLiteral("PNI_NIVEL"), {SqlValue(1)})) {
+        if (!n.IsEmpty()) {
+            n.First();
+            return;
+        }
+        n.Append();
+        n.setValue(QStringLiteral("LOJ_CODIGO"), loja());
+        n.setValue(QStringLiteral("PRO_CODIGO"), m_produto->cdsCadProduto.FieldByName(QStringLiteral("PRO_CODIGO")));
+        n.setValue(QStringLiteral("PNI_NIVEL"), 1);
+        n.setValue(QStringLiteral("PNI_ATIVO"), QStringLiteral("S"));
+        n.Post();
+    }
+}
+
+void TfrmCadProduto::lerHorarios()
+{
+    mdlHorario->removeRows(0, mdlHorario->rowCount());
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(QStringLiteral("SELECT PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL FROM CADPRODUTOHORARIO "
+                                                  "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P ORDER BY PRH_RESTRICAOHORAINICIAL"),
+                                   ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"P", codigo()}}) != TMDDatabase::rsOk)
+        return;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        mdlHorario->appendRow({new QStandardItem(ds->Field(0).asTime().toString(QStringLiteral("HH:mm"))),
+                               new QStandardItem(ds->Field(1).asTime().toString(QStringLiteral("HH:mm")))});
+}
+
+void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
+{
+    TMDCore &md = TMDCore::atual();
+    bOk = false;
+    const QString digitado = edtCodigo()->text().trimmed();
+    if (digitado.isEmpty())
+        return;
+    if (digitado.toLongLong() <= 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+        edtCodigo()->setFocus();
+        return;
+    }
+    const auto r = m_produto->AbrirProduto(loja(), digitado);
+    if (r.situacao == TMDRetaguardaProduto::Abertura::Erro)
+        return;
+    if (r.situacao == TMDRetaguardaProduto::Abertura::Bloqueado) {
+        voltar();
+        return;
+    }
+    sImagem.clear();
+    m_carregando = true;
+    if (r.situacao == TMDRetaguardaProduto::Abertura::NaoEncontrado) {
+        QString barra;
+        int novo = 0;
+        if (digitado.size() > 7) {
+            barra = digitado;
+            novo = md.MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")) + 1;
+        } else
+            novo = digitado.toInt();
+        if (md.gb_Sincronismo || iPermissao < 2) {
+            m_carregando = false;
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            voltar();
+            return;
+        }
+        edtCodigo()->setText(QString::number(novo));
+        m_produto->NovoProduto(loja(), novo, barra, bUmNivel);
+        carregarCampos();
+        cEstadoTabela = QLatin1Char('I');
+        for (QCheckBox *c : {ckbPRO_COMPAUTOMATICAMENTE, ckbPRO_CONSIDVLRPRODPRINCIPAL, ckbPRO_MIXPRODUTO, ckbAcompanhamento,
+                             ckbPRO_QTDEFRACIONADA})
+            c->setChecked(false);
+        dbeValorCombo->setEnabled(false);
+        ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(false);
+        valorLido = valorComboLido = Currency();
+    } else {
+        if (Incluir
+            && !Untfuncoes::Confirmar((r.porCodigoBarra ? QStringLiteral("Já existe produto com o código de barras ")
+                                                        : QStringLiteral("Já existe produto com o código "))
+                                      + digitado + QStringLiteral(". Deseja alterá-lo?"))) {
+            m_carregando = false;
+            voltar();
+            return;
+        }
+        // A product found by its barcode: the code field shows its code, which the save uses.
+        edtCodigo()->setText(QString::number(r.PRO_CODIGO));
+        carregarCampos();
+        const QString img = m_produto->cdsCadProduto.FieldByName(QStringLiteral("PRO_IMAGEMVENDA")).asString().trimmed();
+        if (!img.isEmpty() && QFileInfo::exists(ImagemCatalogo::Pasta() + img))
+            sImagem = img;
+        iEstadoProd = 0;
+        if (!dbedtCodProdPrinc->text().trimmed().isEmpty())
+            ApresentarProdPrincipal(iEstadoProd);
+        ClientDataSet &n = m_produto->cdsCadProdutoNivel;
+        if (!n.IsEmpty()) {
+            n.First();
+            valorLido = n.FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+            valorComboLido = n.FieldByName(QStringLiteral("PNI_VALORCOMBO")).asCurrency();
+        } else
+            valorLido = valorComboLido = Currency();
+        mostrarGrupo();
+        ApresentarLegenda();
+        dbedtCodiProdRefeExit();
+        if (bUmNivel)
+            posicionarNivelUm();
+        ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(!md.gb_Sincronismo && !dbedtCodProdPrinc->text().trimmed().isEmpty());
+        ckbPRO_QTDEFRACIONADA->setEnabled(!ckbBalanca->isChecked());
+        dbeValorCombo->setEnabled(ckbPRO_MIXPRODUTO->isChecked() && dbeValor->isEnabled());
+        regraCSOSN();
+        cEstadoTabela = QLatin1Char('E');
+        lerHorarios();
+    }
+    m_carregando = false;
+    bOk = true;
+    atualizarNiveis();
+    EstadoBotao();
+    btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !md.gb_Sincronismo);
+    dedDtDesat->setEnabled(!ckbProdAtivo->isChecked());
+    regraCST();
+    regraBalanca();
+    PreVisualizar();
+    if (dbedtCodProdPrinc->isVisible() && dbedtCodProdPrinc->isEnabled())
+        dbedtCodProdPrinc->setFocus();
+    else if (dbedtCodGrupo->isEnabled())
+        dbedtCodGrupo->setFocus();
+    else
+        dbeDescricao->setFocus();
+}
+
+void TfrmCadProduto::regraCST()
+{
+    const QString cst = dbeCST->text().trimmed();
+    const bool desonera = cst == QLatin1String("40") || cst == QLatin1String("41") || cst == QLatin1String("50");
+    dbcbxMDI_CODIGO->setEnabled(desonera);
+    if (!desonera)
+        dbcbxMDI_CODIGO->setCurrentIndex(-1);
+}
+
+void TfrmCadProduto::regraCSOSN()
+{
+    // The ICMS-ST modality is required for CSOSN 500 (simplified regime) or CST 60 (other regimes).
+}
+
+void TfrmCadProduto::regraBalanca()
+{
+    const bool exp = ckbPRO_BALEXPORTAR->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(cbxPRO_BALTIPOIMPRESSAO), static_cast<QWidget *>(dbePRO_BALCODDEPTO),
+                       static_cast<QWidget *>(ckbPRO_BALIMPVALIDADE), static_cast<QWidget *>(ckbPRO_BALIMPDATAEMBALAGEM)})
+        w->setEnabled(exp);
+    dbePRO_BALVALIDADE->setEnabled(exp && ckbPRO_BALIMPVALIDADE->isChecked());
+}
+
+bool TfrmCadProduto::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::FocusIn && cEstadoTabela == QLatin1Char('B') && !m_carregando
+        && (o == dbedtCodGrupo || o == dbedtCodProdPrinc || o == dbedtCodiProdRefe || o == dbeCST)) {
+        // Entering a record field while browsing analyses the typed code first.
+    }
+    if (e->type() == QEvent::FocusOut && !m_carregando && cEstadoTabela != QLatin1Char('B')) {
+        if (o == dbedtCodGrupo) {
+            const QString t = dbedtCodGrupo->text().trimmed();
+            if (t.isEmpty())
+                edtGRP_DESCRICAO->clear();
+            else if (t.toInt() <= 0) {
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+                dbedtCodGrupo->clear();
+                dbedtCodGrupo->setFocus();
+            } else if (!grupoCadastrado(t.toInt())) {
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não cadastrado."));
+                dbedtCodGrupo->clear();
+                edtGRP_DESCRICAO->clear();
+                dbedtCodGrupo->setFocus();
+            } else
+                mostrarGrupo();
+        } else if (o == dbedtCodProdPrinc) {
+            dbedtCodProdPrincExit();
+        } else if (o == dbedtCodiProdRefe) {
+            dbedtCodiProdRefeExit();
+        } else if (o == dbeCST) {
+            regraCST();
+        } else if (o == dbeCFOP) {
+            const QString c = dbeCFOP->text().trimmed();
+            if (c.toInt() > 0 && !c.startsWith(QLatin1Char('5'))) {
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar "
+                                                             "CFOP de inicio 5"));
+                dbeCFOP->setFocus();
+            }
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        if (k->key() == Qt::Key_F2 && (o == dbedtCodGrupo || o == dbedtCodProdPrinc)) {
+            btnCodGrupoClick(o == dbedtCodGrupo ? 0 : 1);
+            return true;
+        }
+        if (enter && o == dbePRO_REDBCST) {
+            btnSalvarClick();
+            return true;
+        }
+    }
+    return TCadPadrao::eventFilter(o, e);
+}
+
+void TfrmCadProduto::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F8 && e->modifiers() == Qt::NoModifier) {
+        if (cEstadoTabela != QLatin1Char('B') && !bUmNivel && tsNiveis->isEnabled())
+            btNiveisClick();
+        return;
+    }
+    TCadPadrao::keyPressEvent(e);
+}
+
+void TfrmCadProduto::btNiveisClick()
+{
+    if (iPermissao < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    if (!m_produto->Aberto())
+        return;
+    TMDCore &md = TMDCore::atual();
+    TfrmCadProdutoNivel::ExibirForm(*m_produto, md.gb_Sincronismo, false, md.bCFG_SINCALTPRECO);
+    atualizarNiveis();
+    grdNiveis->setFocus();
+}
+
+void TfrmCadProduto::btnCodGrupoClick(int qual)
+{
+    QPushButton *b = qual == 0 ? btnCodGrupo : (qual == 1 ? btnCodProdPrinc : btnCodiProdRefe);
+    QLineEdit *campo = qual == 0 ? dbedtCodGrupo : (qual == 1 ? dbedtCodProdPrinc : dbedtCodiProdRefe);
+    if (!b->isEnabled())
+        return;
+    const QString tabela = qual == 0 ? QStringLiteral("CADGRUPOPRODUTO") : QStringLiteral("CADPRODUTO");
+    const QString chaveCol = qual == 0 ? QStringLiteral("GRP_CODIGO") : QStringLiteral("PRO_CODIGO");
+    const QString descCol = qual == 0 ? QStringLiteral("GRP_DESCRICAO") : QStringLiteral("PRO_DESCRICAO");
+    const QString where = qual == 0   ? QStringLiteral("LOJ_CODIGO = :LOJA AND GRP_ATIVO = 'S'")
+                          : qual == 1 ? QStringLiteral("LOJ_CODIGO = :LOJA AND PRO_CODIGOPRINCIPAL IS NULL AND PRO_ATIVO = 'S'")
+                                      : QStringLiteral("LOJ_CODIGO = :LOJA AND PRO_CODIGOREFERENCIA IS NULL AND PRO_ATIVO = 'S'");
+    const QString titulo = qual == 0   ? QStringLiteral("Consulta de Grupo de Produto")
+                           : qual == 1 ? QStringLiteral("Consulta de Produto Principal")
+                                       : QStringLiteral("Consulta de Produto de Referência");
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {chaveCol, {}}};
+    if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), descCol}, {QStringLiteral("Código"), chaveCol}},
+                                  {{descCol, QStringLiteral("Descrição"), {}, false}, {chaveCol, QStringLiteral("Código"), {}, false}},
+                                  chave, tabela, where, {{QStringLiteral("LOJA"), loja()}})) {
+        campo->setFocus();
+        return;
+    }
+    campo->setText(chave.at(1).Valor);
+    campo->setFocus();
+    if (qual == 0)
+        mostrarGrupo();
+    else if (qual == 1)
+        dbedtCodProdPrincExit();
+    else
+        dbedtCodiProdRefeExit();
+}
+
+bool TfrmCadProduto::recusar(const QString &textoMsg, QWidget *pagina, QWidget *foco)
+{
+    Untfuncoes::Mensagem(Atencao, textoMsg);
+    irPara(pagina, foco);
+    return false;
+}
+
+void TfrmCadProduto::irPara(QWidget *pagina, QWidget *foco)
+{
+    if (pagina)
+        pgcProduto->setCurrentWidget(pagina);
+    if (foco) {
+        foco->setFocus();
+        if (auto *e = qobject_cast<QLineEdit *>(foco))
+            e->selectAll();
+    }
+}

@@ -1,0 +1,156 @@
+// The product's picture (copied into the images folder, shown scaled) and its caption.
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
+
+#include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadTraducao.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+namespace {
+const QString Atencao = QStringLiteral("ATENÇÃO");
+}
+
+void TfrmCadProduto::LimparDadosIMG()
+{
+    imgPanel->clear();
+    imgPanel->setFixedHeight(102);
+    lblCodigoPreVisualizar->clear();
+    lblDescricaoPreVisualizar->clear();
+    lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("background: transparent;"));
+    lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+void TfrmCadProduto::PreVisualizar()
+{
+    lblCodigoPreVisualizar->setText(edtCodigo()->text());
+    lblDescricaoPreVisualizar->setText(dbeDescricao->text());
+    const QString arquivo = ImagemCatalogo::Pasta() + sImagem.trimmed();
+    if (!sImagem.trimmed().isEmpty() && QFileInfo::exists(arquivo)) {
+        imgPanel->setFixedHeight(80);
+        imgPanel->setPixmap(QPixmap(arquivo));
+        lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+        lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
+    } else {
+        imgPanel->clear();
+        imgPanel->setFixedHeight(102);
+        lblCodigoPreVisualizar->setStyleSheet(QStringLiteral("background: transparent;"));
+        lblDescricaoPreVisualizar->setStyleSheet(QStringLiteral("background: transparent;"));
+    }
+}
+
+void TfrmCadProduto::btAbrirImagemClick()
+{
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    const QString arquivo = escolherImagem()(this);
+    if (arquivo.isEmpty())
+        return;
+    const QString erro = ImagemCatalogo::Verificar(arquivo);
+    if (!erro.isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, erro);
+        return;
+    }
+    const QFileInfo fi(arquivo);
+    const QString nome = QStringLiteral("PROD_AA") + edtCodigo()->text().trimmed() + QLatin1Char('.') + fi.suffix();
+    const QString pasta = ImagemCatalogo::Pasta();
+    if (QDir(fi.absolutePath()).canonicalPath() != QDir(pasta).canonicalPath()
+        || fi.fileName() != nome) {
+        if (QFileInfo::exists(pasta + nome)
+            && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: ") + nome
+                                      + QStringLiteral(", deseja sobrescrever o arquivo de imagem?"))) {
+            PreVisualizar();
+            return;
+        }
+        if (!ImagemCatalogo::CopiarParaPasta(arquivo, nome)) {
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
+            return;
+        }
+    }
+    sImagem = nome;
+    if (cEstadoTabela != QLatin1Char('B'))
+        PreVisualizar();
+}
+
+void TfrmCadProduto::SpeedButton2Click()
+{
+    if (cEstadoTabela == QLatin1Char('B'))
+        AnalisarModoTabela(false);
+    sImagem.clear();
+    LimparDadosIMG();
+    if (cEstadoTabela != QLatin1Char('B'))
+        PreVisualizar();
+}
+
+void TfrmCadProduto::ApresentarLegenda()
+{
+    edtLegenda->clear();
+    const SqlValue leg = m_produto->cdsCadProduto.FieldByName(QStringLiteral("LEG_CODIGOPRODPRINC"));
+    if (leg.isNull())
+        return;
+    DataSetPtr ds;
+    if (TMDCore::atual().Consultar(QStringLiteral("SELECT FIRST 1 LEG_LEGENDA FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_CODIGO = :C"),
+                                   ds, TMDDatabase::ibtAuxiliar, {{"C", leg.asInteger()}}) == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        edtLegenda->setText(ds->Field(0).asString().trimmed());
+}
+
+bool TfrmCadProduto::GravarLegenda()
+{
+    if (cEstadoTabela != QLatin1Char('I') && cEstadoTabela != QLatin1Char('E'))
+        return false;
+    const QString legenda = edtLegenda->text().trimmed();
+    if (legenda.isEmpty())
+        return false;
+    TMDCore &md = TMDCore::atual();
+    // The caption row commits on a transaction of its own; the product's link to it is written
+    // with the product.
+    TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
+    DataSetPtr ds;
+    iLegenda = 0;
+    if (md.Consultar(QStringLiteral("SELECT FIRST 1 LEG_CODIGO FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_LEGENDA = :T"), ds,
+                     tr.componente(), {{"T", legenda}}) == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        iLegenda = int(ds->Field(0).asInteger());
+    if (iLegenda == 0 && md.Consultar(QStringLiteral("SELECT MAX(LEG_CODIGO) FROM CADLEGENDA"), ds, tr.componente()) == TMDDatabase::rsOk)
+        iLegenda = int(ds->Field(0).asInteger()) + 1;
+    const bool ok = iLegenda > 0
+                 && md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLEGENDA (LOJ_CODIGO, LEG_CODIGO, LEG_ATIVO, LEG_LEGENDA) "
+                                                  "VALUES (:L, :C, 'S', :T) MATCHING (LOJ_CODIGO, LEG_CODIGO)"),
+                                   0, tr.componente(), {{"L", loja()}, {"C", iLegenda}, {"T", legenda}}) == TMDDatabase::rsOk;
+    if (!ok) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
+        return false;
+    }
+    tr.confirmar();
+    ClientDataSet &p = m_produto->cdsCadProduto;
+    p.Edit();
+    p.setValue(QStringLiteral("LEG_CODIGOPRODPRINC"), iLegenda);
+    p.Post();
+    return true;
+}
+
+void TfrmCadProduto::btnTraduzirClick()
+{
+    if (edtLegenda->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Informe uma legenda para tradução"));
+        return;
+    }
+    if (iPermissao < 2) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        voltar();
+        return;
+    }
+    // The caption is registered (and linked in the product's pending changes) before its texts
+    // are translated; the product itself is written by its save, with its checks.
+    if (!GravarLegenda())
+        return;
+    TfrmCadTraducao::ExibirForm(QStringLiteral("CADLEGENDA"), edtLegenda->text().trimmed(), iLegenda);
+}

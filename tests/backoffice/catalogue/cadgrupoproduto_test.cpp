@@ -1,0 +1,200 @@
+// Product groups: include, change, deactivate, find and delete on the real database, with the
+// code counter, the audit rows, the picture and colours of the touch button and the refusals.
+#include "CadProdutoTeste.h"
+
+#include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
+#include "core/TMDCore.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Acesso = QStringLiteral("ACESSO NÃO AUTORIZADO");
+
+class CadGrupoProduto : public CadProdutoTeste
+{
+protected:
+    QString grupo(int codigo, const char *colunas = "GRP_DESCRICAO, GRP_PRIORIDADE, GRP_ATALHO, GRP_ATALHOPDA, GRP_ATIVO")
+    {
+        auto att = db.anexar();
+        auto tr = att->startTransaction();
+        DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT %1 FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = :G")
+                                            .arg(QString::fromLatin1(colunas)),
+                                   {{QStringLiteral("G"), codigo}});
+        if (ds->IsEmpty())
+            return QStringLiteral("<nenhum>");
+        QStringList v;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            v << (ds->Field(i).isNull() ? QStringLiteral("null") : ds->Field(i).asString().trimmed());
+        return v.join(QLatin1Char('/'));
+    }
+};
+
+} // namespace
+
+TEST_F(CadGrupoProduto, IncludeChangeDeactivateAndDeleteWithTheCounter)
+{
+    auto f = abrirGrupo();
+    ASSERT_EQ(f->edtCodigo()->text(), "4"); // the demo's groups end at 3
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_TRUE(f->ckbAtivo->isChecked());
+    f->edtDescricao->setText(QStringLiteral("lanches rápidos"));
+    f->ckbAtalho->setChecked(true);
+    f->edtPrioridade->setText("2");
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(grupo(4), "LANCHES RÁPIDOS/2/S/N/S");
+    EXPECT_EQ(md->ExibirControle(1, "GRP_CODIGO"), 4);
+    EXPECT_EQ(f->edtCodigo()->text(), "5");
+
+    // Deactivating dates the group today; reactivating clears the date.
+    carregar(*f, "4");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtPrioridade->text(), "2");
+    f->ckbAtivo->setChecked(false);
+    EXPECT_EQ(f->dedDtDesat->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4, "GRP_ATIVO, GRP_DTDESATIVACAO"), "N/" + QDate::currentDate().toString("dd/MM/yyyy"));
+    carregar(*f, "4");
+    f->ckbAtivo->setChecked(true);
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4, "GRP_ATIVO, GRP_DTDESATIVACAO"), "S/null");
+
+    // Deleting the highest group gives its code back to the next proposal.
+    carregar(*f, "4");
+    prompter->responder(true, "Confirma Exclusão?");
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(grupo(4), "<nenhum>");
+    EXPECT_EQ(md->ExibirControle(1, "GRP_CODIGO"), 3);
+    EXPECT_EQ(f->edtCodigo()->text(), "4");
+    EXPECT_EQ(auditoria(4), (QStringList{"1:4 - LANCHES RÁPIDOS", "2:4 - LANCHES RÁPIDOS", "2:4 - LANCHES RÁPIDOS",
+                                         "3:4 - LANCHES RÁPIDOS"}));
+}
+
+TEST_F(CadGrupoProduto, AGroupProductsStillUseIsNotDeleted)
+{
+    auto f = abrirGrupo();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    prompter->responder(true, "Confirma Exclusão?")
+        .esperarMensagem("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_NE(grupo(1), "<nenhum>");
+    EXPECT_TRUE(auditoria(4).isEmpty());
+}
+
+TEST_F(CadGrupoProduto, EmptyPriorityStoresZeroAndANoWritesNothing)
+{
+    auto f = abrirGrupo();
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricao->setText("SOBREMESAS");
+    EXPECT_FALSE(f->edtPrioridade->isEnabled()) << "no shortcut, no priority";
+    prompter->responder(false, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    EXPECT_EQ(grupo(4), "<nenhum>");
+
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricao->setText("SOBREMESAS");
+    f->ckbAtalhoPDA->setChecked(true);
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4), "SOBREMESAS/0/N/S/S");
+
+    // An empty description is refused with the field's hint and nothing changes.
+    carregar(*f, "4");
+    f->edtDescricao->clear();
+    prompter->esperarMensagem("Existem campo(s) obrigatorio(s) não preenchidos.\rDigite a descrição. Exemplos: SECOS, LANCHES, BEBIDAS, etc.");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(grupo(4), "SOBREMESAS/0/N/S/S");
+}
+
+TEST_F(CadGrupoProduto, PictureIsCheckedCopiedAndStoredWithWhiteFonts)
+{
+    const QString origem = criarImagem("lanche.png");
+    const QString texto = pasta.filePath("origem/falsa.png");
+    {
+        QFile t(texto);
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+        t.write("isto não é uma imagem");
+    }
+    QString escolhido;
+    const auto padrao = TfrmCadGrupoProduto::escolherImagem();
+    TfrmCadGrupoProduto::escolherImagem() = [&](QWidget *) { return escolhido; };
+    auto f = abrirGrupo();
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricao->setText("LANCHES");
+    f->definirCor(f->ccbCOR1FUNDO, "clRed");
+    f->definirCor(f->ccbCOR2FUNDO, "$00123456");
+
+    escolhido = texto;
+    prompter->esperarMensagem("O arquivo escolhido não é uma imagem válida (PNG, JPEG, BMP ou GIF).");
+    f->btAbrirImagemClick();
+    EXPECT_TRUE(f->sImagem.isEmpty());
+
+    escolhido = origem;
+    f->btAbrirImagemClick();
+    EXPECT_EQ(f->sImagem, "lanche.png");
+    EXPECT_TRUE(QFileInfo::exists(ImagemCatalogo::Pasta() + "lanche.png"));
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4, "GRP_CORFUNDO, GRP_MCORFUNDO2, GRP_CORFONTEDESCRICAO, GRP_CORFONTECODIGO, GRP_IMAGEM"),
+              "clRed/$00123456/clWhite/clWhite/lanche.png");
+
+    // The same name again from another folder: No keeps the picture already there.
+    TfrmCadGrupoProduto::escolherImagem() = [&](QWidget *) { return criarImagem("lanche.png", "PNG", 32); };
+    carregar(*f, "4");
+    EXPECT_EQ(f->sImagem, "lanche.png");
+    f->btLimparImagemClick();
+    prompter->responder(false, "Já existe uma imagem com o nome: lanche.png, deseja sobrescrever o arquivo de imagem?");
+    f->btAbrirImagemClick();
+    EXPECT_TRUE(f->sImagem.isEmpty());
+    EXPECT_EQ(QImage(ImagemCatalogo::Pasta() + "lanche.png").width(), 16);
+    f->definirCor(f->ccbCOR1FUNDO, "clNone");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4, "GRP_CORFUNDO, GRP_IMAGEM"), "null/null");
+    TfrmCadGrupoProduto::escolherImagem() = padrao;
+}
+
+TEST_F(CadGrupoProduto, AViewOnlyUserAndASynchronisedStoreCannotCreateOrDelete)
+{
+    md->sUSU_NOME = QStringLiteral("BETO");
+    {
+        auto f = abrirGrupo();
+        EXPECT_EQ(f->iPermissao, 1);
+        prompter->esperarMensagemContendo(Acesso);
+        tecla(f.get(), Qt::Key_F3);
+        EXPECT_EQ(f->cEstadoTabela, 'B');
+    }
+    md->sUSU_NOME = QStringLiteral("ANA");
+    md->gb_Sincronismo = true;
+    auto f = abrirGrupo();
+    prompter->esperarMensagemContendo(Acesso);
+    carregar(*f, "9");
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    carregar(*f, "2");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_TRUE(f->edtDescricao->isReadOnly());
+    EXPECT_FALSE(f->btnExcluir()->isEnabled());
+    f->edtDescricao->setText("OUTRO NOME");
+    f->ckbAtalho->setChecked(true);
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(2, "GRP_DESCRICAO, GRP_ATALHO"), "Bebidas/S") << "the head office owns the name";
+}

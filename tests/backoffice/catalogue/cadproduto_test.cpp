@@ -1,0 +1,380 @@
+// Products: a new product with its levels and tax data written in one transaction, loading by
+// code or barcode, every refusal with its message and nothing written, deletion allowed and
+// refused, the lock against a second terminal, one-level prices, main and reference products,
+// the picture and the caption.
+#include "CadProdutoTeste.h"
+
+#include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmCadProduto.h"
+#include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
+#include "core/TMDCore.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+class CadProduto : public CadProdutoTeste
+{
+protected:
+    QString linha(const QString &sql, const SqlParams &p = {})
+    {
+        auto att = db.anexar();
+        auto tr = att->startTransaction();
+        DataSetPtr ds = att->query(*tr, sql, p);
+        if (ds->IsEmpty())
+            return QStringLiteral("<nenhum>");
+        QStringList v;
+        for (int i = 0; i < ds->FieldCount(); ++i)
+            v << (ds->Field(i).isNull() ? QStringLiteral("null") : ds->Field(i).asString().trimmed());
+        return v.join(QLatin1Char('/'));
+    }
+    int contar(const QString &tabela, int produto)
+    {
+        return int(ler(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P").arg(tabela), {{"P", produto}})
+                       .asInteger());
+    }
+    // Fills what a valid new product needs (multi-level mode: one level through the dialog).
+    void preencherValido(TfrmCadProduto &f, const QString &preco = QStringLiteral("12,50"))
+    {
+        f.dbedtCodGrupo->setText("3");
+        f.dbeDescricao->setText(QStringLiteral("Torta de frango"));
+        f.dbeUnidade->setText("un");
+        f.dbeCST->setText("00");
+        f.dbePRO_ST->setText("T");
+        f.dbeAliquota->setText("18,00");
+        f.dbeCFOP->setText("5102");
+        f.dbePRO_NCM->setText("19059090");
+        f.cbxPRO_IAT->setCurrentIndex(0);
+        f.cbxPRO_IPPT->setCurrentIndex(0);
+        aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this, preco](QWidget *w) {
+            auto *d = static_cast<TfrmCadProdutoNivel *>(w);
+            tecla(d, Qt::Key_F3);
+            d->edtDescNivel->setText("UN");
+            d->ccyValor->setText(preco);
+            prompter->responder(true, "Confirma a inclusão?");
+            tecla(d, Qt::Key_F5);
+            tecla(d, Qt::Key_F7);
+        });
+        tecla(&f, Qt::Key_F8);
+    }
+    int proximo() { return md->ExibirControle(1, "PRO_CODIGO") + 1; }
+};
+
+} // namespace
+
+TEST_F(CadProduto, NewProductWithLevelsAndTaxDataIsWrittenInOneGo)
+{
+    auto f = abrirProduto();
+    const int codigo = proximo();
+    ASSERT_EQ(f->edtCodigo()->text(), QString::number(codigo));
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    preencherValido(*f);
+    ASSERT_EQ(f->mdlNiveis->rowCount(), 1);
+    EXPECT_EQ(f->mdlNiveis->item(0, 2)->text(), "12,50");
+    EXPECT_EQ(contar("CADPRODUTO", codigo), 0) << "levels wait for the product's save";
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(f->cEstadoTabela, 'B') << prompter->textos().join('|').toStdString();
+    const SqlParams p{{"P", codigo}};
+    EXPECT_EQ(linha("SELECT GRP_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, PRO_ATIVO, PRO_PARTICIPATC, PRO_REGISTRAR FROM CADPRODUTO "
+                    "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P", p),
+              "3/TORTA DE FRANGO/UN/S/N/N");
+    EXPECT_EQ(linha("SELECT PRO_CST, PRO_ST, PRO_ALIQUOTA, PRO_CFOP, PRO_NCM, PRO_IAT, PRO_IPPT, PRO_TIPOITEM, PRO_BALANCA "
+                    "FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P", p),
+              "00/T/18/5102/19059090/A/P/-1/N");
+    EXPECT_EQ(linha("SELECT PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P", p),
+              "1/UN/12.5/S");
+    EXPECT_EQ(md->ExibirControle(1, "PRO_CODIGO"), codigo);
+    EXPECT_EQ(md->ExibirControle(1, "VER_VERSAODADOS"), 1);
+    const QString t = QString::number(codigo) + " - TORTA DE FRANGO";
+    EXPECT_EQ(auditoria(5), (QStringList{"2:" + t, "1:" + t}));
+}
+
+struct CasoRecusa
+{
+    const char *nome;
+    std::function<void(TfrmCadProduto &)> estragar;
+    const char *mensagem;
+    bool nfce = false;
+};
+
+TEST_F(CadProduto, EachCheckRefusesWithItsMessageKeepsTheTypingAndWritesNothing)
+{
+    const std::vector<CasoRecusa> casos{
+        {"sem descrição nem unidade", [](TfrmCadProduto &f) { f.dbeDescricao->clear(); f.dbeUnidade->setText("  "); },
+         "Preencha o(s) campo(s)\r-DESCRIÇÃO\r-UNIDADE\r"},
+        {"grupo inexistente", [](TfrmCadProduto &f) { f.dbedtCodGrupo->setText("77"); }, "Grupo de produto não cadastrado."},
+        {"CST fora da tabela", [](TfrmCadProduto &f) { f.dbeCST->setText("XX"); }, "C.S.T do Produto não cadastrado."},
+        {"CFOP de entrada", [](TfrmCadProduto &f) { f.dbeCFOP->setText("1102"); },
+         "Número de CFOP informado para NFC-e é inválido, Por favor informar CFOP de inicio 5"},
+        {"CFOP não cadastrado", [](TfrmCadProduto &f) { f.dbeCFOP->setText("5999"); }, "CFOP inválido."},
+        {"IAT em branco", [](TfrmCadProduto &f) { f.cbxPRO_IAT->setCurrentIndex(-1); },
+         "Escolha uma opção para o indicador de arendondamento/truncamento."},
+        {"balança sem tipo", [](TfrmCadProduto &f) { f.ckbPRO_BALEXPORTAR->setChecked(true); },
+         "Selecione o tipo de impressão para o produto."},
+        {"NFC-e: CST 10", [](TfrmCadProduto &f) { f.dbeCST->setText("10"); }, "C.S.T do Produto não permitido para NFC-e.", true},
+        {"NFC-e: CST 20 sem redução", [](TfrmCadProduto &f) { f.dbeCST->setText("20"); },
+         "C.S.T do Produto necessita que seja informado o valor da Redução de Base.", true},
+        {"NFC-e: CST 41 sem motivo", [](TfrmCadProduto &f) { f.dbeCST->setText("41"); f.dbePRO_ST->setText("N"); },
+         "Motivo da Desoneração do ICMS é de preenchimento obrigatório para o C.S.T. informado.", true},
+        {"NFC-e: sem NCM", [](TfrmCadProduto &f) { f.dbePRO_NCM->clear(); }, "Digite o NCM do produto.", true},
+    };
+    for (const CasoRecusa &c : casos) {
+        SCOPED_TRACE(c.nome);
+        md->gb_PDVTrabNotaFiscCons = md->gb_NFCSAT = c.nfce;
+        auto f = abrirProduto();
+        const int codigo = proximo();
+        tecla(f.get(), Qt::Key_F3);
+        preencherValido(*f);
+        if (c.nfce) {
+            f->dbcbxOCS_CODIGO->setCurrentIndex(0);
+            f->dbcbxPIS_CST->setCurrentIndex(0);
+            f->bdcbxCOF_CST->setCurrentIndex(0);
+            f->bdcbxCMI_CODIGO->setCurrentIndex(0);
+        }
+        c.estragar(*f);
+        const QString descricao = f->dbeDescricao->text();
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        tecla(f.get(), Qt::Key_F5);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        EXPECT_EQ(f->cEstadoTabela, 'I');
+        EXPECT_EQ(f->dbeDescricao->text(), descricao);
+        EXPECT_EQ(contar("CADPRODUTO", codigo) + contar("RCADPRODUTO", codigo) + contar("CADPRODUTONIVEL", codigo), 0);
+        prompter->responder(true);
+        f->btnCancelarClick();
+    }
+}
+
+TEST_F(CadProduto, FoundByBarcodeAndANewBarcodeTakesTheNextCode)
+{
+    auto f = abrirProduto();
+    carregar(*f, "7890000000024");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->edtCodigo()->text(), "2");
+    EXPECT_EQ(f->dbeDescricao->text(), QStringLiteral("Café expresso"));
+    prompter->responder(true, "Deseja cancelar a alteração?");
+    tecla(f.get(), Qt::Key_F6);
+
+    const int maior = int(ler("SELECT MAX(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1").asInteger());
+    carregar(*f, "7899999999993");
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    EXPECT_EQ(f->edtCodigo()->text(), QString::number(maior + 1));
+    EXPECT_EQ(f->dbeCodBarra->text(), "7899999999993");
+
+    // "Incluir" on an existing code asks before changing it.
+    prompter->responder(true, "Deseja cancelar a inclusão?");
+    tecla(f.get(), Qt::Key_F6);
+    f->edtCodigo()->setText("1");
+    prompter->responder(false, "Já existe produto com o código 1. Deseja alterá-lo?");
+    tecla(f.get(), Qt::Key_F3);
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    prompter->limpar();
+    f->edtCodigo()->setText("0");
+    prompter->esperarMensagem("Código inválido.");
+    f->AnalisarModoTabela(false);
+}
+
+TEST_F(CadProduto, DeleteRemovesEveryRowButASoldProductStays)
+{
+    auto f = abrirProduto();
+    const int codigo = proximo();
+    tecla(f.get(), Qt::Key_F3);
+    preencherValido(*f);
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    ASSERT_EQ(contar("CADPRODUTO", codigo), 1);
+
+    carregar(*f, QString::number(codigo));
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    prompter->responder(true, "Confirma Exclusão?");
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar("CADPRODUTO", codigo) + contar("RCADPRODUTO", codigo) + contar("CADPRODUTONIVEL", codigo), 0);
+    EXPECT_EQ(md->ExibirControle(1, "PRO_CODIGO"), int(ler("SELECT MAX(PRO_CODIGO) FROM CADPRODUTO WHERE LOJ_CODIGO = 1").asInteger()));
+
+    executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, CURRENT_DATE, 1)");
+    executar("INSERT INTO VENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL) "
+             "VALUES (1, CURRENT_DATE, 1, 1, 40, 2)");
+    carregar(*f, "40");
+    prompter->responder(true, "Confirma Exclusão?")
+        .esperarMensagem("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+    tecla(f.get(), Qt::Key_F4);
+    EXPECT_EQ(contar("CADPRODUTO", 40) + contar("RCADPRODUTO", 40) + contar("CADPRODUTONIVEL", 40), 5);
+
+    // Its sold level cannot be removed either.
+    aoAbrirModal(QStringLiteral("frmCadProdutoNivel"), [this](QWidget *w) {
+        auto *d = static_cast<TfrmCadProdutoNivel *>(w);
+        d->grdNiveis->setCurrentIndex(d->modelo->index(1, 0));
+        prompter->esperarMensagem("Não é possível excluir este nível pois existem vendas relacionadas a ele. ");
+        tecla(d, Qt::Key_F4);
+        EXPECT_EQ(d->modelo->rowCount(), 3);
+        d->grdNiveis->setCurrentIndex(d->modelo->index(0, 0));
+        prompter->responder(true, "Confirma exclusão do nível 1?");
+        tecla(d, Qt::Key_F4);
+        EXPECT_EQ(d->modelo->rowCount(), 2);
+        tecla(d, Qt::Key_F7);
+    });
+    tecla(f.get(), Qt::Key_F8);
+    EXPECT_EQ(contar("CADPRODUTONIVEL", 40), 3) << "the dialog writes nothing by itself";
+}
+
+TEST_F(CadProduto, ASecondTerminalCannotEditTheProductBeingEdited)
+{
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    {
+        auto outro = db.anexar();
+        auto tr = outro->startTransaction();
+        EXPECT_THROW(outro->execute(*tr, QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = 'X' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1")),
+                     FbError);
+    }
+    prompter->responder(true, "Deseja cancelar a alteração?");
+    tecla(f.get(), Qt::Key_F6);
+
+    // The other way round: a terminal holding the row makes this screen refuse it.
+    auto outro = db.anexar();
+    auto tr = outro->startTransaction();
+    outro->execute(*tr, QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRICAO = PRO_DESCRICAO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2"));
+    prompter->esperarMensagem("Registro bloqueado.");
+    carregar(*f, "2");
+    EXPECT_EQ(f->cEstadoTabela, 'B');
+    tr->rollback();
+}
+
+TEST_F(CadProduto, OneLevelPricesAreChecked)
+{
+    definirConfig("CFG_UMNIVEL", "S");
+    auto f = abrirProduto();
+    EXPECT_TRUE(f->dbeValor->isVisibleTo(f.get()));
+    carregar(*f, "2");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    EXPECT_EQ(f->dbeValor->text(), "6,00");
+    f->cbxPRO_IAT->setCurrentIndex(0);
+    f->cbxPRO_IPPT->setCurrentIndex(0);
+    f->dbeValor->setText("-1");
+    prompter->esperarMensagem("Valor inválido.");
+    tecla(f.get(), Qt::Key_F5);
+    md->gb_SISTHMLG = true;
+    f->dbeValor->setText("0,99");
+    prompter->esperarMensagem("Valor inválido.");
+    tecla(f.get(), Qt::Key_F5);
+    f->dbeValor->setText("1,00");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2 AND PNI_NIVEL = 1").asCurrency(),
+              Currency::fromString("1"));
+}
+
+TEST_F(CadProduto, MainProductChainsAndPricePassing)
+{
+    definirConfig("CFG_UMNIVEL", "S");
+    definirConfig("CFG_TRABPRODUTOPRINCIPAL", "S");
+    // 1 is the main product of 2; 2 of 3.
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 1, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->dbedtCodProdPrinc->setText("1");
+    prompter->esperarMensagem("Produto principal não pode ser igual ao sub-produto. ");
+    EXPECT_FALSE(f->ValidarProdPrincipal());
+    f->dbedtCodProdPrinc->setText("2");
+    prompter->esperarMensagem("Produto principal inválido. Já possui relação de dependência com o produto.");
+    EXPECT_FALSE(f->ValidarProdPrincipal());
+    f->dbedtCodProdPrinc->clear();
+
+    // A new price of the main product reaches the sub-product that takes it.
+    f->cbxPRO_IAT->setCurrentIndex(0);
+    f->cbxPRO_IPPT->setCurrentIndex(0);
+    f->dbeValor->setText("7,25");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(ler("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2").asCurrency(), Currency::fromString("7.25"));
+
+    // Three levels is the most: 3 under 2 under 1 passes, something under 3 does not.
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 2 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 3");
+    carregar(*f, "40");
+    f->dbedtCodProdPrinc->setText("3");
+    prompter->esperarMensagem("Produto inválido. Excedeu a quantidade máxima de níveis de sub-produto.");
+    EXPECT_FALSE(f->ValidarProdPrincipal());
+    f->dbedtCodProdPrinc->setText("2");
+    EXPECT_TRUE(f->ValidarProdPrincipal());
+}
+
+TEST_F(CadProduto, AReferenceProductLocksThePagesItGivesAndItsChangesAreCopied)
+{
+    executar("INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA) VALUES (2, 'Loja Praia')");
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO) VALUES (2, 900, 'SÓ NA PRAIA')");
+    auto f = abrirProduto();
+    carregar(*f, "2");
+    f->dbedtCodiProdRefe->setText("900");
+    f->dbedtCodiProdRefeExit();
+    EXPECT_EQ(f->edtPRODREFERENCIA_DESCRICAO->text(), QStringLiteral("SÓ NA PRAIA"));
+    EXPECT_FALSE(f->tsImpostos1->isEnabled());
+    EXPECT_TRUE(f->lblMensProdRefe.front()->isVisibleTo(f.get()));
+    f->dbedtCodiProdRefe->setText("123456");
+    prompter->esperarMensagem("Código de produto de referência inválido. Verifique!");
+    f->dbedtCodiProdRefeExit();
+    EXPECT_TRUE(f->tsImpostos1->isEnabled());
+    prompter->responder(true, "Deseja cancelar a alteração?");
+    tecla(f.get(), Qt::Key_F6);
+
+    // Product 2 follows product 1: saving 1 copies its tax data to 2.
+    executar("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2");
+    carregar(*f, "1");
+    f->dbeAliquota->setText("7,00");
+    f->dbeCFOP->setText("5405");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(linha("SELECT PRO_ALIQUOTA, PRO_CFOP FROM RCADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2"), "7/5405");
+}
+
+TEST_F(CadProduto, PictureIsNamedAfterTheProductAndTheCaptionIsShared)
+{
+    const QString origem = criarImagem("foto.png");
+    const auto padrao = TfrmCadProduto::escolherImagem();
+    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return origem; };
+    auto f = abrirProduto();
+    carregar(*f, "1");
+    ASSERT_EQ(f->cEstadoTabela, 'E');
+    f->btAbrirImagemClick();
+    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
+    EXPECT_TRUE(QFileInfo::exists(ImagemCatalogo::Pasta() + "PROD_AA1.png"));
+    EXPECT_EQ(f->imgPanel->height(), 80);
+    EXPECT_FALSE(f->imgPanel->pixmap().isNull());
+    f->edtLegenda->setText("PIZZA DA CASA"); // the demo's caption 1
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(linha("SELECT PRO_IMAGEM, PRO_IMAGEMMOBILE, PRO_IMAGEMAUTOATEND, PRO_IMAGEMVENDA, LEG_CODIGOPRODPRINC FROM CADPRODUTO "
+                    "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"),
+              "PROD_AA1.png/PROD_AA1.png/PROD_AA1.png/PROD_AA1.png/1");
+
+    carregar(*f, "1");
+    EXPECT_EQ(f->sImagem, "PROD_AA1.png");
+    EXPECT_EQ(f->edtLegenda->text(), "PIZZA DA CASA");
+    f->SpeedButton2Click();
+    f->edtLegenda->setText("NOVA LEGENDA");
+    prompter->responder(true, "Confirma a alteração?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(linha("SELECT PRO_IMAGEMVENDA, LEG_CODIGOPRODPRINC FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1"), "null/2");
+    EXPECT_EQ(linha("SELECT LEG_LEGENDA FROM CADLEGENDA WHERE LEG_CODIGO = 2"), "NOVA LEGENDA");
+
+    // A file that is too big is not taken.
+    const QString grande = criarImagem("grande.bmp", "BMP", 1200);
+    TfrmCadProduto::escolherImagem() = [&](QWidget *) { return grande; };
+    carregar(*f, "1");
+    prompter->esperarMensagem("A imagem excede o tamanho máximo de 2 MB.");
+    f->btAbrirImagemClick();
+    EXPECT_TRUE(f->sImagem.isEmpty());
+    TfrmCadProduto::escolherImagem() = padrao;
+}
