@@ -123,8 +123,8 @@ bool EnviRequProdValo(QStringList &Resposta)
         return false;
     }
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
-    if (md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CCR_CODIGO, CCR_TIPO, CCR_PARAMETRO, "
-                                      "CCR_DATAHORA, CCR_ENVIADO) VALUES (:L, :C, 2, :P, :D, 'N')"),
+    if (md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CCR_CODIGO, ZFR_TIPO, ZFR_PARAMETRO, "
+                                      "ZFR_DATAHORA, ZFR_ENVIADO) VALUES (:L, :C, 2, :P, :D, 'N')"),
                        0, tr.componente(),
                        {{"L", loja}, {"C", ccr}, {"P", corpo}, {"D", QDateTime::currentDateTime()}}) != TMDDatabase::rsOk
         || md.ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = :L AND "

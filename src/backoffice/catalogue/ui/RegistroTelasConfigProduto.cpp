@@ -1,0 +1,15 @@
+#include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
+
+#include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
+#include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "core/TMDCore.h"
+
+void RegistrarTelasConfigProduto()
+{
+    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    MenuConfiguracao::registrar({9, QStringLiteral("btnConfigAliquota"), QStringLiteral("Configuração de Alíquotas"),
+                                 [] { TfrmConfigAliquotaGeral::ExibirForm(false, QString()); }, {}});
+    MenuConfiguracao::registrar({26, QStringLiteral("btnConfigValorProduto"), QStringLiteral("Configuração de valor de produto"),
+                                 [] { TfrmMenuConfigValor::ExibirForm(); }, foraHomologacao});
+}
