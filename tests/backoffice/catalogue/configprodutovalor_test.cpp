@@ -158,9 +158,9 @@ TEST_F(ConfigValor, BotoesDoMenuDeConfiguracao)
             n << b.numero;
         return n;
     };
-    EXPECT_EQ(numeros(), (QList<int>{9, 26, 34}));
+    EXPECT_EQ(numeros(), (QList<int>{8, 9, 26, 34}));
     md->gb_SISTHMLG = true;
-    EXPECT_EQ(numeros(), (QList<int>{9, 34})) << "the value menu is hidden in homologation mode";
+    EXPECT_EQ(numeros(), (QList<int>{8, 9, 34})) << "the value menu is hidden in homologation mode";
     md->gb_SISTHMLG = false;
     MenuConfiguracao::limpar();
 }

@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
+#include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 #include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
@@ -10,6 +11,8 @@
 void RegistrarTelasConfigProduto()
 {
     const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    MenuConfiguracao::registrar({8, QStringLiteral("btnConfigProduto"), QStringLiteral("Configuração de Produtos"),
+                                 [] { TfrmMenuConfigProduto::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({9, QStringLiteral("btnConfigAliquota"), QStringLiteral("Configuração de Alíquotas"),
                                  [] { TfrmConfigAliquotaGeral::ExibirForm(false, QString()); }, {}});
     MenuConfiguracao::registrar({26, QStringLiteral("btnConfigValorProduto"), QStringLiteral("Configuração de valor de produto"),

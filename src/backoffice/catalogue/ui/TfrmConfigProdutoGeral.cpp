@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
+#include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -26,7 +27,8 @@ std::function<void()> &TfrmConfigProdutoGeral::AbrirEtapa(Etapa e)
         [] { TfrmConfigProdutoValor::ExibirForm(true); },
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("A")); },
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("T")); },
-        {}, {}, {},
+        [] { TfrmConfigNFC::ExibirForm(true); },
+        {}, {},
     };
     return abrir[e];
 }
@@ -104,10 +106,13 @@ bool TfrmConfigProdutoGeral::Conduzir()
 
 void TfrmConfigProdutoGeral::ExibirForm(bool AberturaCx)
 {
+    // After a cash opening it only speaks up while new products wait for it.
+    const bool aguardando = NovosProdutosAguardando(TMDCore::atual().iLOJ_CODIGO);
+    if (AberturaCx && !aguardando)
+        return;
     TfrmConfigProdutoGeral frm;
     frm.bAberturaCx = AberturaCx;
     frm.CalcularEtapas();
-    const bool aguardando = NovosProdutosAguardando(TMDCore::atual().iLOJ_CODIGO);
     frm.show();
     if (frm.etapas().iEtapas > 0 && (!AberturaCx || aguardando))
         (void)frm.Conduzir();
