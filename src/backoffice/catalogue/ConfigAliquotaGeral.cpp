@@ -31,6 +31,12 @@ Currency lerNumero(const QString &texto, bool *ok)
 
 } // namespace
 
+void EncerrarLeitura(TMDCore &md)
+{
+    if (!md.TrabalhoAberto(TMDDatabase::ibtAuxiliar))
+        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+}
+
 bool CopiarReferencias(int loja, const QStringList &codigos)
 {
     TMDCore &md = TMDCore::atual();
@@ -44,7 +50,7 @@ bool CopiarReferencias(int loja, const QStringList &codigos)
     for (ds->First(); !ds->Eof(); ds->Next())
         referenciados.insert(QString::number(ds->FieldByName(QStringLiteral("PRO_CODIGOREFERENCIA")).asInteger()));
     ds->Close();
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     QStringList copiar;
     for (const QString &c : codigos)
         if (referenciados.contains(c))
@@ -159,7 +165,7 @@ std::vector<Linha> PopulaAliquota(int loja, int grupo, bool porDescricao)
         linhas.push_back(std::move(l));
     }
     ds->Close();
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return linhas;
 }
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class TMDCore;
+
 namespace ConfigAliquotaGeral {
 
 struct Linha
@@ -74,6 +76,10 @@ enum class ResultadoGravacao { Gravado, Erro, Interrompido };
 // shows "Erro ao gravar configuração." and writes nothing.
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
                               const Progresso &progresso = {});
+
+// Ends the read-only transaction the lists and look-ups of these screens use (the auxiliary
+// component), leaving alone work a caller holds open there.
+void EncerrarLeitura(TMDCore &md);
 
 // Copies the settings of those of the codes that other products of the store name as their
 // reference product to those products (the reference rule of the catalogue).

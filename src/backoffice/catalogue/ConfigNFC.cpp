@@ -30,7 +30,7 @@ QVector<Codigo> ler(TMDCore &md, const QString &sql)
         for (ds->First(); !ds->Eof(); ds->Next())
             v.push_back({ds->FieldByName(QStringLiteral("CODIGO")).asString().trimmed(),
                          ds->FieldByName(QStringLiteral("DESCRICAO")).asString()});
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return v;
 }
 
@@ -143,7 +143,7 @@ std::vector<Linha> CarregarDados(int loja, int grupo, const QString &descricao, 
         linhas.push_back(std::move(l));
     }
     ds->Close();
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return linhas;
 }
 

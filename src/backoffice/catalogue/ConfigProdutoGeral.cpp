@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ConfigProdutoGeral.h"
 
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/TMDCore.h"
 
 namespace ConfigProdutoGeral {
@@ -12,7 +13,7 @@ int contar(TMDCore &md, const QString &sql, const SqlParams &params)
     int n = 0;
     if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk && !ds->IsEmpty())
         n = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return n;
 }
 
@@ -76,7 +77,7 @@ bool NovosProdutosAguardando(int loja)
             == TMDDatabase::rsOk
         && !ds->IsEmpty())
         aguardando = ds->FieldByName(QStringLiteral("CFG_ASSISTCFGPRODUTONOVO")).asString().trimmed().toUpper() == QLatin1String("N");
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return aguardando;
 }
 

@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/ExportacaoPreco.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -67,7 +68,7 @@ std::vector<Linha> Carregar(int loja, const Filtro &f)
         linhas.push_back(std::move(l));
     }
     ds->Close();
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     return linhas;
 }
 
@@ -122,7 +123,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             subProdutos[int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger())]
                 << int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
         ds->Close();
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        ConfigAliquotaGeral::EncerrarLeitura(md);
     }
 
     QStringList auditoria;

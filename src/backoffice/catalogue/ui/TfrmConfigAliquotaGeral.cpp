@@ -299,14 +299,14 @@ bool TfrmConfigAliquotaGeral::Consultar()
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
-            md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+            ConfigAliquotaGeral::EncerrarLeitura(md);
             Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
             edtGrupo->clear();
             edtGrupo->setFocus();
             return false;
         }
         edtDescGrupo->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString());
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        ConfigAliquotaGeral::EncerrarLeitura(md);
     }
     return PopulaAliquota();
 }
@@ -335,7 +335,7 @@ bool TfrmConfigAliquotaGeral::PopulaAliquota()
                      TMDDatabase::ibtAuxiliar)
             == TMDDatabase::rsOk
         && !ds->IsEmpty());
-    md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
     refiltrar();
     habilitarLista(true);
     dbgAliquota->setFocus();

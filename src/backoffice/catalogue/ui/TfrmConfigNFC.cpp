@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -272,14 +273,14 @@ bool TfrmConfigNFC::CarregarDados()
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
-            md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+            ConfigAliquotaGeral::EncerrarLeitura(md);
             Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
             cedCodigo->clear();
             cedCodigo->setFocus();
             return false;
         }
         edtDescricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString());
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        ConfigAliquotaGeral::EncerrarLeitura(md);
     }
     m_filtroAtivo = false;
     m_filtroSemConfig.clear();

@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -280,14 +281,14 @@ bool TfrmConfigProdutoValor::Carregar()
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
-            md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+            ConfigAliquotaGeral::EncerrarLeitura(md);
             Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
             edtCodigo->clear();
             edtCodigo->setFocus();
             return false;
         }
         edtDescricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().toUpper().left(40));
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        ConfigAliquotaGeral::EncerrarLeitura(md);
         f.grupo = codigo.toInt();
     }
     f.mix = cbFiltro->currentIndex();
