@@ -10,6 +10,8 @@
 #include "Medidas.h"
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "core/Prompt.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -578,6 +580,66 @@ int main(int argc, char **argv)
             prompter.relatorio = false;
             linhas.push_back(reducao);
             linhas.push_back(fechamento);
+        }
+
+        {
+            // The bulk screens' saves over every product of the store, audit rows included, beside
+            // the same change as one UPDATE run directly on an attachment.
+            TMDCore &md = *t.md;
+            FbConnectionParams plog;
+            plog.database = QDir(pasta).filePath(QStringLiteral("MendroLog.fdb"));
+            {
+                auto log = FbAttachment::create(plog);
+                Schema::aplicar(*log, Schema::Banco::Log);
+            }
+            md.DefinirBancoLog(plog);
+            FbConnectionParams pl;
+            pl.database = arquivo;
+            auto att = FbAttachment::attach(pl);
+            const auto bruto1 = [&](const QString &sql) {
+                Cronometro c;
+                auto tr = att->startTransaction();
+                att->execute(*tr, sql);
+                tr->commit();
+                return c.ms();
+            };
+            Linha precos{QStringLiteral("bulk price change, every product (+/-10 %, one transaction)"), {}, {},
+                         QStringLiteral("raw: one UPDATE of CADPRODUTONIVEL")};
+            Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction)"), {}, {},
+                            QStringLiteral("raw: one UPDATE of RCADPRODUTO")};
+            for (int i = 0; i < 4; ++i) {
+                auto lp = ConfigProdutoValor::Carregar(1, {});
+                exigir(int(lp.size()) >= Carga::kProdutos, "price list not loaded");
+                std::vector<int> todas(lp.size());
+                for (size_t k = 0; k < todas.size(); ++k)
+                    todas[k] = int(k);
+                ConfigProdutoValor::AlterarPercentual(lp, todas, Currency(10), i % 2 == 0);
+                Cronometro c;
+                exigir(ConfigProdutoValor::SalvarPrecos(1, lp, todas) == ConfigProdutoValor::ResultadoGravacao::Gravado,
+                       "bulk price change not saved");
+                precos.medida.add(c);
+                precos.bruto.add(bruto1(i % 2 == 0 ? QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 1.1 WHERE LOJ_CODIGO = 1")
+                                                   : QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 0.9 WHERE LOJ_CODIGO = 1")));
+
+                auto la = ConfigAliquotaGeral::PopulaAliquota(1, 0, false);
+                exigir(int(la.size()) >= Carga::kProdutos, "tax list not loaded");
+                std::vector<int> todasA(la.size());
+                for (size_t k = 0; k < todasA.size(); ++k)
+                    todasA[k] = int(k);
+                ConfigAliquotaGeral::ValoresTodos v;
+                v.aliquota = i % 2 == 0 ? QStringLiteral("FF") : QStringLiteral("18,00");
+                ConfigAliquotaGeral::AlterarTodas(la, todasA, v);
+                // The raw change first, to the value the list was loaded with, so that the save
+                // then changes every row.
+                aliquotas.bruto.add(bruto1(i % 2 == 0 ? QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'T', PRO_ALIQUOTA = 18 WHERE LOJ_CODIGO = 1")
+                                                      : QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1")));
+                Cronometro ca;
+                exigir(ConfigAliquotaGeral::SalvarDados(1, la, todasA) == ConfigAliquotaGeral::ResultadoGravacao::Gravado,
+                       "bulk tax change not saved");
+                aliquotas.medida.add(ca);
+            }
+            linhas.push_back(precos);
+            linhas.push_back(aliquotas);
         }
 
         out << "\n";

@@ -26,7 +26,6 @@ namespace {
 // The issue that builds a provider registers its hook and removes it from this list.
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.cadIntervaloCartao",
-    "AberturaServicos.configProdutoGeral",
     "AberturaServicos.enviarArquivoEstoque",
     "AberturaServicos.enviarFidelidade",
     "AberturaServicos.expoSenh",

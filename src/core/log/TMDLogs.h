@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TMDDatabase;
 class TMDIdentity;
@@ -19,6 +20,8 @@ public:
     // Audit row in LOG of the log database, in an attachment and transaction of its own; user,
     // address and description enciphered. Failures go to the general text log.
     void GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QString &LOG_DESCRICAO);
+    // The same rows for many texts at once (a bulk change): one attachment and one transaction.
+    void GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes);
     // The log database, set by the start-up.
     void DefinirBancoLog(const FbConnectionParams &params) { m_bancoLog = params; }
     const FbConnectionParams &BancoLog() const { return m_bancoLog; }

@@ -73,6 +73,38 @@ void TMDLogs::GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const 
     }
 }
 
+void TMDLogs::GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes)
+{
+    if (Descricoes.isEmpty())
+        return;
+    const QDateTime agora = QDateTime::currentDateTime();
+    const QTime hora = agora.time();
+    const QString usuario = cifrar(m_idLogs.sUSU_NOME, TamanhoUsuario);
+    const QString ip = cifrar(m_idLogs.sIP, TamanhoIP);
+    try {
+        if (m_bancoLog.database.isEmpty())
+            throw FbError({}, 0, QStringLiteral("banco de log não configurado."));
+        auto att = FbAttachment::attach(m_bancoLog);
+        auto tr = att->startTransaction();
+        for (const QString &d : Descricoes)
+            att->execute(*tr, SqlLog,
+                         {{QStringLiteral("LOJ_CODIGO"), LOJ_CODIGO},
+                          {QStringLiteral("LOG_DATA"), agora.date()},
+                          {QStringLiteral("LOG_HORA"), QTime(hora.hour(), hora.minute(), hora.second())},
+                          {QStringLiteral("LOG_USUARIO"), usuario},
+                          {QStringLiteral("LOG_IP"), ip},
+                          {QStringLiteral("LOG_PDV"), m_idLogs.iPDV_CODIGO},
+                          {QStringLiteral("MOD_CODIGO"), MOD_CODIGO},
+                          {QStringLiteral("LAC_CODIGO"), LAC_CODIGO},
+                          {QStringLiteral("LOG_DESCRICAO"), cifrar(d, TamanhoDescricao)}});
+        tr->commit();
+    } catch (const std::exception &e) {
+        const auto *fb = dynamic_cast<const FbError *>(&e);
+        GravarLogTXT(QStringLiteral("Erro ao gravar no MendroLog.fdb ") + (fb ? fb->message() : QString::fromUtf8(e.what()))
+                     + QStringLiteral(" (%1 linhas, módulo %2): ").arg(Descricoes.size()).arg(MOD_CODIGO) + Descricoes.join(QLatin1String(" | ")));
+    }
+}
+
 bool TMDLogs::RegistrarLogonPDV()
 {
     return m_bancoLogs.ExecutarSQL(

@@ -1,0 +1,92 @@
+#include "backoffice/catalogue/ConfigProdutoGeral.h"
+
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/TMDCore.h"
+
+namespace ConfigProdutoGeral {
+
+namespace {
+
+int contar(TMDCore &md, const QString &sql, const SqlParams &params)
+{
+    DataSetPtr ds;
+    int n = 0;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk && !ds->IsEmpty())
+        n = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return n;
+}
+
+const QString NaoPrincipal = QStringLiteral(
+    " AND NOT EXISTS (SELECT 1 FROM CADPRODUTO S WHERE S.LOJ_CODIGO = P.LOJ_CODIGO AND S.PRO_ATIVO = 'S' "
+    "AND S.PRO_CODIGOPRINCIPAL = P.PRO_CODIGO)");
+
+} // namespace
+
+Etapas CalcularEtapas(int loja, const bool disponivel[QuantidadeEtapas])
+{
+    TMDCore &md = TMDCore::atual();
+    const SqlParams l{{QStringLiteral("LOJ"), loja}};
+    Etapas e;
+    e.quantidade[eValor] = contar(md, QStringLiteral(
+        "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P INNER JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+        "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND COALESCE(N.PNI_VALOR, 0) = 0 "
+        "AND NOT (P.PRO_CONSIDVLRPRODPRINCIPAL <> 'N' AND NOT P.PRO_CODIGOPRINCIPAL IS NULL)"), l);
+    const QString base = QStringLiteral(
+        "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P INNER JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+        "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S'");
+    e.quantidade[eAliquota] = contar(md, base + QStringLiteral(" AND COALESCE(R.PRO_ALIQUOTA, 0) = 0 AND COALESCE(R.PRO_ST, '') "
+                                                               "NOT IN ('F', 'N', 'I')") + NaoPrincipal, l);
+    e.quantidade[eTributos] = contar(md, base + QStringLiteral(" AND COALESCE(R.PRO_ALIQTRIBUTOEST, 0) = 0 AND "
+                                                               "COALESCE(R.PRO_ALIQTRIBUTOSFED, 0) = 0 AND COALESCE(R.PRO_ALIQTRIBUTOSMUN, 0) = 0")
+                                                + NaoPrincipal, l);
+    e.quantidade[eNFC] = contar(md, base + QStringLiteral(
+        " AND (P.OCS_CODIGO IS NULL OR P.CSO_CODIGO IS NULL OR P.PIS_CST IS NULL OR P.COF_CST IS NULL OR P.CMI_CODIGO IS NULL "
+        "OR P.CMS_CODIGO IS NULL OR R.PRO_CST IS NULL OR R.PRO_CFOP IS NULL OR R.PRO_NCM IS NULL)"), l);
+    e.quantidade[eProducao] = contar(md, QStringLiteral(
+        "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND P.PRO_DATAIMPORTACAO >= "
+        "(SELECT FIRST 1 CAI_DATA FROM CAIXA WHERE CAI_DATA < (SELECT MAX(CAI_DATA) FROM CAIXA) ORDER BY CAI_DATA DESC)"), l);
+    if (contar(md, QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPDV WHERE PDV_ENVIARTRP = 'S'"), {}) > 0)
+        e.quantidade[eTRP] = contar(md, QStringLiteral(
+            "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND "
+            "P.PRO_DATAIMPORTACAO = (SELECT MAX(PRO_DATAIMPORTACAO) FROM CADPRODUTO)"), l);
+
+    const bool paf5 = md.gr_VersSistPAF > 5.0;
+    const bool condicao[QuantidadeEtapas] = {
+        md.bCFG_SINCALTPRECO,
+        paf5 && md.LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() != QLatin1String("S"),
+        paf5 && md.bCFG_TRIBUTOSCF,
+        paf5 && md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons,
+        true,
+        md.LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S"),
+    };
+    for (int i = 0; i < QuantidadeEtapas; ++i)
+        if (disponivel[i] && condicao[i] && e.quantidade[i] > 0)
+            e.ordem[i] = ++e.iEtapas;
+    return e;
+}
+
+bool NovosProdutosAguardando(int loja)
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    bool aguardando = false;
+    if (md.Consultar(QStringLiteral("SELECT CFG_VALOR AS CFG_ASSISTCFGPRODUTONOVO FROM CONFIGGERAL WHERE "
+                                    "CFG_HABILITACAO = 'CFG_ASSISTCFGPRODUTONOVO' AND LOJ_CODIGO = :LOJ"),
+                     ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        aguardando = ds->FieldByName(QStringLiteral("CFG_ASSISTCFGPRODUTONOVO")).asString().trimmed().toUpper() == QLatin1String("N");
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return aguardando;
+}
+
+bool MarcarConfigurados(int loja)
+{
+    return TMDCore::atual().ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE "
+                                                       "CFG_HABILITACAO = 'CFG_ASSISTCFGPRODUTONOVO' AND LOJ_CODIGO = :LOJ"),
+                                        3, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
+        == TMDDatabase::rsOk;
+}
+
+} // namespace ConfigProdutoGeral

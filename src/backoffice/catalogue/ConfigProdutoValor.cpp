@@ -1,0 +1,204 @@
+#include "backoffice/catalogue/ConfigProdutoValor.h"
+
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "core/ExportacaoPreco.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TransacaoEscopo.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+
+namespace ConfigProdutoValor {
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+
+} // namespace
+
+QString Linha::ProdutoNivel() const
+{
+    return PNI_DESCRICAO.trimmed().isEmpty() ? PRO_DESCRICAO : PRO_DESCRICAO + QLatin1Char('\\') + PNI_DESCRICAO;
+}
+
+std::vector<Linha> Carregar(int loja, const Filtro &f)
+{
+    TMDCore &md = TMDCore::atual();
+    QString sql = QStringLiteral(
+        "SELECT P.LOJ_CODIGO, P.PRO_CODIGO, P.PRO_DESCRICAO, COALESCE(P.PRO_MIXPRODUTO, 'N') AS PRO_MIXPRODUTO, "
+        "N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALORCOMBO, N.PNI_VALOR "
+        "FROM CADPRODUTO P INNER JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+        "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+        "AND NOT (P.PRO_CONSIDVLRPRODPRINCIPAL <> 'N' AND NOT P.PRO_CODIGOPRINCIPAL IS NULL)");
+    SqlParams params{{QStringLiteral("LOJ"), loja}};
+    if (f.mix == 1)
+        sql += QStringLiteral(" AND P.PRO_MIXPRODUTO = 'S'");
+    else if (f.mix == 2)
+        sql += QStringLiteral(" AND P.PRO_MIXPRODUTO = 'N'");
+    if (f.semValor)
+        sql += QStringLiteral(" AND N.PNI_VALOR = 0");
+    if (f.semValorMix)
+        sql += QStringLiteral(" AND N.PNI_VALORCOMBO = 0 AND P.PRO_MIXPRODUTO = 'S'");
+    if (f.grupo > 0) {
+        sql += QStringLiteral(" AND P.GRP_CODIGO = :GRP");
+        params.push_back({QStringLiteral("GRP"), f.grupo});
+    }
+    sql += f.porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO, N.PNI_NIVEL")
+                          : QStringLiteral(" ORDER BY P.PRO_CODIGO, N.PNI_NIVEL");
+    std::vector<Linha> linhas;
+    DataSetPtr ds;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return linhas;
+    linhas.reserve(size_t(ds->RecordCount()));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        Linha l;
+        l.LOJ_CODIGO = int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger());
+        l.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        l.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+        l.PRO_MIXPRODUTO = ds->FieldByName(QStringLiteral("PRO_MIXPRODUTO")).asString().trimmed().toUpper();
+        l.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+        l.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+        l.PNI_VALOR = l.valorAnt = Untfuncoes::Arredondar(ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency(), 2);
+        l.PNI_VALORCOMBO = l.valorComboAnt =
+            Untfuncoes::Arredondar(ds->FieldByName(QStringLiteral("PNI_VALORCOMBO")).asCurrency(), 2);
+        linhas.push_back(std::move(l));
+    }
+    ds->Close();
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return linhas;
+}
+
+void AlterarPercentual(std::vector<Linha> &linhas, const std::vector<int> &indices, Currency percentual, bool incrementar)
+{
+    for (int i : indices) {
+        Linha &l = linhas.at(size_t(i));
+        const Currency delta = l.PNI_VALOR * percentual / qint64(100);
+        l.PNI_VALOR = Untfuncoes::Arredondar(incrementar ? l.PNI_VALOR + delta : l.PNI_VALOR - delta, 2);
+    }
+}
+
+ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
+                               const Progresso &progresso, int *linhaRecusada)
+{
+    TMDCore &md = TMDCore::atual();
+    static const QString sqlNivel = QStringLiteral(
+        "UPDATE CADPRODUTONIVEL SET PNI_VALOR = :VALOR, PNI_VALORCOMBO = :COMBO "
+        "WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_NIVEL = :NIVEL");
+    static const QString sqlSubProduto = QStringLiteral(
+        "UPDATE CADPRODUTONIVEL SET PNI_VALOR = :VALOR WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
+    static const QString sqlEnviar = QStringLiteral(
+        "UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
+    const bool homologacao = md.gb_SISTHMLG;
+    const bool plataforma = md.LojaUtilAPPZuntFood();
+    const auto erro = [](const QString &texto) {
+        Untfuncoes::Mensagem(Atencao, texto);
+        return ResultadoGravacao::Erro;
+    };
+
+    // In homologation mode no price may be 0 or less: refused before anything is written.
+    if (homologacao) {
+        for (size_t k = 0; k < indices.size(); ++k)
+            if (linhas.at(size_t(indices[k])).PNI_VALOR <= Currency()) {
+                if (linhaRecusada)
+                    *linhaRecusada = int(k);
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
+                return ResultadoGravacao::Recusado;
+            }
+    }
+
+    // The sub-products that take their price from a principal product, by principal.
+    QHash<int, QList<int>> subProdutos;
+    {
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT PRO_CODIGO, PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
+                                        "AND COALESCE(PRO_CONSIDVLRPRODPRINCIPAL, 'N') = 'S' AND PRO_CODIGOPRINCIPAL IS NOT NULL"),
+                         ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
+            != TMDDatabase::rsOk)
+            return ResultadoGravacao::Erro;
+        for (ds->First(); !ds->Eof(); ds->Next())
+            subProdutos[int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger())]
+                << int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        ds->Close();
+        ConfigAliquotaGeral::EncerrarLeitura(md);
+    }
+
+    QStringList auditoria;
+    QSet<int> enviar;
+    const int total = int(indices.size());
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+        // Carries a price down to the sub-products, depth first; a product met twice stops the walk.
+        std::function<bool(int, Currency, QSet<int> &)> descer = [&](int principal, Currency valor, QSet<int> &vistos) {
+            for (int sub : subProdutos.value(principal)) {
+                if (vistos.contains(sub))
+                    continue;
+                vistos.insert(sub);
+                if (md.ExecutarSQL(sqlSubProduto, 0, tr.componente(),
+                                   {{QStringLiteral("VALOR"), valor}, {QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), sub}})
+                        != TMDDatabase::rsOk
+                    || !descer(sub, valor, vistos))
+                    return false;
+            }
+            return true;
+        };
+        int feito = 0;
+        for (int i : indices) {
+            const Linha &l = linhas.at(size_t(i));
+            if (progresso && feito % 250 == 0 && !progresso(feito, total))
+                return ResultadoGravacao::Interrompido;
+            ++feito;
+            const bool mudouValor = l.PNI_VALOR != l.valorAnt;
+            const bool mudouCombo = l.PNI_VALORCOMBO != l.valorComboAnt;
+            if (mudouValor || mudouCombo) {
+                if (md.ExecutarSQL(sqlNivel, 0, tr.componente(),
+                                   {{QStringLiteral("VALOR"), l.PNI_VALOR},
+                                    {QStringLiteral("COMBO"), l.PNI_VALORCOMBO},
+                                    {QStringLiteral("LOJ"), loja},
+                                    {QStringLiteral("PRO"), l.PRO_CODIGO},
+                                    {QStringLiteral("NIVEL"), l.PNI_NIVEL}})
+                    != TMDDatabase::rsOk)
+                    return erro(QStringLiteral("Erro ao gravar configuração."));
+                if (plataforma)
+                    enviar.insert(l.PRO_CODIGO);
+                if (mudouValor)
+                    auditoria << QStringLiteral("PROD: %1 - VLR ANT: %2 - VLR: %3")
+                                     .arg(l.PRO_CODIGO).arg(l.valorAnt.toString(2), l.PNI_VALOR.toString(2));
+                if (mudouCombo)
+                    auditoria << QStringLiteral("PROD: %1 - VLR MIX ANT: %2 - VLR MIX: %3")
+                                     .arg(l.PRO_CODIGO).arg(l.valorComboAnt.toString(2), l.PNI_VALORCOMBO.toString(2));
+            }
+            if (subProdutos.contains(l.PRO_CODIGO)) {
+                QSet<int> vistos{l.PRO_CODIGO};
+                if (!descer(l.PRO_CODIGO, l.PNI_VALOR, vistos))
+                    return erro(QStringLiteral("Falha na atualização dos sub-itens. Processo cancelado."));
+            }
+        }
+        for (int p : std::as_const(enviar))
+            if (md.ExecutarSQL(sqlEnviar, 0, tr.componente(), {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), p}})
+                != TMDDatabase::rsOk)
+                return erro(QStringLiteral("Erro ao gravar configuração."));
+        if (progresso && !progresso(total, total))
+            return ResultadoGravacao::Interrompido;
+        tr.confirmar();
+    }
+    md.GravarLogBDLote(md.iLojaPadrao, 41, 2, auditoria);
+    Untfuncoes::AtualizarVersaoDados();
+    (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
+    if (md.LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() == QLatin1String("S")) {
+        const ArquivoPreco r =
+            GerarArquivoPreco(md, md.LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), QDateTime::currentDateTime());
+        if (!r.ok)
+            Untfuncoes::Mensagem(Atencao, r.erro);
+    }
+    if (plataforma) {
+        QStringList resposta;
+        (void)TMDZuntFood::EnviRequProdValo(resposta);
+    }
+    return ResultadoGravacao::Gravado;
+}
+
+} // namespace ConfigProdutoValor

@@ -1,0 +1,3 @@
+#pragma once
+// The configuration menu's buttons of the bulk product screens: the tax rates and the value menu.
+void RegistrarTelasConfigProduto();

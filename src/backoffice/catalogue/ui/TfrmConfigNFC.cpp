@@ -1,0 +1,554 @@
+#include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+
+#include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/ProgressoLote.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTimer>
+
+using namespace ConfigNFC;
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString AvisoReferencia = QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+
+// The field each column edits; -1 for the read-only columns.
+int campoDaColuna(int coluna)
+{
+    static const int campos[TfrmConfigNFC::QuantidadeColunas] = {
+        -1, -1, OCS_CODIGO, PRO_CST, -1, PRO_CFOP, PRO_CEST, PRO_NCM, CMI_CODIGO, CMS_CODIGO, PRO_REDBC, PRO_REDBCST,
+        MDI_CODIGO, CSO_CODIGO, PIS_CST, COF_CST, PRO_CODBARRA, -1, -1};
+    return coluna >= 0 && coluna < TfrmConfigNFC::QuantidadeColunas ? campos[coluna] : -1;
+}
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+// The panel's check boxes, in the order of its table, with the control each enables.
+struct ItemPainel { Campo campo; const char *legenda; bool lista; int digitos; };
+const ItemPainel Itens[] = {
+    {OCS_CODIGO, "Origem", true, 0},         {CSO_CODIGO, "CSOSN", true, 0},
+    {PIS_CST, "CST PIS", true, 0},           {COF_CST, "CST COFINS", true, 0},
+    {CMI_CODIGO, "Modalidade BC ICMS", true, 0}, {CMS_CODIGO, "Modalidade BC ICMS ST", true, 0},
+    {MDI_CODIGO, "Motivo da Desoneração do ICMS", true, 0},
+    {PRO_REDBC, "Redução BC (%)", false, 10}, {PRO_REDBCST, "Redução BC ST (%)", false, 10},
+    {PRO_CST, "CST", false, 2},              {PRO_CFOP, "CFOP", false, 4},
+    {PRO_NCM, "NCM", false, 8},              {PRO_CEST, "CEST", false, 7},
+};
+
+} // namespace
+
+void TfrmConfigNFC::ExibirForm(bool Automatico)
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    TfrmConfigNFC frm;
+    if (!frm.Preparar(Automatico))
+        return;
+    if (Automatico)
+        QTimer::singleShot(200, &frm, [] {
+            Untfuncoes::Mensagem(QStringLiteral("AJUDA"),
+                                 QStringLiteral("A responsabilidade pelas configurações fiscais e contábeis é da parte do contribuinte.  \n"
+                                                "Se necessário, solicite orientação do responsável fiscal/contábil do seu estabelecimento."));
+        });
+    frm.execSobreFundo();
+}
+
+TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração NFC-e / S@T"), parent, true)
+{
+    setObjectName(QStringLiteral("frmConfigNFC"));
+    auto *raiz = layoutCorpo();
+    auto *topo = new QGridLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Loja")), 0, 0);
+    cbxLoja = new QComboBox(corpo());
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    topo->addWidget(cbxLoja, 0, 1, 1, 3);
+    topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
+    cedCodigo = new QLineEdit(corpo());
+    cedCodigo->setObjectName(QStringLiteral("cedCodigo"));
+    EscolhaCatalogoVenda::SoDigitos(cedCodigo, 4);
+    topo->addWidget(cedCodigo, 1, 1);
+    btnCodigo = botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
+    topo->addWidget(btnCodigo, 1, 2);
+    edtDescricao = new QLineEdit(corpo());
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    edtDescricao->setReadOnly(true);
+    edtDescricao->setFocusPolicy(Qt::NoFocus);
+    topo->addWidget(edtDescricao, 1, 3);
+    auto *ord = new QHBoxLayout;
+    ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
+    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
+    rbCodigo->setChecked(true);
+    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
+    ord->addWidget(rbCodigo);
+    ord->addWidget(rbDescricao);
+    ord->addStretch();
+    topo->addLayout(ord, 2, 0, 1, 4);
+    raiz->addLayout(topo);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
+    edtFiltroDescr = new QLineEdit(corpo());
+    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
+    edtFiltroDescr->setMaxLength(40);
+    EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
+    filtro->addWidget(edtFiltroDescr, 1);
+    ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
+    ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
+    filtro->addWidget(ckbErroCST);
+    btnFiltrar = botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar produtos s/ config."));
+    filtro->addWidget(btnFiltrar);
+    raiz->addLayout(filtro);
+
+    m_modelo = new ModeloGradeCatalogo(
+        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Origem"), QStringLiteral("CST"),
+         QStringLiteral("ALÍQUOTA"), QStringLiteral("CFOP"), QStringLiteral("CEST"), QStringLiteral("NCM"),
+         QStringLiteral("Mod. BC ICMS"), QStringLiteral("Mod. BC ICMS ST"), QStringLiteral("Redução BC (%)"),
+         QStringLiteral("Redução BC ST (%)"), QStringLiteral("Mot. Deson. ICMS"), QStringLiteral("CSOSN"),
+         QStringLiteral("CST PIS"), QStringLiteral("CST COFINS"), QStringLiteral("Código de Barras/GTIN"),
+         QStringLiteral("Cód. Prod. Referência"), QStringLiteral("Desc. Prod. Referência")},
+        this);
+    QSet<int> editaveis;
+    for (int c = 0; c < QuantidadeColunas; ++c)
+        if (campoDaColuna(c) >= 0)
+            editaveis.insert(c);
+    m_modelo->setEditaveis(editaveis);
+    m_modelo->aoEditar = [this](int linha, int coluna, QString &v) {
+        Linha &l = m_linhas.at(size_t(m_visiveis.at(size_t(linha))));
+        if (l.PRO_CODIGOREFERENCIA > 0) {
+            Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+            return false;
+        }
+        const int campo = campoDaColuna(coluna);
+        if (campo < 0)
+            return false;
+        v = v.trimmed();
+        if (campo == PRO_CEST && v.size() > 7) {
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("CEST não pode conter mais que 7 dígitos."));
+            return false;
+        }
+        l.valor[campo] = v;
+        return true;
+    };
+    dbgProdutos = new QTableView(corpo());
+    dbgProdutos->setObjectName(QStringLiteral("dbgProdutos"));
+    dbgProdutos->setModel(m_modelo);
+    dbgProdutos->verticalHeader()->hide();
+    raiz->addWidget(dbgProdutos, 1);
+    pnlAvisoProdutoReferencia = new QLabel(
+        QStringLiteral("Dados de produtos em amarelo não podem ser alterados, pois utilizam como base o Produto de Referência."), corpo());
+    pnlAvisoProdutoReferencia->setObjectName(QStringLiteral("pnlAvisoProdutoReferencia"));
+    pnlAvisoProdutoReferencia->hide();
+    raiz->addWidget(pnlAvisoProdutoReferencia);
+
+    pnlAvancado = new QGroupBox(QStringLiteral("Alterar Todos"), corpo());
+    pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
+    auto *ga = new QGridLayout(pnlAvancado);
+    int r = 0;
+    for (const ItemPainel &it : Itens) {
+        auto *c = new QCheckBox(QString::fromUtf8(it.legenda), pnlAvancado);
+        c->setObjectName(QStringLiteral("ckb") + NomeCampo(it.campo));
+        ckb[it.campo] = c;
+        QWidget *controle;
+        if (it.lista) {
+            cbx[it.campo] = new QComboBox(pnlAvancado);
+            controle = cbx[it.campo];
+        } else {
+            auto *e = new QLineEdit(pnlAvancado);
+            e->setMaxLength(it.digitos);
+            e->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(it.campo == PRO_REDBC || it.campo == PRO_REDBCST ? QStringLiteral("[0-9]*,?[0-9]*") : QStringLiteral("[0-9]*")), e));
+            edt[it.campo] = e;
+            controle = e;
+        }
+        controle->setEnabled(false);
+        connect(c, &QCheckBox::toggled, controle, [controle](bool on) {
+            controle->setEnabled(on);
+            if (on)
+                controle->setFocus();
+        });
+        ga->addWidget(c, r / 2, (r % 2) * 2);
+        ga->addWidget(controle, r / 2, (r % 2) * 2 + 1);
+        ++r;
+    }
+    btExecutar = botao(pnlAvancado, "btExecutar", QStringLiteral("Salvar [F5]"));
+    btCancelarAvancado = botao(pnlAvancado, "btCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    ga->addWidget(btExecutar, r / 2 + 1, 1);
+    ga->addWidget(btCancelarAvancado, r / 2 + 1, 3);
+    pnlAvancado->hide();
+    raiz->addWidget(pnlAvancado);
+
+    auto *rodape = new QHBoxLayout;
+    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
+    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
+    rodape->addWidget(btnAvancado);
+    rodape->addStretch();
+    rodape->addWidget(btnSalvar);
+    rodape->addWidget(btnCancelar);
+    rodape->addWidget(btnFechar);
+    raiz->addLayout(rodape);
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar})
+        b->setEnabled(false);
+
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+        if (l <= 0)
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        else
+            TMDCore::atual().iLOJ_CODIGO = l;
+    });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] {
+        QString codigo;
+        if (EscolhaCatalogoVenda::escolherGrupoProduto(loja(), codigo)) {
+            cedCodigo->setText(codigo);
+            (void)CarregarDados();
+        }
+    });
+    connect(edtFiltroDescr, &QLineEdit::textChanged, this, [this] { refiltrar(); });
+    connect(ckbErroCST, &QCheckBox::toggled, this, [this] { refiltrar(); });
+    connect(btnFiltrar, &QPushButton::clicked, this, &TfrmConfigNFC::btnFiltrarClick);
+    connect(btnAvancado, &QPushButton::clicked, this, &TfrmConfigNFC::btnAvancadoClick);
+    connect(btExecutar, &QPushButton::clicked, this, &TfrmConfigNFC::btExecutarClick);
+    connect(btCancelarAvancado, &QPushButton::clicked, this, &TfrmConfigNFC::FecharAvancado);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)Salvar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmConfigNFC::btnCancelarClick);
+    connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    resize(1100, 700);
+}
+
+int TfrmConfigNFC::loja() const
+{
+    return TMDCore::atual().iLOJ_CODIGO;
+}
+
+bool TfrmConfigNFC::Preparar(bool Automatico)
+{
+    TMDCore &md = TMDCore::atual();
+    QStringList lojas;
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, QStringLiteral("FRMCONFIGNFC")))
+        return false;
+    cbxLoja->addItems(lojas);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(md.bMultiLoja);
+    m_codigos = CarregarCodigos();
+    if (CarregarDados() && Automatico)
+        btnFiltrarClick();
+    return true;
+}
+
+bool TfrmConfigNFC::CarregarDados()
+{
+    edtDescricao->clear();
+    const QString codigo = cedCodigo->text().trimmed();
+    TMDCore &md = TMDCore::atual();
+    if (!codigo.isEmpty()) {
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
+                         ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty()) {
+            ConfigAliquotaGeral::EncerrarLeitura(md);
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+            cedCodigo->clear();
+            cedCodigo->setFocus();
+            return false;
+        }
+        edtDescricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString());
+        ConfigAliquotaGeral::EncerrarLeitura(md);
+    }
+    m_filtroAtivo = false;
+    m_filtroSemConfig.clear();
+    btnFiltrar->setText(QStringLiteral("Filtrar produtos s/ config."));
+    m_linhas = ConfigNFC::CarregarDados(loja(), codigo.toInt(), QString(), rbDescricao->isChecked());
+    m_listaAberta = !m_linhas.empty();
+    bool referencia = false;
+    for (const Linha &l : m_linhas)
+        referencia = referencia || l.PRO_CODIGOREFERENCIA > 0;
+    pnlAvisoProdutoReferencia->setVisible(referencia);
+    refiltrar();
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar})
+        b->setEnabled(m_listaAberta);
+    cedCodigo->setEnabled(!m_listaAberta);
+    btnCodigo->setEnabled(!m_listaAberta);
+    cbxLoja->setEnabled(!m_listaAberta && md.bMultiLoja);
+    if (!m_listaAberta) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existem produtos para configurar."));
+        return false;
+    }
+    dbgProdutos->setFocus();
+    return true;
+}
+
+void TfrmConfigNFC::refiltrar()
+{
+    m_visiveis.clear();
+    QVector<QStringList> linhas;
+    const QString texto = edtFiltroDescr->text();
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        const Linha &l = m_linhas[size_t(i)];
+        if (m_filtroAtivo && !m_filtroSemConfig.contains(l.PRO_CODIGO))
+            continue;
+        if (!texto.isEmpty() && !l.PRO_DESCRICAO.contains(texto, Qt::CaseSensitive))
+            continue;
+        if (ckbErroCST->isChecked() && l.ERROCST != QLatin1String("S"))
+            continue;
+        m_visiveis.push_back(i);
+        QStringList r;
+        for (int c = 0; c < QuantidadeColunas; ++c) {
+            const int campo = campoDaColuna(c);
+            if (campo >= 0)
+                r << l.valor[campo];
+            else if (c == cCodigo)
+                r << QString::number(l.PRO_CODIGO);
+            else if (c == cDescricao)
+                r << l.PRO_DESCRICAO;
+            else if (c == cAliquota)
+                r << l.ALIQUOTA;
+            else if (c == cReferencia)
+                r << (l.PRO_CODIGOREFERENCIA > 0 ? QString::number(l.PRO_CODIGOREFERENCIA) : QString());
+            else
+                r << l.PRO_REFERENCIADESCRICAO;
+        }
+        linhas << r;
+    }
+    m_modelo->definirLinhas(linhas);
+}
+
+void TfrmConfigNFC::btnFiltrarClick()
+{
+    if (!m_listaAberta)
+        return;
+    if (m_filtroAtivo) {
+        m_filtroAtivo = false;
+        btnFiltrar->setText(QStringLiteral("Filtrar produtos s/ config."));
+    } else {
+        // The rows lacking data now stay listed while the user completes them.
+        m_filtroSemConfig.clear();
+        for (const Linha &l : m_linhas)
+            if (l.semConfiguracao())
+                m_filtroSemConfig.insert(l.PRO_CODIGO);
+        m_filtroAtivo = !m_filtroSemConfig.isEmpty();
+        btnFiltrar->setText(QStringLiteral("Remover Filtro"));
+    }
+    refiltrar();
+}
+
+void TfrmConfigNFC::btnAvancadoClick()
+{
+    if (!m_listaAberta || !btnAvancado->isEnabled())
+        return;
+    for (const ItemPainel &it : Itens) {
+        if (it.campo != PRO_CEST)
+            ckb[it.campo]->setChecked(false);
+        if (it.lista) {
+            cbx[it.campo]->clear();
+            for (const Codigo &c : m_codigos.de(it.campo))
+                cbx[it.campo]->addItem(c.descricao);
+            cbx[it.campo]->setCurrentIndex(-1);
+        } else if (it.campo != PRO_CEST) {
+            edt[it.campo]->clear();
+        }
+    }
+    pnlAvancado->show();
+    dbgProdutos->setEnabled(false);
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar})
+        b->setEnabled(false);
+}
+
+void TfrmConfigNFC::FecharAvancado()
+{
+    pnlAvancado->hide();
+    dbgProdutos->setEnabled(true);
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar})
+        b->setEnabled(true);
+}
+
+void TfrmConfigNFC::btExecutarClick()
+{
+    if (!pnlAvancado->isVisible())
+        return;
+    const auto falha = [](const QString &t, QWidget *foco) {
+        Untfuncoes::Mensagem(Atencao, t);
+        foco->setFocus();
+    };
+    bool algum = false;
+    for (const ItemPainel &it : Itens)
+        algum = algum || ckb[it.campo]->isChecked();
+    if (!algum)
+        return falha(QStringLiteral("Selecione pelo menos uma das opções antes de prosseguir."), ckb[OCS_CODIGO]);
+    static const std::pair<Campo, const char *> listas[] = {
+        {OCS_CODIGO, "Informe a Origem."}, {CSO_CODIGO, "Informe o CSOSN."}, {PIS_CST, "Informe o CST PIS."},
+        {COF_CST, "Informe o CST COFINS."}, {CMI_CODIGO, "Informe a Modalidade BC ICMS."},
+        {CMS_CODIGO, "Informe a Modalidade BC ICMS ST."}, {MDI_CODIGO, "Informe o Motivo da Desoneração do ICMS."}};
+    for (const auto &[campo, texto] : listas)
+        if (ckb[campo]->isChecked() && cbx[campo]->currentIndex() < 0)
+            return falha(QString::fromUtf8(texto), cbx[campo]);
+    if (ckb[PRO_REDBC]->isChecked() && edt[PRO_REDBC]->text().trimmed().isEmpty())
+        return falha(QStringLiteral("Informe a Redução BC."), edt[PRO_REDBC]);
+    if (ckb[PRO_REDBCST]->isChecked() && edt[PRO_REDBCST]->text().trimmed().isEmpty())
+        return falha(QStringLiteral("Informe a Redução BC ST."), edt[PRO_REDBCST]);
+    if (ckb[PRO_CST]->isChecked()) {
+        const QString cst = edt[PRO_CST]->text().trimmed();
+        if (cst.isEmpty())
+            return falha(QStringLiteral("C.S.T do Produto inválido."), edt[PRO_CST]);
+        if (!m_codigos.cstIcms.split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(cst))
+            return falha(QStringLiteral("C.S.T do Produto não cadastrado."), edt[PRO_CST]);
+        if (!QStringList{QStringLiteral("00"), QStringLiteral("20"), QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("50"),
+                         QStringLiteral("60"), QStringLiteral("90")}.contains(cst))
+            return falha(QStringLiteral("C.S.T do Produto não permitido para NFC-e."), edt[PRO_CST]);
+    }
+    if (ckb[PRO_CFOP]->isChecked() && edt[PRO_CFOP]->text().trimmed().isEmpty())
+        return falha(QStringLiteral("Informe o CFOP."), edt[PRO_CFOP]);
+    if (ckb[PRO_NCM]->isChecked()) {
+        const QString ncm = edt[PRO_NCM]->text().trimmed();
+        if (ncm.isEmpty())
+            return falha(QStringLiteral("Informe o NCM."), edt[PRO_NCM]);
+        if (ncm.size() <= 7)
+            return falha(QStringLiteral("NCM do Produto inválido. Deve conter 8 dígitos."), edt[PRO_NCM]);
+    }
+    if (ckb[PRO_CEST]->isChecked() && edt[PRO_CEST]->text().trimmed().isEmpty())
+        return falha(QStringLiteral("Informe o CEST."), edt[PRO_CEST]);
+
+    Valores v;
+    for (const ItemPainel &it : Itens) {
+        if (!ckb[it.campo]->isChecked())
+            continue;
+        if (it.lista) {
+            v.push_back({it.campo, m_codigos.de(it.campo).value(cbx[it.campo]->currentIndex()).codigo});
+        } else if (it.campo == PRO_REDBC || it.campo == PRO_REDBCST) {
+            bool ok = false;
+            const Currency c = Currency::fromString(edt[it.campo]->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+            v.push_back({it.campo, (ok ? c : Currency()).format(QStringLiteral("0.00"))});
+        } else {
+            v.push_back({it.campo, edt[it.campo]->text().trimmed()});
+        }
+    }
+    AlterarTodos(m_linhas, m_visiveis, v);
+    refiltrar();
+    FecharAvancado();
+}
+
+bool TfrmConfigNFC::Salvar()
+{
+    if (!m_listaAberta || !btnSalvar->isEnabled())
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações?")))
+        return false;
+    return gravar();
+}
+
+bool TfrmConfigNFC::gravar()
+{
+    ResultadoGravacao r;
+    int recusada = -1;
+    {
+        ProgressoLote progresso(this);
+        r = SalvarDados(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada);
+    }
+    if (r == ResultadoGravacao::Gravado) {
+        btnCancelarClick();
+        return true;
+    }
+    if (recusada >= 0)
+        dbgProdutos->setCurrentIndex(m_modelo->index(recusada, cCodigo));
+    return false;
+}
+
+void TfrmConfigNFC::btnCancelarClick()
+{
+    m_listaAberta = false;
+    m_linhas.clear();
+    m_filtroAtivo = false;
+    refiltrar();
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar})
+        b->setEnabled(false);
+    cedCodigo->setEnabled(true);
+    btnCodigo->setEnabled(true);
+    cbxLoja->setEnabled(TMDCore::atual().bMultiLoja);
+    edtFiltroDescr->clear();
+    cedCodigo->setFocus();
+}
+
+void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (cedCodigo->isEnabled())
+            btnCodigo->click();
+        return;
+    case Qt::Key_F5:
+        if (pnlAvancado->isVisible())
+            btExecutarClick();
+        else
+            (void)Salvar();
+        return;
+    case Qt::Key_F6:
+        if (pnlAvancado->isVisible())
+            FecharAvancado();
+        else
+            btnAvancadoClick();
+        return;
+    case Qt::Key_F7:
+        if (btnFechar->isEnabled())
+            close();
+        return;
+    case Qt::Key_F8:
+        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
+            btnCancelarClick();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cedCodigo->hasFocus() || edtFiltroDescr->hasFocus())
+            (void)CarregarDados();
+        else if (!dbgProdutos->hasFocus())
+            focusNextChild();
+        return;
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+void TfrmConfigNFC::closeEvent(QCloseEvent *e)
+{
+    if (pnlAvancado->isVisible()) {
+        e->ignore();
+        return;
+    }
+    const TMDCore &md = TMDCore::atual();
+    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
+        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?"))) {
+        // A save refused by a row's check keeps the screen open on that row.
+        if (!gravar()) {
+            e->ignore();
+            return;
+        }
+    }
+    DialogoMendro::closeEvent(e);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The NFC-e fiscal data of many products of a store at once, by group, with the filters of
+// products lacking data, with a CST that does not fit their rate, or by description, and the
+// "Avançado" panel ("Alterar Todos") that sets chosen values on every listed product. Salvar checks
+// every listed row and writes them in one transaction.
+#include "backoffice/catalogue/ConfigNFC.h"
+#include "shell/kit/DialogoMendro.h"
+
+#include <QSet>
+
+class ModeloGradeCatalogo;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+class TfrmConfigNFC : public DialogoMendro
+{
+    Q_OBJECT
+public:
+    static void ExibirForm(bool Automatico);
+    explicit TfrmConfigNFC(QWidget *parent = nullptr);
+    bool Preparar(bool Automatico);
+
+    enum Coluna { cCodigo, cDescricao, cOrigem, cCST, cAliquota, cCFOP, cCEST, cNCM, cModBC, cModBCST, cRedBC, cRedBCST,
+                  cMotDeson, cCSOSN, cPIS, cCOFINS, cBarras, cReferencia, cDescReferencia, QuantidadeColunas };
+
+    QComboBox *cbxLoja;
+    QLineEdit *cedCodigo, *edtDescricao, *edtFiltroDescr;
+    QRadioButton *rbCodigo, *rbDescricao;
+    QPushButton *btnCodigo, *btnFiltrar, *btnAvancado, *btnSalvar, *btnCancelar, *btnFechar;
+    QCheckBox *ckbErroCST;
+    QLabel *pnlAvisoProdutoReferencia;
+    QTableView *dbgProdutos;
+    // The "Alterar Todos" panel: per field its check box and its control (a list or an edit).
+    QGroupBox *pnlAvancado;
+    QCheckBox *ckb[ConfigNFC::QuantidadeCampos] = {};
+    QComboBox *cbx[ConfigNFC::QuantidadeCampos] = {};
+    QLineEdit *edt[ConfigNFC::QuantidadeCampos] = {};
+    QPushButton *btExecutar, *btCancelarAvancado;
+
+    bool CarregarDados();
+    void btnFiltrarClick();
+    void btnAvancadoClick();
+    void btExecutarClick();
+    void FecharAvancado();
+    bool Salvar();
+    void btnCancelarClick();
+    bool listaAberta() const { return m_listaAberta; }
+    const std::vector<ConfigNFC::Linha> &linhas() const { return m_linhas; }
+    const std::vector<int> &visiveis() const { return m_visiveis; }
+    ModeloGradeCatalogo *modelo() const { return m_modelo; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    ModeloGradeCatalogo *m_modelo;
+    ConfigNFC::Codigos m_codigos;
+    std::vector<ConfigNFC::Linha> m_linhas;
+    std::vector<int> m_visiveis;
+    QSet<int> m_filtroSemConfig; // products listed by the incomplete-data filter
+    bool m_filtroAtivo = false;
+    bool m_listaAberta = false;
+    void refiltrar();
+    bool gravar();
+    int loja() const;
+};

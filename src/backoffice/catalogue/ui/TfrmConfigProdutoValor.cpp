@@ -1,0 +1,495 @@
+#include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+
+#include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/ProgressoLote.h"
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTimer>
+
+using namespace ConfigProdutoValor;
+
+namespace {
+
+const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString FormName = QStringLiteral("frmConfigProdutoValor");
+
+QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QString preco(Currency v)
+{
+    return v.format(QStringLiteral("########0.00"));
+}
+
+} // namespace
+
+void TfrmConfigProdutoValor::ExibirForm(bool Automatico)
+{
+    CatalogoVenda::RetaguardaEscopo retaguarda;
+    TfrmConfigProdutoValor frm;
+    if (!frm.Preparar(Automatico))
+        return;
+    if (Automatico)
+        QTimer::singleShot(200, &frm, [] {
+            Untfuncoes::Mensagem(QStringLiteral("AJUDA"),
+                                 QStringLiteral("No campo “Valor”, informe o valor de venda para cada produto. Para os produtos que são "
+                                                "\"Mix\", preencha o campo \"Valor Mix\", se necessário."));
+        });
+    frm.execSobreFundo();
+}
+
+TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
+    : DialogoMendro(QStringLiteral("Configuração de Valor de Produto"), parent, true)
+{
+    setObjectName(QStringLiteral("frmConfigProdutoValor"));
+    auto *raiz = layoutCorpo();
+    auto *topo = new QGridLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Loja")), 0, 0);
+    cbxLoja = new QComboBox(corpo());
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    topo->addWidget(cbxLoja, 0, 1, 1, 4);
+    topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
+    edtCodigo = new QLineEdit(corpo());
+    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
+    EscolhaCatalogoVenda::SoDigitos(edtCodigo, 4);
+    topo->addWidget(edtCodigo, 1, 1);
+    btnCodigo = botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
+    topo->addWidget(btnCodigo, 1, 2);
+    edtDescricao = new QLineEdit(corpo());
+    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
+    edtDescricao->setReadOnly(true);
+    edtDescricao->setFocusPolicy(Qt::NoFocus);
+    topo->addWidget(edtDescricao, 1, 3);
+    topo->addWidget(new QLabel(QStringLiteral("Mix de Produto")), 2, 0);
+    cbFiltro = new QComboBox(corpo());
+    cbFiltro->setObjectName(QStringLiteral("cbFiltro"));
+    cbFiltro->addItems({QStringLiteral("Todos"), QStringLiteral("Sim"), QStringLiteral("Não")});
+    topo->addWidget(cbFiltro, 2, 1);
+    auto *ord = new QHBoxLayout;
+    ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
+    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
+    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
+    rbCodigo->setChecked(true);
+    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
+    rbDescricao->setObjectName(QStringLiteral("rbDescricao"));
+    ord->addWidget(rbCodigo);
+    ord->addWidget(rbDescricao);
+    topo->addLayout(ord, 2, 2, 1, 2);
+    btnConsultar = botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
+    topo->addWidget(btnConsultar, 1, 4);
+    raiz->addLayout(topo);
+
+    auto *filtro = new QHBoxLayout;
+    filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
+    edtFiltroDescr = new QLineEdit(corpo());
+    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
+    edtFiltroDescr->setMaxLength(40);
+    EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
+    filtro->addWidget(edtFiltroDescr, 1);
+    btnFiltrar = botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar Produtos"));
+    auto *menu = new QMenu(btnFiltrar);
+    mnuSemValor = menu->addAction(QStringLiteral("Filtrar produto com valor zerado"));
+    mnuSemValor->setObjectName(QStringLiteral("mnuSemValor"));
+    mnuSemValorMix = menu->addAction(QStringLiteral("Filtrar produto com valor do mix zerado"));
+    mnuSemValorMix->setObjectName(QStringLiteral("mnuSemValorMix"));
+    connect(mnuSemValor, &QAction::triggered, this, &TfrmConfigProdutoValor::FiltrarSemValor);
+    connect(mnuSemValorMix, &QAction::triggered, this, &TfrmConfigProdutoValor::FiltrarSemValorMix);
+    btnFiltrar->setMenu(menu);
+    filtro->addWidget(btnFiltrar);
+    raiz->addLayout(filtro);
+
+    m_modelo = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor"),
+                                        QStringLiteral("Valor Mix"), QStringLiteral("Mix Produto")},
+                                       this);
+    m_modelo->setEditaveis({cValor, cValorMix});
+    m_modelo->aoEditar = [this](int linha, int coluna, QString &v) {
+        if (!podeAlterar()) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
+        Linha &l = m_linhas.at(size_t(m_visiveis.at(size_t(linha))));
+        if (coluna == cValorMix && l.PRO_MIXPRODUTO != QLatin1String("S"))
+            return false;
+        bool ok = false;
+        const Currency c = Currency::fromString(v.trimmed().left(12), &ok);
+        if (!ok)
+            return false;
+        (coluna == cValor ? l.PNI_VALOR : l.PNI_VALORCOMBO) = Untfuncoes::Arredondar(c, 2);
+        v = preco(coluna == cValor ? l.PNI_VALOR : l.PNI_VALORCOMBO);
+        return true;
+    };
+    dbcgProdutoVendaFixa = new QTableView(corpo());
+    dbcgProdutoVendaFixa->setObjectName(QStringLiteral("dbcgProdutoVendaFixa"));
+    dbcgProdutoVendaFixa->setModel(m_modelo);
+    dbcgProdutoVendaFixa->verticalHeader()->hide();
+    raiz->addWidget(dbcgProdutoVendaFixa, 1);
+
+    pnlAvancado = new QGroupBox(QStringLiteral("Alterar Todos"), corpo());
+    pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
+    auto *ga = new QGridLayout(pnlAvancado);
+    ckbIncrementar = new QCheckBox(QStringLiteral("Incrementar Valor"), pnlAvancado);
+    ckbIncrementar->setObjectName(QStringLiteral("ckbIncrementar"));
+    ckbDecrementar = new QCheckBox(QStringLiteral("Decrementar Valor"), pnlAvancado);
+    ckbDecrementar->setObjectName(QStringLiteral("ckbDecrementar"));
+    edtIncrementar = new QLineEdit(pnlAvancado);
+    edtIncrementar->setObjectName(QStringLiteral("edtIncrementar"));
+    edtDecrementar = new QLineEdit(pnlAvancado);
+    edtDecrementar->setObjectName(QStringLiteral("edtDecrementar"));
+    for (QLineEdit *e : {edtIncrementar, edtDecrementar}) {
+        e->setMaxLength(8);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*,?[0-9]*")), e));
+        e->setEnabled(false);
+    }
+    ga->addWidget(ckbIncrementar, 0, 0);
+    ga->addWidget(new QLabel(QStringLiteral("Percentual")), 0, 1);
+    ga->addWidget(edtIncrementar, 0, 2);
+    ga->addWidget(new QLabel(QStringLiteral("%")), 0, 3);
+    ga->addWidget(ckbDecrementar, 1, 0);
+    ga->addWidget(new QLabel(QStringLiteral("Percentual")), 1, 1);
+    ga->addWidget(edtDecrementar, 1, 2);
+    ga->addWidget(new QLabel(QStringLiteral("%")), 1, 3);
+    connect(ckbIncrementar, &QCheckBox::toggled, this, [this](bool on) {
+        edtIncrementar->setEnabled(on);
+        ckbDecrementar->setEnabled(!on);
+    });
+    connect(ckbDecrementar, &QCheckBox::toggled, this, [this](bool on) {
+        edtDecrementar->setEnabled(on);
+        ckbIncrementar->setEnabled(!on);
+    });
+    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnCancelarAvancado = botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    ga->addWidget(btnExecutar, 2, 0);
+    ga->addWidget(btnCancelarAvancado, 2, 2);
+    pnlAvancado->hide();
+    raiz->addWidget(pnlAvancado);
+
+    auto *rodape = new QHBoxLayout;
+    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
+    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
+    rodape->addWidget(btnAvancado);
+    rodape->addStretch();
+    rodape->addWidget(btnSalvar);
+    rodape->addWidget(btnCancelar);
+    rodape->addWidget(btnFechar);
+    raiz->addLayout(rodape);
+    habilitarLista(false);
+
+    connect(cbxLoja, &QComboBox::activated, this, [this] {
+        cbxLojaClick();
+        (void)Carregar();
+    });
+    connect(btnConsultar, &QPushButton::clicked, this, [this] { (void)Carregar(); });
+    connect(btnCodigo, &QPushButton::clicked, this, [this] {
+        QString codigo;
+        if (EscolhaCatalogoVenda::escolherGrupoProduto(loja(), codigo)) {
+            edtCodigo->setText(codigo);
+            (void)Carregar();
+        }
+    });
+    connect(edtFiltroDescr, &QLineEdit::textChanged, this, [this] { refiltrar(); });
+    connect(btnAvancado, &QPushButton::clicked, this, &TfrmConfigProdutoValor::btnAvancadoClick);
+    connect(btnExecutar, &QPushButton::clicked, this, &TfrmConfigProdutoValor::btnExecutarClick);
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmConfigProdutoValor::FecharAvancado);
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { (void)Salvar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmConfigProdutoValor::btnCancelarClick);
+    connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    resize(900, 680);
+}
+
+int TfrmConfigProdutoValor::loja() const
+{
+    return TMDCore::atual().iLOJ_CODIGO;
+}
+
+bool TfrmConfigProdutoValor::podeAlterar() const
+{
+    const TMDCore &md = TMDCore::atual();
+    return iPermissao >= 2 && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
+}
+
+bool TfrmConfigProdutoValor::Preparar(bool Automatico)
+{
+    TMDCore &md = TMDCore::atual();
+    QStringList lojas;
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+        return false;
+    cbxLoja->addItems(lojas);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(md.bMultiLoja);
+    if (md.iLOJ_CODIGO > 0) {
+        cbxLojaClick();
+        if (Automatico)
+            FiltrarSemValor();
+        else
+            (void)Carregar();
+    }
+    return true;
+}
+
+void TfrmConfigProdutoValor::cbxLojaClick()
+{
+    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    if (l <= 0) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        cbxLoja->setFocus();
+        return;
+    }
+    TMDCore &md = TMDCore::atual();
+    md.iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
+}
+
+bool TfrmConfigProdutoValor::Carregar()
+{
+    edtDescricao->clear();
+    Filtro f;
+    const QString codigo = edtCodigo->text().trimmed();
+    if (!codigo.isEmpty()) {
+        TMDCore &md = TMDCore::atual();
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
+                                        "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :GRP"),
+                         ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty()) {
+            ConfigAliquotaGeral::EncerrarLeitura(md);
+            Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+            edtCodigo->clear();
+            edtCodigo->setFocus();
+            return false;
+        }
+        edtDescricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().toUpper().left(40));
+        ConfigAliquotaGeral::EncerrarLeitura(md);
+        f.grupo = codigo.toInt();
+    }
+    f.mix = cbFiltro->currentIndex();
+    f.semValor = m_semValor;
+    f.semValorMix = m_semValorMix;
+    f.porDescricao = rbDescricao->isChecked();
+    m_linhas = ConfigProdutoValor::Carregar(loja(), f);
+    m_listaAberta = !m_linhas.empty();
+    mnuSemValor->setText(m_semValor ? QStringLiteral("Remover filtro produto sem valor") : QStringLiteral("Filtrar produto sem valor"));
+    mnuSemValorMix->setText(m_semValorMix ? QStringLiteral("Remover filtro produto sem valor do mix")
+                                          : QStringLiteral("Filtrar produto sem valor do mix"));
+    refiltrar();
+    habilitarLista(m_listaAberta);
+    if (m_listaAberta)
+        dbcgProdutoVendaFixa->setFocus();
+    return m_listaAberta;
+}
+
+void TfrmConfigProdutoValor::FiltrarSemValor()
+{
+    m_semValor = !m_semValor;
+    if (!m_semValor)
+        m_semValorMix = false;
+    (void)Carregar();
+}
+
+void TfrmConfigProdutoValor::FiltrarSemValorMix()
+{
+    m_semValorMix = !m_semValorMix;
+    if (!m_semValorMix)
+        m_semValor = false;
+    (void)Carregar();
+}
+
+void TfrmConfigProdutoValor::refiltrar()
+{
+    m_visiveis.clear();
+    QVector<QStringList> linhas;
+    const QString texto = edtFiltroDescr->text().trimmed();
+    for (int i = 0; i < int(m_linhas.size()); ++i) {
+        const Linha &l = m_linhas[size_t(i)];
+        if (!texto.isEmpty() && !l.PRO_DESCRICAO.contains(texto, Qt::CaseInsensitive))
+            continue;
+        m_visiveis.push_back(i);
+        linhas << QStringList{QStringLiteral("%1").arg(l.PRO_CODIGO, 6, 10, QLatin1Char('0')), l.ProdutoNivel(),
+                              preco(l.PNI_VALOR), preco(l.PNI_VALORCOMBO), l.MIXPRODUTO()};
+    }
+    m_modelo->definirLinhas(linhas);
+}
+
+void TfrmConfigProdutoValor::habilitarLista(bool on)
+{
+    const bool alterar = on && podeAlterar();
+    btnSalvar->setEnabled(alterar);
+    btnAvancado->setEnabled(alterar);
+    btnFiltrar->setEnabled(alterar || (m_semValor || m_semValorMix));
+    btnCancelar->setEnabled(on);
+    cbxLoja->setEnabled(!on && TMDCore::atual().bMultiLoja);
+    for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(btnCodigo),
+                       static_cast<QWidget *>(cbFiltro), static_cast<QWidget *>(btnConsultar)})
+        w->setEnabled(!on);
+}
+
+void TfrmConfigProdutoValor::btnAvancadoClick()
+{
+    if (!m_listaAberta || !btnAvancado->isEnabled())
+        return;
+    pnlAvancado->show();
+    dbcgProdutoVendaFixa->setEnabled(false);
+    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar})
+        b->setEnabled(false);
+    ckbIncrementar->setFocus();
+}
+
+void TfrmConfigProdutoValor::FecharAvancado()
+{
+    pnlAvancado->hide();
+    dbcgProdutoVendaFixa->setEnabled(true);
+    habilitarLista(m_listaAberta);
+    btnFechar->setEnabled(true);
+    dbcgProdutoVendaFixa->setFocus();
+}
+
+void TfrmConfigProdutoValor::btnExecutarClick()
+{
+    if (!pnlAvancado->isVisible())
+        return;
+    if (!podeAlterar()) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    if (!ckbIncrementar->isChecked() && !ckbDecrementar->isChecked()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Marque algum campo (Incrementar ou Decrementar)."));
+        return;
+    }
+    const bool incrementar = ckbIncrementar->isChecked();
+    QLineEdit *edt = incrementar ? edtIncrementar : edtDecrementar;
+    if (edt->text().trimmed().isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, incrementar ? QStringLiteral("Digite o percentual para incremento.")
+                                                  : QStringLiteral("Digite o percentual para decremento."));
+        edt->setFocus();
+        return;
+    }
+    bool ok = false;
+    const Currency p = Currency::fromString(edt->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
+    if (!ok) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("'%1' is not a valid floating point value").arg(edt->text()));
+        edt->setFocus();
+        return;
+    }
+    edtFiltroDescr->clear();
+    std::vector<int> todas(m_linhas.size());
+    for (size_t i = 0; i < todas.size(); ++i)
+        todas[i] = int(i);
+    AlterarPercentual(m_linhas, todas, p, incrementar);
+    refiltrar();
+    FecharAvancado();
+}
+
+ConfigProdutoValor::ResultadoGravacao TfrmConfigProdutoValor::Salvar()
+{
+    if (!m_listaAberta || !btnSalvar->isEnabled() || !podeAlterar())
+        return ResultadoGravacao::Recusado;
+    edtFiltroDescr->clear();
+    ResultadoGravacao r;
+    int recusada = -1;
+    {
+        ProgressoLote progresso(this);
+        r = SalvarPrecos(loja(), m_linhas, m_visiveis, progresso.callback(), &recusada);
+    }
+    if (r == ResultadoGravacao::Recusado) {
+        if (recusada >= 0)
+            dbcgProdutoVendaFixa->setCurrentIndex(m_modelo->index(recusada, cValor));
+        return r;
+    }
+    if (r == ResultadoGravacao::Gravado || r == ResultadoGravacao::Erro)
+        btnCancelarClick();
+    return r;
+}
+
+void TfrmConfigProdutoValor::btnCancelarClick()
+{
+    m_listaAberta = false;
+    m_linhas.clear();
+    m_semValor = m_semValorMix = false;
+    refiltrar();
+    habilitarLista(false);
+    edtCodigo->setFocus();
+}
+
+void TfrmConfigProdutoValor::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return DialogoMendro::keyPressEvent(e);
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (edtCodigo->hasFocus())
+            btnCodigo->click();
+        return;
+    case Qt::Key_F5:
+        if (pnlAvancado->isVisible())
+            btnExecutarClick();
+        else
+            (void)Salvar();
+        return;
+    case Qt::Key_F6:
+        if (pnlAvancado->isVisible())
+            FecharAvancado();
+        else
+            btnAvancadoClick();
+        return;
+    case Qt::Key_F7:
+        if (btnFechar->isEnabled())
+            close();
+        return;
+    case Qt::Key_F8:
+        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
+            btnCancelarClick();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (edtCodigo->hasFocus())
+            (void)Carregar();
+        else if (!dbcgProdutoVendaFixa->hasFocus())
+            focusNextChild();
+        return;
+    case Qt::Key_Escape:
+        if (cbxLoja->hasFocus())
+            close();
+        else
+            focusPreviousChild();
+        return;
+    default: DialogoMendro::keyPressEvent(e);
+    }
+}
+
+void TfrmConfigProdutoValor::closeEvent(QCloseEvent *e)
+{
+    if (pnlAvancado->isVisible()) {
+        e->ignore();
+        return;
+    }
+    DialogoMendro::closeEvent(e);
+}

@@ -1,0 +1,28 @@
+#include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
+
+#include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "core/TMDCore.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStringLiteral("CONFIGURAÇÃO DE PRODUTOS"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuConfigProduto"));
+    auto *nfc = adicionarBotao(2, QStringLiteral("NFC-e / S@T"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmConfigNFC::ExibirForm(false); });
+    });
+    nfc->setObjectName(QStringLiteral("btnNFC"));
+    // Only on a terminal that issues consumer invoices.
+    const TMDCore &md = TMDCore::atual();
+    nfc->setEnabled(md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons);
+}
+
+void TfrmMenuConfigProduto::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
+{
+    TfrmMenuConfigProduto menu;
+    if (btnColor.isValid())
+        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+    Untfuncoes::TelaAlphaBlend fundo;
+    menu.exec();
+}

@@ -1,0 +1,23 @@
+#include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
+
+#include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "shell/kit/Untfuncoes_executartela.h"
+#include "shell/kit/Untfuncoes_tela.h"
+
+TfrmMenuConfigValor::TfrmMenuConfigValor(QWidget *parent) : TMenuPadrao(QStringLiteral("CONFIGURAÇÃO DE VALOR"), parent)
+{
+    setObjectName(QStringLiteral("frmMenuConfigValor"));
+    adicionarBotao(1, QStringLiteral("Configuração de Produtos"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoValor::ExibirForm(false); });
+    })->setObjectName(QStringLiteral("btnConfigProdutoValor"));
+}
+
+void TfrmMenuConfigValor::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
+{
+    TfrmMenuConfigValor menu;
+    if (btnColor.isValid())
+        Untfuncoes::ConfigAppearanceBtnMenu(&menu, btnColor, btnColorHot);
+    Untfuncoes::TelaAlphaBlend fundo;
+    menu.exec();
+}

@@ -1,0 +1,171 @@
+// The bulk NFC-e data screen: the check of one row, the "Alterar Todos" panel over a whole group
+// saved in one transaction, a save refused by one row, an interrupted save, and the filters.
+#include "ConfigAliquotaValorTeste.h"
+
+#include "backoffice/catalogue/ConfigNFC.h"
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "sale/model/TMD.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace ConfigNFC;
+
+namespace {
+
+const QString Salvar = QStringLiteral("Deseja salvar as alterações?");
+
+class ConfigNFCTela : public ConfigAliquotaValorTeste
+{
+protected:
+    std::unique_ptr<TfrmConfigNFC> abrirGrupo9()
+    {
+        auto f = std::make_unique<TfrmConfigNFC>();
+        EXPECT_TRUE(f->Preparar(false));
+        f->show();
+        f->btnCancelarClick();
+        f->cedCodigo->setText(QStringLiteral("9"));
+        EXPECT_TRUE(f->CarregarDados());
+        return f;
+    }
+    void marcar(TfrmConfigNFC &f, Campo c, const QString &valor)
+    {
+        f.ckb[c]->setChecked(true);
+        f.edt[c]->setText(valor);
+    }
+};
+
+TEST_F(ConfigNFCTela, ChecagemDeUmaLinha)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CADCSOSN (CSO_CODIGO, CSO_DESCRICAO, CSO_ATIVO) VALUES (201, '201', 'S') MATCHING (CSO_CODIGO)"));
+    const Codigos c = CarregarCodigos();
+    struct Caso { Campo campo; const char *valor; const char *mensagem; };
+    const Caso casos[] = {
+        {CSO_CODIGO, "201", "Indicador de CSOSN do Produto não permitido para NFC-e."},
+        {CSO_CODIGO, "999", "Indicador de CSOSN inválido."},
+        {PRO_CST, "50", "C.S.T do Produto não permitido para NFC-e."},
+        {PRO_CST, "77", "C.S.T do Produto não cadastrado."},
+        {PRO_CST, "20", "C.S.T do Produto necessita que seja informado o valor da Redução de Base."},
+        {PRO_NCM, "2106909", "NCM do Produto inválido. Deve conter 8 dígitos."},
+        {OCS_CODIGO, "99", "Indicador de Origem inválido."},
+        {PRO_NCM, "", ""},
+        {CSO_CODIGO, "", ""},
+        {PRO_CST, "00", ""},
+    };
+    for (const Caso &k : casos) {
+        Linha l;
+        l.valor[k.campo] = QString::fromUtf8(k.valor);
+        const Falha f = ValidarDados(l, c);
+        EXPECT_EQ(f.mensagem, QString::fromUtf8(k.mensagem)) << k.valor;
+        if (!f.mensagem.isEmpty())
+            EXPECT_EQ(f.campo, k.campo == PRO_CST && QByteArray(k.valor) == "20" ? PRO_REDBC : k.campo);
+    }
+    Linha l;
+    l.valor[PRO_CST] = QStringLiteral("20");
+    l.valor[PRO_REDBC] = QStringLiteral("10.00");
+    EXPECT_TRUE(ValidarDados(l, c).mensagem.isEmpty());
+}
+
+TEST_F(ConfigNFCTela, AlterarTodosNoGrupoGravaTudoNumaTransacao)
+{
+    auto f = abrirGrupo9();
+    ASSERT_EQ(int(f->visiveis().size()), Quantidade);
+    f->btnAvancadoClick();
+    marcar(*f, PRO_CST, QStringLiteral("00"));
+    marcar(*f, PRO_CFOP, QStringLiteral("5102"));
+    marcar(*f, PRO_NCM, QStringLiteral("21069090"));
+    marcar(*f, PRO_CEST, QStringLiteral("0100100"));
+    f->ckb[OCS_CODIGO]->setChecked(true);
+    ASSERT_GT(f->cbx[OCS_CODIGO]->count(), 0);
+    f->cbx[OCS_CODIGO]->setCurrentIndex(0);
+    f->btExecutarClick();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102'")), 0) << "nothing is written before Salvar";
+    prompter->responder(true, Salvar);
+    EXPECT_TRUE(f->Salvar());
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102' AND R.PRO_NCM = '21069090' AND R.PRO_CST = '00' AND P.PRO_CEST = 100100 "
+                                        "AND P.OCS_CODIGO IS NOT NULL")),
+              Quantidade);
+    EXPECT_FALSE(f->listaAberta());
+}
+
+TEST_F(ConfigNFCTela, UmaLinhaRecusadaNaoGravaNenhuma)
+{
+    auto f = abrirGrupo9();
+    f->btnAvancadoClick();
+    marcar(*f, PRO_CFOP, QStringLiteral("5102"));
+    f->btExecutarClick();
+    // Every fifth product keeps CST 20 without a base reduction.
+    prompter->responder(true, Salvar);
+    prompter->esperarMensagem(QStringLiteral("C.S.T do Produto necessita que seja informado o valor da Redução de Base."));
+    EXPECT_FALSE(f->Salvar());
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102'")), 0);
+    EXPECT_TRUE(f->listaAberta());
+    prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
+    f->close();
+}
+
+TEST_F(ConfigNFCTela, PainelRecusaValoresIncompletos)
+{
+    auto f = abrirGrupo9();
+    f->btnAvancadoClick();
+    prompter->esperarMensagem(QStringLiteral("Selecione pelo menos uma das opções antes de prosseguir."));
+    f->btExecutarClick();
+    f->ckb[PIS_CST]->setChecked(true);
+    prompter->esperarMensagem(QStringLiteral("Informe o CST PIS."));
+    f->btExecutarClick();
+    f->ckb[PIS_CST]->setChecked(false);
+    marcar(*f, PRO_NCM, QStringLiteral("2106909"));
+    prompter->esperarMensagem(QStringLiteral("NCM do Produto inválido. Deve conter 8 dígitos."));
+    f->btExecutarClick();
+    EXPECT_TRUE(f->pnlAvancado->isVisible());
+    f->FecharAvancado();
+    f->btnCancelarClick();
+}
+
+TEST_F(ConfigNFCTela, GravacaoInterrompidaNaoDeixaNada)
+{
+    auto linhas = CarregarDados(1, 9, QString(), false);
+    ASSERT_EQ(int(linhas.size()), Quantidade);
+    std::vector<int> todas(linhas.size());
+    for (size_t i = 0; i < todas.size(); ++i)
+        todas[i] = int(i);
+    AlterarTodos(linhas, todas, {{PRO_CST, QStringLiteral("00")}, {PRO_CFOP, QStringLiteral("5405")}});
+    EXPECT_EQ(SalvarDados(1, linhas, todas, [](int feito, int) { return feito < 1500; }), ResultadoGravacao::Interrompido);
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), 0);
+    EXPECT_EQ(SalvarDados(1, linhas, todas), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), Quantidade);
+}
+
+TEST_F(ConfigNFCTela, FiltrosEProdutoDeReferencia)
+{
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_CFOP = '5102', PRO_NCM = '21069090' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10001"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET OCS_CODIGO = 0, CSO_CODIGO = 102, PIS_CST = '01', COF_CST = '01', CMI_CODIGO = 3, "
+                            "CMS_CODIGO = 4 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10001"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 10001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10002"));
+    auto f = abrirGrupo9();
+    EXPECT_TRUE(f->pnlAvisoProdutoReferencia->isVisibleTo(f.get()));
+    f->btnFiltrarClick();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade - 1) << "every product but the complete one";
+    f->btnFiltrarClick();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade);
+    f->ckbErroCST->setChecked(true);
+    EXPECT_EQ(int(f->visiveis().size()), contarLote(QStringLiteral("R.PRO_ST = 'T' AND R.PRO_CST <> '00'")));
+    f->ckbErroCST->setChecked(false);
+
+    f->btnAvancadoClick();
+    marcar(*f, PRO_CFOP, QStringLiteral("5405"));
+    f->btExecutarClick();
+    for (int i : f->visiveis()) {
+        const Linha &l = f->linhas()[size_t(i)];
+        EXPECT_EQ(l.valor[PRO_CFOP], l.PRO_CODIGO == 10002 ? QString() : QStringLiteral("5405")) << l.PRO_CODIGO;
+    }
+    prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
+    f->close();
+}
+
+} // namespace

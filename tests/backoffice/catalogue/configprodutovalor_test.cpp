@@ -1,0 +1,168 @@
+// The bulk price screen and the value menu: a percentage change over a whole group saved in one
+// transaction, the price carried down to sub-products, the zero-price filters, and a save refused
+// or interrupted that leaves every price as it was.
+#include "ConfigAliquotaValorTeste.h"
+
+#include "backoffice/catalogue/ConfigProdutoValor.h"
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "backoffice/config/MenuConfiguracao.h"
+#include "sale/model/TMD.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QLineEdit>
+
+using namespace ConfigProdutoValor;
+
+namespace {
+
+class ConfigValor : public ConfigAliquotaValorTeste
+{
+protected:
+    std::unique_ptr<TfrmConfigProdutoValor> abrirGrupo9()
+    {
+        auto f = std::make_unique<TfrmConfigProdutoValor>();
+        EXPECT_TRUE(f->Preparar(false));
+        f->show();
+        f->btnCancelarClick();
+        f->edtCodigo->setText(QStringLiteral("9"));
+        EXPECT_TRUE(f->Carregar());
+        return f;
+    }
+    int auditoriaModulo41()
+    {
+        int n = 0;
+        for (const QString &a : auditoria())
+            n += a.startsWith(QLatin1String("1/41/2/")) ? 1 : 0;
+        return n;
+    }
+    // Prices as the generator wrote them.
+    static QString precoOriginal() { return QStringLiteral("IIF(MOD(P.PRO_CODIGO - 10000, 7) = 0, 0, 10 + MOD(P.PRO_CODIGO - 10000, 50))"); }
+};
+
+TEST_F(ConfigValor, PercentualNoGrupoInteiroGravaNumaTransacaoEExportaPrecos)
+{
+    definirConfig(QStringLiteral("CFG_EXPORTPRECOPRODUTO"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO"), pasta.path());
+    auto f = abrirGrupo9();
+    ASSERT_EQ(int(f->visiveis().size()), Quantidade);
+    f->btnAvancadoClick();
+    f->ckbIncrementar->setChecked(true);
+    EXPECT_FALSE(f->ckbDecrementar->isEnabled());
+    f->edtIncrementar->setText(QStringLiteral("10"));
+    f->btnExecutarClick();
+    EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALOR = ") + precoOriginal()), Quantidade) << "nothing is written before Salvar";
+    EXPECT_EQ(f->Salvar(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALOR = ") + precoOriginal() + QStringLiteral(" * 1.1")), Quantidade);
+    EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALORCOMBO = IIF(MOD(P.PRO_CODIGO - 10000, 6) = 0, 0, 2)")), Quantidade)
+        << "the mix price stays";
+    const int comPreco = Quantidade - Quantidade / 7;
+    EXPECT_EQ(auditoriaModulo41(), comPreco) << "one audit row per price that changed";
+    EXPECT_TRUE(auditoria().contains(QStringLiteral("1/41/2/PROD: 10001 - VLR ANT: 11.00 - VLR: 12.10")));
+    EXPECT_EQ(QDir(pasta.path()).entryList({QStringLiteral("preco*.CSV")}).size(), 1);
+    EXPECT_FALSE(f->listaAberta());
+}
+
+TEST_F(ConfigValor, PrecoDesceAosSubprodutosEmProfundidade)
+{
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10001, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10002"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOPRINCIPAL = 10002, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10003"));
+    auto f = abrirGrupo9();
+    ASSERT_EQ(int(f->visiveis().size()), Quantidade - 2) << "sub-products that take the principal's price are not listed";
+    ASSERT_EQ(f->linhas()[size_t(f->visiveis()[0])].PRO_CODIGO, 10001);
+    ASSERT_TRUE(f->modelo()->setData(f->modelo()->index(0, TfrmConfigProdutoValor::cValor), QStringLiteral("99,90")));
+    EXPECT_EQ(f->Salvar(), ResultadoGravacao::Gravado);
+    for (int p : {10001, 10002, 10003})
+        EXPECT_EQ(ler(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"), {{"P", p}})
+                      .asCurrency(),
+                  Currency::fromString(QStringLiteral("99.90")))
+            << p;
+}
+
+TEST_F(ConfigValor, HomologacaoRecusaPrecoZeradoSemGravarNada)
+{
+    auto f = abrirGrupo9();
+    f->btnAvancadoClick();
+    f->ckbDecrementar->setChecked(true);
+    f->edtDecrementar->setText(QStringLiteral("50"));
+    f->btnExecutarClick();
+    md->gb_SISTHMLG = true;
+    prompter->esperarMensagem(QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
+    EXPECT_EQ(f->Salvar(), ResultadoGravacao::Recusado);
+    EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALOR = ") + precoOriginal()), Quantidade);
+    EXPECT_EQ(auditoriaModulo41(), 0);
+    EXPECT_TRUE(f->listaAberta());
+    md->gb_SISTHMLG = false;
+}
+
+TEST_F(ConfigValor, GravacaoInterrompidaNaoDeixaNada)
+{
+    auto linhas = Carregar(1, {.grupo = 9});
+    ASSERT_EQ(int(linhas.size()), Quantidade);
+    std::vector<int> todas(linhas.size());
+    for (size_t i = 0; i < todas.size(); ++i)
+        todas[i] = int(i);
+    AlterarPercentual(linhas, todas, Currency(100), false);
+    EXPECT_EQ(linhas[0].PNI_VALOR, Currency()) << "a decrement of 100 % gives 0";
+    EXPECT_EQ(SalvarPrecos(1, linhas, todas, [](int feito, int) { return feito < 2500; }), ResultadoGravacao::Interrompido);
+    EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALOR = ") + precoOriginal()), Quantidade);
+    EXPECT_EQ(auditoriaModulo41(), 0);
+}
+
+TEST_F(ConfigValor, FiltrosDeValorZeradoSelecionamExatamenteAsLinhas)
+{
+    auto f = abrirGrupo9();
+    f->FiltrarSemValor();
+    EXPECT_EQ(int(f->visiveis().size()), contarLote(QStringLiteral("N.PNI_VALOR = 0")));
+    for (int i : f->visiveis())
+        EXPECT_TRUE(f->linhas()[size_t(i)].PNI_VALOR.isZero());
+    EXPECT_EQ(f->mnuSemValor->text(), QStringLiteral("Remover filtro produto sem valor"));
+    f->FiltrarSemValorMix();
+    EXPECT_EQ(int(f->visiveis().size()),
+              contarLote(QStringLiteral("N.PNI_VALOR = 0 AND N.PNI_VALORCOMBO = 0 AND P.PRO_MIXPRODUTO = 'S'")));
+    EXPECT_GT(f->visiveis().size(), 0u);
+    // Switching the price filter off switches the mix filter off too.
+    f->FiltrarSemValor();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade);
+    EXPECT_EQ(f->mnuSemValorMix->text(), QStringLiteral("Filtrar produto sem valor do mix"));
+
+    f->btnCancelarClick();
+    f->edtCodigo->setText(QStringLiteral("9"));
+    f->cbFiltro->setCurrentIndex(1);
+    ASSERT_TRUE(f->Carregar());
+    EXPECT_EQ(int(f->visiveis().size()), contarLote(QStringLiteral("P.PRO_MIXPRODUTO = 'S'")));
+}
+
+TEST_F(ConfigValor, SoConsultaNaoAlteraPrecos)
+{
+    md->sUSU_NOME = QStringLiteral("BETO");
+    auto f = abrirGrupo9();
+    EXPECT_FALSE(f->btnSalvar->isEnabled());
+    EXPECT_FALSE(f->btnAvancado->isEnabled());
+    prompter->esperarMensagemContendo(QStringLiteral("ACESSO NÃO AUTORIZADO!"));
+    EXPECT_FALSE(f->modelo()->setData(f->modelo()->index(0, TfrmConfigProdutoValor::cValor), QStringLiteral("1,00")));
+}
+
+TEST_F(ConfigValor, BotoesDoMenuDeConfiguracao)
+{
+    MenuConfiguracao::limpar();
+    RegistrarTelasConfigProduto();
+    const auto numeros = [] {
+        QList<int> n;
+        for (const auto &b : MenuConfiguracao::botoesVisiveis())
+            n << b.numero;
+        return n;
+    };
+    EXPECT_EQ(numeros(), (QList<int>{8, 9, 26, 34}));
+    md->gb_SISTHMLG = true;
+    EXPECT_EQ(numeros(), (QList<int>{8, 9, 34})) << "the value menu is hidden in homologation mode";
+    md->gb_SISTHMLG = false;
+    MenuConfiguracao::limpar();
+}
+
+} // namespace
