@@ -82,7 +82,7 @@ QPushButton *botaoBusca(QWidget *pai, const char *nome)
     auto *b = new QPushButton(QStringLiteral("[F2]"), pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMaximumWidth(50);
+    b->setFixedWidth(60); // "[F2]" whole, as on the registration base
     return b;
 }
 
