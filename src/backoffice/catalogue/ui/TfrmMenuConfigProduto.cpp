@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "core/TMDCore.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
@@ -16,6 +17,10 @@ TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStr
     // Only on a terminal that issues consumer invoices.
     const TMDCore &md = TMDCore::atual();
     nfc->setEnabled(md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons);
+    auto *priorizar = adicionarBotao(3, QStringLiteral("Priorização de Produto"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmPriorizarProduto::ExibirForm(); });
+    });
+    priorizar->setObjectName(QStringLiteral("MendroBtnMenu1"));
 }
 
 void TfrmMenuConfigProduto::ExibirForm(const QColor &btnColor, const QColor &btnColorHot)
