@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
 #include "backoffice/catalogue/ui/RegistroTelasProdutos.h"
 #include "backoffice/catalogue/ui/RegistroTelasConfigProduto.h"
+#include "backoffice/catalogue/ui/RegistroTelasConfigTRPPDV.h"
 #include "backoffice/config/ui/TfrmMenuConfiguracao.h"
 #include "backoffice/staff/ui/RegistroTelasFinalizadores.h"
 #include "backoffice/staff/ui/RegistroTelasPessoas.h"
@@ -80,6 +81,7 @@ void registrarGanchos()
     registrarImpressao();
     RegistrarTelasProdutos();
     RegistrarTelasConfigProduto();
+    RegistrarTelasConfigTRPPDV();
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {

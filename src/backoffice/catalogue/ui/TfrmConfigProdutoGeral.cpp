@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
+#include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
@@ -28,7 +29,8 @@ std::function<void()> &TfrmConfigProdutoGeral::AbrirEtapa(Etapa e)
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("A")); },
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("T")); },
         [] { TfrmConfigNFC::ExibirForm(true); },
-        {}, {},
+        {},
+        [] { TfrmConfigTRPPDV::ExibirForm(true, 0); },
     };
     return abrir[e];
 }

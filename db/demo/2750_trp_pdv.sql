@@ -1,0 +1,7 @@
+-- Demo data of the production displays per terminal: a second display (BAR) and the first
+-- products of the store sent to CHAPA on terminal 1, so the terminal's list has rows to edit and
+-- another terminal can copy them.
+UPDATE OR INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_DESCRICAO) VALUES (1, 2, 'BAR') MATCHING (LOJ_CODIGO, TRP_CODIGO);
+INSERT INTO RELTRPPDV (LOJ_CODIGO, PDV_CODIGO, PRO_CODIGO, TPD_SEQUENCIA, TRP_CODIGO)
+  SELECT P.LOJ_CODIGO, 1, P.PRO_CODIGO, 1, 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = 1 AND P.PRO_CODIGO IN (1, 2, 3)
+  AND NOT EXISTS (SELECT 1 FROM RELTRPPDV R WHERE R.LOJ_CODIGO = 1 AND R.PDV_CODIGO = 1 AND R.PRO_CODIGO = P.PRO_CODIGO AND R.TPD_SEQUENCIA = 1);

@@ -1,0 +1,214 @@
+#include "backoffice/catalogue/ConfigTRPPDV.h"
+
+#include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/TMDCore.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TransacaoEscopo.h"
+
+#include <QHash>
+
+namespace ConfigTRPPDV {
+
+namespace {
+const QString Atencao = QStringLiteral("ATENÇÃO");
+constexpr int ProdutosPorComando = 200;
+
+const Display *achar(const std::vector<Display> &displays, int codigo)
+{
+    for (const Display &d : displays)
+        if (d.TRP_CODIGO == codigo)
+            return &d;
+    return nullptr;
+}
+} // namespace
+
+std::vector<Display> Displays(int loja)
+{
+    TMDCore &md = TMDCore::atual();
+    std::vector<Display> r;
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT TRP_CODIGO, TRP_DESCRICAO FROM CADTRP WHERE LOJ_CODIGO = :LOJ ORDER BY TRP_DESCRICAO"), ds,
+                     TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
+        == TMDDatabase::rsOk) {
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r.push_back({int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
+                         ds->FieldByName(QStringLiteral("TRP_DESCRICAO")).asString()});
+        ds->Close();
+    }
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return r;
+}
+
+bool ValidarPDV(int loja, int pdv, QString *descricao)
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    const bool ok = md.Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+                                 TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PDV"), pdv}})
+                        == TMDDatabase::rsOk
+                    && !ds->IsEmpty();
+    if (ok && descricao)
+        *descricao = ds->FieldByName(QStringLiteral("PDV_DESCRICAO")).asString();
+    if (ds)
+        ds->Close();
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return ok;
+}
+
+bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
+{
+    linhas.clear();
+    TMDCore &md = TMDCore::atual();
+    if (Displays(loja).empty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe TRP cadastrado para configurar."));
+        return false;
+    }
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+        for (int seq = 1; seq <= 3; ++seq) {
+            if (md.ExecutarSQL(QStringLiteral(
+                    "INSERT INTO RELTRPPDV (LOJ_CODIGO, PDV_CODIGO, PRO_CODIGO, TPD_SEQUENCIA, TRP_CODIGO) "
+                    "SELECT P.LOJ_CODIGO, CAST(:PDV AS INTEGER), P.PRO_CODIGO, CAST(:SEQ AS INTEGER), 0 FROM CADPRODUTO P "
+                    "WHERE P.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM RELTRPPDV R WHERE R.LOJ_CODIGO = P.LOJ_CODIGO "
+                    "AND R.PDV_CODIGO = :PDV2 AND R.PRO_CODIGO = P.PRO_CODIGO AND R.TPD_SEQUENCIA = :SEQ2)"),
+                               0, tr.componente(),
+                               {{QStringLiteral("PDV"), pdv}, {QStringLiteral("SEQ"), seq}, {QStringLiteral("LOJ"), loja},
+                                {QStringLiteral("PDV2"), pdv}, {QStringLiteral("SEQ2"), seq}})
+                != TMDDatabase::rsOk) {
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                return false;
+            }
+        }
+        tr.confirmar();
+    }
+    QString sql = QStringLiteral(
+        "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_CODIGOREFERENCIA, R.TPD_SEQUENCIA, T.TRP_CODIGO, T.TRP_DESCRICAO "
+        "FROM RELTRPPDV R INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO) "
+        "INNER JOIN CADPDV PD ON (PD.LOJ_CODIGO = R.LOJ_CODIGO AND PD.PDV_CODIGO = R.PDV_CODIGO) "
+        "INNER JOIN CADTRP T ON (T.LOJ_CODIGO = R.LOJ_CODIGO AND T.TRP_CODIGO = R.TRP_CODIGO) "
+        "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV");
+    SqlParams params{{QStringLiteral("LOJ"), loja}, {QStringLiteral("PDV"), pdv}};
+    if (grupo > 0) {
+        sql += QStringLiteral(" AND P.GRP_CODIGO = :GRP");
+        params.push_back({QStringLiteral("GRP"), grupo});
+    }
+    sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, R.PRO_CODIGO, R.TPD_SEQUENCIA");
+    DataSetPtr ds;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk) {
+        QHash<int, size_t> pos;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            const int pro = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+            auto it = pos.find(pro);
+            if (it == pos.end()) {
+                Linha l;
+                l.PRO_CODIGO = pro;
+                l.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+                l.PRO_CODIGOREFERENCIA = int(ds->FieldByName(QStringLiteral("PRO_CODIGOREFERENCIA")).asInteger());
+                linhas.push_back(l);
+                it = pos.insert(pro, linhas.size() - 1);
+            }
+            const int seq = int(ds->FieldByName(QStringLiteral("TPD_SEQUENCIA")).asInteger());
+            if (seq >= 1 && seq <= 3) {
+                Linha &l = linhas[it.value()];
+                l.trp[seq - 1] = l.original[seq - 1] = int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
+                l.descricao[seq - 1] = ds->FieldByName(QStringLiteral("TRP_DESCRICAO")).asString();
+            }
+        }
+        ds->Close();
+    }
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return true;
+}
+
+bool Definir(const std::vector<Display> &displays, Linha &linha, int seq, int codigo)
+{
+    const Display *d = achar(displays, codigo);
+    if (!d) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("TRP não cadastrado."));
+        return false;
+    }
+    linha.trp[seq - 1] = codigo;
+    linha.descricao[seq - 1] = d->TRP_DESCRICAO;
+    return true;
+}
+
+void AplicarTodos(const std::vector<Display> &displays, std::vector<Linha> &linhas, const int codigo[3])
+{
+    for (Linha &l : linhas)
+        for (int s = 0; s < 3; ++s)
+            if (codigo[s] > 0)
+                (void)Definir(displays, l, s + 1, codigo[s]);
+}
+
+bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas)
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    bool achou = false;
+    if (md.Consultar(QStringLiteral("SELECT R.PRO_CODIGO, R.TRP_CODIGO, T.TRP_DESCRICAO, R.TPD_SEQUENCIA FROM RELTRPPDV R "
+                                    "INNER JOIN CADTRP T ON (T.LOJ_CODIGO = R.LOJ_CODIGO AND T.TRP_CODIGO = R.TRP_CODIGO) "
+                                    "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV"),
+                     ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), lojaPadrao}, {QStringLiteral("PDV"), outroPdv}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty()) {
+        achou = true;
+        QHash<int, size_t> pos;
+        for (size_t i = 0; i < linhas.size(); ++i)
+            pos.insert(linhas[i].PRO_CODIGO, i);
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            auto it = pos.find(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
+            const int seq = int(ds->FieldByName(QStringLiteral("TPD_SEQUENCIA")).asInteger());
+            if (it == pos.end() || seq < 1 || seq > 3)
+                continue;
+            Linha &l = linhas[it.value()];
+            l.trp[seq - 1] = int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
+            l.descricao[seq - 1] = ds->FieldByName(QStringLiteral("TRP_DESCRICAO")).asString();
+        }
+    }
+    if (ds)
+        ds->Close();
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    if (!achou)
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não há configuração de TRP para o PDV informado."));
+    return achou;
+}
+
+bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, int *comandos)
+{
+    if (linhas.empty())
+        return true;
+    TMDCore &md = TMDCore::atual();
+    int enviados = 0;
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+        for (size_t inicio = 0; inicio < linhas.size(); inicio += ProdutosPorComando) {
+            const size_t fim = std::min(linhas.size(), inicio + ProdutosPorComando);
+            QString sql = QStringLiteral("UPDATE RELTRPPDV SET TRP_CODIGO = (CASE");
+            SqlParams params;
+            int n = 0;
+            for (size_t i = inicio; i < fim; ++i)
+                for (int s = 0; s < 3; ++s, ++n) {
+                    sql += QStringLiteral(" WHEN (TPD_SEQUENCIA = %1 AND PRO_CODIGO = :P%2) THEN CAST(:T%2 AS INTEGER)").arg(s + 1).arg(n);
+                    params.push_back({QStringLiteral("P%1").arg(n), linhas[i].PRO_CODIGO});
+                    params.push_back({QStringLiteral("T%1").arg(n), linhas[i].trp[s]});
+                }
+            sql += QStringLiteral(" ELSE TRP_CODIGO END) WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV");
+            params.push_back({QStringLiteral("LOJ"), loja});
+            params.push_back({QStringLiteral("PDV"), pdv});
+            ++enviados;
+            if (md.ExecutarSQL(sql, 0, tr.componente(), params) != TMDDatabase::rsOk) {
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                return false;
+            }
+        }
+        tr.confirmar();
+    }
+    if (comandos)
+        *comandos = enviados;
+    for (Linha &l : linhas)
+        for (int s = 0; s < 3; ++s)
+            l.original[s] = l.trp[s];
+    return true;
+}
+
+} // namespace ConfigTRPPDV

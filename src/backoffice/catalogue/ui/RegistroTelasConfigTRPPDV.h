@@ -1,0 +1,3 @@
+#pragma once
+// The production displays per terminal on the configuration menu.
+void RegistrarTelasConfigTRPPDV();
