@@ -139,3 +139,38 @@ TEST_F(ConfigTRPPDVTeste, ImportCopiesTheOtherTerminalByProductCode)
 }
 
 } // namespace
+
+#include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+TEST_F(ConfigTRPPDVTeste, ScreenRefusesUnknownDisplayAndSavesTheGrid)
+{
+    display(1, QStringLiteral("CHAPA"));
+    display(2, QStringLiteral("BAR"));
+    produto(9001, QStringLiteral("PASTEL"));
+    executar(QStringLiteral("INSERT INTO RELTRPPDV (LOJ_CODIGO, PDV_CODIGO, PRO_CODIGO, TPD_SEQUENCIA, TRP_CODIGO) VALUES (1, 1, 9001, 1, 1)"));
+    TfrmConfigTRPPDV f;
+    ASSERT_TRUE(f.Preparar());
+    f.show();
+    f.edtPDV->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.Consultar());
+    ASSERT_EQ(1, f.dbgCadProdutoVenda->rowCount());
+    EXPECT_FALSE(f.edtPDV->isEnabled());
+    EXPECT_TRUE(f.btnSalvar->isEnabled());
+    prompter->esperarMensagem(QStringLiteral("TRP não cadastrado."));
+    f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP2)->setText(QStringLiteral("9"));
+    EXPECT_EQ(QStringLiteral("0"), f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP2)->text());
+    f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP2)->setText(QStringLiteral("2"));
+    EXPECT_EQ(QStringLiteral("BAR"), f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cDesc2)->text());
+    f.btnSalvar->click();
+    EXPECT_EQ(2, trp(1, 9001, 2));
+    EXPECT_TRUE(f.edtPDV->isEnabled());
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+} // namespace

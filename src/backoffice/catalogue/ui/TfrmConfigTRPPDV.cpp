@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/PriorizarProduto.h"
+#include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -373,7 +374,16 @@ bool TfrmConfigTRPPDV::Executar()
 
 bool TfrmConfigTRPPDV::Salvar()
 {
-    return ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas);
+    // The changed products pass their settings on to the products that use them as reference.
+    QStringList alterados;
+    for (const auto &l : m_linhas)
+        if (l.alterada())
+            alterados << QString::number(l.PRO_CODIGO);
+    if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas))
+        return false;
+    if (!alterados.isEmpty())
+        (void)Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(',')));
+    return true;
 }
 
 void TfrmConfigTRPPDV::closeEvent(QCloseEvent *e)
