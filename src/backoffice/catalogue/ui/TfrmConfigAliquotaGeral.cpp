@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
+#include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -518,6 +519,10 @@ void TfrmConfigAliquotaGeral::btnCancelarClick()
 
 void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
 {
+    if (TratarTeclaLote(e, {pnlAvancado, [this] { btnExecutarClick(); }, [this] { (void)SalvarDados(true); }, [this] { FecharAvancado(); },
+                            [this] { btnAvancadoClick(); }, {}, [this] { close(); }, btnCancelar,
+                            [this] { btnCancelarClick(); }}))
+        return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
     switch (e->key()) {
@@ -528,26 +533,6 @@ void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F3:
         if (btnFiltro->isEnabled())
             btnFiltro->showMenu();
-        return;
-    case Qt::Key_F5:
-        if (pnlAvancado->isVisible())
-            btnExecutarClick();
-        else
-            (void)SalvarDados(true);
-        return;
-    case Qt::Key_F6:
-        if (pnlAvancado->isVisible())
-            FecharAvancado();
-        else
-            btnAvancadoClick();
-        return;
-    case Qt::Key_F7:
-        if (!pnlAvancado->isVisible())
-            close();
-        return;
-    case Qt::Key_F8:
-        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
-            btnCancelarClick();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

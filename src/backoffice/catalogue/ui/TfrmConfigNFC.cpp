@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -497,32 +498,16 @@ void TfrmConfigNFC::btnCancelarClick()
 
 void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
 {
+    if (TratarTeclaLote(e, {pnlAvancado, [this] { btExecutarClick(); }, [this] { (void)Salvar(); }, [this] { FecharAvancado(); },
+                            [this] { btnAvancadoClick(); }, [this] { return btnFechar->isEnabled(); }, [this] { close(); }, btnCancelar,
+                            [this] { btnCancelarClick(); }}))
+        return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
     switch (e->key()) {
     case Qt::Key_F2:
         if (cedCodigo->isEnabled())
             btnCodigo->click();
-        return;
-    case Qt::Key_F5:
-        if (pnlAvancado->isVisible())
-            btExecutarClick();
-        else
-            (void)Salvar();
-        return;
-    case Qt::Key_F6:
-        if (pnlAvancado->isVisible())
-            FecharAvancado();
-        else
-            btnAvancadoClick();
-        return;
-    case Qt::Key_F7:
-        if (btnFechar->isEnabled())
-            close();
-        return;
-    case Qt::Key_F8:
-        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
-            btnCancelarClick();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

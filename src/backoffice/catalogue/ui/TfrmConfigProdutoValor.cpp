@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -441,32 +442,16 @@ void TfrmConfigProdutoValor::btnCancelarClick()
 
 void TfrmConfigProdutoValor::keyPressEvent(QKeyEvent *e)
 {
+    if (TratarTeclaLote(e, {pnlAvancado, [this] { btnExecutarClick(); }, [this] { (void)Salvar(); }, [this] { FecharAvancado(); },
+                            [this] { btnAvancadoClick(); }, [this] { return btnFechar->isEnabled(); }, [this] { close(); }, btnCancelar,
+                            [this] { btnCancelarClick(); }}))
+        return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
     switch (e->key()) {
     case Qt::Key_F2:
         if (edtCodigo->hasFocus())
             btnCodigo->click();
-        return;
-    case Qt::Key_F5:
-        if (pnlAvancado->isVisible())
-            btnExecutarClick();
-        else
-            (void)Salvar();
-        return;
-    case Qt::Key_F6:
-        if (pnlAvancado->isVisible())
-            FecharAvancado();
-        else
-            btnAvancadoClick();
-        return;
-    case Qt::Key_F7:
-        if (btnFechar->isEnabled())
-            close();
-        return;
-    case Qt::Key_F8:
-        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
-            btnCancelarClick();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
+#include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -454,6 +455,10 @@ bool TfrmPriorizarProduto::eventFilter(QObject *o, QEvent *e)
 
 void TfrmPriorizarProduto::keyPressEvent(QKeyEvent *e)
 {
+    if (TratarTeclaLote(e, {pnlAvancado, [this] { btnExecutarClick(); }, [this] { (void)Salvar(); }, [this] { FecharAvancado(); },
+                            [this] { btnAvancadoClick(); }, {}, [this] { close(); }, btnCancelar,
+                            [this] { btnCancelarClick(); }}))
+        return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
     switch (e->key()) {
@@ -462,26 +467,6 @@ void TfrmPriorizarProduto::keyPressEvent(QKeyEvent *e)
             btnGrupo->click();
         else if (edtProduto->hasFocus())
             btnProduto->click();
-        return;
-    case Qt::Key_F5:
-        if (pnlAvancado->isVisible())
-            btnExecutarClick();
-        else
-            (void)Salvar();
-        return;
-    case Qt::Key_F6:
-        if (pnlAvancado->isVisible())
-            FecharAvancado();
-        else
-            btnAvancadoClick();
-        return;
-    case Qt::Key_F7:
-        if (!pnlAvancado->isVisible())
-            close();
-        return;
-    case Qt::Key_F8:
-        if (!pnlAvancado->isVisible() && btnCancelar->isEnabled())
-            btnCancelarClick();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
