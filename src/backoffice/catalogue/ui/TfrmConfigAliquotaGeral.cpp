@@ -160,6 +160,9 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     dbgAliquota = new QTableView(corpo());
     dbgAliquota->setObjectName(QStringLiteral("dbgAliquota"));
     dbgAliquota->setModel(m_modelo);
+    // The codes and figures as wide as they need; the description takes the rest of the row.
+    dbgAliquota->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbgAliquota->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbgAliquota->verticalHeader()->hide();
     dbgAliquota->hideColumn(cReferencia);
     dbgAliquota->hideColumn(cDescReferencia);

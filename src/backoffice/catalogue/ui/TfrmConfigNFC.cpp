@@ -158,6 +158,9 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     dbgProdutos = new QTableView(corpo());
     dbgProdutos->setObjectName(QStringLiteral("dbgProdutos"));
     dbgProdutos->setModel(m_modelo);
+    // The codes and figures as wide as they need; the description takes the rest of the row.
+    dbgProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbgProdutos->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbgProdutos->verticalHeader()->hide();
     raiz->addWidget(dbgProdutos, 1);
     pnlAvisoProdutoReferencia = new QLabel(

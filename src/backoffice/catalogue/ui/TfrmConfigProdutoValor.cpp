@@ -149,6 +149,9 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     dbcgProdutoVendaFixa = new QTableView(corpo());
     dbcgProdutoVendaFixa->setObjectName(QStringLiteral("dbcgProdutoVendaFixa"));
     dbcgProdutoVendaFixa->setModel(m_modelo);
+    // The codes and figures as wide as they need; the description takes the rest of the row.
+    dbcgProdutoVendaFixa->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbcgProdutoVendaFixa->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbcgProdutoVendaFixa->verticalHeader()->hide();
     raiz->addWidget(dbcgProdutoVendaFixa, 1);
 
