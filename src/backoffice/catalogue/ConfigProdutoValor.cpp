@@ -7,6 +7,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TransacaoEscopo.h"
+#include "sale/composition/ComboAutomaticoAux.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -199,6 +200,83 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
         (void)TMDZuntFood::EnviRequProdValo(resposta);
     }
     return ResultadoGravacao::Gravado;
+}
+
+std::vector<LinhaCombo> CarregarCombos(int loja, int grupo)
+{
+    TMDCore &md = TMDCore::atual();
+    QString sql = QStringLiteral(
+        "SELECT C.CBA_CODIGO, C.CBA_NOME, I.CBA_SEQUENCIA, I.PRO_CODIGO, I.GRP_CODIGO, I.CBI_TIPODESCTO, I.CBI_VLRDESCTO, "
+        "COALESCE(P.PRO_DESCRICAO, G.GRP_DESCRICAO) AS DESCRICAO "
+        "FROM COMBOAUTOMATICO C "
+        "INNER JOIN COMBOAUTOMATICOITEM I ON I.LOJ_CODIGO = C.LOJ_CODIGO AND I.CBA_CODIGO = C.CBA_CODIGO "
+        "LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+        "LEFT JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.GRP_CODIGO = I.GRP_CODIGO "
+        "WHERE C.LOJ_CODIGO = :LOJ AND UPPER(C.CBA_ATIVO) = 'S'");
+    SqlParams params{{QStringLiteral("LOJ"), loja}};
+    if (grupo > 0) {
+        sql += QStringLiteral(" AND C.CBA_CODIGO IN (SELECT CBA_CODIGO FROM COMBOAUTOMATICOITEM WHERE LOJ_CODIGO = C.LOJ_CODIGO "
+                              "AND GRP_CODIGO = :GRP)");
+        params.push_back({QStringLiteral("GRP"), grupo});
+    }
+    sql += QStringLiteral(" ORDER BY I.CBA_CODIGO, I.CBA_SEQUENCIA");
+    std::vector<LinhaCombo> linhas;
+    DataSetPtr ds;
+    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return linhas;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        LinhaCombo l;
+        l.CBA_CODIGO = int(ds->FieldByName(QStringLiteral("CBA_CODIGO")).asInteger());
+        l.CBA_NOME = ds->FieldByName(QStringLiteral("CBA_NOME")).asString();
+        l.CBA_SEQUENCIA = int(ds->FieldByName(QStringLiteral("CBA_SEQUENCIA")).asInteger());
+        l.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        l.GRP_CODIGO = int(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
+        l.TIPODESC = ds->FieldByName(QStringLiteral("CBI_TIPODESCTO")).asString().trimmed().toUpper() == QLatin1String("V")
+                         ? QStringLiteral("$")
+                         : QStringLiteral("%");
+        l.CBI_VLRDESCTO = Untfuncoes::Arredondar(ds->FieldByName(QStringLiteral("CBI_VLRDESCTO")).asCurrency(), 2);
+        l.DESCRICAO = ds->FieldByName(QStringLiteral("DESCRICAO")).asString().left(40);
+        linhas.push_back(std::move(l));
+    }
+    ds->Close();
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return linhas;
+}
+
+ResultadoGravacao SalvarCombos(int loja, const std::vector<LinhaCombo> &linhas, const Progresso &progresso)
+{
+    TMDCore &md = TMDCore::atual();
+    static const QString sql = QStringLiteral(
+        "UPDATE COMBOAUTOMATICOITEM SET CBI_VLRDESCTO = :VALOR WHERE LOJ_CODIGO = :LOJ AND CBA_CODIGO = :CBA AND CBA_SEQUENCIA = :SEQ");
+    ResultadoGravacao r = ResultadoGravacao::Gravado;
+    {
+        TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
+        const int total = int(linhas.size());
+        for (int i = 0; i < total && r == ResultadoGravacao::Gravado; ++i) {
+            if (progresso && i % 250 == 0 && !progresso(i, total)) {
+                r = ResultadoGravacao::Interrompido;
+                break;
+            }
+            const LinhaCombo &l = linhas[size_t(i)];
+            if (md.ExecutarSQL(sql, 0, tr.componente(),
+                               {{QStringLiteral("VALOR"), l.CBI_VLRDESCTO},
+                                {QStringLiteral("LOJ"), loja},
+                                {QStringLiteral("CBA"), l.CBA_CODIGO},
+                                {QStringLiteral("SEQ"), l.CBA_SEQUENCIA}})
+                != TMDDatabase::rsOk) {
+                tr.cancelar();
+                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                r = ResultadoGravacao::Erro;
+            }
+        }
+        if (r == ResultadoGravacao::Gravado)
+            tr.confirmar();
+    }
+    if (r == ResultadoGravacao::Interrompido)
+        return r;
+    // The sale-time combo check works from the expansion: rebuilt whether or not the save went through.
+    (void)ComboAutomaticoAux::GerarComboAux(loja);
+    return r;
 }
 
 } // namespace ConfigProdutoValor

@@ -57,4 +57,27 @@ enum class ResultadoGravacao { Gravado, Recusado, Erro, Interrompido };
 ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
                                const Progresso &progresso = {}, int *linhaRecusada = nullptr);
 
+// One position of an active automatic combo of the store, with its discount (the second tab).
+struct LinhaCombo
+{
+    int CBA_CODIGO = 0;
+    QString CBA_NOME;
+    int CBA_SEQUENCIA = 0;
+    int PRO_CODIGO = 0;      // 0: the position is a group
+    int GRP_CODIGO = 0;
+    QString TIPODESC;        // "$" money, "%" percentage
+    Currency CBI_VLRDESCTO;  // two decimals
+    QString DESCRICAO;       // the product's description, or the group's
+};
+
+// The positions of the store's active combos, by combo and position; with a group (above 0) only
+// the combos that hold a position of that group, every position of them. Empty on a failed query
+// (already shown).
+std::vector<LinhaCombo> CarregarCombos(int loja, int grupo);
+
+// Writes the discount of every row, changed or not, in one transaction; a failed statement rolls
+// all of them back ("Erro ao gravar configuração."). Either way the store's combo expansion is
+// then rebuilt. Gravado or Erro (Interrompido when the progress callback stopped it).
+ResultadoGravacao SalvarCombos(int loja, const std::vector<LinhaCombo> &linhas, const Progresso &progresso = {});
+
 } // namespace ConfigProdutoValor

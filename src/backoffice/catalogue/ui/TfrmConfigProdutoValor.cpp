@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 
@@ -71,11 +72,20 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmConfigProdutoValor"));
     auto *raiz = layoutCorpo();
-    auto *topo = new QGridLayout;
-    topo->addWidget(new QLabel(QStringLiteral("Loja")), 0, 0);
+    auto *linhaLoja = new QHBoxLayout;
+    linhaLoja->addWidget(new QLabel(QStringLiteral("Loja")));
     cbxLoja = new QComboBox(corpo());
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
-    topo->addWidget(cbxLoja, 0, 1, 1, 4);
+    linhaLoja->addWidget(cbxLoja, 1);
+    raiz->addLayout(linhaLoja);
+    pgcPrincipal = new QTabWidget(corpo());
+    pgcPrincipal->setObjectName(QStringLiteral("pgcPrincipal"));
+    auto *tabValor = new QWidget;
+    tabValor->setObjectName(QStringLiteral("tabValor"));
+    auto *pagina = new QVBoxLayout(tabValor);
+    pgcPrincipal->addTab(tabValor, QStringLiteral("Valor Produto"));
+    raiz->addWidget(pgcPrincipal, 1);
+    auto *topo = new QGridLayout;
     topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
     edtCodigo = new QLineEdit(corpo());
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
@@ -105,7 +115,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     topo->addLayout(ord, 2, 2, 1, 2);
     btnConsultar = botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
     topo->addWidget(btnConsultar, 1, 4);
-    raiz->addLayout(topo);
+    pagina->addLayout(topo);
 
     auto *filtro = new QHBoxLayout;
     filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
@@ -124,7 +134,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     connect(mnuSemValorMix, &QAction::triggered, this, &TfrmConfigProdutoValor::FiltrarSemValorMix);
     btnFiltrar->setMenu(menu);
     filtro->addWidget(btnFiltrar);
-    raiz->addLayout(filtro);
+    pagina->addLayout(filtro);
 
     m_modelo = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Valor"),
                                         QStringLiteral("Valor Mix"), QStringLiteral("Mix Produto")},
@@ -153,7 +163,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     dbcgProdutoVendaFixa->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbcgProdutoVendaFixa->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbcgProdutoVendaFixa->verticalHeader()->hide();
-    raiz->addWidget(dbcgProdutoVendaFixa, 1);
+    pagina->addWidget(dbcgProdutoVendaFixa, 1);
 
     pnlAvancado = new QGroupBox(QStringLiteral("Alterar Todos"), corpo());
     pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
@@ -192,7 +202,8 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     ga->addWidget(btnExecutar, 2, 0);
     ga->addWidget(btnCancelarAvancado, 2, 2);
     pnlAvancado->hide();
-    raiz->addWidget(pnlAvancado);
+    pagina->addWidget(pnlAvancado);
+    montarAbaCombo();
 
     auto *rodape = new QHBoxLayout;
     btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
@@ -209,7 +220,8 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
 
     connect(cbxLoja, &QComboBox::activated, this, [this] {
         cbxLojaClick();
-        (void)Carregar();
+        if (pgcPrincipal->currentIndex() == 0)
+            (void)Carregar();
     });
     connect(btnConsultar, &QPushButton::clicked, this, [this] { (void)Carregar(); });
     connect(btnCodigo, &QPushButton::clicked, this, [this] {
@@ -274,27 +286,10 @@ void TfrmConfigProdutoValor::cbxLojaClick()
 
 bool TfrmConfigProdutoValor::Carregar()
 {
-    edtDescricao->clear();
     Filtro f;
-    const QString codigo = edtCodigo->text().trimmed();
-    if (!codigo.isEmpty()) {
-        TMDCore &md = TMDCore::atual();
-        DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
-                                        "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :GRP"),
-                         ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
-                != TMDDatabase::rsOk
-            || ds->IsEmpty()) {
-            ConfigAliquotaGeral::EncerrarLeitura(md);
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
-            edtCodigo->clear();
-            edtCodigo->setFocus();
-            return false;
-        }
-        edtDescricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().toUpper().left(40));
-        ConfigAliquotaGeral::EncerrarLeitura(md);
-        f.grupo = codigo.toInt();
-    }
+    if (!buscarGrupo(edtCodigo, edtDescricao))
+        return false;
+    f.grupo = edtCodigo->text().trimmed().toInt();
     f.mix = cbFiltro->currentIndex();
     f.semValor = m_semValor;
     f.semValorMix = m_semValorMix;
@@ -306,6 +301,7 @@ bool TfrmConfigProdutoValor::Carregar()
                                           : QStringLiteral("Filtrar produto sem valor do mix"));
     refiltrar();
     habilitarLista(m_listaAberta);
+    atualizarAbas();
     if (m_listaAberta)
         dbcgProdutoVendaFixa->setFocus();
     return m_listaAberta;
@@ -414,8 +410,18 @@ void TfrmConfigProdutoValor::btnExecutarClick()
 
 ConfigProdutoValor::ResultadoGravacao TfrmConfigProdutoValor::Salvar()
 {
-    if (!m_listaAberta || !btnSalvar->isEnabled() || !podeAlterar())
+    if (!(m_listaAberta || m_comboAberta) || !btnSalvar->isEnabled() || !podeAlterar())
         return ResultadoGravacao::Recusado;
+    if (!m_listaAberta) {
+        ResultadoGravacao r;
+        {
+            ProgressoLote progresso(this);
+            r = SalvarCombos(loja(), m_combos, progresso.callback());
+        }
+        if (r != ResultadoGravacao::Interrompido)
+            CancelarCombo();
+        return r;
+    }
     edtFiltroDescr->clear();
     ResultadoGravacao r;
     int recusada = -1;
@@ -435,11 +441,16 @@ ConfigProdutoValor::ResultadoGravacao TfrmConfigProdutoValor::Salvar()
 
 void TfrmConfigProdutoValor::btnCancelarClick()
 {
+    if (m_comboAberta) {
+        CancelarCombo();
+        return;
+    }
     m_listaAberta = false;
     m_linhas.clear();
     m_semValor = m_semValorMix = false;
     refiltrar();
     habilitarLista(false);
+    atualizarAbas();
     edtCodigo->setFocus();
 }
 
@@ -455,16 +466,24 @@ void TfrmConfigProdutoValor::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F2:
         if (edtCodigo->hasFocus())
             btnCodigo->click();
+        else if (edtGrpComb->hasFocus())
+            btnGrpComb->click();
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (edtCodigo->hasFocus())
             (void)Carregar();
+        else if (edtGrpComb->hasFocus())
+            (void)ConsultarCombo();
+        else if (dbcgCombo->hasFocus())
+            dbcgCombo->setCurrentIndex(m_modeloCombo->index(qMin(dbcgCombo->currentIndex().row() + 1, m_modeloCombo->rowCount() - 1), ccValor));
         else if (!dbcgProdutoVendaFixa->hasFocus())
             focusNextChild();
         return;
     case Qt::Key_Escape:
-        if (cbxLoja->hasFocus())
+        if (dbcgCombo->hasFocus())
+            dbcgCombo->setCurrentIndex(m_modeloCombo->index(qMax(dbcgCombo->currentIndex().row() - 1, 0), ccValor));
+        else if (cbxLoja->hasFocus())
             close();
         else
             focusPreviousChild();
@@ -480,4 +499,160 @@ void TfrmConfigProdutoValor::closeEvent(QCloseEvent *e)
         return;
     }
     DialogoMendro::closeEvent(e);
+}
+
+// Every way out (Fechar, F7, Esc on the store, the title bar) ends here: with the price list open
+// and the right to change it, the changes may be saved first; a save refused keeps the screen.
+void TfrmConfigProdutoValor::reject()
+{
+    if (pnlAvancado->isVisible())
+        return;
+    if (m_listaAberta && podeAlterar() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?"))) {
+        const ResultadoGravacao r = Salvar();
+        if (r == ResultadoGravacao::Recusado || r == ResultadoGravacao::Interrompido)
+            return;
+    }
+    DialogoMendro::reject();
+}
+
+bool TfrmConfigProdutoValor::buscarGrupo(QLineEdit *codigo, QLineEdit *descricao)
+{
+    descricao->clear();
+    const QString texto = codigo->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    if (md.Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
+                                    "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :GRP"),
+                     ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), texto.toInt()}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty()) {
+        ConfigAliquotaGeral::EncerrarLeitura(md);
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        codigo->clear();
+        codigo->setFocus();
+        return false;
+    }
+    descricao->setText(ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().toUpper().left(40));
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return true;
+}
+
+void TfrmConfigProdutoValor::montarAbaCombo()
+{
+    auto *tabCombo = new QWidget;
+    tabCombo->setObjectName(QStringLiteral("tabCombo"));
+    auto *pagina = new QVBoxLayout(tabCombo);
+    auto *grupo = new QHBoxLayout;
+    grupo->addWidget(new QLabel(QStringLiteral("Grupo")));
+    edtGrpComb = new QLineEdit(tabCombo);
+    edtGrpComb->setObjectName(QStringLiteral("edtGrpComb"));
+    EscolhaCatalogoVenda::SoDigitos(edtGrpComb, 4);
+    grupo->addWidget(edtGrpComb);
+    btnGrpComb = botao(tabCombo, "btnGrpComb", QStringLiteral("[F2]"));
+    grupo->addWidget(btnGrpComb);
+    edtDescGrpComb = new QLineEdit(tabCombo);
+    edtDescGrpComb->setObjectName(QStringLiteral("edtDescGrpComb"));
+    edtDescGrpComb->setReadOnly(true);
+    edtDescGrpComb->setFocusPolicy(Qt::NoFocus);
+    grupo->addWidget(edtDescGrpComb, 1);
+    btnConsultarCombo = botao(tabCombo, "btnConsultarCombo", QStringLiteral("Consultar"));
+    grupo->addWidget(btnConsultarCombo);
+    pagina->addLayout(grupo);
+
+    m_modeloCombo = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Descrição Combo"), QString(),
+                                             QStringLiteral("Descrição Grupo / Produto"), QStringLiteral("Valor")},
+                                            this);
+    m_modeloCombo->setEditaveis({ccValor});
+    m_modeloCombo->aoEditar = [this](int linha, int, QString &v) {
+        if (!podeAlterar()) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return false;
+        }
+        bool ok = false;
+        const Currency c = Currency::fromString(v.trimmed().left(12), &ok);
+        if (!ok)
+            return false;
+        LinhaCombo &l = m_combos.at(size_t(linha));
+        l.CBI_VLRDESCTO = Untfuncoes::Arredondar(c, 2);
+        v = l.CBI_VLRDESCTO.format(QStringLiteral("#,##0.00"));
+        return true;
+    };
+    dbcgCombo = new QTableView(tabCombo);
+    dbcgCombo->setObjectName(QStringLiteral("dbcgCombo"));
+    dbcgCombo->setModel(m_modeloCombo);
+    dbcgCombo->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    dbcgCombo->horizontalHeader()->setSectionResizeMode(ccDescricao, QHeaderView::Stretch);
+    dbcgCombo->verticalHeader()->hide();
+    pagina->addWidget(dbcgCombo, 1);
+    pgcPrincipal->addTab(tabCombo, QStringLiteral("Valor Combo Automático"));
+
+    connect(btnConsultarCombo, &QPushButton::clicked, this, [this] { (void)ConsultarCombo(); });
+    connect(btnGrpComb, &QPushButton::clicked, this, [this] {
+        QString codigo;
+        if (EscolhaCatalogoVenda::escolherGrupoProduto(loja(), codigo)) {
+            edtGrpComb->setText(codigo);
+            (void)ConsultarCombo();
+        }
+    });
+    // The tab shown puts its group code in the focus.
+    connect(pgcPrincipal, &QTabWidget::currentChanged, this, [this](int aba) {
+        (aba == 0 ? edtCodigo : edtGrpComb)->setFocus();
+    });
+}
+
+bool TfrmConfigProdutoValor::ConsultarCombo()
+{
+    if (m_comboAberta || m_listaAberta)
+        return m_comboAberta;
+    if (!buscarGrupo(edtGrpComb, edtDescGrpComb))
+        return false;
+    m_combos = CarregarCombos(loja(), edtGrpComb->text().trimmed().toInt());
+    QVector<QStringList> linhas;
+    for (const LinhaCombo &l : m_combos)
+        linhas << QStringList{QString::number(l.CBA_CODIGO), l.CBA_NOME, l.TIPODESC, l.DESCRICAO,
+                              l.CBI_VLRDESCTO.format(QStringLiteral("#,##0.00"))};
+    m_modeloCombo->definirLinhas(linhas);
+    if (m_combos.empty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe dados para configuração."));
+        CancelarCombo();
+        return false;
+    }
+    habilitarCombo(true);
+    dbcgCombo->setCurrentIndex(m_modeloCombo->index(0, ccValor));
+    dbcgCombo->setFocus();
+    return true;
+}
+
+void TfrmConfigProdutoValor::CancelarCombo()
+{
+    m_combos.clear();
+    m_modeloCombo->limpar();
+    habilitarCombo(false);
+    edtDescGrpComb->clear();
+    edtGrpComb->setFocus();
+}
+
+void TfrmConfigProdutoValor::habilitarCombo(bool on)
+{
+    m_comboAberta = on;
+    btnSalvar->setEnabled(on && podeAlterar());
+    btnCancelar->setEnabled(on);
+    btnAvancado->setEnabled(false);
+    btnFiltrar->setEnabled(false);
+    cbxLoja->setEnabled(!on && TMDCore::atual().bMultiLoja);
+    for (QWidget *w : {static_cast<QWidget *>(edtGrpComb), static_cast<QWidget *>(btnGrpComb),
+                       static_cast<QWidget *>(btnConsultarCombo)})
+        w->setEnabled(!on);
+    atualizarAbas();
+}
+
+// The tabs change only while neither list is open.
+void TfrmConfigProdutoValor::atualizarAbas()
+{
+    const bool livre = !m_listaAberta && !m_comboAberta;
+    for (int i = 0; i < pgcPrincipal->count(); ++i)
+        if (i != pgcPrincipal->currentIndex())
+            pgcPrincipal->setTabEnabled(i, livre);
 }

@@ -2,7 +2,8 @@
 // "Configuração de Valor de Produto": the sale price and mix price of many products of a store,
 // one row per active price level, by group and mix choice, with the zero-price filters and the
 // "Avançado" panel that raises or lowers every listed price by a percentage. Nothing reaches the
-// database until Salvar, which writes the whole list in one transaction.
+// database until Salvar, which writes the whole list in one transaction. The second tab, "Valor
+// Combo Automático", sets the discount of each position of the store's active automatic combos.
 #include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "shell/kit/DialogoMendro.h"
 
@@ -14,6 +15,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTabWidget;
 class QTableView;
 
 class TfrmConfigProdutoValor : public DialogoMendro
@@ -25,6 +27,7 @@ public:
     bool Preparar(bool Automatico);
 
     enum Coluna { cCodigo, cDescricao, cValor, cValorMix, cMix };
+    enum ColunaCombo { ccCodigo, ccNome, ccTipo, ccDescricao, ccValor };
 
     int iPermissao = 0;
     QComboBox *cbxLoja, *cbFiltro;
@@ -37,6 +40,10 @@ public:
     QCheckBox *ckbIncrementar, *ckbDecrementar;
     QLineEdit *edtIncrementar, *edtDecrementar;
     QPushButton *btnExecutar, *btnCancelarAvancado;
+    QTabWidget *pgcPrincipal;
+    QLineEdit *edtGrpComb, *edtDescGrpComb;
+    QPushButton *btnGrpComb, *btnConsultarCombo;
+    QTableView *dbcgCombo;
 
     void cbxLojaClick();
     bool Carregar();
@@ -47,6 +54,12 @@ public:
     void FecharAvancado();
     ConfigProdutoValor::ResultadoGravacao Salvar();
     void btnCancelarClick();
+    // The combo tab: loads the combos (of the group typed, or all), and drops the list.
+    bool ConsultarCombo();
+    void CancelarCombo();
+    bool comboAberta() const { return m_comboAberta; }
+    const std::vector<ConfigProdutoValor::LinhaCombo> &combos() const { return m_combos; }
+    ModeloGradeCatalogo *modeloCombo() const { return m_modeloCombo; }
     bool listaAberta() const { return m_listaAberta; }
     const std::vector<ConfigProdutoValor::Linha> &linhas() const { return m_linhas; }
     const std::vector<int> &visiveis() const { return m_visiveis; }
@@ -55,6 +68,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void reject() override;
 
 private:
     ModeloGradeCatalogo *m_modelo;
@@ -62,6 +76,13 @@ private:
     std::vector<int> m_visiveis;
     bool m_listaAberta = false;
     bool m_semValor = false, m_semValorMix = false;
+    ModeloGradeCatalogo *m_modeloCombo;
+    std::vector<ConfigProdutoValor::LinhaCombo> m_combos;
+    bool m_comboAberta = false;
+    void montarAbaCombo();
+    void habilitarCombo(bool on);
+    void atualizarAbas();
+    bool buscarGrupo(QLineEdit *codigo, QLineEdit *descricao);
     bool podeAlterar() const;
     void refiltrar();
     void habilitarLista(bool on);
