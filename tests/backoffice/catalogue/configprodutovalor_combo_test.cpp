@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <tuple>
 #include <utility>
 
@@ -146,8 +147,12 @@ TEST_F(ConfigProdutoValorComboTeste, SalvarGravaTodosOsDescontosERefazAExpansao)
     auto f = abrirCombos();
     tecla(f.get(), Qt::Key_Return);
     ASSERT_TRUE(f->comboAberta());
-    ASSERT_TRUE(f->modeloCombo()->setData(f->modeloCombo()->index(0, TfrmConfigProdutoValor::ccValor), QStringLiteral("1,50")));
-    EXPECT_EQ(f->modeloCombo()->valor(0, TfrmConfigProdutoValor::ccValor), QStringLiteral("1,50"));
+    // The discount typed in the cell and saved with F5 while its editor is still open.
+    f->dbcgCombo->edit(f->modeloCombo()->index(0, TfrmConfigProdutoValor::ccValor));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    digitar(f.get(), QStringLiteral("1,50"));
     tecla(f.get(), Qt::Key_F5);
     EXPECT_FALSE(f->comboAberta()) << "the list closes after the save";
     EXPECT_EQ(desconto(10, 1), Currency::fromString(QStringLiteral("1.50")));

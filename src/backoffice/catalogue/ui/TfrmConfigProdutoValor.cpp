@@ -412,6 +412,10 @@ ConfigProdutoValor::ResultadoGravacao TfrmConfigProdutoValor::Salvar()
 {
     if (!(m_listaAberta || m_comboAberta) || !btnSalvar->isEnabled() || !podeAlterar())
         return ResultadoGravacao::Recusado;
+    // A value still being typed in a grid cell is taken first (the cell's editor commits it as it
+    // loses the focus).
+    if (QWidget *w = focusWidget(); w && (dbcgCombo->isAncestorOf(w) || dbcgProdutoVendaFixa->isAncestorOf(w)))
+        w->clearFocus();
     if (!m_listaAberta) {
         ResultadoGravacao r;
         {
