@@ -3,6 +3,8 @@
 // level: the list as the bulk price screen shows it (group, mix and zero-price filters), the
 // percentage change over the listed rows, and the save, which writes every changed row and carries
 // each price down to the sub-products that take it, in one transaction (all of it or none).
+// Also the discounts of the positions of the store's automatic combos, saved in one transaction,
+// after which the combos' expansion is rebuilt.
 // Widget-free: messages go through the prompter, progress through a callback that may stop it.
 #include "core/Currency.h"
 
