@@ -21,6 +21,7 @@
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/model/TMD.h"
 
@@ -28,8 +29,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
@@ -45,7 +48,7 @@ Currency moeda(const char *texto)
 }
 
 // The shares as "item:occurrence:combo:quantity:discount", in the order given.
-QString descrever(const std::vector<ParteCombo> &partes)
+std::string descrever(const std::vector<ParteCombo> &partes)
 {
     QStringList l;
     for (const ParteCombo &p : partes)
@@ -54,7 +57,7 @@ QString descrever(const std::vector<ParteCombo> &partes)
                  .arg(p.VIC_COMBO)
                  .arg(p.CBA_CODIGO)
                  .arg(p.VIC_QTDE.toString(0), p.VIC_VLRDESCTO.toString(2));
-    return l.join(QLatin1Char(' '));
+    return l.join(QLatin1Char(' ')).toStdString();
 }
 
 // ---- The spread, against a stand-in for the database's choice: the first combo of the list that
@@ -143,7 +146,7 @@ TEST(CombosDistribuicao, OccurrencesSharesAndRemainders)
     };
     for (const Caso &c : casos) {
         RoundingModeGuard modo(c.arredondamento);
-        EXPECT_EQ(descrever(Distribuir(c.itens, escolherEntre(c.combos))), QString::fromUtf8(c.esperado)) << c.nome;
+        EXPECT_EQ(descrever(Distribuir(c.itens, escolherEntre(c.combos))), c.esperado) << c.nome;
     }
 }
 
@@ -304,16 +307,17 @@ protected:
     }
 
     // The stored combo rows of the counter's sale, as "item:occurrence:combo:quantity:discount".
-    QString linhasGravadas(int venda = 0)
+    std::string linhasGravadas(int venda = 0)
     {
         return ler("SELECT LIST(L, ' ') FROM (SELECT VIT_NUMLANCTO || ':' || VIC_COMBO || ':' || CBA_CODIGO || ':' || "
                    "CAST(VIC_QTDE AS INTEGER) || ':' || CAST(VIC_VLRDESCTO AS NUMERIC(9,2)) AS L FROM VENDAITEMCOMBO "
                    "WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V ORDER BY VIC_COMBO, VIT_NUMLANCTO)",
                    {{"V", venda ? venda : bal->iVEN_CONTROLE}})
-            .asString();
+            .asString()
+            .toStdString();
     }
     // The same rows of the open sale in memory.
-    QString linhasMemoria()
+    std::string linhasMemoria()
     {
         ClientDataSet &vic = md->cdsVendaItemCombo;
         std::vector<ParteCombo> partes;
@@ -386,7 +390,7 @@ TEST_F(CombosVendaTeste, TheDatabaseNamesTheNextCombo)
         QStringList l;
         for (const LinhaCombo &r : ConsultarCombo(1, QString::fromLatin1(c.lista)))
             l << QStringLiteral("%1:%2:%3:%4").arg(r.CBA_CODIGO).arg(r.PRO_CODIGO).arg(r.CBA_QTDE.toString(0), r.CBA_VLRDESCTO.toString(2));
-        EXPECT_EQ(l.join(QLatin1Char(' ')), QString::fromLatin1(c.esperado)) << c.lista;
+        EXPECT_EQ(l.join(QLatin1Char(' ')).toStdString(), c.esperado) << c.lista;
     }
     EXPECT_TRUE(ConsultarCombo(2, QStringLiteral("1|1.00, 2|1.00")).empty()); // another store's combos
     EXPECT_TRUE(prompter->mensagens.empty()) << prompter->textos().join('|').toStdString();
@@ -569,3 +573,33 @@ TEST_F(CombosVendaTeste, TouchCounterSaleEarnsTheComboAndPaysWithItsDiscount)
 }
 
 } // namespace
+
+TEST_F(CombosVendaTeste, KeyboardCounterScreenChecksAfterLaunchAndDeletion)
+{
+    ativar({10});
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    ASSERT_NE(produto, nullptr);
+    for (const char *codigo : {"1", "2"}) {
+        digitar(produto, QString::fromLatin1(codigo));
+        tecla(produto, Qt::Key_Return);
+        tecla(qtde, Qt::Key_Return);
+    }
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(linhasGravadas(), "1:1:10:1:1.00 2:1:10:1:0.50");
+
+    // The coffee deleted on the deletion dialog (Enter on its row, Esc to leave).
+    prompter->responder(true);
+    aoAbrirModal(QStringLiteral("frmExcItem"), [](QWidget *w) {
+        auto *grade = w->findChild<QTableView *>(QStringLiteral("dbgExclusao"));
+        ASSERT_NE(grade, nullptr);
+        grade->selectRow(1);
+        botao(w, "btnExcluir")->click();
+        tecla(w, Qt::Key_Escape);
+    });
+    botao(&frm, "btExcluir")->click();
+    EXPECT_EQ(linhasGravadas(), "") << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(CalcDescVendItemComb(), Currency());
+}
