@@ -8,6 +8,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/composition/CombosVenda.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/TmdVendaFinal.h"
 #include "sale/model/TMD.h"
@@ -109,6 +110,7 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
         vVlrDescSempre = Currency();
         vVlrDescto = e.VEN_VLRDESCTO;
     }
+    vVlrDescto += CalcDescVendItemComb(); // the automatic combos' discounts
     vVlrTotal = e.VEN_VLRBRUTO + e.Acrescimo + e.VlrMesa + e.VlrPortaria + e.VlrConsumacaoReal - vVlrDescto;
     vVlrCredito = e.Credito;
     vVlrMesa = e.VlrMesa;

@@ -2,6 +2,7 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/composition/CombosVenda.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -915,6 +916,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
+        VerificarCombosAutomaticos(true);
     }
     atualizarCupom();
     return lancou;
@@ -1055,7 +1057,8 @@ void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
 void TfrmTouchVdBalcao::confirmarExclusao()
 {
     TmdBalcao &bal = *mdBalcao;
-    (void)bal.ExcluirItensMarcados(kModo); // a refusal was told and the marks removed
+    if (bal.ExcluirItensMarcados(kModo)) // a refusal was told and the marks removed
+        VerificarCombosAutomaticos(true);
     ativarModoExclusao(false);
 }
 

@@ -9,6 +9,7 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmExcItem.h"
+#include "sale/composition/CombosVenda.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
@@ -246,6 +247,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             limparItem();
             bal.vTotBruto = Untfuncoes::Arredondar(MD->TotalItem(bal.iVEN_CONTROLE), 2);
             bal.memCupom << linhas;
+            VerificarCombosAutomaticos(true);
             atualizar();
         }
         edProduto->setFocus();
@@ -427,7 +429,8 @@ void TfrmVdBalcao::lancarItem()
         edQtde->setFocus();
         return;
     }
-    (void)bal.LanctoItem(bal.iPRO_CODIGO, kModo, q); // a refusal was told
+    if (bal.LanctoItem(bal.iPRO_CODIGO, kModo, q)) // a refusal was told
+        VerificarCombosAutomaticos(true);
     limparItem();
     lbSubtotal->setText(bal.lbSubtotal);
     atualizar();
