@@ -21,6 +21,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "core/settings/Untmd.h"
 #include "sale/model/TMD.h"
+#include "sale/composition/ComboAutomaticoAux.h"
 #include "shell/Package.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
@@ -242,6 +243,36 @@ TEST_F(DemoTest, ManagerManagesUsersAndStaffTheCashierDoesNot)
     for (ds->First(); !ds->Eof(); ds->Next())
         EXPECT_TRUE(Untfuncoes::ValidarCnpjCpf(ds->FieldByName(QStringLiteral("DOC")).asString()))
             << ds->FieldByName(QStringLiteral("DOC")).asString().toStdString();
+}
+
+// The demo ships its automatic combos already expanded; the back office's rebuild must write the
+// very same rows, or the sale-time check would give other discounts after the first save there.
+TEST_F(DemoTest, TheShippedComboExpansionIsWhatTheRebuildWrites)
+{
+    TMDCore::makeCurrent(&md);
+    Initialize();
+    ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+    const auto linhas = [this] {
+        QStringList l;
+        DataSetPtr ds;
+        if (md.Consultar(QStringLiteral("SELECT LOJ_CODIGO, CBA_CODIGO, CBA_SEQUENCIA, PRO_CODIGO, CBA_QTDE, CBA_VLRDESCTO, "
+                                        "CBA_VLRDESCTOTOTAL FROM COMBOAUTOMATICOAUX "
+                                        "ORDER BY LOJ_CODIGO, CBA_CODIGO, CBA_SEQUENCIA, PRO_CODIGO"),
+                         ds, 1) != TMDDatabase::rsOk)
+            return l;
+        for (ds->First(); !ds->Eof(); ds->Next()) {
+            QStringList campos;
+            for (const char *c : {"LOJ_CODIGO", "CBA_CODIGO", "CBA_SEQUENCIA", "PRO_CODIGO", "CBA_QTDE", "CBA_VLRDESCTO",
+                                  "CBA_VLRDESCTOTOTAL"})
+                campos << ds->FieldByName(QString::fromLatin1(c)).asString();
+            l << campos.join('/');
+        }
+        return l;
+    };
+    const QStringList enviadas = linhas();
+    ASSERT_FALSE(enviadas.isEmpty());
+    ASSERT_TRUE(ComboAutomaticoAux::GerarComboAux(md.iLojaPadrao)) << prompter.textos().join('|').toStdString();
+    EXPECT_EQ(linhas(), enviadas);
 }
 
 // The demo terminal moved to another maker's simulated printer opens its cash register there: the
