@@ -931,25 +931,30 @@ bool PagamentoTouch::TaxaServicoAlteravel() const
     const auto s = [](const char *chave) {
         return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
     };
+    if (iTipoVenda == 4)
+        return s("CFG_CARTXSERV") && s("CFG_CARALTERARTXSERVFECHATO");
     return iTipoVenda == 3 && s("CFG_TXSERV") && s("CFG_MESALTERARTXSERV") && s("CFG_MESALTERARTXSERVFECHATO");
 }
 
 bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
 {
-    ClientDataSet &mesa = MD->cdsVendaMesa;
-    if (iTipoVenda != 3 || !mesa.Active() || mesa.IsEmpty()) {
+    // A table's charge is on its table row, a tab card's on its card row.
+    ClientDataSet &linha = iTipoVenda == 4 ? MD->cdsVendaCartao : MD->cdsVendaMesa;
+    const QString campo = iTipoVenda == 4 ? QStringLiteral("VCA_VLRTXSERV") : QStringLiteral("VME_VLRTXSERV");
+    if ((iTipoVenda != 3 && iTipoVenda != 4) || !linha.Active() || linha.IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
         return false;
     }
-    const Currency antiga = mesa.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency();
+    const Currency antiga = linha.FieldByName(campo).asCurrency();
     Currency nova = antiga;
-    const bool noBruto = MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+    // On a tab card a changed charge always goes to the surcharge.
+    const bool noBruto = iTipoVenda == 3 && MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
     if (dialogo)
         dialogo(iTipoVenda, noBruto ? vVlrBruto - antiga : vVlrBruto, nova, true);
     if (r2(nova) == r2(antiga) || !AplicarTaxaServico(antiga, nova, noBruto))
         return false;
-    mesa.Edit();
-    mesa.setValue(QStringLiteral("VME_VLRTXSERV"), nova);
-    mesa.Post();
+    linha.Edit();
+    linha.setValue(campo, nova);
+    linha.Post();
     return true;
 }
