@@ -947,10 +947,13 @@ bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
     }
     const Currency antiga = linha.FieldByName(campo).asCurrency();
     Currency nova = antiga;
-    // On a tab card a changed charge always goes to the surcharge.
-    const bool noBruto = iTipoVenda == 3 && MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+    // A charge made a product line ("P") is in the gross total, and the closing launches it at its
+    // new value: the change goes to the gross, else to the surcharge. A tab card's dialog always
+    // sees the whole gross.
+    const QString chaveTipo = iTipoVenda == 4 ? QStringLiteral("CFG_CARTIPOTXSERVICO") : QStringLiteral("CFG_MESTIPOTXSERVICO");
+    const bool noBruto = MD->LerConfiguracao(chaveTipo) == QLatin1String("P");
     if (dialogo)
-        dialogo(iTipoVenda, noBruto ? vVlrBruto - antiga : vVlrBruto, nova, true);
+        dialogo(iTipoVenda, noBruto && iTipoVenda == 3 ? vVlrBruto - antiga : vVlrBruto, nova, true);
     if (r2(nova) == r2(antiga) || !AplicarTaxaServico(antiga, nova, noBruto))
         return false;
     linha.Edit();

@@ -14,7 +14,9 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
 #include "support/TestDatabase.h"
@@ -22,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QListView>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -29,6 +33,14 @@
 namespace {
 
 constexpr int kVenda = 500;
+
+void clicar(QWidget *w, const QString &nome)
+{
+    auto *b = w->findChild<QPushButton *>(nome);
+    ASSERT_NE(b, nullptr) << nome.toStdString();
+    ASSERT_TRUE(b->isEnabled()) << nome.toStdString();
+    b->click();
+}
 
 // A terminal (3) of store 1 with the demo catalogue and fee products, a Bematech printer played by
 // the simulator and registered for it, and a scripted operator.
@@ -410,35 +422,102 @@ TEST_F(TaxaItem, TabCardChargesFollowTheItemsOnTheCoupon)
     }
 }
 
-// The tab card's service-charge key: offered by the card's settings, the change always goes to the
-// surcharge and is kept on the card's row.
-TEST_F(TaxaItem, TabCardServiceChargeKeyChangesTheSurchargeAndTheCardRow)
+// The tab card's service-charge key: offered by the card's settings; the change is kept on the
+// card's row and goes to the surcharge, or to the gross total when the charge is a product line
+// (the closing then launches it at its new value, so the surcharge must not count it again).
+TEST_F(TaxaItem, TabCardServiceChargeKeyChangesTheCardRowAndTheTotals)
+{
+    struct Caso
+    {
+        const char *tipoTaxa;
+        qint64 bruto, acrescimo;        // on entry, the charge of 10,00 included
+        qint64 brutoDepois, acrescimoDepois;
+    };
+    const Caso casos[] = {
+        {"", 55000, 100000, 55000, 120000},
+        {"P", 155000, 0, 175000, 0},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.tipoTaxa);
+        definirConfig("CFG_CARTIPOTXSERVICO", QString::fromLatin1(c.tipoTaxa));
+        ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency(10)));
+        PagamentoTouch pt;
+        ASSERT_TRUE(pt.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(c.bruto),
+                                 .Acrescimo = Currency::fromRaw(c.acrescimo)}));
+        Currency vista;
+        const auto dialogo = [&vista](Currency nova) {
+            return [&vista, nova](int tipo, Currency bruto, Currency &taxa, bool alteracao) {
+                EXPECT_EQ(tipo, 4);
+                EXPECT_TRUE(alteracao);
+                vista = bruto;
+                taxa = nova;
+            };
+        };
+        EXPECT_FALSE(pt.AlterarTaxaServico(dialogo(Currency::fromRaw(100040)))) << "rounds to the same charge";
+        ASSERT_TRUE(pt.AlterarTaxaServico(dialogo(Currency(12))));
+        EXPECT_EQ(vista, Currency::fromRaw(c.bruto)) << "the card's whole gross";
+        EXPECT_EQ(pt.vVlrBruto, Currency::fromRaw(c.brutoDepois));
+        EXPECT_EQ(pt.vVlrAcrescimo, Currency::fromRaw(c.acrescimoDepois));
+        EXPECT_EQ(pt.vVlrPagar, Currency::fromRaw(175000));
+        EXPECT_EQ(md->cdsVendaCartao.FieldByName("VCA_VLRTXSERV").asCurrency(), Currency(12));
+        md->FecharVenda();
+        db.executar("DELETE FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", kVenda}});
+    }
+}
+
+TEST_F(TaxaItem, TabCardServiceChargeKeyFollowsTheCardSettings)
 {
     ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency(10)));
-    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000),
-                            .Acrescimo = Currency(10)}));
-    EXPECT_TRUE(p.TaxaServicoAlteravel()); // the demo's card settings
-    definirConfig("CFG_CARALTERARTXSERVFECHATO", "N");
-    EXPECT_FALSE(p.TaxaServicoAlteravel());
-    definirConfig("CFG_CARALTERARTXSERVFECHATO", "s");
-    EXPECT_TRUE(p.TaxaServicoAlteravel());
-
-    Currency vista;
-    const auto dialogo = [&vista](Currency nova) {
-        return [&vista, nova](int tipo, Currency bruto, Currency &taxa, bool alteracao) {
-            EXPECT_EQ(tipo, 4);
-            EXPECT_TRUE(alteracao);
-            vista = bruto;
-            taxa = nova;
-        };
+    ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(155000)}));
+    struct Caso
+    {
+        const char *taxa, *alterar;
+        bool oferecida;
     };
-    EXPECT_FALSE(p.AlterarTaxaServico(dialogo(Currency(10))));
-    ASSERT_TRUE(p.AlterarTaxaServico(dialogo(Currency(12))));
-    EXPECT_EQ(vista, Currency::fromRaw(55000)) << "the card's gross, whatever its fee kind";
-    EXPECT_EQ(p.vVlrBruto, Currency::fromRaw(55000));
-    EXPECT_EQ(p.vVlrAcrescimo, Currency(12));
-    EXPECT_EQ(p.vVlrPagar, Currency::fromRaw(175000));
-    EXPECT_EQ(md->cdsVendaCartao.FieldByName("VCA_VLRTXSERV").asCurrency(), Currency(12));
+    const Caso casos[] = {{"S", "S", true}, {"S", "N", false}, {"N", "S", false}, {"s", "s", true}};
+    for (const Caso &c : casos) {
+        definirConfig("CFG_CARTXSERV", QString::fromLatin1(c.taxa));
+        definirConfig("CFG_CARALTERARTXSERVFECHATO", QString::fromLatin1(c.alterar));
+        EXPECT_EQ(p.TaxaServicoAlteravel(), c.oferecida) << c.taxa << c.alterar;
+    }
+}
+
+// On the touch payment screen of a tab card whose charge is a product line: the key changes the
+// charge, and the closing launches it at the new value and prints it with the card's items.
+TEST_F(TaxaItem, TabCardChargeChangedOnTheScreenIsPrintedAtItsNewValue)
+{
+    ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency(10)));
+    confirmarFechamento();
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *d) {
+            clicar(d, "tecla_Limpar");
+            clicar(d, "tecla_1");
+            clicar(d, "tecla_2");
+            clicar(d, "btnConfirmar");
+        });
+        clicar(w, "btnTxServico");
+        auto *lista = w->findChild<QListView *>(QStringLiteral("dbcgFinalizador"));
+        ASSERT_NE(lista, nullptr);
+        for (int r = 0; r < lista->model()->rowCount(); ++r) {
+            const QModelIndex i = lista->model()->index(r, 0);
+            if (i.data().toString().startsWith(QStringLiteral("1 - ")))
+                emit lista->clicked(i);
+        }
+        clicar(w, "btnEnter"); // the amount due, 17,50, in cash
+    });
+    bool cancelada = true;
+    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(kVenda, 4, Currency::fromRaw(155000), Currency(), Currency(), Currency(),
+                                                   Currency(), Currency(), Currency(), 0, true, {}, cancelada, m_serie, false,
+                                                   Untmd::trNone, 1))
+        << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(cancelada);
+    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9002").asCurrency(), Currency(12));
+    EXPECT_TRUE(colunaTaxa("VENDACARTAO", "VCA_VLRTXSERV").isNull());
+    EXPECT_EQ(colunaTaxa("VENDA", "VEN_VLRTOTAL").asCurrency(), Currency::fromRaw(175000));
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    const QString rolo = bobina();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("Taxa serviço"))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QStringLiteral("TOTAL R$...................................17,50"))) << rolo.toStdString();
 }
 
 } // namespace
