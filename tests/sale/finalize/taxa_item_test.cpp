@@ -520,4 +520,25 @@ TEST_F(TaxaItem, TabCardChargeChangedOnTheScreenIsPrintedAtItsNewValue)
     EXPECT_TRUE(rolo.contains(QStringLiteral("TOTAL R$...................................17,50"))) << rolo.toStdString();
 }
 
+// A charge product without a tax code is told and still tried; the printer refusing it loses the
+// sale for its sale mode, with the coupon's items kept and no fee item to take back.
+TEST_F(TaxaItem, ARefusedTabCardChargeLosesTheSale)
+{
+    db.executar("UPDATE RCADPRODUTO SET PRO_ST = NULL, PRO_ALIQUOTA = NULL WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 9004");
+    ASSERT_NO_FATAL_FAILURE(criarVenda(4, Currency()));
+    confirmarFechamento();
+    prompter->esperarMensagem("Alíquota não cadastrada para o produto de portaria.")
+        .esperarMensagemContendo("Parâmetro inválido");
+    EXPECT_EQ(fechar({.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(55000),
+                      .VlrPortaria = Currency(10), .FinalizarCupFiscal = true}),
+              FechamentoTouch::Resultado::Perdida)
+        << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(p.bVendaCancelada);
+    EXPECT_EQ(colunaTaxa("VENDA", "VEN_SITUACAO").asString(), "A");
+    // The printed items stay on the open coupon, which the journal leaves to the start-up recovery.
+    EXPECT_TRUE(Untecf::CupomFiscalAberto(2));
+    EXPECT_TRUE(md->ExisteControleOperacao());
+    EXPECT_EQ(itensDoProduto(1), 1);
+}
+
 } // namespace
