@@ -130,6 +130,9 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
             Untfuncoes::Mensagem(QString(), QString(), false, false, false); // closes the result box
         return Resultado::Ficar;
     }
+    // The fee charged as a product line.
+    if (!itemTaxa())
+        return perderNaTaxa(true);
     return p.bFinalizarCupFiscal ? caminhoFiscal() : caminhoNaoFiscal();
 }
 

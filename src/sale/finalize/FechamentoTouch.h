@@ -71,12 +71,17 @@ private:
     bool transacoesCartao();
     Resultado caminhoFiscal();
     Resultado caminhoNaoFiscal();
-    Resultado perderVenda(bool cancelarCupom, bool exibirMensagem);
+    Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
     bool gravarVenda(const QString &VEN_CF);
     bool reservarContaCliente();
     void aposVenda(bool fiscal);
     void imprimirCupomNaoFiscal();
     void producao();
+    // The fee item and the tab-card charges (FechamentoTouch_taxa.cpp).
+    bool itemTaxa();
+    void RemoverItemTaxa();
+    bool cobrancasCartao();
+    Resultado perderNaTaxa(bool removerTaxa);
 
     PagamentoTouch &m_p;
     const DialogosFechamento &m_d;

@@ -230,12 +230,15 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         // These sales reach the printer only now: the stored sale opens its coupon with every item.
         md.BloquearTecladoMouse();
         if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
-            return perderVenda(false, false);
+            return perderVenda(false, false, true);
         const ClientDataSet &venda = md.cdsVenda;
         if (venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() != p.iVEN_CONTROLE)
             md.cdsVenda.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
                                {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(p.iVEN_CONTROLE)});
     }
+    // A tab card's consumption, entrance and table value after its items.
+    if (!cobrancasCartao())
+        return perderNaTaxa(false);
     Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();
     const ClientDataSet &v = md.cdsVenda;
@@ -266,7 +269,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
                                            viaReduzida, false, true);
     p.bProgArredondar = true;
     if (!ok)
-        return perderVenda(true, true);
+        return perderVenda(true, true, true);
     PontoQueda::Marcar("fechamento.cupom");
     if (temSubtotal) {
         md.cdsVenda.Edit();
@@ -274,7 +277,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         md.cdsVenda.Post();
     }
     if (!gravarVenda(QStringLiteral("S")))
-        return perderVenda(true, false); // the closed coupon is cancelled: it must not stand alone
+        return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone
     PontoQueda::Marcar("fechamento.gravado");
     md.ExcluirControleOperacao();
     // Card receipts and confirmation after the coupon.
@@ -316,7 +319,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
     return Resultado::Concluida;
 }
 
-FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool exibirMensagem)
+FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa)
 {
     PagamentoTouch &p = m_p;
     TMD &md = *MD;
@@ -324,6 +327,8 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente && g.DesfazerCartao)
         g.DesfazerCartao();
+    if (removerTaxa)
+        RemoverItemTaxa();
     fecharMensagem();
     bool consistente = true;
     const bool mesa = p.iTipoVenda == 3 || (p.iTipoVenda == 4 && md.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));

@@ -933,25 +933,33 @@ bool PagamentoTouch::TaxaServicoAlteravel() const
     const auto s = [](const char *chave) {
         return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
     };
+    if (iTipoVenda == 4)
+        return s("CFG_CARTXSERV") && s("CFG_CARALTERARTXSERVFECHATO");
     return iTipoVenda == 3 && s("CFG_TXSERV") && s("CFG_MESALTERARTXSERV") && s("CFG_MESALTERARTXSERVFECHATO");
 }
 
 bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
 {
-    ClientDataSet &mesa = MD->cdsVendaMesa;
-    if (iTipoVenda != 3 || !mesa.Active() || mesa.IsEmpty()) {
+    // A table's charge is on its table row, a tab card's on its card row.
+    ClientDataSet &linha = iTipoVenda == 4 ? MD->cdsVendaCartao : MD->cdsVendaMesa;
+    const QString campo = iTipoVenda == 4 ? QStringLiteral("VCA_VLRTXSERV") : QStringLiteral("VME_VLRTXSERV");
+    if ((iTipoVenda != 3 && iTipoVenda != 4) || !linha.Active() || linha.IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
         return false;
     }
-    const Currency antiga = mesa.FieldByName(QStringLiteral("VME_VLRTXSERV")).asCurrency();
+    const Currency antiga = linha.FieldByName(campo).asCurrency();
     Currency nova = antiga;
-    const bool noBruto = MD->LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+    // A charge made a product line ("P") is in the gross total, and the closing launches it at its
+    // new value: the change goes to the gross, else to the surcharge. A tab card's dialog always
+    // sees the whole gross.
+    const QString chaveTipo = iTipoVenda == 4 ? QStringLiteral("CFG_CARTIPOTXSERVICO") : QStringLiteral("CFG_MESTIPOTXSERVICO");
+    const bool noBruto = MD->LerConfiguracao(chaveTipo) == QLatin1String("P");
     if (dialogo)
-        dialogo(iTipoVenda, noBruto ? vVlrBruto - antiga : vVlrBruto, nova, true);
+        dialogo(iTipoVenda, noBruto && iTipoVenda == 3 ? vVlrBruto - antiga : vVlrBruto, nova, true);
     if (r2(nova) == r2(antiga) || !AplicarTaxaServico(antiga, nova, noBruto))
         return false;
-    mesa.Edit();
-    mesa.setValue(QStringLiteral("VME_VLRTXSERV"), nova);
-    mesa.Post();
+    linha.Edit();
+    linha.setValue(campo, nova);
+    linha.Post();
     return true;
 }

@@ -182,7 +182,7 @@ public:
     void DesfazerDoacao(bool perguntar);
     // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
     bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
-    // Whether this sale's service charge may be changed here (table sales, by the store's settings).
+    // Whether this sale's service charge may be changed here (table and tab-card sales, by the store's settings).
     bool TaxaServicoAlteravel() const;
     // The service-charge key: the dialog (sale type, gross total, charge in-out, change) returns the
     // new charge of the table sale, applied and stored on the table row when it differs. False when
