@@ -129,6 +129,16 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
         dbcgProduto->hide();
         btnVoltarGrupo->hide();
     });
+    // In the layouts where groups and products share the area, touching a group shows its products.
+    const TLayoutVenda layout = MD->GetLayoutVenda();
+    if (layout == lvGrpProdE || layout == lvGrpProdD) {
+        dbcgProduto->hide();
+        connect(dbcgGrupo, &QListView::clicked, this, [this] {
+            dbcgGrupo->hide();
+            dbcgProduto->show();
+            btnVoltarGrupo->show();
+        });
+    }
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) { tocarProduto(i.row()); });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &) { excluirSelecionado(); });
 
@@ -205,12 +215,6 @@ void TfrmTouchCombProduto::carregarProdutos()
     m_produtos = ProdutosGrupo(m_grupos[size_t(g)].GRP_CODIGO);
     for (const ProdutoTile &p : m_produtos)
         m_mdProdutos->appendRow(new QStandardItem(p.ProdutoNivel() + QLatin1Char('\n') + valorTela(p.PNI_VALOR)));
-    const TLayoutVenda layout = MD->GetLayoutVenda();
-    if (layout == lvGrpProdE || layout == lvGrpProdD) {
-        dbcgGrupo->hide();
-        dbcgProduto->show();
-        btnVoltarGrupo->show();
-    }
 }
 
 void TfrmTouchCombProduto::acrescentarCupom(const ItemCombinacao &it)
