@@ -202,4 +202,66 @@ TEST_F(LancamentoCombinacao, RegistroRecusadoParaOLancamento)
     EXPECT_EQ(bal->vTotBruto, bruto);
 }
 
+TEST_F(LancamentoCombinacao, ProducaoUmaVezNoTecladoEAPorLinhaNoTouch)
+{
+    abrirVendaComItem();
+    definirConfig("CFG_BALTRPPORLANCTO", "S");
+    definirConfig("CFG_BALDEPTOLANCTOITEM", "S");
+    executar("INSERT INTO CONFIGREGRACOMB (LOJ_CODIGO, RGC_CODIGO, RGC_TODAS, RGC_NUMCOMBINACAO, PRO_CODIGO, PNI_NIVEL, RGC_QTDE) "
+             "VALUES (1, 1, 'S', 0, 2, 1, 1)");
+    for (const bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "teclado");
+        std::vector<int> enviados;
+        int deptos = 0;
+        ParametrosCombinacao par = parametros(touch);
+        par.EnviarTRPporLancto = [&enviados](int numero, bool reenvio, const QDateTime &hora) {
+            EXPECT_FALSE(reenvio);
+            EXPECT_TRUE(hora.isValid());
+            enviados.push_back(numero);
+            return true;
+        };
+        par.ImprimirDepto = [&deptos] { ++deptos; };
+        ListaCombinacao lista;
+        ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1331")));
+        ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1332")));
+        const int primeiro = bal->iVIT_NUMLANCTO;
+        const ResultadoCombinacao r = Lancar(par, lista.itens(), {}, touch);
+        aplicar(r);
+        ImprimirDeptoAposJanela(par);
+        ASSERT_EQ(r.linhasLancadas, 3);
+        EXPECT_TRUE(r.VIT_HRPRODUCAOINI.isValid()); // the start time the sale keeps
+        // The keyboard sends the whole combination from its first line; the touch window each
+        // product line as it goes, not the rule's.
+        const std::vector<int> esperados = touch ? std::vector<int>{primeiro, primeiro + 1} : std::vector<int>{primeiro};
+        EXPECT_EQ(enviados, esperados);
+        EXPECT_EQ(deptos, 1);
+    }
+}
+
+TEST_F(LancamentoCombinacao, MesaComImpressoraComumNaoRegistraMasNumera)
+{
+    fiscal(true);
+    abrirVendaComItem(); // the coupon is open
+    const QString antes = bobina();
+    ParametrosCombinacao par = parametros(false);
+    par.TipoVenda = 3;
+    par.iPosicaoCli = 2;
+    ListaCombinacao lista;
+    ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1331")));
+    ASSERT_TRUE(AdicionarCodigoTeclado(lista, par, QStringLiteral("1333")));
+    const int fiscalAntes = bal->iVIT_NUMLANCTOF;
+    const ResultadoCombinacao r = Lancar(par, lista.itens(), {}, false);
+    ASSERT_EQ(r.linhasLancadas, 2);
+    EXPECT_EQ(r.VIT_NUMLANCTOF, fiscalAntes + 2);
+    EXPECT_EQ(bobina(), antes); // nothing reached the printer
+    const auto itens = itensVenda();
+    ASSERT_EQ(itens.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+        EXPECT_EQ(itens[i].VIT_CF, QStringLiteral("N"));
+        EXPECT_EQ(itens[i].VIT_NUMLANCTOF, fiscalAntes + int(i) - 1);
+    }
+    EXPECT_EQ(MD->cdsVendaItem.FieldByName(QStringLiteral("VIT_POSICAOCLI")).asInteger(), 2);
+    MD->CancelarAlteracoesVenda(); // a table sale's lines wait for its own storing
+}
+
 } // namespace
