@@ -194,4 +194,29 @@ TEST_F(JanelasCombinacao, TecladoEscPerguntaAntesDeCancelar)
     EXPECT_EQ(r.vTotBruto, bruto);
 }
 
+TEST_F(JanelasCombinacao, TouchTeclasDeFuncaoSoComAtalhos)
+{
+    for (const bool atalhos : {false, true}) {
+        SCOPED_TRACE(atalhos ? "com atalhos" : "sem atalhos");
+        ParametrosCombinacao par = parametros(true);
+        par.Atalhos = atalhos;
+        QString legenda;
+        bool abertaAposF5 = false;
+        aoAbrirModal(QStringLiteral("TfrmTouchCombProduto"), [&](QWidget *w) {
+            legenda = w->findChild<QPushButton *>(QStringLiteral("btConfirmar"))->text();
+            tocar(w, QStringLiteral("Pizza calabresa"));
+            tocar(w, QStringLiteral("Pizza marguerita"));
+            tecla(w, Qt::Key_F5);
+            abertaAposF5 = w->isVisible();
+            if (abertaAposF5)
+                clicar(w, "btCancelar");
+        });
+        const ResultadoCombinacao r = TfrmTouchCombProduto::ExibirForm(par);
+        aplicar(r);
+        EXPECT_EQ(legenda, atalhos ? QStringLiteral("Confirmar (F5)") : QStringLiteral("Confirmar"));
+        EXPECT_EQ(abertaAposF5, !atalhos);
+        EXPECT_EQ(r.combinou, atalhos);
+    }
+}
+
 } // namespace
