@@ -15,6 +15,8 @@
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/composition/ui/TfrmTouchCombProduto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
@@ -757,11 +759,37 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         TfrmTouchConsLancto::ExibirForm('V', mdBalcao->iVEN_CONTROLE);
     });
     connect(btExcluir, &QPushButton::clicked, this, [this] { ativarModoExclusao(true); });
-    connect(btCombinar, &QPushButton::clicked, this, [this, indisponivel] {
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (permApenPreVenda())
             return;
         MD->VO.Limpar();
-        indisponivel(QStringLiteral("A combinação de produtos"));
+        if (MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+            return;
+        TmdBalcao &bal = *mdBalcao;
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(true);
+        const Combinacao::ResultadoCombinacao r = TfrmTouchCombProduto::ExibirForm(
+            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MD->dCAI_DATA,
+             .VEN_CONTROLE = bal.iVEN_CONTROLE, .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
+             .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF, .vTotBruto = bal.vTotBruto, .cdsCupom = &bal.cdsCupom,
+             .VIT_HRPRODUCAOINI = bal.dtVIT_HRPRODUCAOINI, .VendaAberta = bal.bVendaAberta,
+             .NovaVenda = [&bal] { return bal.NovaVenda(QStringLiteral("TS")) ? bal.iVEN_CONTROLE : 0; },
+             .ValidarAbertura = [] {
+                 TMDCaixa &caixa = TMDCaixa::instancia();
+                 return caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA);
+             },
+             .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
+             .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
+             .ConsultarProduto = [](int &produto, int &nivel) { return TfrmConsProduto::ExibirForm(produto, nivel); }});
+        bal.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
+        if (r.combinou) {
+            bal.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
+            bal.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
+            bal.vTotBruto = r.vTotBruto;
+        }
+        atualizarCupom();
+        if (m_apoio)
+            m_apoio->ReiniciaTimer(false);
     });
     connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
         if (!permApenPreVenda())

@@ -15,6 +15,7 @@
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/composition/ui/TfrmCombProduto.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
@@ -52,6 +53,18 @@ QLabel *valor(QWidget *pai, const char *nome, int tamanho)
     return l;
 }
 
+
+// At the start of an item the combination opens by itself when the store asks it: before the
+// first item of a sale ("P") or before every item ("T").
+void combinacaoAutomatica(QPushButton *btCombinar)
+{
+    if (MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        return;
+    const QString modo = MD->LerConfiguracao(QStringLiteral("CFG_COMBVDBALCAO")).trimmed().toUpper();
+    const bool semItens = !mdBalcao->bVendaAberta || !MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty();
+    if ((modo == QLatin1String("P") && semItens) || modo == QLatin1String("T"))
+        QTimer::singleShot(0, btCombinar, &QPushButton::click);
+}
 } // namespace
 
 TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
@@ -263,11 +276,33 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         if (btCompor->isEnabled())
             indisponivel(QStringLiteral("A composição de produtos"));
     });
-    connect(btCombinar, &QPushButton::clicked, this, [this, indisponivel] {
+    connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (!btCombinar->isEnabled() || MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
         MD->VO.Limpar();
-        indisponivel(QStringLiteral("A combinação de produtos"));
+        TmdBalcao &bal = *mdBalcao;
+        const Combinacao::ResultadoCombinacao r = TfrmCombProduto::ExibirForm(
+            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MD->dCAI_DATA,
+             .VEN_CONTROLE = bal.iVEN_CONTROLE, .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
+             .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF, .vTotBruto = bal.vTotBruto, .memCupom = &bal.memCupom,
+             .VIT_HRPRODUCAOINI = bal.dtVIT_HRPRODUCAOINI, .VendaAberta = bal.bVendaAberta,
+             .NovaVenda = [&bal] { return bal.NovaVenda(QStringLiteral("D")) ? bal.iVEN_CONTROLE : 0; },
+             .ValidarAbertura = [] {
+                 TMDCaixa &caixa = TMDCaixa::instancia();
+                 return caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA);
+             },
+             .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
+             .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
+             .ConsultarProduto = [](int &produto, int &nivel) { return TfrmConsProduto::ExibirForm(produto, nivel); },
+             .EditarObservacao = [](QString &obs) { return TfrmObservacao::ExibirForm(obs); }});
+        bal.dtVIT_HRPRODUCAOINI = r.VIT_HRPRODUCAOINI;
+        if (r.combinou) {
+            bal.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
+            bal.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
+            bal.vTotBruto = r.vTotBruto;
+            bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
+        }
+        atualizar();
         edProduto->setFocus();
     });
     connect(btObservacao, &QPushButton::clicked, this, [this] {
@@ -345,6 +380,7 @@ void TfrmVdBalcao::telasIniciais()
     if (m_apoio && m_apoio->AbrirTelasIniciais())
         mostrarConsumidor();
     edProduto->setFocus();
+    combinacaoAutomatica(btCombinar);
 }
 
 void TfrmVdBalcao::ConfigurarBotoes()
@@ -434,6 +470,7 @@ void TfrmVdBalcao::lancarItem()
     limparItem();
     lbSubtotal->setText(bal.lbSubtotal);
     atualizar();
+    combinacaoAutomatica(btCombinar);
 }
 
 void TfrmVdBalcao::finalizar()

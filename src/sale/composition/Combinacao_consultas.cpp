@@ -1,0 +1,142 @@
+// Look-ups of the combination windows: what can be combined, the groups and their products.
+#include "sale/composition/Combinacao.h"
+
+#include "core/db/ClientDataSet.h"
+#include "sale/model/TMD.h"
+
+namespace Combinacao {
+
+namespace {
+bool grupoTouch()
+{
+    return MD->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QLatin1String("S");
+}
+
+// The touch-group flag that allows combination in the sale type.
+QString flagGrupo(int TipoVenda)
+{
+    switch (TipoVenda) {
+    case tvDelivery: return QStringLiteral("GRT_COMBVDDELIVERY");
+    case tvMesa: return QStringLiteral("GRT_COMBVDMESA");
+    case tvCartao: return QStringLiteral("GRT_COMBVDCARTAO");
+    default: return QStringLiteral("GRT_COMBVDBALCAO");
+    }
+}
+
+bool consultar(const QString &sql, DataSetPtr &ds, const SqlParams &params)
+{
+    return MD->Consultar(sql, ds, 1, params) == TMDDatabase::rsOk;
+}
+} // namespace
+
+bool ExisteProdutoCombinacao(int TipoVenda)
+{
+    TMD &m = *MD;
+    DataSetPtr ds;
+    const QString sql = grupoTouch()
+        ? QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTOGRUPOTOUCH G "
+                         "JOIN CADGRUPOTOUCH T ON T.LOJ_CODIGO = G.LOJ_CODIGO AND T.GRT_CODIGO = G.GRT_CODIGO "
+                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+                         "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = G.LOJ_CODIGO AND N.PRO_CODIGO = G.PRO_CODIGO "
+                         "WHERE G.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND T.%1 = 'S'")
+              .arg(flagGrupo(TipoVenda))
+        : QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P "
+                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                         "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S'");
+    return consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}}) && !ds->IsEmpty();
+}
+
+std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda)
+{
+    std::vector<GrupoCombinacao> grupos;
+    ClientDataSet cds;
+    if (!MD->AbrirGrupos(cds, TipoVenda, false, true, false, 1))
+        return grupos;
+    for (cds.First(); !cds.Eof(); cds.Next()) {
+        GrupoCombinacao g;
+        g.GRP_CODIGO = int(cds.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
+        g.GRP_DESCRICAO = cds.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed();
+        g.GRP_CORFUNDO = cds.FieldByName(QStringLiteral("GRP_CORFUNDO")).asString();
+        g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
+        g.GRP_CORFONTEDESCRICAO = cds.FieldByName(QStringLiteral("GRP_CORFONTEDESCRICAO")).asString();
+        grupos.push_back(g);
+    }
+    return grupos;
+}
+
+std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
+{
+    std::vector<ProdutoTile> produtos;
+    TMD &m = *MD;
+    const QString ordem = m.LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
+    const bool touch = grupoTouch();
+    QString sql = touch
+        ? QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                         "P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTOGRUPOTOUCH G "
+                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
+                         "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
+                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = G.LOJ_CODIGO AND N.PRO_CODIGO = G.PRO_CODIGO "
+                         "WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL")
+        : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR "
+                         "FROM CADPRODUTO P "
+                         "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+                         "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                         "WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
+                         "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL");
+    if (ordem == QLatin1String("C"))
+        sql += QStringLiteral(" ORDER BY P.PRO_CODIGO, N.PNI_DESCRICAO");
+    else if (ordem == QLatin1String("P"))
+        sql += touch ? QStringLiteral(" ORDER BY G.PRO_PRIORIDADE, P.PRO_DESCRICAO, N.PNI_DESCRICAO")
+                     : QStringLiteral(" ORDER BY R.PRO_PRIORIDADE, P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+    else
+        sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+    DataSetPtr ds;
+    if (!consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}, {"GRP", GRP_CODIGO}}))
+        return produtos;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ProdutoTile p;
+        p.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        p.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+        p.PRO_UNIDADE = ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
+        p.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+        p.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+        p.PNI_VALOR = ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+        produtos.push_back(p);
+    }
+    return produtos;
+}
+
+bool ProdutoHabilitado(const QString &codigo)
+{
+    TMD &m = *MD;
+    const QString texto = codigo.trimmed();
+    bool numero = false;
+    const qlonglong valor = texto.toLongLong(&numero);
+    DataSetPtr ds;
+    const QString sql = QStringLiteral(
+        "SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P "
+        "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+        "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+        "WHERE P.LOJ_CODIGO = :LOJ AND (P.PRO_CODIGO = :COD OR R.PRO_CODBARRA = :BARRA) AND P.PRO_ATIVO = 'S' "
+        "AND N.PNI_ATIVO = 'S' AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S'");
+    const qlonglong codigoProduto = numero && valor > 0 && valor <= 2147483647 ? valor : -1;
+    return consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}, {"COD", int(codigoProduto)}, {"BARRA", texto}}) && !ds->IsEmpty();
+}
+
+QString DesmembrarVO(int PRO_CODIGO)
+{
+    DataSetPtr ds;
+    if (!consultar(QStringLiteral("SELECT PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
+                                  "PRO_CODIGO = :PRO"),
+                   ds, {{"LOJ", MD->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
+        || ds->IsEmpty())
+        return {};
+    return ds->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString();
+}
+
+} // namespace Combinacao

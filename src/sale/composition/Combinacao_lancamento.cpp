@@ -1,0 +1,424 @@
+// The launch of a confirmed combination into the open sale: one line per product with its share
+// of the combined price, then the lines of the rules, each registered on the fiscal printer
+// (after the operation journal) when the sale is fiscal, and stored at once on counter and
+// delivery sales.
+#include "sale/composition/Combinacao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/ClientDataSet.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <algorithm>
+
+namespace Combinacao {
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency r2(Currency x)
+{
+    return Untfuncoes::Arredondar(x, 2, true);
+}
+
+QString nomeCampo(const char *c)
+{
+    return QString::fromLatin1(c);
+}
+
+bool vendaBalcaoOuDelivery(int tipo)
+{
+    return tipo == tvBalcao || tipo == tvDelivery;
+}
+
+// The setting that sends the production rows of each launch, per sale type.
+bool producaoPorLancamento(int tipo)
+{
+    static const char *chaves[] = {"CFG_BALTRPPORLANCTO", "CFG_DELTRPPORLANCTO", "CFG_MESTRPPORLANCTO",
+                                   "CFG_CARTRPPORLANCTO"};
+    if (tipo < tvBalcao || tipo > tvCartao)
+        return false;
+    return MD->ConfiguracaoAtiva(nomeCampo(chaves[tipo - 1]));
+}
+
+// One line to launch, with what the sale item and the printer need.
+struct LinhaLancar
+{
+    int PRO_CODIGO = 0;
+    int PNI_NIVEL = 0;
+    QString PRO_DESCRICAO, PNI_DESCRICAO, PRO_UNIDADE, PRO_CODBARRA, CodigoReceita, CodigoFiscal, DescFiscal;
+    QString desmembrarVO;
+    Currency VlrPO;
+    int DPI_CODIGO = 0, TRP = 0, PRP_CODIGO = 0, PPI_SEQ = 0;
+    int fracao = 0;            // "1/n" on the printer
+    int qtdCombinacao = 0;     // VIT_QTDCOMBINACAO (0: none)
+};
+
+class Lancamento
+{
+public:
+    Lancamento(const ParametrosCombinacao &par, ResultadoCombinacao &res, bool touch)
+        : m(*MD), par(par), res(res), touch(touch)
+    {
+    }
+
+    // False when the operator gave up a refused fiscal registration: the launch stops.
+    bool lancar(const LinhaLancar &d, const LinhaCombinacao &l);
+    int primeiroNumero = 0;
+    int ultimoNumero = 0;
+
+private:
+    bool registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF, const QTime &hora,
+                   const QString &aliquota);
+    void gravar(bool registrado);
+    TMD &m;
+    const ParametrosCombinacao &par;
+    ResultadoCombinacao &res;
+    bool touch;
+};
+
+bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF,
+                           const QTime &hora, const QString &aliquota)
+{
+    QString tipoQtde, mascara;
+    if (m.sECFTipoQtde == QLatin1String("F")) {
+        tipoQtde = QStringLiteral("F");
+        mascara = Untfuncoes::MascaraQTDE();
+    } else if (l.QtdeFiscal.raw() % Currency::Scale != 0) {
+        tipoQtde = QStringLiteral("F");
+        mascara = QStringLiteral("#########0.000");
+    } else {
+        tipoQtde = QStringLiteral("I");
+        mascara = Untfuncoes::MascaraQTDE();
+    }
+    QString descricao = d.DescFiscal;
+    const QString resumida = m.DescricaoResumidaProduto(QString::number(d.PRO_CODIGO), false);
+    if (!resumida.isEmpty()) {
+        descricao = d.PNI_DESCRICAO.trimmed().isEmpty() ? resumida
+                                                        : resumida + QStringLiteral(" / ") + d.PNI_DESCRICAO.trimmed();
+        if (d.fracao > 0)
+            descricao = QStringLiteral("1/") + QString::number(d.fracao) + QLatin1Char(' ') + descricao;
+    }
+    const ClientDataSet &v = m.cdsVenda;
+    // The intent first: without it the printer is not driven (the writer told the operator).
+    if (!m.GravarControlepOperacaoItem(
+            {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+             .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+             .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+             .VEN_CONTROLE = int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+             .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()),
+             .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = d.PRO_CODIGO,
+             .PNI_NIVEL = d.PNI_NIVEL, .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde,
+             .GAR_CODIGO = par.GAR_CODIGO, .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO,
+             .VIT_TRP = d.TRP, .VIT_QTDCOMBINACAO = Currency(d.qtdCombinacao),
+             .TipoVendaSite = m.ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+             .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S")}))
+        return false;
+    return Untecf::RegistrarItem(m.iECF, d.CodigoFiscal, descricao, aliquota, tipoQtde, l.QtdeFiscal.format(mascara),
+                                 QStringLiteral("2"), l.VlrUnitFiscal.format(QStringLiteral("#####0.00")),
+                                 QStringLiteral("%"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"),
+                                 QStringLiteral("0"), d.PRO_UNIDADE, numeroF);
+}
+
+void Lancamento::gravar(bool registrado)
+{
+    // Counter and delivery lines reach the database one by one; the other modes store the sale.
+    if (!vendaBalcaoOuDelivery(par.TipoVenda))
+        return;
+    if (m.AplicarVenda() == 0) {
+        m.ConfirmarTransacaoPermanecerAberta(1);
+        if (registrado)
+            m.ExcluirControleOperacao(); // stored: the registration needs no recovery any more
+    }
+}
+
+bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
+{
+    const Currency valorFiscal = l.ValorFiscal();
+    const bool registrarNaImpressora =
+        par.SistemaFiscal && valorFiscal > Currency()
+        && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(m.iECF))
+        && (par.TipoVenda != tvCartao || m.ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO")));
+    const int numero = res.VIT_NUMLANCTO;
+    const int numeroF = valorFiscal > Currency() ? res.VIT_NUMLANCTOF : 0;
+    QString aliquota, motivo;
+    if (!TMDFiscal::BuscaAliquota(d.PRO_CODIGO, aliquota, motivo, false) && par.SistemaFiscal)
+        Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(d.PRO_CODIGO));
+
+    QString VIT_CF = QStringLiteral("N");
+    QTime hora = QTime::currentTime();
+    if (registrarNaImpressora) {
+        while (!registrar(d, l, numero, numeroF, hora, aliquota)) {
+            if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?")))
+                return false;
+            hora = QTime::currentTime();
+        }
+        VIT_CF = QStringLiteral("S");
+    }
+
+    const VendaItemInserido item = m.InserirVendaItem(
+        {.CAI_DATA = par.CAI_DATA, .VEN_CONTROLE = res.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
+         .VIT_HORA = hora, .PRO_CODIGO = d.PRO_CODIGO, .PRO_CODBARRA = d.PRO_CODBARRA, .PNI_NIVEL = d.PNI_NIVEL,
+         .PRO_DESCRICAO = d.PRO_DESCRICAO, .PNI_DESCRICAO = d.PNI_DESCRICAO, .PRO_UNIDADE = d.PRO_UNIDADE,
+         .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde, .GAR_CODIGO = par.GAR_CODIGO,
+         .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO, .VIT_TRP = d.TRP,
+         .TipoVendaSite = m.ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+         .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .PRO_BALANCA = true, .PRO_QTDEFRACIONADA = false,
+         .PRP_CODIGO = d.PRP_CODIGO, .PPI_SEQ = d.PPI_SEQ, .ps_DesmVO = d.desmembrarVO,
+         .ForcarArredondamento = true});
+    if (!item)
+        return false; // the sale is not the one open (told by the insertion)
+    if (d.qtdCombinacao > 0) {
+        ClientDataSet &it = m.cdsVendaItem;
+        const bool filtrado = it.Filtered();
+        it.setFiltered(false);
+        if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {item.VIT_NUMLANCTO})) {
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_QTDCOMBINACAO"), d.qtdCombinacao);
+            it.Post();
+        }
+        it.setFiltered(filtrado);
+    }
+    gravar(VIT_CF == QLatin1String("S"));
+
+    const Currency subtotal = l.Subtotal();
+    res.vTotBruto += subtotal;
+    if (touch && par.cdsCupom) {
+        Untfuncoes::TXTCdsRegItem(*par.cdsCupom, item.VIT_NUMLANCTO, d.CodigoReceita, d.PRO_DESCRICAO, d.PNI_DESCRICAO,
+                                  d.PRO_UNIDADE, l.Qtde, l.VlrUnit, {}, {}, d.qtdCombinacao);
+        if (primeiroNumero == 0 && par.cdsCupom->hasField(QStringLiteral("SeparadorInicio"))) {
+            par.cdsCupom->Edit();
+            par.cdsCupom->setValue(QStringLiteral("SeparadorInicio"), QStringLiteral("S"));
+            par.cdsCupom->Post();
+        }
+    } else if (!touch && par.memCupom) {
+        Untfuncoes::TXTRegItem(*par.memCupom, QString::number(item.VIT_NUMLANCTO), d.CodigoReceita, {}, {}, l.VlrUnit,
+                               l.Qtde, d.PRO_UNIDADE, d.PNI_DESCRICAO, d.PRO_DESCRICAO, d.qtdCombinacao,
+                               d.qtdCombinacao > 0, true);
+    }
+    if (primeiroNumero == 0)
+        primeiroNumero = item.VIT_NUMLANCTO;
+    ultimoNumero = item.VIT_NUMLANCTO;
+    res.VIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
+    if (valorFiscal > Currency())
+        res.VIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
+    ++res.linhasLancadas;
+    return true;
+}
+
+bool enviarProducao(const ParametrosCombinacao &par, ResultadoCombinacao &res, int numero)
+{
+    if (!par.EnviarTRPporLancto) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Envio de itens à produção indisponível neste terminal. "
+                                                      "Os itens lançados não foram enviados à produção."));
+        return false;
+    }
+    if (!res.VIT_HRPRODUCAOINI.isValid()) {
+        const QTime hora = MD->HoraServidor();
+        res.VIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+    }
+    return par.EnviarTRPporLancto(numero, false, res.VIT_HRPRODUCAOINI);
+}
+} // namespace
+
+std::vector<RegraCombinacao> RegrasAplicaveis(int n)
+{
+    std::vector<RegraCombinacao> regras;
+    TMD &m = *MD;
+    DataSetPtr ds;
+    const QString sql = QStringLiteral(
+        "SELECT COALESCE(R.RGC_NUMCOMBINACAO, 0) AS RGC_NUMCOMBINACAO, R.PRO_CODIGO, P.PRO_DESCRICAO, "
+        "P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_UNIDADE, R.PNI_NIVEL, PN.PNI_DESCRICAO, PN.PNI_VALOR, R.RGC_QTDE, "
+        "RP.TRP_CODIGO, RP.PRO_CODBARRA, RP.DPI_CODIGO FROM CONFIGREGRACOMB R "
+        "JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = R.LOJ_CODIGO AND PN.PRO_CODIGO = R.PRO_CODIGO "
+        "AND PN.PNI_NIVEL = R.PNI_NIVEL "
+        "JOIN CADPRODUTO P ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO "
+        "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = R.LOJ_CODIGO AND RP.PRO_CODIGO = R.PRO_CODIGO "
+        "WHERE R.LOJ_CODIGO = :LOJ AND (R.RGC_TODAS = 'S' OR R.RGC_NUMCOMBINACAO = :N) "
+        "ORDER BY 1, R.RGC_CODIGO");
+    if (m.Consultar(sql, ds, 1, {{"LOJ", m.iLojaPadrao}, {"N", n}}) != TMDDatabase::rsOk)
+        return regras;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        RegraCombinacao r;
+        r.RGC_NUMCOMBINACAO = int(ds->FieldByName(QStringLiteral("RGC_NUMCOMBINACAO")).asInteger());
+        r.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        r.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+        r.PRO_IMPRDEPTODESMEMBRARVO = ds->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString();
+        r.PRO_UNIDADE = ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
+        r.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+        r.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+        r.PNI_VALOR = ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+        r.RGC_QTDE = ds->FieldByName(QStringLiteral("RGC_QTDE")).asCurrency();
+        r.TRP_CODIGO = int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
+        r.PRO_CODBARRA = ds->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
+        r.DPI_CODIGO = int(ds->FieldByName(QStringLiteral("DPI_CODIGO")).asInteger());
+        regras.push_back(r);
+    }
+    return regras;
+}
+
+int ProximoNumeroCombinacao()
+{
+    ClientDataSet &it = MD->cdsVendaItem;
+    if (!it.Active())
+        return 1;
+    const bool filtrado = it.Filtered();
+    const qint64 marca = it.IsEmpty() ? -1 : it.Bookmark();
+    it.setFiltered(false);
+    int maior = 0;
+    for (it.First(); !it.Eof(); it.Next())
+        maior = std::max(maior, int(it.FieldByName(QStringLiteral("VIT_COMBINADO")).asInteger()));
+    it.setFiltered(filtrado);
+    if (marca >= 0)
+        it.GotoBookmark(marca);
+    return maior + 1;
+}
+
+bool PodeAbrir(const ParametrosCombinacao &par)
+{
+    TMD &m = *MD;
+    if (!(m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons))
+        return true;
+    if (!m.ConsultarSituacaoUltimaVendaPDV(m.dCAI_DATA, m.iPDV_CODIGO))
+        return false;
+    return !par.ValidarAbertura || par.ValidarAbertura();
+}
+
+void ImprimirDeptoAposJanela(const ParametrosCombinacao &par)
+{
+    TMD &m = *MD;
+    const bool porLancamento = (par.TipoVenda == tvBalcao && m.ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")))
+                               || (par.TipoVenda == tvCartao && m.ConfiguracaoAtiva(QStringLiteral("CFG_CARDEPTOLANCTOITEM")));
+    if (!porLancamento || !m.cdsVendaItem.Active() || m.cdsVendaItem.IsEmpty())
+        return;
+    if (par.ImprimirDepto)
+        par.ImprimirDepto();
+    else
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Impressão de departamento indisponível neste terminal. "
+                                                      "Os itens lançados não foram impressos no departamento."));
+}
+
+ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<ItemCombinacao> &itens,
+                           const QString &observacao, bool touch)
+{
+    TMD &m = *MD;
+    ResultadoCombinacao res{.VEN_CONTROLE = par.VEN_CONTROLE, .VIT_NUMLANCTO = par.VIT_NUMLANCTO,
+                            .VIT_NUMLANCTOF = par.VIT_NUMLANCTOF, .vTotBruto = par.vTotBruto,
+                            .VIT_HRPRODUCAOINI = par.VIT_HRPRODUCAOINI};
+    const int n = int(itens.size());
+    if (n == 0)
+        return res;
+    const ConfigCombinacao cfg = ConfigCombinacao::Ler();
+    const std::vector<RegraCombinacao> regras = RegrasAplicaveis(n);
+    const std::vector<ItemCombinacao> ord = OrdemProcessamento(itens, cfg);
+    const PlanoCombinacao plano = Calcular(ord, regras, cfg);
+
+    // A sale not open yet is opened by its sale mode first; without it nothing is launched.
+    if (!par.VendaAberta && par.TipoVenda != tvMesa) {
+        const int controle = par.NovaVenda ? par.NovaVenda() : 0;
+        if (controle <= 0)
+            return res;
+        res.VEN_CONTROLE = controle;
+    }
+    res.combinou = true;
+    res.VIT_COMBINADO = ProximoNumeroCombinacao();
+
+    const ItemCombinacao &primeiro = ord.front();
+    Lancamento lanc(par, res, touch);
+    bool continuar = true;
+    for (int k = 0; k < n && continuar; ++k) {
+        const ItemCombinacao &it = ord[size_t(k)];
+        const LinhaCombinacao &l = plano.linhas[size_t(k)];
+        LinhaLancar d;
+        d.PRO_CODIGO = it.PRO_CODIGO;
+        d.PNI_NIVEL = it.PNI_NIVEL;
+        d.PRO_DESCRICAO = it.PRO_DESCRICAO;
+        d.PNI_DESCRICAO = it.PNI_DESCRICAO;
+        d.PRO_UNIDADE = it.PRO_UNIDADE;
+        d.PRO_CODBARRA = it.PRO_CODBARRA;
+        d.CodigoReceita = it.CodigoBarras();
+        d.CodigoFiscal = it.PRO_CODBARRA;
+        d.VlrPO = it.PNI_VLRPO;
+        d.desmembrarVO = it.PRO_IMPRDEPTODESMEMBRARVO;
+        d.DPI_CODIGO = primeiro.DPI_CODIGO;
+        d.TRP = primeiro.TRP_CODIGO;
+        d.PRP_CODIGO = it.PRP_CODIGO;
+        d.PPI_SEQ = it.PPI_SEQ;
+        if (cfg.Fracionada) {
+            d.fracao = n;
+            d.DescFiscal = QStringLiteral("1/") + QString::number(n) + QLatin1Char(' ') + it.ProdutoNivel();
+            if (cfg.FracaoDpi)
+                d.qtdCombinacao = n;
+        } else {
+            d.DescFiscal = it.ProdutoNivel();
+        }
+        continuar = lanc.lancar(d, l);
+        if (continuar && touch && producaoPorLancamento(par.TipoVenda))
+            enviarProducao(par, res, lanc.ultimoNumero);
+    }
+    res.vTotBruto = r2(res.vTotBruto);
+
+    for (int j = 0; j < int(regras.size()) && continuar; ++j) {
+        const RegraCombinacao &r = regras[size_t(j)];
+        const LinhaCombinacao &l = plano.linhas[size_t(n + j)];
+        LinhaLancar d;
+        d.PRO_CODIGO = r.PRO_CODIGO;
+        d.PNI_NIVEL = r.PNI_NIVEL;
+        d.PRO_DESCRICAO = r.PRO_DESCRICAO;
+        d.PNI_DESCRICAO = r.PNI_DESCRICAO;
+        d.PRO_UNIDADE = r.PRO_UNIDADE;
+        d.PRO_CODBARRA = r.PRO_CODBARRA;
+        d.CodigoFiscal = r.PRO_CODBARRA.trimmed().isEmpty() ? QString::number(r.PRO_CODIGO) : r.PRO_CODBARRA;
+        d.CodigoReceita = d.CodigoFiscal;
+        d.desmembrarVO = r.PRO_IMPRDEPTODESMEMBRARVO;
+        d.PRP_CODIGO = r.PRP_CODIGO;
+        d.PPI_SEQ = r.PPI_SEQ;
+        d.DescFiscal = r.PNI_DESCRICAO.trimmed().isEmpty()
+                           ? r.PRO_DESCRICAO.trimmed()
+                           : r.PRO_DESCRICAO.trimmed() + QLatin1Char('/') + r.PNI_DESCRICAO.trimmed();
+        if (r.RGC_NUMCOMBINACAO > 0) {
+            d.TRP = m.ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABMATRIC")) ? m.BuscarTRPPDV(r.PRO_CODIGO, 1)
+                                                                              : m.BuscarTRPProduto(r.PRO_CODIGO, 1);
+            d.DPI_CODIGO = touch ? r.DPI_CODIGO : primeiro.DPI_CODIGO;
+        } else {
+            d.TRP = touch ? r.TRP_CODIGO : primeiro.TRP_CODIGO;
+            d.DPI_CODIGO = touch ? r.DPI_CODIGO : primeiro.DPI_CODIGO;
+        }
+        continuar = lanc.lancar(d, l);
+    }
+    res.vTotBruto = r2(res.vTotBruto);
+
+    // The observation goes on the last line launched.
+    if (!observacao.trimmed().isEmpty() && lanc.ultimoNumero > 0) {
+        ClientDataSet &it = m.cdsVendaItem;
+        const bool filtrado = it.Filtered();
+        it.setFiltered(false);
+        if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {lanc.ultimoNumero})) {
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_OBSERVACAO"), observacao);
+            it.Post();
+        }
+        it.setFiltered(filtrado);
+        if (vendaBalcaoOuDelivery(par.TipoVenda) && m.AplicarVenda() == 0)
+            m.ConfirmarTransacaoPermanecerAberta(1);
+    }
+
+    // The receipt preview closes the combination.
+    if (!touch && par.memCupom)
+        par.memCupom->append(QString());
+    if (touch && par.cdsCupom && lanc.ultimoNumero > 0 && par.cdsCupom->hasField(QStringLiteral("SeparadorFim"))
+        && !par.cdsCupom->IsEmpty()) {
+        par.cdsCupom->Edit();
+        par.cdsCupom->setValue(QStringLiteral("SeparadorFim"), QStringLiteral("S"));
+        par.cdsCupom->Post();
+    }
+
+    if (!touch && lanc.primeiroNumero > 0 && producaoPorLancamento(par.TipoVenda))
+        enviarProducao(par, res, lanc.primeiroNumero);
+    return res;
+}
+
+} // namespace Combinacao
