@@ -786,6 +786,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
             bal.iVIT_NUMLANCTO = r.VIT_NUMLANCTO;
             bal.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
             bal.vTotBruto = r.vTotBruto;
+            VerificarCombosAutomaticos(true);
         }
         atualizarCupom();
         if (m_apoio)

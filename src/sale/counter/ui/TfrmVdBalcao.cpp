@@ -301,6 +301,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             bal.iVIT_NUMLANCTOF = r.VIT_NUMLANCTOF;
             bal.vTotBruto = r.vTotBruto;
             bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
+            VerificarCombosAutomaticos(true);
         }
         atualizar();
         edProduto->setFocus();
