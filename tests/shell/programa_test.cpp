@@ -309,7 +309,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         tecla(peso, Qt::Key_Return);
                                     });
                                     ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
-                                    // The espresso goes, with the supervisor.
+                                    // The espresso goes, with the supervisor, and with it the
+                                    // demo's cheese-bread-and-espresso combo discount.
                                     clicar(tela, "btExcluir");
                                     ASSERT_TRUE(tocar(tela, "dbcgCupom", QStringLiteral("Café"))); // the coupon's short description
                                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c2) {
@@ -408,6 +409,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEMCOMBO").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COALESCE(VEN_VLRDESCTO, 0) FROM VENDA").asCurrency(), Currency());
     tr.reset();
     att.reset();
     PromptService::instalar(nullptr);
