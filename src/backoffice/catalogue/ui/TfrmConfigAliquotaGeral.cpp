@@ -2,6 +2,7 @@
 #include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -133,7 +136,7 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     filtro->addWidget(btnFiltro);
     raiz->addLayout(filtro);
 
-    m_modelo = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Uni."),
+    m_modelo = new ModeloGradeCatalogo({QString(), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Uni."),
                                         QStringLiteral("Alíquota"), QStringLiteral("CST"), QStringLiteral("Trib. Estaduais"),
                                         QStringLiteral("Trib. Federais"), QStringLiteral("Trib. Municipais"),
                                         QStringLiteral("Cód. Prod Ref."), QStringLiteral("Descrição Produto Referência")},
@@ -164,6 +167,41 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     dbgAliquota->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgAliquota->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbgAliquota->verticalHeader()->hide();
+    dbgAliquota->horizontalHeader()->setSectionResizeMode(cMarcador, QHeaderView::Fixed);
+    dbgAliquota->setColumnWidth(cMarcador, 18);
+    // Rows following a reference product in red on light yellow; rows whose CST does not fit
+    // their rate in black on light red, with the alert in the marker column.
+    m_modelo->aparencia = [this](int linha, int coluna, int role) -> QVariant {
+        if (linha < 0 || linha >= int(m_visiveis.size()))
+            return {};
+        const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+        const bool referencia = l.PRO_CODIGOREFERENCIA > 0;
+        const bool erro = !referencia && l.ERROCST == QLatin1String("S");
+        switch (role) {
+        case Qt::BackgroundRole:
+            if (referencia)
+                return QColor(0xFF, 0xFF, 0xB0);
+            if (erro)
+                return QColor(0xFF, 0xB0, 0xB0);
+            return {};
+        case Qt::ForegroundRole:
+            if (referencia)
+                return QColor(Qt::red);
+            if (erro)
+                return QColor(Qt::black);
+            return {};
+        case Qt::DecorationRole:
+            if (erro && coluna == cMarcador)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return {};
+        default: return {};
+        }
+    };
+    // A click on the marker runs the check of the CST against the shown rate, with its messages.
+    connect(dbgAliquota, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == cMarcador)
+            (void)MarcadorClick(i.row());
+    });
     dbgAliquota->hideColumn(cReferencia);
     dbgAliquota->hideColumn(cDescReferencia);
     raiz->addWidget(dbgAliquota, 1);
@@ -369,13 +407,21 @@ void TfrmConfigAliquotaGeral::refiltrar()
                     continue;
             }
             m_visiveis.push_back(i);
-            linhas << QStringList{l.PRO_CODBARRA,      l.PRO_DESCRICAO,       l.PRO_UNIDADE,         l.PRO_ALIQUOTA,
+            linhas << QStringList{QString(), l.PRO_CODBARRA,      l.PRO_DESCRICAO,       l.PRO_UNIDADE,         l.PRO_ALIQUOTA,
                                   l.PRO_CST,           l.PRO_ALIQTRIBUTOEST,  l.PRO_ALIQTRIBUTOSFED, l.PRO_ALIQTRIBUTOSMUN,
                                   l.PRO_CODIGOREFERENCIA > 0 ? QString::number(l.PRO_CODIGOREFERENCIA) : QString(),
                                   l.PRO_REFERENCIADESCRICAO};
         }
     }
     m_modelo->definirLinhas(linhas);
+}
+
+bool TfrmConfigAliquotaGeral::MarcadorClick(int linha)
+{
+    if (linha < 0 || linha >= int(m_visiveis.size()))
+        return true;
+    const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+    return Untfuncoes::ValiCST(l.PRO_CST, l.PRO_ALIQUOTA, true);
 }
 
 void TfrmConfigAliquotaGeral::FiltrarSemAliquota()

@@ -24,7 +24,7 @@ public:
     // Fills the stores; false when the user may open the screen in none (nothing is shown).
     bool Preparar(bool Automatico, const QString &sTipo);
 
-    enum Coluna { cCodigo, cDescricao, cUnidade, cAliquota, cCST, cEstaduais, cFederais, cMunicipais, cReferencia, cDescReferencia };
+    enum Coluna { cMarcador, cCodigo, cDescricao, cUnidade, cAliquota, cCST, cEstaduais, cFederais, cMunicipais, cReferencia, cDescReferencia };
 
     QComboBox *cbxLoja;
     QLineEdit *edtGrupo, *edtDescGrupo, *edtFiltroDescr;
@@ -42,6 +42,8 @@ public:
     // Enter in the group code or "Consultar": looks the group up and loads the list.
     bool Consultar();
     bool PopulaAliquota();
+    // The marker column of a row: the check of its CST against its shown rate.
+    bool MarcadorClick(int linha);
     void FiltrarSemAliquota();
     void FiltrarSemTributos();
     bool filtroSemAliquota() const { return m_semAliquota; }

@@ -26,8 +26,11 @@ public:
     explicit TfrmConfigNFC(QWidget *parent = nullptr);
     bool Preparar(bool Automatico);
 
-    enum Coluna { cCodigo, cDescricao, cOrigem, cCST, cAliquota, cCFOP, cCEST, cNCM, cModBC, cModBCST, cRedBC, cRedBCST,
-                  cMotDeson, cCSOSN, cPIS, cCOFINS, cBarras, cReferencia, cDescReferencia, QuantidadeColunas };
+    enum Coluna { cMarcador, cCodigo, cDescricao, cOrigem, cDescOrigem, cCST, cAliquota, cCFOP, cCEST, cNCM, cModBC, cDescModBC,
+                  cModBCST, cDescModBCST, cRedBC, cRedBCST, cMotDeson, cDescMotDeson, cCSOSN, cDescCSOSN, cPIS, cDescPIS, cCOFINS,
+                  cDescCOFINS, cBarras, cReferencia, cDescReferencia, QuantidadeColunas };
+    // The coded field a description column names (-1 for the other columns).
+    static int campoDescrito(int coluna);
 
     QComboBox *cbxLoja;
     QLineEdit *cedCodigo, *edtDescricao, *edtFiltroDescr;
@@ -50,6 +53,8 @@ public:
     void FecharAvancado();
     bool Salvar();
     void btnCancelarClick();
+    // The marker column of a row: the check of its CST against its shown rate.
+    bool MarcadorClick(int linha);
     bool listaAberta() const { return m_listaAberta; }
     const std::vector<ConfigNFC::Linha> &linhas() const { return m_linhas; }
     const std::vector<int> &visiveis() const { return m_visiveis; }
