@@ -574,30 +574,21 @@ void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtGrupo->hasFocus())
-            btnGrupo->click();
+    TeclasCampos campos;
+    campos.f2 = {{edtGrupo, [this] { btnGrupo->click(); }}};
+    campos.enter = {{edtGrupo, [this] { (void)Consultar(); }}};
+    campos.grade = dbgAliquota;
+    campos.fecharComEsc = cbxLoja;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    campos.fechar = [this] { close(); };
+    if (TratarTeclaCampos(e, campos))
         return;
-    case Qt::Key_F3:
+    if (e->key() == Qt::Key_F3) {
         if (btnFiltro->isEnabled())
             btnFiltro->showMenu();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (edtGrupo->hasFocus())
-            (void)Consultar();
-        else if (!dbgAliquota->hasFocus())
-            focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        if (cbxLoja->hasFocus())
-            close();
-        else
-            focusPreviousChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
     }
+    DialogoMendro::keyPressEvent(e);
 }
 
 void TfrmConfigAliquotaGeral::closeEvent(QCloseEvent *e)

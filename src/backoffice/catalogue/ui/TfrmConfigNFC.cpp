@@ -643,22 +643,17 @@ void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
                             [this] { btnAvancadoClick(); }, [this] { return btnFechar->isEnabled(); }, [this] { close(); }, btnCancelar,
                             [this] { btnCancelarClick(); }}))
         return;
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (cedCodigo->isEnabled())
-            btnCodigo->click();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (cedCodigo->hasFocus() || edtFiltroDescr->hasFocus())
-            (void)CarregarDados();
-        else if (!dbgProdutos->hasFocus())
-            focusNextChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
+    TeclasCampos campos;
+    campos.f2 = {{nullptr, [this] {
+                      if (cedCodigo->isEnabled())
+                          btnCodigo->click();
+                  }}};
+    campos.enter = {{cedCodigo, [this] { (void)CarregarDados(); }}, {edtFiltroDescr, [this] { (void)CarregarDados(); }}};
+    campos.grade = dbgProdutos;
+    campos.esc = false;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
 }
 
 void TfrmConfigNFC::closeEvent(QCloseEvent *e)

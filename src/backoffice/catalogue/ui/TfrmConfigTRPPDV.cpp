@@ -232,10 +232,8 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     btnAvancado->setEnabled(false);
 
     connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { (void)cbxLojaClick(); });
-    connect(edtPDV, &QLineEdit::returnPressed, this, [this] { (void)ValidarPDV(); });
     connect(edtPDV, &QLineEdit::textEdited, this, [this] { edtDescricaoPDV->clear(); });
     connect(edtCodigo, &QLineEdit::textEdited, this, [this] { edtDescricao->clear(); });
-    connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { (void)Consultar(); });
     // Entering the terminal or the group starts a new selection: the list is dropped.
     edtPDV->installEventFilter(this);
     edtCodigo->installEventFilter(this);
@@ -628,25 +626,21 @@ void TfrmConfigTRPPDV::keyPressEvent(QKeyEvent *e)
                             [this] { FecharAvancado(); }, [this] { btnAvancadoClick(); }, {}, [this] { close(); }, btnCancelar,
                             [this] { btnCancelarClick(); }}))
         return;
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtPDV->hasFocus())
-            PesquisarPDV();
-        else if (edtCodigo->hasFocus())
-            PesquisarGrupo();
-        else if (edtPdvAvancado->hasFocus())
-            PesquisarPDVAvancado();
-        return;
-    case Qt::Key_Escape:
-        if (edtPDV->hasFocus())
-            close();
-        else
-            focusPreviousChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
+    TeclasCampos campos;
+    campos.f2 = {{edtPDV, [this] { PesquisarPDV(); }}, {edtCodigo, [this] { PesquisarGrupo(); }},
+                 {edtPdvAvancado, [this] { PesquisarPDVAvancado(); }}};
+    campos.enter = {{cbxLoja, [this] {
+                         if (!cbxLoja->currentText().isEmpty())
+                             (void)cbxLojaClick();
+                     }},
+                    {edtPDV, [this] { (void)ValidarPDV(); }},
+                    {edtCodigo, [this] { (void)Consultar(); }}};
+    campos.grade = dbgCadProdutoVenda;
+    campos.fecharComEsc = edtPDV;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    campos.fechar = [this] { close(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
 }
 
 void TfrmConfigTRPPDV::closeEvent(QCloseEvent *e)

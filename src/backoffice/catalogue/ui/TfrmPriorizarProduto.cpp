@@ -461,32 +461,20 @@ void TfrmPriorizarProduto::keyPressEvent(QKeyEvent *e)
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtGrupo->hasFocus())
-            btnGrupo->click();
-        else if (edtProduto->hasFocus())
-            btnProduto->click();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (cbxLoja->hasFocus()) {
-            if (cbxLojaClick())
-                (void)Consultar();
-        } else if (edtGrupo->hasFocus()) {
-            if (edtGrupo->text().trimmed().isEmpty() || ValidarGrupo())
-                edtProduto->setFocus();
-        } else if (edtProduto->hasFocus()) {
-            (void)Consultar();
-        } else {
-            focusNextChild();
-        }
-        return;
-    case Qt::Key_Escape:
-        focusPreviousChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
+    TeclasCampos campos;
+    campos.f2 = {{edtGrupo, [this] { btnGrupo->click(); }}, {edtProduto, [this] { btnProduto->click(); }}};
+    campos.enter = {{cbxLoja, [this] {
+                         if (cbxLojaClick())
+                             (void)Consultar();
+                     }},
+                    {edtGrupo, [this] {
+                         if (edtGrupo->text().trimmed().isEmpty() || ValidarGrupo())
+                             edtProduto->setFocus();
+                     }},
+                    {edtProduto, [this] { (void)Consultar(); }}};
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
 }
 
 void TfrmPriorizarProduto::closeEvent(QCloseEvent *e)
