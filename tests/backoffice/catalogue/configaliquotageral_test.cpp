@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "sale/model/TMD.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -192,6 +193,26 @@ TEST_F(ConfigAliquota, RowsAreDrawnByReferenceAndCSTAndTheMarkerChecksTheCST)
     prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
     EXPECT_FALSE(f->MarcadorClick(linha(10003)));
     EXPECT_TRUE(prompter->semRespostasPendentes());
+    prompter->responder(false, Salvar);
+    f->close();
+}
+
+TEST_F(ConfigAliquota, FilterEntriesOfferTheirRemovalAndSwitchingOneOffListsTheGroupAgain)
+{
+    auto f = abrirGrupo9();
+    auto *aliquota = f->findChild<QAction *>(QStringLiteral("mnuSemAliquota"));
+    auto *tributos = f->findChild<QAction *>(QStringLiteral("mnuSemTributos"));
+    ASSERT_TRUE(aliquota && tributos);
+    f->FiltrarSemTributos();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade / 4);
+    f->FiltrarSemAliquota();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade / 20) << "both filters together";
+    EXPECT_EQ(aliquota->text(), QStringLiteral("Remover Filtro"));
+    EXPECT_EQ(tributos->text(), QStringLiteral("Remover Filtro"));
+    f->FiltrarSemAliquota();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade);
+    EXPECT_EQ(aliquota->text(), QStringLiteral("Filtrar Produtos sem Alíquota"));
+    EXPECT_EQ(tributos->text(), QStringLiteral("Filtrar produtos sem Tributos"));
     prompter->responder(false, Salvar);
     f->close();
 }

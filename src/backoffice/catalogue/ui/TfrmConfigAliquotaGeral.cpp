@@ -130,6 +130,8 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     acAliquota->setObjectName(QStringLiteral("mnuSemAliquota"));
     auto *acTributos = menu->addAction(QStringLiteral("Filtrar produto sem Tributos"));
     acTributos->setObjectName(QStringLiteral("mnuSemTributos"));
+    m_acSemAliquota = acAliquota;
+    m_acSemTributos = acTributos;
     connect(acAliquota, &QAction::triggered, this, &TfrmConfigAliquotaGeral::FiltrarSemAliquota);
     connect(acTributos, &QAction::triggered, this, &TfrmConfigAliquotaGeral::FiltrarSemTributos);
     btnFiltro->setMenu(menu);
@@ -356,6 +358,7 @@ bool TfrmConfigAliquotaGeral::Consultar()
 bool TfrmConfigAliquotaGeral::PopulaAliquota()
 {
     m_semAliquota = m_semTributos = false;
+    rotularFiltros();
     m_linhas = ConfigAliquotaGeral::PopulaAliquota(loja(), edtGrupo->text().toInt(), rbDescricao->isChecked());
     if (m_linhas.empty()) {
         m_listaAberta = false;
@@ -424,11 +427,23 @@ bool TfrmConfigAliquotaGeral::MarcadorClick(int linha)
     return Untfuncoes::ValiCST(l.PRO_CST, l.PRO_ALIQUOTA, true);
 }
 
+void TfrmConfigAliquotaGeral::rotularFiltros()
+{
+    const QString remover = QStringLiteral("Remover Filtro");
+    m_acSemAliquota->setText(m_semAliquota ? remover : QStringLiteral("Filtrar Produtos sem Alíquota"));
+    m_acSemTributos->setText(m_semTributos ? remover : QStringLiteral("Filtrar produtos sem Tributos"));
+}
+
 void TfrmConfigAliquotaGeral::FiltrarSemAliquota()
 {
     if (!m_listaAberta)
         return;
-    m_semAliquota = !m_semAliquota;
+    // Switching a filter off goes back to the group's list, whichever filters were on.
+    if (m_semAliquota)
+        m_semAliquota = m_semTributos = false;
+    else
+        m_semAliquota = true;
+    rotularFiltros();
     refiltrar();
     dbgAliquota->setFocus();
     dbgAliquota->setCurrentIndex(m_modelo->index(0, cAliquota));
@@ -438,7 +453,11 @@ void TfrmConfigAliquotaGeral::FiltrarSemTributos()
 {
     if (!m_listaAberta)
         return;
-    m_semTributos = !m_semTributos;
+    if (m_semTributos)
+        m_semAliquota = m_semTributos = false;
+    else
+        m_semTributos = true;
+    rotularFiltros();
     refiltrar();
     dbgAliquota->setFocus();
     dbgAliquota->setCurrentIndex(m_modelo->index(0, cEstaduais));
@@ -520,6 +539,7 @@ ConfigAliquotaGeral::ResultadoGravacao TfrmConfigAliquotaGeral::SalvarDados(bool
     // Under the filter of products without rate every loaded row is saved.
     if (m_semAliquota) {
         m_semAliquota = false;
+        rotularFiltros();
         refiltrar();
     }
     ResultadoGravacao r;

@@ -6,6 +6,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -70,6 +71,9 @@ private:
     std::vector<int> m_visiveis;
     bool m_listaAberta = false;
     bool m_semAliquota = false, m_semTributos = false;
+    QAction *m_acSemAliquota = nullptr, *m_acSemTributos = nullptr;
+    // The entries of "Filtro Produtos" read "Remover Filtro" while their filter is on.
+    void rotularFiltros();
     bool m_sincAliquota = false;
     bool m_fechando = false;
     void refiltrar();

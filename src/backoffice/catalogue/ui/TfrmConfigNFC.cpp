@@ -151,7 +151,7 @@ void TfrmConfigNFC::ExibirForm(bool Automatico)
     frm.execSobreFundo();
 }
 
-TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração NFC-e / S@T"), parent, true)
+TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração de Produtos NFC-e / S@T"), parent, true)
 {
     setObjectName(QStringLiteral("frmConfigNFC"));
     auto *raiz = layoutCorpo();

@@ -512,7 +512,7 @@ bool TfrmConfigTRPPDV::eventFilter(QObject *o, QEvent *e)
 {
     if (o == dbgCadProdutoVenda && e->type() == QEvent::KeyPress)
         return teclaGrade(static_cast<QKeyEvent *>(e));
-    if ((o == edtPDV || o == edtCodigo) && e->type() == QEvent::FocusIn && !m_linhas.empty() && edtCodigo->isEnabled()) {
+    if ((o == edtPDV || o == edtCodigo) && e->type() == QEvent::FocusIn && edtCodigo->isEnabled()) {
         fecharLista();
         if (o == edtPDV) {
             edtCodigo->clear();
