@@ -239,7 +239,7 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, int *comandos)
     return Salvar(loja, pdv, linhas, Todas(linhas), comandos);
 }
 
-bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiveis, int *comandos)
+bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiveis, int *comandos, const Progresso &progresso)
 {
     if (visiveis.empty())
         return true;
@@ -274,6 +274,8 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiv
                 Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
                 return false;
             }
+            if (progresso && !progresso(int(fim), int(visiveis.size())))
+                return false;
         }
         tr.confirmar();
     }

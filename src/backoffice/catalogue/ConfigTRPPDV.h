@@ -64,6 +64,10 @@ bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas, const Vi
 // Writes the listed rows in one transaction, 200 products per statement; any failure rolls all
 // back ("Erro ao gravar configuração."). After the commit the rows take their values as originals.
 bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, int *comandos = nullptr);
-bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiveis, int *comandos = nullptr);
+// The progress is told the products written after each statement; false from it stops the save
+// before the commit (nothing written, no message).
+using Progresso = std::function<bool(int feito, int total)>;
+bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiveis, int *comandos = nullptr,
+            const Progresso &progresso = {});
 
 } // namespace ConfigTRPPDV

@@ -255,6 +255,24 @@ TEST_F(ConfigTRPPDVLote, AFailureMidwayLeavesEveryRowAsItWas)
     EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
+TEST_F(ConfigTRPPDVLote, ASaveStoppedMidwayWritesNothing)
+{
+    std::vector<Linha> linhas;
+    ASSERT_TRUE(Carregar(1, 1, 9, linhas));
+    const int codigo[3] = {2, 2, 0};
+    AplicarTodos(Displays(1), linhas, codigo);
+    int chamadas = 0;
+    EXPECT_FALSE(Salvar(1, 1, linhas, Todas(linhas), nullptr, [&](int feito, int total) {
+        EXPECT_EQ(Quantidade, total);
+        ++chamadas;
+        return feito < 1000;
+    }));
+    EXPECT_EQ(5, chamadas) << "stopped after the fifth statement of 200 products";
+    EXPECT_EQ(Quantidade, comDisplay(1, 1));
+    EXPECT_EQ(Quantidade, comDisplay(2, 0));
+    EXPECT_TRUE(prompter->semRespostasPendentes()) << "a stop shows no error";
+}
+
 TEST_F(ConfigTRPPDVLote, ScreenPanelRefusesIncompleteChoicesAndAppliesToTheFilteredRows)
 {
     TfrmConfigTRPPDV f;

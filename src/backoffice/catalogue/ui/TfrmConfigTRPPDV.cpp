@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/PriorizarProduto.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -613,8 +614,11 @@ bool TfrmConfigTRPPDV::Salvar()
     for (int i : m_visiveis)
         if (m_linhas[size_t(i)].alterada())
             alterados << QString::number(m_linhas[size_t(i)].PRO_CODIGO);
-    if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas, m_visiveis))
-        return false;
+    {
+        ProgressoLote progresso(this);
+        if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas, m_visiveis, nullptr, progresso.callback()))
+            return false;
+    }
     if (referencias && !alterados.isEmpty())
         (void)Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(',')));
     return true;
