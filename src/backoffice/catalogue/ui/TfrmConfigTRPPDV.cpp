@@ -504,7 +504,7 @@ bool TfrmConfigTRPPDV::teclaGrade(QKeyEvent *e)
         Untfuncoes::Mensagem(Atencao, AvisoReferencia);
         return true;
     }
-    if (k == Qt::Key_Escape)
+    if (k == Qt::Key_Escape && colunaTRP(dbgCadProdutoVenda->currentColumn()))
         return true; // a cell being edited is posted by the editor itself
     return false;
 }

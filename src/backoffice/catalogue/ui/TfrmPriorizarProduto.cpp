@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/TMDCore.h"
+#include "shell/kit/TfrmPesquisar.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -216,9 +217,16 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
             (void)ValidarProduto();
     });
     connect(btnGrupo, &QPushButton::clicked, this, [this] {
-        QString codigo;
-        if (EscolhaCatalogoVenda::escolherGrupoProduto(m_loja, codigo)) {
-            edtGrupo->setText(codigo);
+        // Active groups of the store only: an inactive one would be refused at once.
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
+                                     {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
+                                      {QStringLiteral("Código"), QStringLiteral("GRP_CODIGO")}},
+                                     {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                      {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = 'S'"),
+                                     {{"LOJ", m_loja}})) {
+            edtGrupo->setText(chave.back().Valor);
             fecharLista();
             if (ValidarGrupo())
                 edtProduto->setFocus();
@@ -227,9 +235,21 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
         }
     });
     connect(btnProduto, &QPushButton::clicked, this, [this] {
-        QString codigo;
-        if (EscolhaCatalogoVenda::escolherProduto(m_loja, codigo)) {
-            edtProduto->setText(codigo);
+        // Active products of the store, of the typed group when there is one.
+        QString where = QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'");
+        SqlParams params{{"LOJ", m_loja}};
+        if (!edtGrupo->text().trimmed().isEmpty()) {
+            where += QStringLiteral(" AND GRP_CODIGO = :GRP");
+            params.push_back({QStringLiteral("GRP"), edtGrupo->text().trimmed().toInt()});
+        }
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PRO_CODIGO"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Produtos"),
+                                     {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
+                                      {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}},
+                                     {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                      {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADPRODUTO"), where, params)) {
+            edtProduto->setText(chave.back().Valor);
             fecharLista();
             (void)Consultar();
         } else {
