@@ -141,6 +141,23 @@ TEST_F(ConfigNFCTela, GravacaoInterrompidaNaoDeixaNada)
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), Quantidade);
 }
 
+TEST_F(ConfigNFCTela, ADatabaseFailureMidwayLeavesBothTablesAsTheyWere)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_NFC 'recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER RCADPRODUTO_TESTE FOR RCADPRODUTO BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.PRO_CODIGO = 11500) THEN EXCEPTION E_TESTE_NFC; END"));
+    auto linhas = CarregarDados(1, 9, QString(), false);
+    std::vector<int> todas(linhas.size());
+    for (size_t i = 0; i < todas.size(); ++i)
+        todas[i] = int(i);
+    AlterarTodos(linhas, todas, {{OCS_CODIGO, QStringLiteral("1")}, {PRO_CST, QStringLiteral("00")}, {PRO_CFOP, QStringLiteral("5405")}});
+    prompter->esperarMensagemContendo(QStringLiteral("recusado")).esperarMensagem(QStringLiteral("Erro ao gravar configuração."));
+    EXPECT_EQ(SalvarDados(1, linhas, todas), ResultadoGravacao::Erro);
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), 0);
+    EXPECT_EQ(contarLote(QStringLiteral("P.OCS_CODIGO = 1")), 0) << "the product rows written before are rolled back too";
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 TEST_F(ConfigNFCTela, FiltrosEProdutoDeReferencia)
 {
     executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_CFOP = '5102', PRO_NCM = '21069090' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10001"));
