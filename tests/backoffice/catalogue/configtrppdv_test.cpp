@@ -395,4 +395,27 @@ TEST_F(ConfigTRPPDVTeste, F2SearchesFillTheTerminalAndTheGroup)
     verificarModaisPendentes();
 }
 
+TEST_F(ConfigTRPPDVTeste, TheCloseGlyphOffersToSaveAndIsRefusedWhileTheBulkPanelIsOpen)
+{
+    display(1, QStringLiteral("CHAPA"));
+    display(2, QStringLiteral("BAR"));
+    produto(9001, QStringLiteral("PASTEL"));
+    executar(QStringLiteral("INSERT INTO RELTRPPDV (LOJ_CODIGO, PDV_CODIGO, PRO_CODIGO, TPD_SEQUENCIA, TRP_CODIGO) VALUES (1, 1, 9001, 1, 1)"));
+    TfrmConfigTRPPDV f;
+    ASSERT_TRUE(f.Preparar());
+    f.show();
+    f.edtPDV->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.Consultar());
+    f.dbgCadProdutoVenda->item(0, TfrmConfigTRPPDV::cTRP1)->setText(QStringLiteral("2"));
+    f.btnAvancadoClick();
+    f.reject();
+    EXPECT_TRUE(f.isVisible()) << "refused while Avançado is open";
+    f.FecharAvancado();
+    prompter->responder(true, QStringLiteral("Deseja salvar alterações?"));
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(2, trp(1, 9001, 1));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 } // namespace

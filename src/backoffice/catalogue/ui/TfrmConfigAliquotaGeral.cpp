@@ -611,15 +611,28 @@ void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
     DialogoMendro::keyPressEvent(e);
 }
 
+bool TfrmConfigAliquotaGeral::confirmarFechamento()
+{
+    if (m_fechando)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    m_fechando = true;
+    TesteSalvarAlteracoes(false);
+    return true;
+}
+
 void TfrmConfigAliquotaGeral::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    if (!m_fechando) {
-        m_fechando = true;
-        TesteSalvarAlteracoes(false);
-    }
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigAliquotaGeral::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

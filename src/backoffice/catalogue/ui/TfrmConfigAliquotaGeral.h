@@ -20,6 +20,8 @@ class TfrmConfigAliquotaGeral : public DialogoMendro
 {
     Q_OBJECT
 public:
+    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
+    void reject() override;
     static void ExibirForm(bool Automatico, const QString &sTipo);
     explicit TfrmConfigAliquotaGeral(QWidget *parent = nullptr);
     // Fills the stores; false when the user may open the screen in none (nothing is shown).
@@ -76,6 +78,7 @@ private:
     void rotularFiltros();
     bool m_sincAliquota = false;
     bool m_fechando = false;
+    bool confirmarFechamento();
     void refiltrar();
     void habilitarLista(bool on);
     int loja() const;

@@ -656,20 +656,32 @@ void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
         DialogoMendro::keyPressEvent(e);
 }
 
+bool TfrmConfigNFC::confirmarFechamento()
+{
+    if (m_fechamentoConfirmado)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    const TMDCore &md = TMDCore::atual();
+    // A save refused by a row's check keeps the screen open on that row.
+    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
+        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")) && !gravar())
+        return false;
+    m_fechamentoConfirmado = true;
+    return true;
+}
+
 void TfrmConfigNFC::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    const TMDCore &md = TMDCore::atual();
-    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
-        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?"))) {
-        // A save refused by a row's check keeps the screen open on that row.
-        if (!gravar()) {
-            e->ignore();
-            return;
-        }
-    }
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigNFC::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

@@ -22,6 +22,8 @@ class TfrmConfigNFC : public DialogoMendro
 {
     Q_OBJECT
 public:
+    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
+    void reject() override;
     static void ExibirForm(bool Automatico);
     explicit TfrmConfigNFC(QWidget *parent = nullptr);
     bool Preparar(bool Automatico);
@@ -75,4 +77,7 @@ private:
     void refiltrar();
     bool gravar();
     int loja() const;
+    // Refused while "Avançado" is open; otherwise offers to save, once per closing.
+    bool confirmarFechamento();
+    bool m_fechamentoConfirmado = false;
 };

@@ -647,13 +647,29 @@ void TfrmConfigTRPPDV::keyPressEvent(QKeyEvent *e)
         DialogoMendro::keyPressEvent(e);
 }
 
+bool TfrmConfigTRPPDV::confirmarFechamento()
+{
+    if (m_fechamentoConfirmado)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    if (!m_linhas.empty() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")))
+        (void)Salvar();
+    m_fechamentoConfirmado = true;
+    return true;
+}
+
 void TfrmConfigTRPPDV::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    if (!m_linhas.empty() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")))
-        (void)Salvar();
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigTRPPDV::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

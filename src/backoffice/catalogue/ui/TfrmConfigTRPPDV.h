@@ -17,6 +17,8 @@ class TfrmConfigTRPPDV : public DialogoMendro
 {
     Q_OBJECT
 public:
+    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
+    void reject() override;
     static void ExibirForm(bool Automatico, int PDV_CODIGO_Config);
     explicit TfrmConfigTRPPDV(QWidget *parent = nullptr);
     bool Preparar();
@@ -76,4 +78,7 @@ private:
     std::vector<ConfigTRPPDV::Display> m_displays;
     std::vector<ConfigTRPPDV::Linha> m_linhas;
     ConfigTRPPDV::Visiveis m_visiveis;
+    // Refused while "Avançado" is open; otherwise offers to save, once per closing.
+    bool confirmarFechamento();
+    bool m_fechamentoConfirmado = false;
 };
