@@ -4,6 +4,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/db/Untfuncoes_db.h"
 
 #include <QHash>
 
@@ -82,10 +83,12 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
         tr.confirmar();
     }
     QString sql = QStringLiteral(
-        "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_CODIGOREFERENCIA, R.TPD_SEQUENCIA, T.TRP_CODIGO, T.TRP_DESCRICAO "
+        "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_DATAIMPORTACAO, P.PRO_CODIGOREFERENCIA, "
+        "P2.PRO_DESCRICAO AS PRO_REFERENCIADESCRICAO, R.TPD_SEQUENCIA, T.TRP_CODIGO, T.TRP_DESCRICAO "
         "FROM RELTRPPDV R INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO) "
         "INNER JOIN CADPDV PD ON (PD.LOJ_CODIGO = R.LOJ_CODIGO AND PD.PDV_CODIGO = R.PDV_CODIGO) "
         "INNER JOIN CADTRP T ON (T.LOJ_CODIGO = R.LOJ_CODIGO AND T.TRP_CODIGO = R.TRP_CODIGO) "
+        "LEFT JOIN CADPRODUTO P2 ON (P2.LOJ_CODIGO = P.LOJ_CODIGO AND P2.PRO_CODIGO = P.PRO_CODIGOREFERENCIA) "
         "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV");
     SqlParams params{{QStringLiteral("LOJ"), loja}, {QStringLiteral("PDV"), pdv}};
     if (grupo > 0) {
@@ -103,7 +106,9 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
                 Linha l;
                 l.PRO_CODIGO = pro;
                 l.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+                l.PRO_DATAIMPORTACAO = ds->FieldByName(QStringLiteral("PRO_DATAIMPORTACAO")).asDate();
                 l.PRO_CODIGOREFERENCIA = int(ds->FieldByName(QStringLiteral("PRO_CODIGOREFERENCIA")).asInteger());
+                l.PRO_REFERENCIADESCRICAO = ds->FieldByName(QStringLiteral("PRO_REFERENCIADESCRICAO")).asString();
                 linhas.push_back(l);
                 it = pos.insert(pro, linhas.size() - 1);
             }
@@ -132,15 +137,71 @@ bool Definir(const std::vector<Display> &displays, Linha &linha, int seq, int co
     return true;
 }
 
+Visiveis Todas(const std::vector<Linha> &linhas)
+{
+    Visiveis r(linhas.size());
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = int(i);
+    return r;
+}
+
+QDate UltimaImportacao(int loja)
+{
+    TMDCore &md = TMDCore::atual();
+    DataSetPtr ds;
+    QDate data;
+    if (md.Consultar(QStringLiteral("SELECT MAX(PRO_DATAIMPORTACAO) AS PRO_DATAIMPORTACAO FROM CADPRODUTO "
+                                    "WHERE LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'"),
+                     ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
+            == TMDDatabase::rsOk
+        && !ds->IsEmpty())
+        data = ds->FieldByName(QStringLiteral("PRO_DATAIMPORTACAO")).asDate();
+    if (ds)
+        ds->Close();
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return data;
+}
+
+Visiveis UltimosProdutos(const std::vector<Linha> &linhas, const QDate &data)
+{
+    // A store without import dates filters on the empty date and lists nothing.
+    Visiveis r;
+    if (!data.isValid())
+        return r;
+    for (size_t i = 0; i < linhas.size(); ++i)
+        if (linhas[i].PRO_DATAIMPORTACAO == data)
+            r.push_back(int(i));
+    return r;
+}
+
+bool ExisteProdutoReferencia()
+{
+    TMDCore &md = TMDCore::atual();
+    const bool existe = Untfuncoes::VeriExisRegiBD(md, QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGOREFERENCIA IS NOT NULL"),
+                                                   TMDDatabase::ibtAuxiliar);
+    ConfigAliquotaGeral::EncerrarLeitura(md);
+    return existe;
+}
+
 void AplicarTodos(const std::vector<Display> &displays, std::vector<Linha> &linhas, const int codigo[3])
 {
-    for (Linha &l : linhas)
+    AplicarTodos(displays, linhas, Todas(linhas), codigo);
+}
+
+void AplicarTodos(const std::vector<Display> &displays, std::vector<Linha> &linhas, const Visiveis &visiveis, const int codigo[3])
+{
+    for (int i : visiveis)
         for (int s = 0; s < 3; ++s)
             if (codigo[s] > 0)
-                (void)Definir(displays, l, s + 1, codigo[s]);
+                (void)Definir(displays, linhas.at(size_t(i)), s + 1, codigo[s]);
 }
 
 bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas)
+{
+    return Importar(lojaPadrao, outroPdv, linhas, Todas(linhas));
+}
+
+bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas, const Visiveis &visiveis)
 {
     TMDCore &md = TMDCore::atual();
     DataSetPtr ds;
@@ -153,8 +214,8 @@ bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas)
         && !ds->IsEmpty()) {
         achou = true;
         QHash<int, size_t> pos;
-        for (size_t i = 0; i < linhas.size(); ++i)
-            pos.insert(linhas[i].PRO_CODIGO, i);
+        for (int i : visiveis)
+            pos.insert(linhas.at(size_t(i)).PRO_CODIGO, size_t(i));
         for (ds->First(); !ds->Eof(); ds->Next()) {
             auto it = pos.find(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
             const int seq = int(ds->FieldByName(QStringLiteral("TPD_SEQUENCIA")).asInteger());
@@ -175,24 +236,37 @@ bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas)
 
 bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, int *comandos)
 {
-    if (linhas.empty())
+    return Salvar(loja, pdv, linhas, Todas(linhas), comandos);
+}
+
+bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiveis, int *comandos, const Progresso &progresso)
+{
+    if (visiveis.empty())
         return true;
     TMDCore &md = TMDCore::atual();
     int enviados = 0;
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
-        for (size_t inicio = 0; inicio < linhas.size(); inicio += ProdutosPorComando) {
-            const size_t fim = std::min(linhas.size(), inicio + ProdutosPorComando);
+        for (size_t inicio = 0; inicio < visiveis.size(); inicio += ProdutosPorComando) {
+            const size_t fim = std::min(visiveis.size(), inicio + ProdutosPorComando);
             QString sql = QStringLiteral("UPDATE RELTRPPDV SET TRP_CODIGO = (CASE");
             SqlParams params;
             int n = 0;
-            for (size_t i = inicio; i < fim; ++i)
+            for (size_t i = inicio; i < fim; ++i) {
+                const Linha &l = linhas.at(size_t(visiveis[i]));
                 for (int s = 0; s < 3; ++s, ++n) {
                     sql += QStringLiteral(" WHEN (TPD_SEQUENCIA = %1 AND PRO_CODIGO = :P%2) THEN CAST(:T%2 AS INTEGER)").arg(s + 1).arg(n);
-                    params.push_back({QStringLiteral("P%1").arg(n), linhas[i].PRO_CODIGO});
-                    params.push_back({QStringLiteral("T%1").arg(n), linhas[i].trp[s]});
+                    params.push_back({QStringLiteral("P%1").arg(n), l.PRO_CODIGO});
+                    params.push_back({QStringLiteral("T%1").arg(n), l.trp[s]});
                 }
-            sql += QStringLiteral(" ELSE TRP_CODIGO END) WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV");
+            }
+            // Only the batch's products are touched: the rows of the others would keep their code anyway.
+            sql += QStringLiteral(" ELSE TRP_CODIGO END) WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND PRO_CODIGO IN (");
+            for (size_t i = inicio; i < fim; ++i) {
+                sql += QStringLiteral("%1:I%2").arg(i == inicio ? QString() : QStringLiteral(", ")).arg(i - inicio);
+                params.push_back({QStringLiteral("I%1").arg(i - inicio), linhas.at(size_t(visiveis[i])).PRO_CODIGO});
+            }
+            sql += QLatin1Char(')');
             params.push_back({QStringLiteral("LOJ"), loja});
             params.push_back({QStringLiteral("PDV"), pdv});
             ++enviados;
@@ -200,14 +274,16 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, int *comandos)
                 Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
                 return false;
             }
+            if (progresso && !progresso(int(fim), int(visiveis.size())))
+                return false;
         }
         tr.confirmar();
     }
     if (comandos)
         *comandos = enviados;
-    for (Linha &l : linhas)
+    for (int i : visiveis)
         for (int s = 0; s < 3; ++s)
-            l.original[s] = l.trp[s];
+            linhas.at(size_t(i)).original[s] = linhas.at(size_t(i)).trp[s];
     return true;
 }
 

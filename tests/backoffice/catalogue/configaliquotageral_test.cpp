@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "sale/model/TMD.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -162,6 +163,58 @@ TEST_F(ConfigAliquota, PrincipalDeSubprodutoAtivoNaoEListado)
     EXPECT_EQ(int(linhas.size()), Quantidade - 1);
     for (const Linha &l : linhas)
         EXPECT_NE(l.PRO_CODIGO, 10001);
+}
+
+TEST_F(ConfigAliquota, RowsAreDrawnByReferenceAndCSTAndTheMarkerChecksTheCST)
+{
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_CST = '00' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10003"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 10001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10002"));
+    definirConfig(QStringLiteral("CFG_VALICSTALIQICMS"), QStringLiteral("S"));
+    auto f = abrirGrupo9();
+    auto *m = f->modelo();
+    using T = TfrmConfigAliquotaGeral;
+    const auto linha = [&](int produto) { return m->localizar(T::cCodigo, QString::number(produto)); };
+    struct Caso { int produto; QVariant fundo; QVariant texto; bool alerta; };
+    const Caso casos[] = {
+        {10001, QVariant(), QVariant(), false},
+        {10002, QColor(0xFF, 0xFF, 0xB0), QColor(Qt::red), false},
+        {10003, QColor(0xFF, 0xB0, 0xB0), QColor(Qt::black), true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.produto);
+        const int l = linha(c.produto);
+        ASSERT_GE(l, 0);
+        EXPECT_EQ(m->data(m->index(l, T::cDescricao), Qt::BackgroundRole), c.fundo);
+        EXPECT_EQ(m->data(m->index(l, T::cAliquota), Qt::ForegroundRole), c.texto);
+        EXPECT_EQ(m->data(m->index(l, T::cMarcador), Qt::DecorationRole).isValid(), c.alerta);
+        EXPECT_FALSE(m->data(m->index(l, T::cDescricao), Qt::DecorationRole).isValid());
+    }
+    EXPECT_TRUE(f->MarcadorClick(linha(10001)));
+    prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
+    EXPECT_FALSE(f->MarcadorClick(linha(10003)));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    prompter->responder(false, Salvar);
+    f->close();
+}
+
+TEST_F(ConfigAliquota, FilterEntriesOfferTheirRemovalAndSwitchingOneOffListsTheGroupAgain)
+{
+    auto f = abrirGrupo9();
+    auto *aliquota = f->findChild<QAction *>(QStringLiteral("mnuSemAliquota"));
+    auto *tributos = f->findChild<QAction *>(QStringLiteral("mnuSemTributos"));
+    ASSERT_TRUE(aliquota && tributos);
+    f->FiltrarSemTributos();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade / 4);
+    f->FiltrarSemAliquota();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade / 20) << "both filters together";
+    EXPECT_EQ(aliquota->text(), QStringLiteral("Remover Filtro"));
+    EXPECT_EQ(tributos->text(), QStringLiteral("Remover Filtro"));
+    f->FiltrarSemAliquota();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade);
+    EXPECT_EQ(aliquota->text(), QStringLiteral("Filtrar Produtos sem Alíquota"));
+    EXPECT_EQ(tributos->text(), QStringLiteral("Filtrar produtos sem Tributos"));
+    prompter->responder(false, Salvar);
+    f->close();
 }
 
 } // namespace

@@ -141,6 +141,23 @@ TEST_F(ConfigNFCTela, GravacaoInterrompidaNaoDeixaNada)
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), Quantidade);
 }
 
+TEST_F(ConfigNFCTela, ADatabaseFailureMidwayLeavesBothTablesAsTheyWere)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_NFC 'recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER RCADPRODUTO_TESTE FOR RCADPRODUTO BEFORE UPDATE AS BEGIN "
+                            "IF (NEW.PRO_CODIGO = 11500) THEN EXCEPTION E_TESTE_NFC; END"));
+    auto linhas = CarregarDados(1, 9, QString(), false);
+    std::vector<int> todas(linhas.size());
+    for (size_t i = 0; i < todas.size(); ++i)
+        todas[i] = int(i);
+    AlterarTodos(linhas, todas, {{OCS_CODIGO, QStringLiteral("1")}, {PRO_CST, QStringLiteral("00")}, {PRO_CFOP, QStringLiteral("5405")}});
+    prompter->esperarMensagemContendo(QStringLiteral("recusado")).esperarMensagem(QStringLiteral("Erro ao gravar configuração."));
+    EXPECT_EQ(SalvarDados(1, linhas, todas), ResultadoGravacao::Erro);
+    EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5405'")), 0);
+    EXPECT_EQ(contarLote(QStringLiteral("P.OCS_CODIGO = 1")), 0) << "the product rows written before are rolled back too";
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 TEST_F(ConfigNFCTela, FiltrosEProdutoDeReferencia)
 {
     executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_CFOP = '5102', PRO_NCM = '21069090' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10001"));
@@ -164,6 +181,68 @@ TEST_F(ConfigNFCTela, FiltrosEProdutoDeReferencia)
         const Linha &l = f->linhas()[size_t(i)];
         EXPECT_EQ(l.valor[PRO_CFOP], l.PRO_CODIGO == 10002 ? QString() : QStringLiteral("5405")) << l.PRO_CODIGO;
     }
+    prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
+    f->close();
+}
+
+TEST_F(ConfigNFCTela, DescriptionColumnsShowAndPickTheirCodes)
+{
+    const Codigos c = CarregarCodigos();
+    auto f = abrirGrupo9();
+    auto *m = f->modelo();
+    using T = TfrmConfigNFC;
+    const std::pair<int, Campo> colunas[] = {{T::cOrigem, OCS_CODIGO}, {T::cModBC, CMI_CODIGO},   {T::cModBCST, CMS_CODIGO},
+                                             {T::cMotDeson, MDI_CODIGO}, {T::cCSOSN, CSO_CODIGO}, {T::cPIS, PIS_CST},
+                                             {T::cCOFINS, COF_CST}};
+    for (const auto &[coluna, campo] : colunas) {
+        SCOPED_TRACE(NomeCampo(campo).toStdString());
+        const QVector<Codigo> &lista = c.de(campo);
+        ASSERT_GE(lista.size(), 2);
+        EXPECT_EQ(T::campoDescrito(coluna + 1), campo);
+        // A code typed shows its description; a description picked puts its code in place.
+        ASSERT_TRUE(m->setData(m->index(0, coluna), lista[0].codigo));
+        EXPECT_EQ(m->valor(0, coluna + 1), lista[0].descricao);
+        ASSERT_TRUE(m->setData(m->index(0, coluna + 1), lista[1].descricao));
+        EXPECT_EQ(m->valor(0, coluna), lista[1].codigo);
+        EXPECT_EQ(f->linhas()[size_t(f->visiveis()[0])].valor[campo], lista[1].codigo);
+        EXPECT_FALSE(m->setData(m->index(0, coluna + 1), QStringLiteral("SEM ESTA DESCRIÇÃO")));
+        EXPECT_EQ(m->valor(0, coluna), lista[1].codigo);
+        // An unknown code shows no description.
+        ASSERT_TRUE(m->setData(m->index(1, coluna), QStringLiteral("987")));
+        EXPECT_EQ(m->valor(1, coluna + 1), QString());
+    }
+    prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
+    f->close();
+}
+
+TEST_F(ConfigNFCTela, RowsAreDrawnByReferenceAndCSTAndTheMarkerChecksTheCST)
+{
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_CST = '00' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10003"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 10001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10002"));
+    definirConfig(QStringLiteral("CFG_VALICSTALIQICMS"), QStringLiteral("S"));
+    auto f = abrirGrupo9();
+    auto *m = f->modelo();
+    using T = TfrmConfigNFC;
+    const auto linha = [&](int produto) { return m->localizar(T::cCodigo, QString::number(produto)); };
+    struct Caso { int produto; QVariant fundo; QVariant texto; bool alerta; };
+    const Caso casos[] = {
+        {10001, QVariant(), QColor(Qt::blue), false},
+        {10002, QColor(0xFF, 0xFF, 0xB0), QColor(Qt::red), false},
+        {10003, QColor(0xFF, 0xB0, 0xB0), QColor(Qt::black), true},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.produto);
+        const int l = linha(c.produto);
+        ASSERT_GE(l, 0);
+        EXPECT_EQ(m->data(m->index(l, T::cDescricao), Qt::BackgroundRole), c.fundo);
+        EXPECT_EQ(m->data(m->index(l, T::cCFOP), Qt::ForegroundRole), c.texto);
+        EXPECT_EQ(m->data(m->index(l, T::cMarcador), Qt::DecorationRole).isValid(), c.alerta);
+    }
+    EXPECT_EQ(m->data(m->index(linha(10001), T::cCFOP), Qt::BackgroundRole), QVariant(QColor(0xC4, 0xE4, 0xFF)))
+        << "editable columns are light blue";
+    prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
+    EXPECT_FALSE(f->MarcadorClick(linha(10003)));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
     prompter->responder(false, QStringLiteral("Deseja salvar alterações?"));
     f->close();
 }

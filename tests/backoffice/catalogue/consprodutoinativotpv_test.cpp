@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmConsProdutoInativoTPV.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/DialogoMendro.h"
 #include "support/Modal.h"
 
 #include <QComboBox>
@@ -108,6 +109,28 @@ TEST_F(ConsProdutoInativo, AnUnknownOrInactiveProductOrGroupCannotFilter)
         tecla(f.get(), Qt::Key_Return);
         EXPECT_TRUE(c.campo->text().isEmpty()) << c.codigo;
     }
+}
+
+TEST_F(ConsProdutoInativo, TheGroupSearchFillsTheGroupFilter)
+{
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_ATIVO = 'N' WHERE LOJ_CODIGO = 1");
+    executar("UPDATE CADGRUPOPRODUTO SET GRP_ATIVO = 'S' WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = "
+             "(SELECT GRP_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2)");
+    const QString grupo = ler("SELECT GRP_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 2").asString();
+    const QString descricao = ler("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = :G", {{"G", grupo}}).asString();
+    auto f = abrir();
+    QString titulo;
+    aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+        if (auto *d = qobject_cast<DialogoMendro *>(w))
+            titulo = d->titulo();
+        digitar(w, descricao.left(3));
+        tecla(w, Qt::Key_Return);
+    });
+    f->btnGrupo->click();
+    EXPECT_EQ(titulo, QStringLiteral("Consulta de Grupo"));
+    EXPECT_EQ(f->edtGrupo->text(), grupo);
+    EXPECT_EQ(f->edtGrupoDescr->text(), descricao);
+    verificarModaisPendentes();
 }
 
 TEST_F(ConsProdutoInativo, DeletingTheEveryTypeRowFreesBothOnlineKindsAndTellsTheCallCentre)

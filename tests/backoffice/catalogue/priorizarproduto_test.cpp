@@ -7,6 +7,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "sale/model/TMD.h"
+#include "support/Modal.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -197,6 +198,39 @@ TEST_F(PriorizarProdutoTeste, FiltrosRecusamGrupoEProdutoInexistentesOuInativos)
     }
     EXPECT_TRUE(f->edtGrupo->text().isEmpty()) << "an empty list clears the group";
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(PriorizarProdutoTeste, SearchesOfferOnlyActiveGroupsAndTheTypedGroupsActiveProducts)
+{
+    auto f = std::make_unique<TfrmPriorizarProduto>();
+    ASSERT_TRUE(f->Preparar());
+    f->show();
+    f->btnCancelarClick();
+    // The codes the search offers (second column), the search then left without a choice.
+    const auto oferecidos = [&](QPushButton *botao) {
+        QStringList codigos;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+            auto *grade = w->findChild<QTableView *>();
+            for (int i = 0; grade && i < grade->model()->rowCount(); ++i)
+                codigos << grade->model()->index(i, 1).data().toString();
+            tecla(w, Qt::Key_Escape);
+        });
+        botao->click();
+        verificarModaisPendentes();
+        codigos.sort();
+        return codigos;
+    };
+    const QStringList grupos = oferecidos(f->btnGrupo);
+    EXPECT_TRUE(grupos.contains(QStringLiteral("7")));
+    EXPECT_FALSE(grupos.contains(QStringLiteral("8"))) << "the inactive group is not offered";
+    EXPECT_EQ(grupos.size(), contar(QStringLiteral("SELECT COUNT(*) FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = 1 AND GRP_ATIVO = 'S'")));
+
+    f->edtGrupo->setText(QStringLiteral("7"));
+    EXPECT_EQ(oferecidos(f->btnProduto), (QStringList{"701", "702", "703"}));
+    f->edtGrupo->clear();
+    const QStringList todos = oferecidos(f->btnProduto);
+    EXPECT_FALSE(todos.contains(QStringLiteral("704")));
+    EXPECT_EQ(todos.size(), contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S'")));
 }
 
 TEST_F(PriorizarProdutoTeste, SoConsultaNaoSalva)

@@ -69,8 +69,10 @@ int ModeloGradeCatalogo::columnCount(const QModelIndex &parent) const
 
 QVariant ModeloGradeCatalogo::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
         return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return aparencia ? aparencia(index.row(), index.column(), role) : QVariant();
     return valor(index.row(), index.column());
 }
 

@@ -28,6 +28,8 @@ public:
     void setEditaveis(QSet<int> colunas) { m_editaveis = std::move(colunas); }
     // Asked before an edit is taken; false refuses it. Then told the edit was stored.
     std::function<bool(int linhaVisivel, int coluna, QString &valor)> aoEditar;
+    // The look of a cell (colours, picture) for the roles other than its text; unset: none.
+    std::function<QVariant(int linhaVisivel, int coluna, int role)> aparencia;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

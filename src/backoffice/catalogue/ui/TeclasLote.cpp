@@ -27,3 +27,41 @@ bool TratarTeclaLote(const QKeyEvent *e, const TeclasLote &t)
         return false;
     }
 }
+
+namespace {
+bool executarPrimeira(const std::vector<TeclaCampo> &entradas)
+{
+    for (const TeclaCampo &t : entradas)
+        if (!t.campo || t.campo->hasFocus()) {
+            t.acao();
+            return true;
+        }
+    return false;
+}
+} // namespace
+
+bool TratarTeclaCampos(const QKeyEvent *e, const TeclasCampos &t)
+{
+    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (e->key()) {
+    case Qt::Key_F2:
+        (void)executarPrimeira(t.f2);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!executarPrimeira(t.enter) && !(t.grade && t.grade->hasFocus()))
+            t.mover(true);
+        return true;
+    case Qt::Key_Escape:
+        if (!t.esc)
+            return false;
+        if (t.fecharComEsc && t.fecharComEsc->hasFocus())
+            t.fechar();
+        else
+            t.mover(false);
+        return true;
+    default:
+        return false;
+    }
+}

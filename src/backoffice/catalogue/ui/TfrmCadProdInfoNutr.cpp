@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -91,12 +92,17 @@ TfrmCadProdInfoNutr::TfrmCadProdInfoNutr(CadProdInfoNutr::DadosBalanca &dados)
     gp->addWidget(edtBalQtdePorcao, 1, 0);
     gp->addWidget(new QLabel(QStringLiteral(" Unidade de Porção "), m_pnlPorcao), 0, 1);
     gp->addWidget(cbxUnidadePorcao, 1, 1);
-    gp->addWidget(new QLabel(QStringLiteral("Quantidade"), m_pnlPorcao), 0, 2);
-    gp->addWidget(edtMedidaInteira, 1, 2);
-    gp->addWidget(new QLabel(QStringLiteral(" Parte decimal de medida caseira"), m_pnlPorcao), 0, 3);
-    gp->addWidget(cbxParteDecimal, 1, 3);
-    gp->addWidget(new QLabel(QStringLiteral(" Medidas caseira utilizada "), m_pnlPorcao), 0, 4);
-    gp->addWidget(cbxMedidaCaseira, 1, 4);
+    // The household measure: its whole part, fraction and kind, in a box of their own.
+    auto *caixaMedida = new QGroupBox(QStringLiteral(" Quantidade em medida caseira "), m_pnlPorcao);
+    caixaMedida->setObjectName(QStringLiteral("gbxMedidaCaseira"));
+    auto *gm = new QGridLayout(caixaMedida);
+    gm->addWidget(new QLabel(QStringLiteral("Quantidade"), caixaMedida), 0, 0);
+    gm->addWidget(edtMedidaInteira, 1, 0);
+    gm->addWidget(new QLabel(QStringLiteral(" Parte decimal de medida caseira"), caixaMedida), 0, 1);
+    gm->addWidget(cbxParteDecimal, 1, 1);
+    gm->addWidget(new QLabel(QStringLiteral(" Medidas caseira utilizada "), caixaMedida), 0, 2);
+    gm->addWidget(cbxMedidaCaseira, 1, 2);
+    gp->addWidget(caixaMedida, 0, 2, 2, 3);
     corpo->addWidget(m_pnlPorcao);
 
     cdsCadProdTipoNutr = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Tipo Nutricional Balança"),

@@ -2,6 +2,7 @@
 #include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
@@ -20,7 +21,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QApplication>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 
@@ -127,13 +130,15 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     acAliquota->setObjectName(QStringLiteral("mnuSemAliquota"));
     auto *acTributos = menu->addAction(QStringLiteral("Filtrar produto sem Tributos"));
     acTributos->setObjectName(QStringLiteral("mnuSemTributos"));
+    m_acSemAliquota = acAliquota;
+    m_acSemTributos = acTributos;
     connect(acAliquota, &QAction::triggered, this, &TfrmConfigAliquotaGeral::FiltrarSemAliquota);
     connect(acTributos, &QAction::triggered, this, &TfrmConfigAliquotaGeral::FiltrarSemTributos);
     btnFiltro->setMenu(menu);
     filtro->addWidget(btnFiltro);
     raiz->addLayout(filtro);
 
-    m_modelo = new ModeloGradeCatalogo({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Uni."),
+    m_modelo = new ModeloGradeCatalogo({QString(), QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Uni."),
                                         QStringLiteral("Alíquota"), QStringLiteral("CST"), QStringLiteral("Trib. Estaduais"),
                                         QStringLiteral("Trib. Federais"), QStringLiteral("Trib. Municipais"),
                                         QStringLiteral("Cód. Prod Ref."), QStringLiteral("Descrição Produto Referência")},
@@ -164,6 +169,41 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     dbgAliquota->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgAliquota->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbgAliquota->verticalHeader()->hide();
+    dbgAliquota->horizontalHeader()->setSectionResizeMode(cMarcador, QHeaderView::Fixed);
+    dbgAliquota->setColumnWidth(cMarcador, 18);
+    // Rows following a reference product in red on light yellow; rows whose CST does not fit
+    // their rate in black on light red, with the alert in the marker column.
+    m_modelo->aparencia = [this](int linha, int coluna, int role) -> QVariant {
+        if (linha < 0 || linha >= int(m_visiveis.size()))
+            return {};
+        const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+        const bool referencia = l.PRO_CODIGOREFERENCIA > 0;
+        const bool erro = !referencia && l.ERROCST == QLatin1String("S");
+        switch (role) {
+        case Qt::BackgroundRole:
+            if (referencia)
+                return QColor(0xFF, 0xFF, 0xB0);
+            if (erro)
+                return QColor(0xFF, 0xB0, 0xB0);
+            return {};
+        case Qt::ForegroundRole:
+            if (referencia)
+                return QColor(Qt::red);
+            if (erro)
+                return QColor(Qt::black);
+            return {};
+        case Qt::DecorationRole:
+            if (erro && coluna == cMarcador)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return {};
+        default: return {};
+        }
+    };
+    // A click on the marker runs the check of the CST against the shown rate, with its messages.
+    connect(dbgAliquota, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == cMarcador)
+            (void)MarcadorClick(i.row());
+    });
     dbgAliquota->hideColumn(cReferencia);
     dbgAliquota->hideColumn(cDescReferencia);
     raiz->addWidget(dbgAliquota, 1);
@@ -318,6 +358,7 @@ bool TfrmConfigAliquotaGeral::Consultar()
 bool TfrmConfigAliquotaGeral::PopulaAliquota()
 {
     m_semAliquota = m_semTributos = false;
+    rotularFiltros();
     m_linhas = ConfigAliquotaGeral::PopulaAliquota(loja(), edtGrupo->text().toInt(), rbDescricao->isChecked());
     if (m_linhas.empty()) {
         m_listaAberta = false;
@@ -369,7 +410,7 @@ void TfrmConfigAliquotaGeral::refiltrar()
                     continue;
             }
             m_visiveis.push_back(i);
-            linhas << QStringList{l.PRO_CODBARRA,      l.PRO_DESCRICAO,       l.PRO_UNIDADE,         l.PRO_ALIQUOTA,
+            linhas << QStringList{QString(), l.PRO_CODBARRA,      l.PRO_DESCRICAO,       l.PRO_UNIDADE,         l.PRO_ALIQUOTA,
                                   l.PRO_CST,           l.PRO_ALIQTRIBUTOEST,  l.PRO_ALIQTRIBUTOSFED, l.PRO_ALIQTRIBUTOSMUN,
                                   l.PRO_CODIGOREFERENCIA > 0 ? QString::number(l.PRO_CODIGOREFERENCIA) : QString(),
                                   l.PRO_REFERENCIADESCRICAO};
@@ -378,11 +419,31 @@ void TfrmConfigAliquotaGeral::refiltrar()
     m_modelo->definirLinhas(linhas);
 }
 
+bool TfrmConfigAliquotaGeral::MarcadorClick(int linha)
+{
+    if (linha < 0 || linha >= int(m_visiveis.size()))
+        return true;
+    const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+    return Untfuncoes::ValiCST(l.PRO_CST, l.PRO_ALIQUOTA, true);
+}
+
+void TfrmConfigAliquotaGeral::rotularFiltros()
+{
+    const QString remover = QStringLiteral("Remover Filtro");
+    m_acSemAliquota->setText(m_semAliquota ? remover : QStringLiteral("Filtrar Produtos sem Alíquota"));
+    m_acSemTributos->setText(m_semTributos ? remover : QStringLiteral("Filtrar produtos sem Tributos"));
+}
+
 void TfrmConfigAliquotaGeral::FiltrarSemAliquota()
 {
     if (!m_listaAberta)
         return;
-    m_semAliquota = !m_semAliquota;
+    // Switching a filter off goes back to the group's list, whichever filters were on.
+    if (m_semAliquota)
+        m_semAliquota = m_semTributos = false;
+    else
+        m_semAliquota = true;
+    rotularFiltros();
     refiltrar();
     dbgAliquota->setFocus();
     dbgAliquota->setCurrentIndex(m_modelo->index(0, cAliquota));
@@ -392,7 +453,11 @@ void TfrmConfigAliquotaGeral::FiltrarSemTributos()
 {
     if (!m_listaAberta)
         return;
-    m_semTributos = !m_semTributos;
+    if (m_semTributos)
+        m_semAliquota = m_semTributos = false;
+    else
+        m_semTributos = true;
+    rotularFiltros();
     refiltrar();
     dbgAliquota->setFocus();
     dbgAliquota->setCurrentIndex(m_modelo->index(0, cEstaduais));
@@ -474,6 +539,7 @@ ConfigAliquotaGeral::ResultadoGravacao TfrmConfigAliquotaGeral::SalvarDados(bool
     // Under the filter of products without rate every loaded row is saved.
     if (m_semAliquota) {
         m_semAliquota = false;
+        rotularFiltros();
         refiltrar();
     }
     ResultadoGravacao r;
@@ -528,41 +594,45 @@ void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtGrupo->hasFocus())
-            btnGrupo->click();
+    TeclasCampos campos;
+    campos.f2 = {{edtGrupo, [this] { btnGrupo->click(); }}};
+    campos.enter = {{edtGrupo, [this] { (void)Consultar(); }}};
+    campos.grade = dbgAliquota;
+    campos.fecharComEsc = cbxLoja;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    campos.fechar = [this] { close(); };
+    if (TratarTeclaCampos(e, campos))
         return;
-    case Qt::Key_F3:
+    if (e->key() == Qt::Key_F3) {
         if (btnFiltro->isEnabled())
             btnFiltro->showMenu();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (edtGrupo->hasFocus())
-            (void)Consultar();
-        else if (!dbgAliquota->hasFocus())
-            focusNextChild();
-        return;
-    case Qt::Key_Escape:
-        if (cbxLoja->hasFocus())
-            close();
-        else
-            focusPreviousChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
     }
+    DialogoMendro::keyPressEvent(e);
+}
+
+bool TfrmConfigAliquotaGeral::confirmarFechamento()
+{
+    if (m_fechando)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    m_fechando = true;
+    TesteSalvarAlteracoes(false);
+    return true;
 }
 
 void TfrmConfigAliquotaGeral::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    if (!m_fechando) {
-        m_fechando = true;
-        TesteSalvarAlteracoes(false);
-    }
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigAliquotaGeral::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

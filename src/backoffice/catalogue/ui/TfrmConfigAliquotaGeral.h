@@ -6,6 +6,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 class ModeloGradeCatalogo;
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -19,12 +20,14 @@ class TfrmConfigAliquotaGeral : public DialogoMendro
 {
     Q_OBJECT
 public:
+    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
+    void reject() override;
     static void ExibirForm(bool Automatico, const QString &sTipo);
     explicit TfrmConfigAliquotaGeral(QWidget *parent = nullptr);
     // Fills the stores; false when the user may open the screen in none (nothing is shown).
     bool Preparar(bool Automatico, const QString &sTipo);
 
-    enum Coluna { cCodigo, cDescricao, cUnidade, cAliquota, cCST, cEstaduais, cFederais, cMunicipais, cReferencia, cDescReferencia };
+    enum Coluna { cMarcador, cCodigo, cDescricao, cUnidade, cAliquota, cCST, cEstaduais, cFederais, cMunicipais, cReferencia, cDescReferencia };
 
     QComboBox *cbxLoja;
     QLineEdit *edtGrupo, *edtDescGrupo, *edtFiltroDescr;
@@ -42,6 +45,8 @@ public:
     // Enter in the group code or "Consultar": looks the group up and loads the list.
     bool Consultar();
     bool PopulaAliquota();
+    // The marker column of a row: the check of its CST against its shown rate.
+    bool MarcadorClick(int linha);
     void FiltrarSemAliquota();
     void FiltrarSemTributos();
     bool filtroSemAliquota() const { return m_semAliquota; }
@@ -68,8 +73,12 @@ private:
     std::vector<int> m_visiveis;
     bool m_listaAberta = false;
     bool m_semAliquota = false, m_semTributos = false;
+    QAction *m_acSemAliquota = nullptr, *m_acSemTributos = nullptr;
+    // The entries of "Filtro Produtos" read "Remover Filtro" while their filter is on.
+    void rotularFiltros();
     bool m_sincAliquota = false;
     bool m_fechando = false;
+    bool confirmarFechamento();
     void refiltrar();
     void habilitarLista(bool on);
     int loja() const;

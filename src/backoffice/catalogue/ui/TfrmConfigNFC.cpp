@@ -2,6 +2,7 @@
 #include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
@@ -9,6 +10,7 @@
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -22,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 
@@ -32,14 +36,68 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString AvisoReferencia = QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
 
-// The field each column edits; -1 for the read-only columns.
+// The field each column edits; -1 for the read-only and the description columns.
 int campoDaColuna(int coluna)
 {
     static const int campos[TfrmConfigNFC::QuantidadeColunas] = {
-        -1, -1, OCS_CODIGO, PRO_CST, -1, PRO_CFOP, PRO_CEST, PRO_NCM, CMI_CODIGO, CMS_CODIGO, PRO_REDBC, PRO_REDBCST,
-        MDI_CODIGO, CSO_CODIGO, PIS_CST, COF_CST, PRO_CODBARRA, -1, -1};
+        -1, -1, -1, OCS_CODIGO, -1, PRO_CST, -1, PRO_CFOP, PRO_CEST, PRO_NCM, CMI_CODIGO, -1, CMS_CODIGO, -1, PRO_REDBC,
+        PRO_REDBCST, MDI_CODIGO, -1, CSO_CODIGO, -1, PIS_CST, -1, COF_CST, -1, PRO_CODBARRA, -1, -1};
     return coluna >= 0 && coluna < TfrmConfigNFC::QuantidadeColunas ? campos[coluna] : -1;
 }
+
+// The description column is the one right of its code's.
+int colunaDescricao(int campo)
+{
+    for (int c = 0; c < TfrmConfigNFC::QuantidadeColunas; ++c)
+        if (TfrmConfigNFC::campoDescrito(c) == campo)
+            return c;
+    return -1;
+}
+
+QString descricaoDe(const QVector<Codigo> &lista, const QString &codigo)
+{
+    if (codigo.trimmed().isEmpty())
+        return {};
+    for (const Codigo &c : lista)
+        if (c.codigo.trimmed() == codigo.trimmed())
+            return c.descricao;
+    return {};
+}
+
+// A description column is edited by picking a description of its code list.
+class DelegadoDescricao : public QStyledItemDelegate
+{
+public:
+    DelegadoDescricao(const Codigos &codigos, QObject *pai) : QStyledItemDelegate(pai), m_codigos(codigos) {}
+    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &op, const QModelIndex &i) const override
+    {
+        const int campo = TfrmConfigNFC::campoDescrito(i.column());
+        if (campo < 0)
+            return QStyledItemDelegate::createEditor(pai, op, i);
+        auto *c = new QComboBox(pai);
+        c->addItem(QString());
+        for (const Codigo &cod : m_codigos.de(Campo(campo)))
+            c->addItem(cod.descricao);
+        return c;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &i) const override
+    {
+        if (auto *c = qobject_cast<QComboBox *>(editor))
+            c->setCurrentIndex(std::max(0, c->findText(i.data().toString())));
+        else
+            QStyledItemDelegate::setEditorData(editor, i);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *m, const QModelIndex &i) const override
+    {
+        if (auto *c = qobject_cast<QComboBox *>(editor))
+            m->setData(i, c->currentText());
+        else
+            QStyledItemDelegate::setModelData(editor, m, i);
+    }
+
+private:
+    const Codigos &m_codigos;
+};
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -64,6 +122,20 @@ const ItemPainel Itens[] = {
 
 } // namespace
 
+int TfrmConfigNFC::campoDescrito(int coluna)
+{
+    switch (coluna) {
+    case cDescOrigem: return OCS_CODIGO;
+    case cDescModBC: return CMI_CODIGO;
+    case cDescModBCST: return CMS_CODIGO;
+    case cDescMotDeson: return MDI_CODIGO;
+    case cDescCSOSN: return CSO_CODIGO;
+    case cDescPIS: return PIS_CST;
+    case cDescCOFINS: return COF_CST;
+    default: return -1;
+    }
+}
+
 void TfrmConfigNFC::ExibirForm(bool Automatico)
 {
     CatalogoVenda::RetaguardaEscopo retaguarda;
@@ -79,7 +151,7 @@ void TfrmConfigNFC::ExibirForm(bool Automatico)
     frm.execSobreFundo();
 }
 
-TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração NFC-e / S@T"), parent, true)
+TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração de Produtos NFC-e / S@T"), parent, true)
 {
     setObjectName(QStringLiteral("frmConfigNFC"));
     auto *raiz = layoutCorpo();
@@ -125,17 +197,18 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     filtro->addWidget(btnFiltrar);
     raiz->addLayout(filtro);
 
+    const QString descricao = QStringLiteral("Descrição");
     m_modelo = new ModeloGradeCatalogo(
-        {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Origem"), QStringLiteral("CST"),
+        {QString(), QStringLiteral("Código"), descricao, QStringLiteral("Origem"), descricao, QStringLiteral("CST"),
          QStringLiteral("ALÍQUOTA"), QStringLiteral("CFOP"), QStringLiteral("CEST"), QStringLiteral("NCM"),
-         QStringLiteral("Mod. BC ICMS"), QStringLiteral("Mod. BC ICMS ST"), QStringLiteral("Redução BC (%)"),
-         QStringLiteral("Redução BC ST (%)"), QStringLiteral("Mot. Deson. ICMS"), QStringLiteral("CSOSN"),
-         QStringLiteral("CST PIS"), QStringLiteral("CST COFINS"), QStringLiteral("Código de Barras/GTIN"),
+         QStringLiteral("Mod. BC ICMS"), descricao, QStringLiteral("Mod. BC ICMS ST"), descricao, QStringLiteral("Redução BC (%)"),
+         QStringLiteral("Redução BC ST (%)"), QStringLiteral("Mot. Deson. ICMS"), descricao, QStringLiteral("CSOSN"), descricao,
+         QStringLiteral("CST PIS"), descricao, QStringLiteral("CST COFINS"), descricao, QStringLiteral("Código de Barras/GTIN"),
          QStringLiteral("Cód. Prod. Referência"), QStringLiteral("Desc. Prod. Referência")},
         this);
     QSet<int> editaveis;
     for (int c = 0; c < QuantidadeColunas; ++c)
-        if (campoDaColuna(c) >= 0)
+        if (campoDaColuna(c) >= 0 || campoDescrito(c) >= 0)
             editaveis.insert(c);
     m_modelo->setEditaveis(editaveis);
     m_modelo->aoEditar = [this](int linha, int coluna, QString &v) {
@@ -143,6 +216,21 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
         if (l.PRO_CODIGOREFERENCIA > 0) {
             Untfuncoes::Mensagem(Atencao, AvisoReferencia);
             return false;
+        }
+        const int descrito = campoDescrito(coluna);
+        if (descrito >= 0) {
+            // A description picks its code; the code's cell follows.
+            QString codigo;
+            if (!v.isEmpty()) {
+                const QVector<Codigo> &lista = m_codigos.de(Campo(descrito));
+                const auto it = std::find_if(lista.begin(), lista.end(), [&](const Codigo &c) { return c.descricao == v; });
+                if (it == lista.end())
+                    return false;
+                codigo = it->codigo;
+            }
+            l.valor[descrito] = codigo;
+            m_modelo->definirValor(linha, coluna - 1, codigo);
+            return true;
         }
         const int campo = campoDaColuna(coluna);
         if (campo < 0)
@@ -153,7 +241,38 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
             return false;
         }
         l.valor[campo] = v;
+        const int colDescricao = colunaDescricao(campo);
+        if (colDescricao >= 0)
+            m_modelo->definirValor(linha, colDescricao, descricaoDe(m_codigos.de(Campo(campo)), v));
         return true;
+    };
+    // Rows following a reference product in red on light yellow; rows whose CST does not fit
+    // their rate in black on light red, with the alert in the marker column.
+    m_modelo->aparencia = [this](int linha, int coluna, int role) -> QVariant {
+        if (linha < 0 || linha >= int(m_visiveis.size()))
+            return {};
+        const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+        const bool referencia = l.PRO_CODIGOREFERENCIA > 0;
+        const bool erro = !referencia && l.ERROCST == QLatin1String("S");
+        switch (role) {
+        case Qt::BackgroundRole:
+            if (referencia)
+                return QColor(0xFF, 0xFF, 0xB0);
+            if (erro)
+                return QColor(0xFF, 0xB0, 0xB0);
+            if (m_modelo->flags(m_modelo->index(linha, coluna)) & Qt::ItemIsEditable)
+                return QColor(0xC4, 0xE4, 0xFF);
+            return {};
+        case Qt::ForegroundRole:
+            if (referencia)
+                return QColor(Qt::red);
+            return erro ? QColor(Qt::black) : QColor(Qt::blue);
+        case Qt::DecorationRole:
+            if (erro && coluna == cMarcador)
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            return {};
+        default: return {};
+        }
     };
     dbgProdutos = new QTableView(corpo());
     dbgProdutos->setObjectName(QStringLiteral("dbgProdutos"));
@@ -162,6 +281,13 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     dbgProdutos->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     dbgProdutos->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
     dbgProdutos->verticalHeader()->hide();
+    dbgProdutos->horizontalHeader()->setSectionResizeMode(cMarcador, QHeaderView::Fixed);
+    dbgProdutos->setColumnWidth(cMarcador, 18);
+    dbgProdutos->setItemDelegate(new DelegadoDescricao(m_codigos, dbgProdutos));
+    connect(dbgProdutos, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        if (i.column() == cMarcador)
+            (void)MarcadorClick(i.row());
+    });
     raiz->addWidget(dbgProdutos, 1);
     pnlAvisoProdutoReferencia = new QLabel(
         QStringLiteral("Dados de produtos em amarelo não podem ser alterados, pois utilizam como base o Produto de Referência."), corpo());
@@ -328,6 +454,10 @@ void TfrmConfigNFC::refiltrar()
             const int campo = campoDaColuna(c);
             if (campo >= 0)
                 r << l.valor[campo];
+            else if (campoDescrito(c) >= 0)
+                r << descricaoDe(m_codigos.de(Campo(campoDescrito(c))), l.valor[campoDescrito(c)]);
+            else if (c == cMarcador)
+                r << QString();
             else if (c == cCodigo)
                 r << QString::number(l.PRO_CODIGO);
             else if (c == cDescricao)
@@ -342,6 +472,14 @@ void TfrmConfigNFC::refiltrar()
         linhas << r;
     }
     m_modelo->definirLinhas(linhas);
+}
+
+bool TfrmConfigNFC::MarcadorClick(int linha)
+{
+    if (linha < 0 || linha >= int(m_visiveis.size()))
+        return true;
+    const Linha &l = m_linhas.at(size_t(m_visiveis[size_t(linha)]));
+    return Untfuncoes::ValiCST(l.valor[PRO_CST], l.ALIQUOTA, true);
 }
 
 void TfrmConfigNFC::btnFiltrarClick()
@@ -505,38 +643,45 @@ void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
                             [this] { btnAvancadoClick(); }, [this] { return btnFechar->isEnabled(); }, [this] { close(); }, btnCancelar,
                             [this] { btnCancelarClick(); }}))
         return;
-    if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (cedCodigo->isEnabled())
-            btnCodigo->click();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (cedCodigo->hasFocus() || edtFiltroDescr->hasFocus())
-            (void)CarregarDados();
-        else if (!dbgProdutos->hasFocus())
-            focusNextChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
+    TeclasCampos campos;
+    campos.f2 = {{nullptr, [this] {
+                      if (cedCodigo->isEnabled())
+                          btnCodigo->click();
+                  }}};
+    campos.enter = {{cedCodigo, [this] { (void)CarregarDados(); }}, {edtFiltroDescr, [this] { (void)CarregarDados(); }}};
+    campos.grade = dbgProdutos;
+    campos.esc = false;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
+}
+
+bool TfrmConfigNFC::confirmarFechamento()
+{
+    if (m_fechamentoConfirmado)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    const TMDCore &md = TMDCore::atual();
+    // A save refused by a row's check keeps the screen open on that row.
+    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
+        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")) && !gravar())
+        return false;
+    m_fechamentoConfirmado = true;
+    return true;
 }
 
 void TfrmConfigNFC::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    const TMDCore &md = TMDCore::atual();
-    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
-        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?"))) {
-        // A save refused by a row's check keeps the screen open on that row.
-        if (!gravar()) {
-            e->ignore();
-            return;
-        }
-    }
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigNFC::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

@@ -22,12 +22,17 @@ class TfrmConfigNFC : public DialogoMendro
 {
     Q_OBJECT
 public:
+    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
+    void reject() override;
     static void ExibirForm(bool Automatico);
     explicit TfrmConfigNFC(QWidget *parent = nullptr);
     bool Preparar(bool Automatico);
 
-    enum Coluna { cCodigo, cDescricao, cOrigem, cCST, cAliquota, cCFOP, cCEST, cNCM, cModBC, cModBCST, cRedBC, cRedBCST,
-                  cMotDeson, cCSOSN, cPIS, cCOFINS, cBarras, cReferencia, cDescReferencia, QuantidadeColunas };
+    enum Coluna { cMarcador, cCodigo, cDescricao, cOrigem, cDescOrigem, cCST, cAliquota, cCFOP, cCEST, cNCM, cModBC, cDescModBC,
+                  cModBCST, cDescModBCST, cRedBC, cRedBCST, cMotDeson, cDescMotDeson, cCSOSN, cDescCSOSN, cPIS, cDescPIS, cCOFINS,
+                  cDescCOFINS, cBarras, cReferencia, cDescReferencia, QuantidadeColunas };
+    // The coded field a description column names (-1 for the other columns).
+    static int campoDescrito(int coluna);
 
     QComboBox *cbxLoja;
     QLineEdit *cedCodigo, *edtDescricao, *edtFiltroDescr;
@@ -50,6 +55,8 @@ public:
     void FecharAvancado();
     bool Salvar();
     void btnCancelarClick();
+    // The marker column of a row: the check of its CST against its shown rate.
+    bool MarcadorClick(int linha);
     bool listaAberta() const { return m_listaAberta; }
     const std::vector<ConfigNFC::Linha> &linhas() const { return m_linhas; }
     const std::vector<int> &visiveis() const { return m_visiveis; }
@@ -70,4 +77,7 @@ private:
     void refiltrar();
     bool gravar();
     int loja() const;
+    // Refused while "Avançado" is open; otherwise offers to save, once per closing.
+    bool confirmarFechamento();
+    bool m_fechamentoConfirmado = false;
 };

@@ -1,12 +1,15 @@
 #include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
+#include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/PriorizarProduto.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +30,55 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormLoja = QStringLiteral("frmConfigTRPPDV");
 const QString FormPermissao = QStringLiteral("frmConfigGrupoProdutoVenda");
+const QString AvisoReferencia =
+    QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+const QString FiltrarUltimos = QStringLiteral("Filtrar últimos produtos");
+const QColor CorReferencia(0xFF, 0xFF, 0xB0); // 11599871 as BGR
+const QColor CorDisplay(0xC4, 0xE4, 0xFF);    // 16772292 as BGR
+
+bool colunaTRP(int c)
+{
+    return c == TfrmConfigTRPPDV::cTRP1 || c == TfrmConfigTRPPDV::cTRP2 || c == TfrmConfigTRPPDV::cTRP3;
+}
+
+// A terminal of the store through the search dialog; its code, or empty when none was chosen.
+QString escolherPDV(int loja)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")},
+                                   {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}},
+                                  {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja}}))
+        return {};
+    return chave.back().Valor;
+}
+
+// An active group of the store through the search dialog.
+QString escolherGrupoAtivo(int loja)
+{
+    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
+    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
+                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
+                                   {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
+                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                   {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
+                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = 'S'"),
+                                  {{"LOJ", loja}}))
+        return {};
+    return chave.back().Valor;
+}
+
+QPushButton *botaoF2(QWidget *pai, const char *nome)
+{
+    auto *b = new QPushButton(QStringLiteral("[F2]"), pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
 } // namespace
 
 void TfrmConfigTRPPDV::ExibirForm(bool Automatico, int PDV_CODIGO_Config)
@@ -65,28 +118,51 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     topo->addWidget(new QLabel(QStringLiteral("Loja")), 0, 0);
     cbxLoja = new QComboBox(corpo());
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
-    topo->addWidget(cbxLoja, 0, 1, 1, 2);
+    topo->addWidget(cbxLoja, 0, 1, 1, 3);
     topo->addWidget(new QLabel(QStringLiteral("PDV")), 1, 0);
     edtPDV = campo("edtPDV", false);
+    btnPDV = botaoF2(corpo(), "btnPDV");
     edtDescricaoPDV = campo("edtDescricaoPDV", true);
     topo->addWidget(edtPDV, 1, 1);
-    topo->addWidget(edtDescricaoPDV, 1, 2);
+    topo->addWidget(btnPDV, 1, 2);
+    topo->addWidget(edtDescricaoPDV, 1, 3);
     topo->addWidget(new QLabel(QStringLiteral("Grupo")), 2, 0);
     edtCodigo = campo("edtCodigo", false);
     edtCodigo->setToolTip(QStringLiteral("Digite o código do grupo."));
+    btnCodigo = botaoF2(corpo(), "btnCodigo");
+    edtDescricao = campo("edtDescricao", true);
     topo->addWidget(edtCodigo, 2, 1);
+    topo->addWidget(btnCodigo, 2, 2);
+    topo->addWidget(edtDescricao, 2, 3);
     btnConsultar = new QPushButton(QStringLiteral("Consultar"), corpo());
     btnConsultar->setObjectName(QStringLiteral("btnConsultar"));
-    topo->addWidget(btnConsultar, 2, 2);
+    btnConsultar->setAutoDefault(false);
+    topo->addWidget(btnConsultar, 2, 4);
+    btnFiltrar = new QPushButton(FiltrarUltimos, corpo());
+    btnFiltrar->setObjectName(QStringLiteral("btnFiltrar"));
+    btnFiltrar->setAutoDefault(false);
+    btnFiltrar->setFocusPolicy(Qt::NoFocus);
+    btnFiltrar->setEnabled(false);
+    topo->addWidget(btnFiltrar, 1, 4);
     raiz->addLayout(topo);
 
-    dbgCadProdutoVenda = new QTableWidget(0, 8, corpo());
+    dbgCadProdutoVenda = new QTableWidget(0, QuantidadeColunas, corpo());
     dbgCadProdutoVenda->setObjectName(QStringLiteral("dbgCadProdutoVenda"));
     dbgCadProdutoVenda->setHorizontalHeaderLabels({QStringLiteral("Cód."), QStringLiteral("Descrição"), QStringLiteral("TRP 1"),
                                                    QStringLiteral("Descrição"), QStringLiteral("TRP 2"), QStringLiteral("Descrição"),
-                                                   QStringLiteral("TRP 3"), QStringLiteral("Descrição")});
+                                                   QStringLiteral("TRP 3"), QStringLiteral("Descrição"), QStringLiteral("Cód. Prod. Ref."),
+                                                   QStringLiteral("Descrição Prod. Ref.")});
     dbgCadProdutoVenda->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
+    dbgCadProdutoVenda->verticalHeader()->hide();
+    dbgCadProdutoVenda->hideColumn(cReferencia);
+    dbgCadProdutoVenda->hideColumn(cDescReferencia);
+    dbgCadProdutoVenda->installEventFilter(this);
     raiz->addWidget(dbgCadProdutoVenda, 1);
+    pnlAvisoProdutoReferencia = new QLabel(
+        QStringLiteral("Dados de produtos em amarelo não podem ser alterados, pois utilizam como base o Produto de Referência."), corpo());
+    pnlAvisoProdutoReferencia->setObjectName(QStringLiteral("pnlAvisoProdutoReferencia"));
+    pnlAvisoProdutoReferencia->hide();
+    raiz->addWidget(pnlAvisoProdutoReferencia);
 
     pnlAvancado = new QGroupBox(QStringLiteral("Avançado"), corpo());
     pnlAvancado->setObjectName(QStringLiteral("pnlAvancado"));
@@ -98,8 +174,9 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
         dblTRP[s]->setObjectName(s == 0 ? QStringLiteral("dblTRP") : QStringLiteral("dblTRP%1").arg(s + 1));
         dblTRP[s]->setToolTip(QStringLiteral("Selecione o TRP."));
         dblTRP[s]->setEnabled(false);
+        dblTRP[s]->installEventFilter(this);
         av->addWidget(ckbTRP[s], s, 0);
-        av->addWidget(dblTRP[s], s, 1);
+        av->addWidget(dblTRP[s], s, 1, 1, 2);
         connect(ckbTRP[s], &QCheckBox::toggled, this, [this, s](bool on) {
             dblTRP[s]->setEnabled(on);
             ckbPDV->setEnabled(!ckbTRP[0]->isChecked() && !ckbTRP[1]->isChecked() && !ckbTRP[2]->isChecked());
@@ -112,10 +189,14 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     edtPdvAvancado->setToolTip(QStringLiteral("Digite o código do PDV."));
     edtPdvAvancado->setValidator(new QIntValidator(0, 999999, edtPdvAvancado));
     edtPdvAvancado->setEnabled(false);
+    btnPdvAvancado = botaoF2(pnlAvancado, "btnPdvAvancado");
+    btnPdvAvancado->setEnabled(false);
     av->addWidget(ckbPDV, 3, 0);
     av->addWidget(edtPdvAvancado, 3, 1);
+    av->addWidget(btnPdvAvancado, 3, 2);
     connect(ckbPDV, &QCheckBox::toggled, this, [this](bool on) {
         edtPdvAvancado->setEnabled(on);
+        btnPdvAvancado->setEnabled(on);
         edtPdvAvancado->clear();
         for (QCheckBox *c : ckbTRP)
             c->setEnabled(!on);
@@ -124,76 +205,57 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
     btnExecutar->setObjectName(QStringLiteral("btnExecutar"));
     btnCancelarAvancado = new QPushButton(QStringLiteral("Cancelar [F6]"), pnlAvancado);
     btnCancelarAvancado->setObjectName(QStringLiteral("btnCancelarAvancado"));
+    for (QPushButton *b : {btnExecutar, btnCancelarAvancado}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
     av->addWidget(btnExecutar, 4, 0);
     av->addWidget(btnCancelarAvancado, 4, 1);
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
 
     auto *barra = new QHBoxLayout;
-    const auto botao = [this, barra](const char *nome, const QString &texto, Qt::Key tecla) {
+    const auto botao = [this, barra](const char *nome, const QString &texto) {
         auto *b = new QPushButton(texto, corpo());
         b->setObjectName(QString::fromLatin1(nome));
-        b->setShortcut(tecla);
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
         barra->addWidget(b);
         return b;
     };
-    btnSalvar = botao("btnSalvar", QStringLiteral("Salvar [F5]"), Qt::Key_F5);
-    btnCancelar = botao("btnCancelar", QStringLiteral("Cancelar [F8]"), Qt::Key_F8);
-    btnAvancado = botao("btnAvancado", QStringLiteral("Avançado [F6]"), Qt::Key_F6);
-    btnFechar = botao("btnFechar", QStringLiteral("Fechar [F7]"), Qt::Key_F7);
+    btnSalvar = botao("btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botao("btnCancelar", QStringLiteral("Cancelar [F8]"));
+    btnAvancado = botao("btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnFechar = botao("btnFechar", QStringLiteral("Fechar [F7]"));
     raiz->addLayout(barra);
     btnSalvar->setEnabled(false);
     btnCancelar->setEnabled(false);
     btnAvancado->setEnabled(false);
 
     connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { (void)cbxLojaClick(); });
-    connect(edtPDV, &QLineEdit::returnPressed, this, [this] { (void)ValidarPDV(); });
     connect(edtPDV, &QLineEdit::textEdited, this, [this] { edtDescricaoPDV->clear(); });
-    connect(edtCodigo, &QLineEdit::returnPressed, this, [this] { (void)Consultar(); });
+    connect(edtCodigo, &QLineEdit::textEdited, this, [this] { edtDescricao->clear(); });
+    // Entering the terminal or the group starts a new selection: the list is dropped.
+    edtPDV->installEventFilter(this);
+    edtCodigo->installEventFilter(this);
+    connect(btnPDV, &QPushButton::clicked, this, &TfrmConfigTRPPDV::PesquisarPDV);
+    connect(btnCodigo, &QPushButton::clicked, this, &TfrmConfigTRPPDV::PesquisarGrupo);
+    connect(btnPdvAvancado, &QPushButton::clicked, this, &TfrmConfigTRPPDV::PesquisarPDVAvancado);
     connect(btnConsultar, &QPushButton::clicked, this, [this] { (void)Consultar(); });
+    connect(btnFiltrar, &QPushButton::clicked, this, &TfrmConfigTRPPDV::btnFiltrarClick);
     connect(btnSalvar, &QPushButton::clicked, this, [this] {
-        if (Salvar()) {
-            travarSelecao(false);
-            edtCodigo->setFocus();
-        }
-    });
-    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        if (!btnSalvar->isEnabled() || !Salvar())
+            return;
         travarSelecao(false);
+        fecharLista();
         edtCodigo->setFocus();
     });
-    connect(btnAvancado, &QPushButton::clicked, this, [this] {
-        if (m_linhas.empty())
-            return;
-        for (int s = 0; s < 3; ++s) {
-            ckbTRP[s]->setChecked(false);
-            dblTRP[s]->clear();
-            for (const auto &d : m_displays)
-                dblTRP[s]->addItem(QStringLiteral("%1 - %2").arg(d.TRP_CODIGO).arg(d.TRP_DESCRICAO), d.TRP_CODIGO);
-            dblTRP[s]->setCurrentIndex(-1);
-        }
-        ckbPDV->setChecked(false);
-        edtPdvAvancado->clear();
-        dbgCadProdutoVenda->setEnabled(false);
-        btnSalvar->setEnabled(false);
-        btnCancelar->setEnabled(false);
-        btnFechar->setEnabled(false);
-        btnAvancado->setEnabled(false);
-        pnlAvancado->show();
-        ckbTRP[0]->setFocus();
-    });
-    const auto fecharPainel = [this] {
-        pnlAvancado->hide();
-        dbgCadProdutoVenda->setEnabled(true);
-        btnSalvar->setEnabled(true);
-        btnCancelar->setEnabled(true);
-        btnFechar->setEnabled(true);
-        btnAvancado->setEnabled(true);
-        dbgCadProdutoVenda->setFocus();
-    };
-    connect(btnCancelarAvancado, &QPushButton::clicked, this, fecharPainel);
-    connect(btnExecutar, &QPushButton::clicked, this, [this, fecharPainel] {
+    connect(btnCancelar, &QPushButton::clicked, this, &TfrmConfigTRPPDV::btnCancelarClick);
+    connect(btnAvancado, &QPushButton::clicked, this, &TfrmConfigTRPPDV::btnAvancadoClick);
+    connect(btnCancelarAvancado, &QPushButton::clicked, this, &TfrmConfigTRPPDV::FecharAvancado);
+    connect(btnExecutar, &QPushButton::clicked, this, [this] {
         if (Executar())
-            fecharPainel();
+            FecharAvancado();
     });
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
     connect(dbgCadProdutoVenda, &QTableWidget::cellChanged, this, [this](int l, int c) { celulaEditada(l, c); });
@@ -244,6 +306,45 @@ bool TfrmConfigTRPPDV::ValidarPDV()
     return true;
 }
 
+void TfrmConfigTRPPDV::PesquisarPDV()
+{
+    if (!edtPDV->isEnabled())
+        return;
+    const QString codigo = escolherPDV(m_loja);
+    if (codigo.isEmpty()) {
+        edtPDV->setFocus();
+        return;
+    }
+    edtPDV->setText(codigo);
+    (void)ValidarPDV();
+}
+
+void TfrmConfigTRPPDV::PesquisarGrupo()
+{
+    if (!edtCodigo->isEnabled())
+        return;
+    const QString codigo = escolherGrupoAtivo(m_loja);
+    if (codigo.isEmpty()) {
+        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        edtCodigo->clear();
+        edtDescricao->clear();
+        edtCodigo->setFocus();
+        return;
+    }
+    edtCodigo->setText(codigo);
+    (void)Consultar();
+}
+
+void TfrmConfigTRPPDV::PesquisarPDVAvancado()
+{
+    if (!edtPdvAvancado->isEnabled())
+        return;
+    const QString codigo = escolherPDV(TMDCore::atual().iLojaPadrao);
+    if (!codigo.isEmpty())
+        edtPdvAvancado->setText(codigo);
+    edtPdvAvancado->setFocus();
+}
+
 bool TfrmConfigTRPPDV::Consultar()
 {
     if (edtPDV->text().trimmed().isEmpty()) {
@@ -255,44 +356,95 @@ bool TfrmConfigTRPPDV::Consultar()
         return false;
     m_pdv = edtPDV->text().trimmed().toInt();
     const int grupo = edtCodigo->text().trimmed().toInt();
-    if (grupo > 0 && !PriorizarProduto::ValidarGrupo(m_loja, grupo)) {
+    edtDescricao->clear();
+    QString descricaoGrupo;
+    if (grupo > 0 && !PriorizarProduto::ValidarGrupo(m_loja, grupo, &descricaoGrupo)) {
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        edtCodigo->clear();
+        edtCodigo->setFocus();
         return false;
     }
+    edtDescricao->setText(descricaoGrupo);
     m_displays = ConfigTRPPDV::Displays(m_loja);
+    m_filtroUltimos = false;
+    btnFiltrar->setText(FiltrarUltimos);
     if (!ConfigTRPPDV::Carregar(m_loja, m_pdv, grupo, m_linhas)) {
+        m_visiveis.clear();
+        preencherGrade();
         edtPDV->selectAll();
         return false;
     }
+    m_visiveis = ConfigTRPPDV::Todas(m_linhas);
+    pnlAvisoProdutoReferencia->setVisible(ConfigTRPPDV::ExisteProdutoReferencia());
     preencherGrade();
     const bool temLinhas = !m_linhas.empty();
-    btnSalvar->setEnabled(temLinhas);
-    btnCancelar->setEnabled(temLinhas);
-    btnAvancado->setEnabled(temLinhas);
+    for (QPushButton *b : {btnSalvar, btnCancelar, btnAvancado, btnFiltrar})
+        b->setEnabled(temLinhas);
     if (temLinhas) {
         travarSelecao(true);
+        if (bAutomatico)
+            btnFiltrarClick();
         dbgCadProdutoVenda->setFocus();
         dbgCadProdutoVenda->setCurrentCell(0, cTRP1);
     }
     return true;
 }
 
+void TfrmConfigTRPPDV::btnFiltrarClick()
+{
+    if (m_linhas.empty() || !btnFiltrar->isEnabled())
+        return;
+    m_filtroUltimos = !m_filtroUltimos;
+    if (m_filtroUltimos) {
+        m_visiveis = ConfigTRPPDV::UltimosProdutos(m_linhas, ConfigTRPPDV::UltimaImportacao(m_loja));
+        btnFiltrar->setText(QStringLiteral("Remover Filtro"));
+    } else {
+        m_visiveis = ConfigTRPPDV::Todas(m_linhas);
+        btnFiltrar->setText(FiltrarUltimos);
+    }
+    preencherGrade();
+    if (!m_visiveis.empty())
+        dbgCadProdutoVenda->setCurrentCell(0, cTRP1);
+}
+
 void TfrmConfigTRPPDV::travarSelecao(bool travar)
 {
     cbxLoja->setEnabled(!travar && TMDCore::atual().bMultiLoja);
-    edtPDV->setEnabled(!travar);
-    edtCodigo->setEnabled(!travar);
-    btnConsultar->setEnabled(!travar);
+    for (QWidget *w : std::initializer_list<QWidget *>{edtPDV, btnPDV, edtCodigo, btnCodigo, btnConsultar})
+        w->setEnabled(!travar);
+}
+
+void TfrmConfigTRPPDV::fecharLista()
+{
+    if (m_linhas.empty() && dbgCadProdutoVenda->rowCount() == 0)
+        return;
+    m_linhas.clear();
+    m_visiveis.clear();
+    m_filtroUltimos = false;
+    btnFiltrar->setText(FiltrarUltimos);
+    preencherGrade();
+    for (QPushButton *b : {btnSalvar, btnCancelar, btnAvancado, btnFiltrar})
+        b->setEnabled(false);
+}
+
+void TfrmConfigTRPPDV::btnCancelarClick()
+{
+    if (!btnCancelar->isEnabled())
+        return;
+    travarSelecao(false);
+    fecharLista();
+    edtCodigo->setFocus();
 }
 
 void TfrmConfigTRPPDV::preencherGrade()
 {
     m_preenchendo = true;
-    dbgCadProdutoVenda->setRowCount(int(m_linhas.size()));
-    const QColor azul(0xC4, 0xE4, 0xFF); // 16772292 as BGR
-    for (int i = 0; i < int(m_linhas.size()); ++i) {
-        const auto &l = m_linhas[size_t(i)];
+    dbgCadProdutoVenda->setRowCount(int(m_visiveis.size()));
+    bool referencias = false;
+    for (int i = 0; i < int(m_visiveis.size()); ++i) {
+        const auto &l = m_linhas[size_t(m_visiveis[size_t(i)])];
         const bool referencia = l.PRO_CODIGOREFERENCIA > 0;
+        referencias = referencias || referencia;
         const auto item = [&](int col, const QString &texto, bool editavel) {
             auto *it = new QTableWidgetItem(texto);
             Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
@@ -301,9 +453,9 @@ void TfrmConfigTRPPDV::preencherGrade()
             it->setFlags(f);
             if (referencia) {
                 it->setForeground(Qt::red);
-                it->setBackground(QColor(0xFF, 0xFF, 0xB0));
+                it->setBackground(CorReferencia);
             } else if (editavel) {
-                it->setBackground(azul);
+                it->setBackground(CorDisplay);
             }
             dbgCadProdutoVenda->setItem(i, col, it);
         };
@@ -313,18 +465,23 @@ void TfrmConfigTRPPDV::preencherGrade()
             item(cTRP1 + 2 * s, QString::number(l.trp[s]), true);
             item(cDesc1 + 2 * s, l.descricao[s], false);
         }
+        item(cReferencia, referencia ? QString::number(l.PRO_CODIGOREFERENCIA) : QString(), false);
+        item(cDescReferencia, l.PRO_REFERENCIADESCRICAO, false);
+    }
+    // The reference columns appear once a reference row is shown.
+    if (referencias) {
+        dbgCadProdutoVenda->showColumn(cReferencia);
+        dbgCadProdutoVenda->showColumn(cDescReferencia);
     }
     m_preenchendo = false;
 }
 
 void TfrmConfigTRPPDV::celulaEditada(int linha, int coluna)
 {
-    if (m_preenchendo || linha < 0 || linha >= int(m_linhas.size()))
-        return;
-    if (coluna != cTRP1 && coluna != cTRP2 && coluna != cTRP3)
+    if (m_preenchendo || linha < 0 || linha >= int(m_visiveis.size()) || !colunaTRP(coluna))
         return;
     const int seq = (coluna - cTRP1) / 2 + 1;
-    auto &l = m_linhas[size_t(linha)];
+    auto &l = m_linhas[size_t(m_visiveis[size_t(linha)])];
     (void)ConfigTRPPDV::Definir(m_displays, l, seq, dbgCadProdutoVenda->item(linha, coluna)->text().trimmed().toInt());
     m_preenchendo = true;
     dbgCadProdutoVenda->item(linha, coluna)->setText(QString::number(l.trp[seq - 1]));
@@ -332,8 +489,85 @@ void TfrmConfigTRPPDV::celulaEditada(int linha, int coluna)
     m_preenchendo = false;
 }
 
+bool TfrmConfigTRPPDV::teclaGrade(QKeyEvent *e)
+{
+    const int k = e->key();
+    if (k == Qt::Key_Delete && (e->modifiers() & Qt::ControlModifier))
+        return true;
+    const int linha = dbgCadProdutoVenda->currentRow();
+    if (linha < 0 || linha >= int(m_visiveis.size()))
+        return false;
+    const bool enterEsc = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape;
+    if (m_linhas[size_t(m_visiveis[size_t(linha)])].PRO_CODIGOREFERENCIA > 0 && !enterEsc) {
+        if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
+            return false; // the screen's own keys still work on these rows
+        Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+        return true;
+    }
+    if (k == Qt::Key_Escape && colunaTRP(dbgCadProdutoVenda->currentColumn()))
+        return true; // a cell being edited is posted by the editor itself
+    return false;
+}
+
+bool TfrmConfigTRPPDV::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == dbgCadProdutoVenda && e->type() == QEvent::KeyPress)
+        return teclaGrade(static_cast<QKeyEvent *>(e));
+    if ((o == edtPDV || o == edtCodigo) && e->type() == QEvent::FocusIn && edtCodigo->isEnabled()) {
+        fecharLista();
+        if (o == edtPDV) {
+            edtCodigo->clear();
+            edtDescricao->clear();
+        }
+    }
+    if (e->type() == QEvent::KeyPress) {
+        const auto *k = static_cast<QKeyEvent *>(e);
+        for (int s = 0; s < 3; ++s)
+            if (o == dblTRP[s] && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+                focusNextChild();
+                return true;
+            }
+    }
+    return DialogoMendro::eventFilter(o, e);
+}
+
+void TfrmConfigTRPPDV::btnAvancadoClick()
+{
+    if (m_linhas.empty() || !btnAvancado->isEnabled())
+        return;
+    for (int s = 0; s < 3; ++s) {
+        ckbTRP[s]->setChecked(false);
+        dblTRP[s]->clear();
+        for (const auto &d : m_displays)
+            dblTRP[s]->addItem(QStringLiteral("%1 - %2").arg(d.TRP_CODIGO).arg(d.TRP_DESCRICAO), d.TRP_CODIGO);
+        dblTRP[s]->setCurrentIndex(-1);
+    }
+    ckbPDV->setChecked(false);
+    edtPdvAvancado->clear();
+    dbgCadProdutoVenda->setEnabled(false);
+    for (QPushButton *b : {btnSalvar, btnCancelar, btnFechar, btnAvancado, btnFiltrar})
+        b->setEnabled(false);
+    pnlAvancado->show();
+    ckbTRP[0]->setFocus();
+}
+
+void TfrmConfigTRPPDV::FecharAvancado()
+{
+    if (!pnlAvancado->isVisible())
+        return;
+    pnlAvancado->hide();
+    dbgCadProdutoVenda->setEnabled(true);
+    for (QPushButton *b : {btnSalvar, btnCancelar, btnFechar, btnAvancado, btnFiltrar})
+        b->setEnabled(true);
+    dbgCadProdutoVenda->setFocus();
+    if (!m_visiveis.empty())
+        dbgCadProdutoVenda->setCurrentCell(0, cTRP1);
+}
+
 bool TfrmConfigTRPPDV::Executar()
 {
+    if (!pnlAvancado->isVisible())
+        return false;
     if (ckbPDV->isChecked()) {
         const int outro = edtPdvAvancado->text().trimmed().toInt();
         if (edtPdvAvancado->text().trimmed().isEmpty()) {
@@ -346,7 +580,7 @@ bool TfrmConfigTRPPDV::Executar()
             edtPdvAvancado->setFocus();
             return false;
         }
-        if (!ConfigTRPPDV::Importar(TMDCore::atual().iLojaPadrao, outro, m_linhas))
+        if (!ConfigTRPPDV::Importar(TMDCore::atual().iLojaPadrao, outro, m_linhas, m_visiveis))
             return false;
         preencherGrade();
         return true;
@@ -367,7 +601,7 @@ bool TfrmConfigTRPPDV::Executar()
         }
         codigo[s] = dblTRP[s]->currentData().toInt();
     }
-    ConfigTRPPDV::AplicarTodos(m_displays, m_linhas, codigo);
+    ConfigTRPPDV::AplicarTodos(m_displays, m_linhas, m_visiveis, codigo);
     preencherGrade();
     return true;
 }
@@ -375,25 +609,67 @@ bool TfrmConfigTRPPDV::Executar()
 bool TfrmConfigTRPPDV::Salvar()
 {
     // The changed products pass their settings on to the products that use them as reference.
+    const bool referencias = !pnlAvisoProdutoReferencia->isHidden();
     QStringList alterados;
-    for (const auto &l : m_linhas)
-        if (l.alterada())
-            alterados << QString::number(l.PRO_CODIGO);
-    if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas))
-        return false;
-    if (!alterados.isEmpty())
+    for (int i : m_visiveis)
+        if (m_linhas[size_t(i)].alterada())
+            alterados << QString::number(m_linhas[size_t(i)].PRO_CODIGO);
+    {
+        ProgressoLote progresso(this);
+        if (!ConfigTRPPDV::Salvar(m_loja, m_pdv, m_linhas, m_visiveis, nullptr, progresso.callback()))
+            return false;
+    }
+    if (referencias && !alterados.isEmpty())
         (void)Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(',')));
+    return true;
+}
+
+void TfrmConfigTRPPDV::keyPressEvent(QKeyEvent *e)
+{
+    if (TratarTeclaLote(e, {pnlAvancado, [this] { btnExecutar->click(); }, [this] { btnSalvar->click(); },
+                            [this] { FecharAvancado(); }, [this] { btnAvancadoClick(); }, {}, [this] { close(); }, btnCancelar,
+                            [this] { btnCancelarClick(); }}))
+        return;
+    TeclasCampos campos;
+    campos.f2 = {{edtPDV, [this] { PesquisarPDV(); }}, {edtCodigo, [this] { PesquisarGrupo(); }},
+                 {edtPdvAvancado, [this] { PesquisarPDVAvancado(); }}};
+    campos.enter = {{cbxLoja, [this] {
+                         if (!cbxLoja->currentText().isEmpty())
+                             (void)cbxLojaClick();
+                     }},
+                    {edtPDV, [this] { (void)ValidarPDV(); }},
+                    {edtCodigo, [this] { (void)Consultar(); }}};
+    campos.grade = dbgCadProdutoVenda;
+    campos.fecharComEsc = edtPDV;
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    campos.fechar = [this] { close(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
+}
+
+bool TfrmConfigTRPPDV::confirmarFechamento()
+{
+    if (m_fechamentoConfirmado)
+        return true;
+    if (pnlAvancado->isVisible())
+        return false;
+    if (!m_linhas.empty() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")))
+        (void)Salvar();
+    m_fechamentoConfirmado = true;
     return true;
 }
 
 void TfrmConfigTRPPDV::closeEvent(QCloseEvent *e)
 {
-    if (pnlAvancado->isVisible()) {
+    if (!confirmarFechamento()) {
         e->ignore();
         return;
     }
-    if (btnSalvar->isEnabled() && !m_linhas.empty()
-        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")))
-        (void)Salvar();
     DialogoMendro::closeEvent(e);
+}
+
+void TfrmConfigTRPPDV::reject()
+{
+    if (confirmarFechamento())
+        DialogoMendro::reject();
 }

@@ -151,9 +151,12 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
         }
     });
     connect(btnGrupo, &QPushButton::clicked, this, [this] {
-        QString c;
-        if (EscolhaCatalogoVenda::escolherGrupoProduto(loja(), c)) {
-            edtGrupo->setText(c);
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo"), {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")}},
+                                     {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                      {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja()}})) {
+            edtGrupo->setText(chave.back().Valor);
             GrupoEnter();
         }
     });

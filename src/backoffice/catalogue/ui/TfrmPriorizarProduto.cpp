@@ -5,6 +5,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "core/TMDCore.h"
+#include "shell/kit/TfrmPesquisar.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -216,9 +217,16 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
             (void)ValidarProduto();
     });
     connect(btnGrupo, &QPushButton::clicked, this, [this] {
-        QString codigo;
-        if (EscolhaCatalogoVenda::escolherGrupoProduto(m_loja, codigo)) {
-            edtGrupo->setText(codigo);
+        // Active groups of the store only: an inactive one would be refused at once.
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
+                                     {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
+                                      {QStringLiteral("Código"), QStringLiteral("GRP_CODIGO")}},
+                                     {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                      {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = 'S'"),
+                                     {{"LOJ", m_loja}})) {
+            edtGrupo->setText(chave.back().Valor);
             fecharLista();
             if (ValidarGrupo())
                 edtProduto->setFocus();
@@ -227,9 +235,21 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
         }
     });
     connect(btnProduto, &QPushButton::clicked, this, [this] {
-        QString codigo;
-        if (EscolhaCatalogoVenda::escolherProduto(m_loja, codigo)) {
-            edtProduto->setText(codigo);
+        // Active products of the store, of the typed group when there is one.
+        QString where = QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'");
+        SqlParams params{{"LOJ", m_loja}};
+        if (!edtGrupo->text().trimmed().isEmpty()) {
+            where += QStringLiteral(" AND GRP_CODIGO = :GRP");
+            params.push_back({QStringLiteral("GRP"), edtGrupo->text().trimmed().toInt()});
+        }
+        QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PRO_CODIGO"), {}}};
+        if (TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Produtos"),
+                                     {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
+                                      {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}},
+                                     {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
+                                      {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
+                                     chave, QStringLiteral("CADPRODUTO"), where, params)) {
+            edtProduto->setText(chave.back().Valor);
             fecharLista();
             (void)Consultar();
         } else {
@@ -461,32 +481,20 @@ void TfrmPriorizarProduto::keyPressEvent(QKeyEvent *e)
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtGrupo->hasFocus())
-            btnGrupo->click();
-        else if (edtProduto->hasFocus())
-            btnProduto->click();
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (cbxLoja->hasFocus()) {
-            if (cbxLojaClick())
-                (void)Consultar();
-        } else if (edtGrupo->hasFocus()) {
-            if (edtGrupo->text().trimmed().isEmpty() || ValidarGrupo())
-                edtProduto->setFocus();
-        } else if (edtProduto->hasFocus()) {
-            (void)Consultar();
-        } else {
-            focusNextChild();
-        }
-        return;
-    case Qt::Key_Escape:
-        focusPreviousChild();
-        return;
-    default: DialogoMendro::keyPressEvent(e);
-    }
+    TeclasCampos campos;
+    campos.f2 = {{edtGrupo, [this] { btnGrupo->click(); }}, {edtProduto, [this] { btnProduto->click(); }}};
+    campos.enter = {{cbxLoja, [this] {
+                         if (cbxLojaClick())
+                             (void)Consultar();
+                     }},
+                    {edtGrupo, [this] {
+                         if (edtGrupo->text().trimmed().isEmpty() || ValidarGrupo())
+                             edtProduto->setFocus();
+                     }},
+                    {edtProduto, [this] { (void)Consultar(); }}};
+    campos.mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    if (!TratarTeclaCampos(e, campos))
+        DialogoMendro::keyPressEvent(e);
 }
 
 void TfrmPriorizarProduto::closeEvent(QCloseEvent *e)
