@@ -17,6 +17,7 @@
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
@@ -1215,6 +1216,8 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
     TmdBalcao &bal = *mdBalcao;
     if (bal.bVendaAberta)
         return false;
+    if (m_modo == QLatin1String("D"))
+        return telasIniciaisTeclado();
     bool identificado = false;
     if (bal.IdentificarConsumidorInicio()) {
         int tipo = bal.iDOI_CODIGO;
@@ -1231,6 +1234,34 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         QString numero;
         bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
     }
+    if (m_tela) {
+        m_tela->activateWindow(); // the screen regains the front
+        m_tela->raise();
+    }
+    return identificado;
+}
+
+// The keyboard screen asks the consumer and the Dotz number in one dialog: for the document when
+// the store identifies at the start, for the Dotz number when the store opens it automatically.
+bool ApoioTelaBalcao::telasIniciaisTeclado()
+{
+    TmdBalcao &bal = *mdBalcao;
+    TMD &md = *MD;
+    const bool identificar = md.LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool dotz = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+                      && md.LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool naAbertura = md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
+                            || md.iECF == 2;
+    if (!(identificar || dotz) || !naAbertura)
+        return false;
+    TfrmIdentificarCliente::Dados d{.TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO, .Nome = bal.sVEN_NOMECLI,
+                                    .Endereco = bal.sVEN_ENDERECOCLI, .Dotz = bal.sVEN_DOTZID};
+    bool identificado = false;
+    if (TfrmIdentificarCliente::ExibirForm(tvBalcao, d, bal.iVEN_CONTROLE, identificar, false, false)) {
+        bal.DefinirConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
+        identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty() || !bal.sVEN_ENDERECOCLI.isEmpty();
+    }
+    bal.sVEN_DOTZID = d.Dotz.trimmed();
     if (m_tela) {
         m_tela->activateWindow(); // the screen regains the front
         m_tela->raise();

@@ -154,6 +154,7 @@ protected:
 
 private:
     void verificarPedidos();
+    bool telasIniciaisTeclado();
 
     QWidget *m_tela;
     QString m_modo;
