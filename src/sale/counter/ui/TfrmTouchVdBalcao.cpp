@@ -39,6 +39,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
+#include <QFontMetricsF>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -82,6 +83,38 @@ QColor corCadastro(const QString &texto)
 // The default tile gradient: the system highlight down to a light blue (16760962).
 QColor corPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
 QColor corPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
+
+// A caption wrapped to the tile's width in as many whole lines as its height holds, the last one
+// ended with an ellipsis when the caption is longer.
+QString linhasTile(const QString &texto, const QFontMetricsF &fm, const QRectF &area)
+{
+    const int maximo = qMax(1, int(area.height() / fm.lineSpacing()));
+    QStringList linhas;
+    QString atual;
+    const QStringList palavras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int i = 0;
+    for (; i < palavras.size(); ++i) {
+        const QString tentativa = atual.isEmpty() ? palavras[i] : atual + QLatin1Char(' ') + palavras[i];
+        if (atual.isEmpty() || fm.horizontalAdvance(tentativa) <= area.width()) {
+            atual = tentativa;
+            continue;
+        }
+        linhas << atual;
+        atual = palavras[i];
+        if (linhas.size() == maximo)
+            break;
+    }
+    if (linhas.size() < maximo && !atual.isEmpty()) {
+        linhas << atual;
+        atual.clear();
+        ++i;
+    }
+    if (i < palavras.size() && !linhas.isEmpty()) // more than fits: the last line says so
+        linhas.last() = fm.elidedText(linhas.last() + QStringLiteral(" …"), Qt::ElideRight, area.width());
+    for (QString &l : linhas)
+        l = fm.elidedText(l, Qt::ElideRight, area.width());
+    return linhas.join(QLatin1Char('\n'));
+}
 
 // A tile's picture in the store's picture folder; the folder's stand-in picture when the name is
 // blank or its file is missing or unreadable.
@@ -219,7 +252,7 @@ public:
         QRectF texto = t.imagem.isEmpty() ? dentro.adjusted(0, pequeno ? 8 : 10, 0, t.valor.isEmpty() ? 0 : -fm.height())
                                           : QRectF(dentro.left(), dentro.bottom() - qMin(r.height() / 2, 34.0), dentro.width(),
                                                    qMin(r.height() / 2, 34.0) - (t.valor.isEmpty() ? 0 : fm.height()));
-        p->drawText(texto, Qt::AlignCenter | Qt::TextWordWrap, t.titulo);
+        p->drawText(texto, Qt::AlignCenter, linhasTile(t.titulo, fm, texto));
         if (!t.valor.isEmpty()) {
             // The price label is as wide as its text and sits at the right of the tile.
             const qreal largura = fm.horizontalAdvance(t.valor);

@@ -143,7 +143,10 @@ void TfrmTouchVdBalcao::MontaLayout(TLayoutVenda Layout, bool VoltaGrupo, bool I
         const QSize tileGrupo = ImgGrupo ? (estreita ? QSize(120, 100) : QSize(160, 110))
                                          : (estreita ? QSize(80, 40) : QSize(93, 62));
         const QSize tileProduto = ImgProduto ? QSize(116, 110) : QSize(93, 62);
-        dbcgGrupo->setGridSize(tileGrupo);
+        // Two tiles side by side fill the category column exactly.
+        dbcgGrupo->setGridSize(arranjo(Layout) == Arranjo::Coluna
+                                   ? QSize(qMin(tileGrupo.width(), (kColunaGrupos - 1) / 2), tileGrupo.height())
+                                   : tileGrupo);
         dbcgProduto->setGridSize(tileProduto);
 
         const Arranjo a = arranjo(Layout);
