@@ -171,6 +171,8 @@ public:
             return t.titulo;
         if (role == Qt::AccessibleTextRole)
             return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        if (role == Qt::UserRole) // the picture painted on the tile, when the tiles show pictures
+            return t.imagem;
         return {};
     }
     void definir(std::vector<Tile> tiles)

@@ -6,7 +6,11 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/model/TMD.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
@@ -215,6 +219,58 @@ TEST_F(LayoutTouchBalcao, ProductHeadingNamesOnlyCategoriesWithTheirOwnColours)
     EXPECT_EQ(lblProdutos->text(), QStringLiteral("Produtos"));
     emit dbcgGrupo->clicked(dbcgGrupo->model()->index(1, 0));
     EXPECT_EQ(lblProdutos->text(), QStringLiteral("Produtos - ") + dbcgGrupo->model()->index(1, 0).data().toString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LayoutTouchBalcao, TilePicturesFallBackToTheStandInPicture)
+{
+    QTemporaryDir imagens;
+    ASSERT_TRUE(imagens.isValid());
+    QImage figura(8, 8, QImage::Format_RGB32);
+    figura.fill(Qt::red);
+    ASSERT_TRUE(figura.save(imagens.filePath(QStringLiteral("salgados.png"))));
+    QFile quebrada(imagens.filePath(QStringLiteral("quebrada.jpg")));
+    ASSERT_TRUE(quebrada.open(QIODevice::WriteOnly));
+    quebrada.write("not a picture");
+    quebrada.close();
+    md->sPathImagem = imagens.path() + QLatin1Char('/');
+    const struct
+    {
+        int grupo;
+        const char *imagem;
+        const char *mostrada;
+    } casos[] = {
+        {1, "salgados.png", "salgados.png"},
+        {2, "nao-existe.jpg", "NoImageG.jpg"},
+        {3, "quebrada.jpg", "NoImageG.jpg"},
+    };
+    for (const auto &c : casos)
+        executar("UPDATE CADGRUPOPRODUTO SET GRP_IMAGEM = :I WHERE LOJ_CODIGO = 1 AND GRP_CODIGO = :G",
+                 {{"I", QString::fromLatin1(c.imagem)}, {"G", c.grupo}});
+    executar("UPDATE CADPRODUTO SET PRO_IMAGEMVENDA = NULL WHERE LOJ_CODIGO = 1");
+
+    definirConfig("CFG_LayoutVendaImgGrp", "S");
+    definirConfig("CFG_LayoutVendaImgProd", "S");
+    {
+        TfrmTouchVdBalcao frm;
+        QAbstractItemModel *grupos = grade(frm, "dbcgGrupo")->model();
+        ASSERT_EQ(grupos->rowCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(grupos->index(i, 0).data(Qt::UserRole).toString(), md->sPathImagem + QString::fromLatin1(casos[i].mostrada));
+        // A product without a picture name shows the products' stand-in.
+        QAbstractItemModel *produtos = grade(frm, "dbcgProduto")->model();
+        ASSERT_GT(produtos->rowCount(), 0);
+        EXPECT_EQ(produtos->index(0, 0).data(Qt::UserRole).toString(), md->sPathImagem + QStringLiteral("NoImageP.jpg"));
+    }
+    // Without the settings the tiles are painted with their colours only.
+    definirConfig("CFG_LayoutVendaImgGrp", "N");
+    definirConfig("CFG_LayoutVendaImgProd", "N");
+    TfrmTouchVdBalcao frm;
+    EXPECT_TRUE(grade(frm, "dbcgGrupo")->model()->index(0, 0).data(Qt::UserRole).toString().isEmpty());
+    EXPECT_TRUE(grade(frm, "dbcgProduto")->model()->index(0, 0).data(Qt::UserRole).toString().isEmpty());
 }
 
 } // namespace
