@@ -365,4 +365,54 @@ bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro)
     return true;
 }
 
+bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
+{
+    if (layout < 0 || layout > 2) {
+        erro = QStringLiteral("layout de venda inválido: %1 (use 0, 1 ou 2)").arg(layout);
+        return false;
+    }
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                         "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                     {{QStringLiteral("V"), QString::number(layout)}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
+bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+        att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_BALIDENTCLIAUTO")},
+                                {QStringLiteral("V"), identificar ? QStringLiteral("S") : QStringLiteral("N")}});
+        if (identificar)
+            att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")},
+                                    {QStringLiteral("V"), QStringLiteral("A")}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace DemoSetup

@@ -14,6 +14,15 @@ bool criar(const QString &pasta, QStringList &relatorio, QString &erro);
 // in a folder already prepared. Returns false with the reason in erro.
 bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro);
 
+// The store's touch sale layout (CFG_LAYOUTVENDA): 0 categories in a strip on top, 1 in a column,
+// 2 alternating with the products; in a folder already prepared. False with the reason in erro.
+bool definirLayoutVenda(const QString &pasta, int layout, QString &erro);
+
+// The counter sale asks the consumer's identification at the start of each sale (CFG_BALIDENTCLIAUTO
+// "S" with the document asked at the coupon's opening, CFG_MOMESOLIDOCUFISCCLI "A"), or no longer
+// asks it; in a folder already prepared. False with the reason in erro.
+bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro);
+
 // The demo terminal prints on the simulated printer of that model code (1 and 3 Daruma, 2
 // Bematech, 4 Bematech restaurant, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson), its payment names
 // programmed there, in a folder already prepared. Returns false with the reason in erro.

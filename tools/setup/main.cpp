@@ -1,7 +1,10 @@
-// mendro-setup [--teclado | --touch] [--ecf <model>] [data folder]: prepares a data folder with a
-// demo store (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes nothing, except
-// that --teclado puts the terminal's counter sale on the keyboard screens and --touch back on the
-// touch screens, and --ecf moves the terminal to the simulated fiscal printer of that model code.
+// mendro-setup [--teclado | --touch] [--ecf <model>] [--layout <0-2>] [--identificar-consumidor
+// | --sem-identificar-consumidor] [data folder]: prepares a data folder with a demo store (default:
+// MENDRO_DADOS, else $HOME/Mendro). Running it again changes nothing, except that --teclado puts the
+// terminal's counter sale on the keyboard screens and --touch back on the touch screens, --ecf
+// moves the terminal to the simulated fiscal printer of that model code, --layout sets the touch
+// sale screens' layout (CFG_LAYOUTVENDA) and --identificar-consumidor has the counter sale ask the
+// consumer's identification at the start of each sale (the other option stops it).
 #include "DemoSetup.h"
 
 #include <QCoreApplication>
@@ -14,10 +17,21 @@ int main(int argc, char **argv)
     QString pasta;
     int modo = 0; // 1 keyboard, 2 touch
     int modelo = 0; // the printer's model code; 0 leaves it
+    int layout = -1; // the touch sale layout; -1 leaves it
+    int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
             modelo = QString::fromLocal8Bit(argv[++i]).toInt();
+        else if (a == QLatin1String("--layout") && i + 1 < argc) {
+            bool ok = false;
+            layout = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+            if (!ok)
+                layout = -2; // refused below
+        } else if (a == QLatin1String("--identificar-consumidor"))
+            identificar = 1;
+        else if (a == QLatin1String("--sem-identificar-consumidor"))
+            identificar = 2;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -47,7 +61,22 @@ int main(int argc, char **argv)
         for (const QString &l : r)
             std::printf("%s\n", qPrintable(l));
     }
-    if (relatorio.isEmpty() && modo == 0 && modelo == 0)
+    if (layout != -1) {
+        if (!DemoSetup::definirLayoutVenda(pasta, layout, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("Layout %d nas telas de venda touch.\n", layout);
+    }
+    if (identificar != 0) {
+        if (!DemoSetup::definirIdentificacaoConsumidor(pasta, identificar == 1, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", identificar == 1 ? "Venda balcão identifica o consumidor no início de cada venda."
+                                               : "Venda balcão não identifica mais o consumidor no início da venda.");
+    }
+    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -1,6 +1,7 @@
 #include "sale/finalize/IdentificacaoCliente.h"
 
 #include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "core/Untfuncoes_validation.h"
@@ -49,41 +50,95 @@ QString AplicarMascara(const QString &mascara, const QString &texto)
     return out;
 }
 
-bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
-               const QString &endereco, bool obrigatorio)
+std::vector<tDadosDocIdentificacao> TiposDocumento()
 {
-    TMDCore &md = TMDCore::atual();
-    const bool nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
-    bool ok = true;
-    QString doc;
-    if (!temDigito(documento)) {
+    std::vector<tDadosDocIdentificacao> tipos = TMDCore::atual().aDocIdentificacao;
+    if (tipos.empty()) // a store without its list still identifies by CPF and CNPJ
+        tipos = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
+                 {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")}};
+    return tipos;
+}
+
+int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, const QString &sDoc)
+{
+    int atual = 0;
+    for (int i = 0; i < int(tipos.size()); ++i)
+        if (!sDoc.isEmpty() && tipos[size_t(i)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0).size() == sDoc.size()) {
+            atual = i;
+            break;
+        }
+    for (int i = 0; i < int(tipos.size()); ++i)
+        if (TipoDoc > 0 && tipos[size_t(i)].DOI_CODIGO == TipoDoc)
+            atual = i;
+    return atual;
+}
+
+QString MascaraEntrada(const QString &DOI_MASCARA)
+{
+    const QString mascara = DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+    if (mascara.isEmpty())
+        return {};
+    return QString(mascara).replace(QLatin1Char('#'), QLatin1Char('9')) + QStringLiteral(";_");
+}
+
+bool CaractereDocumentoLivre(QChar c)
+{
+    static const QString sinais = QStringLiteral("()+-./:");
+    return c.isDigit() || c.isLetter() || sinais.contains(c);
+}
+
+bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, bool obrigatorio, QString &documento)
+{
+    documento.clear();
+    if (!temDigito(texto)) {
         if (obrigatorio) {
             aviso(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
             return false;
         }
-    } else {
-        QString posicoes = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
-        posicoes.replace(QLatin1Char('#'), QLatin1Char('9'));
-        const int qtdePosicoes = int(Untfuncoes::ApenasNumerosStr(posicoes).size());
-        doc = documento.trimmed();
-        if (qtdePosicoes > 0) {
-            const QString digitos = Untfuncoes::ApenasNumerosStr(documento);
-            const QString invalido = QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" inválido.");
-            if (digitos.size() != qtdePosicoes
-                || (tipo.DOI_CODVALIDACAO >= 1 && !ValidarDocIdentificacao(documento, tipo.DOI_CODVALIDACAO))) {
-                aviso(invalido);
-                ok = false;
-            } else if (nfce && digitos == Untfuncoes::ApenasNumerosStr(md.sLOJ_CNPJ)) {
-                aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" não pode ser o mesmo da Loja."));
-                ok = false;
-            }
+        return true;
+    }
+    TMDCore &md = TMDCore::atual();
+    QString posicoes = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
+    posicoes.replace(QLatin1Char('#'), QLatin1Char('9'));
+    const int qtdePosicoes = int(Untfuncoes::ApenasNumerosStr(posicoes).size());
+    if (qtdePosicoes > 0) {
+        const QString digitos = Untfuncoes::ApenasNumerosStr(texto);
+        if (digitos.size() != qtdePosicoes
+            || (tipo.DOI_CODVALIDACAO >= 1 && !ValidarDocIdentificacao(texto, tipo.DOI_CODVALIDACAO))) {
+            aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" inválido."));
+            return false;
+        }
+        if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT && digitos == Untfuncoes::ApenasNumerosStr(md.sLOJ_CNPJ)) {
+            aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" não pode ser o mesmo da Loja."));
+            return false;
         }
     }
-    if (nfce && !nome.trimmed().isEmpty() && nome.trimmed().size() < 2) {
+    documento = texto.trimmed();
+    return true;
+}
+
+bool ValidarNome(const QString &nome)
+{
+    const TMDCore &md = TMDCore::atual();
+    if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT && !nome.trimmed().isEmpty() && nome.trimmed().size() < 2) {
         aviso(QStringLiteral("Tamanho minímo para o nome do cliente deve ser de 2 caracteres."));
-        ok = false;
+        return false;
     }
-    if (!ok)
+    return true;
+}
+
+bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
+               const QString &endereco, bool obrigatorio)
+{
+    if (obrigatorio && !temDigito(documento)) {
+        aviso(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
+        return false;
+    }
+    // Both refusals are told before the operator corrects them.
+    QString doc;
+    const bool documentoOk = ValidarDocumento(tipo, documento, false, doc);
+    const bool nomeOk = ValidarNome(nome);
+    if (!documentoOk || !nomeOk)
         return false;
     sDocumento = doc;
     sNome = nome;

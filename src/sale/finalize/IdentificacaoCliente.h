@@ -3,6 +3,8 @@
 // dialogs. The last confirmed identification stays in sDocumento, sNome and sEndereco.
 #include <QString>
 
+#include <vector>
+
 struct tDadosDocIdentificacao;
 
 namespace IdentificacaoCliente {
@@ -14,6 +16,24 @@ extern QString sEndereco;
 // The document validator of the customer registry: code 1 CPF, 2 CNPJ, 3 either; any other
 // code accepts. A CPF or CNPJ must pass its check digits.
 bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao);
+
+// The store's document kinds; CPF and CNPJ when the store lists none.
+std::vector<tDadosDocIdentificacao> TiposDocumento();
+// The kind shown when a dialog opens (an index of tipos): the kind passed (TipoDoc above 0) when
+// listed, else the first kind whose mask is as long as the number passed, else the first.
+int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, const QString &sDoc);
+// A line edit's input mask for a kind's DOI_MASCARA; empty for a kind without a mask.
+QString MascaraEntrada(const QString &DOI_MASCARA);
+// A kind without a mask, on a terminal that issues NFC-e, takes these characters besides digits:
+// letters, "(", ")", "+", "-", ".", "/" and ":".
+bool CaractereDocumentoLivre(QChar c);
+
+// The document as its field shows it, checked by its kind: required and without a digit, a
+// wrong count of digits, failed check digits or, on an NFC-e terminal, the store's own CNPJ are
+// refused with their messages. True with the trimmed document (empty without digits).
+bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, bool obrigatorio, QString &documento);
+// On a terminal that issues NFC-e a name that is given needs two characters; false after the message.
+bool ValidarNome(const QString &nome);
 
 // The document as the field shows it, checked by its type; name and address as typed. True
 // when accepted (the three unit variables are then set); false after the refusals' messages.

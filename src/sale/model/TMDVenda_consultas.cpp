@@ -174,15 +174,22 @@ void TMDVenda::ValoresTCTM(Currency &Faturamento, int &TC, double &TM)
 
 TLayoutVenda TMDVenda::GetLayoutVenda()
 {
-    const TLayoutVenda normal = GetLayoutVendaNormal();
-    const bool direita = normal == lvCupomD;
-    const QString s = Configuracao(QStringLiteral("CFG_LAYOUTVENDA"), QStringLiteral("0"));
-    if (s == QStringLiteral("0"))
-        return direita ? lvGrpTopD : lvGrpTopE;
+    // The employee's side of the receipt within the store's layout; the first layout when the
+    // operator is no employee of the store.
+    DataSetPtr ds;
+    if (m_core.Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"FUN", m_core.iFUN_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return lvGrpTopE;
+    const bool direita = ds->FieldByName(QStringLiteral("FUN_LAYOUTVDCUPOM")).asInteger() == 1;
+    const QString s = Configuracao(QStringLiteral("CFG_LAYOUTVENDA"), QStringLiteral("0")).trimmed();
     if (s == QStringLiteral("1"))
         return direita ? lvGrpEscD : lvGrpDirE;
     if (s == QStringLiteral("2"))
         return direita ? lvGrpProdD : lvGrpProdE;
+    if (s == QStringLiteral("0"))
+        return direita ? lvGrpTopD : lvGrpTopE;
     return lvGrpTopE;
 }
 

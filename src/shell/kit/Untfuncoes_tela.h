@@ -64,10 +64,6 @@ void ExibListFontWind(QComboBox *Combo);
 // The fixed companion of a palette colour (black gives grey, white silver, red dark red).
 QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor);
 
-// The sale-screen layouts of the touch screens.
-enum TLayoutVenda { lvGrpTopE, lvGrpTopD, lvGrpDirE, lvGrpEscD, lvGrpCenterE, lvGrpCenterD, lvGrpProdE, lvGrpProdD,
-                    lvCupomE, lvCupomD };
-
 // A label on a painted background: the program's font at Pontos, bold or not, in Cor.
 QLabel *CriarRotulo(QWidget *Pai, const QString &Texto, int Pontos, bool Negrito, const QColor &Cor);
 // Whatever is typed in the edit shows in upper case (user names).

@@ -20,6 +20,7 @@
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
+#include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
@@ -40,6 +41,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QFontMetricsF>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QImageReader>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -51,8 +58,6 @@
 namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kModo = QStringLiteral("TS");
-const QSize kTileGrupo(140, 54);
-const QSize kTileProduto(144, 92);
 constexpr int kGap = 6;
 
 // A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite").
@@ -82,6 +87,49 @@ QColor corCadastro(const QString &texto)
 QColor corPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
 QColor corPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
 
+// A caption wrapped to the tile's width in as many whole lines as its height holds, the last one
+// ended with an ellipsis when the caption is longer.
+QString linhasTile(const QString &texto, const QFontMetricsF &fm, const QRectF &area)
+{
+    const int maximo = qMax(1, int(area.height() / fm.lineSpacing()));
+    QStringList linhas;
+    QString atual;
+    const QStringList palavras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    int i = 0;
+    for (; i < palavras.size(); ++i) {
+        const QString tentativa = atual.isEmpty() ? palavras[i] : atual + QLatin1Char(' ') + palavras[i];
+        if (atual.isEmpty() || fm.horizontalAdvance(tentativa) <= area.width()) {
+            atual = tentativa;
+            continue;
+        }
+        linhas << atual;
+        atual = palavras[i];
+        if (linhas.size() == maximo)
+            break;
+    }
+    if (linhas.size() < maximo && !atual.isEmpty()) {
+        linhas << atual;
+        atual.clear();
+        ++i;
+    }
+    if (i < palavras.size() && !linhas.isEmpty()) // more than fits: the last line says so
+        linhas.last() = fm.elidedText(linhas.last() + QStringLiteral(" …"), Qt::ElideRight, area.width());
+    for (QString &l : linhas)
+        l = fm.elidedText(l, Qt::ElideRight, area.width());
+    return linhas.join(QLatin1Char('\n'));
+}
+
+// A tile's picture in the store's picture folder; the folder's stand-in picture when the name is
+// blank or its file is missing or unreadable.
+QString imagemTile(const QString &nome, const QString &substituta)
+{
+    const QString pasta = MD->sPathImagem;
+    const QString arquivo = pasta + nome.trimmed();
+    if (!nome.trimmed().isEmpty() && QFileInfo(arquivo).isFile() && QImageReader(arquivo).canRead())
+        return arquivo;
+    return pasta + substituta;
+}
+
 struct Blocker
 {
     Blocker() { MD->BloquearTecladoMouse(); }
@@ -105,6 +153,9 @@ struct Tile
     QString titulo;
     QString valor;
     QColor de, ate, fonte;
+    QColor fonteCodigo; // the code label's colour
+    QString imagem;     // the tile's picture file, when the tiles show pictures
+    bool coresProprias = false; // the category has its own valid gradient
     bool info = false;
     bool funcaoEspecifica = false; // a category that launches nothing by itself
 };
@@ -123,6 +174,8 @@ public:
             return t.titulo;
         if (role == Qt::AccessibleTextRole)
             return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        if (role == Qt::UserRole) // the picture painted on the tile, when the tiles show pictures
+            return t.imagem;
         return {};
     }
     void definir(std::vector<Tile> tiles)
@@ -144,55 +197,85 @@ private:
     std::vector<Tile> m_tiles;
 };
 
-// A tile: its category's gradient, the code at the top, the caption and, on products, the price.
+// A tile: its category's gradient or its picture, the code at the top, the caption and, on
+// products, the price. Its size is the grid's cell, which the layout sets.
 class DelegadoTile : public QStyledItemDelegate
 {
 public:
-    DelegadoTile(const ModeloTiles *m, QSize tamanho, QObject *parent)
-        : QStyledItemDelegate(parent), m_modelo(m), m_tamanho(tamanho)
+    DelegadoTile(const ModeloTiles *m, QObject *parent) : QStyledItemDelegate(parent), m_modelo(m) {}
+    QSize sizeHint(const QStyleOptionViewItem &opt, const QModelIndex &) const override
     {
+        if (const auto *v = qobject_cast<const QListView *>(opt.widget))
+            return v->gridSize();
+        return {93, 62};
     }
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
     {
         const Tile &t = m_modelo->tile(i.row());
         p->save();
         p->setRenderHint(QPainter::Antialiasing);
         const QRectF r = QRectF(opt.rect).adjusted(2, 2, -2, -2);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, t.de);
-        g.setColorAt(1, t.ate);
         QPainterPath caminho;
         caminho.addRoundedRect(r, 6, 6);
-        p->fillPath(caminho, g);
+        const QPixmap figura = t.imagem.isEmpty() ? QPixmap() : pixmap(t.imagem);
+        if (!t.imagem.isEmpty()) {
+            p->fillPath(caminho, QColor(0x30, 0x3A, 0x48));
+            if (!figura.isNull()) {
+                p->setClipPath(caminho);
+                const QPixmap esc = figura.scaled(r.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+                p->drawPixmap(QPointF(r.center().x() - esc.width() / 2.0, r.center().y() - esc.height() / 2.0), esc);
+                p->setClipping(false);
+            }
+            // The caption sits on a dark band so that white text reads over any picture.
+            QPainterPath faixa;
+            faixa.addRect(QRectF(r.left(), r.bottom() - qMin(r.height() / 2, 34.0), r.width(), qMin(r.height() / 2, 34.0)));
+            p->fillPath(faixa.intersected(caminho), QColor(0, 0, 0, 140));
+        } else {
+            QLinearGradient g(r.topLeft(), r.bottomLeft());
+            g.setColorAt(0, t.de);
+            g.setColorAt(1, t.ate);
+            p->fillPath(caminho, g);
+        }
         if (opt.state & QStyle::State_Selected) {
             p->setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
             p->drawPath(caminho);
         }
-        const QRectF dentro = r.adjusted(6, 3, -6, -3);
+        const QRectF dentro = r.adjusted(4, 2, -4, -2);
+        const bool pequeno = r.height() < 50;
         QFont f = opt.font;
-        f.setPointSize(8);
+        f.setPointSize(7);
         p->setFont(f);
-        p->setPen(t.fonte);
+        p->setPen(t.fonteCodigo.isValid() ? t.fonteCodigo : t.fonte);
         p->drawText(dentro, Qt::AlignLeft | Qt::AlignTop, QString::number(t.codigo));
+        p->setPen(t.fonte);
         if (t.info)
             p->drawText(dentro, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ⓘ"));
-        f.setPointSize(t.valor.isEmpty() ? 10 : 10);
+        f.setPointSize(pequeno ? 7 : 8);
         f.setBold(true);
         p->setFont(f);
-        QRectF texto = dentro.adjusted(0, 12, 0, t.valor.isEmpty() ? 0 : -16);
-        p->drawText(texto, Qt::AlignCenter | Qt::TextWordWrap, t.titulo);
+        const QFontMetricsF fm(f);
+        QRectF texto = t.imagem.isEmpty() ? dentro.adjusted(0, pequeno ? 8 : 10, 0, t.valor.isEmpty() ? 0 : -fm.height())
+                                          : QRectF(dentro.left(), dentro.bottom() - qMin(r.height() / 2, 34.0), dentro.width(),
+                                                   qMin(r.height() / 2, 34.0) - (t.valor.isEmpty() ? 0 : fm.height()));
+        p->drawText(texto, Qt::AlignCenter, linhasTile(t.titulo, fm, texto));
         if (!t.valor.isEmpty()) {
-            f.setPointSize(10);
-            p->setFont(f);
-            p->drawText(dentro, Qt::AlignRight | Qt::AlignBottom, t.valor);
+            // The price label is as wide as its text and sits at the right of the tile.
+            const qreal largura = fm.horizontalAdvance(t.valor);
+            p->drawText(QRectF(dentro.right() - largura, dentro.bottom() - fm.height(), largura, fm.height()),
+                        Qt::AlignRight | Qt::AlignVCenter, t.valor);
         }
         p->restore();
     }
 
 private:
+    static QPixmap pixmap(const QString &arquivo)
+    {
+        QPixmap px;
+        if (!QPixmapCache::find(arquivo, &px) && px.load(arquivo))
+            QPixmapCache::insert(arquivo, px);
+        return px;
+    }
     const ModeloTiles *m_modelo;
-    QSize m_tamanho;
 };
 
 // The receipt list: the rows the counter data module keeps in cdsCupom, read again at each change.
@@ -379,12 +462,12 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
     Untfuncoes::CriarBarraTitulo(pnlTitulo, tvBalcao, true, false, false);
     layout->addWidget(pnlTitulo);
 
-    auto *meio = new QHBoxLayout;
-    meio->setContentsMargins(8, 8, 8, 8);
-    meio->setSpacing(8);
-    meio->addWidget(montarCupom());
-    meio->addWidget(montarAreas(), 1);
-    layout->addLayout(meio, 1);
+    m_meio = new QHBoxLayout;
+    m_meio->setContentsMargins(8, 8, 8, 8);
+    m_meio->setSpacing(8);
+    m_meio->addWidget(montarCupom());
+    m_meio->addWidget(montarAreas(), 1);
+    layout->addLayout(m_meio, 1);
     layout->addWidget(montarBotoes());
     pnlRodape = new QWidget(this);
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
@@ -395,6 +478,9 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
     bal.InicializarVenda(kModo, false);
     m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModo);
+    MontaLayout(MD->GetLayoutVenda(), MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
+                MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgGrp")),
+                MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd")));
     carregarGrupos();
     atualizarCupom();
 }
@@ -407,7 +493,7 @@ TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
 
 QWidget *TfrmTouchVdBalcao::montarCupom()
 {
-    auto *pnl = new QWidget(this);
+    auto *pnl = pnlLayoutCupom = new QWidget(this);
     pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
     pnl->setFixedWidth(330);
     pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
@@ -523,54 +609,38 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
 {
     m_areas = new QStackedWidget(this);
 
-    // Page 0: the category strip on top, the product tiles below.
-    auto *vendas = new QWidget(m_areas);
-    auto *v = new QVBoxLayout(vendas);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
-    auto *pnlGrupo = new QWidget(vendas);
+    // Page 0: the categories and the products, placed by the layout (MontaLayout).
+    auto *vendas = m_vendas = new QWidget(m_areas);
+    vendas->setObjectName(QStringLiteral("pnlVendas"));
+    auto *pnlGrupo = pnlLayoutGrupo = new QWidget(vendas);
     pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
-    pnlGrupo->setFixedHeight(124);
-    auto *hg = new QHBoxLayout(pnlGrupo);
-    hg->setContentsMargins(0, 0, 0, 0);
-    hg->setSpacing(1);
+    lblGrupos = rotulo(pnlGrupo, QStringLiteral("CATEGORIAS"), "lblGrupos", 11, true);
+    lblGrupos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
+                                            "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
     m_grupos = new ModeloTiles(this);
-    dbcgGrupo = novaGrade(pnlGrupo, "dbcgGrupo", m_grupos, new DelegadoTile(m_grupos, kTileGrupo, this), kTileGrupo);
-    hg->addWidget(dbcgGrupo, 1);
-    auto *pg = new QVBoxLayout;
-    pg->setSpacing(2);
-    auto *upG = botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
-    auto *downG = botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
-    pg->addWidget(upG);
-    pg->addWidget(downG);
-    hg->addLayout(pg);
-    v->addWidget(pnlGrupo);
+    dbcgGrupo = novaGrade(pnlGrupo, "dbcgGrupo", m_grupos, new DelegadoTile(m_grupos, this), QSize(93, 62));
+    auto *upG = btUpGrupo = botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
+    auto *downG = btDownGrupo = botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
 
-    auto *pnlProduto = new QWidget(vendas);
+    auto *pnlProduto = pnlLayoutProduto = new QWidget(vendas);
     pnlProduto->setObjectName(QStringLiteral("pnlLayoutProduto"));
-    auto *vp = new QVBoxLayout(pnlProduto);
-    vp->setContentsMargins(0, 0, 0, 0);
-    vp->setSpacing(0);
     lblProdutos = rotulo(pnlProduto, QStringLiteral("PRODUTOS"), "lblProdutos", 11, true);
     lblProdutos->setFixedHeight(25);
     lblProdutos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
                                               "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
-    vp->addWidget(lblProdutos);
-    auto *hp = new QHBoxLayout;
-    hp->setSpacing(1);
     m_produtos = new ModeloTiles(this);
-    dbcgProduto = novaGrade(pnlProduto, "dbcgProduto", m_produtos, new DelegadoTile(m_produtos, kTileProduto, this),
-                            kTileProduto);
-    hp->addWidget(dbcgProduto, 1);
-    auto *pp = new QVBoxLayout;
-    pp->setSpacing(2);
-    auto *upP = botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
-    auto *downP = botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
-    pp->addWidget(upP);
-    pp->addWidget(downP);
-    hp->addLayout(pp);
-    vp->addLayout(hp, 1);
-    v->addWidget(pnlProduto, 1);
+    dbcgProduto = novaGrade(pnlProduto, "dbcgProduto", m_produtos, new DelegadoTile(m_produtos, this), QSize(93, 62));
+    auto *upP = btUpProduto = botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
+    auto *downP = btDownProduto = botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
+    btnVoltarGrupo = new QPushButton(QStringLiteral("Volta para Categorias"), pnlProduto);
+    btnVoltarGrupo->setObjectName(QStringLiteral("btnVoltarGrupo"));
+    btnVoltarGrupo->setFocusPolicy(Qt::NoFocus);
+    btnVoltarGrupo->setAutoDefault(false);
+    btnVoltarGrupo->setStyleSheet(QStringLiteral("QPushButton { font-size: 14pt; font-weight: bold; color: white; "
+                                                 "background: #1F4E8C; border-radius: 6px; } "
+                                                 "QPushButton:pressed { background: #163A69; }"));
+    btnVoltarGrupo->hide();
+    connect(btnVoltarGrupo, &QPushButton::clicked, this, [this] { alternarAreas(true); });
     m_areas->addWidget(vendas);
     m_areas->addWidget(montarCodigo());
     m_areas->addWidget(montarExclusao());
@@ -580,8 +650,10 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
     connect(upP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, -1); });
     connect(downP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, 1); });
     connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
-        if (i.isValid())
-            escolherGrupo(i.row());
+        if (!i.isValid())
+            return;
+        escolherGrupo(i.row());
+        alternarAreas(false); // the chosen category's products come to the front
     });
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (i.isValid())
@@ -757,6 +829,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
         MD->VO.Limpar();
         TfrmTouchConsLancto::ExibirForm('V', mdBalcao->iVEN_CONTROLE);
+        focoCategorias();
     });
     connect(btExcluir, &QPushButton::clicked, this, [this] { ativarModoExclusao(true); });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
@@ -816,6 +889,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         MD->VO.Limpar();
         if (TfrmTouchImportarPreVenda::ExibirForm(1))
             atualizarCupom();
+        focoCategorias();
     });
     connect(btFechar, &QPushButton::clicked, this, [this] {
         MD->VO.Limpar();
@@ -839,12 +913,18 @@ void TfrmTouchVdBalcao::carregarGrupos()
             t.titulo = f("GRP_DESCRICAO").trimmed();
             t.de = corCadastro(f("GRP_CORFUNDO"));
             t.ate = corCadastro(f("GRP_CORFUNDO2"));
-            if (!t.de.isValid() || !t.ate.isValid()) {
+            t.coresProprias = t.de.isValid() && t.ate.isValid();
+            if (!t.coresProprias) {
                 t.de = corPadraoDe();
                 t.ate = corPadraoAte();
             }
+            // Without a text colour every text is white; the code takes its own colour when valid.
             const QColor fonte = corCadastro(f("GRP_CORFONTEDESCRICAO"));
+            const QColor fonteCodigo = corCadastro(f("GRP_CORFONTECODIGO"));
             t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
+            t.fonteCodigo = !fonte.isValid() ? QColor(Qt::white) : fonteCodigo.isValid() ? fonteCodigo : fonte;
+            if (m_imgGrupo)
+                t.imagem = imagemTile(f("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
             t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
             tiles.push_back(t);
         }
@@ -872,12 +952,17 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
         t.de = g.de;
         t.ate = g.ate;
         t.fonte = g.fonte;
+        t.fonteCodigo = g.fonteCodigo;
+        if (m_imgProduto) { // white texts over the product's picture
+            t.imagem = imagemTile(p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
+            t.fonte = t.fonteCodigo = QColor(Qt::white);
+        }
         t.info = bProdInfo;
         tiles.push_back(t);
     }
     m_produtos->definir(std::move(tiles));
     dbcgProduto->scrollToTop();
-    lblProdutos->setText(QStringLiteral("Produtos - ") + g.titulo);
+    lblProdutos->setText(g.coresProprias ? QStringLiteral("Produtos - ") + g.titulo : QStringLiteral("Produtos"));
 }
 
 bool TfrmTouchVdBalcao::permApenPreVenda()
@@ -902,6 +987,10 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     dbcgProduto->setEnabled(false);
     (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModo); // a refusal was told
     dbcgProduto->setEnabled(true);
+    // The alternating layouts keep the products in front, or bring the categories back when the
+    // store asks so after each launch.
+    if (layoutAlternado() && m_voltaGrupo)
+        alternarAreas(true);
 }
 
 // Looks the product up, asks the weight or the quantity a product needs and launches it.
@@ -962,6 +1051,7 @@ void TfrmTouchVdBalcao::alternarCodigo()
         edCodigoProduto->clear();
         edCodigoProduto->setFocus();
     } else {
+        alternarAreas(false);
         setFocus();
     }
 }
@@ -1026,8 +1116,7 @@ void TfrmTouchVdBalcao::finalizar()
     TmdBalcao &bal = *mdBalcao;
     MD->VO.Limpar();
     if (bal.vTotBruto == Currency()) {
-        if (m_areas->currentIndex() == 1)
-            edCodigoProduto->setFocus();
+        focoCategorias();
         return;
     }
     if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
@@ -1047,8 +1136,7 @@ void TfrmTouchVdBalcao::finalizar()
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
     atualizarCupom();
-    if (m_areas->currentIndex() == 1)
-        edCodigoProduto->setFocus();
+    focoCategorias();
 }
 
 void TfrmTouchVdBalcao::cancelarCupom()
@@ -1070,6 +1158,7 @@ void TfrmTouchVdBalcao::cancelarCupom()
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();
     atualizarCupom();
+    focoCategorias();
 }
 
 void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
@@ -1194,6 +1283,8 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
     TmdBalcao &bal = *mdBalcao;
     if (bal.bVendaAberta)
         return false;
+    if (m_modo == QLatin1String("D"))
+        return telasIniciaisTeclado();
     bool identificado = false;
     if (bal.IdentificarConsumidorInicio()) {
         int tipo = bal.iDOI_CODIGO;
@@ -1210,6 +1301,34 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         QString numero;
         bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
     }
+    if (m_tela) {
+        m_tela->activateWindow(); // the screen regains the front
+        m_tela->raise();
+    }
+    return identificado;
+}
+
+// The keyboard screen asks the consumer and the Dotz number in one dialog: for the document when
+// the store identifies at the start, for the Dotz number when the store opens it automatically.
+bool ApoioTelaBalcao::telasIniciaisTeclado()
+{
+    TmdBalcao &bal = *mdBalcao;
+    TMD &md = *MD;
+    const bool identificar = md.LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool dotz = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+                      && md.LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool naAbertura = md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
+                            || md.iECF == 2;
+    if (!(identificar || dotz) || !naAbertura)
+        return false;
+    TfrmIdentificarCliente::Dados d{.TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO, .Nome = bal.sVEN_NOMECLI,
+                                    .Endereco = bal.sVEN_ENDERECOCLI, .Dotz = bal.sVEN_DOTZID};
+    bool identificado = false;
+    if (TfrmIdentificarCliente::ExibirForm(tvBalcao, d, bal.iVEN_CONTROLE, identificar, false, false)) {
+        bal.DefinirConsumidor(d.TipoDoc, d.sDoc, d.Nome, d.Endereco);
+        identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty() || !bal.sVEN_ENDERECOCLI.isEmpty();
+    }
+    bal.sVEN_DOTZID = d.Dotz.trimmed();
     if (m_tela) {
         m_tela->activateWindow(); // the screen regains the front
         m_tela->raise();

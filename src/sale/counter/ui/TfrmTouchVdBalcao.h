@@ -3,6 +3,7 @@
 // the receipt list of the open sale. The sale itself lives in the counter data module; the screen
 // drives it and shows what it keeps.
 #include "core/Currency.h"
+#include "sale/model/TiposVenda.h"
 
 #include <QDialog>
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <vector>
 #include <functional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -38,6 +40,13 @@ public:
     // Sets the buttons that depend on the sale's state and the store's settings.
     void ConfigurarBotoes();
 
+    // Places the receipt, the categories and the products by the layout (the operator's, from
+    // TMD.GetLayoutVenda, at creation) and sizes the tiles; VoltaGrupo brings the categories
+    // back after each launch in the alternating layouts; the image flags paint the tiles with
+    // the categories' and products' pictures.
+    void MontaLayout(TLayoutVenda Layout, bool VoltaGrupo, bool ImgGrupo, bool ImgProduto);
+    TLayoutVenda LayoutVenda() const { return m_layout; }
+
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
@@ -65,6 +74,14 @@ private:
     void paginar(QListView *v, int sentido);
     bool podeFechar();
     bool permApenPreVenda();
+    // Alternating layouts: the categories (true) or the products in front, the other hidden.
+    bool layoutAlternado() const;
+    void alternarAreas(bool categorias);
+    // The focus after an operation that leaves the launch flow: the code field with the pad
+    // open, else the categories (brought to the front in the alternating layouts).
+    void focoCategorias();
+    void montarAreaGrupo();
+    void montarAreaProduto();
 
     TouchVdBalcao::ModeloTiles *m_grupos = nullptr;
     TouchVdBalcao::ModeloTiles *m_produtos = nullptr;
@@ -78,6 +95,18 @@ private:
 
     QWidget *pnlTitulo = nullptr;
     QWidget *pnlRodape = nullptr;
+    QHBoxLayout *m_meio = nullptr; // the receipt and the areas, side by side
+    QWidget *pnlLayoutCupom = nullptr;
+    QWidget *m_vendas = nullptr; // the categories and products page of the areas
+    QWidget *pnlLayoutGrupo = nullptr;
+    QWidget *pnlLayoutProduto = nullptr;
+    QLabel *lblGrupos = nullptr;
+    QPushButton *btUpGrupo = nullptr, *btDownGrupo = nullptr, *btUpProduto = nullptr, *btDownProduto = nullptr;
+    QPushButton *btnVoltarGrupo = nullptr;
+    TLayoutVenda m_layout = lvGrpTopE;
+    bool m_voltaGrupo = false;
+    bool m_imgGrupo = false;
+    bool m_imgProduto = false;
     QStackedWidget *m_areas = nullptr; // categories and products, the code pad, the deletion panel
     QListView *dbcgGrupo = nullptr;
     QListView *dbcgProduto = nullptr;
@@ -125,6 +154,7 @@ protected:
 
 private:
     void verificarPedidos();
+    bool telasIniciaisTeclado();
 
     QWidget *m_tela;
     QString m_modo;

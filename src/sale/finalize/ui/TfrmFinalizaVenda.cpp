@@ -17,7 +17,7 @@
 #include "sale/finalize/ui/TfrmSelecionarGorjeta.h"
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
-#include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
+#include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
@@ -606,7 +606,16 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
         };
         TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
         tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
-            return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+            TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = {}};
+            const int venda = int(MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+            const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, true, false, false);
+            doc = d.TipoDoc;
+            if (ok) {
+                documento = d.sDoc;
+                nome = d.Nome;
+                endereco = d.Endereco;
+            }
+            return ok;
         };
         tela.dialogos.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
             return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);

@@ -15,21 +15,10 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
                                              const QString &ls_NomeProgFide)
 {
     using namespace IdentificacaoCliente;
-    std::vector<tDadosDocIdentificacao> tipos = TMDCore::atual().aDocIdentificacao;
-    if (tipos.empty()) // a store without its list still identifies by CPF and CNPJ
-        tipos = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
-                 {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")}};
+    std::vector<tDadosDocIdentificacao> tipos = TiposDocumento();
     if (CupomFidelidade)
         TipoDoc = 2;
-    int atual = 0;
-    for (int i = 0; i < int(tipos.size()); ++i)
-        if (!sDoc.isEmpty() && tipos[size_t(i)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0).size() == sDoc.size()) {
-            atual = i;
-            break;
-        }
-    for (int i = 0; i < int(tipos.size()); ++i)
-        if (TipoDoc > 0 && tipos[size_t(i)].DOI_CODIGO == TipoDoc)
-            atual = i;
+    int atual = TipoInicial(tipos, TipoDoc, sDoc);
     // The loyalty programmes identify by CPF: where type 2 is not the CPF, the CPF type stands in.
     if (CupomFidelidade && tipos[size_t(atual)].DOI_CODVALIDACAO != 1)
         for (int i = 0; i < int(tipos.size()); ++i)
@@ -50,9 +39,8 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
     edDoc->setObjectName(QStringLiteral("edDocumento"));
     auto aplicarTipo = [&](int i, const QString &texto) {
         atual = i;
-        const QString mascara = tipos[size_t(i)].DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
         lbDoc->setText(tipos[size_t(i)].DOI_NOME);
-        edDoc->setInputMask(mascara.isEmpty() ? QString() : QString(mascara).replace(QLatin1Char('#'), QLatin1Char('9')) + QStringLiteral(";_"));
+        edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)].DOI_MASCARA));
         edDoc->setText(texto);
     };
     const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && CPF_PinPad);

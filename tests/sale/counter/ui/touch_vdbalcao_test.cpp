@@ -365,7 +365,7 @@ TEST_F(TelaTouchBalcao, KeyboardStartOfSaleAsksTheConsumerOnceTheSaleEnds)
 
     // Cancelling ends the sale; the next one starts with the consumer identification.
     bool perguntou = false;
-    aoAbrirModal(QStringLiteral("frmTouchIdentificarCliente"), [&perguntou](QWidget *w) {
+    aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [&perguntou](QWidget *w) {
         perguntou = true;
         static_cast<QDialog *>(w)->reject();
     });

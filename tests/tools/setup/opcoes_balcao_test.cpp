@@ -1,0 +1,75 @@
+// The setup's counter options on a prepared demo store: the touch layout the manager then sells
+// on, and the consumer identification at the start of a sale.
+#include "DemoSetup.h"
+
+#include "sale/model/TMD.h"
+#include "shell/access/RegrasLogin.h"
+#include "shell/kit/Sessao.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class OpcoesBalcao : public ::testing::Test
+{
+protected:
+    QTemporaryDir pasta;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(pasta.isValid());
+        const QString simulador = pasta.filePath(QStringLiteral("ecf-sim"));
+        QDir().mkpath(simulador);
+        qputenv("MENDRO_ECF_SIM_DIR", simulador.toLocal8Bit());
+        QStringList relatorio;
+        QString erro;
+        ASSERT_TRUE(DemoSetup::criar(pasta.path(), relatorio, erro)) << erro.toStdString();
+    }
+    void TearDown() override
+    {
+        TMDCore::forget(&md);
+        qunsetenv("MENDRO_ECF_SIM_DIR");
+    }
+    // The program starts on the folder and the manager logs in.
+    void entrar()
+    {
+        TMDCore::makeCurrent(&md);
+        ASSERT_TRUE(md.Iniciar(pasta.path())) << prompter.textos().join('|').toStdString();
+        const auto login = RegrasLogin::validarLogin(md, QStringLiteral("GERENTE"), QStringLiteral("1234"), md.iLojaPadrao);
+        ASSERT_TRUE(login.ok()) << login.mensagem.toStdString();
+        Sessao::entrar(md, login);
+    }
+
+    ScriptedPrompter prompter;
+    TMD md;
+};
+
+TEST_F(OpcoesBalcao, LayoutReachesTheManagersTouchScreenAndRefusesUnknownValues)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirLayoutVenda(pasta.path(), 2, erro)) << erro.toStdString();
+    EXPECT_FALSE(DemoSetup::definirLayoutVenda(pasta.path(), 3, erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("inválido")));
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(md.LerConfiguracao(QStringLiteral("CFG_LAYOUTVENDA")), QStringLiteral("2"));
+    EXPECT_EQ(md.GetLayoutVenda(), lvGrpProdE); // the demo's employees keep the receipt on the left
+}
+
+TEST_F(OpcoesBalcao, ConsumerIdentificationAtTheStartOfASaleIsSwitchedOnAndOff)
+{
+    QString erro;
+    ASSERT_TRUE(DemoSetup::definirIdentificacaoConsumidor(pasta.path(), true, erro)) << erro.toStdString();
+    entrar();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(md.ConfiguracaoAtiva(QStringLiteral("CFG_BALIDENTCLIAUTO")));
+    EXPECT_EQ(md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")), QStringLiteral("A"));
+    ASSERT_TRUE(DemoSetup::definirIdentificacaoConsumidor(pasta.path(), false, erro)) << erro.toStdString();
+    md.CarregarConfigGeral();
+    EXPECT_FALSE(md.ConfiguracaoAtiva(QStringLiteral("CFG_BALIDENTCLIAUTO")));
+}
+
+} // namespace
