@@ -864,6 +864,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         atualizarCupom();
         if (m_apoio)
             m_apoio->ReiniciaTimer(false);
+        focoCategorias();
     });
     connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
         if (!permApenPreVenda())
