@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
@@ -762,9 +763,12 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         MD->VO.Limpar();
         indisponivel(QStringLiteral("A combinação de produtos"));
     });
-    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
-        if (!permApenPreVenda())
-            indisponivel(QStringLiteral("A composição de produtos"));
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (permApenPreVenda())
+            return;
+        MD->VO.Limpar();
+        (void)ComposicaoBalcao::ComporProduto(kModo); // a refusal was told
+        atualizarCupom();
     });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });

@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -257,9 +258,12 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             atualizar();
         edProduto->setFocus();
     });
-    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
-        if (btCompor->isEnabled())
-            indisponivel(QStringLiteral("A composição de produtos"));
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (!btCompor->isEnabled())
+            return;
+        (void)ComposicaoBalcao::ComporProduto(kModo); // a refusal was told
+        atualizar();
+        edProduto->setFocus();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this, indisponivel] {
         if (!btCombinar->isEnabled() || MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
