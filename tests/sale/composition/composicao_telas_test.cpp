@@ -1,0 +1,167 @@
+// The composition screens driven offscreen from the counter screens: "Compor Produto" on the
+// touch and keyboard counters, the automatic composition of a product sold, and a cancelled
+// composition that leaves the sale as it was.
+#include "composicao_teste.h"
+#include "support/Modal.h"
+
+#include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/TfrmComporProduto.h"
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class TelasComposicao : public ComposicaoTeste
+{
+protected:
+    static QListView *grade(QWidget *w, const char *nome) { return w->findChild<QListView *>(QString::fromLatin1(nome)); }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    // Touches the row of the grid that shows the text.
+    static void tocar(QWidget *w, const char *nome, const QString &texto)
+    {
+        QListView *v = grade(w, nome);
+        ASSERT_NE(v, nullptr) << nome;
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(texto)) {
+                v->setCurrentIndex(v->model()->index(i, 0));
+                emit v->clicked(v->model()->index(i, 0));
+                return;
+            }
+        FAIL() << "no row with " << texto.toStdString() << " in " << nome;
+    }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    int itensVenda() { return int(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger()); }
+};
+
+TEST_F(TelasComposicao, TouchCounterComposesAChosenProductAndCancelsWithoutTouchingTheSale)
+{
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    // A composition given up leaves no sale behind.
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        botao(w, "btnCancelar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(itensVenda(), 0);
+    EXPECT_EQ(grade(&frm, "dbcgCupom")->model()->rowCount(), 0);
+
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Queijo"));
+        botao(w, "btnOperacao1")->click();
+        tocar(w, "dbcgComponente", QStringLiteral("Tomate"));
+        botao(w, "btnMais")->click();
+        EXPECT_EQ(rotulo(w, "lblQtde"), QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lblSubtotal"), QStringLiteral("39,00"));
+        botao(w, "btnConfirmar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensVenda(), 6);
+    EXPECT_EQ(grade(&frm, "dbcgCupom")->model()->rowCount(), 6);
+    EXPECT_EQ(bal->vTotBruto, Currency(39));
+    EXPECT_EQ(bal->iVIT_NUMLANCTO, 7);
+    EXPECT_EQ(ler("SELECT COUNT(DISTINCT VIT_COMPOSTO) FROM VENDAITEM").asInteger(), 2);
+}
+
+TEST_F(TelasComposicao, AProductThatComposesByItselfOpensTheTouchScreenOnItsLaunch)
+{
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    // The natural sandwich is given: the screen starts on its composition, and removing a line
+    // asks first when the store says so.
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        ASSERT_TRUE(grade(w, "dbgComposicao")->isVisible());
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        tocar(w, "dbcgComponente", QStringLiteral("Alface"));
+        prompter->responder(true, QStringLiteral("Exclui o produto: 1318 Alface?"));
+        grade(w, "dbgComposicao")->setCurrentIndex(grade(w, "dbgComposicao")->model()->index(1, 0));
+        botao(w, "btnExcluir")->click();
+        botao(w, "btnConfirmar")->click();
+    });
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1312"), QStringLiteral("TS"), q));
+    EXPECT_FALSE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("TS"), q)) << "the composition launched the items";
+    EXPECT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString("16.50"));
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+}
+
+TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    produto->setFocus();
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        digitar(campo("edCodigo"), QStringLiteral("1311"));
+        tecla(campo("edCodigo"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("X-Salada"));
+        tecla(campo("edQtde"), Qt::Key_Return);
+        EXPECT_EQ(campo("edNumLancto")->text(), QStringLiteral("1"));
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return); // the operation combo: "Adicionar"
+        digitar(campo("edProduto"), QStringLiteral("1313"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        // A second line, then removed again by its entry number.
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1315"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("24,50"));
+        prompter->responder(true, QStringLiteral("Exclui o produto: 1315 Ovo?"));
+        campo("edNumLancto")->setText(QStringLiteral("2"));
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        tecla(w, Qt::Key_F5);
+    });
+    frm.findChild<QPushButton *>(QStringLiteral("btCompor"))->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensVenda(), 2);
+    EXPECT_EQ(bal->vTotBruto, Currency(22));
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Bacon"))) << memo.toStdString();
+}
+
+TEST_F(TelasComposicao, KeyboardCancelAsksWhenTheCompositionHasLines)
+{
+    ParametrosComposicao p = parametros(false);
+    const int antes = p.VIT_NUMLANCTO;
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        prompter->responder(false, QStringLiteral("Deseja realmente cancelar a Composição de Produto?"));
+        tecla(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible()) << "no keeps the screen open";
+        prompter->responder(true, QStringLiteral("Deseja realmente cancelar a Composição de Produto?"));
+        tecla(w, Qt::Key_Escape);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    EXPECT_FALSE(TfrmComporProduto::ExibirForm(p));
+    EXPECT_EQ(p.VIT_NUMLANCTO, antes);
+    EXPECT_EQ(itensVenda(), 0);
+    EXPECT_EQ(p.iCodProduto, 0);
+}
+
+} // namespace
