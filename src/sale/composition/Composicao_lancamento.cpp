@@ -108,8 +108,7 @@ bool Composicao::registrarFiscal(ParametrosComposicao &p, int numero, int numero
         PontoQueda::Marcar("composicao.item.impresso");
         return true;
     }
-    // Nothing was printed for this item: its intent goes.
-    MD->ExcluirControleOperacao();
+    // The intent stays: the recovery asks the printer whether the item got through.
     repetir = Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?"));
     return false;
 }

@@ -165,3 +165,33 @@ TEST_F(TelasComposicao, KeyboardCancelAsksWhenTheCompositionHasLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, TheLaunchHookLeavesPlainProductsAloneAndRefusesWhenCompositionIsOff)
+{
+    const TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    ASSERT_TRUE(bool(g.ComposicaoAutomatica));
+    struct Caso
+    {
+        int produto;
+        const char *modo;
+        const char *comporProduto;
+        int resultado;
+    };
+    // -1: not a composing product, launched as any other; 0: nothing launched (no screen here).
+    const std::vector<Caso> casos{
+        {kXSalada, "TS", "S", -1}, {kBacon, "D", "S", -1}, {kNatural, "AA", "S", 0}, {kNatural, "D", "N", 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::to_string(k.produto) + k.modo + k.comporProduto);
+        definirConfig("CFG_COMPORPRODUTO", QString::fromLatin1(k.comporProduto));
+        EXPECT_EQ(g.ComposicaoAutomatica(k.produto, QString::fromLatin1(k.modo)), k.resultado);
+    }
+    // The keyboard counter then sells nothing for the composing product.
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1312"), QStringLiteral("D"), q));
+    EXPECT_FALSE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q));
+    EXPECT_EQ(itensVenda(), 0);
+}
+
+} // namespace

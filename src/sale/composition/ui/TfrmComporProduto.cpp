@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/ShellHooks.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -323,6 +324,9 @@ void TfrmComporProduto::keyPressEvent(QKeyEvent *e)
             return;
         case Qt::Key_F5:
             confirmar();
+            return;
+        case Qt::Key_F12:
+            (void)Untfuncoes::MenuFiscal(); // refuses by itself while a coupon is open
             return;
         case Qt::Key_Asterisk:
             if (e->modifiers() == Qt::KeypadModifier) {
