@@ -65,6 +65,43 @@ TEST_F(RegrasComposicao, AnUnrestrictedProductOffersEveryComponentOfTheCategory)
     EXPECT_TRUE(c->Componentes(kIngredientes).empty());
 }
 
+TEST_F(RegrasComposicao, WithTouchGroupsTheCategoriesAreTheGroupsOfferedInComposition)
+{
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_COMPVDBALCAO) "
+             "VALUES (1, 1, 'Adicionais', 'S', 'S')");
+    executar("INSERT INTO CADGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_ATIVO, GRT_COMPVDBALCAO) "
+             "VALUES (1, 2, 'Cozinha', 'S', 'N')");
+    for (int p : {kBacon, kQueijo})
+        executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 1, :P)", {{"P", p}});
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO) VALUES (1, 2, 1315)");
+
+    auto c = compor(kXSalada);
+    std::vector<CategoriaComposicao> categorias = c->Categorias();
+    ASSERT_EQ(categorias.size(), 1u);
+    EXPECT_EQ(categorias[0].GRP_DESCRICAO, QStringLiteral("Adicionais"));
+    EXPECT_EQ(codigos(c->Componentes(1)), (std::vector<int>{kBacon, kQueijo})) << "the egg's group is not offered";
+    // An operation that does not categorise shows one category named after it, in the
+    // restriction's order.
+    executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_CATEGORIZARINGREDIENTE = 'N' WHERE COP_CODIGO = 1");
+    executar("UPDATE CONFIGPRODUTOCOMPOSICAO SET CPC_PRIORIDADE = 9 WHERE CPC_CODPRODUTO = 1313");
+    c->CarregarOperacao({kXSalada});
+    categorias = c->Categorias();
+    ASSERT_EQ(categorias.size(), 1u);
+    EXPECT_EQ(categorias[0].GRP_CODIGO, 0);
+    EXPECT_EQ(categorias[0].GRP_DESCRICAO, QStringLiteral("Adicionar"));
+    const std::vector<ComponenteDisponivel> lista = c->Componentes(0);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].PRO_CODIGO, kQueijo);
+    EXPECT_EQ(lista[1].PRO_CODIGO, kBacon);
+
+    auto livre = compor(kNatural);
+    categorias = livre->Categorias();
+    ASSERT_EQ(categorias.size(), 1u);
+    EXPECT_EQ(codigos(livre->Componentes(categorias[0].GRP_CODIGO)), (std::vector<int>{kBacon, kQueijo}));
+    EXPECT_TRUE(livre->Componentes(2).empty());
+}
+
 TEST_F(RegrasComposicao, RuleOneListsOnlyOperationsThatRestrictTheProduct)
 {
     executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_TRABOPERACAO = 'N' WHERE COP_CODIGO = 2");
