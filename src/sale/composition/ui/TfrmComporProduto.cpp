@@ -46,6 +46,7 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
     if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !MD->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MD->iPDV_CODIGO))
         return false;
     TfrmComporProduto frm(p);
+    frm.setWindowState(Qt::WindowMaximized);
     if (p.iPRO_COMPAUTOMATICAMENTE > 0) {
         frm.edCodigo->setText(QString::number(p.iPRO_COMPAUTOMATICAMENTE));
         if (!frm.SairProdutoPrincipal())

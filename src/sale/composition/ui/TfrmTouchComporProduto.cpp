@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QStringListModel>
 #include <QVBoxLayout>
 
@@ -34,7 +35,10 @@ QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo)
     v->setWrapping(true);
     v->setResizeMode(QListView::Adjust);
     v->setGridSize(QSize(116, 62));
+    v->setWordWrap(true);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setStyleSheet(QStringLiteral("QListView::item { border: 1px solid #9FB3CE; border-radius: 6px; background: #E8EEF6; width: 104px; height: 52px; "
+                                    "margin: 3px; } QListView::item:selected { background: #B8C6DA; color: black; }"));
     modelo = new QStringListModel(v);
     v->setModel(modelo);
     return v;
@@ -58,6 +62,7 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
     if (!Composicao::ExisteProdutoComposicao())
         return false;
     TfrmTouchComporProduto frm(p);
+    frm.setWindowState(Qt::WindowMaximized); // the screen takes the whole display
     if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
         return false;
     // The sale-hour restrictions are judged against one reference time per sale.
@@ -130,7 +135,7 @@ void TfrmTouchComporProduto::montar()
     dbgComposicao = new QListView(comp);
     dbgComposicao->setObjectName(QStringLiteral("dbgComposicao"));
     dbgComposicao->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_mComposicao = new QStringListModel(dbgComposicao);
+    m_mComposicao = new QStandardItemModel(dbgComposicao);
     dbgComposicao->setModel(m_mComposicao);
     esquerda->addWidget(dbgComposicao, 1);
     auto *valores = new QGridLayout;
@@ -440,10 +445,13 @@ void TfrmTouchComporProduto::CalcularVlrProdutoComposto()
 void TfrmTouchComporProduto::atualizarLista()
 {
     lblProduto->setText(m_comp.DescricaoProduto());
-    QStringList linhas;
-    for (const ItemComposicao &i : m_comp.Itens())
-        linhas << i.TipoDescricao + QLatin1Char(' ') + i.ProdutoNivel() + QLatin1Char(' ') + i.PRO_UNIDADE.trimmed();
-    m_mComposicao->setStringList(linhas);
+    m_mComposicao->clear();
+    // Additions in red, removals in blue.
+    for (const ItemComposicao &i : m_comp.Itens()) {
+        auto *linha = new QStandardItem(i.TipoDescricao + QLatin1Char(' ') + i.ProdutoNivel() + QLatin1Char(' ') + i.PRO_UNIDADE.trimmed());
+        linha->setForeground(i.Tipo == QLatin1String("A") ? QColor(Qt::red) : QColor(Qt::blue));
+        m_mComposicao->appendRow(linha);
+    }
     const bool temLinhas = !m_comp.Itens().empty();
     btnExcluir->setEnabled(temLinhas);
     btnObservacao->setEnabled(temLinhas);

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QStringListModel;
+class QStandardItemModel;
 class QHBoxLayout;
 class QKeyEvent;
 
@@ -63,7 +64,8 @@ private:
     QLineEdit *edCodigo = nullptr;
     QPushButton *btnEnter = nullptr;
     QListView *dbgComposicao = nullptr, *dbcgGrupo = nullptr, *dbcgComponente = nullptr;
-    QStringListModel *m_mComposicao = nullptr, *m_mGrupo = nullptr, *m_mComponente = nullptr;
+    QStandardItemModel *m_mComposicao = nullptr;
+    QStringListModel *m_mGrupo = nullptr, *m_mComponente = nullptr;
     QWidget *pnlOperacoes = nullptr;
     QHBoxLayout *m_layoutOperacoes = nullptr;
     std::vector<QPushButton *> m_botoesOperacao;
