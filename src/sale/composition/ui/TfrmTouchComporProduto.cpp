@@ -2,6 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "core/db/ClientDataSet.h"
 #include "sale/model/TMD.h"
 
 #include <QGridLayout>
@@ -261,16 +262,14 @@ void TfrmTouchComporProduto::keyPressEvent(QKeyEvent *e)
 
 void TfrmTouchComporProduto::carregarGruposPrincipais()
 {
+    // The sale screen's categories in composition mode.
     m_gruposPrincipais.clear();
-    DataSetPtr ds;
     QStringList textos;
-    if (MD->Consultar(QStringLiteral("SELECT GRP_CODIGO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
-                                     "GRP_ATIVO = 'S' ORDER BY GRP_PRIORIDADE, GRP_DESCRICAO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}})
-        == TMDDatabase::rsOk)
-        for (ds->First(); !ds->Eof(); ds->Next()) {
-            m_gruposPrincipais.emplace_back(int(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
-                                            ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed());
+    ClientDataSet grupos;
+    if (MD->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1))
+        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+            m_gruposPrincipais.emplace_back(int(grupos.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
+                                            grupos.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed());
             textos << m_gruposPrincipais.back().second;
         }
     m_mGrupoPrincipal->setStringList(textos);
@@ -280,14 +279,20 @@ void TfrmTouchComporProduto::carregarGruposPrincipais()
 
 void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
 {
+    // Any active product of the category that is not a level product.
     m_produtosPrincipais.clear();
     QStringList textos;
     if (linha >= 0 && linha < int(m_gruposPrincipais.size())) {
+        const bool touch = MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+        const QString sql = touch ? QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P "
+                                                   "ON P.LOJ_CODIGO = PG.LOJ_CODIGO AND P.PRO_CODIGO = PG.PRO_CODIGO WHERE "
+                                                   "PG.LOJ_CODIGO = :LOJ AND PG.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND "
+                                                   "P.PRO_CODIGOPRINCIPAL IS NULL ORDER BY PG.PRO_PRIORIDADE, P.PRO_DESCRICAO")
+                                  : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ "
+                                                   "AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
+                                                   "ORDER BY P.PRO_DESCRICAO");
         DataSetPtr ds;
-        if (MD->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND "
-                                         "P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
-                                         "ORDER BY P.PRO_DESCRICAO"),
-                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", m_gruposPrincipais[size_t(linha)].first}})
+        if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", m_gruposPrincipais[size_t(linha)].first}})
             == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 m_produtosPrincipais.push_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
