@@ -248,6 +248,18 @@ bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, b
         return false;
     m_produto = p->iPRO_CODIGO;
     m_restricao = MD->BuscarProdutoRestricao(m_produto);
+    m_cadeia.clear();
+    for (int atual = m_produto, passo = 0; atual > 0 && passo < 3; ++passo) {
+        m_cadeia.push_back(atual);
+        DataSetPtr ds;
+        if (MD->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", atual}})
+                != TMDDatabase::rsOk
+            || ds->IsEmpty())
+            break;
+        const int principal = int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+        atual = principal == atual ? 0 : principal;
+    }
     m_nivel = p->PNI_NIVEL;
     m_descricao = p->PRO_DESCRICAO.trimmed();
     m_nivelDescricao = p->PNI_DESCRICAO.trimmed();
@@ -276,12 +288,40 @@ QString Composicao::DescricaoProduto() const
 
 std::vector<int> Composicao::cadeia() const
 {
-    std::vector<int> c;
-    if (m_produto > 0)
-        c.push_back(m_produto);
-    if (m_restricao > 0 && m_restricao != m_produto)
+    // The second-level product, the first-level one, the composed product; then the product that
+    // holds the restrictions further up, when there is one.
+    std::vector<int> c = m_cadeia;
+    if (m_restricao > 0 && std::find(c.begin(), c.end(), m_restricao) == c.end())
         c.push_back(m_restricao);
     return c;
+}
+
+std::vector<NivelProduto> Composicao::Niveis(int produto)
+{
+    std::vector<NivelProduto> r;
+    DataSetPtr ds;
+    if (produto <= 0
+        || MD->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                                        "(SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                        "N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S' ORDER BY N.PNI_NIVEL) AS PNI_VALOR "
+                                        "FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                        "R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGOPRINCIPAL = :PRO "
+                                        "AND P.PRO_CODIGO <> :PRO AND P.PRO_ATIVO = 'S' ORDER BY R.PRO_PRIORIDADE, P.PRO_DESCRICAO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+               != TMDDatabase::rsOk)
+        return r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        r.push_back({int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                     ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed(),
+                     ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency()});
+    return r;
+}
+
+void Composicao::LimparComposicao()
+{
+    m_itens.clear();
+    m_proximaEntrada = 1;
+    m_entradaTeclado = 0;
 }
 
 int Composicao::restritivo(int COP_CODIGO) const
@@ -424,7 +464,7 @@ std::vector<ComponenteDisponivel> Composicao::Componentes(int GRP_CODIGO) const
                    + filtroComposicao(m_tipoVenda, true) + QLatin1Char(')');
             if (!op->COP_CATEGORIZARINGREDIENTE)
                 ordem = QStringLiteral("C.CPC_PRIORIDADE, N.PNI_DESCRICAO");
-        } else if (restricao == m_produto) {
+        } else if (restricao == ProdutoComposto()) {
             // The composed product's own rows follow the category.
             sql += QStringLiteral(" AND P.GRP_CODIGO = :GRP");
             params.push_back({"GRP", GRP_CODIGO});

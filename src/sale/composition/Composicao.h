@@ -99,6 +99,14 @@ struct ComponenteDisponivel
     Currency ValorItem() const { return CPC_QTDELANCTO >= 1 ? PNI_VALOR * CPC_QTDELANCTO : PNI_VALOR; }
 };
 
+// A level product of a composed product (a product whose principal it is).
+struct NivelProduto
+{
+    int PRO_CODIGO = 0;
+    QString PRO_DESCRICAO{};
+    Currency PNI_VALOR{};
+};
+
 struct CategoriaComposicao
 {
     int GRP_CODIGO = 0;
@@ -161,6 +169,12 @@ public:
     // its fiscal tax code must be readable (the reason is shown otherwise).
     bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
     bool TemProduto() const { return m_produto > 0; }
+    // The active level products of a product (empty for a product without levels).
+    static std::vector<NivelProduto> Niveis(int produto);
+    // The composed product above the chosen one (itself when it is no level product).
+    int ProdutoComposto() const { return m_cadeia.empty() ? m_produto : m_cadeia.back(); }
+    // Empties the working composition (a change of level product).
+    void LimparComposicao();
     int Produto() const { return m_produto; }
     QString DescricaoProduto() const;
     QString UnidadeProduto() const { return m_unidade; }
@@ -232,6 +246,7 @@ private:
     // The main product as looked up.
     int m_produto = 0;
     int m_restricao = 0;
+    std::vector<int> m_cadeia;  // the chosen product, its principal and its principal's principal
     int m_nivel = 0;
     QString m_descricao, m_nivelDescricao, m_unidade, m_codBarra, m_aliquota, m_descResumida;
     Currency m_base, m_basePO;

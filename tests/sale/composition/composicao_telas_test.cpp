@@ -195,3 +195,53 @@ TEST_F(TelasComposicao, TheLaunchHookLeavesPlainProductsAloneAndRefusesWhenCompo
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, LevelProductsAreChosenOnTheirStripsAndAChangeDropsTheComposition)
+{
+    const char *produtos[][4] = {{"1320", "Pizza", "", "0"},
+                                 {"1321", "Pizza média", "1320", "30"},
+                                 {"1322", "Pizza grande", "1320", "40"},
+                                 {"1323", "Pizza grande borda", "1322", "45"}};
+    for (const auto &p : produtos) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"D", QString::fromUtf8(p[1])},
+                  {"PR", *p[2] ? SqlValue(QString::fromLatin1(p[2]).toInt()) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, :P)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, :V, 'S')",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"V", QString::fromLatin1(p[3]).toInt()}});
+    }
+    // The restriction sits on the composed product and holds for its levels.
+    executar("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_QTDELANCTO) "
+             "VALUES (1, 1, 1313, 1320, 1)");
+    ParametrosComposicao p = parametros(true);
+    p.iPRO_COMPAUTOMATICAMENTE = 1320;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        ASSERT_TRUE(grade(w, "dbcgNivel1")->isVisible());
+        EXPECT_EQ(grade(w, "dbcgNivel1")->model()->rowCount(), 2);
+        EXPECT_FALSE(grade(w, "dbcgNivel2")->isEnabled()) << "the medium pizza has nothing below it";
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza média"));
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("34,00"));
+        prompter->responder(false, QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."));
+        tocar(w, "dbcgNivel1", QStringLiteral("Pizza grande"));
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza média")) << "no keeps the former level";
+        prompter->responder(true, QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."));
+        tocar(w, "dbcgNivel1", QStringLiteral("Pizza grande"));
+        EXPECT_TRUE(grade(w, "dbcgNivel2")->isEnabled());
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza grande borda"));
+        EXPECT_EQ(grade(w, "dbgComposicao")->model()->rowCount(), 0);
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        botao(w, "btnConfirmar")->click();
+    });
+    ASSERT_TRUE(TfrmTouchComporProduto::ExibirForm(p)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(p.iProdPrincipal, 1323);
+    EXPECT_EQ(p.iCodProduto, 0) << "the product launched is the one chosen";
+    EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_COMPOSTOPRINCIPAL = 'S'").asInteger(), 1323);
+    EXPECT_EQ(p.vTotBruto, Currency(49));
+}
+
+} // namespace

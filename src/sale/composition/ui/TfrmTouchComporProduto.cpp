@@ -163,6 +163,14 @@ void TfrmTouchComporProduto::montar()
     pnlOperacoes->setObjectName(QStringLiteral("pnlOperacoes"));
     m_layoutOperacoes = new QHBoxLayout(pnlOperacoes);
     direita->addWidget(pnlOperacoes);
+    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1);
+    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2);
+    for (QListView *v : {dbcgNivel1, dbcgNivel2}) {
+        v->setWrapping(false);
+        v->setFixedHeight(76);
+        v->hide();
+        direita->addWidget(v);
+    }
     direita->addWidget(new QLabel(QStringLiteral("CATEGORIAS"), comp));
     dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo);
     direita->addWidget(dbcgGrupo, 1);
@@ -202,16 +210,24 @@ void TfrmTouchComporProduto::montar()
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
             return;
         }
-        if (!m_comp.DefinirProdutoPrincipal(codigo, 0, false)) {
+        // A product with level products starts on its levels; a bar code is read as it is.
+        bool numero = false;
+        const int produto = codigo.toInt(&numero);
+        const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
+                                ? ChamaItemComposicao(produto)
+                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false) && ChamaItemComposicao(m_comp.Produto());
+        if (!tomado)
             edCodigo->selectAll();
-            return;
-        }
-        m_comp.CarregarOperacao({m_comp.Produto()});
-        montarOperacoes();
-        TelaProdutoPrincipal(false);
-        aplicarOperacao(0);
     });
     connect(edCodigo, &QLineEdit::returnPressed, btnEnter, &QPushButton::click);
+    connect(dbcgNivel1, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.row() != m_linha1)
+            (void)aplicarNivel(1, i.row(), true);
+    });
+    connect(dbcgNivel2, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.row() != m_linha2)
+            (void)aplicarNivel(2, i.row(), true);
+    });
     connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) { carregarComponentes(i.row()); });
     connect(dbcgComponente, &QListView::clicked, this, [this](const QModelIndex &i) { tocarComponente(i.row()); });
     connect(dbgComposicao, &QListView::clicked, this, [this](const QModelIndex &) { excluirSelecionado(); });
@@ -311,15 +327,90 @@ void TfrmTouchComporProduto::tocarProdutoPrincipal(int linha)
 
 bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
 {
+    m_niveis1 = Composicao::Niveis(produto);
+    m_niveis2.clear();
+    m_linha1 = m_linha2 = -1;
+    m_nivelInutilizavel = false;
+    QStringList textos;
+    for (const NivelProduto &n : m_niveis1)
+        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+                      + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+    m_mNivel1->setStringList(textos);
+    m_mNivel2->setStringList({});
+    dbcgNivel1->setVisible(!m_niveis1.empty());
+    dbcgNivel2->setVisible(false);
+    m_comp.ProdutoDado = m_p.iPRO_COMPAUTOMATICAMENTE > 0;
+    if (!m_niveis1.empty())
+        return aplicarNivel(1, 0, false);
     if (!m_comp.DefinirProdutoPrincipal(QString::number(produto), 0, m_comp.ExigeAliquota()))
         return false;
-    m_comp.ProdutoDado = m_p.iPRO_COMPAUTOMATICAMENTE > 0;
+    return definirEscolhido(produto);
+}
+
+bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
+{
+    std::vector<NivelProduto> &lista = nivel == 1 ? m_niveis1 : m_niveis2;
+    if (linha < 0 || linha >= int(lista.size()))
+        return false;
+    if (perguntar && !m_comp.Itens().empty()) {
+        if (m_p.pb_TrocProdVO) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A operação que está sendo realizada é troca de composição, portanto, "
+                                                          "não será possível alterar o Produto."));
+            (nivel == 1 ? dbcgNivel1 : dbcgNivel2)->setCurrentIndex(
+                (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
+            return false;
+        }
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."))) {
+            (nivel == 1 ? dbcgNivel1 : dbcgNivel2)->setCurrentIndex(
+                (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
+            return false;
+        }
+        m_comp.LimparComposicao();
+    }
+    int escolhido = lista[size_t(linha)].PRO_CODIGO;
+    if (nivel == 1) {
+        m_linha1 = linha;
+        dbcgNivel1->setCurrentIndex(m_mNivel1->index(linha, 0));
+        m_niveis2 = Composicao::Niveis(escolhido);
+        QStringList textos;
+        for (const NivelProduto &n : m_niveis2)
+            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+                          + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        m_mNivel2->setStringList(textos);
+        // Without products below the first-level one the second strip stays grey.
+        dbcgNivel2->setVisible(true);
+        dbcgNivel2->setEnabled(!m_niveis2.empty());
+        dbcgNivel2->setStyleSheet(m_niveis2.empty() ? QStringLiteral("background: rgb(83, 83, 83);") : QString());
+        m_linha2 = m_niveis2.empty() ? -1 : 0;
+        if (!m_niveis2.empty()) {
+            dbcgNivel2->setCurrentIndex(m_mNivel2->index(0, 0));
+            escolhido = m_niveis2[0].PRO_CODIGO;
+        }
+    } else {
+        m_linha2 = linha;
+        dbcgNivel2->setCurrentIndex(m_mNivel2->index(linha, 0));
+    }
+    // A level product without a readable tax code cannot take components.
+    m_nivelInutilizavel = !m_comp.DefinirProdutoPrincipal(QString::number(escolhido), 0, true);
+    if (m_nivelInutilizavel)
+        return false;
+    return definirEscolhido(escolhido);
+}
+
+bool TfrmTouchComporProduto::definirEscolhido(int produto)
+{
     if (m_comp.Produto() != produto)
         m_p.iCodProduto = m_comp.Produto();
-    m_comp.CarregarOperacao({m_comp.Produto()});
+    std::vector<int> cadeia{m_comp.Produto()};
+    if (m_linha1 >= 0 && m_niveis1[size_t(m_linha1)].PRO_CODIGO != m_comp.Produto())
+        cadeia.push_back(m_niveis1[size_t(m_linha1)].PRO_CODIGO);
+    if (m_comp.ProdutoComposto() != m_comp.Produto())
+        cadeia.push_back(m_comp.ProdutoComposto());
+    m_comp.CarregarOperacao(cadeia);
     montarOperacoes();
     TelaProdutoPrincipal(false);
     aplicarOperacao(0);
+    CalcularVlrProdutoComposto();
     return true;
 }
 
@@ -381,7 +472,7 @@ void TfrmTouchComporProduto::carregarComponentes(int linha)
 
 void TfrmTouchComporProduto::tocarComponente(int linha)
 {
-    if (linha < 0 || linha >= int(m_componentes.size()))
+    if (linha < 0 || linha >= int(m_componentes.size()) || m_nivelInutilizavel)
         return;
     dbcgComponente->setEnabled(false);
     MD->BloquearTecladoMouse();

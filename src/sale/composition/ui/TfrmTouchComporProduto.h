@@ -38,6 +38,9 @@ private:
     void carregarProdutosPrincipais(int linha);
     void tocarProdutoPrincipal(int linha);
     void TelaProdutoPrincipal(bool principal);
+    // The level products of the composed product: choosing one reads it as the product launched.
+    bool aplicarNivel(int nivel, int linha, bool perguntar);
+    bool definirEscolhido(int produto);
     void montarOperacoes();
     void aplicarOperacao(int indice);
     void carregarComponentes(int linha);
@@ -57,6 +60,9 @@ private:
     std::vector<ComponenteDisponivel> m_componentes;
     std::vector<std::pair<int, QString>> m_gruposPrincipais;
     std::vector<int> m_produtosPrincipais;
+    std::vector<NivelProduto> m_niveis1, m_niveis2;
+    int m_linha1 = -1, m_linha2 = -1;
+    bool m_nivelInutilizavel = false;
 
     QStackedWidget *m_etapas = nullptr;
     QListView *dbcgGrupoPrincipal = nullptr, *dbcgProdutoPrincipal = nullptr;
@@ -64,6 +70,8 @@ private:
     QLineEdit *edCodigo = nullptr;
     QPushButton *btnEnter = nullptr;
     QListView *dbgComposicao = nullptr, *dbcgGrupo = nullptr, *dbcgComponente = nullptr;
+    QListView *dbcgNivel1 = nullptr, *dbcgNivel2 = nullptr;
+    QStringListModel *m_mNivel1 = nullptr, *m_mNivel2 = nullptr;
     QStandardItemModel *m_mComposicao = nullptr;
     QStringListModel *m_mGrupo = nullptr, *m_mComponente = nullptr;
     QWidget *pnlOperacoes = nullptr;
