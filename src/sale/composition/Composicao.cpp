@@ -172,6 +172,16 @@ bool Composicao::ExisteProdutoComposicao()
     return ok;
 }
 
+bool Composicao::ExisteOperacaoCategorizada()
+{
+    DataSetPtr ds;
+    return MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = :LOJ AND "
+                                        "COP_ATIVO = 'S' AND COP_TRABOPERACAO = 'S' AND COP_CATEGORIZARINGREDIENTE = 'S'"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+               == TMDDatabase::rsOk
+           && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+}
+
 void Composicao::CarregarOperacao(const std::vector<int> &produtos)
 {
     m_operacoes.clear();

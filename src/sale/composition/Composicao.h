@@ -156,6 +156,9 @@ public:
     // Some active product of the store may be a component; false after the message.
     static bool ExisteProdutoComposicao();
 
+    // The store works with some active operation that chooses its components by category.
+    static bool ExisteOperacaoCategorizada();
+
     // ---- Operations.
     // Loads the operation list for the products given and makes the first one current.
     void CarregarOperacao(const std::vector<int> &produtos);

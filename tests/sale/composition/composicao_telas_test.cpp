@@ -245,3 +245,23 @@ TEST_F(TelasComposicao, LevelProductsAreChosenOnTheirStripsAndAChangeDropsTheCom
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, WithoutCategorisingOperationsTheOperationsTakeTheCategoriesPlace)
+{
+    for (const char *categoriza : {"S", "N"}) {
+        SCOPED_TRACE(categoriza);
+        executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_CATEGORIZARINGREDIENTE = :C", {{"C", QString::fromLatin1(categoriza)}});
+        ParametrosComposicao p = parametros(true);
+        TfrmTouchComporProduto frm(p);
+        ASSERT_TRUE(frm.ChamaItemComposicao(kXSalada));
+        frm.show();
+        const bool personalizacao = *categoriza == 'N';
+        EXPECT_EQ(rotulo(&frm, "lblCategorias"), personalizacao ? QStringLiteral("Personalização") : QStringLiteral("CATEGORIAS"));
+        EXPECT_EQ(grade(&frm, "dbcgGrupo")->isVisible(), !personalizacao);
+        EXPECT_TRUE(botao(&frm, "btnOperacao1")->isVisible());
+    }
+}
+
+} // namespace

@@ -171,9 +171,18 @@ void TfrmTouchComporProduto::montar()
         v->hide();
         direita->addWidget(v);
     }
-    direita->addWidget(new QLabel(QStringLiteral("CATEGORIAS"), comp));
+    auto *lblCategorias = new QLabel(QStringLiteral("CATEGORIAS"), comp);
+    lblCategorias->setObjectName(QStringLiteral("lblCategorias"));
+    direita->addWidget(lblCategorias);
     dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo);
     direita->addWidget(dbcgGrupo, 1);
+    if (!Composicao::ExisteOperacaoCategorizada()) {
+        // No operation chooses by category: the operations take the categories' place.
+        lblCategorias->setText(QStringLiteral("Personalização"));
+        dbcgGrupo->hide();
+        direita->removeWidget(pnlOperacoes);
+        direita->insertWidget(direita->indexOf(lblCategorias) + 1, pnlOperacoes);
+    }
     dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente);
     direita->addWidget(dbcgComponente, 2);
     pnlCodigo = new QWidget(comp);
