@@ -292,3 +292,28 @@ TEST_F(RegrasComposicao, TheScreenDoesNotOpenWithoutComponents)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(RegrasComposicao, AComponentTypedOnTheTouchPadIsComparedWithTheMainProduct)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_CODBARRA = '7890000013110' WHERE PRO_CODIGO = 1311");
+    auto c = compor(kXSalada);
+    const std::vector<std::pair<const char *, const char *>> casos{
+        {"", "Informe o código do Produto."},
+        {"1311", "Produto inválido, pois é igual ao produto principal."},
+        {"7890000013110", "Produto inválido, pois é igual ao produto principal."},
+        {"1313", ""}};
+    for (const auto &[codigo, mensagem] : casos) {
+        SCOPED_TRACE(codigo);
+        if (*mensagem)
+            prompter->esperarMensagem(QString::fromUtf8(mensagem));
+        EXPECT_EQ(c->AdicionarComponenteCodigo(QString::fromLatin1(codigo)), !*mensagem);
+        prompter->verificarPendentes();
+    }
+    ASSERT_EQ(c->Itens().size(), 1u);
+    EXPECT_EQ(c->Itens()[0].PRO_CODIGO, kBacon);
+    EXPECT_EQ(c->Itens()[0].Tipo, QStringLiteral("A"));
+}
+
+} // namespace

@@ -265,3 +265,20 @@ TEST_F(TelasComposicao, WithoutCategorisingOperationsTheOperationsTakeTheCategor
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, AGivenProductThatCannotBeFoundShowsNoScreen)
+{
+    ParametrosComposicao p = parametros(false);
+    p.iPRO_COMPAUTOMATICAMENTE = 999;
+    prompter->esperarMensagem("Produto não cadastrado.");
+    EXPECT_FALSE(TfrmComporProduto::ExibirForm(p));
+    ParametrosComposicao t = parametros(true);
+    t.iPRO_COMPAUTOMATICAMENTE = 999;
+    prompter->esperarMensagem("Produto não cadastrado.");
+    EXPECT_FALSE(TfrmTouchComporProduto::ExibirForm(t));
+    EXPECT_EQ(itensVenda(), 0);
+}
+
+} // namespace
