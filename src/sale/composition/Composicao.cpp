@@ -282,12 +282,13 @@ bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, b
     m_dpi = p->DPI_CODIGO;
     m_trp = p->TRP_CODIGO;
     DataSetPtr ds;
-    m_registrar = MD->Consultar(QStringLiteral("SELECT PRO_REGISTRAR FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                                ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", m_produto}})
-                              == TMDDatabase::rsOk
-                          && !ds->IsEmpty()
-                      ? upperTrim(ds->FieldByName(QStringLiteral("PRO_REGISTRAR")).asString())
-                      : QString();
+    const bool lido = MD->Consultar(QStringLiteral("SELECT PRO_REGISTRAR, PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE "
+                                                   "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", m_produto}})
+                          == TMDDatabase::rsOk
+                      && !ds->IsEmpty();
+    m_registrar = lido ? upperTrim(ds->FieldByName(QStringLiteral("PRO_REGISTRAR")).asString()) : QString();
+    m_desmembrarVO = lido ? ds->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString().trimmed() : QString();
     return true;
 }
 

@@ -255,6 +255,7 @@ private:
     Currency m_base, m_basePO;
     int m_dpi = 0, m_trp = 0;
     QString m_registrar;
+    QString m_desmembrarVO;  // PRO_IMPRDEPTODESMEMBRARVO of the main product
 };
 
 // The three operations of the central data module about automatic composition.

@@ -166,7 +166,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
          .VIT_OBSERVACAO = ultimoComponente < 0 ? Observacao.left(40) : QString(), .DPI_CODIGO = m_dpi,
          .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = QStringLiteral("S"), .COP_CODIGO = -1,
          .TipoVendaSite = site, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
-         .VIT_VOOBRIGATORIA = voObrig});
+         .VIT_VOOBRIGATORIA = voObrig, .ps_DesmVO = m_desmembrarVO});
     if (!principal) {
         parar = true;
         return true;

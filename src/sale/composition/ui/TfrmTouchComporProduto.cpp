@@ -161,7 +161,7 @@ void TfrmTouchComporProduto::montar()
     auto *direita = new QVBoxLayout;
     pnlOperacoes = new QWidget(comp);
     pnlOperacoes->setObjectName(QStringLiteral("pnlOperacoes"));
-    m_layoutOperacoes = new QHBoxLayout(pnlOperacoes);
+    m_layoutOperacoes = new QGridLayout(pnlOperacoes);
     direita->addWidget(pnlOperacoes);
     dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1);
     dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2);
@@ -443,7 +443,7 @@ void TfrmTouchComporProduto::montarOperacoes()
         b->setObjectName(QStringLiteral("btnOperacao%1").arg(i));
         b->setCheckable(true);
         connect(b, &QPushButton::clicked, this, [this, i] { aplicarOperacao(i); });
-        m_layoutOperacoes->addWidget(b);
+        m_layoutOperacoes->addWidget(b, i / 4, i % 4); // four operations a row
         m_botoesOperacao.push_back(b);
     }
 }

@@ -14,7 +14,7 @@ class QPushButton;
 class QStackedWidget;
 class QStringListModel;
 class QStandardItemModel;
-class QHBoxLayout;
+class QGridLayout;
 class QKeyEvent;
 
 class TfrmTouchComporProduto : public QDialog
@@ -75,7 +75,7 @@ private:
     QStandardItemModel *m_mComposicao = nullptr;
     QStringListModel *m_mGrupo = nullptr, *m_mComponente = nullptr;
     QWidget *pnlOperacoes = nullptr;
-    QHBoxLayout *m_layoutOperacoes = nullptr;
+    QGridLayout *m_layoutOperacoes = nullptr;
     std::vector<QPushButton *> m_botoesOperacao;
     QWidget *pnlCodigo = nullptr;
     QLineEdit *edCompCodigo = nullptr;
