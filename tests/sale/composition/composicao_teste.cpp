@@ -125,8 +125,9 @@ SqlValue ComposicaoTeste::ler(const QString &sql, const SqlParams &params)
 ParametrosComposicao ComposicaoTeste::parametros(bool touch)
 {
     const QString modo = touch ? QStringLiteral("TS") : QStringLiteral("D");
-    if (!bal->bVendaAberta)
+    if (!bal->bVendaAberta) {
         EXPECT_TRUE(bal->NovaVenda(modo, false)) << prompter->textos().join('|').toStdString();
+    }
     if (touch && !bal->cdsCupom.Active())
         Untfuncoes::CriarListaCupom(bal->cdsCupom);
     return {.TipoVenda = 1,
