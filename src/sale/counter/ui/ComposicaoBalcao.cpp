@@ -53,11 +53,11 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
     return true;
 }
 
-bool ComporProduto(const QString &ModoVenda, int produto)
+bool ComporProduto(const QString &ModoVenda)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     const int primeiro = bal.bVendaAberta ? bal.iVIT_NUMLANCTO : 1;
-    if (!ChamarComposicaoAutomatico(produto, ModoVenda))
+    if (!ChamarComposicaoAutomatico(0, ModoVenda))
         return false;
     // The launched items reach production at once when the terminal sends per launch.
     if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"))) {

@@ -1,6 +1,5 @@
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
-#include "sale/model/Untfuncoes_venda.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -389,16 +388,6 @@ void TfrmVdBalcao::consultarProduto()
         return;
     TmdBalcao &bal = *mdBalcao;
     MD->InicVariRestProd();
-    // A product that composes by itself goes to its composition at once.
-    bool numero = false;
-    const int digitado = codigo.size() <= 6 ? codigo.toInt(&numero) : 0;
-    if (numero && Untfuncoes::VerificarChamadaComposicao(digitado)) {
-        (void)ComposicaoBalcao::ComporProduto(kModo, digitado); // a refusal was told
-        atualizar();
-        edProduto->clear();
-        edProduto->setFocus();
-        return;
-    }
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
     if (!bal.CarregarProduto(codigo, kModo, q, bal.iPNI_NIVEL)) {
