@@ -282,3 +282,33 @@ TEST_F(TelasComposicao, AGivenProductThatCannotBeFoundShowsNoScreen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, KeyboardCounterComposesATypedProductThatComposesByItselfOnItsLaunch)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("Sanduíche natural"));
+        campo("edNumLancto")->setFocus();
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+    digitar(produto, QStringLiteral("1312"));
+    tecla(produto, Qt::Key_Return);
+    tecla(qtde, Qt::Key_Return);
+    EXPECT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bal->vTotBruto, Currency(17));
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Queijo extra"))) << memo.toStdString();
+}
+
+} // namespace
