@@ -312,3 +312,27 @@ TEST_F(TelasComposicao, KeyboardCounterComposesATypedProductThatComposesByItself
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, OnAFiscalCounterTheCompositionOpensTheCouponAndRegistersItsItems)
+{
+    fiscal(true);
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        botao(w, "btnConfirmar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    const QString papel = bobina();
+    EXPECT_TRUE(papel.contains(QStringLiteral("X-Salada"))) << papel.right(1500).toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("ADICIONAR Ovo"))) << papel.right(1500).toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CF = 'S'").asInteger(), 2);
+    EXPECT_EQ(bal->iVIT_NUMLANCTOF, 3);
+}
+
+} // namespace
