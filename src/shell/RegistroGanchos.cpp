@@ -29,6 +29,7 @@
 #include "printing/RelatorioWindows.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
@@ -66,6 +67,7 @@ void registrarGanchos()
     RegistrarRelatoriosCaixa();
     RegistrarTelasFechamentoCaixa();
     RegistrarTelasBalcao();
+    ComposicaoBalcao::Registrar();
     TMDPreVenda::Registrar();
     RegistrarTelasFinaliza();
     // A cancelled counter coupon lets its meal tickets go at the validation service.

@@ -83,7 +83,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.AbrirMonitorPedidos",
     "TmdBalcao::Ganchos.AntesAbrirCupom",
-    "TmdBalcao::Ganchos.ComposicaoAutomatica",
     "TmdBalcao::Ganchos.EnviarTRPporLancto",
     "TmdBalcao::Ganchos.ImprimirDepto",
     "TmdBalcao::Ganchos.ProdutosCupons",

@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
@@ -866,9 +867,14 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
             m_apoio->ReiniciaTimer(false);
         focoCategorias();
     });
-    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
-        if (!permApenPreVenda())
-            indisponivel(QStringLiteral("A composição de produtos"));
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (permApenPreVenda())
+            return;
+        MD->VO.Limpar();
+        if (ComposicaoBalcao::ComporProduto(kModo)) // a refusal was told
+            VerificarCombosAutomaticos(true);
+        atualizarCupom();
+        focoCategorias();
     });
     connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
     connect(btLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });

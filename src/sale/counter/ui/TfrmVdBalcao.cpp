@@ -1,4 +1,5 @@
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/Untfuncoes_dialog.h"
@@ -272,9 +273,13 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
             atualizar();
         edProduto->setFocus();
     });
-    connect(btCompor, &QPushButton::clicked, this, [this, indisponivel] {
-        if (btCompor->isEnabled())
-            indisponivel(QStringLiteral("A composição de produtos"));
+    connect(btCompor, &QPushButton::clicked, this, [this] {
+        if (!btCompor->isEnabled())
+            return;
+        if (ComposicaoBalcao::ComporProduto(kModo)) // a refusal was told
+            VerificarCombosAutomaticos(true);
+        atualizar();
+        edProduto->setFocus();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (!btCombinar->isEnabled() || MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)

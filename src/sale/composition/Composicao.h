@@ -1,0 +1,267 @@
+#pragma once
+// Composition of a product at sale: ingredients added to it or taken out of it under the store's
+// composition operations, the rules on what may be chosen and how many, the composed value, and
+// the launch of a confirmed composition into the open sale as a group of sale items.
+// Widget-free: the touch and keyboard composition screens present it.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class ClientDataSet;
+
+// One composition operation of the store (CADCOMPOSICAOOPERACAO).
+struct OperacaoComposicao
+{
+    int COP_CODIGO = -1;
+    QString COP_DESCRICAOTELA{};             // the plain screen text
+    QString COP_TIPO{};                      // "A" adds, "R" removes
+    QString COP_CONSIDERARVALOR{};           // "S", "N" or "D"
+    int COP_NUMLANCTOMAX = 0;                // 0: no limit
+    int COP_NUMLANCTOMIN = 0;                // 0: none
+    bool COP_CATEGORIZARINGREDIENTE = false;
+    // " + " or " - " and the text, as the touch operation list shows it.
+    QString TextoLista() const;
+};
+
+// One row of the working composition: a component added or removed under an operation.
+struct ItemComposicao
+{
+    int COM_NULA = 0;
+    int PRO_CODIGO = 0;
+    int PNI_NIVEL = 0;
+    QString PRO_DESCRICAO{};
+    QString PNI_DESCRICAO{};
+    QString PRO_UNIDADE{};
+    Currency PNI_VALOR{};
+    Currency PNI_VLRPO{};
+    QString ALI_FISCAL{};
+    QString Tipo{};                          // the operation's COP_TIPO
+    QString TipoDescricao{};                 // the operation's plain screen text
+    int CODOPERACAO = 0;
+    QString PRO_CODBARRA{};
+    QString CONSIDERARVALOR{};
+    int QTDELANCTOMAX = 0;
+    int QTDELANCTO = 0;                      // per-pick quantity; 0 or less counts as 1
+    QString REPETIR{};
+    int PRP_CODIGO = 0;
+    int PPI_SEQ = 0;
+    bool LANCAR = true;
+
+    // Trimmed description, "/" and the trimmed level description when there is one.
+    QString ProdutoNivel() const;
+    // The bar code, or the product code when there is none.
+    QString CodigoBarras() const;
+    int Qtde() const { return QTDELANCTO > 0 ? QTDELANCTO : 1; }
+};
+
+// The composed value of a composition and its parts.
+struct ValorComposto
+{
+    Currency Adicionado{};    // A: additions that count their value
+    Currency RetiradoS{};     // RS: removals that always count
+    Currency RetiradoD{};     // RD: removals that count only as far as additions pay for them
+    Currency Deducao{};
+    Currency Unitario{};      // base + A - deduction (0 without a product or quantity)
+};
+
+// base: the main product's price; qtde: the quantity on the screen.
+ValorComposto CalcularVlrProdutoComposto(Currency base, const std::vector<ItemComposicao> &itens, Currency qtde,
+                                         bool temProduto = true);
+
+// The unit values of one copy at launch: the main item's and each component's, in the order given
+// (removals first). The deduction goes to the main item when the additions cannot pay it, else to
+// the additions in order; removals and additions that never count carry 0.
+struct ValoresCopia
+{
+    Currency Principal{};
+    std::vector<Currency> Componentes{};
+};
+ValoresCopia DistribuirValores(Currency base, const std::vector<ItemComposicao> &ordenados);
+// The working composition in launch order: removals before additions, entry order within each.
+std::vector<ItemComposicao> OrdemLancamento(const std::vector<ItemComposicao> &itens);
+
+// A component that a category or an operation offers on the touch screen.
+struct ComponenteDisponivel
+{
+    int PRO_CODIGO = 0;
+    int PNI_NIVEL = 0;
+    QString PRO_DESCRICAO{};
+    QString PNI_DESCRICAO{};
+    Currency PNI_VALOR{};
+    int CPC_QTDELANCTO = 0;
+    QString CPC_REPETIR{};
+    // The price shown: the price times the per-pick quantity when that is 1 or more.
+    Currency ValorItem() const { return CPC_QTDELANCTO >= 1 ? PNI_VALOR * CPC_QTDELANCTO : PNI_VALOR; }
+};
+
+// A level product of a composed product (a product whose principal it is).
+struct NivelProduto
+{
+    int PRO_CODIGO = 0;
+    QString PRO_DESCRICAO{};
+    Currency PNI_VALOR{};
+};
+
+struct CategoriaComposicao
+{
+    int GRP_CODIGO = 0;
+    QString GRP_DESCRICAO{};
+    QString GRP_CORFUNDO{};
+    QString GRP_CORFUNDO2{};
+    QString GRP_CORFONTEDESCRICAO{};
+};
+
+// What a sale mode hands the composition and what comes back (the entry of both screens).
+struct ParametrosComposicao
+{
+    int TipoVenda = 1;                       // 1 counter, 2 delivery, 3 table, 4 tab card, 5 manual sale
+    int TipoVendaManual = 0;
+    bool SistemaFiscal = false;
+    QDate CAI_DATA{};
+    int VEN_CONTROLE = 0;
+    int VIT_NUMLANCTO = 1;                   // in/out
+    int VIT_NUMLANCTOF = 1;                  // in/out
+    int GAR_CODIGO = 0;
+    Currency vTotBruto{};                    // in/out
+    ClientDataSet *cdsCupomForm = nullptr;   // the touch screens' receipt list
+    QStringList *memCupom = nullptr;         // the keyboard screens' receipt image
+    bool ExibirTeclasAtalho = false;
+    QDateTime VIT_HRPRODUCAOINI{};           // in/out
+    int iProdPrincipal = 0;                  // out
+    Currency QtdeProduto = Currency(1);      // in/out
+    int iCodProduto = 0;                     // out
+    int iNumLanctoPrinc = 0;                 // in/out
+    int iPRO_COMPAUTOMATICAMENTE = 0;        // the product to compose; 0: chosen on the screen
+    bool pb_ProdObri = false;
+    int pi_NumLanctoPrinc = 0;
+    bool pb_TrocProdVO = false;
+    bool pb_Filho = false;
+    // Opens the sale mode's sale when none is open yet and gives its VEN_CONTROLE back.
+    std::function<bool(int &VEN_CONTROLE)> AbrirVenda{};
+    // Out: the first launch number of each copy launched (for the production display).
+    std::vector<int> PrimeirosLanctos{};
+};
+
+class Composicao
+{
+public:
+    Composicao(int TipoVenda, bool SistemaFiscal);
+
+    // ---- Before the screen opens.
+    // Some active product of the store may be a component; false after the message.
+    static bool ExisteProdutoComposicao();
+
+    // The store works with some active operation that chooses its components by category.
+    static bool ExisteOperacaoCategorizada();
+
+    // ---- Operations.
+    // Loads the operation list for the products given and makes the first one current.
+    void CarregarOperacao(const std::vector<int> &produtos);
+    const std::vector<OperacaoComposicao> &Operacoes() const { return m_operacoes; }
+    void SelecionarOperacao(int indice);
+    int IndiceOperacao() const { return m_indiceOperacao; }
+    const OperacaoComposicao *OperacaoAtual() const;
+
+    // ---- The main product.
+    // Looks the product up (code or bar code) as the product to compose; with aliquotaObrigatoria
+    // its fiscal tax code must be readable (the reason is shown otherwise).
+    bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
+    bool TemProduto() const { return m_produto > 0; }
+    // The active level products of a product (empty for a product without levels).
+    static std::vector<NivelProduto> Niveis(int produto);
+    // The composed product above the chosen one (itself when it is no level product).
+    int ProdutoComposto() const { return m_cadeia.empty() ? m_produto : m_cadeia.back(); }
+    // Empties the working composition (a change of level product).
+    void LimparComposicao();
+    int Produto() const { return m_produto; }
+    QString DescricaoProduto() const;
+    QString UnidadeProduto() const { return m_unidade; }
+    Currency Base() const { return m_base; }
+    // The fiscal tax code is needed at entry (fiscal sale, manual sale or NFC-e terminal).
+    bool ExigeAliquota() const;
+
+    // ---- Restrictions and what the touch screen offers.
+    // The product chain (the composed product and the product holding its restrictions) is
+    // restricted for the operation.
+    bool Restrito(int COP_CODIGO) const;
+    std::vector<CategoriaComposicao> Categorias() const;
+    std::vector<ComponenteDisponivel> Componentes(int GRP_CODIGO) const;
+
+    // ---- The working composition.
+    const std::vector<ItemComposicao> &Itens() const { return m_itens; }
+    // A component picked in the touch list; false after the rule's message (or silently when the
+    // look-up failed).
+    bool AdicionarComponente(const ComponenteDisponivel &c);
+    // A component typed by code on the touch screen.
+    bool AdicionarComponenteCodigo(const QString &codigo);
+    // A component typed on the keyboard screen, with the per-pick quantity and repeat flag of the
+    // last product search.
+    bool AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDELANCTO, const QString &CPC_REPETIR);
+    // Removes the row (after the question when perguntar); true when removed.
+    bool ExcluirComponente(int COM_NULA, bool perguntar);
+    int ProximaEntrada() const { return m_proximaEntrada; }
+    // Keyboard entry number: the next component takes it (beyond the last plus one it is lowered).
+    void DefinirEntrada(int COM_NULA);
+
+    Currency Qtde = Currency(1);
+    QString Observacao{};
+    bool ProdutoDado = false;    // the caller gave the product (a composition without components is fine)
+
+    ValorComposto Valor() const { return CalcularVlrProdutoComposto(m_base, m_itens, Qtde, TemProduto()); }
+    enum class Falha { Nenhuma, Minimo, Produto, Quantidade, Componente, Valor, PrincipalNaComposicao, Outra };
+    // The confirmation checks of the touch screen (teclado false) or of the keyboard screen.
+    Falha ValidarConfirmacao(bool teclado);
+
+    // ---- Launch.
+    // Launches every copy into the open sale; true when the launch ran (also when the printer
+    // refused an item and the operator stopped there).
+    bool Lancar(ParametrosComposicao &p, bool teclado);
+
+private:
+    struct ProdutoLido;
+    bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida, bool mostrarFalha);
+    bool aliquota(int produto, QString &ali, bool mostrar) const;
+    bool maximoAtingido() const;
+    bool repeteRetirada(int produto) const;
+    void acrescentar(ItemComposicao item, int qtdeLancto, const QString &repetir);
+    std::vector<int> cadeia() const;
+    int restritivo(int COP_CODIGO) const;
+    bool lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar);
+    bool registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto,
+                         int nivel, const QString &codbarra, const QString &descricao, const QString &aliquota,
+                         Currency valor, Currency valorPO, Currency qtde, const QString &unidade, int composto,
+                         const QString &principalFlag, const QString &tipo, int cop, int numPrincipal,
+                         const QString &voObrig, bool &repetir);
+    void aplicar(bool fiscal);
+
+    int m_tipoVenda;
+    bool m_fiscal;
+    std::vector<OperacaoComposicao> m_operacoes;
+    int m_indiceOperacao = -1;
+    std::vector<ItemComposicao> m_itens;
+    int m_proximaEntrada = 1;
+    int m_entradaTeclado = 0;
+    // The main product as looked up.
+    int m_produto = 0;
+    int m_restricao = 0;
+    std::vector<int> m_cadeia;  // the chosen product, its principal and its principal's principal
+    int m_nivel = 0;
+    QString m_descricao, m_nivelDescricao, m_unidade, m_codBarra, m_aliquota, m_descResumida;
+    Currency m_base, m_basePO;
+    int m_dpi = 0, m_trp = 0;
+    QString m_registrar;
+    QString m_desmembrarVO;  // PRO_IMPRDEPTODESMEMBRARVO of the main product
+};
+
+// The three operations of the central data module about automatic composition.
+namespace TMDComposicao {
+// The product, its principal or its principal's principal composes automatically.
+bool VerificarProdutoComposicaoAuto(int PRO_CODIGO);
+// The product to compose for a sold product (principal's principal, principal, itself); 0: none.
+int ObterProdutoComposicaoAuto(int PRO_CODIGO);
+} // namespace TMDComposicao

@@ -1,0 +1,290 @@
+// The launch of a confirmed composition into the open sale: per copy one main item and one item
+// per component, tied by the composition number, each written to the operation journal and
+// registered on the fiscal printer before it is inserted, as the sale model's item launch does.
+#include "sale/composition/Composicao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/journal/OperacaoJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+Currency R(Currency v)
+{
+    return Untfuncoes::Arredondar(v, 2);
+}
+
+// One more than the highest composition number among the sale's items in memory, cancelled
+// ones too.
+int proximoComposto()
+{
+    ClientDataSet &itens = MD->cdsVendaItem;
+    if (!itens.Active())
+        return 1;
+    const bool filtrado = itens.Filtered();
+    const qint64 marca = itens.IsEmpty() ? -1 : itens.Bookmark();
+    itens.setFiltered(false);
+    int maior = 0;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        maior = std::max(maior, int(itens.FieldByName(QStringLiteral("VIT_COMPOSTO")).asInteger()));
+    itens.setFiltered(filtrado);
+    if (marca >= 0)
+        (void)itens.GotoBookmark(marca);
+    return maior + 1;
+}
+
+void marcarLinha(ClientDataSet *cds, const char *campo)
+{
+    if (!cds || !cds->Active() || cds->IsEmpty())
+        return;
+    cds->Edit();
+    cds->setValue(QString::fromLatin1(campo), QStringLiteral("S"));
+    cds->Post();
+}
+
+// The product has guided-sale steps (on a store whose schema holds the guided-sale settings).
+bool temVendaOrientada(int produto)
+{
+    DataSetPtr ds;
+    if (produto <= 0
+        || MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONFIGVENDAORIENTADA'"),
+                         ds, TMDDatabase::ibtAuxiliar)
+               != TMDDatabase::rsOk
+        || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
+        return false;
+    return produto > 0
+           && MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+                  == TMDDatabase::rsOk
+           && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+}
+} // namespace
+
+void Composicao::aplicar(bool fiscal)
+{
+    if (m_tipoVenda != 1 && m_tipoVenda != 2)
+        return; // the other sale modes store their items themselves
+    if (MD->AplicarVenda() == 0) {
+        MD->ConfirmarTransacaoPermanecerAberta(1);
+        // The item is stored: its registration needs no recovery any more.
+        if (fiscal)
+            MD->ExcluirControleOperacao();
+    }
+}
+
+bool Composicao::registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto, int nivel,
+                                 const QString &codbarra, const QString &descricao, const QString &aliquota, Currency valor,
+                                 Currency valorPO, Currency qtde, const QString &unidade, int composto,
+                                 const QString &principalFlag, const QString &tipo, int cop, int numPrincipal,
+                                 const QString &voObrig, bool &repetir)
+{
+    repetir = false;
+    const ClientDataSet &v = MD->cdsVenda;
+    // The intent first: without it the printer is not driven (the writer told the operator).
+    const bool gravado = MD->GravarControlepOperacaoItem(
+        {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+         .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()), .CAI_DATA = p.CAI_DATA,
+         .VEN_CONTROLE = p.VEN_CONTROLE, .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()),
+         .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = produto, .PNI_NIVEL = nivel,
+         .VIT_VLRUNIT = valor, .VIT_VLRPO = valorPO, .VIT_QTDE = qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi,
+         .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = principalFlag, .VIT_COMPOSTOTIPO = tipo,
+         .COP_CODIGO = cop, .TipoVendaSite = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
+         .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = numPrincipal,
+         .VIT_VOOBRIGATORIA = voObrig});
+    if (!gravado)
+        return false;
+    PontoQueda::Marcar("composicao.item.intencao");
+    const bool fracao = qtde.raw() % Currency::Scale != 0;
+    const QString tipoQtde = fracao || MD->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
+    if (Untecf::RegistrarItem(MD->iECF, codbarra, TMDFiscal::CestNCMDescProd(produto) + descricao.trimmed(), aliquota,
+                              tipoQtde, qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
+                              valor.format(QStringLiteral("#####0.00")), QStringLiteral("%"), QStringLiteral("0"),
+                              QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"), unidade, numeroF)) {
+        PontoQueda::Marcar("composicao.item.impresso");
+        return true;
+    }
+    // The intent stays: the recovery asks the printer whether the item got through.
+    repetir = Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?"));
+    return false;
+}
+
+bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar)
+{
+    const std::vector<ItemComposicao> ordenados = OrdemLancamento(m_itens);
+    const ValoresCopia valores = DistribuirValores(m_base, ordenados);
+    const bool restaurante = m_tipoVenda != 3 || Untecf::EcfRestaurante(MD->iECF);
+    const bool cartao = m_tipoVenda != 4 || MD->ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO"));
+    const bool registraFiscal = p.SistemaFiscal && restaurante && cartao;
+    const quint8 site = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual);
+    // The last item of the copy carries the observation.
+    int ultimoComponente = -1;
+    for (int i = 0; i < int(ordenados.size()); ++i)
+        if (ordenados[size_t(i)].LANCAR)
+            ultimoComponente = i;
+
+    // ---- The main item.
+    const Currency qPrincipal = fator;
+    const Currency valorPrincipal = valores.Principal;
+    const Currency subPrincipal = R(qPrincipal * valorPrincipal);
+    int numero = p.VIT_NUMLANCTO;
+    int numeroF = subPrincipal > Currency() ? p.VIT_NUMLANCTOF : 0;
+    const QTime hora = QTime::currentTime();
+    QString descricaoFiscal = m_descResumida.trimmed().isEmpty()
+                                  ? DescricaoProduto()
+                                  : (m_nivelDescricao.isEmpty() ? m_descResumida.trimmed()
+                                                                : m_descResumida.trimmed() + QStringLiteral(" / ") + m_nivelDescricao);
+    QString aliPrincipal = m_aliquota;
+    if (aliPrincipal.isEmpty() && !teclado) {
+        QString motivo;
+        if (!TMDFiscal::BuscaAliquota(m_produto, aliPrincipal, motivo, false) && p.SistemaFiscal)
+            Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" Produto código: ") + QString::number(m_produto));
+    }
+    QString cf = QStringLiteral("N");
+    const QString voObrig = p.pb_ProdObri ? QStringLiteral("S") : QStringLiteral("N");
+    if (registraFiscal && subPrincipal > Currency()) {
+        bool repetir = false;
+        if (!registrarFiscal(p, numero, numeroF, hora, m_produto, m_nivel, m_codBarra, descricaoFiscal, aliPrincipal,
+                             valorPrincipal, m_basePO, qPrincipal, m_unidade, composto, QStringLiteral("S"), {}, -1,
+                             p.iNumLanctoPrinc, voObrig, repetir)) {
+            if (repetir)
+                return false; // the copy starts again
+            parar = true;
+            return true;
+        }
+        cf = QStringLiteral("S");
+    }
+    const VendaItemInserido principal = MD->InserirVendaItem(
+        {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
+         .VIT_HORA = hora, .PRO_CODIGO = m_produto, .PRO_CODBARRA = m_codBarra, .PNI_NIVEL = m_nivel,
+         .PRO_DESCRICAO = m_descricao, .PNI_DESCRICAO = m_nivelDescricao, .PRO_UNIDADE = m_unidade,
+         .VIT_VLRUNIT = valorPrincipal, .VIT_VLRPO = m_basePO, .VIT_QTDE = qPrincipal, .GAR_CODIGO = p.GAR_CODIGO,
+         .VIT_OBSERVACAO = ultimoComponente < 0 ? Observacao.left(40) : QString(), .DPI_CODIGO = m_dpi,
+         .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = QStringLiteral("S"), .COP_CODIGO = -1,
+         .TipoVendaSite = site, .VIT_ALIQUOTA = aliPrincipal, .VIT_CF = cf, .VIT_NUMLANCTOPRINCIPAL = p.iNumLanctoPrinc,
+         .VIT_VOOBRIGATORIA = voObrig, .ps_DesmVO = m_desmembrarVO});
+    if (!principal) {
+        parar = true;
+        return true;
+    }
+    numero = principal.VIT_NUMLANCTO;
+    numeroF = principal.VIT_NUMLANCTOF;
+    aplicar(cf == QLatin1String("S"));
+    // The components' guided-sale principal.
+    int principalComponentes = p.pi_NumLanctoPrinc > 0 ? p.pi_NumLanctoPrinc : p.iNumLanctoPrinc;
+    if (p.iNumLanctoPrinc == 0 || p.pb_Filho)
+        principalComponentes = numero;
+    if (teclado && p.iNumLanctoPrinc == 0)
+        principalComponentes = temVendaOrientada(m_produto) ? numero : 0;
+    p.vTotBruto += subPrincipal;
+    if (p.cdsCupomForm) {
+        Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, numero, m_codBarra, m_descricao, m_nivelDescricao, m_unidade, qPrincipal,
+                                  valorPrincipal, {}, ultimoComponente < 0 ? Observacao : QString());
+        marcarLinha(p.cdsCupomForm, "SeparadorInicio");
+    }
+    if (p.memCupom)
+        Untfuncoes::TXTRegItem(*p.memCupom, QString::number(numero), m_codBarra, {},
+                               ultimoComponente < 0 ? Observacao : QString(), valorPrincipal, qPrincipal, m_unidade,
+                               m_nivelDescricao, m_descricao);
+    p.iNumLanctoPrinc = temVendaOrientada(p.iProdPrincipal) ? numero : 0;
+    p.VIT_NUMLANCTO = numero + 1;
+    if (subPrincipal > Currency())
+        p.VIT_NUMLANCTOF = numeroF + 1;
+
+    // ---- The components, removals first.
+    for (int i = 0; i < int(ordenados.size()); ++i) {
+        const ItemComposicao &c = ordenados[size_t(i)];
+        if (!c.LANCAR)
+            continue;
+        const Currency valor = valores.Componentes[size_t(i)];
+        const Currency q = fator * (c.Tipo == QLatin1String("R") ? -c.Qtde() : c.Qtde());
+        const Currency sub = R(q * valor);
+        const QString texto = c.TipoDescricao.toUpper() + QLatin1Char(' ');
+        const QString obs = i == ultimoComponente ? Observacao : QString();
+        for (;;) {
+            int n = p.VIT_NUMLANCTO;
+            int nF = sub > Currency() ? p.VIT_NUMLANCTOF : 0;
+            const QTime h = QTime::currentTime();
+            QString cfItem = QStringLiteral("N");
+            if (registraFiscal && sub > Currency()) {
+                const QString resumida = MD->DescricaoResumidaProduto(QString::number(c.PRO_CODIGO), false).trimmed();
+                bool repetir = false;
+                if (!registrarFiscal(p, n, nF, h, c.PRO_CODIGO, c.PNI_NIVEL, c.PRO_CODBARRA,
+                                     texto + (resumida.isEmpty() ? c.ProdutoNivel() : resumida), c.ALI_FISCAL, valor,
+                                     c.PNI_VLRPO, q, c.PRO_UNIDADE, composto, QStringLiteral("N"), c.Tipo,
+                                     c.CODOPERACAO, principalComponentes, {}, repetir)) {
+                    if (repetir)
+                        continue;
+                    parar = true;
+                    return true;
+                }
+                cfItem = QStringLiteral("S");
+            }
+            const VendaItemInserido item = MD->InserirVendaItem(
+                {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = n, .VIT_NUMLANCTOF = nF,
+                 .VIT_HORA = h, .PRO_CODIGO = c.PRO_CODIGO, .PRO_CODBARRA = c.PRO_CODBARRA, .PNI_NIVEL = c.PNI_NIVEL,
+                 .PRO_DESCRICAO = c.PRO_DESCRICAO, .PNI_DESCRICAO = c.PNI_DESCRICAO, .PRO_UNIDADE = c.PRO_UNIDADE,
+                 .VIT_VLRUNIT = valor, .VIT_VLRPO = c.PNI_VLRPO, .VIT_QTDE = q, .GAR_CODIGO = p.GAR_CODIGO,
+                 .VIT_OBSERVACAO = obs.left(40), .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp, .VIT_COMPOSTO = composto,
+                 .VIT_COMPOSTOPRINCIPAL = QStringLiteral("N"), .VIT_COMPOSTOTIPO = c.Tipo, .COP_CODIGO = c.CODOPERACAO,
+                 .TipoVendaSite = site, .VIT_ALIQUOTA = c.ALI_FISCAL, .VIT_CF = cfItem,
+                 .VIT_NUMLANCTOPRINCIPAL = principalComponentes, .PRP_CODIGO = c.PRP_CODIGO, .PPI_SEQ = c.PPI_SEQ});
+            if (!item) {
+                parar = true;
+                return true;
+            }
+            n = item.VIT_NUMLANCTO;
+            nF = item.VIT_NUMLANCTOF;
+            aplicar(cfItem == QLatin1String("S"));
+            p.vTotBruto += sub;
+            if (p.cdsCupomForm)
+                Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, n, c.CodigoBarras(), texto + c.PRO_DESCRICAO, c.PNI_DESCRICAO,
+                                          c.PRO_UNIDADE, q, valor, {}, obs, 0, false, true, principalComponentes, 0,
+                                          p.iPRO_COMPAUTOMATICAMENTE, false, true);
+            if (p.memCupom)
+                Untfuncoes::TXTRegItem(*p.memCupom, QString::number(n), c.CodigoBarras(), {}, obs, valor, q, c.PRO_UNIDADE,
+                                       c.PNI_DESCRICAO, texto + c.PRO_DESCRICAO);
+            p.VIT_NUMLANCTO = n + 1;
+            if (sub > Currency())
+                p.VIT_NUMLANCTOF = nF + 1;
+            break;
+        }
+    }
+    marcarLinha(p.cdsCupomForm, "SeparadorFim");
+    if (p.memCupom)
+        p.memCupom->append(QString());
+    return true;
+}
+
+bool Composicao::Lancar(ParametrosComposicao &p, bool teclado)
+{
+    if (p.VEN_CONTROLE <= 0) {
+        if (!p.AbrirVenda || !p.AbrirVenda(p.VEN_CONTROLE) || p.VEN_CONTROLE <= 0)
+            return false;
+    }
+    p.iProdPrincipal = m_produto;
+    p.PrimeirosLanctos.clear();
+    const qint64 inteiro = Qtde.truncated();
+    const Currency fracao = Qtde - Currency(inteiro);
+    const bool fracionada = teclado && inteiro == 0 && fracao > Currency();
+    const qint64 copias = inteiro > 0 ? inteiro : 1;
+    const Currency fator = fracionada ? fracao : Currency(1);
+    bool parar = false;
+    for (qint64 k = 0; k < copias && !parar;) {
+        const int primeiro = p.VIT_NUMLANCTO;
+        const int composto = proximoComposto();
+        if (!lancarCopia(p, teclado, fator, composto, parar))
+            continue; // the operator asked to register the copy again
+        if (p.VIT_NUMLANCTO > primeiro)
+            p.PrimeirosLanctos.push_back(primeiro);
+        ++k;
+    }
+    // The touch screens ask the product's mandatory observation for the last main item.
+    if (!teclado && p.cdsCupomForm && !p.PrimeirosLanctos.empty())
+        (void)MD->LancarObservacao(QString::number(m_produto), QStringLiteral("TS"), false, p.cdsCupomForm);
+    return true;
+}

@@ -1,0 +1,256 @@
+// What the touch composition screen offers: the categories and components under the store's
+// restrictions, the level products of a composed product, and the checks before it opens.
+#include "sale/composition/Composicao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/model/TMD.h"
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+// The order of components by CFG_TOUCH_ORDEMPRODUTO, each followed by the level's description.
+QString ordemProdutos(bool touch)
+{
+    const QString ordem = MD->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
+    if (ordem == QLatin1String("C"))
+        return QStringLiteral("P.PRO_CODIGO, N.PNI_DESCRICAO");
+    if (ordem == QLatin1String("P"))
+        return touch ? QStringLiteral("PG.PRO_PRIORIDADE, N.PNI_DESCRICAO") : QStringLiteral("R.PRO_PRIORIDADE, N.PNI_DESCRICAO");
+    return QStringLiteral("P.PRO_DESCRICAO, N.PNI_DESCRICAO");
+}
+
+// The order of categories by CFG_TOUCH_ORDEMGRUPO (the columns come out as GRP_ names).
+QString ordemGrupos(bool touch)
+{
+    const QString ordem = MD->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMGRUPO"));
+    if (ordem == QLatin1String("C"))
+        return QStringLiteral("1");
+    if (ordem == QLatin1String("P"))
+        return touch ? QStringLiteral("G.GRT_MPRIORIDADE") : QStringLiteral("G.GRP_PRIORIDADE");
+    return QStringLiteral("2");
+}
+
+std::vector<ComponenteDisponivel> lerComponentes(const QString &sql, const SqlParams &params, bool comRestricao)
+{
+    std::vector<ComponenteDisponivel> r;
+    DataSetPtr ds;
+    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return r;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        ComponenteDisponivel c;
+        c.PRO_CODIGO = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        c.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
+        c.PRO_DESCRICAO = ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+        c.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed();
+        c.PNI_VALOR = ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+        if (comRestricao) {
+            c.CPC_QTDELANCTO = int(ds->FieldByName(QStringLiteral("CPC_QTDELANCTO")).asInteger());
+            c.CPC_REPETIR = ds->FieldByName(QStringLiteral("CPC_REPETIR")).asString().trimmed();
+        }
+        r.push_back(c);
+    }
+    return r;
+}
+} // namespace
+
+bool Composicao::ExisteProdutoComposicao()
+{
+    DataSetPtr ds;
+    const int loja = MD->iLojaPadrao;
+    const bool ok = MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO P JOIN RCADPRODUTO R ON "
+                                                 "R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
+                                                 "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND (R.PRO_COMPOSICAO = 'S' "
+                                                 "OR EXISTS (SELECT 1 FROM CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                 "AND C.CPC_CODPRODUTO = P.PRO_CODIGO))"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
+                        == TMDDatabase::rsOk
+                    && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+    if (!ok)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há produto cadastrado ou não configurado para composição."));
+    return ok;
+}
+
+bool Composicao::ExisteOperacaoCategorizada()
+{
+    DataSetPtr ds;
+    return MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = :LOJ AND "
+                                        "COP_ATIVO = 'S' AND COP_TRABOPERACAO = 'S' AND COP_CATEGORIZARINGREDIENTE = 'S'"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+               == TMDDatabase::rsOk
+           && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+}
+
+std::vector<NivelProduto> Composicao::Niveis(int produto)
+{
+    std::vector<NivelProduto> r;
+    DataSetPtr ds;
+    if (produto <= 0
+        || MD->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                                        "(SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                        "N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S' ORDER BY N.PNI_NIVEL) AS PNI_VALOR "
+                                        "FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                        "R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGOPRINCIPAL = :PRO "
+                                        "AND P.PRO_CODIGO <> :PRO AND P.PRO_ATIVO = 'S' ORDER BY R.PRO_PRIORIDADE, P.PRO_DESCRICAO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+               != TMDDatabase::rsOk)
+        return r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        r.push_back({int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                     ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed(),
+                     ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency()});
+    return r;
+}
+
+
+namespace {
+// The touch group's flag that offers it in composition for the sale type (none for a manual sale
+// where the flag does not apply).
+QString flagComposicao(int tipoVenda)
+{
+    static const char *flags[] = {"GRT_COMPVDBALCAO", "GRT_COMPVDDELIVERY", "GRT_COMPVDMESA", "GRT_COMPVDCARTAO"};
+    return tipoVenda >= 1 && tipoVenda <= 4 ? QString::fromLatin1(flags[tipoVenda - 1]) : QString();
+}
+
+// "AND G.<flag> = 'S'" for the sale type; a manual sale uses the counter's flag unless told not to.
+QString filtroComposicao(int tipoVenda, bool manualSemFlag)
+{
+    QString flag = flagComposicao(tipoVenda);
+    if (flag.isEmpty() && !manualSemFlag)
+        flag = flagComposicao(1);
+    return flag.isEmpty() ? QString() : QStringLiteral(" AND G.%1 = 'S'").arg(flag);
+}
+
+const QString kCamposGrupoTouch = QStringLiteral(
+    "SELECT G.GRT_CODIGO AS GRP_CODIGO, G.GRT_MDESCRICAO AS GRP_DESCRICAO, COALESCE(G.GRT_MCORFUNDO, 'clHighlight') AS "
+    "GRP_CORFUNDO, COALESCE(G.GRT_MCORFUNDO2, '$00FFC082') AS GRP_CORFUNDO2, COALESCE(G.GRT_MCORFONTEDESCRICAO, 'clWhite') "
+    "AS GRP_CORFONTEDESCRICAO FROM CADGRUPOTOUCH G WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_ATIVO = 'S'");
+const QString kCamposGrupoProduto = QStringLiteral(
+    "SELECT G.GRP_CODIGO, G.GRP_DESCRICAO, COALESCE(G.GRP_CORFUNDO, 'clHighlight') AS GRP_CORFUNDO, "
+    "COALESCE(G.GRP_MCORFUNDO2, '$00FFC082') AS GRP_CORFUNDO2, COALESCE(G.GRP_CORFONTEDESCRICAO, 'clWhite') "
+    "AS GRP_CORFONTEDESCRICAO FROM CADGRUPOPRODUTO G WHERE G.LOJ_CODIGO = :LOJ AND G.GRP_ATIVO = 'S'");
+// A product that may be a component (P: CADPRODUTO, R: RCADPRODUTO).
+const QString kQualifica = QStringLiteral(
+    "(EXISTS (SELECT 1 FROM CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO AND C.CPC_CODPRODUTO = P.PRO_CODIGO) "
+    "OR (:REGRA = 0 AND R.PRO_COMPOSICAO = 'S'))");
+
+bool grupoTouch()
+{
+    return MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+}
+
+int regraRestricao()
+{
+    return int(MD->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0));
+}
+} // namespace
+
+std::vector<CategoriaComposicao> Composicao::Categorias() const
+{
+    std::vector<CategoriaComposicao> r;
+    const OperacaoComposicao *op = OperacaoAtual();
+    const bool touch = grupoTouch();
+    DataSetPtr ds;
+    QString sql;
+    SqlParams params{{"LOJ", MD->iLojaPadrao}};
+    if (op && Restrito(op->COP_CODIGO)) {
+        if (touch && !op->COP_CATEGORIZARINGREDIENTE) {
+            // One category named after the operation.
+            r.push_back({0, op->COP_DESCRICAOTELA, QStringLiteral("$00FF9933"), QStringLiteral("$00FFAE5E"),
+                         QStringLiteral("clWhite")});
+            return r;
+        }
+        const QString nomeados = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM CONFIGPRODUTOCOMPOSICAO C JOIN CADPRODUTO P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND "
+            "P.PRO_CODIGO = C.CPC_CODPRODUTO %1 WHERE C.LOJ_CODIGO = G.LOJ_CODIGO AND C.COP_CODIGO = :COP AND P.PRO_ATIVO = 'S' %2)");
+        if (touch)
+            sql = kCamposGrupoTouch + filtroComposicao(m_tipoVenda, true)
+                  + nomeados.arg(QStringLiteral("JOIN CADPRODUTOGRUPOTOUCH PG ON PG.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                                "PG.PRO_CODIGO = P.PRO_CODIGO AND PG.GRT_CODIGO = G.GRT_CODIGO"),
+                                 QString());
+        else
+            sql = kCamposGrupoProduto + QStringLiteral(" AND G.GRP_ATALHO = 'S'")
+                  + nomeados.arg(QStringLiteral("JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = "
+                                                "P.PRO_CODIGO AND N.PNI_ATIVO = 'S'"),
+                                 QStringLiteral("AND P.GRP_CODIGO = G.GRP_CODIGO"));
+        params.push_back({"COP", op->COP_CODIGO});
+    } else {
+        // The categories offered in composition that hold some product that may be a component.
+        const QString qualificados = QStringLiteral(
+            " AND EXISTS (SELECT 1 FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = "
+            "P.PRO_CODIGO %1 WHERE P.LOJ_CODIGO = G.LOJ_CODIGO %2 AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL AND ")
+            + kQualifica + QLatin1Char(')');
+        if (touch)
+            sql = kCamposGrupoTouch + filtroComposicao(m_tipoVenda, false)
+                  + qualificados.arg(QStringLiteral("JOIN CADPRODUTOGRUPOTOUCH PG ON PG.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                                    "PG.PRO_CODIGO = P.PRO_CODIGO AND PG.GRT_CODIGO = G.GRT_CODIGO"),
+                                     QString());
+        else
+            sql = kCamposGrupoProduto + qualificados.arg(QString(), QStringLiteral("AND P.GRP_CODIGO = G.GRP_CODIGO"));
+        params.push_back({"REGRA", regraRestricao()});
+    }
+    sql += QStringLiteral(" ORDER BY ") + ordemGrupos(touch);
+    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+        return r;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        r.push_back({int(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
+                     ds->FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed(),
+                     ds->FieldByName(QStringLiteral("GRP_CORFUNDO")).asString(),
+                     ds->FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString(),
+                     ds->FieldByName(QStringLiteral("GRP_CORFONTEDESCRICAO")).asString()});
+    return r;
+}
+
+std::vector<ComponenteDisponivel> Composicao::Componentes(int GRP_CODIGO) const
+{
+    const OperacaoComposicao *op = OperacaoAtual();
+    if (!op)
+        return {};
+    const bool touch = grupoTouch();
+    const QString campos = QStringLiteral("SELECT P.PRO_CODIGO, N.PNI_NIVEL, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) "
+                                          "AS PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR");
+    const QString juncao = QStringLiteral(" FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                          "R.PRO_CODIGO = P.PRO_CODIGO JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+                                          "AND N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S'");
+    const int restricao = restritivo(op->COP_CODIGO);
+    if (restricao > 0) {
+        // The components that the restriction names for the operation.
+        QString sql = campos + QStringLiteral(", C.CPC_QTDELANCTO, C.CPC_REPETIR, C.CPC_PRIORIDADE") + juncao
+                      + QStringLiteral(" JOIN CONFIGPRODUTOCOMPOSICAO C ON C.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                       "C.CPC_CODPRODUTO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :RES "
+                                       "AND C.COP_CODIGO = :COP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL");
+        SqlParams params{{"LOJ", MD->iLojaPadrao}, {"RES", restricao}, {"COP", op->COP_CODIGO}};
+        QString ordem = ordemProdutos(false);
+        if (touch) {
+            // In some touch group offered in composition (any touch group for a manual sale).
+            sql += QStringLiteral(" AND EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH PG JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = "
+                                  "PG.LOJ_CODIGO AND G.GRT_CODIGO = PG.GRT_CODIGO WHERE PG.LOJ_CODIGO = P.LOJ_CODIGO AND "
+                                  "PG.PRO_CODIGO = P.PRO_CODIGO")
+                   + filtroComposicao(m_tipoVenda, true) + QLatin1Char(')');
+            if (!op->COP_CATEGORIZARINGREDIENTE)
+                ordem = QStringLiteral("C.CPC_PRIORIDADE, N.PNI_DESCRICAO");
+        } else if (restricao == ProdutoComposto()) {
+            // The composed product's own rows follow the category.
+            sql += QStringLiteral(" AND P.GRP_CODIGO = :GRP");
+            params.push_back({"GRP", GRP_CODIGO});
+        }
+        return lerComponentes(sql + QStringLiteral(" ORDER BY ") + ordem, params, true);
+    }
+    // Restricted for another operation of the list: nothing is offered under this one.
+    for (const OperacaoComposicao &o : m_operacoes)
+        if (o.COP_CODIGO != op->COP_CODIGO && Restrito(o.COP_CODIGO))
+            return {};
+    QString sql;
+    if (touch)
+        sql = QStringLiteral("SELECT P.PRO_CODIGO, N.PNI_NIVEL, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+                             "N.PNI_DESCRICAO, N.PNI_VALOR")
+              + juncao
+              + QStringLiteral(" JOIN CADPRODUTOGRUPOTOUCH PG ON PG.LOJ_CODIGO = P.LOJ_CODIGO AND PG.PRO_CODIGO = P.PRO_CODIGO "
+                               "JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = PG.LOJ_CODIGO AND G.GRT_CODIGO = PG.GRT_CODIGO "
+                               "WHERE P.LOJ_CODIGO = :LOJ AND PG.GRT_CODIGO = :GRP")
+              + filtroComposicao(m_tipoVenda, true);
+    else
+        sql = campos + juncao + QStringLiteral(" WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP");
+    sql += QStringLiteral(" AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL AND ") + kQualifica
+           + QStringLiteral(" ORDER BY ") + ordemProdutos(touch);
+    return lerComponentes(sql, {{"LOJ", MD->iLojaPadrao}, {"GRP", GRP_CODIGO}, {"REGRA", regraRestricao()}}, false);
+}

@@ -1,0 +1,563 @@
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/ClientDataSet.h"
+#include "sale/model/TMD.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+QString valorTela(Currency v)
+{
+    return v.format(QStringLiteral("###,###,##0.00")).trimmed();
+}
+
+QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo)
+{
+    auto *v = new QListView(pai);
+    v->setObjectName(QLatin1String(nome));
+    v->setViewMode(QListView::IconMode);
+    v->setFlow(QListView::LeftToRight);
+    v->setWrapping(true);
+    v->setResizeMode(QListView::Adjust);
+    v->setGridSize(QSize(116, 62));
+    v->setWordWrap(true);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setStyleSheet(QStringLiteral("QListView::item { border: 1px solid #9FB3CE; border-radius: 6px; background: #E8EEF6; width: 104px; height: 52px; "
+                                    "margin: 3px; } QListView::item:selected { background: #B8C6DA; color: black; }"));
+    modelo = new QStringListModel(v);
+    v->setModel(modelo);
+    return v;
+}
+
+QPushButton *novoBotao(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(46);
+    return b;
+}
+} // namespace
+
+bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
+{
+    if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !MD->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MD->iPDV_CODIGO))
+        return false;
+    if (!Composicao::ExisteProdutoComposicao())
+        return false;
+    TfrmTouchComporProduto frm(p);
+    frm.setWindowState(Qt::WindowMaximized); // the screen takes the whole display
+    if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
+        return false;
+    // The sale-hour restrictions are judged against one reference time per sale.
+    const bool fixou = !MD->gb_GerouHoraAberVend;
+    if (fixou)
+        (void)MD->InicVariRestProd();
+    if (frm.exec() != QDialog::Accepted || !frm.m_confirmado) {
+        if (fixou)
+            MD->gb_GerouHoraAberVend = false;
+        p.iCodProduto = 0;
+        return false;
+    }
+    return frm.m_comp.Lancar(p, false);
+}
+
+TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent)
+    : QDialog(parent), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
+{
+    setObjectName(QStringLiteral("frmTouchComporProduto"));
+    setWindowTitle(QStringLiteral("Composição de Produto"));
+    m_comp.Qtde = Currency(p.QtdeProduto == Currency() ? 1 : p.QtdeProduto.truncated());
+    montar();
+    m_comp.CarregarOperacao({p.iPRO_COMPAUTOMATICAMENTE});
+    montarOperacoes();
+    carregarGruposPrincipais();
+    TelaProdutoPrincipal(true);
+    CalcularVlrProdutoComposto();
+}
+
+void TfrmTouchComporProduto::montar()
+{
+    auto *raiz = new QVBoxLayout(this);
+    lblTitulo = new QLabel(this);
+    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
+    lblTitulo->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+    raiz->addWidget(lblTitulo);
+    m_etapas = new QStackedWidget(this);
+    raiz->addWidget(m_etapas, 1);
+
+    // Main-product step: categories, their products, and the code entry.
+    auto *principal = new QWidget(m_etapas);
+    principal->setObjectName(QStringLiteral("pnlProdutoPrincipal"));
+    auto *lp = new QVBoxLayout(principal);
+    lp->addWidget(new QLabel(QStringLiteral("CATEGORIAS"), principal));
+    dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal);
+    lp->addWidget(dbcgGrupoPrincipal, 1);
+    lp->addWidget(new QLabel(QStringLiteral("PRODUTOS"), principal));
+    dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal);
+    lp->addWidget(dbcgProdutoPrincipal, 2);
+    auto *linhaCodigo = new QHBoxLayout;
+    edCodigo = new QLineEdit(principal);
+    edCodigo->setObjectName(QStringLiteral("edCodigo"));
+    edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCodigo));
+    btnEnter = novoBotao(principal, QStringLiteral("Enter"), "btnEnter");
+    linhaCodigo->addWidget(new QLabel(QStringLiteral("Código:"), principal));
+    linhaCodigo->addWidget(edCodigo, 1);
+    linhaCodigo->addWidget(btnEnter);
+    lp->addLayout(linhaCodigo);
+    m_etapas->addWidget(principal);
+
+    // Composition step: the list on the left, operations, categories and components on the right.
+    auto *comp = new QWidget(m_etapas);
+    comp->setObjectName(QStringLiteral("pnlComposicao"));
+    auto *lc = new QHBoxLayout(comp);
+    auto *esquerda = new QVBoxLayout;
+    lblProduto = new QLabel(comp);
+    lblProduto->setObjectName(QStringLiteral("lblProduto"));
+    lblProduto->setWordWrap(true);
+    esquerda->addWidget(lblProduto);
+    dbgComposicao = new QListView(comp);
+    dbgComposicao->setObjectName(QStringLiteral("dbgComposicao"));
+    dbgComposicao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mComposicao = new QStandardItemModel(dbgComposicao);
+    dbgComposicao->setModel(m_mComposicao);
+    esquerda->addWidget(dbgComposicao, 1);
+    auto *valores = new QGridLayout;
+    lblQtde = new QLabel(comp);
+    lblQtde->setObjectName(QStringLiteral("lblQtde"));
+    lblVlrUnitario = new QLabel(comp);
+    lblVlrUnitario->setObjectName(QStringLiteral("lblVlrUnitario"));
+    lblSubtotal = new QLabel(comp);
+    lblSubtotal->setObjectName(QStringLiteral("lblSubtotal"));
+    btnMenos = novoBotao(comp, QStringLiteral("- 1"), "btnMenos");
+    btnMais = novoBotao(comp, QStringLiteral("+ 1"), "btnMais");
+    valores->addWidget(new QLabel(QStringLiteral("Quantidade"), comp), 0, 0);
+    valores->addWidget(btnMenos, 0, 1);
+    valores->addWidget(lblQtde, 0, 2);
+    valores->addWidget(btnMais, 0, 3);
+    valores->addWidget(new QLabel(QStringLiteral("Valor Unitário"), comp), 1, 0);
+    valores->addWidget(lblVlrUnitario, 1, 2);
+    valores->addWidget(new QLabel(QStringLiteral("Subtotal"), comp), 2, 0);
+    valores->addWidget(lblSubtotal, 2, 2);
+    esquerda->addLayout(valores);
+    lc->addLayout(esquerda, 1);
+    auto *direita = new QVBoxLayout;
+    pnlOperacoes = new QWidget(comp);
+    pnlOperacoes->setObjectName(QStringLiteral("pnlOperacoes"));
+    m_layoutOperacoes = new QGridLayout(pnlOperacoes);
+    direita->addWidget(pnlOperacoes);
+    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1);
+    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2);
+    for (QListView *v : {dbcgNivel1, dbcgNivel2}) {
+        v->setWrapping(false);
+        v->setFixedHeight(76);
+        v->hide();
+        direita->addWidget(v);
+    }
+    auto *lblCategorias = new QLabel(QStringLiteral("CATEGORIAS"), comp);
+    lblCategorias->setObjectName(QStringLiteral("lblCategorias"));
+    direita->addWidget(lblCategorias);
+    dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo);
+    direita->addWidget(dbcgGrupo, 1);
+    if (!Composicao::ExisteOperacaoCategorizada()) {
+        // No operation chooses by category: the operations take the categories' place.
+        lblCategorias->setText(QStringLiteral("Personalização"));
+        dbcgGrupo->hide();
+        direita->removeWidget(pnlOperacoes);
+        direita->insertWidget(direita->indexOf(lblCategorias) + 1, pnlOperacoes);
+    }
+    dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente);
+    direita->addWidget(dbcgComponente, 2);
+    pnlCodigo = new QWidget(comp);
+    pnlCodigo->setObjectName(QStringLiteral("pnlCodigo"));
+    auto *lcod = new QHBoxLayout(pnlCodigo);
+    edCompCodigo = new QLineEdit(pnlCodigo);
+    edCompCodigo->setObjectName(QStringLiteral("edCompCodigo"));
+    edCompCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCompCodigo));
+    btnCompEnter = novoBotao(pnlCodigo, QStringLiteral("Enter"), "btnCompEnter");
+    lcod->addWidget(edCompCodigo, 1);
+    lcod->addWidget(btnCompEnter);
+    pnlCodigo->hide();
+    direita->addWidget(pnlCodigo);
+    lc->addLayout(direita, 2);
+    m_etapas->addWidget(comp);
+
+    auto *rodape = new QHBoxLayout;
+    const bool teclas = m_p.ExibirTeclasAtalho;
+    btnCancelar = novoBotao(this, teclas ? QStringLiteral("Cancelar (ESC)") : QStringLiteral("Cancelar"), "btnCancelar");
+    btnObservacao = novoBotao(this, QStringLiteral("Observação"), "btnObservacao");
+    btnExcluir = novoBotao(this, QStringLiteral("Excluir Item Selecionado"), "btnExcluir");
+    btnLanctoCodigo = novoBotao(this, teclas ? QStringLiteral("Lançamento por Código (F9)") : QStringLiteral("Lançamento por Código"),
+                                "btnLanctoCodigo");
+    btnConfirmar = novoBotao(this, teclas ? QStringLiteral("Confirmar (F5)") : QStringLiteral("Confirmar"), "btnConfirmar");
+    for (QPushButton *b : {btnCancelar, btnObservacao, btnExcluir, btnLanctoCodigo, btnConfirmar})
+        rodape->addWidget(b);
+    raiz->addLayout(rodape);
+
+    connect(dbcgGrupoPrincipal, &QListView::clicked, this, [this](const QModelIndex &i) { carregarProdutosPrincipais(i.row()); });
+    connect(dbcgProdutoPrincipal, &QListView::clicked, this, [this](const QModelIndex &i) { tocarProdutoPrincipal(i.row()); });
+    connect(btnEnter, &QPushButton::clicked, this, [this] {
+        const QString codigo = edCodigo->text().trimmed();
+        if (codigo.isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+            return;
+        }
+        // A product with level products starts on its levels; a bar code is read as it is.
+        bool numero = false;
+        const int produto = codigo.toInt(&numero);
+        const bool tomado = numero && codigo.size() <= 6 && !Composicao::Niveis(produto).empty()
+                                ? ChamaItemComposicao(produto)
+                                : m_comp.DefinirProdutoPrincipal(codigo, 0, false) && ChamaItemComposicao(m_comp.Produto());
+        if (!tomado)
+            edCodigo->selectAll();
+    });
+    connect(edCodigo, &QLineEdit::returnPressed, btnEnter, &QPushButton::click);
+    connect(dbcgNivel1, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.row() != m_linha1)
+            (void)aplicarNivel(1, i.row(), true);
+    });
+    connect(dbcgNivel2, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.row() != m_linha2)
+            (void)aplicarNivel(2, i.row(), true);
+    });
+    connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) { carregarComponentes(i.row()); });
+    connect(dbcgComponente, &QListView::clicked, this, [this](const QModelIndex &i) { tocarComponente(i.row()); });
+    connect(dbgComposicao, &QListView::clicked, this, [this](const QModelIndex &) { excluirSelecionado(); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { excluirSelecionado(); });
+    connect(btnLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    connect(btnCompEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
+    connect(edCompCodigo, &QLineEdit::returnPressed, btnCompEnter, &QPushButton::click);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+    connect(btnMais, &QPushButton::clicked, this, [this] {
+        m_comp.Qtde = m_comp.Qtde + Currency(1);
+        CalcularVlrProdutoComposto();
+    });
+    connect(btnMenos, &QPushButton::clicked, this, [this] {
+        if (m_comp.Qtde > Currency(1))
+            m_comp.Qtde = m_comp.Qtde - Currency(1);
+        CalcularVlrProdutoComposto();
+    });
+    connect(btnObservacao, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QString texto = QInputDialog::getText(this, QStringLiteral("Observação"), QStringLiteral("Observação"),
+                                                    QLineEdit::Normal, m_comp.Observacao, &ok);
+        if (ok)
+            m_comp.Observacao = texto.left(40);
+    });
+}
+
+void TfrmTouchComporProduto::keyPressEvent(QKeyEvent *e)
+{
+    // The function keys only when the caller asked for them, and never with a modifier held.
+    if (m_p.ExibirTeclasAtalho && e->modifiers() == Qt::NoModifier) {
+        if (e->key() == Qt::Key_F5) {
+            btnConfirmar->click();
+            return;
+        }
+        if (e->key() == Qt::Key_F9) {
+            btnLanctoCodigo->click();
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Escape) {
+        if (m_p.ExibirTeclasAtalho && e->modifiers() == Qt::NoModifier)
+            cancelar();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TfrmTouchComporProduto::carregarGruposPrincipais()
+{
+    // The sale screen's categories in composition mode.
+    m_gruposPrincipais.clear();
+    QStringList textos;
+    ClientDataSet grupos;
+    if (MD->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1))
+        for (grupos.First(); !grupos.Eof(); grupos.Next()) {
+            m_gruposPrincipais.emplace_back(int(grupos.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
+                                            grupos.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed());
+            textos << m_gruposPrincipais.back().second;
+        }
+    m_mGrupoPrincipal->setStringList(textos);
+    if (!m_gruposPrincipais.empty())
+        carregarProdutosPrincipais(0);
+}
+
+void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
+{
+    // Any active product of the category that is not a level product.
+    m_produtosPrincipais.clear();
+    QStringList textos;
+    if (linha >= 0 && linha < int(m_gruposPrincipais.size())) {
+        const bool touch = MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+        const QString sql = touch ? QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P "
+                                                   "ON P.LOJ_CODIGO = PG.LOJ_CODIGO AND P.PRO_CODIGO = PG.PRO_CODIGO WHERE "
+                                                   "PG.LOJ_CODIGO = :LOJ AND PG.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND "
+                                                   "P.PRO_CODIGOPRINCIPAL IS NULL ORDER BY PG.PRO_PRIORIDADE, P.PRO_DESCRICAO")
+                                  : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ "
+                                                   "AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
+                                                   "ORDER BY P.PRO_DESCRICAO");
+        DataSetPtr ds;
+        if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", m_gruposPrincipais[size_t(linha)].first}})
+            == TMDDatabase::rsOk)
+            for (ds->First(); !ds->Eof(); ds->Next()) {
+                m_produtosPrincipais.push_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
+                textos << ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+            }
+    }
+    m_mProdutoPrincipal->setStringList(textos);
+}
+
+void TfrmTouchComporProduto::tocarProdutoPrincipal(int linha)
+{
+    if (linha < 0 || linha >= int(m_produtosPrincipais.size()))
+        return;
+    (void)ChamaItemComposicao(m_produtosPrincipais[size_t(linha)]);
+}
+
+bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
+{
+    m_niveis1 = Composicao::Niveis(produto);
+    m_niveis2.clear();
+    m_linha1 = m_linha2 = -1;
+    m_nivelInutilizavel = false;
+    QStringList textos;
+    for (const NivelProduto &n : m_niveis1)
+        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+                      + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+    m_mNivel1->setStringList(textos);
+    m_mNivel2->setStringList({});
+    dbcgNivel1->setVisible(!m_niveis1.empty());
+    dbcgNivel2->setVisible(false);
+    m_comp.ProdutoDado = m_p.iPRO_COMPAUTOMATICAMENTE > 0;
+    if (!m_niveis1.empty())
+        return aplicarNivel(1, 0, false);
+    if (!m_comp.DefinirProdutoPrincipal(QString::number(produto), 0, m_comp.ExigeAliquota()))
+        return false;
+    return definirEscolhido(produto);
+}
+
+bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
+{
+    std::vector<NivelProduto> &lista = nivel == 1 ? m_niveis1 : m_niveis2;
+    if (linha < 0 || linha >= int(lista.size()))
+        return false;
+    if (perguntar && !m_comp.Itens().empty()) {
+        if (m_p.pb_TrocProdVO) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A operação que está sendo realizada é troca de composição, portanto, "
+                                                          "não será possível alterar o Produto."));
+            (nivel == 1 ? dbcgNivel1 : dbcgNivel2)->setCurrentIndex(
+                (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
+            return false;
+        }
+        if (!Untfuncoes::Confirmar(QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."))) {
+            (nivel == 1 ? dbcgNivel1 : dbcgNivel2)->setCurrentIndex(
+                (nivel == 1 ? m_mNivel1 : m_mNivel2)->index(nivel == 1 ? m_linha1 : m_linha2, 0));
+            return false;
+        }
+        m_comp.LimparComposicao();
+    }
+    int escolhido = lista[size_t(linha)].PRO_CODIGO;
+    if (nivel == 1) {
+        m_linha1 = linha;
+        dbcgNivel1->setCurrentIndex(m_mNivel1->index(linha, 0));
+        m_niveis2 = Composicao::Niveis(escolhido);
+        QStringList textos;
+        for (const NivelProduto &n : m_niveis2)
+            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+                          + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        m_mNivel2->setStringList(textos);
+        // Without products below the first-level one the second strip stays grey.
+        dbcgNivel2->setVisible(true);
+        dbcgNivel2->setEnabled(!m_niveis2.empty());
+        dbcgNivel2->setStyleSheet(m_niveis2.empty() ? QStringLiteral("background: rgb(83, 83, 83);") : QString());
+        m_linha2 = m_niveis2.empty() ? -1 : 0;
+        if (!m_niveis2.empty()) {
+            dbcgNivel2->setCurrentIndex(m_mNivel2->index(0, 0));
+            escolhido = m_niveis2[0].PRO_CODIGO;
+        }
+    } else {
+        m_linha2 = linha;
+        dbcgNivel2->setCurrentIndex(m_mNivel2->index(linha, 0));
+    }
+    // A level product without a readable tax code cannot take components.
+    m_nivelInutilizavel = !m_comp.DefinirProdutoPrincipal(QString::number(escolhido), 0, true);
+    if (m_nivelInutilizavel)
+        return false;
+    return definirEscolhido(escolhido);
+}
+
+bool TfrmTouchComporProduto::definirEscolhido(int produto)
+{
+    if (m_comp.Produto() != produto)
+        m_p.iCodProduto = m_comp.Produto();
+    std::vector<int> cadeia{m_comp.Produto()};
+    if (m_linha1 >= 0 && m_niveis1[size_t(m_linha1)].PRO_CODIGO != m_comp.Produto())
+        cadeia.push_back(m_niveis1[size_t(m_linha1)].PRO_CODIGO);
+    if (m_comp.ProdutoComposto() != m_comp.Produto())
+        cadeia.push_back(m_comp.ProdutoComposto());
+    m_comp.CarregarOperacao(cadeia);
+    montarOperacoes();
+    TelaProdutoPrincipal(false);
+    aplicarOperacao(0);
+    CalcularVlrProdutoComposto();
+    return true;
+}
+
+void TfrmTouchComporProduto::TelaProdutoPrincipal(bool principal)
+{
+    m_etapas->setCurrentIndex(principal ? 0 : 1);
+    lblTitulo->setText(principal ? QStringLiteral("Composição de Produto - Produto Principal")
+                                 : QStringLiteral("Composição de Produto"));
+    btnLanctoCodigo->setEnabled(!principal);
+    atualizarLista();
+}
+
+void TfrmTouchComporProduto::montarOperacoes()
+{
+    for (QPushButton *b : m_botoesOperacao)
+        delete b;
+    m_botoesOperacao.clear();
+    const auto &ops = m_comp.Operacoes();
+    for (int i = 0; i < int(ops.size()); ++i) {
+        auto *b = novoBotao(pnlOperacoes, ops[size_t(i)].TextoLista(), "btnOperacao");
+        b->setObjectName(QStringLiteral("btnOperacao%1").arg(i));
+        b->setCheckable(true);
+        connect(b, &QPushButton::clicked, this, [this, i] { aplicarOperacao(i); });
+        m_layoutOperacoes->addWidget(b, i / 4, i % 4); // four operations a row
+        m_botoesOperacao.push_back(b);
+    }
+}
+
+void TfrmTouchComporProduto::aplicarOperacao(int indice)
+{
+    m_comp.SelecionarOperacao(indice);
+    for (int i = 0; i < int(m_botoesOperacao.size()); ++i)
+        m_botoesOperacao[size_t(i)]->setChecked(i == m_comp.IndiceOperacao());
+    m_categorias = m_comp.Categorias();
+    QStringList textos;
+    for (const CategoriaComposicao &c : m_categorias)
+        textos << c.GRP_DESCRICAO;
+    m_mGrupo->setStringList(textos);
+    carregarComponentes(m_categorias.empty() ? -1 : 0);
+}
+
+void TfrmTouchComporProduto::carregarComponentes(int linha)
+{
+    m_componentes = linha >= 0 && linha < int(m_categorias.size()) ? m_comp.Componentes(m_categorias[size_t(linha)].GRP_CODIGO)
+                                                                   : std::vector<ComponenteDisponivel>{};
+    const OperacaoComposicao *op = m_comp.OperacaoAtual();
+    const bool mostrarValor = op && op->COP_CONSIDERARVALOR != QLatin1String("N");
+    QStringList textos;
+    for (const ComponenteDisponivel &c : m_componentes) {
+        QString t = QString::number(c.PRO_CODIGO) + QLatin1Char(' ') + c.PRO_DESCRICAO;
+        if (!c.PNI_DESCRICAO.isEmpty())
+            t += QLatin1Char('/') + c.PNI_DESCRICAO;
+        if (mostrarValor)
+            t += QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ') + c.ValorItem().format(QStringLiteral("###,##0.00")).trimmed();
+        textos << t;
+    }
+    m_mComponente->setStringList(textos);
+}
+
+void TfrmTouchComporProduto::tocarComponente(int linha)
+{
+    if (linha < 0 || linha >= int(m_componentes.size()) || m_nivelInutilizavel)
+        return;
+    dbcgComponente->setEnabled(false);
+    MD->BloquearTecladoMouse();
+    const bool ok = m_comp.AdicionarComponente(m_componentes[size_t(linha)]);
+    MD->DesbloquearTecladoMouse();
+    dbcgComponente->setEnabled(true);
+    if (ok)
+        CalcularVlrProdutoComposto();
+}
+
+void TfrmTouchComporProduto::excluirSelecionado()
+{
+    const int linha = dbgComposicao->currentIndex().isValid() ? dbgComposicao->currentIndex().row() : int(m_comp.Itens().size()) - 1;
+    if (linha < 0 || linha >= int(m_comp.Itens().size()))
+        return;
+    if (m_comp.ExcluirComponente(m_comp.Itens()[size_t(linha)].COM_NULA,
+                                 MD->ConfiguracaoAtiva(QStringLiteral("CFG_EXIBCONFIREXCLUCOMPOSICAO"))))
+        CalcularVlrProdutoComposto();
+}
+
+void TfrmTouchComporProduto::alternarCodigo()
+{
+    pnlCodigo->setVisible(!pnlCodigo->isVisible());
+    dbcgGrupo->setEnabled(!pnlCodigo->isVisible());
+    dbcgComponente->setEnabled(!pnlCodigo->isVisible());
+    if (pnlCodigo->isVisible())
+        edCompCodigo->setFocus();
+}
+
+void TfrmTouchComporProduto::lancarCodigo()
+{
+    if (m_comp.AdicionarComponenteCodigo(edCompCodigo->text())) {
+        edCompCodigo->clear();
+        CalcularVlrProdutoComposto();
+    }
+    edCompCodigo->setFocus();
+}
+
+void TfrmTouchComporProduto::confirmar()
+{
+    const Composicao::Falha f = m_comp.ValidarConfirmacao(false);
+    if (f == Composicao::Falha::Produto)
+        TelaProdutoPrincipal(true);
+    if (f != Composicao::Falha::Nenhuma)
+        return;
+    m_p.QtdeProduto = m_comp.Qtde;
+    m_confirmado = true;
+    accept();
+}
+
+void TfrmTouchComporProduto::cancelar()
+{
+    m_confirmado = false;
+    reject();
+}
+
+void TfrmTouchComporProduto::CalcularVlrProdutoComposto()
+{
+    const ValorComposto v = m_comp.Valor();
+    lblQtde->setText(QString::number(m_comp.Qtde.truncated()));
+    lblVlrUnitario->setText(valorTela(v.Unitario));
+    lblSubtotal->setText(valorTela(Untfuncoes::Arredondar(v.Unitario * m_comp.Qtde, 2)));
+    atualizarLista();
+}
+
+void TfrmTouchComporProduto::atualizarLista()
+{
+    lblProduto->setText(m_comp.DescricaoProduto());
+    m_mComposicao->clear();
+    // Additions in red, removals in blue.
+    for (const ItemComposicao &i : m_comp.Itens()) {
+        auto *linha = new QStandardItem(i.TipoDescricao + QLatin1Char(' ') + i.ProdutoNivel() + QLatin1Char(' ') + i.PRO_UNIDADE.trimmed());
+        linha->setForeground(i.Tipo == QLatin1String("A") ? QColor(Qt::red) : QColor(Qt::blue));
+        m_mComposicao->appendRow(linha);
+    }
+    const bool temLinhas = !m_comp.Itens().empty();
+    btnExcluir->setEnabled(temLinhas);
+    btnObservacao->setEnabled(temLinhas);
+}

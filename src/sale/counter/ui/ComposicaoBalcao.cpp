@@ -1,0 +1,94 @@
+#include "sale/counter/ui/ComposicaoBalcao.h"
+
+#include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/TfrmComporProduto.h"
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/model/TMD.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+namespace ComposicaoBalcao {
+
+bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    const bool touch = ModoVenda == QLatin1String("TS");
+    // The keyboard screen composes only while its "Compor Produto" is enabled by the store.
+    if (!touch && !MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")))
+        return false;
+    if (touch && !bal.cdsCupom.Active())
+        Untfuncoes::CriarListaCupom(bal.cdsCupom);
+    ParametrosComposicao p{.TipoVenda = 1,
+                           .SistemaFiscal = bal.bSistemaECF,
+                           .CAI_DATA = MD->dCAI_DATA,
+                           .VEN_CONTROLE = bal.bVendaAberta ? bal.iVEN_CONTROLE : 0,
+                           .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
+                           .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF,
+                           .vTotBruto = bal.vTotBruto,
+                           .cdsCupomForm = touch ? &bal.cdsCupom : nullptr,
+                           .memCupom = touch ? nullptr : &bal.memCupom,
+                           .VIT_HRPRODUCAOINI = bal.dtVIT_HRPRODUCAOINI,
+                           .QtdeProduto = Currency(1),
+                           .iPRO_COMPAUTOMATICAMENTE = iPRO_COMPAUTOMATICAMENTE,
+                           .pb_ProdObri = true};
+    // The first item of a sale opens it, as a plain launch does.
+    p.AbrirVenda = [&bal, &p, ModoVenda](int &VEN_CONTROLE) {
+        if (!bal.bVendaAberta && !bal.NovaVenda(ModoVenda, false))
+            return false;
+        VEN_CONTROLE = bal.iVEN_CONTROLE;
+        p.VIT_NUMLANCTO = bal.iVIT_NUMLANCTO;
+        p.VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF;
+        p.vTotBruto = bal.vTotBruto;
+        return true;
+    };
+    const bool lancou = touch ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);
+    if (!lancou)
+        return false;
+    bal.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
+    bal.iVIT_NUMLANCTOF = p.VIT_NUMLANCTOF;
+    bal.vTotBruto = p.vTotBruto;
+    bal.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
+    bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
+    return true;
+}
+
+bool ComporProduto(const QString &ModoVenda)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    const int primeiro = bal.bVendaAberta ? bal.iVIT_NUMLANCTO : 1;
+    if (!ChamarComposicaoAutomatico(0, ModoVenda))
+        return false;
+    // The launched items reach production at once when the terminal sends per launch.
+    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"))) {
+        const TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+        if (!g.EnviarTRPporLancto) {
+            Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Envio de itens à produção indisponível neste terminal. "
+                                                                          "Os itens lançados não foram enviados à produção."));
+        } else {
+            if (!bal.dtVIT_HRPRODUCAOINI.isValid()) {
+                const QTime hora = MD->HoraServidor();
+                bal.dtVIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+            }
+            (void)g.EnviarTRPporLancto(primeiro, false, bal.dtVIT_HRPRODUCAOINI);
+        }
+    }
+    return true;
+}
+
+void Registrar()
+{
+    TmdBalcao::ganchos().ComposicaoAutomatica = [](int PRO_CODIGO, const QString &ModoVenda) {
+        if (!Untfuncoes::VerificarChamadaComposicao(PRO_CODIGO))
+            return -1;
+        // The kiosk does not compose at the counter's launch.
+        if (ModoVenda != QLatin1String("TS") && ModoVenda != QLatin1String("D"))
+            return 0;
+        return ChamarComposicaoAutomatico(PRO_CODIGO, ModoVenda) ? 1 : 0;
+    };
+    TfrmComporProduto::ConsultarProduto() = [](const QString &, int, int, TfrmComporProduto::ResultadoConsulta &r) {
+        return TfrmConsProduto::ExibirForm(r.PRO_CODIGO, r.PNI_NIVEL);
+    };
+}
+
+} // namespace ComposicaoBalcao

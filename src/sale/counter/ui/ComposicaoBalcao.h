@@ -1,0 +1,17 @@
+#pragma once
+// The composition of a product at the counter: the touch or keyboard composition screen run for
+// the open counter sale, and the launch hook of the counter module that opens it for products
+// that compose by themselves.
+#include <QString>
+
+namespace ComposicaoBalcao {
+
+// Runs the composition screen of the mode ("TS" touch, "D" keyboard) for the product (0: chosen
+// on the screen) and hands the launched items to the counter module. True when it launched.
+bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda);
+// The "Compor Produto" button: the composition without a product, then the launch's production.
+bool ComporProduto(const QString &ModoVenda);
+// Registers the counter module's automatic-composition hook and the keyboard screen's search.
+void Registrar();
+
+} // namespace ComposicaoBalcao

@@ -1,0 +1,338 @@
+// The composition screens driven offscreen from the counter screens: "Compor Produto" on the
+// touch and keyboard counters, the automatic composition of a product sold, and a cancelled
+// composition that leaves the sale as it was.
+#include "composicao_teste.h"
+#include "support/Modal.h"
+
+#include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/TfrmComporProduto.h"
+#include "sale/composition/ui/TfrmTouchComporProduto.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <QAbstractItemModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class TelasComposicao : public ComposicaoTeste
+{
+protected:
+    static QListView *grade(QWidget *w, const char *nome) { return w->findChild<QListView *>(QString::fromLatin1(nome)); }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    // Touches the row of the grid that shows the text.
+    static void tocar(QWidget *w, const char *nome, const QString &texto)
+    {
+        QListView *v = grade(w, nome);
+        ASSERT_NE(v, nullptr) << nome;
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(texto)) {
+                v->setCurrentIndex(v->model()->index(i, 0));
+                emit v->clicked(v->model()->index(i, 0));
+                return;
+            }
+        FAIL() << "no row with " << texto.toStdString() << " in " << nome;
+    }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    int itensVenda() { return int(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger()); }
+};
+
+TEST_F(TelasComposicao, TouchCounterComposesAChosenProductAndCancelsWithoutTouchingTheSale)
+{
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    // A composition given up leaves no sale behind.
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        botao(w, "btnCancelar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    EXPECT_FALSE(bal->bVendaAberta);
+    EXPECT_EQ(itensVenda(), 0);
+    EXPECT_EQ(grade(&frm, "dbcgCupom")->model()->rowCount(), 0);
+
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Queijo"));
+        botao(w, "btnOperacao1")->click();
+        tocar(w, "dbcgComponente", QStringLiteral("Tomate"));
+        botao(w, "btnMais")->click();
+        EXPECT_EQ(rotulo(w, "lblQtde"), QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lblSubtotal"), QStringLiteral("39,00"));
+        botao(w, "btnConfirmar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensVenda(), 6);
+    EXPECT_EQ(grade(&frm, "dbcgCupom")->model()->rowCount(), 6);
+    EXPECT_EQ(bal->vTotBruto, Currency(39));
+    EXPECT_EQ(bal->iVIT_NUMLANCTO, 7);
+    EXPECT_EQ(ler("SELECT COUNT(DISTINCT VIT_COMPOSTO) FROM VENDAITEM").asInteger(), 2);
+}
+
+TEST_F(TelasComposicao, AProductThatComposesByItselfOpensTheTouchScreenOnItsLaunch)
+{
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    // The natural sandwich is given: the screen starts on its composition, and removing a line
+    // asks first when the store says so.
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        ASSERT_TRUE(grade(w, "dbgComposicao")->isVisible());
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        tocar(w, "dbcgComponente", QStringLiteral("Alface"));
+        prompter->responder(true, QStringLiteral("Exclui o produto: 1318 Alface?"));
+        grade(w, "dbgComposicao")->setCurrentIndex(grade(w, "dbgComposicao")->model()->index(1, 0));
+        botao(w, "btnExcluir")->click();
+        botao(w, "btnConfirmar")->click();
+    });
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1312"), QStringLiteral("TS"), q));
+    EXPECT_FALSE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("TS"), q)) << "the composition launched the items";
+    EXPECT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString("16.50"));
+    EXPECT_EQ(ler("SELECT VIT_COMPOSTOPRINCIPAL FROM VENDAITEM WHERE PRO_CODIGO = 1312").asString(), QStringLiteral("S"));
+}
+
+TEST_F(TelasComposicao, KeyboardCounterComposesByCodes)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    produto->setFocus();
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        digitar(campo("edCodigo"), QStringLiteral("1311"));
+        tecla(campo("edCodigo"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("X-Salada"));
+        tecla(campo("edQtde"), Qt::Key_Return);
+        EXPECT_EQ(campo("edNumLancto")->text(), QStringLiteral("1"));
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return); // the operation combo: "Adicionar"
+        digitar(campo("edProduto"), QStringLiteral("1313"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        // A second line, then removed again by its entry number.
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1315"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("24,50"));
+        prompter->responder(true, QStringLiteral("Exclui o produto: 1315 Ovo?"));
+        campo("edNumLancto")->setText(QStringLiteral("2"));
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("22,00"));
+        tecla(w, Qt::Key_F5);
+    });
+    frm.findChild<QPushButton *>(QStringLiteral("btCompor"))->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itensVenda(), 2);
+    EXPECT_EQ(bal->vTotBruto, Currency(22));
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Bacon"))) << memo.toStdString();
+}
+
+TEST_F(TelasComposicao, KeyboardCancelAsksWhenTheCompositionHasLines)
+{
+    ParametrosComposicao p = parametros(false);
+    const int antes = p.VIT_NUMLANCTO;
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        prompter->responder(false, QStringLiteral("Deseja realmente cancelar a Composição de Produto?"));
+        tecla(w, Qt::Key_Escape);
+        EXPECT_TRUE(w->isVisible()) << "no keeps the screen open";
+        prompter->responder(true, QStringLiteral("Deseja realmente cancelar a Composição de Produto?"));
+        tecla(w, Qt::Key_Escape);
+    });
+    p.iPRO_COMPAUTOMATICAMENTE = kXSalada;
+    EXPECT_FALSE(TfrmComporProduto::ExibirForm(p));
+    EXPECT_EQ(p.VIT_NUMLANCTO, antes);
+    EXPECT_EQ(itensVenda(), 0);
+    EXPECT_EQ(p.iCodProduto, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, TheLaunchHookLeavesPlainProductsAloneAndRefusesWhenCompositionIsOff)
+{
+    const TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
+    ASSERT_TRUE(bool(g.ComposicaoAutomatica));
+    struct Caso
+    {
+        int produto;
+        const char *modo;
+        const char *comporProduto;
+        int resultado;
+    };
+    // -1: not a composing product, launched as any other; 0: nothing launched (no screen here).
+    const std::vector<Caso> casos{
+        {kXSalada, "TS", "S", -1}, {kBacon, "D", "S", -1}, {kNatural, "AA", "S", 0}, {kNatural, "D", "N", 0}};
+    for (const Caso &k : casos) {
+        SCOPED_TRACE(std::to_string(k.produto) + k.modo + k.comporProduto);
+        definirConfig("CFG_COMPORPRODUTO", QString::fromLatin1(k.comporProduto));
+        EXPECT_EQ(g.ComposicaoAutomatica(k.produto, QString::fromLatin1(k.modo)), k.resultado);
+    }
+    // The keyboard counter then sells nothing for the composing product.
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("1312"), QStringLiteral("D"), q));
+    EXPECT_FALSE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q));
+    EXPECT_EQ(itensVenda(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, LevelProductsAreChosenOnTheirStripsAndAChangeDropsTheComposition)
+{
+    const char *produtos[][4] = {{"1320", "Pizza", "", "0"},
+                                 {"1321", "Pizza média", "1320", "30"},
+                                 {"1322", "Pizza grande", "1320", "40"},
+                                 {"1323", "Pizza grande borda", "1322", "45"}};
+    for (const auto &p : produtos) {
+        executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+                 "PRO_CODIGOPRINCIPAL) VALUES (1, :P, :D, 'UN', 131, 'S', :PR)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"D", QString::fromUtf8(p[1])},
+                  {"PR", *p[2] ? SqlValue(QString::fromLatin1(p[2]).toInt()) : SqlValue()}});
+        executar("INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE) VALUES (1, :P, 'T', 18, :P)",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}});
+        executar("INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_VALOR, PNI_ATIVO) VALUES (1, :P, 1, :V, 'S')",
+                 {{"P", QString::fromLatin1(p[0]).toInt()}, {"V", QString::fromLatin1(p[3]).toInt()}});
+    }
+    // The restriction sits on the composed product and holds for its levels.
+    executar("INSERT INTO CONFIGPRODUTOCOMPOSICAO (LOJ_CODIGO, COP_CODIGO, CPC_CODPRODUTO, PRO_CODIGO, CPC_QTDELANCTO) "
+             "VALUES (1, 1, 1313, 1320, 1)");
+    ParametrosComposicao p = parametros(true);
+    p.iPRO_COMPAUTOMATICAMENTE = 1320;
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        ASSERT_TRUE(grade(w, "dbcgNivel1")->isVisible());
+        EXPECT_EQ(grade(w, "dbcgNivel1")->model()->rowCount(), 2);
+        EXPECT_FALSE(grade(w, "dbcgNivel2")->isEnabled()) << "the medium pizza has nothing below it";
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza média"));
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        EXPECT_EQ(rotulo(w, "lblVlrUnitario"), QStringLiteral("34,00"));
+        prompter->responder(false, QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."));
+        tocar(w, "dbcgNivel1", QStringLiteral("Pizza grande"));
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza média")) << "no keeps the former level";
+        prompter->responder(true, QStringLiteral("Deseja realmente alterar o produto? A composição será excluida."));
+        tocar(w, "dbcgNivel1", QStringLiteral("Pizza grande"));
+        EXPECT_TRUE(grade(w, "dbcgNivel2")->isEnabled());
+        EXPECT_EQ(rotulo(w, "lblProduto"), QStringLiteral("Pizza grande borda"));
+        EXPECT_EQ(grade(w, "dbgComposicao")->model()->rowCount(), 0);
+        tocar(w, "dbcgComponente", QStringLiteral("Bacon"));
+        botao(w, "btnConfirmar")->click();
+    });
+    ASSERT_TRUE(TfrmTouchComporProduto::ExibirForm(p)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(p.iProdPrincipal, 1323);
+    EXPECT_EQ(p.iCodProduto, 0) << "the product launched is the one chosen";
+    EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_COMPOSTOPRINCIPAL = 'S'").asInteger(), 1323);
+    EXPECT_EQ(p.vTotBruto, Currency(49));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, WithoutCategorisingOperationsTheOperationsTakeTheCategoriesPlace)
+{
+    for (const char *categoriza : {"S", "N"}) {
+        SCOPED_TRACE(categoriza);
+        executar("UPDATE CADCOMPOSICAOOPERACAO SET COP_CATEGORIZARINGREDIENTE = :C", {{"C", QString::fromLatin1(categoriza)}});
+        ParametrosComposicao p = parametros(true);
+        TfrmTouchComporProduto frm(p);
+        ASSERT_TRUE(frm.ChamaItemComposicao(kXSalada));
+        frm.show();
+        const bool personalizacao = *categoriza == 'N';
+        EXPECT_EQ(rotulo(&frm, "lblCategorias"), personalizacao ? QStringLiteral("Personalização") : QStringLiteral("CATEGORIAS"));
+        EXPECT_EQ(grade(&frm, "dbcgGrupo")->isVisible(), !personalizacao);
+        EXPECT_TRUE(botao(&frm, "btnOperacao1")->isVisible());
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, AGivenProductThatCannotBeFoundShowsNoScreen)
+{
+    ParametrosComposicao p = parametros(false);
+    p.iPRO_COMPAUTOMATICAMENTE = 999;
+    prompter->esperarMensagem("Produto não cadastrado.");
+    EXPECT_FALSE(TfrmComporProduto::ExibirForm(p));
+    ParametrosComposicao t = parametros(true);
+    t.iPRO_COMPAUTOMATICAMENTE = 999;
+    prompter->esperarMensagem("Produto não cadastrado.");
+    EXPECT_FALSE(TfrmTouchComporProduto::ExibirForm(t));
+    EXPECT_EQ(itensVenda(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, KeyboardCounterComposesATypedProductThatComposesByItselfOnItsLaunch)
+{
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    auto *qtde = frm.findChild<QLineEdit *>(QStringLiteral("edQtde"));
+    aoAbrirModal(QStringLiteral("frmComporProduto"), [&](QWidget *w) {
+        auto campo = [w](const char *n) { return w->findChild<QLineEdit *>(QString::fromLatin1(n)); };
+        EXPECT_EQ(campo("edCodigo")->text(), QStringLiteral("1312"));
+        EXPECT_EQ(rotulo(w, "lblDescricao"), QStringLiteral("Sanduíche natural"));
+        campo("edNumLancto")->setFocus();
+        tecla(campo("edNumLancto"), Qt::Key_Return);
+        tecla(w, Qt::Key_Return);
+        digitar(campo("edProduto"), QStringLiteral("1314"));
+        tecla(campo("edProduto"), Qt::Key_Return);
+        tecla(w, Qt::Key_F5);
+    });
+    digitar(produto, QStringLiteral("1312"));
+    tecla(produto, Qt::Key_Return);
+    tecla(qtde, Qt::Key_Return);
+    EXPECT_EQ(itensVenda(), 2) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(bal->vTotBruto, Currency(17));
+    const QString memo = frm.findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText();
+    EXPECT_TRUE(memo.contains(QStringLiteral("ADICIONAR Queijo extra"))) << memo.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TelasComposicao, OnAFiscalCounterTheCompositionOpensTheCouponAndRegistersItsItems)
+{
+    fiscal(true);
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    aoAbrirModal(QStringLiteral("frmTouchComporProduto"), [&](QWidget *w) {
+        tocar(w, "dbcgGrupoPrincipal", QStringLiteral("Lanches"));
+        tocar(w, "dbcgProdutoPrincipal", QStringLiteral("X-Salada"));
+        tocar(w, "dbcgComponente", QStringLiteral("Ovo"));
+        botao(w, "btnConfirmar")->click();
+    });
+    botao(&frm, "btCompor")->click();
+    ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();
+    const QString papel = bobina();
+    EXPECT_TRUE(papel.contains(QStringLiteral("X-Salada"))) << papel.right(1500).toStdString();
+    EXPECT_TRUE(papel.contains(QStringLiteral("ADICIONAR Ovo"))) << papel.right(1500).toStdString();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_CF = 'S'").asInteger(), 2);
+    EXPECT_EQ(bal->iVIT_NUMLANCTOF, 3);
+}
+
+} // namespace
