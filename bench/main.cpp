@@ -12,6 +12,7 @@
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ConfigProdutoValor.h"
+#include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -640,6 +641,58 @@ int main(int argc, char **argv)
             }
             linhas.push_back(precos);
             linhas.push_back(aliquotas);
+
+            // The bulk sale settings' save: every product of the store, three statements a row in
+            // one transaction, beside the same statements run directly on the attachment.
+            Linha venda{QStringLiteral("bulk sale settings save, every product (one transaction)"), {}, {},
+                        QStringLiteral("raw: the same 3 UPDATEs a row")};
+            exigir(ConfigProdutoVenda::CriarDisplaysProdutos(), "production display rows not created");
+            const ConfigProdutoVenda::Listas listas = ConfigProdutoVenda::CarregarListas(1);
+            for (int i = 0; i < 4; ++i) {
+                auto lv = ConfigProdutoVenda::Carregar(1, {}, listas);
+                exigir(int(lv.size()) >= Carga::kProdutos, "sale settings list not loaded");
+                std::vector<int> todasV(lv.size());
+                for (size_t k = 0; k < todasV.size(); ++k) {
+                    todasV[k] = int(k);
+                    lv[k].PRO_PRIORIDADE = QString::number(i + 1);
+                    lv[k].PRO_COMBINACAO = i % 2 == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                }
+                Cronometro cv;
+                exigir(ConfigProdutoVenda::Salvar(1, lv, todasV) == ConfigProdutoVenda::ResultadoGravacao::Gravado,
+                       "sale settings not saved");
+                venda.medida.add(cv);
+
+                Cronometro cb;
+                auto tr = att->startTransaction();
+                for (const auto &l : lv) {
+                    const SqlValue trp = l.TRP_CODIGO.toInt();
+                    att->execute(*tr,
+                                 QStringLiteral("UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, "
+                                                "PRO_COMPOSICAO = :COMP, PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, "
+                                                "PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM "
+                                                "WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)"),
+                                 {{"DPI", l.DPI_CODIGO.toInt()}, {"TRP", trp}, {"COMB", l.PRO_COMBINACAO}, {"COMP", QStringLiteral("N")},
+                                  {"FRAC", QStringLiteral("N")}, {"OBS", QStringLiteral("N")}, {"CGP", SqlValue()},
+                                  {"CST", l.PRO_CST.isEmpty() ? SqlValue() : SqlValue(l.PRO_CST)},
+                                  {"CFOP", l.PRO_CFOP.isEmpty() ? SqlValue() : SqlValue(l.PRO_CFOP)}, {"PRI", i + 1},
+                                  {"NCM", l.PRO_NCM.isEmpty() ? SqlValue() : SqlValue(l.PRO_NCM)}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                    att->execute(*tr,
+                                 QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, "
+                                                "PRO_IMPRDEPTODESMEMBRARVO = :DESM, PRO_REGISTRAR = :REG, PRO_CEST = :CEST "
+                                                "WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)"),
+                                 {{"DRES", l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
+                                  {"PRINC", QStringLiteral("N")}, {"DESM", QStringLiteral("N")},
+                                  {"REG", l.PRO_REGISTRAR.isEmpty() ? SqlValue() : SqlValue(l.PRO_REGISTRAR)}, {"CEST", SqlValue()},
+                                  {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                    att->execute(*tr,
+                                 QStringLiteral("UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND "
+                                                "(TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)"),
+                                 {{"TRP", trp}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                }
+                tr->commit();
+                venda.bruto.add(cb);
+            }
+            linhas.push_back(venda);
         }
 
         out << "\n";
