@@ -140,11 +140,13 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
         "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_DESCRESUMIDA, P.PRO_CONSIDVLRPRODPRINCIPAL, P.PRO_DATAIMPORTACAO, "
         "P.PRO_REGISTRAR, R.DPI_CODIGO, RTP.TRP_CODIGO, R.PRO_COMBINACAO, R.PRO_COMPOSICAO, R.PRO_QTDEFRACIONADA, "
         "R.PRO_PRIORIDADE, R.PRO_OBSOBRIGATORIA, R.PRO_CST, R.PRO_CFOP, R.PRO_CGP, P.PRO_CODIGOREFERENCIA, P.PRO_CEST, "
-        "P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.PRO_ST, R.PRO_NCM, REF.PRO_DESCRICAO AS PRO_REFERENCIADESCRICAO "
+        "P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.PRO_ST, R.PRO_NCM, REF.PRO_DESCRICAO AS PRO_REFERENCIADESCRICAO, "
+        "R.TRP_CODIGO AS TRP_LOJA, RT1.TRP_CODIGO AS TRP_SEQ1 "
         "FROM RCADPRODUTO R "
         "INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO AND P.PRO_ATIVO = 'S') "
         "LEFT JOIN RELTRPPRODUTO RTP ON (RTP.LOJ_CODIGO = R.LOJ_CODIGO AND RTP.PRO_CODIGO = R.PRO_CODIGO "
         "AND RTP.TRP_CODIGO = R.TRP_CODIGO AND RTP.TPP_SEQUENCIA = 1) "
+        "LEFT JOIN RELTRPPRODUTO RT1 ON (RT1.LOJ_CODIGO = R.LOJ_CODIGO AND RT1.PRO_CODIGO = R.PRO_CODIGO AND RT1.TPP_SEQUENCIA = 1) "
         "LEFT JOIN CADPRODUTO REF ON (REF.LOJ_CODIGO = P.LOJ_CODIGO AND REF.PRO_CODIGO = P.PRO_CODIGOREFERENCIA) "
         "WHERE R.LOJ_CODIGO = :LOJ");
     SqlParams params{{QStringLiteral("LOJ"), loja}};
@@ -193,6 +195,14 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
             if (const Codigo *t = listas.display(l.TRP_CODIGO))
                 l.TRP_DESCRICAO = t->descricao;
             l.gravado = l.valores();
+            const auto campo = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+            const SqlValue chave[] = {loja, l.PRO_CODIGO};
+            l.imagemLoja = Imagem({campo("DPI_CODIGO"), campo("TRP_LOJA"), campo("PRO_COMBINACAO"), campo("PRO_COMPOSICAO"),
+                                   campo("PRO_QTDEFRACIONADA"), campo("PRO_OBSOBRIGATORIA"), campo("PRO_CGP"), campo("PRO_CST"),
+                                   campo("PRO_CFOP"), campo("PRO_PRIORIDADE"), campo("PRO_NCM"), chave[0], chave[1]});
+            l.imagemProduto = Imagem({campo("PRO_DESCRESUMIDA"), campo("PRO_CONSIDVLRPRODPRINCIPAL"), campo("PRO_IMPRDEPTODESMEMBRARVO"),
+                                      campo("PRO_REGISTRAR"), campo("PRO_CEST"), chave[0], chave[1]});
+            l.imagemDisplay = Imagem({campo("TRP_SEQ1"), chave[0], chave[1]});
             r.push_back(std::move(l));
         }
         ds->Close();
@@ -281,31 +291,87 @@ int AplicarEmLote(const Listas &listas, std::vector<Linha> &linhas, const std::v
     return alteradas;
 }
 
+namespace {
+
+// What one row writes into each table, as bound values.
+struct Escrita
+{
+    SqlParams loja, produto, display;
+};
+
+Escrita escrita(int loja, const Linha &l)
+{
+    const SqlValue trp = inteiroOuZero(l.TRP_CODIGO);
+    const SqlValue cest = l.PRO_CEST.trimmed().isEmpty() ? SqlValue() : SqlValue(l.PRO_CEST.trimmed().toLongLong());
+    const SqlParams chave{{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), l.PRO_CODIGO}};
+    Escrita e;
+    e.loja = {{QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
+              {QStringLiteral("TRP"), trp},
+              {QStringLiteral("COMB"), flagOuN(l.PRO_COMBINACAO)},
+              {QStringLiteral("COMP"), flagOuN(l.PRO_COMPOSICAO)},
+              {QStringLiteral("FRAC"), flagOuN(l.PRO_QTDEFRACIONADA)},
+              {QStringLiteral("OBS"), flagOuN(l.PRO_OBSOBRIGATORIA)},
+              {QStringLiteral("CGP"), textoOuNulo(l.PRO_CGP)},
+              {QStringLiteral("CST"), textoOuNulo(l.PRO_CST)},
+              {QStringLiteral("CFOP"), textoOuNulo(l.PRO_CFOP)},
+              {QStringLiteral("PRI"), inteiroOuZero(l.PRO_PRIORIDADE)},
+              {QStringLiteral("NCM"), textoOuNulo(l.PRO_NCM)}};
+    e.produto = {{QStringLiteral("DRES"), l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
+                 {QStringLiteral("PRINC"), flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)},
+                 {QStringLiteral("DESM"), flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)},
+                 {QStringLiteral("REG"), textoOuNulo(l.PRO_REGISTRAR)},
+                 {QStringLiteral("CEST"), cest}};
+    e.display = {{QStringLiteral("TRP"), trp}};
+    for (SqlParams *p : {&e.loja, &e.produto, &e.display})
+        p->insert(p->end(), chave.begin(), chave.end());
+    return e;
+}
+
+} // namespace
+
+QString Imagem(const std::vector<SqlValue> &valores)
+{
+    QString r;
+    for (const SqlValue &v : valores) {
+        r += v.isNull() ? QStringLiteral("\u0001") : v.asString().trimmed();
+        r += QLatin1Char('\u0002');
+    }
+    return r;
+}
+
+namespace {
+QString imagem(const SqlParams &p)
+{
+    std::vector<SqlValue> v;
+    for (const auto &x : p)
+        v.push_back(x.second);
+    return Imagem(v);
+}
+} // namespace
+
 ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector<int> &indices, QStringList *referencias,
                          const Progresso &progresso)
 {
     TMDCore &md = TMDCore::atual();
-    // Each row carries its own values: its three updates (store row, product, main display) go
-    // in one block, prepared once and run per row.
-    static const QString sql = QStringLiteral(
-        "EXECUTE BLOCK (XDPI INTEGER = :DPI, XTRP INTEGER = :TRP, XCOMB VARCHAR(1) = :COMB, XCOMP VARCHAR(1) = :COMP, "
-        "XFRAC VARCHAR(1) = :FRAC, XOBS VARCHAR(1) = :OBS, XCGP VARCHAR(2) = :CGP, XCST VARCHAR(3) = :CST, XCFOP VARCHAR(4) = :CFOP, "
-        "XPRI INTEGER = :PRI, XNCM VARCHAR(8) = :NCM, XDRES VARCHAR(30) = :DRES, XPRINC VARCHAR(1) = :PRINC, "
-        "XDESM VARCHAR(1) = :DESM, XREG VARCHAR(1) = :REG, XCEST INTEGER = :CEST, XLOJ INTEGER = :LOJ, XPRO INTEGER = :PRO) AS "
-        "BEGIN "
-        "UPDATE RCADPRODUTO SET DPI_CODIGO = :XDPI, TRP_CODIGO = :XTRP, PRO_COMBINACAO = :XCOMB, PRO_COMPOSICAO = :XCOMP, "
-        "PRO_QTDEFRACIONADA = :XFRAC, PRO_OBSOBRIGATORIA = :XOBS, PRO_CGP = :XCGP, PRO_CST = :XCST, PRO_CFOP = :XCFOP, "
-        "PRO_PRIORIDADE = :XPRI, PRO_NCM = :XNCM WHERE (LOJ_CODIGO = :XLOJ) AND (PRO_CODIGO = :XPRO); "
-        "UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :XDRES, PRO_CONSIDVLRPRODPRINCIPAL = :XPRINC, PRO_IMPRDEPTODESMEMBRARVO = :XDESM, "
-        "PRO_REGISTRAR = :XREG, PRO_CEST = :XCEST WHERE (LOJ_CODIGO = :XLOJ) AND (PRO_CODIGO = :XPRO); "
-        "UPDATE RELTRPPRODUTO SET TRP_CODIGO = :XTRP WHERE (LOJ_CODIGO = :XLOJ) AND (TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :XPRO); "
-        "END");
+    // Each row carries its own values: three statements, prepared once, run per row. A table whose
+    // row already holds exactly what would be written is left alone (the end state is the same).
+    static const QString sqlLoja = QStringLiteral(
+        "UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, PRO_COMPOSICAO = :COMP, "
+        "PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, "
+        "PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
+    static const QString sqlProduto = QStringLiteral(
+        "UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, PRO_IMPRDEPTODESMEMBRARVO = :DESM, "
+        "PRO_REGISTRAR = :REG, PRO_CEST = :CEST WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
+    static const QString sqlDisplay = QStringLiteral(
+        "UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND (TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)");
     const auto erro = [] {
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
         return ResultadoGravacao::Erro;
     };
     QStringList alterados;
     const int total = int(indices.size());
+    std::vector<Escrita> escritas;
+    escritas.reserve(indices.size());
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
         int feito = 0;
@@ -316,28 +382,13 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
             const Linha &l = linhas.at(size_t(i));
             if (l.valores() != l.gravado)
                 alterados << QString::number(l.PRO_CODIGO);
-            const SqlValue trp = inteiroOuZero(l.TRP_CODIGO);
-            const SqlValue cest = l.PRO_CEST.trimmed().isEmpty() ? SqlValue() : SqlValue(l.PRO_CEST.trimmed().toLongLong());
-            if (md.ExecutarSQL(sql, 0, tr.componente(),
-                               {{QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
-                                {QStringLiteral("TRP"), trp},
-                                {QStringLiteral("COMB"), flagOuN(l.PRO_COMBINACAO)},
-                                {QStringLiteral("COMP"), flagOuN(l.PRO_COMPOSICAO)},
-                                {QStringLiteral("FRAC"), flagOuN(l.PRO_QTDEFRACIONADA)},
-                                {QStringLiteral("OBS"), flagOuN(l.PRO_OBSOBRIGATORIA)},
-                                {QStringLiteral("CGP"), textoOuNulo(l.PRO_CGP)},
-                                {QStringLiteral("CST"), textoOuNulo(l.PRO_CST)},
-                                {QStringLiteral("CFOP"), textoOuNulo(l.PRO_CFOP)},
-                                {QStringLiteral("PRI"), inteiroOuZero(l.PRO_PRIORIDADE)},
-                                {QStringLiteral("NCM"), textoOuNulo(l.PRO_NCM)},
-                                {QStringLiteral("DRES"), l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
-                                {QStringLiteral("PRINC"), flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)},
-                                {QStringLiteral("DESM"), flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)},
-                                {QStringLiteral("REG"), textoOuNulo(l.PRO_REGISTRAR)},
-                                {QStringLiteral("CEST"), cest},
-                                {QStringLiteral("LOJ"), loja},
-                                {QStringLiteral("PRO"), l.PRO_CODIGO}})
-                != TMDDatabase::rsOk)
+            escritas.push_back(escrita(loja, l));
+            const Escrita &e = escritas.back();
+            if ((imagem(e.loja) != l.imagemLoja && md.ExecutarSQL(sqlLoja, 0, tr.componente(), e.loja) != TMDDatabase::rsOk)
+                || (imagem(e.produto) != l.imagemProduto
+                    && md.ExecutarSQL(sqlProduto, 0, tr.componente(), e.produto) != TMDDatabase::rsOk)
+                || (imagem(e.display) != l.imagemDisplay
+                    && md.ExecutarSQL(sqlDisplay, 0, tr.componente(), e.display) != TMDDatabase::rsOk))
                 return erro(); // the scope rolls everything back
         }
         if (progresso && !progresso(total, total))
@@ -346,9 +397,12 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
     }
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
     Untfuncoes::AtualizarVersaoDados();
-    for (int i : indices) {
-        Linha &l = linhas[size_t(i)];
+    for (size_t k = 0; k < indices.size(); ++k) {
+        Linha &l = linhas[size_t(indices[k])];
         l.gravado = l.valores();
+        l.imagemLoja = imagem(escritas[k].loja);
+        l.imagemProduto = imagem(escritas[k].produto);
+        l.imagemDisplay = imagem(escritas[k].display);
     }
     if (referencias && !alterados.isEmpty()) {
         // Only the products some product names as its reference have anything to pass on.

@@ -5,6 +5,7 @@
 // every listed product through "Avançado") and written by one save, in one transaction: every
 // listed row or none. Widget-free: messages go through the prompter.
 #include "core/Currency.h"
+#include "core/db/SqlValue.h"
 
 #include <QDate>
 #include <QString>
@@ -36,11 +37,17 @@ struct Linha
     QString ERROCST;    // "S": the CST does not fit the rate
     // The values the save writes, as read from the database (tells a changed row).
     QStringList gravado;
+    // What each table's row holds, in the form of Imagem (a table that already holds what would be
+    // written is not written again).
+    QString imagemLoja, imagemProduto, imagemDisplay;
 
     bool referencia() const { return PRO_CODIGOREFERENCIA > 0; }
     // The values the save writes, in one list.
     QStringList valores() const;
 };
+
+// Values in one comparable text (null told from empty).
+QString Imagem(const std::vector<SqlValue> &valores);
 
 // A print department or a production display of the store.
 struct Codigo

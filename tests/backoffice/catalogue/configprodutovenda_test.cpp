@@ -162,6 +162,17 @@ TEST_F(ConfigProdutoVendaTeste, LoadCompletesTheRowsAndGivesEveryProductThreeDis
     // The description filter of the loaded list, case ignored.
     f->edtFiltroDescr->setText(QStringLiteral("lote 299"));
     EXPECT_EQ(f->visiveis().size(), 11u);
+
+    // Only the listed rows are written (empty flags as "N")...
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_OBSOBRIGATORIA = 'N' AND R.PRO_CODIGO BETWEEN 10001 AND 13000")), 11);
+    EXPECT_EQ(trpSequencia1(10005), 2);
+    // ... and the empty display shown is written to both places as 0.
+    f->edtFiltroDescr->clear();
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(trpSequencia1(10005), 0);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10005 AND R.TRP_CODIGO = 0")), 1);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10006 AND R.TRP_CODIGO = 1")), 1);
     prompter->responder(false, SalvarAoFechar);
     f->close();
 }
@@ -225,6 +236,35 @@ TEST_F(ConfigProdutoVendaTeste, CellEditsFollowThePostRules)
     EXPECT_FALSE(m->setData(m->index(ref, C::cCombinar), QStringLiteral("S")));
     // Nothing reached the database yet.
     EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10010 AND R.DPI_CODIGO = 2")), 0);
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, KeysInTheGridAndTheStatusColumnCheck)
+{
+    definirConfig(QStringLiteral("CFG_VALICSTALIQICMS"), QStringLiteral("S"));
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 10004"));
+    auto f = abrir();
+    EXPECT_FALSE(f->ckbErroCST->isHidden());
+    auto *grade = f->dbgCadProdutoVenda;
+    const int r = visivel(*f, 10004);
+    prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
+    EXPECT_FALSE(f->VerificarCST(r));
+
+    grade->setFocus();
+    grade->setCurrentIndex(f->modelo()->index(r, C::cObsObrig));
+    digitar(grade, QStringLiteral("x"));
+    EXPECT_EQ(f->modelo()->valor(r, C::cObsObrig), QString()) << "only S and N";
+    digitar(grade, QStringLiteral("s"));
+    EXPECT_EQ(f->modelo()->valor(r, C::cObsObrig), QStringLiteral("S"));
+    const int ref = visivel(*f, 10003);
+    grade->setCurrentIndex(f->modelo()->index(ref, C::cCombinar));
+    prompter->esperarMensagem(AvisoReferencia);
+    digitar(grade, QStringLiteral("s"));
+    EXPECT_EQ(f->modelo()->valor(ref, C::cCombinar), QString());
+    tecla(grade, Qt::Key_F5);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10004 AND R.PRO_OBSOBRIGATORIA = 'S'")), 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
     prompter->responder(false, SalvarAoFechar);
     f->close();
 }
