@@ -55,6 +55,13 @@ protected:
                                 "DATE '2026-10-01') WHERE LOJ_CODIGO = 1 AND PRO_CODIGO BETWEEN 10001 AND 10100"));
         executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 10001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (10002, 10003)"));
         executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 13000"));
+        // The level of the screen is the one of the group sale settings.
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigGrupoProdutoVenda', "
+                                "'Configuração de grupos de produtos') MATCHING (PRG_FORM)"));
+        for (const auto &[usuario, nivel] : {std::pair{"ANA", "2"}, std::pair{"BETO", "1"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, :U, "
+                                    "'frmConfigGrupoProdutoVenda', :N) MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                     {{"U", QString::fromLatin1(usuario)}, {"N", QString::fromLatin1(nivel)}});
         prompter->permitirMensagem(Aguarde);
         definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("S"));
     }
