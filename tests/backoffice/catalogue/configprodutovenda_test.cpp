@@ -184,6 +184,29 @@ TEST_F(ConfigProdutoVendaTeste, LoadCompletesTheRowsAndGivesEveryProductThreeDis
     f->close();
 }
 
+TEST_F(ConfigProdutoVendaTeste, UnknownOrInactiveGroupLoadsNoList)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 8, 'VELHO', 'N')"));
+    auto f = abrir();
+    for (const char *grupo : {"77", "8"}) {
+        SCOPED_TRACE(grupo);
+        f->btnCancelarClick();
+        EXPECT_TRUE(f->edtCodigo->isEnabled());
+        f->edtCodigo->setText(QString::fromLatin1(grupo));
+        prompter->esperarMensagem(QStringLiteral("Grupo de produto não encontrado."));
+        EXPECT_FALSE(f->Consultar());
+        EXPECT_FALSE(f->listaAberta());
+        EXPECT_TRUE(f->edtCodigo->text().isEmpty());
+        EXPECT_FALSE(f->btnSalvar->isEnabled());
+        EXPECT_FALSE(f->btnAvancado->isEnabled());
+    }
+    f->edtCodigo->setText(QStringLiteral("9"));
+    EXPECT_TRUE(f->Consultar());
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("LOTE"));
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
 TEST_F(ConfigProdutoVendaTeste, LatestImportOnAStoreWithoutDatesShowsNothing)
 {
     executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_DATAIMPORTACAO = NULL"));
