@@ -12,6 +12,7 @@
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ConfigProdutoValor.h"
+#include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -640,6 +641,65 @@ int main(int argc, char **argv)
             }
             linhas.push_back(precos);
             linhas.push_back(aliquotas);
+
+            // The bulk sale settings' save over every product of the store, beside the same
+            // statements run directly on the attachment: the first save rewrites the store row,
+            // the product and its main display row of every product; the next ones change the
+            // priority and the combination flag, so only the store rows differ from what is stored.
+            Linha primeira{QStringLiteral("bulk sale settings, first save, every product (one transaction)"), {}, {},
+                           QStringLiteral("raw: the 3 UPDATEs a row")};
+            Linha venda{QStringLiteral("bulk sale settings, priority changed, every product (one transaction)"), {}, {},
+                        QStringLiteral("raw: the UPDATE of RCADPRODUTO a row")};
+            exigir(ConfigProdutoVenda::CriarDisplaysProdutos(), "production display rows not created");
+            const ConfigProdutoVenda::Listas listas = ConfigProdutoVenda::CarregarListas(1);
+            const QString sqlLoja = QStringLiteral(
+                "UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, PRO_COMPOSICAO = :COMP, "
+                "PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, "
+                "PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
+            const auto texto = [](const QString &t) { return t.isEmpty() ? SqlValue() : SqlValue(t); };
+            const auto bruto = [&](const std::vector<ConfigProdutoVenda::Linha> &lv, bool todas) {
+                Cronometro cb;
+                auto tr = att->startTransaction();
+                for (const auto &l : lv) {
+                    const SqlValue trp = l.TRP_CODIGO.toInt();
+                    att->execute(*tr, sqlLoja,
+                                 {{"DPI", l.DPI_CODIGO.toInt()}, {"TRP", trp}, {"COMB", l.PRO_COMBINACAO}, {"COMP", QStringLiteral("N")},
+                                  {"FRAC", QStringLiteral("N")}, {"OBS", QStringLiteral("N")}, {"CGP", texto(l.PRO_CGP)},
+                                  {"CST", texto(l.PRO_CST)}, {"CFOP", texto(l.PRO_CFOP)}, {"PRI", l.PRO_PRIORIDADE.toInt()},
+                                  {"NCM", texto(l.PRO_NCM)}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                    if (!todas)
+                        continue;
+                    att->execute(*tr,
+                                 QStringLiteral("UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, "
+                                                "PRO_IMPRDEPTODESMEMBRARVO = :DESM, PRO_REGISTRAR = :REG, PRO_CEST = :CEST "
+                                                "WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)"),
+                                 {{"DRES", texto(l.PRO_DESCRESUMIDA)}, {"PRINC", QStringLiteral("N")}, {"DESM", QStringLiteral("N")},
+                                  {"REG", texto(l.PRO_REGISTRAR)}, {"CEST", SqlValue()}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                    att->execute(*tr,
+                                 QStringLiteral("UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND "
+                                                "(TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)"),
+                                 {{"TRP", trp}, {"LOJ", 1}, {"PRO", l.PRO_CODIGO}});
+                }
+                tr->commit();
+                return cb;
+            };
+            for (int i = 0; i < 5; ++i) {
+                auto lv = ConfigProdutoVenda::Carregar(1, {}, listas);
+                exigir(int(lv.size()) >= Carga::kProdutos, "sale settings list not loaded");
+                std::vector<int> todasV(lv.size());
+                for (size_t k = 0; k < todasV.size(); ++k) {
+                    todasV[k] = int(k);
+                    lv[k].PRO_PRIORIDADE = QString::number(i + 1);
+                    lv[k].PRO_COMBINACAO = i % 2 == 0 ? QStringLiteral("S") : QStringLiteral("N");
+                }
+                Cronometro cv;
+                exigir(ConfigProdutoVenda::Salvar(1, lv, todasV) == ConfigProdutoVenda::ResultadoGravacao::Gravado,
+                       "sale settings not saved");
+                (i == 0 ? primeira : venda).medida.add(cv);
+                (i == 0 ? primeira : venda).bruto.add(bruto(lv, i == 0));
+            }
+            linhas.push_back(primeira);
+            linhas.push_back(venda);
         }
 
         out << "\n";

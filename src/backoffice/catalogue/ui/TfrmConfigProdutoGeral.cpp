@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -29,7 +30,7 @@ std::function<void()> &TfrmConfigProdutoGeral::AbrirEtapa(Etapa e)
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("A")); },
         [] { TfrmConfigAliquotaGeral::ExibirForm(true, QStringLiteral("T")); },
         [] { TfrmConfigNFC::ExibirForm(true); },
-        {},
+        [] { TfrmConfigProdutoVenda::ExibirForm(true); },
         [] { TfrmConfigTRPPDV::ExibirForm(true, 0); },
     };
     return abrir[e];

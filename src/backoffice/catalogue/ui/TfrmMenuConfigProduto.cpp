@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "core/TMDCore.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -10,6 +11,10 @@
 TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStringLiteral("CONFIGURAÇÃO DE PRODUTOS"), parent)
 {
     setObjectName(QStringLiteral("frmMenuConfigProduto"));
+    auto *produto = adicionarBotao(1, QStringLiteral("Configuração de Produtos"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoVenda::ExibirForm(false); });
+    });
+    produto->setObjectName(QStringLiteral("btnproduto"));
     auto *nfc = adicionarBotao(2, QStringLiteral("NFC-e / S@T"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmConfigNFC::ExibirForm(false); });
     });

@@ -1,0 +1,461 @@
+// Bulk sale settings of products: which rows the group, description and latest-import filters
+// list, the cell edits and their post rules, "Avançado" over the listed rows (reference products
+// skipped), the save in one transaction (all of it or nothing), the view-only level, and the
+// screen reached from the product configuration menu and from the assistant's production step.
+#include "ConfigAliquotaValorTeste.h"
+
+#include "backoffice/catalogue/ConfigProdutoGeral.h"
+#include "backoffice/catalogue/ConfigProdutoVenda.h"
+#include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
+#include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
+#include "backoffice/catalogue/ui/TfrmMenuConfigProduto.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+
+using namespace ConfigProdutoVenda;
+using C = TfrmConfigProdutoVenda::Coluna;
+
+namespace {
+
+const QString AvisoReferencia =
+    QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+const QString SalvarAoFechar = QStringLiteral("Deseja salvar alterações?");
+const QString Aguarde = QStringLiteral("Aguarde, processando...");
+
+// The generated group 9 (codes 10001 to 13000, "LOTE n") sent to department 1 and display 1;
+// the first thirty are the latest import, the next seventy an older one; 10002 and 10003 take
+// their settings from 10001; 13000 is inactive.
+class ConfigProdutoVendaTeste : public ConfigAliquotaValorTeste
+{
+protected:
+    void SetUp() override
+    {
+        ConfigAliquotaValorTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        executar(QStringLiteral("DELETE FROM CADDEPTOIMPRESSAO"));
+        executar(QStringLiteral("DELETE FROM CADTRP"));
+        executar(QStringLiteral("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 1, 'COZINHA')"));
+        executar(QStringLiteral("INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) VALUES (1, 2, 'BAR')"));
+        executar(QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_DESCRICAO) VALUES (1, 1, 'CHAPA')"));
+        executar(QStringLiteral("INSERT INTO CADTRP (LOJ_CODIGO, TRP_CODIGO, TRP_DESCRICAO) VALUES (1, 2, 'FORNO')"));
+        executar(QStringLiteral("UPDATE RCADPRODUTO SET DPI_CODIGO = 1, TRP_CODIGO = 1 WHERE LOJ_CODIGO = 1"));
+        executar(QStringLiteral("INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
+                                "SELECT LOJ_CODIGO, PRO_CODIGO, 1, 1 FROM RCADPRODUTO WHERE LOJ_CODIGO = 1"));
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_DATAIMPORTACAO = IIF(PRO_CODIGO <= 10030, DATE '2026-11-30', "
+                                "DATE '2026-10-01') WHERE LOJ_CODIGO = 1 AND PRO_CODIGO BETWEEN 10001 AND 10100"));
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CODIGOREFERENCIA = 10001 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO IN (10002, 10003)"));
+        executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 13000"));
+        // The level of the screen is the one of the group sale settings.
+        executar(QStringLiteral("UPDATE OR INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigGrupoProdutoVenda', "
+                                "'Configuração de grupos de produtos') MATCHING (PRG_FORM)"));
+        for (const auto &[usuario, nivel] : {std::pair{"ANA", "2"}, std::pair{"BETO", "1"}})
+            executar(QStringLiteral("UPDATE OR INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, :U, "
+                                    "'frmConfigGrupoProdutoVenda', :N) MATCHING (LOJ_CODIGO, USU_NOME, PRG_FORM)"),
+                     {{"U", QString::fromLatin1(usuario)}, {"N", QString::fromLatin1(nivel)}});
+        prompter->permitirMensagem(Aguarde);
+        definirConfig(QStringLiteral("CFG_SCXPRODUTOSINCRONIZADO"), QStringLiteral("S"));
+    }
+    std::unique_ptr<TfrmConfigProdutoVenda> abrir(const QString &grupo = QStringLiteral("9"))
+    {
+        auto f = std::make_unique<TfrmConfigProdutoVenda>();
+        EXPECT_TRUE(f->Preparar(false));
+        f->show();
+        f->edtCodigo->setText(grupo);
+        EXPECT_TRUE(f->Consultar());
+        return f;
+    }
+    int visivel(const TfrmConfigProdutoVenda &f, int produto)
+    {
+        return f.modelo()->localizar(C::cCodigo, QString::number(produto));
+    }
+    int contarR(const QString &condicao)
+    {
+        return contar(QStringLiteral("SELECT COUNT(*) FROM RCADPRODUTO R WHERE R.LOJ_CODIGO = 1 AND ") + condicao);
+    }
+    qint64 versao()
+    {
+        return ler(QStringLiteral("SELECT COALESCE(MAX(VER_VERSAODADOS), 0) FROM CONTROLE WHERE LOJ_CODIGO = 1")).asInteger();
+    }
+    QString sincronizado()
+    {
+        return ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'"))
+            .asString();
+    }
+    int trpSequencia1(int produto)
+    {
+        return int(ler(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPRODUTO WHERE LOJ_CODIGO = 1 AND TPP_SEQUENCIA = 1 AND PRO_CODIGO = :P"),
+                       {{"P", produto}})
+                       .asInteger());
+    }
+};
+
+TEST_F(ConfigProdutoVendaTeste, LoadListsExactlyTheActiveProductsOfTheFilters)
+{
+    const Listas listas = CarregarListas(1);
+    ASSERT_EQ(listas.departamentos.size(), 2u);
+    EXPECT_EQ(listas.departamentos[0].descricao, QStringLiteral("BAR")) << "by description";
+    struct Caso
+    {
+        int grupo;
+        QString descricao;
+        QString condicao; // the same rows, counted on the database
+    };
+    const Caso casos[] = {
+        {9, {}, QStringLiteral("P.GRP_CODIGO = 9 AND P.PRO_ATIVO = 'S'")},
+        {9, QStringLiteral("LOTE 12"), QStringLiteral("P.GRP_CODIGO = 9 AND P.PRO_ATIVO = 'S' AND P.PRO_DESCRICAO LIKE '%LOTE 12%'")},
+        {0, QStringLiteral("LOTE 299"), QStringLiteral("P.PRO_ATIVO = 'S' AND P.PRO_DESCRICAO LIKE '%LOTE 299%'")},
+        {0, {}, QStringLiteral("P.PRO_ATIVO = 'S'")},
+        {1, {}, QStringLiteral("P.GRP_CODIGO = 1 AND P.PRO_ATIVO = 'S'")},
+        {9, QStringLiteral("it's"), QStringLiteral("1 = 0")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 / %2").arg(c.grupo).arg(c.descricao).toStdString());
+        const auto linhas = Carregar(1, {c.grupo, c.descricao, false}, listas);
+        const int esperado = contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO "
+                                                   "AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = 1 AND ")
+                                    + c.condicao);
+        EXPECT_EQ(int(linhas.size()), esperado);
+        EXPECT_TRUE(std::is_sorted(linhas.begin(), linhas.end(), [](const Linha &a, const Linha &b) { return a.PRO_CODIGO < b.PRO_CODIGO; }));
+        for (const Linha &l : linhas)
+            ASSERT_NE(l.PRO_CODIGO, 13000) << "inactive product listed";
+    }
+    EXPECT_GT(contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S' AND GRP_CODIGO = 9")), 2000);
+}
+
+TEST_F(ConfigProdutoVendaTeste, LoadCompletesTheRowsAndGivesEveryProductThreeDisplays)
+{
+    // Product 10005's main display row names another display than its store row.
+    executar(QStringLiteral("UPDATE RELTRPPRODUTO SET TRP_CODIGO = 2 WHERE PRO_CODIGO = 10005 AND TPP_SEQUENCIA = 1"));
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_CST = '60' WHERE PRO_CODIGO = 10006"));
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CEST = 1234567 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 10007"));
+    auto f = abrir();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO")), 3 * contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO")));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE TPP_SEQUENCIA = 1 AND TRP_CODIGO = 1")),
+              contar(QStringLiteral("SELECT COUNT(*) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1")) - 1)
+        << "existing rows are kept";
+    const auto *m = f->modelo();
+    const int r5 = visivel(*f, 10005), r6 = visivel(*f, 10006), r7 = visivel(*f, 10007), r2 = visivel(*f, 10002);
+    EXPECT_EQ(m->valor(r5, C::cTrp), QString());
+    EXPECT_EQ(m->valor(r6, C::cTrp), QStringLiteral("1"));
+    EXPECT_EQ(m->valor(r6, C::cTrpDescricao), QStringLiteral("CHAPA"));
+    EXPECT_EQ(m->valor(r6, C::cDpiDescricao), QStringLiteral("COZINHA"));
+    EXPECT_EQ(m->valor(r6, C::cAliquota), QStringLiteral("FF"));
+    EXPECT_EQ(m->valor(r7, C::cCEST), QStringLiteral("1234567"));
+    EXPECT_EQ(m->valor(r2, C::cReferenciaDescricao), QStringLiteral("LOTE 1"));
+    EXPECT_FALSE(f->dbgCadProdutoVenda->isColumnHidden(C::cReferencia));
+    EXPECT_TRUE(f->lblAvisoReferencia->isVisible());
+    EXPECT_FALSE(f->edtCodigo->isEnabled()) << "the selection is locked while a list is loaded";
+    // Every fifth generated product carries a CST that does not fit its rate.
+    f->ckbErroCST->setChecked(true);
+    EXPECT_EQ(int(f->visiveis().size()), contarLote(QStringLiteral("R.PRO_CST = '20' AND R.PRO_ST = 'T' AND P.PRO_ATIVO = 'S'")));
+    f->ckbErroCST->setChecked(false);
+
+    // The latest import, on and off.
+    f->btnFiltrarClick();
+    EXPECT_EQ(f->visiveis().size(), 30u);
+    EXPECT_EQ(f->btnFiltrar->text(), QStringLiteral("Remover Filtro"));
+    f->btnFiltrarClick();
+    EXPECT_EQ(int(f->visiveis().size()), Quantidade - 1);
+    // The description filter of the loaded list, case ignored.
+    f->edtFiltroDescr->setText(QStringLiteral("lote 299"));
+    EXPECT_EQ(f->visiveis().size(), 11u);
+
+    // Only the listed rows are written (empty flags as "N")...
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_OBSOBRIGATORIA = 'N' AND R.PRO_CODIGO BETWEEN 10001 AND 13000")), 11);
+    EXPECT_EQ(trpSequencia1(10005), 2);
+    // ... and the empty display shown is written to both places as 0.
+    f->edtFiltroDescr->clear();
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(trpSequencia1(10005), 0);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10005 AND R.TRP_CODIGO = 0")), 1);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10006 AND R.TRP_CODIGO = 1")), 1);
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, UnknownOrInactiveGroupLoadsNoList)
+{
+    executar(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_ATIVO) VALUES (1, 8, 'VELHO', 'N')"));
+    auto f = abrir();
+    for (const char *grupo : {"77", "8"}) {
+        SCOPED_TRACE(grupo);
+        f->btnCancelarClick();
+        EXPECT_TRUE(f->edtCodigo->isEnabled());
+        f->edtCodigo->setText(QString::fromLatin1(grupo));
+        prompter->esperarMensagem(QStringLiteral("Grupo de produto não encontrado."));
+        EXPECT_FALSE(f->Consultar());
+        EXPECT_FALSE(f->listaAberta());
+        EXPECT_TRUE(f->edtCodigo->text().isEmpty());
+        EXPECT_FALSE(f->btnSalvar->isEnabled());
+        EXPECT_FALSE(f->btnAvancado->isEnabled());
+    }
+    f->edtCodigo->setText(QStringLiteral("9"));
+    EXPECT_TRUE(f->Consultar());
+    EXPECT_EQ(f->edtDescricao->text(), QStringLiteral("LOTE"));
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, LatestImportOnAStoreWithoutDatesShowsNothing)
+{
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_DATAIMPORTACAO = NULL"));
+    auto f = abrir();
+    f->btnFiltrarClick();
+    EXPECT_TRUE(f->visiveis().empty());
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, CellEditsFollowThePostRules)
+{
+    auto f = abrir();
+    auto *m = f->modelo();
+    const int r = visivel(*f, 10010);
+    struct Caso
+    {
+        int coluna;
+        QString digitado;
+        bool aceito;
+        QString celula;      // the cell afterwards
+        QString mensagem{};  // the warning, if any
+        int outraColuna = -1;
+        QString outroValor{};
+    };
+    const Caso casos[] = {
+        {C::cDpi, QStringLiteral("2"), true, QStringLiteral("2"), {}, C::cDpiDescricao, QStringLiteral("BAR")},
+        {C::cDpi, QStringLiteral("7"), true, QStringLiteral("2"), QStringLiteral("Departamento de impressão não cadastrado."),
+         C::cDpiDescricao, QStringLiteral("BAR")},
+        {C::cTrp, QStringLiteral("2"), true, QStringLiteral("2"), {}, C::cTrpDescricao, QStringLiteral("FORNO")},
+        {C::cTrp, QStringLiteral("0"), true, QStringLiteral("2"), QStringLiteral("TRP não cadastrado.")},
+        {C::cCombinar, QStringLiteral("s"), true, QStringLiteral("S")},
+        {C::cCombinar, QStringLiteral("x"), false, QStringLiteral("S")},
+        {C::cRegistrar, QStringLiteral("n"), true, QStringLiteral("N")},
+        {C::cPrioridade, QStringLiteral("1500"), true, QStringLiteral("999")},
+        {C::cPrioridade, QStringLiteral("-3"), true, QStringLiteral("0")},
+        {C::cPrioridade, QStringLiteral("abc"), false, QStringLiteral("0")},
+        {C::cCST, QStringLiteral("6a"), false, QStringLiteral("20")},
+        {C::cCST, QStringLiteral("41"), true, QStringLiteral("41")},
+        {C::cCFOP, QStringLiteral("51020"), false, QString()},
+        {C::cCEST, QStringLiteral("0300100"), true, QStringLiteral("0300100")},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 <- %2").arg(c.coluna).arg(c.digitado).toStdString());
+        if (!c.mensagem.isEmpty())
+            prompter->esperarMensagem(c.mensagem);
+        EXPECT_EQ(m->setData(m->index(r, c.coluna), c.digitado), c.aceito);
+        EXPECT_EQ(m->valor(r, c.coluna), c.celula);
+        if (c.outraColuna >= 0) {
+            EXPECT_EQ(m->valor(r, c.outraColuna), c.outroValor);
+        }
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    // A product that takes its settings from its reference product is not edited.
+    const int ref = visivel(*f, 10002);
+    prompter->esperarMensagem(AvisoReferencia);
+    EXPECT_FALSE(m->setData(m->index(ref, C::cCombinar), QStringLiteral("S")));
+    // Nothing reached the database yet.
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10010 AND R.DPI_CODIGO = 2")), 0);
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, KeysInTheGridAndTheStatusColumnCheck)
+{
+    definirConfig(QStringLiteral("CFG_VALICSTALIQICMS"), QStringLiteral("S"));
+    executar(QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_ALIQUOTA = 0 WHERE PRO_CODIGO = 10004"));
+    auto f = abrir();
+    EXPECT_FALSE(f->ckbErroCST->isHidden());
+    auto *grade = f->dbgCadProdutoVenda;
+    const int r = visivel(*f, 10004);
+    prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
+    EXPECT_FALSE(f->VerificarCST(r));
+
+    grade->setFocus();
+    grade->setCurrentIndex(f->modelo()->index(r, C::cObsObrig));
+    digitar(grade, QStringLiteral("x"));
+    EXPECT_EQ(f->modelo()->valor(r, C::cObsObrig), QString()) << "only S and N";
+    digitar(grade, QStringLiteral("s"));
+    EXPECT_EQ(f->modelo()->valor(r, C::cObsObrig), QStringLiteral("S"));
+    const int ref = visivel(*f, 10003);
+    grade->setCurrentIndex(f->modelo()->index(ref, C::cCombinar));
+    prompter->esperarMensagem(AvisoReferencia);
+    digitar(grade, QStringLiteral("s"));
+    EXPECT_EQ(f->modelo()->valor(ref, C::cCombinar), QString());
+    tecla(grade, Qt::Key_F5);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10004 AND R.PRO_OBSOBRIGATORIA = 'S'")), 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, ExecuteChangesOnlyTheListedRowsAndSaveWritesThemAll)
+{
+    auto f = abrir();
+    // "LOTE 2", "LOTE 20".."LOTE 29", ..., "LOTE 2000".."LOTE 2999": 1111 rows, 10002 among them.
+    f->edtFiltroDescr->setText(QStringLiteral("LOTE 2"));
+    ASSERT_EQ(f->visiveis().size(), 1111u);
+    f->btnAvancadoClick();
+    ASSERT_TRUE(f->pnlAvancado->isVisible());
+    f->ckbTRP->setChecked(true);
+    f->dblTRP->setCurrentIndex(f->dblTRP->findText(QStringLiteral("FORNO")));
+    f->ckbCombinacao->setChecked(true);
+    f->cbxCombinacao->setCurrentIndex(0);
+    f->ckbPrioridade->setChecked(true);
+    f->edtPrioridade->setText(QStringLiteral("5"));
+    f->btnExecutarClick();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    const auto &linhas = f->linhas();
+    const auto linha = [&](int produto) {
+        return *std::find_if(linhas.begin(), linhas.end(), [produto](const Linha &l) { return l.PRO_CODIGO == produto; });
+    };
+    EXPECT_EQ(linha(10020).TRP_CODIGO, QStringLiteral("2"));
+    EXPECT_EQ(linha(10020).TRP_DESCRICAO, QStringLiteral("FORNO"));
+    EXPECT_EQ(linha(10020).PRO_COMBINACAO, QStringLiteral("S"));
+    EXPECT_EQ(linha(10002).TRP_CODIGO, QStringLiteral("1")) << "a reference product is skipped";
+    EXPECT_EQ(linha(10011).TRP_CODIGO, QStringLiteral("1")) << "a row not listed is not changed";
+    EXPECT_EQ(contarR(QStringLiteral("R.TRP_CODIGO = 2")), 0) << "nothing is written before Salvar";
+
+    const qint64 versaoAntes = versao();
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarR(QStringLiteral("R.TRP_CODIGO = 2 AND R.PRO_COMBINACAO = 'S' AND R.PRO_PRIORIDADE = 5")), 1110);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE TPP_SEQUENCIA = 1 AND TRP_CODIGO = 2")), 1110);
+    EXPECT_EQ(trpSequencia1(10002), 1);
+    // Every listed row is written, empty flags as "N"; rows not listed keep their empty flags.
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10002 AND R.PRO_OBSOBRIGATORIA = 'N' AND R.TRP_CODIGO = 1")), 1);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10011 AND R.PRO_OBSOBRIGATORIA IS NULL")), 1);
+    EXPECT_EQ(contarR(QStringLiteral("R.PRO_CODIGO = 10020 AND R.PRO_NCM IS NULL")), 1) << "an empty code stays empty";
+    EXPECT_EQ(versao(), versaoAntes + 1) << "the terminals reload the catalogue";
+    EXPECT_EQ(sincronizado(), QStringLiteral("N")) << "the cash server receives the catalogue again";
+    EXPECT_TRUE(f->edtCodigo->isEnabled()) << "the selection is unlocked after the save";
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, ASaveThatFailsMidwayChangesNothingAndKeepsTheChanges)
+{
+    executar(QStringLiteral("CREATE EXCEPTION E_TESTE_PRODUTO 'recusado'"));
+    executar(QStringLiteral("CREATE TRIGGER RCADPRODUTO_TESTE FOR RCADPRODUTO BEFORE UPDATE AS BEGIN IF (NEW.PRO_CODIGO = 12500) "
+                            "THEN EXCEPTION E_TESTE_PRODUTO; END"));
+    const QString antes = ler(QStringLiteral("SELECT LIST(TRP_CODIGO || '/' || COALESCE(PRO_COMBINACAO, '-')) FROM RCADPRODUTO")).asString();
+    auto f = abrir();
+    f->btnAvancadoClick();
+    f->ckbDeptoImpressao->setChecked(true);
+    f->dblDeptoimpressao->setCurrentIndex(f->dblDeptoimpressao->findText(QStringLiteral("BAR")));
+    f->ckbTRP->setChecked(true);
+    f->dblTRP->setCurrentIndex(f->dblTRP->findText(QStringLiteral("FORNO")));
+    f->ckbComposicao->setChecked(true);
+    f->cbxComposicao->setCurrentIndex(1);
+    f->btnExecutarClick();
+    prompter->esperarMensagemContendo(QStringLiteral("recusado")).esperarMensagem(QStringLiteral("Erro ao gravar configuração."));
+    const qint64 versaoAntes = versao();
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Erro);
+    EXPECT_EQ(versao(), versaoAntes);
+    EXPECT_EQ(sincronizado(), QStringLiteral("S"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT LIST(TRP_CODIGO || '/' || COALESCE(PRO_COMBINACAO, '-')) FROM RCADPRODUTO")).asString(), antes);
+    EXPECT_EQ(contarR(QStringLiteral("R.DPI_CODIGO = 2")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM RELTRPPRODUTO WHERE TRP_CODIGO = 2")), 0);
+    EXPECT_EQ(f->linhas().front().TRP_CODIGO, QStringLiteral("2")) << "the list keeps the user's changes";
+    EXPECT_TRUE(f->btnSalvar->isEnabled());
+
+    // Once the cause is gone the same save goes through.
+    executar(QStringLiteral("DROP TRIGGER RCADPRODUTO_TESTE"));
+    EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Gravado);
+    EXPECT_EQ(contarR(QStringLiteral("R.DPI_CODIGO = 2 AND R.TRP_CODIGO = 2 AND R.PRO_COMPOSICAO = 'N'")), Quantidade - 1)
+        << "the products that name 10001 as reference took its new settings";
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, ViewLevelRefusesEveryEdit)
+{
+    md->sUSU_NOME = QStringLiteral("BETO");
+    auto f = abrir();
+    EXPECT_EQ(f->iPermissao, 1);
+    auto *m = f->modelo();
+    prompter->esperarMensagem(semAcesso());
+    EXPECT_FALSE(m->setData(m->index(0, C::cCombinar), QStringLiteral("S")));
+    f->btnAvancadoClick();
+    f->ckbCombinacao->setChecked(true);
+    f->cbxCombinacao->setCurrentIndex(0);
+    prompter->esperarMensagem(semAcesso());
+    f->btnExecutarClick();
+    EXPECT_FALSE(f->pnlAvancado->isVisible());
+    for (const Linha &l : f->linhas())
+        ASSERT_NE(l.PRO_COMBINACAO, QStringLiteral("S"));
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, ExecuteRefusesAnEmptyChoice)
+{
+    auto f = abrir();
+    f->btnAvancadoClick();
+    prompter->esperarMensagemContendo(QStringLiteral("Marque algum campo"));
+    f->btnExecutarClick();
+    f->ckbCEST->setChecked(true);
+    prompter->esperarMensagem(QStringLiteral("Digite um valor para CEST."));
+    f->btnExecutarClick();
+    EXPECT_TRUE(f->pnlAvancado->isVisible());
+    f->FecharAvancado();
+    prompter->responder(false, SalvarAoFechar);
+    f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, OpenedFromTheProductMenu)
+{
+    TfrmMenuConfigProduto menu;
+    auto *b = menu.findChild<QPushButton *>(QStringLiteral("btnproduto"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->text().contains(QStringLiteral("Configuração de Produtos")));
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("frmConfigProdutoVenda"), [&](QWidget *w) {
+        aberta = true;
+        auto *f = static_cast<TfrmConfigProdutoVenda *>(w);
+        EXPECT_TRUE(f->listaAberta());
+        EXPECT_GT(f->visiveis().size(), size_t(Quantidade - 2));
+        EXPECT_FALSE(f->bAutomatico);
+        tecla(f, Qt::Key_F7);
+    });
+    prompter->responder(false, SalvarAoFechar);
+    b->click();
+    EXPECT_TRUE(aberta);
+    EXPECT_FALSE(auditoria().filter(QStringLiteral("/9/4/")).isEmpty());
+}
+
+TEST_F(ConfigProdutoVendaTeste, ProductionStepOfTheAssistantOpensTheLatestImport)
+{
+    // A second cash date makes the products imported since the one before pending.
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, 1, DATE '2026-11-29', 1, 'F')"));
+    executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, 1, DATE '2026-12-01', 1, 'F')"));
+    definirConfig(QStringLiteral("CFG_ASSISTCFGPRODUTONOVO"), QStringLiteral("N"));
+    prompter->permitirMensagem(QStringLiteral("Aguarde processando..."));
+    prompter->responder(true);
+    prompter->esperarMensagem(QStringLiteral("No campo “Depto. Imp.”\nInforme o código do departamento de impressão que já deve estar "
+                                             "cadastrado."));
+    prompter->esperarMensagemContendo(QStringLiteral("O sistema apresentou todas as etapas necessárias."));
+    bool aberta = false;
+    aoAbrirModal(QStringLiteral("frmConfigProdutoVenda"), [&](QWidget *w) {
+        aberta = true;
+        auto *f = static_cast<TfrmConfigProdutoVenda *>(w);
+        EXPECT_TRUE(f->bAutomatico);
+        EXPECT_EQ(f->visiveis().size(), 30u) << "the latest import only";
+        EXPECT_TRUE(esperarAte([&] { return prompter->contem(QStringLiteral("Depto. Imp.")); }, 2000)) << "the help comes by itself";
+        tecla(f, Qt::Key_F7);
+    });
+    prompter->responder(false, SalvarAoFechar);
+    TfrmConfigProdutoGeral::ExibirForm(false);
+    EXPECT_TRUE(aberta);
+}
+
+} // namespace
