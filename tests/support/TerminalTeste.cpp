@@ -4,6 +4,9 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
+#include "core/settings/Untmd.h"
+#include "sale/counter/TMDPreVenda.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
 #include <QDate>
@@ -63,6 +66,21 @@ void preparar(TMD &md, const QString &pasta, int pdv)
     md.CarregarConfigGeral();
     md.ExcluirControleOperacao(); // nothing left from another test
     instalarImpressora(md, pasta);
+}
+
+void encerrar(std::unique_ptr<TMD> &md, bool balcao)
+{
+    if (md)
+        md->ExcluirControleOperacao();
+    if (balcao) {
+        TmdBalcao::liberar();
+        TMDPreVenda::instancia().FecharPreVenda();
+        TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+        Untmd::gb_VendBalcFisc = false;
+    }
+    md.reset();
+    TMDCore::makeCurrent(nullptr);
+    desligarImpressora();
 }
 
 } // namespace TerminalTeste

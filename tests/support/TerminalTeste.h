@@ -3,6 +3,7 @@
 // simulator, set up as the program does at start. `pasta` is the test's own folder: the printer's
 // files, the logs and, for a selling terminal, the operation journal land there.
 #include <QString>
+#include <memory>
 
 class TMD;
 
@@ -22,5 +23,8 @@ void identificar(TMD &md, const QString &pasta, int pdv = 3);
 // A selling terminal: identificar, cash opening 1, the data folder, the store's settings loaded,
 // no operation journal left from another test, and the printer installed.
 void preparar(TMD &md, const QString &pasta, int pdv = 3);
+// Undoes preparar: no operation journal left, the counter module released with its hooks and
+// fiscal mode as shipped (with `balcao`), the module gone and the printer off.
+void encerrar(std::unique_ptr<TMD> &md, bool balcao);
 
 } // namespace TerminalTeste

@@ -231,16 +231,8 @@ protected:
 
     void TearDown() override
     {
-        if (md)
-            md->ExcluirControleOperacao();
-        TmdBalcao::liberar();
-        TMDPreVenda::instancia().FecharPreVenda();
-        TmdBalcao::ganchos() = TmdBalcao::Ganchos();
-        Untmd::gb_VendBalcFisc = false;
-        md.reset();
-        TMDCore::makeCurrent(nullptr);
+        TerminalTeste::encerrar(md, true);
         prompter.reset();
-        TerminalTeste::desligarImpressora();
     }
 
     struct LinhaAux

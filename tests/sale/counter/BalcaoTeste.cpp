@@ -44,16 +44,8 @@ void BalcaoTeste::SetUp()
 
 void BalcaoTeste::TearDown()
 {
-    if (md)
-        md->ExcluirControleOperacao();
-    TmdBalcao::liberar();
-    TMDPreVenda::instancia().FecharPreVenda();
-    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
-    Untmd::gb_VendBalcFisc = false;
-    md.reset();
-    TMDCore::makeCurrent(nullptr);
+    TerminalTeste::encerrar(md, true);
     prompter.reset();
-    TerminalTeste::desligarImpressora();
 }
 
 void BalcaoTeste::fiscal(bool sim)

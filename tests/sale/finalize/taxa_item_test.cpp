@@ -66,13 +66,9 @@ protected:
 
     void TearDown() override
     {
-        if (md)
-            md->ExcluirControleOperacao();
         GanchosFechamento::instancia() = GanchosFechamento();
-        md.reset();
-        TMDCore::makeCurrent(nullptr);
+        TerminalTeste::encerrar(md, false);
         prompter.reset();
-        TerminalTeste::desligarImpressora();
     }
 
     // The printer's registration file for this terminal, and its day started.
