@@ -5,10 +5,9 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,18 +30,12 @@ protected:
         md.dDadosECF.ECF_MFD = true;
         md.sMOE_SIMBOLO = QStringLiteral("R$");
         md.bDebbug = true;
-        Untecf::DefinirRaizArquivoECF(pasta.path());
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().restaurar();
-        DriverAmbiente::instancia().dormir = [](int) {};
+        TerminalTeste::ligarImpressora(pasta.path());
         ASSERT_TRUE(SimuladorECF::registrarImpressora());
     }
     void TearDown() override
     {
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
+        TerminalTeste::desligarImpressora();
         CaixaFixture::TearDown();
     }
 };

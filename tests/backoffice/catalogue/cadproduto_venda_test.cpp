@@ -5,23 +5,15 @@
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "support/SimuladorECF.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/Untecf_instalar.h"
+#include "support/TerminalTeste.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -39,9 +31,7 @@ protected:
         TmdBalcao::ganchos() = TmdBalcao::Ganchos();
         Untmd::gb_VendBalcFisc = false;
         CadProdutoTeste::TearDown();
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
+        TerminalTeste::desligarImpressora();
     }
 };
 
@@ -119,32 +109,13 @@ TEST_F(CadProdutoVenda, AProductWithLevelsTranslationAndPictureIsSoldAtItsPriceA
     md->dDadosECF.ECF_ARREDONDAMENTO = 1;
     md->bDebbug = true;
     md->ExcluirControleOperacao();
-    Untecf::DefinirRaizArquivoECF(pasta.path());
-    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-    Untecf::GanchosECF::instancia().esperar = [](int) {};
-    DriverAmbiente::instancia().restaurar();
-    DriverAmbiente::instancia().dormir = [](int) {};
-    Untecf::InstalarServicosECF();
-    Untecf::LigarVenda(*md);
+    TerminalTeste::instalarImpressora(*md, pasta.path());
     TmdBalcao *bal = &TmdBalcao::criar();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();
     Untmd::gb_VendBalcFisc = true;
     bal->bSistemaECF = true;
-    {
-        QString gt, serie;
-        ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
-        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
-        const QString caminho = Untecf::ArquivoECFIni();
-        QDir().mkpath(QFileInfo(caminho).absolutePath());
-        QFile ini(caminho);
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ini.write(Untfuncoes::Criptografar(serie.trimmed().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt),
-                                           U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile))
-                      .toLatin1()
-                  + "\r\n");
-        ini.close();
-        ASSERT_TRUE(Untecf::LeituraX(2));
-    }
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
+    ASSERT_TRUE(Untecf::LeituraX(2));
     md->sUSU_NOME = QStringLiteral("CAIXA");
     Currency q = Currency::fromString("1");
     ASSERT_TRUE(bal->CarregarProduto(QString::number(codigo), QStringLiteral("D"), q, 2)) << prompter->textos().join('|').toStdString();

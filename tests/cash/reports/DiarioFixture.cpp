@@ -5,10 +5,8 @@
 void DiarioFixture::SetUp()
 {
     RelatorioFixture::SetUp();
-    movimento();
+    movimentoContado();
     const SqlParams d{{"D", dia()}};
-    contagem(dia(), 1, 1, 1, 125, 120);
-    contagem(dia(), 1, 1, 2, 35, 35);
     executar(QStringLiteral("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO, PDV_ATIVO) VALUES (1, 2, 'CAIXA 2', 'S')"));
     executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "
                             "CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (1, 2, :D, 1, 'F', 50, '09:15:00', 1, 1)"), d);
@@ -37,13 +35,6 @@ void DiarioFixture::SetUp()
                             "VALUES (1, :D, 40, 1, 1, 25)"), d2);
     contagem(dia2(), 1, 1, 1, 105, 105);
     executar(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'N')"), d2);
-}
-
-void DiarioFixture::contagem(const QDate &data, int pdv, int abertura, int finalizador, Currency sistema, Currency manual)
-{
-    executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
-                            "CTG_VLRMANUAL) VALUES (1, :D, :P, :A, :F, :S, :M)"),
-             {{"D", data}, {"P", pdv}, {"A", abertura}, {"F", finalizador}, {"S", sistema}, {"M", manual}});
 }
 
 QString DiarioFixture::lerArquivo(const QString &caminho)

@@ -10,7 +10,5 @@ class DiarioFixture : public RelatorioFixture
 protected:
     static QDate dia2() { return dia().addDays(1); }
     void SetUp() override;
-    // Counted and expected amounts of one opening's payment method.
-    void contagem(const QDate &data, int pdv, int abertura, int finalizador, Currency sistema, Currency manual);
     QString lerArquivo(const QString &caminho);
 };

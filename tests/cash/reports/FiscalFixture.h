@@ -9,6 +9,7 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,30 +22,16 @@ protected:
         RelatorioFixture::SetUp();
         ASSERT_TRUE(impressora.isValid());
         ASSERT_TRUE(SimuladorECF::novaImpressora(impressora.path()));
-        md.iECF = 2;
-        md.dDadosECF.ECF_MFD = true;
-        md.dDadosECF.ECF_ARREDONDAMENTO = 1;
-        md.dCAI_DATA = QDate::currentDate();
-        md.sMOE_SIMBOLO = QStringLiteral("R$");
-        md.sUSU_NOME = QStringLiteral("CAIXA");
-        md.sPathLOG = impressora.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-        md.sPathLogPDV = md.sPathLOG;
-        QDir().mkpath(md.sPathLOG);
+        TerminalTeste::configurarECF(md, impressora.path(), true);
         md.bDebbug = true;
-        Untecf::DefinirRaizArquivoECF(impressora.path());
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().restaurar();
-        DriverAmbiente::instancia().dormir = [](int) {};
+        TerminalTeste::ligarImpressora(impressora.path());
         ASSERT_TRUE(SimuladorECF::registrarImpressora());
         ASSERT_TRUE(Untecf::LeituraX(2));
         QFile::remove(bobina());
     }
     void TearDown() override
     {
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
+        TerminalTeste::desligarImpressora();
         RelatorioFixture::TearDown();
     }
     QString bobina() const { return QDir(impressora.path()).filePath(QStringLiteral("bematech-bobina.txt")); }

@@ -190,6 +190,20 @@ void RelatorioFixture::movimento()
                             "RCO_OBSERVACAO, RCO_VALOR, CAI_ABERTURA, PDV_CODIGO) VALUES (1, :D, 2, :D, '17:30:00', 'S', 'ERRADO', 999, 1, 1)"), d);
 }
 
+void RelatorioFixture::movimentoContado()
+{
+    movimento();
+    contagem(dia(), 1, 1, 1, 125, 120);
+    contagem(dia(), 1, 1, 2, 35, 35);
+}
+
+void RelatorioFixture::contagem(const QDate &data, int pdv, int abertura, int finalizador, Currency sistema, Currency manual)
+{
+    executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
+                            "CTG_VLRMANUAL) VALUES (1, :D, :P, :A, :F, :S, :M)"),
+             {{"D", data}, {"P", pdv}, {"A", abertura}, {"F", finalizador}, {"S", sistema}, {"M", manual}});
+}
+
 void RelatorioFixture::estoque()
 {
     const SqlParams d{{"D", dia()}};
@@ -282,6 +296,37 @@ QStringList texto(const char *bruto)
     return t.split(QLatin1Char('\n'));
 }
 
+QStringList trocarLinhas(const QStringList &texto, std::initializer_list<std::pair<const char *, const char *>> trocas)
+{
+    QStringList t = texto;
+    for (const auto &[de, para] : trocas) {
+        const QString antes = QString::fromUtf8(de);
+        bool achou = false;
+        for (QString &l : t) {
+            if (l == antes) {
+                l = QString::fromUtf8(para);
+                achou = true;
+            }
+        }
+        EXPECT_TRUE(achou) << "the text has no line \"" << de << "\"";
+    }
+    return t;
+}
+
+QStringList trecho(const QStringList &l, const QString &inicio, const QString &fim)
+{
+    int a = -1;
+    for (int i = 0; i < l.size() && a < 0; ++i)
+        if (l[i].trimmed() == inicio)
+            a = i;
+    if (a < 0)
+        return {QStringLiteral("<sem ") + inicio + QLatin1Char('>')};
+    int b = a;
+    while (b < l.size() && l[b] != fim)
+        ++b;
+    return l.mid(a, b - a);
+}
+
 QStringList aQuarentaColunas(const QStringList &texto48,
                              std::initializer_list<std::pair<const char *, const char *>> linhasEstreitas)
 {
@@ -291,16 +336,5 @@ QStringList aQuarentaColunas(const QStringList &texto48,
             if (l == QString(48, regra))
                 l = QString(40, regra);
     }
-    for (const auto &[de, para] : linhasEstreitas) {
-        const QString larga = QString::fromUtf8(de);
-        bool achou = false;
-        for (QString &l : t) {
-            if (l == larga) {
-                l = QString::fromUtf8(para);
-                achou = true;
-            }
-        }
-        EXPECT_TRUE(achou) << "the 48-column text has no line \"" << de << "\"";
-    }
-    return t;
+    return trocarLinhas(t, linhasEstreitas);
 }

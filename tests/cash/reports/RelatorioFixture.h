@@ -31,6 +31,11 @@ protected:
     // Stock items, their positions, technical sheets and cost basis, the losses and receipts of
     // the day (and of the day before), and sales of openings that are still open.
     void estoque();
+    // The known movement with opening 1 counted: cash 125,00 expected and 120,00 counted, card
+    // 35,00 both.
+    void movimentoContado();
+    // Counted and expected amounts of one opening's payment method.
+    void contagem(const QDate &data, int pdv, int abertura, int finalizador, Currency sistema, Currency manual);
     // A sale row with its mode row.
     void venda(int controle, int tipo, Currency bruto, const SqlParams &extra = {}, const QString &situacao = QStringLiteral("F"),
                int abertura = 1);
@@ -49,9 +54,17 @@ protected:
 
 // The lines of a raw text (its first line end dropped).
 QStringList texto(const char *bruto);
+// Each line named first (which must be there) reads as the second.
+QStringList trocarLinhas(const QStringList &texto, std::initializer_list<std::pair<const char *, const char *>> trocas);
+// The lines from the first one that reads `inicio` (trimmed) up to the one before `fim`; a marker
+// line when there is no `inicio`.
+QStringList trecho(const QStringList &l, const QString &inicio, const QString &fim);
 // The same report at 40 columns from its 48-column text: every rule of 48 dashes or equal signs
 // is 40 long, and each line named first (which must be there) reads as the second.
 QStringList aQuarentaColunas(const QStringList &texto48,
                              std::initializer_list<std::pair<const char *, const char *>> linhasEstreitas);
+// The closing report of opening 1 after movimentoContado(), the counter cancellations listed
+// (CFG_FECCXCANCBAL 1), on a 48-column report printer.
+extern const char *kFechamento48;
 // Compares line by line and shows the whole text on a difference.
 void compararLinhas(const QStringList &obtido, const QStringList &esperado);

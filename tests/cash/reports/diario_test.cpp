@@ -400,9 +400,7 @@ protected:
     void SetUp() override
     {
         ReducaoFiscalTeste::SetUp();
-        movimento();
-        executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
-                                "CTG_VLRMANUAL) VALUES (1, :D, 1, 1, 1, 125, 120)"), {{"D", dia()}});
+        movimentoContado();
     }
 };
 
@@ -439,69 +437,13 @@ TEST_F(DiarioTeste, TheFiscalReportHeadHasNoStoreHeaderAndItsOwnCountColumns)
     EXPECT_TRUE(lista.contains(QStringLiteral(" TOT.                       9,000   180,00 ")));
 }
 
-// The closing report on the fiscal printer down to the hourly table's heading.
-const char *kFechamentoFiscal = R"(
-              FECHAMENTO DE CAIXA
-------------------------------------------------
-PDV: 001 CAIXA PRINCIPAL
-Data Abertura....: 10/03/2026 08:00
-No. Abertura.....: 01             Reducao: 18:30
-Gerente..........: MARIA GERENTE
-Operador.........: JOÃO OPERADOR
-Fundo Inicial....:     100,00
-================================================
-         *** RESULTADO OPERACIONAL ***
-Venda Balcao.....:      50,00
-Venda Delivery...:      30,00
-Venda Mesa.......:      80,00
-Venda Cliente....:      30,00
-                   ----------
-Faturamento Bruto:     190,00
-(+) Tx. Entrega..:       5,00
-(+) Tx. Serv Mesa:       8,00
-(+) Couvert Mesa :       6,00
-(+) Gorjeta......:       2,00
-(+) Emissao CVale:       4,00
-(+) Suprimento...:      50,00
-(+) Pagto Cliente:      40,00
-(-) Venda Cliente:      30,00
-(-) Sangria......:      60,00
-(-) Desconto.....:       5,00
-(-) TICKET REFEIC:      50,00
-                   ----------
-RES. OPERACIONAL.:     160,00
-================================================
-         *** CONTAGEM DE NUMERARIOS ***
-Tipo Pagto  Sistema   %      Manual   %
-DINHEIRO     125,00  78,13   120,00  75,00
-CARTAO CRE    35,00  21,88    35,00  21,88
-           --------        -------- ------ 
-TOTAL        160,00          155,00  96,88
-DIFERENCA     -5,00
-------------------------------------------------
-Troco................................:      10,00
-Numero de Entrega....................:          1
-TC-Tot.  Cupom.......................:          4
-TM-Ticket Medio por Cupom............:      47,50
-------------------------------------------------
-
-Resumo por Tipo de Venda
-01 - Salao.......:     130,00
-02 - Viagem......:      30,00
-                   ----------
-Total Bruto......:     160,00
-------------------------------------------------
-          INFORMATIVO DE VENDA CLIENTE          
-------------------------------------------------
-Venda Balcao
-   Fat. Bruto....:      30,00
-   Desconto......:       0,00
-------------------------------------------------
-              SUPRIMENTO DE CAIXA
-------------------------------------------------
-CONTROLE     VALOR HISTORICO
-       1     50,00 TROCO DO BANCO
-         ---------
+// The closing report on the fiscal printer down to the hourly table's heading. From the terminal
+// line to the supplies it reads as the 48-column closing report under the printer's own head, with
+// the reduction's time only, names without codes and the shorter coupon count caption; the rest
+// is its own.
+static QStringList fechamentoFiscal()
+{
+    const char *fim = R"(
 TOT.         50,00
 ------------------------------------------------
                 SANGRIA DE CAIXA
@@ -538,17 +480,23 @@ BEBIDAS
  TOT.                             5,000    50,00
 ------------------------------------------------
 Periodo         Vendas    TC       TM)";
+    return QStringList{QStringLiteral("              FECHAMENTO DE CAIXA"), QString(48, QLatin1Char('-'))}
+           + trocarLinhas(trecho(texto(kFechamento48), QStringLiteral("PDV: 001 CAIXA PRINCIPAL"), QStringLiteral("TOTAL        50,00")),
+                          {{"No. Abertura.....: 01  Reducao: 10/03/2026 18:30", "No. Abertura.....: 01             Reducao: 18:30"},
+                           {"Gerente..........: 001 MARIA GERENTE", "Gerente..........: MARIA GERENTE"},
+                           {"Operador.........: 002 JOÃO OPERADOR", "Operador.........: JOÃO OPERADOR"},
+                           {"TC-Total Cupom.......................:          4", "TC-Tot.  Cupom.......................:          4"}})
+           + texto(fim);
+}
 
 TEST_F(DiarioFiscalTeste, TheClosingReportOnThePrinterHasItsOwnHeadCountAndMovementLayout)
 {
     definirConfig(QStringLiteral("CFG_FECCXCANCBAL"), QStringLiteral("1"));
-    executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
-                            "CTG_VLRMANUAL) VALUES (1, :D, 1, 1, 2, 35, 35)"), {{"D", dia()}});
     md.dDadosECF.ECF_MFD = false; // one line a call
     prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
     ASSERT_TRUE(Untfuncoes::ImprimirFechatoFiscal(1, 1, dia(), 1, false, true));
     const QStringList lista = Untfuncoes::LinhasFechatoFiscal(1, 1, dia(), 1, false, true, true);
-    const QStringList esperado = ::texto(kFechamentoFiscal);
+    const QStringList esperado = fechamentoFiscal();
     compararLinhas(lista.mid(0, esperado.size()), esperado);
     EXPECT_EQ(lista.size(), esperado.size() + 24);
     // The roll holds the same text; the printer drops leading blanks and wraps the indicator

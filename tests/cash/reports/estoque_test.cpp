@@ -5,9 +5,8 @@
 #include "cash/reports/Secoes.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -246,21 +245,6 @@ Periodo         Vendas    TC       TM
 
 )";
 
-// The lines from the first one that reads `inicio` (trimmed) up to the one before `fim`.
-QStringList trecho(const QStringList &l, const QString &inicio, const QString &fim)
-{
-    int a = -1;
-    for (int i = 0; i < l.size() && a < 0; ++i)
-        if (l[i].trimmed() == inicio)
-            a = i;
-    if (a < 0)
-        return {QStringLiteral("<sem ") + inicio + QLatin1Char('>')};
-    int b = a;
-    while (b < l.size() && l[b] != fim)
-        ++b;
-    return l.mid(a, b - a);
-}
-
 } // namespace
 
 class EstoqueRelatorioTeste : public RelatorioFixture
@@ -395,29 +379,15 @@ protected:
         EstoqueRelatorioTeste::SetUp();
         ASSERT_TRUE(impressora.isValid());
         ASSERT_TRUE(SimuladorECF::novaImpressora(impressora.path()));
-        md.iECF = 2;
-        md.dDadosECF.ECF_MFD = false;
-        md.dDadosECF.ECF_ARREDONDAMENTO = 1;
-        md.dCAI_DATA = QDate::currentDate();
-        md.sMOE_SIMBOLO = QStringLiteral("R$");
-        md.sUSU_NOME = QStringLiteral("CAIXA");
-        md.sPathLOG = impressora.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-        md.sPathLogPDV = md.sPathLOG;
-        QDir().mkpath(md.sPathLOG);
-        Untecf::DefinirRaizArquivoECF(impressora.path());
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().restaurar();
-        DriverAmbiente::instancia().dormir = [](int) {};
+        TerminalTeste::configurarECF(md, impressora.path(), false);
+        TerminalTeste::ligarImpressora(impressora.path());
         ASSERT_TRUE(SimuladorECF::registrarImpressora());
         ASSERT_TRUE(Untecf::LeituraX(2));
         QFile::remove(QDir(impressora.path()).filePath(QStringLiteral("bematech-bobina.txt")));
     }
     void TearDown() override
     {
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
+        TerminalTeste::desligarImpressora();
         EstoqueRelatorioTeste::TearDown();
     }
     QStringList rolo() const

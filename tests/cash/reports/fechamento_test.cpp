@@ -10,12 +10,8 @@ protected:
     void SetUp() override
     {
         RelatorioFixture::SetUp();
-        movimento();
+        movimentoContado();
         definirConfig(QStringLiteral("CFG_FECCXCANCBAL"), QStringLiteral("1"));
-        executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
-                                "CTG_VLRMANUAL) VALUES (1, :D, 1, 1, 1, 125, 120)"), {{"D", dia()}});
-        executar(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, CTG_VLRSISTEMA, "
-                                "CTG_VLRMANUAL) VALUES (1, :D, 1, 1, 2, 35, 35)"), {{"D", dia()}});
     }
     Untfuncoes::ParamFechato param(const QString &tipoSaida = QStringLiteral("I"))
     {

@@ -3,13 +3,11 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
-#include <QDir>
 #include <QFile>
 
 using SimuladorECF::controle;
@@ -24,25 +22,8 @@ void EcfTeste::SetUp()
     md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
     md->abrirConexao(db.loja());
-    md->iLojaPadrao = 1;
-    md->iLOJ_CODIGO = 1;
-    md->iPDV_CODIGO = 3;
-    md->sUSU_NOME = QStringLiteral("CAIXA");
-    md->iECF = 2;
-    md->dDadosECF.ECF_MFD = true;
-    md->dDadosECF.ECF_ARREDONDAMENTO = 1;
-    md->dCAI_DATA = QDate::currentDate();
-    md->sMOE_SIMBOLO = QStringLiteral("R$");
-    md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-    md->sPathLogPDV = md->sPathLOG;
-    QDir().mkpath(md->sPathLOG);
-    md->bDebbug = true; // no real input block in tests
-
-    Untecf::DefinirRaizArquivoECF(pasta.path());
-    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-    Untecf::GanchosECF::instancia().esperar = [](int) {};
-    DriverAmbiente::instancia().restaurar();
-    DriverAmbiente::instancia().dormir = [](int) {};
+    TerminalTeste::identificar(*md, pasta.path());
+    TerminalTeste::ligarImpressora(pasta.path());
 
     executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
 }
@@ -52,9 +33,7 @@ void EcfTeste::TearDown()
     md.reset();
     TMDCore::makeCurrent(nullptr);
     prompter.reset();
-    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-    Untecf::DefinirRaizArquivoECF(QString());
-    DriverAmbiente::instancia().restaurar();
+    TerminalTeste::desligarImpressora();
 }
 
 void EcfTeste::simular(const char *chave, const QString &valor)

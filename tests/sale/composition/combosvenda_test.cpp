@@ -4,19 +4,14 @@
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 #include "support/TestDatabase.h"
 
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/Untecf_instalar.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -25,9 +20,7 @@
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/model/TMD.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -228,29 +221,7 @@ protected:
         md = std::make_unique<TMD>();
         TMDCore::makeCurrent(md.get());
         md->abrirConexao(db.loja());
-        md->iLojaPadrao = md->iLOJ_CODIGO = 1;
-        md->iPDV_CODIGO = 3;
-        md->iCAI_ABERTURA = 1;
-        md->sUSU_NOME = QStringLiteral("CAIXA");
-        md->iECF = 2;
-        md->dDadosECF.ECF_MFD = true;
-        md->dDadosECF.ECF_ARREDONDAMENTO = 1;
-        md->dCAI_DATA = QDate::currentDate();
-        md->sMOE_SIMBOLO = QStringLiteral("R$");
-        md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-        md->sPathLogPDV = md->sPathLOG;
-        md->sPathDados = pasta.path() + QLatin1Char('/');
-        QDir().mkpath(md->sPathLOG);
-        md->CarregarConfigGeral();
-        md->ExcluirControleOperacao();
-
-        Untecf::DefinirRaizArquivoECF(pasta.path());
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().restaurar();
-        DriverAmbiente::instancia().dormir = [](int) {};
-        Untecf::InstalarServicosECF();
-        Untecf::LigarVenda(*md);
+        TerminalTeste::preparar(*md, pasta.path());
 
         bal = &TmdBalcao::criar();
         TmdBalcao::ganchos() = TmdBalcao::Ganchos();
@@ -260,18 +231,8 @@ protected:
 
     void TearDown() override
     {
-        if (md)
-            md->ExcluirControleOperacao();
-        TmdBalcao::liberar();
-        TMDPreVenda::instancia().FecharPreVenda();
-        TmdBalcao::ganchos() = TmdBalcao::Ganchos();
-        Untmd::gb_VendBalcFisc = false;
-        md.reset();
-        TMDCore::makeCurrent(nullptr);
+        TerminalTeste::encerrar(md, true);
         prompter.reset();
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
     }
 
     struct LinhaAux
@@ -336,18 +297,7 @@ protected:
     {
         Untmd::gb_VendBalcFisc = true;
         bal->bSistemaECF = true;
-        QString gt, serie;
-        ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
-        ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
-        const QString caminho = Untecf::ArquivoECFIni();
-        QDir().mkpath(QFileInfo(caminho).absolutePath());
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
-        f.write(Untfuncoes::Criptografar(serie.trimmed().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
-                    .toLatin1()
-                + "\r\n");
-        f.close();
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
         ASSERT_TRUE(Untecf::LeituraX(2));
         executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro')");
     }

@@ -1,23 +1,17 @@
 #include "BalcaoTeste.h"
 
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
 #include "core/security/PasswordHash.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/Untecf_instalar.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 using SimuladorECF::controle;
 using SimuladorECF::pastaPlataforma;
@@ -41,30 +35,7 @@ void BalcaoTeste::SetUp()
     md = std::make_unique<TMD>();
     TMDCore::makeCurrent(md.get());
     md->abrirConexao(db.loja());
-    md->iLojaPadrao = md->iLOJ_CODIGO = 1;
-    md->iPDV_CODIGO = 3;
-    md->iCAI_ABERTURA = 1;
-    md->sUSU_NOME = QStringLiteral("CAIXA");
-    md->iECF = 2;
-    md->dDadosECF.ECF_MFD = true;
-    md->dDadosECF.ECF_ARREDONDAMENTO = 1;
-    md->dCAI_DATA = QDate::currentDate();
-    md->sMOE_SIMBOLO = QStringLiteral("R$");
-    md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-    md->sPathLogPDV = md->sPathLOG;
-    md->sPathDados = pasta.path() + QLatin1Char('/'); // the operation journal of this test
-    QDir().mkpath(md->sPathLOG);
-    md->bDebbug = true;
-    md->CarregarConfigGeral();
-    md->ExcluirControleOperacao(); // nothing left from another test
-
-    Untecf::DefinirRaizArquivoECF(pasta.path());
-    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-    Untecf::GanchosECF::instancia().esperar = [](int) {};
-    DriverAmbiente::instancia().restaurar();
-    DriverAmbiente::instancia().dormir = [](int) {};
-    Untecf::InstalarServicosECF();
-    Untecf::LigarVenda(*md); // as the program fills the module at start
+    TerminalTeste::preparar(*md, pasta.path());
 
     bal = &TmdBalcao::criar();
     TmdBalcao::ganchos() = TmdBalcao::Ganchos();
@@ -73,18 +44,8 @@ void BalcaoTeste::SetUp()
 
 void BalcaoTeste::TearDown()
 {
-    if (md)
-        md->ExcluirControleOperacao();
-    TmdBalcao::liberar();
-    TMDPreVenda::instancia().FecharPreVenda();
-    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
-    Untmd::gb_VendBalcFisc = false;
-    md.reset();
-    TMDCore::makeCurrent(nullptr);
+    TerminalTeste::encerrar(md, true);
     prompter.reset();
-    Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-    Untecf::DefinirRaizArquivoECF(QString());
-    DriverAmbiente::instancia().restaurar();
 }
 
 void BalcaoTeste::fiscal(bool sim)
@@ -94,17 +55,7 @@ void BalcaoTeste::fiscal(bool sim)
     if (!sim)
         return;
     // The day's first document and the registration file of this printer.
-    QString gt;
-    ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
-    const QString caminho = Untecf::ArquivoECFIni();
-    QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QFile f(caminho);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
-    f.write(Untfuncoes::Criptografar(serieImpressora().leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave)
-                .toLatin1()
-            + "\r\n");
-    f.close();
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
     ASSERT_TRUE(Untecf::LeituraX(2));
 }
 

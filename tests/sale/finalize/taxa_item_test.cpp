@@ -1,15 +1,10 @@
 // The fee item of delivery, table and tab-card sales (the fee charged as a product line), the
 // tab-card charge items on the fiscal coupon, and the tab card's service-charge key, closed
 // through the real closing on a fresh store database with the fiscal printer simulator.
-#include "core/U_cipher.h"
-#include "core/Untfuncoes_cipher.h"
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "fiscal/ecf/Untecf_ganchos.h"
-#include "fiscal/ecf/Untecf_instalar.h"
-#include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
@@ -19,11 +14,10 @@
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
 #include "support/TestDatabase.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QListView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,29 +57,7 @@ protected:
         md = std::make_unique<TMD>();
         TMDCore::makeCurrent(md.get());
         md->abrirConexao(db.loja());
-        md->iLojaPadrao = md->iLOJ_CODIGO = 1;
-        md->iPDV_CODIGO = 3;
-        md->iCAI_ABERTURA = 1;
-        md->sUSU_NOME = QStringLiteral("CAIXA");
-        md->iECF = 2;
-        md->dDadosECF.ECF_MFD = true;
-        md->dDadosECF.ECF_ARREDONDAMENTO = 1;
-        md->dCAI_DATA = QDate::currentDate();
-        md->sMOE_SIMBOLO = QStringLiteral("R$");
-        md->sPathLOG = pasta.filePath(QStringLiteral("Log")) + QLatin1Char('/');
-        md->sPathLogPDV = md->sPathLOG;
-        md->sPathDados = pasta.path() + QLatin1Char('/');
-        QDir().mkpath(md->sPathLOG);
-        md->bDebbug = true;
-        md->CarregarConfigGeral();
-        md->ExcluirControleOperacao();
-        Untecf::DefinirRaizArquivoECF(pasta.path());
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::GanchosECF::instancia().esperar = [](int) {};
-        DriverAmbiente::instancia().restaurar();
-        DriverAmbiente::instancia().dormir = [](int) {};
-        Untecf::InstalarServicosECF();
-        Untecf::LigarVenda(*md);
+        TerminalTeste::preparar(*md, pasta.path());
         GanchosFechamento::instancia() = GanchosFechamento();
         // No conference stub for delivery orders here.
         definirConfig("CFG_DELMOMENTOIMPCNF", "E");
@@ -94,32 +66,18 @@ protected:
 
     void TearDown() override
     {
-        if (md)
-            md->ExcluirControleOperacao();
         GanchosFechamento::instancia() = GanchosFechamento();
-        md.reset();
-        TMDCore::makeCurrent(nullptr);
+        TerminalTeste::encerrar(md, false);
         prompter.reset();
-        Untecf::GanchosECF::instancia() = Untecf::GanchosECF();
-        Untecf::DefinirRaizArquivoECF(QString());
-        DriverAmbiente::instancia().restaurar();
     }
 
     // The printer's registration file for this terminal, and its day started.
     void registrarImpressora()
     {
-        QString gt, serie;
-        ASSERT_TRUE(Untbematech::Bem1_NumeroGT(gt));
+        QString serie;
         ASSERT_TRUE(Untbematech::Bem1_NumSerie(serie));
         m_serie = serie.trimmed();
-        const QString caminho = Untecf::ArquivoECFIni();
-        QDir().mkpath(QFileInfo(caminho).absolutePath());
-        QFile f(caminho);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::RegistrationFile);
-        f.write(Untfuncoes::Criptografar(m_serie.leftJustified(20, QLatin1Char(' '), true) + Untecf::FormatarGT(gt), chave).toLatin1()
-                + "\r\n");
-        f.close();
+        ASSERT_TRUE(SimuladorECF::registrarImpressora());
         ASSERT_TRUE(Untecf::LeituraX(2));
     }
 
