@@ -309,26 +309,46 @@ SqlParams escrita(int loja, const Linha &l)
             {QStringLiteral("CEST"), cest}};
 }
 
-// The statements that carry the rows of the temporary table into the three tables: each must
-// touch exactly one row per row given.
-const QString sqlAplicar[] = {
-    QStringLiteral("MERGE INTO RCADPRODUTO R USING TMPCONFIGPRODUTOVENDA T "
-                   "ON (R.LOJ_CODIGO = T.LOJ_CODIGO AND R.PRO_CODIGO = T.PRO_CODIGO) "
-                   "WHEN MATCHED THEN UPDATE SET DPI_CODIGO = T.DPI_CODIGO, TRP_CODIGO = T.TRP_CODIGO, "
-                   "PRO_COMBINACAO = T.PRO_COMBINACAO, PRO_COMPOSICAO = T.PRO_COMPOSICAO, "
-                   "PRO_QTDEFRACIONADA = T.PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA = T.PRO_OBSOBRIGATORIA, "
-                   "PRO_CGP = T.PRO_CGP, PRO_CST = T.PRO_CST, PRO_CFOP = T.PRO_CFOP, PRO_PRIORIDADE = T.PRO_PRIORIDADE, "
-                   "PRO_NCM = T.PRO_NCM"),
-    QStringLiteral("MERGE INTO CADPRODUTO P USING TMPCONFIGPRODUTOVENDA T "
-                   "ON (P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRO_CODIGO = T.PRO_CODIGO) "
-                   "WHEN MATCHED THEN UPDATE SET PRO_DESCRESUMIDA = T.PRO_DESCRESUMIDA, "
-                   "PRO_CONSIDVLRPRODPRINCIPAL = T.PRO_CONSIDVLRPRODPRINCIPAL, "
-                   "PRO_IMPRDEPTODESMEMBRARVO = T.PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR = T.PRO_REGISTRAR, "
-                   "PRO_CEST = T.PRO_CEST"),
-    QStringLiteral("MERGE INTO RELTRPPRODUTO D USING TMPCONFIGPRODUTOVENDA T "
-                   "ON (D.LOJ_CODIGO = T.LOJ_CODIGO AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1) "
-                   "WHEN MATCHED THEN UPDATE SET TRP_CODIGO = T.TRP_CODIGO"),
+// The statements that carry the rows of the temporary table into the three tables. The store row
+// is written for every row given, so it must touch exactly one row each; the product and its main
+// display row are written only where they differ from what is stored, and the check after them
+// makes sure that both still exist for every row given.
+struct Aplicacao
+{
+    QString sql;
+    bool todas; // every row given must be touched
 };
+const Aplicacao aplicacoes[] = {
+    {QStringLiteral("MERGE INTO RCADPRODUTO R USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (R.LOJ_CODIGO = T.LOJ_CODIGO AND R.PRO_CODIGO = T.PRO_CODIGO) "
+                    "WHEN MATCHED THEN UPDATE SET DPI_CODIGO = T.DPI_CODIGO, TRP_CODIGO = T.TRP_CODIGO, "
+                    "PRO_COMBINACAO = T.PRO_COMBINACAO, PRO_COMPOSICAO = T.PRO_COMPOSICAO, "
+                    "PRO_QTDEFRACIONADA = T.PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA = T.PRO_OBSOBRIGATORIA, "
+                    "PRO_CGP = T.PRO_CGP, PRO_CST = T.PRO_CST, PRO_CFOP = T.PRO_CFOP, PRO_PRIORIDADE = T.PRO_PRIORIDADE, "
+                    "PRO_NCM = T.PRO_NCM"),
+     true},
+    {QStringLiteral("MERGE INTO CADPRODUTO P USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRO_CODIGO = T.PRO_CODIGO) "
+                    "WHEN MATCHED AND (P.PRO_DESCRESUMIDA IS DISTINCT FROM T.PRO_DESCRESUMIDA "
+                    "OR P.PRO_CONSIDVLRPRODPRINCIPAL IS DISTINCT FROM T.PRO_CONSIDVLRPRODPRINCIPAL "
+                    "OR P.PRO_IMPRDEPTODESMEMBRARVO IS DISTINCT FROM T.PRO_IMPRDEPTODESMEMBRARVO "
+                    "OR P.PRO_REGISTRAR IS DISTINCT FROM T.PRO_REGISTRAR OR P.PRO_CEST IS DISTINCT FROM T.PRO_CEST) "
+                    "THEN UPDATE SET PRO_DESCRESUMIDA = T.PRO_DESCRESUMIDA, "
+                    "PRO_CONSIDVLRPRODPRINCIPAL = T.PRO_CONSIDVLRPRODPRINCIPAL, "
+                    "PRO_IMPRDEPTODESMEMBRARVO = T.PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR = T.PRO_REGISTRAR, "
+                    "PRO_CEST = T.PRO_CEST"),
+     false},
+    {QStringLiteral("MERGE INTO RELTRPPRODUTO D USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (D.LOJ_CODIGO = T.LOJ_CODIGO AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1) "
+                    "WHEN MATCHED AND D.TRP_CODIGO IS DISTINCT FROM T.TRP_CODIGO THEN UPDATE SET TRP_CODIGO = T.TRP_CODIGO"),
+     false},
+};
+// Rows given whose product row and main display row exist (after the statements above, which
+// lock what they wrote).
+const QString sqlPresentes = QStringLiteral(
+    "SELECT COUNT(*) FROM TMPCONFIGPRODUTOVENDA T WHERE EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = T.LOJ_CODIGO "
+    "AND P.PRO_CODIGO = T.PRO_CODIGO) AND EXISTS (SELECT 1 FROM RELTRPPRODUTO D WHERE D.LOJ_CODIGO = T.LOJ_CODIGO "
+    "AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1)");
 
 } // namespace
 
@@ -364,19 +384,28 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
         }
         if (progresso && !progresso(total, total))
             return ResultadoGravacao::Interrompido;
-        for (const QString &sql : sqlAplicar) {
-            qint64 tocadas = 0;
-            try {
-                tocadas = md.ibdConexao()->execute(md.TransacaoComponente(tr.componente()), sql);
+        qint64 presentes = -1;
+        const QString *sql = nullptr; // the statement running, for the error log
+        try {
+            FbTransaction &ft = md.TransacaoComponente(tr.componente());
+            for (const Aplicacao &a : aplicacoes) {
+                sql = &a.sql;
+                const qint64 tocadas = md.ibdConexao()->execute(ft, a.sql);
                 md.RegistrarTrabalho(tr.componente());
-            } catch (const FbError &e) {
-                (void)md.TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql);
-                return erro();
+                // A product removed (or a row missing) since the list was read: nothing of the save stays.
+                if (a.todas ? tocadas != total : tocadas > total)
+                    return erro();
             }
-            // A product removed (or a row missing) since the list was read: nothing of the save stays.
-            if (tocadas != total)
-                return erro();
+            sql = &sqlPresentes;
+            DataSetPtr ds = md.ibdConexao()->query(ft, sqlPresentes);
+            ds->First();
+            presentes = ds->Field(0).asInteger();
+        } catch (const FbError &e) {
+            (void)md.TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql ? *sql : QString());
+            return erro();
         }
+        if (presentes != total)
+            return erro();
         tr.confirmar();
     }
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));

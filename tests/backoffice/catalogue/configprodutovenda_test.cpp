@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 using namespace ConfigProdutoVenda;
 using C = TfrmConfigProdutoVenda::Coluna;
@@ -391,6 +392,57 @@ TEST_F(ConfigProdutoVendaTeste, ASaveThatFailsMidwayChangesNothingAndKeepsTheCha
         << "the products that name 10001 as reference took its new settings";
     prompter->responder(false, SalvarAoFechar);
     f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, SaveWritesTheProductRowWithEmptyFlagsAsNAndAnEmptyCestAsNull)
+{
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CEST = 1234567, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 "
+                            "AND PRO_CODIGO = 10007"));
+    const Listas listas = CarregarListas(1);
+    std::vector<Linha> linhas = Carregar(1, {9, {}, false}, listas);
+    ASSERT_EQ(int(linhas.size()), Quantidade - 1);
+    std::vector<int> todas(linhas.size());
+    for (size_t k = 0; k < todas.size(); ++k)
+        todas[k] = int(k);
+    const auto linha = [&](int produto) -> Linha & {
+        return *std::find_if(linhas.begin(), linhas.end(), [produto](const Linha &l) { return l.PRO_CODIGO == produto; });
+    };
+    const auto produto = [&](int codigo) {
+        return ler(QStringLiteral("SELECT COALESCE(PRO_CEST, -1) || '/' || COALESCE(PRO_CONSIDVLRPRODPRINCIPAL, '-') || '/' || "
+                                  "COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-') || '/' || COALESCE(PRO_REGISTRAR, '-') FROM CADPRODUTO "
+                                  "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                   {{"P", codigo}})
+            .asString();
+    };
+    // Each save's edits, then what the product rows hold after it (CEST -1: null).
+    const struct
+    {
+        const char *caso;
+        std::function<void()> editar;
+        QString p7, p8;
+    } casos[] = {
+        {"first save",
+         [&] {
+             linha(10007).PRO_CEST.clear();
+             linha(10008).PRO_CEST = QStringLiteral("2800100");
+             linha(10008).PRO_REGISTRAR = QStringLiteral("S");
+         },
+         QStringLiteral("-1/S/N/-"), QStringLiteral("2800100/N/N/S")},
+        {"nothing changed", [] {}, QStringLiteral("-1/S/N/-"), QStringLiteral("2800100/N/N/S")},
+        {"one value back to empty", [&] { linha(10008).PRO_CEST.clear(); }, QStringLiteral("-1/S/N/-"),
+         QStringLiteral("-1/N/N/S")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.editar();
+        ASSERT_EQ(Salvar(1, linhas, todas), ResultadoGravacao::Gravado);
+        EXPECT_EQ(produto(10007), c.p7);
+        EXPECT_EQ(produto(10008), c.p8);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S' AND GRP_CODIGO = 9 "
+                                        "AND (PRO_CONSIDVLRPRODPRINCIPAL IS NULL OR PRO_IMPRDEPTODESMEMBRARVO IS NULL)")),
+                  0)
+            << "every listed product's empty flags are stored as N";
+    }
 }
 
 TEST_F(ConfigProdutoVendaTeste, AProductGoneSinceTheListWasReadFailsTheWholeSave)
