@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
 
 #include <QSet>
@@ -140,13 +141,11 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
         "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_DESCRESUMIDA, P.PRO_CONSIDVLRPRODPRINCIPAL, P.PRO_DATAIMPORTACAO, "
         "P.PRO_REGISTRAR, R.DPI_CODIGO, RTP.TRP_CODIGO, R.PRO_COMBINACAO, R.PRO_COMPOSICAO, R.PRO_QTDEFRACIONADA, "
         "R.PRO_PRIORIDADE, R.PRO_OBSOBRIGATORIA, R.PRO_CST, R.PRO_CFOP, R.PRO_CGP, P.PRO_CODIGOREFERENCIA, P.PRO_CEST, "
-        "P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.PRO_ST, R.PRO_NCM, REF.PRO_DESCRICAO AS PRO_REFERENCIADESCRICAO, "
-        "R.TRP_CODIGO AS TRP_LOJA, RT1.TRP_CODIGO AS TRP_SEQ1 "
+        "P.PRO_IMPRDEPTODESMEMBRARVO, R.PRO_ALIQUOTA, R.PRO_ST, R.PRO_NCM, REF.PRO_DESCRICAO AS PRO_REFERENCIADESCRICAO "
         "FROM RCADPRODUTO R "
         "INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO AND P.PRO_ATIVO = 'S') "
         "LEFT JOIN RELTRPPRODUTO RTP ON (RTP.LOJ_CODIGO = R.LOJ_CODIGO AND RTP.PRO_CODIGO = R.PRO_CODIGO "
         "AND RTP.TRP_CODIGO = R.TRP_CODIGO AND RTP.TPP_SEQUENCIA = 1) "
-        "LEFT JOIN RELTRPPRODUTO RT1 ON (RT1.LOJ_CODIGO = R.LOJ_CODIGO AND RT1.PRO_CODIGO = R.PRO_CODIGO AND RT1.TPP_SEQUENCIA = 1) "
         "LEFT JOIN CADPRODUTO REF ON (REF.LOJ_CODIGO = P.LOJ_CODIGO AND REF.PRO_CODIGO = P.PRO_CODIGOREFERENCIA) "
         "WHERE R.LOJ_CODIGO = :LOJ");
     SqlParams params{{QStringLiteral("LOJ"), loja}};
@@ -195,14 +194,6 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
             if (const Codigo *t = listas.display(l.TRP_CODIGO))
                 l.TRP_DESCRICAO = t->descricao;
             l.gravado = l.valores();
-            const auto campo = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
-            const SqlValue chave[] = {loja, l.PRO_CODIGO};
-            l.imagemLoja = Imagem({campo("DPI_CODIGO"), campo("TRP_LOJA"), campo("PRO_COMBINACAO"), campo("PRO_COMPOSICAO"),
-                                   campo("PRO_QTDEFRACIONADA"), campo("PRO_OBSOBRIGATORIA"), campo("PRO_CGP"), campo("PRO_CST"),
-                                   campo("PRO_CFOP"), campo("PRO_PRIORIDADE"), campo("PRO_NCM"), chave[0], chave[1]});
-            l.imagemProduto = Imagem({campo("PRO_DESCRESUMIDA"), campo("PRO_CONSIDVLRPRODPRINCIPAL"), campo("PRO_IMPRDEPTODESMEMBRARVO"),
-                                      campo("PRO_REGISTRAR"), campo("PRO_CEST"), chave[0], chave[1]});
-            l.imagemDisplay = Imagem({campo("TRP_SEQ1"), chave[0], chave[1]});
             r.push_back(std::move(l));
         }
         ds->Close();
@@ -291,87 +282,93 @@ int AplicarEmLote(const Listas &listas, std::vector<Linha> &linhas, const std::v
     return alteradas;
 }
 
+
 namespace {
 
-// What one row writes into each table, as bound values.
-struct Escrita
+// What one row writes, as the bound values of its row in the save's temporary table.
+SqlParams escrita(int loja, const Linha &l)
 {
-    SqlParams loja, produto, display;
-};
-
-Escrita escrita(int loja, const Linha &l)
-{
-    const SqlValue trp = inteiroOuZero(l.TRP_CODIGO);
     const SqlValue cest = l.PRO_CEST.trimmed().isEmpty() ? SqlValue() : SqlValue(l.PRO_CEST.trimmed().toLongLong());
-    const SqlParams chave{{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), l.PRO_CODIGO}};
-    Escrita e;
-    e.loja = {{QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
-              {QStringLiteral("TRP"), trp},
-              {QStringLiteral("COMB"), flagOuN(l.PRO_COMBINACAO)},
-              {QStringLiteral("COMP"), flagOuN(l.PRO_COMPOSICAO)},
-              {QStringLiteral("FRAC"), flagOuN(l.PRO_QTDEFRACIONADA)},
-              {QStringLiteral("OBS"), flagOuN(l.PRO_OBSOBRIGATORIA)},
-              {QStringLiteral("CGP"), textoOuNulo(l.PRO_CGP)},
-              {QStringLiteral("CST"), textoOuNulo(l.PRO_CST)},
-              {QStringLiteral("CFOP"), textoOuNulo(l.PRO_CFOP)},
-              {QStringLiteral("PRI"), inteiroOuZero(l.PRO_PRIORIDADE)},
-              {QStringLiteral("NCM"), textoOuNulo(l.PRO_NCM)}};
-    e.produto = {{QStringLiteral("DRES"), l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
-                 {QStringLiteral("PRINC"), flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)},
-                 {QStringLiteral("DESM"), flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)},
-                 {QStringLiteral("REG"), textoOuNulo(l.PRO_REGISTRAR)},
-                 {QStringLiteral("CEST"), cest}};
-    e.display = {{QStringLiteral("TRP"), trp}};
-    for (SqlParams *p : {&e.loja, &e.produto, &e.display})
-        p->insert(p->end(), chave.begin(), chave.end());
-    return e;
+    return {{QStringLiteral("LOJ"), loja},
+            {QStringLiteral("PRO"), l.PRO_CODIGO},
+            {QStringLiteral("DPI"), inteiroOuZero(l.DPI_CODIGO)},
+            {QStringLiteral("TRP"), inteiroOuZero(l.TRP_CODIGO)},
+            {QStringLiteral("COMB"), flagOuN(l.PRO_COMBINACAO)},
+            {QStringLiteral("COMP"), flagOuN(l.PRO_COMPOSICAO)},
+            {QStringLiteral("FRAC"), flagOuN(l.PRO_QTDEFRACIONADA)},
+            {QStringLiteral("OBS"), flagOuN(l.PRO_OBSOBRIGATORIA)},
+            {QStringLiteral("CGP"), textoOuNulo(l.PRO_CGP)},
+            {QStringLiteral("CST"), textoOuNulo(l.PRO_CST)},
+            {QStringLiteral("CFOP"), textoOuNulo(l.PRO_CFOP)},
+            {QStringLiteral("PRI"), inteiroOuZero(l.PRO_PRIORIDADE)},
+            {QStringLiteral("NCM"), textoOuNulo(l.PRO_NCM)},
+            {QStringLiteral("DRES"), l.PRO_DESCRESUMIDA.isEmpty() ? SqlValue() : SqlValue(l.PRO_DESCRESUMIDA)},
+            {QStringLiteral("PRINC"), flagOuN(l.PRO_CONSIDVLRPRODPRINCIPAL)},
+            {QStringLiteral("DESM"), flagOuN(l.PRO_IMPRDEPTODESMEMBRARVO)},
+            {QStringLiteral("REG"), textoOuNulo(l.PRO_REGISTRAR)},
+            {QStringLiteral("CEST"), cest}};
 }
 
-} // namespace
-
-QString Imagem(const std::vector<SqlValue> &valores)
+// The statements that carry the rows of the temporary table into the three tables. The store row
+// is written for every row given, so it must touch exactly one row each; the product and its main
+// display row are written only where they differ from what is stored, and the check after them
+// makes sure that both still exist for every row given.
+struct Aplicacao
 {
-    QString r;
-    for (const SqlValue &v : valores) {
-        r += v.isNull() ? QStringLiteral("\u0001") : v.asString().trimmed();
-        r += QLatin1Char('\u0002');
-    }
-    return r;
-}
+    QString sql;
+    bool todas; // every row given must be touched
+};
+const Aplicacao aplicacoes[] = {
+    {QStringLiteral("MERGE INTO RCADPRODUTO R USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (R.LOJ_CODIGO = T.LOJ_CODIGO AND R.PRO_CODIGO = T.PRO_CODIGO) "
+                    "WHEN MATCHED THEN UPDATE SET DPI_CODIGO = T.DPI_CODIGO, TRP_CODIGO = T.TRP_CODIGO, "
+                    "PRO_COMBINACAO = T.PRO_COMBINACAO, PRO_COMPOSICAO = T.PRO_COMPOSICAO, "
+                    "PRO_QTDEFRACIONADA = T.PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA = T.PRO_OBSOBRIGATORIA, "
+                    "PRO_CGP = T.PRO_CGP, PRO_CST = T.PRO_CST, PRO_CFOP = T.PRO_CFOP, PRO_PRIORIDADE = T.PRO_PRIORIDADE, "
+                    "PRO_NCM = T.PRO_NCM"),
+     true},
+    {QStringLiteral("MERGE INTO CADPRODUTO P USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (P.LOJ_CODIGO = T.LOJ_CODIGO AND P.PRO_CODIGO = T.PRO_CODIGO) "
+                    "WHEN MATCHED AND (P.PRO_DESCRESUMIDA IS DISTINCT FROM T.PRO_DESCRESUMIDA "
+                    "OR P.PRO_CONSIDVLRPRODPRINCIPAL IS DISTINCT FROM T.PRO_CONSIDVLRPRODPRINCIPAL "
+                    "OR P.PRO_IMPRDEPTODESMEMBRARVO IS DISTINCT FROM T.PRO_IMPRDEPTODESMEMBRARVO "
+                    "OR P.PRO_REGISTRAR IS DISTINCT FROM T.PRO_REGISTRAR OR P.PRO_CEST IS DISTINCT FROM T.PRO_CEST) "
+                    "THEN UPDATE SET PRO_DESCRESUMIDA = T.PRO_DESCRESUMIDA, "
+                    "PRO_CONSIDVLRPRODPRINCIPAL = T.PRO_CONSIDVLRPRODPRINCIPAL, "
+                    "PRO_IMPRDEPTODESMEMBRARVO = T.PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR = T.PRO_REGISTRAR, "
+                    "PRO_CEST = T.PRO_CEST"),
+     false},
+    {QStringLiteral("MERGE INTO RELTRPPRODUTO D USING TMPCONFIGPRODUTOVENDA T "
+                    "ON (D.LOJ_CODIGO = T.LOJ_CODIGO AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1) "
+                    "WHEN MATCHED AND D.TRP_CODIGO IS DISTINCT FROM T.TRP_CODIGO THEN UPDATE SET TRP_CODIGO = T.TRP_CODIGO"),
+     false},
+};
+// Rows given whose product row and main display row exist (after the statements above, which
+// lock what they wrote).
+const QString sqlPresentes = QStringLiteral(
+    "SELECT COUNT(*) FROM TMPCONFIGPRODUTOVENDA T WHERE EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = T.LOJ_CODIGO "
+    "AND P.PRO_CODIGO = T.PRO_CODIGO) AND EXISTS (SELECT 1 FROM RELTRPPRODUTO D WHERE D.LOJ_CODIGO = T.LOJ_CODIGO "
+    "AND D.PRO_CODIGO = T.PRO_CODIGO AND D.TPP_SEQUENCIA = 1)");
 
-namespace {
-QString imagem(const SqlParams &p)
-{
-    std::vector<SqlValue> v;
-    for (const auto &x : p)
-        v.push_back(x.second);
-    return Imagem(v);
-}
 } // namespace
 
 ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector<int> &indices, QStringList *referencias,
                          const Progresso &progresso)
 {
     TMDCore &md = TMDCore::atual();
-    // Each row carries its own values: three statements, prepared once, run per row. A table whose
-    // row already holds exactly what would be written is left alone (the end state is the same).
-    static const QString sqlLoja = QStringLiteral(
-        "UPDATE RCADPRODUTO SET DPI_CODIGO = :DPI, TRP_CODIGO = :TRP, PRO_COMBINACAO = :COMB, PRO_COMPOSICAO = :COMP, "
-        "PRO_QTDEFRACIONADA = :FRAC, PRO_OBSOBRIGATORIA = :OBS, PRO_CGP = :CGP, PRO_CST = :CST, PRO_CFOP = :CFOP, "
-        "PRO_PRIORIDADE = :PRI, PRO_NCM = :NCM WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
-    static const QString sqlProduto = QStringLiteral(
-        "UPDATE CADPRODUTO SET PRO_DESCRESUMIDA = :DRES, PRO_CONSIDVLRPRODPRINCIPAL = :PRINC, PRO_IMPRDEPTODESMEMBRARVO = :DESM, "
-        "PRO_REGISTRAR = :REG, PRO_CEST = :CEST WHERE (LOJ_CODIGO = :LOJ) AND (PRO_CODIGO = :PRO)");
-    static const QString sqlDisplay = QStringLiteral(
-        "UPDATE RELTRPPRODUTO SET TRP_CODIGO = :TRP WHERE (LOJ_CODIGO = :LOJ) AND (TPP_SEQUENCIA = 1) AND (PRO_CODIGO = :PRO)");
+    // Every row given is written, changed or not: its values go to the temporary table (one
+    // prepared insert a row), then one statement per table applies them all at once.
+    static const QString sqlTemporaria = QStringLiteral(
+        "INSERT INTO TMPCONFIGPRODUTOVENDA (LOJ_CODIGO, PRO_CODIGO, DPI_CODIGO, TRP_CODIGO, PRO_COMBINACAO, PRO_COMPOSICAO, "
+        "PRO_QTDEFRACIONADA, PRO_OBSOBRIGATORIA, PRO_CGP, PRO_CST, PRO_CFOP, PRO_PRIORIDADE, PRO_NCM, PRO_DESCRESUMIDA, "
+        "PRO_CONSIDVLRPRODPRINCIPAL, PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR, PRO_CEST) VALUES (:LOJ, :PRO, :DPI, :TRP, "
+        ":COMB, :COMP, :FRAC, :OBS, :CGP, :CST, :CFOP, :PRI, :NCM, :DRES, :PRINC, :DESM, :REG, :CEST)");
     const auto erro = [] {
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
         return ResultadoGravacao::Erro;
     };
     QStringList alterados;
     const int total = int(indices.size());
-    std::vector<Escrita> escritas;
-    escritas.reserve(indices.size());
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
         int feito = 0;
@@ -382,27 +379,40 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
             const Linha &l = linhas.at(size_t(i));
             if (l.valores() != l.gravado)
                 alterados << QString::number(l.PRO_CODIGO);
-            escritas.push_back(escrita(loja, l));
-            const Escrita &e = escritas.back();
-            if ((imagem(e.loja) != l.imagemLoja && md.ExecutarSQL(sqlLoja, 0, tr.componente(), e.loja) != TMDDatabase::rsOk)
-                || (imagem(e.produto) != l.imagemProduto
-                    && md.ExecutarSQL(sqlProduto, 0, tr.componente(), e.produto) != TMDDatabase::rsOk)
-                || (imagem(e.display) != l.imagemDisplay
-                    && md.ExecutarSQL(sqlDisplay, 0, tr.componente(), e.display) != TMDDatabase::rsOk))
+            if (md.ExecutarSQL(sqlTemporaria, 0, tr.componente(), escrita(loja, l)) != TMDDatabase::rsOk)
                 return erro(); // the scope rolls everything back
         }
         if (progresso && !progresso(total, total))
             return ResultadoGravacao::Interrompido;
+        qint64 presentes = -1;
+        const QString *sql = nullptr; // the statement running, for the error log
+        try {
+            FbTransaction &ft = md.TransacaoComponente(tr.componente());
+            for (const Aplicacao &a : aplicacoes) {
+                sql = &a.sql;
+                const qint64 tocadas = md.ibdConexao()->execute(ft, a.sql);
+                md.RegistrarTrabalho(tr.componente());
+                // A product removed (or a row missing) since the list was read: nothing of the save stays.
+                if (a.todas ? tocadas != total : tocadas > total)
+                    return erro();
+            }
+            sql = &sqlPresentes;
+            DataSetPtr ds = md.ibdConexao()->query(ft, sqlPresentes);
+            ds->First();
+            presentes = ds->Field(0).asInteger();
+        } catch (const FbError &e) {
+            (void)md.TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql ? *sql : QString());
+            return erro();
+        }
+        if (presentes != total)
+            return erro();
         tr.confirmar();
     }
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
     Untfuncoes::AtualizarVersaoDados();
-    for (size_t k = 0; k < indices.size(); ++k) {
-        Linha &l = linhas[size_t(indices[k])];
+    for (int i : indices) {
+        Linha &l = linhas[size_t(i)];
         l.gravado = l.valores();
-        l.imagemLoja = imagem(escritas[k].loja);
-        l.imagemProduto = imagem(escritas[k].produto);
-        l.imagemDisplay = imagem(escritas[k].display);
     }
     if (referencias && !alterados.isEmpty()) {
         // Only the products some product names as its reference have anything to pass on.

@@ -37,17 +37,11 @@ struct Linha
     QString ERROCST;    // "S": the CST does not fit the rate
     // The values the save writes, as read from the database (tells a changed row).
     QStringList gravado;
-    // What each table's row holds, in the form of Imagem (a table that already holds what would be
-    // written is not written again).
-    QString imagemLoja, imagemProduto, imagemDisplay;
 
     bool referencia() const { return PRO_CODIGOREFERENCIA > 0; }
     // The values the save writes, in one list.
     QStringList valores() const;
 };
-
-// Values in one comparable text (null told from empty).
-QString Imagem(const std::vector<SqlValue> &valores);
 
 // A print department or a production display of the store.
 struct Codigo
@@ -108,7 +102,8 @@ using Progresso = std::function<bool(int feito, int total)>;
 enum class ResultadoGravacao { Gravado, Erro, Interrompido };
 
 // Writes every row given (indices into linhas), changed or not, in one transaction on the main
-// component; any failure rolls all of it back and shows "Erro ao gravar configuração.". After the
+// component; any failure, or a product of the list no longer found, rolls all of it back and shows
+// "Erro ao gravar configuração.". The progress runs over the rows taken in. After the
 // commit: the cash server's catalogue flag, the data version, the rows' values as stored, and,
 // with `referencias`, the codes of the changed rows that other products name as their reference
 // appended (for the copy of their settings to those products).

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 using namespace ConfigProdutoVenda;
 using C = TfrmConfigProdutoVenda::Coluna;
@@ -90,6 +91,22 @@ protected:
     {
         return ler(QStringLiteral("SELECT CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1 AND CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO'"))
             .asString();
+    }
+    // What the save writes, for every product of the store, as one comparable text per table.
+    QStringList estadoGravado()
+    {
+        const QString sql[] = {
+            QStringLiteral("SELECT R.PRO_CODIGO || '/' || COALESCE(R.DPI_CODIGO, '-') || '/' || COALESCE(R.TRP_CODIGO, '-') || '/' "
+                           "|| COALESCE(R.PRO_OBSOBRIGATORIA, '-') AS X FROM RCADPRODUTO R WHERE R.LOJ_CODIGO = 1 ORDER BY R.PRO_CODIGO"),
+            QStringLiteral("SELECT P.PRO_CODIGO || '/' || COALESCE(P.PRO_CONSIDVLRPRODPRINCIPAL, '-') || '/' "
+                           "|| COALESCE(P.PRO_IMPRDEPTODESMEMBRARVO, '-') AS X FROM CADPRODUTO P WHERE P.LOJ_CODIGO = 1 ORDER BY P.PRO_CODIGO"),
+            QStringLiteral("SELECT D.PRO_CODIGO || '/' || D.TPP_SEQUENCIA || '/' || COALESCE(D.TRP_CODIGO, '-') AS X FROM RELTRPPRODUTO D "
+                           "WHERE D.LOJ_CODIGO = 1 ORDER BY D.PRO_CODIGO, D.TPP_SEQUENCIA"),
+        };
+        QStringList r;
+        for (const QString &s : sql)
+            r << ler(QStringLiteral("SELECT LIST(X, ',') FROM (") + s + QLatin1Char(')')).asString();
+        return r;
     }
     int trpSequencia1(int produto)
     {
@@ -375,6 +392,101 @@ TEST_F(ConfigProdutoVendaTeste, ASaveThatFailsMidwayChangesNothingAndKeepsTheCha
         << "the products that name 10001 as reference took its new settings";
     prompter->responder(false, SalvarAoFechar);
     f->close();
+}
+
+TEST_F(ConfigProdutoVendaTeste, SaveWritesTheProductRowWithEmptyFlagsAsNAndAnEmptyCestAsNull)
+{
+    executar(QStringLiteral("UPDATE CADPRODUTO SET PRO_CEST = 1234567, PRO_CONSIDVLRPRODPRINCIPAL = 'S' WHERE LOJ_CODIGO = 1 "
+                            "AND PRO_CODIGO = 10007"));
+    const Listas listas = CarregarListas(1);
+    std::vector<Linha> linhas = Carregar(1, {9, {}, false}, listas);
+    ASSERT_EQ(int(linhas.size()), Quantidade - 1);
+    std::vector<int> todas(linhas.size());
+    for (size_t k = 0; k < todas.size(); ++k)
+        todas[k] = int(k);
+    const auto linha = [&](int produto) -> Linha & {
+        return *std::find_if(linhas.begin(), linhas.end(), [produto](const Linha &l) { return l.PRO_CODIGO == produto; });
+    };
+    const auto produto = [&](int codigo) {
+        return ler(QStringLiteral("SELECT COALESCE(PRO_CEST, -1) || '/' || COALESCE(PRO_CONSIDVLRPRODPRINCIPAL, '-') || '/' || "
+                                  "COALESCE(PRO_IMPRDEPTODESMEMBRARVO, '-') || '/' || COALESCE(PRO_REGISTRAR, '-') FROM CADPRODUTO "
+                                  "WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P"),
+                   {{"P", codigo}})
+            .asString();
+    };
+    // Each save's edits, then what the product rows hold after it (CEST -1: null).
+    const struct
+    {
+        const char *caso;
+        std::function<void()> editar;
+        QString p7, p8;
+    } casos[] = {
+        {"first save",
+         [&] {
+             linha(10007).PRO_CEST.clear();
+             linha(10008).PRO_CEST = QStringLiteral("2800100");
+             linha(10008).PRO_REGISTRAR = QStringLiteral("S");
+         },
+         QStringLiteral("-1/S/N/-"), QStringLiteral("2800100/N/N/S")},
+        {"nothing changed", [] {}, QStringLiteral("-1/S/N/-"), QStringLiteral("2800100/N/N/S")},
+        {"one value back to empty", [&] { linha(10008).PRO_CEST.clear(); }, QStringLiteral("-1/S/N/-"),
+         QStringLiteral("-1/N/N/S")},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.editar();
+        ASSERT_EQ(Salvar(1, linhas, todas), ResultadoGravacao::Gravado);
+        EXPECT_EQ(produto(10007), c.p7);
+        EXPECT_EQ(produto(10008), c.p8);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_ATIVO = 'S' AND GRP_CODIGO = 9 "
+                                        "AND (PRO_CONSIDVLRPRODPRINCIPAL IS NULL OR PRO_IMPRDEPTODESMEMBRARVO IS NULL)")),
+                  0)
+            << "every listed product's empty flags are stored as N";
+    }
+}
+
+TEST_F(ConfigProdutoVendaTeste, AProductGoneSinceTheListWasReadFailsTheWholeSave)
+{
+    // Another terminal removes, after the list was read, a listed product with all of its rows, or
+    // only the main display row of one: the save must not quietly skip it, nor keep the rows it
+    // already carried into the other tables.
+    const struct
+    {
+        const char *caso;
+        int produto;
+        std::vector<const char *> tabelas;
+    } casos[] = {
+        {"product deleted", 10050, {"RELTRPPRODUTO", "CADPRODUTONIVEL", "RCADPRODUTO", "CADPRODUTO"}},
+        {"main display row deleted", 10060, {"RELTRPPRODUTO"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto f = abrir();
+        ASSERT_GE(visivel(*f, c.produto), 0);
+        f->btnAvancadoClick();
+        f->ckbDeptoImpressao->setChecked(true);
+        f->dblDeptoimpressao->setCurrentIndex(f->dblDeptoimpressao->findText(QStringLiteral("BAR")));
+        f->ckbTRP->setChecked(true);
+        f->dblTRP->setCurrentIndex(f->dblTRP->findText(QStringLiteral("FORNO")));
+        f->btnExecutarClick();
+        for (const char *tabela : c.tabelas)
+            executar(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P").arg(QLatin1String(tabela)),
+                     {{"P", c.produto}});
+        const QStringList antes = estadoGravado();
+        const qint64 versaoAntes = versao();
+
+        prompter->esperarMensagem(QStringLiteral("Erro ao gravar configuração."));
+        EXPECT_EQ(f->SalvarDados(), ResultadoGravacao::Erro);
+        EXPECT_EQ(estadoGravado(), antes) << "nothing of the save stays";
+        EXPECT_EQ(contarR(QStringLiteral("R.DPI_CODIGO = 2")), 0);
+        EXPECT_EQ(versao(), versaoAntes);
+        EXPECT_EQ(sincronizado(), QStringLiteral("S"));
+        EXPECT_EQ(f->linhas().front().TRP_CODIGO, QStringLiteral("2")) << "the list keeps the user's changes";
+        EXPECT_TRUE(f->btnSalvar->isEnabled());
+        prompter->verificarPendentes();
+        prompter->responder(false, SalvarAoFechar);
+        f->close();
+    }
 }
 
 TEST_F(ConfigProdutoVendaTeste, ViewLevelRefusesEveryEdit)
