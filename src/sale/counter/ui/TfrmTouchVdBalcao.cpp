@@ -26,6 +26,7 @@
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/TileVenda.h"
 
 #include <QAbstractListModel>
 #include <algorithm>
@@ -55,32 +56,10 @@ const QSize kTileGrupo(140, 54);
 const QSize kTileProduto(144, 92);
 constexpr int kGap = 6;
 
-// A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite").
-QColor corCadastro(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.startsWith(QLatin1Char('$')) && t.size() >= 7) {
-        bool ok = false;
-        const uint v = t.mid(1).toUInt(&ok, 16);
-        if (ok)
-            return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-        return {};
-    }
-    static const QHash<QString, QColor> nomes = {
-        {QStringLiteral("clwhite"), Qt::white},          {QStringLiteral("clblack"), Qt::black},
-        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},   {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
-        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)}, {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},
-        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},  {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
-        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)}, {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)},
-        {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},  {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},
-        {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
-    };
-    return nomes.value(t.toLower());
-}
-
-// The default tile gradient: the system highlight down to a light blue (16760962).
-QColor corPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
-QColor corPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
+// Tile colours and painting are the kit's, shared with the other touch sale screens.
+QColor corCadastro(const QString &texto) { return Untfuncoes::CorCadastro(texto); }
+QColor corPadraoDe() { return Untfuncoes::CorPadraoDe(); }
+QColor corPadraoAte() { return Untfuncoes::CorPadraoAte(); }
 
 struct Blocker
 {
@@ -99,13 +78,8 @@ struct Blocker
 
 namespace TouchVdBalcao {
 
-struct Tile
+struct Tile : Untfuncoes::TileVenda
 {
-    int codigo = 0;
-    QString titulo;
-    QString valor;
-    QColor de, ate, fonte;
-    bool info = false;
     bool funcaoEspecifica = false; // a category that launches nothing by itself
 };
 
@@ -155,39 +129,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
     {
-        const Tile &t = m_modelo->tile(i.row());
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(opt.rect).adjusted(2, 2, -2, -2);
-        QLinearGradient g(r.topLeft(), r.bottomLeft());
-        g.setColorAt(0, t.de);
-        g.setColorAt(1, t.ate);
-        QPainterPath caminho;
-        caminho.addRoundedRect(r, 6, 6);
-        p->fillPath(caminho, g);
-        if (opt.state & QStyle::State_Selected) {
-            p->setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
-            p->drawPath(caminho);
-        }
-        const QRectF dentro = r.adjusted(6, 3, -6, -3);
-        QFont f = opt.font;
-        f.setPointSize(8);
-        p->setFont(f);
-        p->setPen(t.fonte);
-        p->drawText(dentro, Qt::AlignLeft | Qt::AlignTop, QString::number(t.codigo));
-        if (t.info)
-            p->drawText(dentro, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ⓘ"));
-        f.setPointSize(t.valor.isEmpty() ? 10 : 10);
-        f.setBold(true);
-        p->setFont(f);
-        QRectF texto = dentro.adjusted(0, 12, 0, t.valor.isEmpty() ? 0 : -16);
-        p->drawText(texto, Qt::AlignCenter | Qt::TextWordWrap, t.titulo);
-        if (!t.valor.isEmpty()) {
-            f.setPointSize(10);
-            p->setFont(f);
-            p->drawText(dentro, Qt::AlignRight | Qt::AlignBottom, t.valor);
-        }
-        p->restore();
+        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
     }
 
 private:
