@@ -12,6 +12,9 @@
 
 namespace Untfuncoes {
 
+QColor CorPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
+QColor CorPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
+
 QColor CorCadastro(const QString &texto)
 {
     const QString t = texto.trimmed();
@@ -22,6 +25,8 @@ QColor CorCadastro(const QString &texto)
             return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
         return {};
     }
+    if (t.compare(QLatin1String("clHighlight"), Qt::CaseInsensitive) == 0)
+        return CorPadraoDe();
     static const QHash<QString, QColor> nomes = {
         {QStringLiteral("clwhite"), Qt::white},          {QStringLiteral("clblack"), Qt::black},
         {QStringLiteral("clred"), QColor(0xFF, 0, 0)},   {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
@@ -33,9 +38,6 @@ QColor CorCadastro(const QString &texto)
     };
     return nomes.value(t.toLower());
 }
-
-QColor CorPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
-QColor CorPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
 
 void PintarTileVenda(QPainter *p, const QStyleOptionViewItem &opt, const TileVenda &t)
 {

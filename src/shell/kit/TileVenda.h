@@ -21,8 +21,8 @@ struct TileVenda
     bool info = false;  // the product-information mark
 };
 
-// A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite");
-// invalid when empty or unknown.
+// A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite",
+// "clHighlight" the system highlight); invalid when empty or unknown.
 QColor CorCadastro(const QString &texto);
 // The default tile gradient: the system highlight down to a light blue (16760962).
 QColor CorPadraoDe();

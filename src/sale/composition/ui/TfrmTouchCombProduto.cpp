@@ -146,6 +146,7 @@ QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAb
         v->setMovement(QListView::Static);
         v->setGridSize(tile + QSize(kGap, kGap));
         v->setSpacing(0);
+        v->setAutoScroll(false); // the current tile does not move the page
     }
     v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
     return v;
@@ -508,7 +509,10 @@ bool TfrmTouchCombProduto::eventFilter(QObject *o, QEvent *e)
 
 void TfrmTouchCombProduto::paginar(QListView *v, int sentido)
 {
-    Untfuncoes::PaginarGrade(v, sentido);
+    // Whole rows of tiles, as many as the grid shows, so a page never starts with a cut tile.
+    const int linha = qMax(1, v->gridSize().height());
+    QScrollBar *s = v->verticalScrollBar();
+    s->setValue(s->value() + sentido * qMax(1, v->viewport()->height() / linha) * linha);
     const QModelIndex primeiro = v->indexAt(QPoint(kGap + 2, kGap + 2));
     if (primeiro.isValid() && primeiro != v->currentIndex())
         v->setCurrentIndex(primeiro);
@@ -554,14 +558,12 @@ void TfrmTouchCombProduto::carregarProdutos()
     const GrupoCombinacao &grupo = m_grupos[size_t(g)];
     const Untfuncoes::TileVenda &tg = m_mdGrupos->tile(g);
     // The group's own gradient when both of its colours are set, else the default one in white.
-    const bool coresGrupo = Untfuncoes::CorCadastro(grupo.GRP_CORFUNDO).isValid()
-                            && Untfuncoes::CorCadastro(grupo.GRP_CORFUNDO2).isValid();
+    const bool coresGrupo = !grupo.GRP_CORFUNDO.trimmed().isEmpty() && !grupo.GRP_CORFUNDO2.trimmed().isEmpty();
     if (m_imgProduto || !coresGrupo)
         m_cores = {kBranco, kBranco, kBranco};
     else
         m_cores = {grupo.GRP_CORFUNDO.trimmed(), grupo.GRP_CORFUNDO2.trimmed(),
-                   Untfuncoes::CorCadastro(grupo.GRP_CORFONTEDESCRICAO).isValid() ? grupo.GRP_CORFONTEDESCRICAO.trimmed()
-                                                                                  : kBranco};
+                   grupo.GRP_CORFONTEDESCRICAO.trimmed().isEmpty() ? kBranco : grupo.GRP_CORFONTEDESCRICAO.trimmed()};
     lblProdutos->setText(coresGrupo || m_imgGrupo ? QStringLiteral("Produtos - ") + grupo.GRP_DESCRICAO.trimmed()
                                                   : QStringLiteral("Produtos"));
     m_produtos = ProdutosGrupo(grupo.GRP_CODIGO);
