@@ -77,7 +77,9 @@ void PintarTileVenda(QPainter *p, const QStyleOptionViewItem &opt, const TileVen
     p->drawText(dentro, Qt::AlignLeft | Qt::AlignTop, QString::number(t.codigo));
     if (t.info)
         p->drawText(dentro, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ⓘ"));
-    f.setPointSize(10);
+    // Small tiles (the 93 x 62 grids) take smaller captions so that two lines fit over the price.
+    const bool pequeno = r.height() < 80;
+    f.setPointSize(pequeno ? 8 : 10);
     f.setBold(true);
     p->setFont(f);
     if (!t.imagem.isNull()) {
@@ -91,7 +93,7 @@ void PintarTileVenda(QPainter *p, const QStyleOptionViewItem &opt, const TileVen
             p->drawText(dentro.adjusted(0, 12, 0, -alturaTitulo - 2), Qt::AlignRight | Qt::AlignBottom, t.valor);
         }
     } else {
-        const QRectF texto = dentro.adjusted(0, 12, 0, t.valor.isEmpty() ? 0 : -16);
+        const QRectF texto = dentro.adjusted(0, pequeno ? 10 : 12, 0, t.valor.isEmpty() ? 0 : (pequeno ? -13 : -16));
         p->drawText(texto, Qt::AlignCenter | Qt::TextWordWrap, t.titulo);
         if (!t.valor.isEmpty())
             p->drawText(dentro, Qt::AlignRight | Qt::AlignBottom, t.valor);

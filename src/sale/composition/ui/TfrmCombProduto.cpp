@@ -76,6 +76,8 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->setColumnWidth(0, 150);
+    DBGrid1->setColumnWidth(3, 150);
     DBGrid1->setMinimumSize(640, 260);
     conteudo->addWidget(DBGrid1, 1);
 
