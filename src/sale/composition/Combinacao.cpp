@@ -244,10 +244,11 @@ bool aliquotaFiscal(const ParametrosCombinacao &par, int produto, QString &aliqu
 }
 
 std::optional<ProdutoConsultado> consultar(const ParametrosCombinacao &par, const QString &codigo, int nivel,
-                                           QChar tipo, const QString &modo)
+                                           QChar tipo, const QString &modo, const CoresTile &cores = {})
 {
     return MD->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = nivel, .TipoProduto = tipo, .sTipoTelaVenda = modo,
-                            .TipoVenda = TTipoVenda(par.TipoVenda), .TipoVendaManual = TTipoVenda(par.TipoVendaManual)});
+                            .TipoVenda = TTipoVenda(par.TipoVenda), .TipoVendaManual = TTipoVenda(par.TipoVendaManual),
+                            .CorDe = cores.CorDe, .CorAte = cores.CorAte, .CorFonte = cores.CorFonte});
 }
 
 bool acrescentar(ListaCombinacao &lista, const ParametrosCombinacao &par, const ProdutoConsultado &p)
@@ -260,17 +261,19 @@ bool acrescentar(ListaCombinacao &lista, const ParametrosCombinacao &par, const 
 }
 } // namespace
 
-bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL)
+bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL,
+                   const CoresTile &cores)
 {
     if (!lista.CabeMaisUm())
         return false;
     if (!MD->ValiRestHoraProd(PRO_CODIGO, par.TipoVenda, false))
         return false;
-    const auto p = consultar(par, QString::number(PRO_CODIGO), PNI_NIVEL, QLatin1Char('G'), QStringLiteral("TS"));
+    const auto p = consultar(par, QString::number(PRO_CODIGO), PNI_NIVEL, QLatin1Char('G'), QStringLiteral("TS"), cores);
     return p && acrescentar(lista, par, *p);
 }
 
-bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo)
+bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo,
+                          const CoresTile &cores)
 {
     if (!lista.CabeMaisUm())
         return false;
@@ -278,7 +281,7 @@ bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &pa
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
         return false;
     }
-    const auto p = consultar(par, codigo.trimmed(), 0, QLatin1Char('G'), QStringLiteral("N"));
+    const auto p = consultar(par, codigo.trimmed(), 0, QLatin1Char('G'), QStringLiteral("N"), cores);
     if (!p)
         return false;
     if (!ProdutoHabilitado(p->PRO_CODBARRA.trimmed().isEmpty() ? QString::number(p->iPRO_CODIGO) : p->PRO_CODBARRA)) {

@@ -191,10 +191,17 @@ void ImprimirDeptoAposJanela(const ParametrosCombinacao &par);
 Currency PrecoComTaxa(Currency preco, Currency taxa);
 
 // ---- Adding a product to the list (the windows' steps; false, after the message, when refused).
+// The colour names of the last product tile painted, handed to the product look-up.
+struct CoresTile
+{
+    QString CorDe{}, CorAte{}, CorFonte{};
+};
 // A product tile of the touch window, at the tile's level.
-bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL);
+bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL,
+                   const CoresTile &cores = {});
 // A code or bar code typed on the touch window's keypad.
-bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo);
+bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo,
+                          const CoresTile &cores = {});
 // A code or bar code typed on the keyboard window: looked up among the products enabled for
 // combination, at the first product's level.
 bool AdicionarCodigoTeclado(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo);
@@ -205,6 +212,7 @@ struct GrupoCombinacao
     int GRP_CODIGO = 0;
     QString GRP_DESCRICAO{};
     QString GRP_CORFUNDO{}, GRP_CORFUNDO2{}, GRP_CORFONTEDESCRICAO{};
+    QString GRP_IMAGEM{};
 };
 struct ProdutoTile
 {
@@ -214,6 +222,7 @@ struct ProdutoTile
     QString PNI_DESCRICAO{};
     QString PRO_UNIDADE{};
     Currency PNI_VALOR{};
+    QString PRO_IMAGEMVENDA{};
     QString ProdutoNivel() const;
 };
 // Whether some product can be combined in this sale type (touch groups or the catalogue).

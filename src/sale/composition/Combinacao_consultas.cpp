@@ -63,6 +63,7 @@ std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda)
         g.GRP_CORFUNDO = cds.FieldByName(QStringLiteral("GRP_CORFUNDO")).asString();
         g.GRP_CORFUNDO2 = cds.FieldByName(QStringLiteral("GRP_CORFUNDO2")).asString();
         g.GRP_CORFONTEDESCRICAO = cds.FieldByName(QStringLiteral("GRP_CORFONTEDESCRICAO")).asString();
+        g.GRP_IMAGEM = cds.FieldByName(QStringLiteral("GRP_IMAGEM")).asString().trimmed();
         grupos.push_back(g);
     }
     return grupos;
@@ -76,13 +77,13 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
     const bool touch = grupoTouch();
     QString sql = touch
         ? QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
-                         "P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTOGRUPOTOUCH G "
+                         "P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTOGRUPOTOUCH G "
                          "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO "
                          "JOIN CADPRODUTO P ON P.LOJ_CODIGO = G.LOJ_CODIGO AND P.PRO_CODIGO = G.PRO_CODIGO "
                          "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = G.LOJ_CODIGO AND N.PRO_CODIGO = G.PRO_CODIGO "
                          "WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
                          "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL")
-        : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR "
+        : QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEMVENDA, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR "
                          "FROM CADPRODUTO P "
                          "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
                          "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
@@ -106,6 +107,7 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
         p.PNI_NIVEL = int(ds->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
         p.PNI_DESCRICAO = ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
         p.PNI_VALOR = ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency();
+        p.PRO_IMAGEMVENDA = ds->FieldByName(QStringLiteral("PRO_IMAGEMVENDA")).asString().trimmed();
         produtos.push_back(p);
     }
     return produtos;

@@ -118,6 +118,8 @@ struct ConsultaProduto
     TTipoVenda TipoVenda = tvNone;
     TTipoVenda TipoVendaManual = tvNone;
     bool AutoAtendimento = false;
+    // The colours of the tile touched (background, second background, font), for the touch pickers.
+    QString CorDe{}, CorAte{}, CorFonte{};
 };
 
 // The product found, at the level chosen.

@@ -114,6 +114,8 @@ public:
     // The product of a code, bar code or weighed label, at the level asked or chosen; nothing,
     // after a message, when it cannot be sold.
     std::optional<ProdutoConsultado> ConsProduto(const ConsultaProduto &Consulta);
+    // The tile colours of the latest look-up, which the touch sub-product and level pickers paint with.
+    struct CoresTile { QString de, ate, fonte; } CoresConsulta;
     bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
     QString BuscarCodigoBarra(int PRO_CODIGO);
     QString DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento);

@@ -28,6 +28,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 {
     // ProdutoPrincipalObrigatorio, TipoVenda, TipoVendaManual and AutoAtendimento change nothing here.
     const QChar TipoProduto = Consulta.TipoProduto;
+    CoresConsulta = {Consulta.CorDe, Consulta.CorAte, Consulta.CorFonte};
     const QString &sTipoTelaVenda = Consulta.sTipoTelaVenda;
     ProdutoConsultado r;
     const int loja = m_core.iLojaPadrao;

@@ -2,17 +2,21 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
 
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 using namespace Combinacao;
 
@@ -24,6 +28,22 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     : DialogoVenda(QStringLiteral("Produto Combinado"), parent), m_par(par)
 {
     setObjectName(QStringLiteral("TfrmCombProduto"));
+    // The sale screens' title bar (sale type, operator, clock) and footer replace the dialog strip.
+    if (auto *faixa = findChild<QWidget *>(QStringLiteral("pnlTitulo"), Qt::FindDirectChildrenOnly))
+        faixa->hide();
+    layoutCorpo()->setContentsMargins(0, 0, 0, 0);
+    auto *pnlTitulo = new QWidget(corpo());
+    pnlTitulo->setObjectName(QStringLiteral("pnlTituloComb"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, par.TipoVenda >= 1 && par.TipoVenda <= 5 ? par.TipoVenda : 0, false,
+                                 false, false);
+    if (auto *relogio = pnlTitulo->findChild<QTimer *>(QStringLiteral("tmrHora")))
+        relogio->setInterval(30000);
+    layoutCorpo()->addWidget(pnlTitulo);
+    auto *conteudo = new QVBoxLayout;
+    conteudo->setContentsMargins(16, 8, 16, 8);
+    conteudo->setSpacing(10);
+    layoutCorpo()->addLayout(conteudo, 1);
+
     auto *g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("Código Produto"), corpo()), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("Descrição do Produto"), corpo()), 0, 1);
@@ -44,7 +64,7 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     g->addWidget(lblUnidade, 1, 2);
     g->addWidget(lblValorUnitario, 1, 3);
     g->setColumnStretch(1, 1);
-    layoutCorpo()->addLayout(g);
+    conteudo->addLayout(g);
 
     m_modelo = new QStandardItemModel(0, 4, this);
     m_modelo->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Un."),
@@ -56,8 +76,10 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    DBGrid1->setColumnWidth(0, 150);
+    DBGrid1->setColumnWidth(3, 150);
     DBGrid1->setMinimumSize(640, 260);
-    layoutCorpo()->addWidget(DBGrid1, 1);
+    conteudo->addWidget(DBGrid1, 1);
 
     QPushButton *btConsProd = botao(QStringLiteral("Consultar Produto [F2]"), [this] { consultarProduto(); });
     btConsProd->setObjectName(QStringLiteral("btConsProd"));
@@ -70,19 +92,38 @@ TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *paren
     btObservacao->setObjectName(QStringLiteral("btObservacao"));
     QPushButton *btConfirmar = botao(QStringLiteral("Confirmar [F5]"), [this] { confirmar(); });
     btConfirmar->setObjectName(QStringLiteral("btConfirmar"));
-    QPushButton *btnCancelar = botao(QStringLiteral("Cancelar [ESC]"), [this] { reject(); });
+    QPushButton *btnCancelar = botao(QStringLiteral("Cancelar [ESC]"), [this] {
+        m_peloBotaoCancelar = true;
+        reject();
+        m_peloBotaoCancelar = false;
+    });
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     for (QPushButton *b : {btConsProd, btObservacao, btConfirmar, btnCancelar})
         b->setFocusPolicy(Qt::NoFocus);
+    linhaBotoes()->setContentsMargins(16, 0, 16, 0);
+
+    auto *pnlRodape = new QWidget(corpo());
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layoutCorpo()->addWidget(pnlRodape);
 
     aoConfirmar = [this] {
         if (edCodigo->hasFocus())
             adicionar();
     };
-    aoCancelar = [this] { reject(); };
+    // Esc on an empty list just closes; with products it is "Cancelar [ESC]".
+    aoCancelar = [this, btnCancelar] {
+        if (m_lista.quantidade() == 0)
+            reject();
+        else
+            btnCancelar->click();
+    };
     const auto digitos = soDigitos(edCodigo);
     aoTecla = [this, digitos](int key, const QString &texto) { return tecla(key) || digitos(key, texto); };
     edCodigo->setFocus();
+    const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1024, 768);
+    resize(qMax(1024, tela.width()), qMax(700, tela.height()));
 }
 
 bool TfrmCombProduto::tecla(int key)
@@ -152,7 +193,8 @@ void TfrmCombProduto::done(int r)
         edCodigo->setFocus();
         return;
     }
-    if (r != QDialog::Accepted && m_tomouHora && m_lista.quantidade() > 0)
+    // "Cancelar" gives back the sale's opening time that this window took.
+    if (r != QDialog::Accepted && m_tomouHora && m_peloBotaoCancelar)
         MD->gb_GerouHoraAberVend = false;
     DialogoVenda::done(r);
 }

@@ -32,6 +32,7 @@ private:
     Combinacao::ListaCombinacao m_lista;
     QString m_observacao;
     bool m_tomouHora = false;
+    bool m_peloBotaoCancelar = false; // the closing comes from "Cancelar [ESC]"
     QStandardItemModel *m_modelo;
     QTableView *DBGrid1;
     QLineEdit *edCodigo;

@@ -2,83 +2,302 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
 #include "shell/kit/PainelTeclado.h"
+#include "shell/kit/TInterface.h"
 
+#include <QAbstractListModel>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 
 using namespace Combinacao;
 
 namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 constexpr int kComNula = Qt::UserRole + 1;
+constexpr int kGap = 4;
+constexpr int kLarguraColunaGrupos = 186;
+// A horizontal drag this long (and mostly horizontal) over the tiles is a swipe.
+constexpr int kSwipeMinimo = 60;
+const QString kBranco = QStringLiteral("clWhite");
+} // namespace
 
-QListView *grade(QWidget *pai, const char *nome, QStandardItemModel *modelo, bool tiles)
+namespace TouchCombProduto {
+
+class ModeloTiles : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tiles.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= int(m_tiles.size()))
+            return {};
+        const Untfuncoes::TileVenda &t = m_tiles[size_t(i.row())];
+        if (role == Qt::DisplayRole)
+            return t.titulo;
+        if (role == Qt::AccessibleTextRole)
+            return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        return {};
+    }
+    void definir(std::vector<Untfuncoes::TileVenda> tiles)
+    {
+        beginResetModel();
+        m_tiles = std::move(tiles);
+        endResetModel();
+    }
+    const Untfuncoes::TileVenda &tile(int linha) const { return m_tiles[size_t(linha)]; }
+
+private:
+    std::vector<Untfuncoes::TileVenda> m_tiles;
+};
+
+class DelegadoTile : public QStyledItemDelegate
+{
+public:
+    DelegadoTile(const ModeloTiles *m, QSize tamanho, QObject *parent)
+        : QStyledItemDelegate(parent), m_modelo(m), m_tamanho(tamanho)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
+    }
+
+private:
+    const ModeloTiles *m_modelo;
+    QSize m_tamanho;
+};
+
+// A receipt entry: the product over its price and unit, on the skin's item gradient.
+class DelegadoCupom : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {280, 44}; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        p->save();
+        const QRect r = opt.rect;
+        const bool atual = opt.state & QStyle::State_Selected;
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, atual ? QColor(0xFF, 0xE0, 0x82) : QColor(Qt::white));
+        g.setColorAt(1, atual ? QColor(0xFF, 0xC1, 0x07) : MendroInterface->corClara);
+        p->fillRect(r, g);
+        p->setPen(QColor(0xC8, 0xD4, 0xE4));
+        p->drawLine(r.bottomLeft(), r.bottomRight());
+        const QStringList linhas = i.data().toString().split(QLatin1Char('\n'));
+        const QRect texto = r.adjusted(6, 2, -6, -2);
+        QFont f = opt.font;
+        f.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        f.setPointSize(9);
+        f.setBold(true);
+        p->setFont(f);
+        p->setPen(QColor(0x10, 0x2A, 0x4C));
+        p->drawText(texto, Qt::AlignLeft | Qt::AlignTop, linhas.value(0));
+        f.setBold(false);
+        p->setFont(f);
+        p->setPen(QColor(0x33, 0x33, 0x33));
+        p->drawText(texto, Qt::AlignRight | Qt::AlignBottom, linhas.value(1).trimmed());
+        p->restore();
+    }
+};
+
+} // namespace TouchCombProduto
+
+using namespace TouchCombProduto;
+
+namespace {
+
+QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAbstractItemDelegate *delegado,
+                 QSize tile)
 {
     auto *v = new QListView(pai);
     v->setObjectName(QString::fromLatin1(nome));
     v->setModel(modelo);
+    v->setItemDelegate(delegado);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (tiles) {
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setUniformItemSizes(true);
+    if (tile.isValid()) {
         v->setViewMode(QListView::IconMode);
+        v->setFlow(QListView::LeftToRight);
+        v->setWrapping(true);
         v->setResizeMode(QListView::Adjust);
-        v->setGridSize(QSize(120, 72));
-        v->setWordWrap(true);
-        v->setUniformItemSizes(true);
+        v->setMovement(QListView::Static);
+        v->setGridSize(tile + QSize(kGap, kGap));
+        v->setSpacing(0);
+        v->setAutoScroll(false); // the current tile does not move the page
     }
+    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
     return v;
+}
+
+QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumSize(48, 40);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 16pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
+                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"
+                                    "QPushButton:disabled { color: #A0A7B0; }"));
+    return b;
+}
+
+QLabel *rotuloTitulo(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *l = new QLabel(texto, pai);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setFixedHeight(25);
+    QFont f = l->font();
+    f.setPointSize(11);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
+                                    "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
+    return l;
+}
+
+// A grid with its paging buttons: at its right, or below it in a narrow column.
+QWidget *painelGrade(QWidget *pai, const char *nome, QLabel *rotulo, QListView *v, QPushButton *up, QPushButton *down,
+                     bool botoesAbaixo)
+{
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QString::fromLatin1(nome));
+    auto *vl = new QVBoxLayout(pnl);
+    vl->setContentsMargins(0, 0, 0, 0);
+    vl->setSpacing(2);
+    if (rotulo)
+        vl->addWidget(rotulo);
+    QBoxLayout *linha = botoesAbaixo ? static_cast<QBoxLayout *>(new QVBoxLayout) : new QHBoxLayout;
+    linha->setSpacing(2);
+    linha->addWidget(v, 1);
+    QBoxLayout *botoes = botoesAbaixo ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    botoes->setSpacing(2);
+    for (QPushButton *b : {up, down}) {
+        b->setSizePolicy(botoesAbaixo ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                         botoesAbaixo ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+        botoes->addWidget(b);
+    }
+    linha->addLayout(botoes);
+    vl->addLayout(linha, 1);
+    return pnl;
 }
 
 QString valorTela(Currency v)
 {
-    return MD->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,##0.00")).trimmed();
+    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
 }
+
+bool ativo(const char *chave)
+{
+    return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+}
+
 } // namespace
 
 TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWidget *parent)
     : DialogoVenda(QStringLiteral("Produto Combinado"), parent), m_par(par)
 {
     setObjectName(QStringLiteral("TfrmTouchCombProduto"));
-    m_mdGrupos = new QStandardItemModel(this);
-    m_mdProdutos = new QStandardItemModel(this);
+    m_imgGrupo = ativo("CFG_LayoutVendaImgGrp");
+    m_imgProduto = ativo("CFG_LayoutVendaImgProd");
+    const QSize tileGrupo = m_imgGrupo ? QSize(160, 110) : QSize(93, 62);
+    const QSize tileProduto = m_imgProduto ? QSize(116, 110) : QSize(93, 62);
+    const TLayoutVenda layout = MD->GetLayoutVenda();
+    m_grupoEProduto = layout == lvGrpProdE || layout == lvGrpProdD;
+    const bool colunaGrupos = layout == lvGrpDirE || layout == lvGrpEscD;
+
+    // The window's own title and footer bars take the place of the dialog strip.
+    if (auto *faixa = findChild<QWidget *>(QStringLiteral("pnlTitulo"), Qt::FindDirectChildrenOnly))
+        faixa->hide();
+    layoutCorpo()->setContentsMargins(0, 0, 0, 0);
+    layoutCorpo()->setSpacing(6);
+    pnlTitulo = new QWidget(corpo());
+    pnlTitulo->setObjectName(QStringLiteral("pnlTituloComb"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, false, false, false);
+    layoutCorpo()->addWidget(pnlTitulo);
+
+    m_mdGrupos = new ModeloTiles(this);
+    m_mdProdutos = new ModeloTiles(this);
     m_mdCupom = new QStandardItemModel(this);
 
-    auto *area = new QHBoxLayout;
-    auto *tiles = new QVBoxLayout;
-    auto *lblGrupos = new QLabel(QStringLiteral("CATEGORIAS"), corpo());
-    dbcgGrupo = grade(corpo(), "dbcgGrupo", m_mdGrupos, true);
-    auto *lblProdutos = new QLabel(QStringLiteral("Produtos"), corpo());
-    lblProdutos->setObjectName(QStringLiteral("lblProdutos"));
-    dbcgProduto = grade(corpo(), "dbcgProduto", m_mdProdutos, true);
-    btnVoltarGrupo = new QPushButton(QStringLiteral("Volta para Categorias"), corpo());
+    lblGrupos = rotuloTitulo(corpo(), m_grupoEProduto ? QStringLiteral("SELECIONE A CATEGORIA PARA ESCOLHA DO PRODUTO")
+                                                : QStringLiteral("CATEGORIAS"),
+                       "lblGrupos");
+    dbcgGrupo = grade(corpo(), "dbcgGrupo", m_mdGrupos, new DelegadoTile(m_mdGrupos, tileGrupo, this), tileGrupo);
+    btUpGrupo = botaoPagina(corpo(), QStringLiteral("▲"), "btUpGrupo");
+    btDownGrupo = botaoPagina(corpo(), QStringLiteral("▼"), "btDownGrupo");
+    pnlGrupo = painelGrade(corpo(), "pnlGrupo", lblGrupos, dbcgGrupo, btUpGrupo, btDownGrupo, colunaGrupos);
+    if (colunaGrupos)
+        pnlGrupo->setFixedWidth(kLarguraColunaGrupos);
+    if (layout == lvGrpTopE || layout == lvGrpTopD) {
+        lblGrupos->hide();
+        dbcgGrupo->setFixedHeight(2 * (tileGrupo.height() + kGap));
+    }
+
+    lblProdutos = rotuloTitulo(corpo(), QStringLiteral("Produtos"), "lblProdutos");
+    dbcgProduto = grade(corpo(), "dbcgProduto", m_mdProdutos, new DelegadoTile(m_mdProdutos, tileProduto, this),
+                        tileProduto);
+    btUpProduto = botaoPagina(corpo(), QStringLiteral("▲"), "btUpProduto");
+    btDownProduto = botaoPagina(corpo(), QStringLiteral("▼"), "btDownProduto");
+    dbcgProduto->setFocusPolicy(Qt::StrongFocus); // the window's focus rests on the product tiles
+    pnlProduto = painelGrade(corpo(), "pnlProduto", lblProdutos, dbcgProduto, btUpProduto, btDownProduto, false);
+    btnVoltarGrupo = new QPushButton(QStringLiteral("Volta para Categorias"), pnlProduto);
     btnVoltarGrupo->setObjectName(QStringLiteral("btnVoltarGrupo"));
-    btnVoltarGrupo->hide();
-    tiles->addWidget(lblGrupos);
-    tiles->addWidget(dbcgGrupo, 1);
-    tiles->addWidget(lblProdutos);
-    tiles->addWidget(dbcgProduto, 2);
-    tiles->addWidget(btnVoltarGrupo);
+    btnVoltarGrupo->setMinimumHeight(44);
+    btnVoltarGrupo->setFocusPolicy(Qt::NoFocus);
+    btnVoltarGrupo->setVisible(m_grupoEProduto);
+    pnlProduto->layout()->addWidget(btnVoltarGrupo);
 
-    auto *coluna = new QVBoxLayout;
-    dbcgCupom = grade(corpo(), "dbcgCupom", m_mdCupom, false);
-    dbcgCupom->setMinimumWidth(300);
-    coluna->addWidget(new QLabel(QStringLiteral("Combinação"), corpo()));
-    coluna->addWidget(dbcgCupom, 1);
+    // The receipt column with its paging buttons and, under it, the code-entry panel.
+    auto *coluna = new QWidget(corpo());
+    coluna->setObjectName(QStringLiteral("pnlCupom"));
+    coluna->setFixedWidth(330);
+    auto *vc = new QVBoxLayout(coluna);
+    vc->setContentsMargins(0, 0, 0, 0);
+    vc->setSpacing(4);
+    dbcgCupom = grade(coluna, "dbcgCupom", m_mdCupom, new DelegadoCupom(this), QSize());
+    auto *SpeedButton9 = botaoPagina(coluna, QStringLiteral("▲"), "SpeedButton9");
+    auto *SpeedButton10 = botaoPagina(coluna, QStringLiteral("▼"), "SpeedButton10");
+    vc->addWidget(painelGrade(coluna, "pnlCupomGrade", rotuloTitulo(coluna, QStringLiteral("Combinação"), "lblCupom"),
+                              dbcgCupom, SpeedButton9, SpeedButton10, false),
+                  1);
 
-    pnlLanctoCodigo = new QWidget(corpo());
+    pnlLanctoCodigo = new QWidget(coluna);
     pnlLanctoCodigo->setObjectName(QStringLiteral("pnlLanctoCodigo"));
     auto *lc = new QVBoxLayout(pnlLanctoCodigo);
+    lc->setContentsMargins(0, 0, 0, 0);
     edProduto = new QLineEdit(pnlLanctoCodigo);
     edProduto->setObjectName(QStringLiteral("edProduto"));
     edProduto->setMaxLength(14);
+    edProduto->setMinimumHeight(40);
+    QFont fe = edProduto->font();
+    fe.setPointSize(16);
+    edProduto->setFont(fe);
     lc->addWidget(edProduto);
-    lc->addWidget(PainelTeclado::criarTecladoComEnter(pnlLanctoCodigo, QStringLiteral("pnlTeclado"), [this](const QString &t) {
+    QWidget *teclado = PainelTeclado::criarTecladoComEnter(pnlLanctoCodigo, QStringLiteral("pnlTeclado"), [this](const QString &t) {
         if (t == PainelTeclado::teclaEnter())
             lancarCodigo();
         else if (t == PainelTeclado::teclaApagar())
@@ -86,73 +305,74 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
         else if (t == PainelTeclado::teclaLimpar())
             edProduto->clear();
         else if (t != QLatin1String(",")) {
-            if (edProduto->selectedText() == edProduto->text())
+            if (!edProduto->text().isEmpty() && edProduto->selectedText() == edProduto->text())
                 edProduto->clear();
             if (edProduto->text().size() < 14)
                 edProduto->setText(edProduto->text() + t);
             edProduto->end(false);
         }
-    }));
+    });
+    lc->addWidget(teclado);
+    for (QPushButton *b : teclado->findChildren<QPushButton *>())
+        if (b->text() == QLatin1String(","))
+            b->setEnabled(false);
     btFechaLanctoCodigo = new QPushButton(pnlLanctoCodigo);
     btFechaLanctoCodigo->setObjectName(QStringLiteral("btFechaLanctoCodigo"));
+    btFechaLanctoCodigo->setMinimumHeight(40);
     lc->addWidget(btFechaLanctoCodigo);
     pnlLanctoCodigo->hide();
-    coluna->addWidget(pnlLanctoCodigo);
+    pnlLanctoCodigo->setEnabled(false);
+    vc->addWidget(pnlLanctoCodigo);
 
-    area->addLayout(tiles, 3);
-    area->addLayout(coluna, 2);
-    layoutCorpo()->addLayout(area, 1);
+    auto *areaTiles = new QWidget(corpo());
+    montarLayout(areaTiles, coluna, pnlGrupo, pnlProduto);
 
     QHBoxLayout *linha = linhaBotoes();
+    linha->setContentsMargins(8, 0, 8, 0);
     const auto novo = [&](const char *nome, const QString &texto) {
         auto *b = new QPushButton(texto, corpo());
         b->setObjectName(QString::fromLatin1(nome));
-        b->setMinimumHeight(46);
+        b->setMinimumHeight(50);
+        b->setFocusPolicy(Qt::NoFocus);
         linha->addWidget(b);
         return b;
     };
-    const QString f = par.Atalhos ? QStringLiteral(" (F%1)") : QString();
-    btCancelar = novo("btCancelar", QStringLiteral("Cancelar") + (par.Atalhos ? f.arg(6) : QString()));
-    btExcluir = novo("btExcluir", QStringLiteral("Excluir Item Selecionado") + (par.Atalhos ? f.arg(4) : QString()));
-    btLanctoCodigo = novo("btLanctoCodigo", QStringLiteral("Lançto por Código") + (par.Atalhos ? f.arg(9) : QString()));
-    btConfirmar = novo("btConfirmar", QStringLiteral("Confirmar") + (par.Atalhos ? f.arg(5) : QString()));
+    const auto atalho = [&par](int f) { return par.Atalhos ? QStringLiteral(" (F%1)").arg(f) : QString(); };
+    btCancelar = novo("btCancelar", QStringLiteral("Cancelar") + atalho(6));
+    btExcluir = novo("btExcluir", QStringLiteral("Excluir Item Selecionado") + atalho(4));
+    btLanctoCodigo = novo("btLanctoCodigo", QStringLiteral("Lançto por Código") + atalho(9));
+    btConfirmar = novo("btConfirmar", QStringLiteral("Confirmar") + atalho(5));
     estiloBotaoPrincipal(btConfirmar);
     btFechaLanctoCodigo->setText(QStringLiteral("Fechar o Lançto por Código") + (par.Atalhos ? QStringLiteral("(F9)") : QString()));
+
+    pnlRodape = new QWidget(corpo());
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layoutCorpo()->addWidget(pnlRodape);
 
     connect(btCancelar, &QPushButton::clicked, this, [this] { reject(); });
     connect(btExcluir, &QPushButton::clicked, this, [this] { excluirSelecionado(); });
     connect(btLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
     connect(btFechaLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
     connect(btConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });
-    connect(btnVoltarGrupo, &QPushButton::clicked, this, [this] {
-        dbcgGrupo->show();
-        dbcgProduto->hide();
-        btnVoltarGrupo->hide();
+    connect(btnVoltarGrupo, &QPushButton::clicked, this, [this] { mostrarProdutos(false); });
+    connect(btUpGrupo, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, -1); });
+    connect(btDownGrupo, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, 1); });
+    connect(btUpProduto, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, -1); });
+    connect(btDownProduto, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, 1); });
+    connect(SpeedButton9, &QPushButton::clicked, this, [this] { Untfuncoes::PaginarGrade(dbcgCupom, -1); });
+    connect(SpeedButton10, &QPushButton::clicked, this, [this] { Untfuncoes::PaginarGrade(dbcgCupom, 1); });
+    connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid() && m_grupoEProduto)
+            mostrarProdutos(true);
     });
-    // In the layouts where groups and products share the area, touching a group shows its products.
-    const TLayoutVenda layout = MD->GetLayoutVenda();
-    if (layout == lvGrpProdE || layout == lvGrpProdD) {
-        dbcgProduto->hide();
-        connect(dbcgGrupo, &QListView::clicked, this, [this] {
-            dbcgGrupo->hide();
-            dbcgProduto->show();
-            btnVoltarGrupo->show();
-        });
-    }
     connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) { tocarProduto(i.row()); });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &) { excluirSelecionado(); });
+    for (QListView *v : {dbcgGrupo, dbcgProduto})
+        v->viewport()->installEventFilter(this);
 
-    m_grupos = GruposCombinacao(par.TipoVenda);
-    for (const GrupoCombinacao &g : m_grupos)
-        m_mdGrupos->appendRow(new QStandardItem(g.GRP_DESCRICAO));
-    connect(dbcgGrupo->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, lblProdutos](const QModelIndex &i) {
-                if (i.isValid() && i.row() < int(m_grupos.size()))
-                    lblProdutos->setText(QStringLiteral("Produtos - ") + m_grupos[size_t(i.row())].GRP_DESCRICAO);
-                carregarProdutos();
-            });
-    if (!m_grupos.empty())
-        dbcgGrupo->setCurrentIndex(m_mdGrupos->index(0, 0));
+    carregarGrupos();
+    dbcgProduto->setFocus();
 
     // Enter reaches the code field's own launch; Esc cancels at once.
     aoConfirmar = [this] {
@@ -167,7 +387,67 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
             return true;
         return false;
     };
-    resize(1024, 700);
+    // The whole screen, as the sale screens.
+    const QRect tela = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                        : QRect(0, 0, 1024, 768);
+    resize(qMax(1024, tela.width()), qMax(700, tela.height()));
+}
+
+void TfrmTouchCombProduto::montarLayout(QWidget *areaTiles, QWidget *coluna, QWidget *grupos, QWidget *produtos)
+{
+    const TLayoutVenda layout = MD->GetLayoutVenda();
+    const bool cupomDireita = layout == lvGrpTopD || layout == lvGrpEscD || layout == lvGrpProdD || layout == lvCupomD;
+    auto *area = new QHBoxLayout(areaTiles);
+    area->setContentsMargins(0, 0, 0, 0);
+    area->setSpacing(8);
+    switch (layout) {
+    case lvGrpDirE:
+    case lvGrpEscD: {
+        // A column of groups on the far side of the products.
+        auto *h = new QHBoxLayout;
+        h->setSpacing(8);
+        if (layout == lvGrpEscD)
+            h->addWidget(grupos);
+        h->addWidget(produtos, 1);
+        if (layout == lvGrpDirE)
+            h->addWidget(grupos);
+        area->addLayout(h, 1);
+        break;
+    }
+    case lvGrpProdE:
+    case lvGrpProdD: {
+        // Groups and products take turns in one area.
+        auto *pilha = new QStackedWidget(areaTiles);
+        pilha->setObjectName(QStringLiteral("pnlGrupoProduto"));
+        pilha->addWidget(grupos);
+        pilha->addWidget(produtos);
+        area->addWidget(pilha, 1);
+        break;
+    }
+    default: {
+        // The groups across the top, the products below.
+        auto *v = new QVBoxLayout;
+        v->setSpacing(6);
+        v->addWidget(grupos);
+        v->addWidget(produtos, 1);
+        area->addLayout(v, 1);
+        break;
+    }
+    }
+    if (cupomDireita)
+        area->addWidget(coluna);
+    else
+        area->insertWidget(0, coluna);
+    auto *margem = new QHBoxLayout;
+    margem->setContentsMargins(8, 0, 8, 0);
+    margem->addWidget(areaTiles, 1);
+    layoutCorpo()->addLayout(margem, 1);
+}
+
+void TfrmTouchCombProduto::mostrarProdutos(bool produtos)
+{
+    if (auto *pilha = findChild<QStackedWidget *>(QStringLiteral("pnlGrupoProduto")))
+        pilha->setCurrentWidget(produtos ? pnlProduto : pnlGrupo);
 }
 
 bool TfrmTouchCombProduto::tecla(int key)
@@ -205,16 +485,107 @@ bool TfrmTouchCombProduto::tecla(int key)
     }
 }
 
+bool TfrmTouchCombProduto::eventFilter(QObject *o, QEvent *e)
+{
+    // A sideways swipe over the tiles pages them: to the left down, to the right up.
+    if (dbcgGrupo && dbcgProduto && (o == dbcgGrupo->viewport() || o == dbcgProduto->viewport())) {
+        QListView *v = o == dbcgGrupo->viewport() ? dbcgGrupo : dbcgProduto;
+        if (e->type() == QEvent::MouseButtonPress) {
+            m_inicioToque = static_cast<QMouseEvent *>(e)->position().toPoint();
+            m_arrastando = true;
+        } else if (e->type() == QEvent::MouseButtonRelease && m_arrastando) {
+            m_arrastando = false;
+            const QPoint d = static_cast<QMouseEvent *>(e)->position().toPoint() - m_inicioToque;
+            if (qAbs(d.x()) >= kSwipeMinimo && qAbs(d.x()) > 2 * qAbs(d.y())) {
+                paginar(v, d.x() < 0 ? 1 : -1);
+                return true; // a swipe touches no tile
+            }
+        } else if (e->type() == QEvent::MouseMove && m_arrastando) {
+            return true; // dragging does not select other tiles
+        }
+    }
+    return DialogoVenda::eventFilter(o, e);
+}
+
+void TfrmTouchCombProduto::paginar(QListView *v, int sentido)
+{
+    // Whole rows of tiles, as many as the grid shows, so a page never starts with a cut tile.
+    const int linha = qMax(1, v->gridSize().height());
+    QScrollBar *s = v->verticalScrollBar();
+    s->setValue(s->value() + sentido * qMax(1, v->viewport()->height() / linha) * linha);
+    const QModelIndex primeiro = v->indexAt(QPoint(kGap + 2, kGap + 2));
+    if (primeiro.isValid() && primeiro != v->currentIndex())
+        v->setCurrentIndex(primeiro);
+}
+
+void TfrmTouchCombProduto::carregarGrupos()
+{
+    m_grupos = GruposCombinacao(m_par.TipoVenda);
+    std::vector<Untfuncoes::TileVenda> tiles;
+    tiles.reserve(m_grupos.size());
+    for (const GrupoCombinacao &g : m_grupos) {
+        Untfuncoes::TileVenda t;
+        t.codigo = g.GRP_CODIGO;
+        t.titulo = g.GRP_DESCRICAO;
+        t.de = Untfuncoes::CorCadastro(g.GRP_CORFUNDO);
+        t.ate = Untfuncoes::CorCadastro(g.GRP_CORFUNDO2);
+        if (!t.de.isValid() || !t.ate.isValid()) {
+            t.de = Untfuncoes::CorPadraoDe();
+            t.ate = Untfuncoes::CorPadraoAte();
+        }
+        const QColor fonte = Untfuncoes::CorCadastro(g.GRP_CORFONTEDESCRICAO);
+        t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
+        if (m_imgGrupo)
+            t.imagem = Untfuncoes::ImagemTile(MD->sPathImagem, g.GRP_IMAGEM, QStringLiteral("NoImageG.jpg"),
+                                              QStringLiteral("NoImageP.jpg"));
+        tiles.push_back(t);
+    }
+    m_mdGrupos->definir(std::move(tiles));
+    connect(dbcgGrupo->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &) { carregarProdutos(); });
+    if (!m_grupos.empty())
+        dbcgGrupo->setCurrentIndex(m_mdGrupos->index(0, 0));
+}
+
 void TfrmTouchCombProduto::carregarProdutos()
 {
-    m_mdProdutos->clear();
     m_produtos.clear();
     const int g = dbcgGrupo->currentIndex().row();
-    if (g < 0 || g >= int(m_grupos.size()))
+    if (g < 0 || g >= int(m_grupos.size())) {
+        m_mdProdutos->definir({});
         return;
-    m_produtos = ProdutosGrupo(m_grupos[size_t(g)].GRP_CODIGO);
-    for (const ProdutoTile &p : m_produtos)
-        m_mdProdutos->appendRow(new QStandardItem(p.ProdutoNivel() + QLatin1Char('\n') + valorTela(p.PNI_VALOR)));
+    }
+    const GrupoCombinacao &grupo = m_grupos[size_t(g)];
+    const Untfuncoes::TileVenda &tg = m_mdGrupos->tile(g);
+    // The group's own gradient when both of its colours are set, else the default one in white.
+    const bool coresGrupo = !grupo.GRP_CORFUNDO.trimmed().isEmpty() && !grupo.GRP_CORFUNDO2.trimmed().isEmpty();
+    if (m_imgProduto || !coresGrupo)
+        m_cores = {kBranco, kBranco, kBranco};
+    else
+        m_cores = {grupo.GRP_CORFUNDO.trimmed(), grupo.GRP_CORFUNDO2.trimmed(),
+                   grupo.GRP_CORFONTEDESCRICAO.trimmed().isEmpty() ? kBranco : grupo.GRP_CORFONTEDESCRICAO.trimmed()};
+    lblProdutos->setText(coresGrupo || m_imgGrupo ? QStringLiteral("Produtos - ") + grupo.GRP_DESCRICAO.trimmed()
+                                                  : QStringLiteral("Produtos"));
+    m_produtos = ProdutosGrupo(grupo.GRP_CODIGO);
+    std::vector<Untfuncoes::TileVenda> tiles;
+    tiles.reserve(m_produtos.size());
+    for (const ProdutoTile &p : m_produtos) {
+        Untfuncoes::TileVenda t;
+        t.codigo = p.PRO_CODIGO;
+        t.titulo = p.ProdutoNivel();
+        t.valor = valorTela(p.PNI_VALOR);
+        t.de = tg.de;
+        t.ate = tg.ate;
+        t.fonte = coresGrupo ? tg.fonte : QColor(Qt::white);
+        if (m_imgProduto) {
+            t.imagem = Untfuncoes::ImagemTile(MD->sPathImagem, p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"),
+                                              QStringLiteral("NoImageP.jpg"));
+            t.fonte = Qt::white;
+        }
+        tiles.push_back(t);
+    }
+    m_mdProdutos->definir(std::move(tiles));
+    dbcgProduto->scrollToTop();
 }
 
 void TfrmTouchCombProduto::acrescentarCupom(const ItemCombinacao &it)
@@ -226,6 +597,7 @@ void TfrmTouchCombProduto::acrescentarCupom(const ItemCombinacao &it)
     item->setData(it.ProdutoNivel(), Qt::UserRole + 2);
     m_mdCupom->appendRow(item);
     dbcgCupom->setCurrentIndex(item->index());
+    dbcgCupom->scrollTo(item->index());
 }
 
 void TfrmTouchCombProduto::tocarProduto(int linha)
@@ -239,7 +611,7 @@ void TfrmTouchCombProduto::tocarProduto(int linha)
     dbcgProduto->setEnabled(false);
     MD->BloquearTecladoMouse();
     const ProdutoTile &p = m_produtos[size_t(linha)];
-    if (AdicionarTile(m_lista, m_par, p.PRO_CODIGO, p.PNI_NIVEL))
+    if (AdicionarTile(m_lista, m_par, p.PRO_CODIGO, p.PNI_NIVEL, m_cores))
         acrescentarCupom(m_lista.itens().back());
     MD->DesbloquearTecladoMouse();
     dbcgProduto->setEnabled(true);
@@ -250,10 +622,11 @@ void TfrmTouchCombProduto::lancarCodigo()
     if (!pnlLanctoCodigo->isVisible())
         return;
     MD->BloquearTecladoMouse();
-    if (AdicionarCodigoTouch(m_lista, m_par, edProduto->text()))
+    if (AdicionarCodigoTouch(m_lista, m_par, edProduto->text(), m_cores)) {
         acrescentarCupom(m_lista.itens().back());
+        edProduto->clear();
+    }
     MD->DesbloquearTecladoMouse();
-    edProduto->clear();
     edProduto->setFocus();
 }
 
@@ -287,9 +660,11 @@ void TfrmTouchCombProduto::alternarCodigo()
     const bool abrir = !pnlLanctoCodigo->isVisible();
     pnlLanctoCodigo->setVisible(abrir);
     pnlLanctoCodigo->setEnabled(abrir);
-    dbcgGrupo->setEnabled(!abrir);
-    dbcgProduto->setEnabled(!abrir);
+    for (QWidget *w : std::initializer_list<QWidget *>{dbcgGrupo, dbcgProduto, btUpGrupo, btDownGrupo, btUpProduto,
+                                                       btDownProduto})
+        w->setEnabled(!abrir);
     if (abrir) {
+        pnlLanctoCodigo->raise();
         edProduto->clear();
         edProduto->setFocus();
     } else {

@@ -28,6 +28,7 @@
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/TInterface.h"
+#include "shell/kit/TileVenda.h"
 
 #include <QAbstractListModel>
 #include <algorithm>
@@ -61,64 +62,10 @@ const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kModo = QStringLiteral("TS");
 constexpr int kGap = 6;
 
-// A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite").
-QColor corCadastro(const QString &texto)
-{
-    const QString t = texto.trimmed();
-    if (t.startsWith(QLatin1Char('$')) && t.size() >= 7) {
-        bool ok = false;
-        const uint v = t.mid(1).toUInt(&ok, 16);
-        if (ok)
-            return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-        return {};
-    }
-    static const QHash<QString, QColor> nomes = {
-        {QStringLiteral("clwhite"), Qt::white},          {QStringLiteral("clblack"), Qt::black},
-        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},   {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
-        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)}, {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},
-        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},  {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
-        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)}, {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)},
-        {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},  {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},
-        {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
-    };
-    return nomes.value(t.toLower());
-}
-
-// The default tile gradient: the system highlight down to a light blue (16760962).
-QColor corPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
-QColor corPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
-
-// A caption wrapped to the tile's width in as many whole lines as its height holds, the last one
-// ended with an ellipsis when the caption is longer.
-QString linhasTile(const QString &texto, const QFontMetricsF &fm, const QRectF &area)
-{
-    const int maximo = qMax(1, int(area.height() / fm.lineSpacing()));
-    QStringList linhas;
-    QString atual;
-    const QStringList palavras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    int i = 0;
-    for (; i < palavras.size(); ++i) {
-        const QString tentativa = atual.isEmpty() ? palavras[i] : atual + QLatin1Char(' ') + palavras[i];
-        if (atual.isEmpty() || fm.horizontalAdvance(tentativa) <= area.width()) {
-            atual = tentativa;
-            continue;
-        }
-        linhas << atual;
-        atual = palavras[i];
-        if (linhas.size() == maximo)
-            break;
-    }
-    if (linhas.size() < maximo && !atual.isEmpty()) {
-        linhas << atual;
-        atual.clear();
-        ++i;
-    }
-    if (i < palavras.size() && !linhas.isEmpty()) // more than fits: the last line says so
-        linhas.last() = fm.elidedText(linhas.last() + QStringLiteral(" …"), Qt::ElideRight, area.width());
-    for (QString &l : linhas)
-        l = fm.elidedText(l, Qt::ElideRight, area.width());
-    return linhas.join(QLatin1Char('\n'));
-}
+// Tile colours and painting are the kit's, shared with the other touch sale screens.
+QColor corCadastro(const QString &texto) { return Untfuncoes::CorCadastro(texto); }
+QColor corPadraoDe() { return Untfuncoes::CorPadraoDe(); }
+QColor corPadraoAte() { return Untfuncoes::CorPadraoAte(); }
 
 // A tile's picture in the store's picture folder; the folder's stand-in picture when the name is
 // blank or its file is missing or unreadable.
@@ -148,16 +95,9 @@ struct Blocker
 
 namespace TouchVdBalcao {
 
-struct Tile
+struct Tile : Untfuncoes::TileVenda
 {
-    int codigo = 0;
-    QString titulo;
-    QString valor;
-    QColor de, ate, fonte;
-    QColor fonteCodigo; // the code label's colour
-    QString imagem;     // the tile's picture file, when the tiles show pictures
-    bool coresProprias = false; // the category has its own valid gradient
-    bool info = false;
+    bool coresProprias = false;    // the category has its own valid gradient
     bool funcaoEspecifica = false; // a category that launches nothing by itself
 };
 
@@ -176,7 +116,7 @@ public:
         if (role == Qt::AccessibleTextRole)
             return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
         if (role == Qt::UserRole) // the picture painted on the tile, when the tiles show pictures
-            return t.imagem;
+            return t.arquivo;
         return {};
     }
     void definir(std::vector<Tile> tiles)
@@ -212,70 +152,10 @@ public:
     }
     void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
     {
-        const Tile &t = m_modelo->tile(i.row());
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(opt.rect).adjusted(2, 2, -2, -2);
-        QPainterPath caminho;
-        caminho.addRoundedRect(r, 6, 6);
-        const QPixmap figura = t.imagem.isEmpty() ? QPixmap() : pixmap(t.imagem);
-        if (!t.imagem.isEmpty()) {
-            p->fillPath(caminho, QColor(0x30, 0x3A, 0x48));
-            if (!figura.isNull()) {
-                p->setClipPath(caminho);
-                const QPixmap esc = figura.scaled(r.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-                p->drawPixmap(QPointF(r.center().x() - esc.width() / 2.0, r.center().y() - esc.height() / 2.0), esc);
-                p->setClipping(false);
-            }
-            // The caption sits on a dark band so that white text reads over any picture.
-            QPainterPath faixa;
-            faixa.addRect(QRectF(r.left(), r.bottom() - qMin(r.height() / 2, 34.0), r.width(), qMin(r.height() / 2, 34.0)));
-            p->fillPath(faixa.intersected(caminho), QColor(0, 0, 0, 140));
-        } else {
-            QLinearGradient g(r.topLeft(), r.bottomLeft());
-            g.setColorAt(0, t.de);
-            g.setColorAt(1, t.ate);
-            p->fillPath(caminho, g);
-        }
-        if (opt.state & QStyle::State_Selected) {
-            p->setPen(QPen(QColor(0xFF, 0xC1, 0x07), 3));
-            p->drawPath(caminho);
-        }
-        const QRectF dentro = r.adjusted(4, 2, -4, -2);
-        const bool pequeno = r.height() < 50;
-        QFont f = opt.font;
-        f.setPointSize(7);
-        p->setFont(f);
-        p->setPen(t.fonteCodigo.isValid() ? t.fonteCodigo : t.fonte);
-        p->drawText(dentro, Qt::AlignLeft | Qt::AlignTop, QString::number(t.codigo));
-        p->setPen(t.fonte);
-        if (t.info)
-            p->drawText(dentro, Qt::AlignRight | Qt::AlignTop, QStringLiteral("ⓘ"));
-        f.setPointSize(pequeno ? 7 : 8);
-        f.setBold(true);
-        p->setFont(f);
-        const QFontMetricsF fm(f);
-        QRectF texto = t.imagem.isEmpty() ? dentro.adjusted(0, pequeno ? 8 : 10, 0, t.valor.isEmpty() ? 0 : -fm.height())
-                                          : QRectF(dentro.left(), dentro.bottom() - qMin(r.height() / 2, 34.0), dentro.width(),
-                                                   qMin(r.height() / 2, 34.0) - (t.valor.isEmpty() ? 0 : fm.height()));
-        p->drawText(texto, Qt::AlignCenter, linhasTile(t.titulo, fm, texto));
-        if (!t.valor.isEmpty()) {
-            // The price label is as wide as its text and sits at the right of the tile.
-            const qreal largura = fm.horizontalAdvance(t.valor);
-            p->drawText(QRectF(dentro.right() - largura, dentro.bottom() - fm.height(), largura, fm.height()),
-                        Qt::AlignRight | Qt::AlignVCenter, t.valor);
-        }
-        p->restore();
+        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
     }
 
 private:
-    static QPixmap pixmap(const QString &arquivo)
-    {
-        QPixmap px;
-        if (!QPixmapCache::find(arquivo, &px) && px.load(arquivo))
-            QPixmapCache::insert(arquivo, px);
-        return px;
-    }
     const ModeloTiles *m_modelo;
 };
 
@@ -931,7 +811,7 @@ void TfrmTouchVdBalcao::carregarGrupos()
             t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
             t.fonteCodigo = !fonte.isValid() ? QColor(Qt::white) : fonteCodigo.isValid() ? fonteCodigo : fonte;
             if (m_imgGrupo)
-                t.imagem = imagemTile(f("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
+                t.arquivo = imagemTile(f("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
             t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
             tiles.push_back(t);
         }
@@ -961,7 +841,7 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
         t.fonte = g.fonte;
         t.fonteCodigo = g.fonteCodigo;
         if (m_imgProduto) { // white texts over the product's picture
-            t.imagem = imagemTile(p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
+            t.arquivo = imagemTile(p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
             t.fonte = t.fonteCodigo = QColor(Qt::white);
         }
         t.info = bProdInfo;
