@@ -3,10 +3,16 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
 #include "shell/kit/ShellHooks.h"
+#include "shell/kit/TInterface.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -46,7 +52,9 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
     if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !MD->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MD->iPDV_CODIGO))
         return false;
     TfrmComporProduto frm(p);
-    frm.setWindowState(Qt::WindowMaximized);
+    // The whole screen, as the sale screens.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        frm.setGeometry(tela->availableGeometry());
     if (p.iPRO_COMPAUTOMATICAMENTE > 0) {
         frm.edCodigo->setText(QString::number(p.iPRO_COMPAUTOMATICAMENTE));
         if (!frm.SairProdutoPrincipal())
@@ -63,8 +71,9 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
 }
 
 TfrmComporProduto::TfrmComporProduto(ParametrosComposicao &p, QWidget *parent)
-    : QDialog(parent), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
+    setStyleSheet(MendroInterface->folhaEstilo() + QStringLiteral("#frmComporProduto { background: #F4F7FB; }"));
     setObjectName(QStringLiteral("frmComporProduto"));
     setWindowTitle(QStringLiteral("Composição de produto"));
     m_comp.Qtde = Currency(1);
@@ -80,7 +89,21 @@ TfrmComporProduto::TfrmComporProduto(ParametrosComposicao &p, QWidget *parent)
 
 void TfrmComporProduto::montar()
 {
-    auto *raiz = new QVBoxLayout(this);
+    // The sale screens' title bar (sale type, operator, clock) and footer frame the form.
+    auto *externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    externo->setSpacing(0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTituloCompor"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.TipoVenda >= 1 && m_p.TipoVenda <= 5 ? m_p.TipoVenda : 0, false, false,
+                                 false);
+    if (auto *relogio = pnlTitulo->findChild<QTimer *>(QStringLiteral("tmrHora")))
+        relogio->setInterval(30000);
+    externo->addWidget(pnlTitulo);
+    auto *raiz = new QVBoxLayout;
+    raiz->setContentsMargins(16, 8, 16, 8);
+    raiz->setSpacing(10);
+    externo->addLayout(raiz, 1);
     auto *grade = new QGridLayout;
     edCodigo = campoNumerico(this, "edCodigo", QStringLiteral("[0-9]{0,14}"));
     edQtde = campoNumerico(this, "edQtde", QStringLiteral("[0-9]{0,6}(,[0-9]{0,2})?"));
@@ -114,7 +137,9 @@ void TfrmComporProduto::montar()
     dbgComposicao->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_mComposicao = new QStringListModel(dbgComposicao);
     dbgComposicao->setModel(m_mComposicao);
-    raiz->addWidget(new QLabel(QStringLiteral("Lançto  Tipo  Código  Descrição  Un."), this));
+    auto *cabecalho = new QLabel(QStringLiteral("Lançto  Tipo  Código  Descrição  Un."), this);
+    cabecalho->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; font-weight: bold; padding: 4px 8px;"));
+    raiz->addWidget(cabecalho);
     raiz->addWidget(dbgComposicao, 1);
     auto *valores = new QHBoxLayout;
     lblVlrUnitario = new QLabel(this);
@@ -141,6 +166,11 @@ void TfrmComporProduto::montar()
         botoes->addWidget(b);
     }
     raiz->addLayout(botoes);
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    externo->addWidget(pnlRodape);
 
     connect(btnConsultar, &QPushButton::clicked, this, [this] { consultar(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { confirmar(); });

@@ -4,8 +4,15 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/DialogoMendro.h"
+#include "shell/kit/TInterface.h"
 
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QStyledItemDelegate>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -27,7 +34,39 @@ QString valorTela(Currency v)
     return v.format(QStringLiteral("###,###,##0.00")).trimmed();
 }
 
-QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo)
+constexpr int kGap = 4;
+const QSize kTile(116, 62);
+
+// Paints a grid's rows with the sale screens' tile painter, from the form's list of tiles; a row
+// without its tile shows its text on the default gradient.
+class DelegadoTile : public QStyledItemDelegate
+{
+public:
+    DelegadoTile(const std::vector<Untfuncoes::TileVenda> *tiles, QObject *parent)
+        : QStyledItemDelegate(parent), m_tiles(tiles)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return kTile; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        if (i.row() < int(m_tiles->size())) {
+            Untfuncoes::PintarTileVenda(p, opt, (*m_tiles)[size_t(i.row())]);
+            return;
+        }
+        Untfuncoes::TileVenda t;
+        t.titulo = i.data().toString();
+        t.de = Untfuncoes::CorPadraoDe();
+        t.ate = Untfuncoes::CorPadraoAte();
+        t.fonte = Qt::white;
+        Untfuncoes::PintarTileVenda(p, opt, t);
+    }
+
+private:
+    const std::vector<Untfuncoes::TileVenda> *m_tiles;
+};
+
+QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo,
+                     const std::vector<Untfuncoes::TileVenda> *tiles)
 {
     auto *v = new QListView(pai);
     v->setObjectName(QLatin1String(nome));
@@ -35,11 +74,20 @@ QListView *novaGrade(QWidget *pai, const char *nome, QStringListModel *&modelo)
     v->setFlow(QListView::LeftToRight);
     v->setWrapping(true);
     v->setResizeMode(QListView::Adjust);
-    v->setGridSize(QSize(116, 62));
-    v->setWordWrap(true);
+    v->setMovement(QListView::Static);
+    v->setUniformItemSizes(true);
+    v->setGridSize(kTile + QSize(kGap, kGap));
+    v->setSpacing(0);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setStyleSheet(QStringLiteral("QListView::item { border: 1px solid #9FB3CE; border-radius: 6px; background: #E8EEF6; width: 104px; height: 52px; "
-                                    "margin: 3px; } QListView::item:selected { background: #B8C6DA; color: black; }"));
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setAutoScroll(false); // the current tile does not move the page
+    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
+    v->setItemDelegate(new DelegadoTile(tiles, v));
     modelo = new QStringListModel(v);
     v->setModel(modelo);
     return v;
@@ -54,6 +102,90 @@ QPushButton *novoBotao(QWidget *pai, const QString &texto, const char *nome)
     b->setMinimumHeight(46);
     return b;
 }
+
+QPushButton *botaoPagina(QWidget *pai, const QString &texto)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumSize(48, 40);
+    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 16pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
+                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"
+                                    "QPushButton:disabled { color: #A0A7B0; }"));
+    return b;
+}
+
+// The blue caption band over a grid or list.
+QLabel *rotuloTitulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
+{
+    auto *l = new QLabel(texto, pai);
+    if (nome)
+        l->setObjectName(QString::fromLatin1(nome));
+    l->setFixedHeight(25);
+    QFont f = l->font();
+    f.setPointSize(11);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
+                                    "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
+    return l;
+}
+
+// A grid with its ▲/▼ page buttons at its right (below it when `abaixo`).
+QWidget *comPaginas(QWidget *pai, QListView *v, bool abaixo = false)
+{
+    auto *pnl = new QWidget(pai);
+    QBoxLayout *linha = abaixo ? static_cast<QBoxLayout *>(new QVBoxLayout(pnl)) : new QHBoxLayout(pnl);
+    linha->setContentsMargins(0, 0, 0, 0);
+    linha->setSpacing(2);
+    linha->addWidget(v, 1);
+    QBoxLayout *botoes = abaixo ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    botoes->setSpacing(2);
+    QPushButton *up = botaoPagina(pnl, abaixo ? QStringLiteral("◀") : QStringLiteral("▲"));
+    QPushButton *down = botaoPagina(pnl, abaixo ? QStringLiteral("▶") : QStringLiteral("▼"));
+    for (QPushButton *b : {up, down}) {
+        b->setSizePolicy(abaixo ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                         abaixo ? QSizePolicy::Fixed : QSizePolicy::Expanding);
+        botoes->addWidget(b);
+    }
+    linha->addLayout(botoes);
+    QObject::connect(up, &QPushButton::clicked, v, [v] { Untfuncoes::PaginarGrade(v, -1); });
+    QObject::connect(down, &QPushButton::clicked, v, [v] { Untfuncoes::PaginarGrade(v, 1); });
+    return pnl;
+}
+
+// A tile of the group's colours, or the default gradient in white when they are not set.
+Untfuncoes::TileVenda tileCores(const QString &de, const QString &ate, const QString &fonte)
+{
+    Untfuncoes::TileVenda t;
+    t.de = Untfuncoes::CorCadastro(de.trimmed());
+    t.ate = Untfuncoes::CorCadastro(ate.trimmed());
+    if (!t.de.isValid() || !t.ate.isValid()) {
+        t.de = Untfuncoes::CorPadraoDe();
+        t.ate = Untfuncoes::CorPadraoAte();
+    }
+    const QColor f = Untfuncoes::CorCadastro(fonte.trimmed());
+    t.fonte = f.isValid() ? f : QColor(Qt::white);
+    return t;
+}
+
+QString precoTile(Currency v)
+{
+    return MD->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,##0.00")).trimmed();
+}
+
+std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &niveis)
+{
+    std::vector<Untfuncoes::TileVenda> tiles;
+    for (const NivelProduto &n : niveis) {
+        Untfuncoes::TileVenda t = tileCores({}, {}, {});
+        t.codigo = n.PRO_CODIGO;
+        t.titulo = n.PRO_DESCRICAO.trimmed();
+        t.valor = precoTile(n.PNI_VALOR);
+        tiles.push_back(t);
+    }
+    return tiles;
+}
 } // namespace
 
 bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
@@ -63,7 +195,9 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
     if (!Composicao::ExisteProdutoComposicao())
         return false;
     TfrmTouchComporProduto frm(p);
-    frm.setWindowState(Qt::WindowMaximized); // the screen takes the whole display
+    // The whole screen, as the sale screens.
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        frm.setGeometry(tela->availableGeometry());
     if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
         return false;
     // The sale-hour restrictions are judged against one reference time per sale.
@@ -80,10 +214,18 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 }
 
 TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent)
-    : QDialog(parent), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_p(p), m_comp(p.TipoVenda, p.SistemaFiscal)
 {
     setObjectName(QStringLiteral("frmTouchComporProduto"));
     setWindowTitle(QStringLiteral("Composição de Produto"));
+    setStyleSheet(MendroInterface->folhaEstilo()
+                  + QStringLiteral("#frmTouchComporProduto { background: #F4F7FB; }"
+                                   "#pnlOperacoes QPushButton { font-weight: bold; color: #102A4C; background: "
+                                   "qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #FFFFFF, stop:1 #DDE6F2); border: 1px solid "
+                                   "#9FB3CE; border-radius: 6px; padding: 4px 10px; }"
+                                   "#pnlOperacoes QPushButton:checked { color: white; background: "
+                                   "qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #2F6DB5, stop:1 #1F4E8C); "
+                                   "border: 2px solid #FFC107; }"));
     m_comp.Qtde = Currency(p.QtdeProduto == Currency() ? 1 : p.QtdeProduto.truncated());
     montar();
     m_comp.CarregarOperacao({p.iPRO_COMPAUTOMATICAMENTE});
@@ -96,29 +238,54 @@ TfrmTouchComporProduto::TfrmTouchComporProduto(ParametrosComposicao &p, QWidget 
 void TfrmTouchComporProduto::montar()
 {
     auto *raiz = new QVBoxLayout(this);
-    lblTitulo = new QLabel(this);
-    lblTitulo->setObjectName(QStringLiteral("lblTitulo"));
-    lblTitulo->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
-    raiz->addWidget(lblTitulo);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(6);
+    // The sale screens' title bar (sale type, operator, clock) across the top.
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTituloCompor"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, m_p.TipoVenda >= 1 && m_p.TipoVenda <= 5 ? m_p.TipoVenda : 0, false, false,
+                                 false);
+    raiz->addWidget(pnlTitulo);
+    lblTitulo = rotuloTitulo(this, QString(), "lblTitulo");
+    lblTitulo->setFixedHeight(30);
+    lblTitulo->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 12px; font-size: 13pt;"));
+    auto *margemTitulo = new QHBoxLayout;
+    margemTitulo->setContentsMargins(8, 0, 8, 0);
+    margemTitulo->addWidget(lblTitulo);
+    raiz->addLayout(margemTitulo);
     m_etapas = new QStackedWidget(this);
-    raiz->addWidget(m_etapas, 1);
+    auto *margem = new QHBoxLayout;
+    margem->setContentsMargins(8, 0, 8, 0);
+    margem->addWidget(m_etapas, 1);
+    raiz->addLayout(margem, 1);
 
     // Main-product step: categories, their products, and the code entry.
     auto *principal = new QWidget(m_etapas);
     principal->setObjectName(QStringLiteral("pnlProdutoPrincipal"));
     auto *lp = new QVBoxLayout(principal);
-    lp->addWidget(new QLabel(QStringLiteral("CATEGORIAS"), principal));
-    dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal);
-    lp->addWidget(dbcgGrupoPrincipal, 1);
-    lp->addWidget(new QLabel(QStringLiteral("PRODUTOS"), principal));
-    dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal);
-    lp->addWidget(dbcgProdutoPrincipal, 2);
+    lp->setContentsMargins(0, 0, 0, 0);
+    lp->setSpacing(2);
+    lp->addWidget(rotuloTitulo(principal, QStringLiteral("CATEGORIAS")));
+    dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal, &m_tGrupoPrincipal);
+    lp->addWidget(comPaginas(principal, dbcgGrupoPrincipal), 1);
+    lp->addSpacing(6);
+    lp->addWidget(rotuloTitulo(principal, QStringLiteral("PRODUTOS")));
+    dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal, &m_tProdutoPrincipal);
+    lp->addWidget(comPaginas(principal, dbcgProdutoPrincipal), 2);
     auto *linhaCodigo = new QHBoxLayout;
+    linhaCodigo->setContentsMargins(0, 6, 0, 0);
     edCodigo = new QLineEdit(principal);
     edCodigo->setObjectName(QStringLiteral("edCodigo"));
     edCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCodigo));
+    edCodigo->setMinimumHeight(40);
+    QFont fe = edCodigo->font();
+    fe.setPointSize(16);
+    edCodigo->setFont(fe);
     btnEnter = novoBotao(principal, QStringLiteral("Enter"), "btnEnter");
-    linhaCodigo->addWidget(new QLabel(QStringLiteral("Código:"), principal));
+    btnEnter->setMinimumWidth(120);
+    auto *lblCodigo = new QLabel(QStringLiteral("Código:"), principal);
+    lblCodigo->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold; color: #1F4E8C;"));
+    linhaCodigo->addWidget(lblCodigo);
     linhaCodigo->addWidget(edCodigo, 1);
     linhaCodigo->addWidget(btnEnter);
     lp->addLayout(linhaCodigo);
@@ -128,26 +295,48 @@ void TfrmTouchComporProduto::montar()
     auto *comp = new QWidget(m_etapas);
     comp->setObjectName(QStringLiteral("pnlComposicao"));
     auto *lc = new QHBoxLayout(comp);
+    lc->setContentsMargins(0, 0, 0, 0);
+    lc->setSpacing(8);
     auto *esquerda = new QVBoxLayout;
+    esquerda->setSpacing(2);
     lblProduto = new QLabel(comp);
     lblProduto->setObjectName(QStringLiteral("lblProduto"));
     lblProduto->setWordWrap(true);
+    lblProduto->setStyleSheet(QStringLiteral("background: white; color: #102A4C; font-weight: bold; font-size: 11pt; "
+                                             "padding: 6px; border: 1px solid #C8D4E4;"));
     esquerda->addWidget(lblProduto);
     dbgComposicao = new QListView(comp);
     dbgComposicao->setObjectName(QStringLiteral("dbgComposicao"));
     dbgComposicao->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgComposicao->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbgComposicao->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dbgComposicao->setFocusPolicy(Qt::NoFocus);
+    dbgComposicao->setStyleSheet(QStringLiteral(
+        "QListView { background: white; border: 1px solid #C8D4E4; font-family: 'DejaVu Sans Mono'; font-size: 10pt; "
+        "font-weight: bold; } QListView::item { padding: 6px; border-bottom: 1px solid #E1E8F0; } "
+        "QListView::item:selected { background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #FFE082, stop:1 #FFC107); }"));
     m_mComposicao = new QStandardItemModel(dbgComposicao);
     dbgComposicao->setModel(m_mComposicao);
-    esquerda->addWidget(dbgComposicao, 1);
-    auto *valores = new QGridLayout;
+    esquerda->addWidget(comPaginas(comp, dbgComposicao), 1);
+    auto *pnlValores = new QWidget(comp);
+    pnlValores->setObjectName(QStringLiteral("pnlValores"));
+    pnlValores->setStyleSheet(QStringLiteral("#pnlValores { background: #DDE6F2; border: 1px solid #B8C6DA; border-radius: 6px; } "
+                                             "QLabel { font-size: 12pt; color: #102A4C; }"));
+    auto *valores = new QGridLayout(pnlValores);
     lblQtde = new QLabel(comp);
     lblQtde->setObjectName(QStringLiteral("lblQtde"));
     lblVlrUnitario = new QLabel(comp);
     lblVlrUnitario->setObjectName(QStringLiteral("lblVlrUnitario"));
     lblSubtotal = new QLabel(comp);
     lblSubtotal->setObjectName(QStringLiteral("lblSubtotal"));
+    for (QLabel *l : {lblQtde, lblVlrUnitario, lblSubtotal}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("font-size: 14pt; font-weight: bold;"));
+    }
     btnMenos = novoBotao(comp, QStringLiteral("- 1"), "btnMenos");
     btnMais = novoBotao(comp, QStringLiteral("+ 1"), "btnMais");
+    for (QPushButton *b : {btnMenos, btnMais})
+        b->setFixedWidth(64);
     valores->addWidget(new QLabel(QStringLiteral("Quantidade"), comp), 0, 0);
     valores->addWidget(btnMenos, 0, 1);
     valores->addWidget(lblQtde, 0, 2);
@@ -156,50 +345,66 @@ void TfrmTouchComporProduto::montar()
     valores->addWidget(lblVlrUnitario, 1, 2);
     valores->addWidget(new QLabel(QStringLiteral("Subtotal"), comp), 2, 0);
     valores->addWidget(lblSubtotal, 2, 2);
-    esquerda->addLayout(valores);
-    lc->addLayout(esquerda, 1);
+    valores->setColumnStretch(2, 1);
+    esquerda->addWidget(pnlValores);
+    auto *colunaEsquerda = new QWidget(comp);
+    colunaEsquerda->setObjectName(QStringLiteral("pnlLista"));
+    colunaEsquerda->setLayout(esquerda);
+    esquerda->setContentsMargins(0, 0, 0, 0);
+    colunaEsquerda->setFixedWidth(340);
+    lc->addWidget(colunaEsquerda);
     auto *direita = new QVBoxLayout;
+    direita->setSpacing(2);
     pnlOperacoes = new QWidget(comp);
     pnlOperacoes->setObjectName(QStringLiteral("pnlOperacoes"));
     m_layoutOperacoes = new QGridLayout(pnlOperacoes);
+    m_layoutOperacoes->setContentsMargins(0, 0, 0, 4);
+    m_layoutOperacoes->setSpacing(4);
     direita->addWidget(pnlOperacoes);
-    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1);
-    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2);
+    dbcgNivel1 = novaGrade(comp, "dbcgNivel1", m_mNivel1, &m_tNivel1);
+    dbcgNivel2 = novaGrade(comp, "dbcgNivel2", m_mNivel2, &m_tNivel2);
     for (QListView *v : {dbcgNivel1, dbcgNivel2}) {
         v->setWrapping(false);
-        v->setFixedHeight(76);
+        v->setFixedHeight(kTile.height() + 2 * kGap);
         v->hide();
         direita->addWidget(v);
     }
-    auto *lblCategorias = new QLabel(QStringLiteral("CATEGORIAS"), comp);
-    lblCategorias->setObjectName(QStringLiteral("lblCategorias"));
+    auto *lblCategorias = rotuloTitulo(comp, QStringLiteral("CATEGORIAS"), "lblCategorias");
     direita->addWidget(lblCategorias);
-    dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo);
-    direita->addWidget(dbcgGrupo, 1);
+    dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo, &m_tGrupo);
+    QWidget *paginasGrupo = comPaginas(comp, dbcgGrupo);
+    direita->addWidget(paginasGrupo, 1);
     if (!Composicao::ExisteOperacaoCategorizada()) {
         // No operation chooses by category: the operations take the categories' place.
         lblCategorias->setText(QStringLiteral("Personalização"));
         dbcgGrupo->hide();
+        paginasGrupo->hide();
         direita->removeWidget(pnlOperacoes);
         direita->insertWidget(direita->indexOf(lblCategorias) + 1, pnlOperacoes);
     }
-    dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente);
-    direita->addWidget(dbcgComponente, 2);
+    direita->addSpacing(6);
+    dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente, &m_tComponente);
+    direita->addWidget(comPaginas(comp, dbcgComponente), 2);
     pnlCodigo = new QWidget(comp);
     pnlCodigo->setObjectName(QStringLiteral("pnlCodigo"));
     auto *lcod = new QHBoxLayout(pnlCodigo);
+    lcod->setContentsMargins(0, 4, 0, 0);
     edCompCodigo = new QLineEdit(pnlCodigo);
     edCompCodigo->setObjectName(QStringLiteral("edCompCodigo"));
     edCompCodigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,14}")), edCompCodigo));
+    edCompCodigo->setMinimumHeight(40);
+    edCompCodigo->setFont(fe);
     btnCompEnter = novoBotao(pnlCodigo, QStringLiteral("Enter"), "btnCompEnter");
+    btnCompEnter->setMinimumWidth(120);
     lcod->addWidget(edCompCodigo, 1);
     lcod->addWidget(btnCompEnter);
     pnlCodigo->hide();
     direita->addWidget(pnlCodigo);
-    lc->addLayout(direita, 2);
+    lc->addLayout(direita, 1);
     m_etapas->addWidget(comp);
 
     auto *rodape = new QHBoxLayout;
+    rodape->setContentsMargins(8, 0, 8, 0);
     const bool teclas = m_p.ExibirTeclasAtalho;
     btnCancelar = novoBotao(this, teclas ? QStringLiteral("Cancelar (ESC)") : QStringLiteral("Cancelar"), "btnCancelar");
     btnObservacao = novoBotao(this, QStringLiteral("Observação"), "btnObservacao");
@@ -207,9 +412,16 @@ void TfrmTouchComporProduto::montar()
     btnLanctoCodigo = novoBotao(this, teclas ? QStringLiteral("Lançamento por Código (F9)") : QStringLiteral("Lançamento por Código"),
                                 "btnLanctoCodigo");
     btnConfirmar = novoBotao(this, teclas ? QStringLiteral("Confirmar (F5)") : QStringLiteral("Confirmar"), "btnConfirmar");
-    for (QPushButton *b : {btnCancelar, btnObservacao, btnExcluir, btnLanctoCodigo, btnConfirmar})
+    for (QPushButton *b : {btnCancelar, btnObservacao, btnExcluir, btnLanctoCodigo, btnConfirmar}) {
+        b->setMinimumHeight(50);
         rodape->addWidget(b);
+    }
+    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
     raiz->addLayout(rodape);
+    pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    raiz->addWidget(pnlRodape);
 
     connect(dbcgGrupoPrincipal, &QListView::clicked, this, [this](const QModelIndex &i) { carregarProdutosPrincipais(i.row()); });
     connect(dbcgProdutoPrincipal, &QListView::clicked, this, [this](const QModelIndex &i) { tocarProdutoPrincipal(i.row()); });
@@ -289,14 +501,24 @@ void TfrmTouchComporProduto::carregarGruposPrincipais()
 {
     // The sale screen's categories in composition mode.
     m_gruposPrincipais.clear();
+    m_tGrupoPrincipal.clear();
     QStringList textos;
     ClientDataSet grupos;
-    if (MD->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1))
+    if (MD->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1)) {
+        const auto campo = [&grupos](const char *nome) {
+            const QString n = QString::fromLatin1(nome);
+            return grupos.hasField(n) ? grupos.FieldByName(n).asString() : QString();
+        };
         for (grupos.First(); !grupos.Eof(); grupos.Next()) {
             m_gruposPrincipais.emplace_back(int(grupos.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
                                             grupos.FieldByName(QStringLiteral("GRP_DESCRICAO")).asString().trimmed());
             textos << m_gruposPrincipais.back().second;
+            Untfuncoes::TileVenda t = tileCores(campo("GRP_CORFUNDO"), campo("GRP_CORFUNDO2"), campo("GRP_CORFONTEDESCRICAO"));
+            t.codigo = m_gruposPrincipais.back().first;
+            t.titulo = m_gruposPrincipais.back().second;
+            m_tGrupoPrincipal.push_back(t);
         }
+    }
     m_mGrupoPrincipal->setStringList(textos);
     if (!m_gruposPrincipais.empty())
         carregarProdutosPrincipais(0);
@@ -306,6 +528,7 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
 {
     // Any active product of the category that is not a level product.
     m_produtosPrincipais.clear();
+    m_tProdutoPrincipal.clear();
     QStringList textos;
     if (linha >= 0 && linha < int(m_gruposPrincipais.size())) {
         const bool touch = MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
@@ -322,9 +545,15 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 m_produtosPrincipais.push_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
                 textos << ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
+                // The products wear their category's colours.
+                Untfuncoes::TileVenda t = m_tGrupoPrincipal[size_t(linha)];
+                t.codigo = m_produtosPrincipais.back();
+                t.titulo = textos.back();
+                m_tProdutoPrincipal.push_back(t);
             }
     }
     m_mProdutoPrincipal->setStringList(textos);
+    dbcgProdutoPrincipal->scrollToTop();
 }
 
 void TfrmTouchComporProduto::tocarProdutoPrincipal(int linha)
@@ -344,6 +573,8 @@ bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
     for (const NivelProduto &n : m_niveis1)
         textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
                       + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+    m_tNivel1 = tilesNivel(m_niveis1);
+    m_tNivel2.clear();
     m_mNivel1->setStringList(textos);
     m_mNivel2->setStringList({});
     dbcgNivel1->setVisible(!m_niveis1.empty());
@@ -385,6 +616,7 @@ bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
         for (const NivelProduto &n : m_niveis2)
             textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
                           + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        m_tNivel2 = tilesNivel(m_niveis2);
         m_mNivel2->setStringList(textos);
         // Without products below the first-level one the second strip stays grey.
         dbcgNivel2->setVisible(true);
@@ -455,8 +687,14 @@ void TfrmTouchComporProduto::aplicarOperacao(int indice)
         m_botoesOperacao[size_t(i)]->setChecked(i == m_comp.IndiceOperacao());
     m_categorias = m_comp.Categorias();
     QStringList textos;
-    for (const CategoriaComposicao &c : m_categorias)
+    m_tGrupo.clear();
+    for (const CategoriaComposicao &c : m_categorias) {
         textos << c.GRP_DESCRICAO;
+        Untfuncoes::TileVenda t = tileCores(c.GRP_CORFUNDO, c.GRP_CORFUNDO2, c.GRP_CORFONTEDESCRICAO);
+        t.codigo = c.GRP_CODIGO;
+        t.titulo = c.GRP_DESCRICAO.trimmed();
+        m_tGrupo.push_back(t);
+    }
     m_mGrupo->setStringList(textos);
     carregarComponentes(m_categorias.empty() ? -1 : 0);
 }
@@ -468,15 +706,27 @@ void TfrmTouchComporProduto::carregarComponentes(int linha)
     const OperacaoComposicao *op = m_comp.OperacaoAtual();
     const bool mostrarValor = op && op->COP_CONSIDERARVALOR != QLatin1String("N");
     QStringList textos;
+    m_tComponente.clear();
+    // The components wear their category's colours.
+    const Untfuncoes::TileVenda cores = linha >= 0 && linha < int(m_tGrupo.size()) ? m_tGrupo[size_t(linha)]
+                                                                                : tileCores({}, {}, {});
     for (const ComponenteDisponivel &c : m_componentes) {
         QString t = QString::number(c.PRO_CODIGO) + QLatin1Char(' ') + c.PRO_DESCRICAO;
         if (!c.PNI_DESCRICAO.isEmpty())
             t += QLatin1Char('/') + c.PNI_DESCRICAO;
+        Untfuncoes::TileVenda tile = cores;
+        tile.codigo = c.PRO_CODIGO;
+        tile.titulo = c.PNI_DESCRICAO.isEmpty() ? c.PRO_DESCRICAO.trimmed()
+                                                : c.PRO_DESCRICAO.trimmed() + QLatin1Char('/') + c.PNI_DESCRICAO.trimmed();
+        if (mostrarValor)
+            tile.valor = precoTile(c.ValorItem());
+        m_tComponente.push_back(tile);
         if (mostrarValor)
             t += QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ') + c.ValorItem().format(QStringLiteral("###,##0.00")).trimmed();
         textos << t;
     }
     m_mComponente->setStringList(textos);
+    dbcgComponente->scrollToTop();
 }
 
 void TfrmTouchComporProduto::tocarComponente(int linha)

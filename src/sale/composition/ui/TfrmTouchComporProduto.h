@@ -3,6 +3,7 @@
 // gives it), then, operation by operation, the components to add or take out, and confirms; the
 // composition is then launched into the sale.
 #include "sale/composition/Composicao.h"
+#include "shell/kit/TileVenda.h"
 
 #include <QDialog>
 #include <vector>
@@ -63,6 +64,9 @@ private:
     std::vector<NivelProduto> m_niveis1, m_niveis2;
     int m_linha1 = -1, m_linha2 = -1;
     bool m_nivelInutilizavel = false;
+    // What each tile grid paints, row by row (the models keep the texts).
+    std::vector<Untfuncoes::TileVenda> m_tGrupoPrincipal, m_tProdutoPrincipal, m_tNivel1, m_tNivel2, m_tGrupo,
+        m_tComponente;
 
     QStackedWidget *m_etapas = nullptr;
     QListView *dbcgGrupoPrincipal = nullptr, *dbcgProdutoPrincipal = nullptr;
@@ -80,6 +84,7 @@ private:
     QWidget *pnlCodigo = nullptr;
     QLineEdit *edCompCodigo = nullptr;
     QPushButton *btnCompEnter = nullptr;
+    QWidget *pnlTitulo = nullptr, *pnlRodape = nullptr;
     QLabel *lblProduto = nullptr, *lblQtde = nullptr, *lblVlrUnitario = nullptr, *lblSubtotal = nullptr,
            *lblTitulo = nullptr;
     QPushButton *btnCancelar = nullptr, *btnObservacao = nullptr, *btnExcluir = nullptr, *btnLanctoCodigo = nullptr,
