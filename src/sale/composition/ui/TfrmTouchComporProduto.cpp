@@ -267,11 +267,12 @@ void TfrmTouchComporProduto::montar()
     lp->setSpacing(2);
     lp->addWidget(rotuloTitulo(principal, QStringLiteral("CATEGORIAS")));
     dbcgGrupoPrincipal = novaGrade(principal, "dbcgGrupoPrincipal", m_mGrupoPrincipal, &m_tGrupoPrincipal);
-    lp->addWidget(comPaginas(principal, dbcgGrupoPrincipal), 1);
+    dbcgGrupoPrincipal->setFixedHeight(2 * (kTile.height() + kGap) + kGap); // two rows, the rest by page
+    lp->addWidget(comPaginas(principal, dbcgGrupoPrincipal));
     lp->addSpacing(6);
     lp->addWidget(rotuloTitulo(principal, QStringLiteral("PRODUTOS")));
     dbcgProdutoPrincipal = novaGrade(principal, "dbcgProdutoPrincipal", m_mProdutoPrincipal, &m_tProdutoPrincipal);
-    lp->addWidget(comPaginas(principal, dbcgProdutoPrincipal), 2);
+    lp->addWidget(comPaginas(principal, dbcgProdutoPrincipal), 1);
     auto *linhaCodigo = new QHBoxLayout;
     linhaCodigo->setContentsMargins(0, 6, 0, 0);
     edCodigo = new QLineEdit(principal);
@@ -342,9 +343,9 @@ void TfrmTouchComporProduto::montar()
     valores->addWidget(lblQtde, 0, 2);
     valores->addWidget(btnMais, 0, 3);
     valores->addWidget(new QLabel(QStringLiteral("Valor Unitário"), comp), 1, 0);
-    valores->addWidget(lblVlrUnitario, 1, 2);
+    valores->addWidget(lblVlrUnitario, 1, 1, 1, 3);
     valores->addWidget(new QLabel(QStringLiteral("Subtotal"), comp), 2, 0);
-    valores->addWidget(lblSubtotal, 2, 2);
+    valores->addWidget(lblSubtotal, 2, 1, 1, 3);
     valores->setColumnStretch(2, 1);
     esquerda->addWidget(pnlValores);
     auto *colunaEsquerda = new QWidget(comp);
@@ -372,8 +373,9 @@ void TfrmTouchComporProduto::montar()
     auto *lblCategorias = rotuloTitulo(comp, QStringLiteral("CATEGORIAS"), "lblCategorias");
     direita->addWidget(lblCategorias);
     dbcgGrupo = novaGrade(comp, "dbcgGrupo", m_mGrupo, &m_tGrupo);
+    dbcgGrupo->setFixedHeight(2 * (kTile.height() + kGap) + kGap);
     QWidget *paginasGrupo = comPaginas(comp, dbcgGrupo);
-    direita->addWidget(paginasGrupo, 1);
+    direita->addWidget(paginasGrupo);
     if (!Composicao::ExisteOperacaoCategorizada()) {
         // No operation chooses by category: the operations take the categories' place.
         lblCategorias->setText(QStringLiteral("Personalização"));
@@ -384,7 +386,7 @@ void TfrmTouchComporProduto::montar()
     }
     direita->addSpacing(6);
     dbcgComponente = novaGrade(comp, "dbcgComponente", m_mComponente, &m_tComponente);
-    direita->addWidget(comPaginas(comp, dbcgComponente), 2);
+    direita->addWidget(comPaginas(comp, dbcgComponente), 1);
     pnlCodigo = new QWidget(comp);
     pnlCodigo->setObjectName(QStringLiteral("pnlCodigo"));
     auto *lcod = new QHBoxLayout(pnlCodigo);
@@ -520,6 +522,8 @@ void TfrmTouchComporProduto::carregarGruposPrincipais()
         }
     }
     m_mGrupoPrincipal->setStringList(textos);
+    if (!m_gruposPrincipais.empty())
+        dbcgGrupoPrincipal->setCurrentIndex(m_mGrupoPrincipal->index(0, 0));
     if (!m_gruposPrincipais.empty())
         carregarProdutosPrincipais(0);
 }
@@ -696,6 +700,8 @@ void TfrmTouchComporProduto::aplicarOperacao(int indice)
         m_tGrupo.push_back(t);
     }
     m_mGrupo->setStringList(textos);
+    if (!m_categorias.empty())
+        dbcgGrupo->setCurrentIndex(m_mGrupo->index(0, 0));
     carregarComponentes(m_categorias.empty() ? -1 : 0);
 }
 
