@@ -4,7 +4,6 @@
 #include "core/Untfuncoes_number.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
-#include "shell/kit/DialogoMendro.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/TInterface.h"
 
@@ -131,6 +130,13 @@ void TfrmComporProduto::montar()
     grade->addWidget(new QLabel(QStringLiteral("Produto"), this), 4, 0);
     grade->addWidget(edProduto, 4, 1);
     grade->addWidget(lblComponente, 4, 2, 1, 2);
+    // Narrow fields on the left, the descriptions taking the rest of the line.
+    for (QWidget *w : std::initializer_list<QWidget *>{edCodigo, edProduto, cbxTipo})
+        w->setFixedWidth(150);
+    for (QWidget *w : std::initializer_list<QWidget *>{edQtde, edNumLancto})
+        w->setFixedWidth(90);
+    grade->setColumnStretch(2, 1);
+    grade->setHorizontalSpacing(10);
     raiz->addLayout(grade);
     dbgComposicao = new QListView(this);
     dbgComposicao->setObjectName(QStringLiteral("dbgComposicao"));
@@ -138,16 +144,27 @@ void TfrmComporProduto::montar()
     m_mComposicao = new QStringListModel(dbgComposicao);
     dbgComposicao->setModel(m_mComposicao);
     auto *cabecalho = new QLabel(QStringLiteral("Lançto  Tipo  Código  Descrição  Un."), this);
-    cabecalho->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; font-weight: bold; padding: 4px 8px;"));
-    raiz->addWidget(cabecalho);
-    raiz->addWidget(dbgComposicao, 1);
+    cabecalho->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; padding: 6px 8px;")
+                                 .arg(MendroInterface->corEscura.name()));
+    auto *lista = new QVBoxLayout;
+    lista->setSpacing(0);
+    lista->addWidget(cabecalho);
+    lista->addWidget(dbgComposicao, 1);
+    raiz->addLayout(lista, 1);
     auto *valores = new QHBoxLayout;
     lblVlrUnitario = new QLabel(this);
     lblVlrUnitario->setObjectName(QStringLiteral("lblVlrUnitario"));
     lblSubtotal = new QLabel(this);
     lblSubtotal->setObjectName(QStringLiteral("lblSubtotal"));
+    for (QLabel *l : {lblVlrUnitario, lblSubtotal}) {
+        l->setMinimumWidth(120);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("font-size: 13pt; font-weight: bold;"));
+    }
+    valores->addStretch(1);
     valores->addWidget(new QLabel(QStringLiteral("Valor Unitário"), this));
     valores->addWidget(lblVlrUnitario);
+    valores->addSpacing(24);
     valores->addWidget(new QLabel(QStringLiteral("Subtotal"), this));
     valores->addWidget(lblSubtotal);
     raiz->addLayout(valores);
@@ -162,11 +179,11 @@ void TfrmComporProduto::montar()
     btnCancelar->setObjectName(QStringLiteral("btnCancelar"));
     for (QPushButton *b : {btnConsultar, btnConfirmar, btnObservacao, btnCancelar}) {
         b->setAutoDefault(false);
+        b->setMinimumHeight(36);
         b->setFocusPolicy(Qt::NoFocus);
         botoes->addWidget(b);
     }
     raiz->addLayout(botoes);
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
     auto *pnlRodape = new QWidget(this);
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
     Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
