@@ -1,14 +1,14 @@
 #pragma once
 // A counter terminal selling half-and-half pizzas: the demo catalogue with three combinable
 // pizzas.
-#include "venda_composicao_teste.h"
+#include "support/TerminalBalcaoTeste.h"
 
 #include "sale/composition/Combinacao.h"
 
-class CombinacaoTeste : public VendaComposicaoTeste
+class CombinacaoTeste : public TerminalBalcaoTeste
 {
 protected:
-    CombinacaoTeste() : VendaComposicaoTeste("1330_combinacao.sql") {}
+    CombinacaoTeste() : TerminalBalcaoTeste("1330_combinacao.sql") {}
 
     // The counter sale's parameters for the windows, as the counter screens fill them.
     Combinacao::ParametrosCombinacao parametros(bool touch);

@@ -7,7 +7,7 @@
 
 void ComposicaoTeste::SetUp()
 {
-    VendaComposicaoTeste::SetUp();
+    TerminalBalcaoTeste::SetUp();
     if (HasFatalFailure())
         return;
     ComposicaoBalcao::Registrar(); // as the program wires the counter at start

@@ -1,14 +1,14 @@
 #pragma once
 // A counter terminal selling the demo catalogue's composable sandwiches, with the counter's
 // composition wired as the program wires it at start.
-#include "venda_composicao_teste.h"
+#include "support/TerminalBalcaoTeste.h"
 
 #include "sale/composition/Composicao.h"
 
-class ComposicaoTeste : public VendaComposicaoTeste
+class ComposicaoTeste : public TerminalBalcaoTeste
 {
 protected:
-    ComposicaoTeste() : VendaComposicaoTeste("1310_composicao.sql") {}
+    ComposicaoTeste() : TerminalBalcaoTeste("1310_composicao.sql") {}
 
     void SetUp() override;
 

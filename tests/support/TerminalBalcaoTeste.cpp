@@ -1,4 +1,4 @@
-#include "venda_composicao_teste.h"
+#include "support/TerminalBalcaoTeste.h"
 
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
@@ -10,17 +10,20 @@
 
 #include <QFile>
 
-void VendaComposicaoTeste::SetUp()
+void TerminalBalcaoTeste::SetUp()
 {
     ASSERT_TRUE(pasta.isValid());
     ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
     for (const char *arquivo : {"0200_catalogue.sql", m_demo}) {
+        if (!arquivo)
+            continue;
         QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/") + QString::fromLatin1(arquivo));
         ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << arquivo;
         for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(demo.readAll())))
             executar(cmd);
     }
     executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
+    dadosExtras();
 
     prompter = std::make_unique<ScriptedPrompter>();
     md = std::make_unique<TMD>();
@@ -33,13 +36,13 @@ void VendaComposicaoTeste::SetUp()
     fiscal(false);
 }
 
-void VendaComposicaoTeste::TearDown()
+void TerminalBalcaoTeste::TearDown()
 {
     TerminalTeste::encerrar(md, true);
     prompter.reset();
 }
 
-void VendaComposicaoTeste::fiscal(bool sim)
+void TerminalBalcaoTeste::fiscal(bool sim)
 {
     Untmd::gb_VendBalcFisc = sim;
     bal->bSistemaECF = sim;
@@ -49,7 +52,7 @@ void VendaComposicaoTeste::fiscal(bool sim)
     ASSERT_TRUE(Untecf::LeituraX(2));
 }
 
-void VendaComposicaoTeste::definirConfig(const QString &chave, const QString &valor)
+void TerminalBalcaoTeste::definirConfig(const QString &chave, const QString &valor)
 {
     executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
                             "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
@@ -57,17 +60,17 @@ void VendaComposicaoTeste::definirConfig(const QString &chave, const QString &va
     md->CarregarConfigGeral();
 }
 
-void VendaComposicaoTeste::executar(const QString &sql, const SqlParams &params)
+void TerminalBalcaoTeste::executar(const QString &sql, const SqlParams &params)
 {
     db.executar(sql, params);
 }
 
-SqlValue VendaComposicaoTeste::ler(const QString &sql, const SqlParams &params)
+SqlValue TerminalBalcaoTeste::ler(const QString &sql, const SqlParams &params)
 {
     return db.ler(sql, params);
 }
 
-QString VendaComposicaoTeste::bobina()
+QString TerminalBalcaoTeste::bobina()
 {
     QFile f(pasta.filePath(QStringLiteral("bematech-bobina.txt")));
     if (!f.open(QIODevice::ReadOnly))

@@ -1,7 +1,6 @@
 #pragma once
-// A counter terminal (PDV 3) on a fresh store database with the demo catalogue and one more demo
-// script, the Bematech printer played by the simulator and a scripted operator: what the
-// composition and combination tests share.
+// A counter terminal (PDV 3) on a fresh store database with the demo catalogue (and, when given,
+// one more demo script), the Bematech printer played by the simulator and a scripted operator.
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
@@ -12,14 +11,16 @@
 class TMD;
 class TmdBalcao;
 
-class VendaComposicaoTeste : public ::testing::Test
+class TerminalBalcaoTeste : public ::testing::Test
 {
 protected:
     // `demo` names the script of the demo folder run after the catalogue.
-    explicit VendaComposicaoTeste(const char *demo) : m_demo(demo) {}
+    explicit TerminalBalcaoTeste(const char *demo = nullptr) : m_demo(demo) {}
 
     void SetUp() override;
     void TearDown() override;
+    // The fixture's own rows, written before the terminal starts.
+    virtual void dadosExtras() {}
 
     // Counter sales of this terminal go to the fiscal printer.
     void fiscal(bool sim);
