@@ -517,14 +517,12 @@ void TfrmConfigProdutoVenda::mostrarAjuda()
 
 void TfrmConfigProdutoVenda::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormNivel, true);
     m_listas = ConfigProdutoVenda::CarregarListas(l);
     (void)Consultar();
