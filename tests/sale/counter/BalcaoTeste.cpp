@@ -16,47 +16,11 @@
 using SimuladorECF::controle;
 using SimuladorECF::pastaPlataforma;
 
-void BalcaoTeste::SetUp()
+void BalcaoTeste::dadosExtras()
 {
-    ASSERT_TRUE(pasta.isValid());
-    ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
-
-    QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/0200_catalogue.sql"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    const QString script = QString::fromUtf8(demo.readAll());
-    for (const QString &cmd : Schema::dividirComandos(script))
-        executar(cmd);
-    executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
     executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 1, 'SEM CEBOLA')");
     executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 2, 'BEM PASSADO')");
     executar("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES (1, 3, 'GELADO')");
-
-    prompter = std::make_unique<ScriptedPrompter>();
-    md = std::make_unique<TMD>();
-    TMDCore::makeCurrent(md.get());
-    md->abrirConexao(db.loja());
-    TerminalTeste::preparar(*md, pasta.path());
-
-    bal = &TmdBalcao::criar();
-    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
-    fiscal(false);
-}
-
-void BalcaoTeste::TearDown()
-{
-    TerminalTeste::encerrar(md, true);
-    prompter.reset();
-}
-
-void BalcaoTeste::fiscal(bool sim)
-{
-    Untmd::gb_VendBalcFisc = sim;
-    bal->bSistemaECF = sim;
-    if (!sim)
-        return;
-    // The day's first document and the registration file of this printer.
-    ASSERT_TRUE(SimuladorECF::registrarImpressora());
-    ASSERT_TRUE(Untecf::LeituraX(2));
 }
 
 void BalcaoTeste::simular(const char *chave, const QString &valor)
@@ -88,14 +52,6 @@ bool BalcaoTeste::cupomAberto()
     return Untecf::CupomFiscalAberto(2);
 }
 
-void BalcaoTeste::definirConfig(const QString &chave, const QString &valor)
-{
-    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
-                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-             {{"K", chave}, {"V", valor}});
-    md->CarregarConfigGeral();
-}
-
 void BalcaoTeste::etiquetaBalanca()
 {
     definirConfig("CFG_ETIQUETACODBARRAS", "S");
@@ -105,16 +61,6 @@ void BalcaoTeste::etiquetaBalanca()
     definirConfig("CFG_POSINICIALQTDETOTAL", "8");
     definirConfig("CFG_QTDEDIGITOSQTDETOTAL", "5");
     definirConfig("CFG_QTDECASASDECQTDETOTAL", "3");
-}
-
-void BalcaoTeste::executar(const QString &sql, const SqlParams &params)
-{
-    db.executar(sql, params);
-}
-
-SqlValue BalcaoTeste::ler(const QString &sql, const SqlParams &params)
-{
-    return db.ler(sql, params);
 }
 
 bool BalcaoTeste::lancar(const QString &codigo, const QString &qtde, const QString &modo)

@@ -1,6 +1,10 @@
 #include "backoffice/catalogue/ui/TeclasLote.h"
 
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+
+#include <QBoxLayout>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 bool TratarTeclaLote(const QKeyEvent *e, const TeclasLote &t)
@@ -64,4 +68,21 @@ bool TratarTeclaCampos(const QKeyEvent *e, const TeclasCampos &t)
     default:
         return false;
     }
+}
+
+BotoesLote RodapeLote(QWidget *pai, QBoxLayout *raiz)
+{
+    BotoesLote b;
+    b.avancado = EscolhaCatalogoVenda::Botao(pai, "btnAvancado", QStringLiteral("Avançado [F6]"));
+    b.salvar = EscolhaCatalogoVenda::Botao(pai, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    b.cancelar = EscolhaCatalogoVenda::Botao(pai, "btnCancelar", QStringLiteral("Cancelar [F8]"));
+    b.fechar = EscolhaCatalogoVenda::Botao(pai, "btnFechar", QStringLiteral("Fechar [F7]"));
+    auto *rodape = new QHBoxLayout;
+    rodape->addWidget(b.avancado);
+    rodape->addStretch();
+    rodape->addWidget(b.salvar);
+    rodape->addWidget(b.cancelar);
+    rodape->addWidget(b.fechar);
+    raiz->addLayout(rodape);
+    return b;
 }

@@ -4,7 +4,9 @@
 #include <functional>
 #include <vector>
 
+class QBoxLayout;
 class QKeyEvent;
+class QPushButton;
 class QWidget;
 
 struct TeclasLote
@@ -43,3 +45,14 @@ struct TeclasCampos
 // True when the key (without Shift, Ctrl or Alt) was F2, Enter or (when taken) Esc; it is then
 // consumed whether or not an entry ran.
 bool TratarTeclaCampos(const QKeyEvent *e, const TeclasCampos &t);
+
+// The footer of a bulk screen, added to `raiz`: "Avançado [F6]" on the left; "Salvar [F5]",
+// "Cancelar [F8]" and "Fechar [F7]" on the right.
+struct BotoesLote
+{
+    QPushButton *avancado = nullptr;
+    QPushButton *salvar = nullptr;
+    QPushButton *cancelar = nullptr;
+    QPushButton *fechar = nullptr;
+};
+BotoesLote RodapeLote(QWidget *pai, QBoxLayout *raiz);

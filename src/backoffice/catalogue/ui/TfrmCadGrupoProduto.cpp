@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
+#include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
@@ -573,16 +574,9 @@ void TfrmCadGrupoProduto::keyPressEvent(QKeyEvent *e)
 
 bool TfrmCadGrupoProduto::Localizar()
 {
-    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
-                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
-                                   {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
-                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
-                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJA"),
-                                  {{QStringLiteral("LOJA"), loja()}}))
+    const std::optional<QString> grupo = PesquisarGrupoProduto(loja(), false);
+    if (!grupo)
         return false;
-    edtCodigo()->setText(chave.at(1).Valor);
+    edtCodigo()->setText(*grupo);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigGrupoProdutoVenda.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -195,14 +196,12 @@ void TfrmConfigGrupoProdutoVenda::showEvent(QShowEvent *e)
 
 void TfrmConfigGrupoProdutoVenda::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmName, true);
     CarregarLista();
     dbgCadGrupoProduto->setFocus();

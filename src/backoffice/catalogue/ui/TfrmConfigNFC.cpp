@@ -332,17 +332,11 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
 
-    auto *rodape = new QHBoxLayout;
-    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
-    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    rodape->addWidget(btnAvancado);
-    rodape->addStretch();
-    rodape->addWidget(btnSalvar);
-    rodape->addWidget(btnCancelar);
-    rodape->addWidget(btnFechar);
-    raiz->addLayout(rodape);
+    const BotoesLote rodape = RodapeLote(corpo(), raiz);
+    btnAvancado = rodape.avancado;
+    btnSalvar = rodape.salvar;
+    btnCancelar = rodape.cancelar;
+    btnFechar = rodape.fechar;
     for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar})
         b->setEnabled(false);
 

@@ -205,17 +205,11 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     pagina->addWidget(pnlAvancado);
     montarAbaCombo();
 
-    auto *rodape = new QHBoxLayout;
-    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
-    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    rodape->addWidget(btnAvancado);
-    rodape->addStretch();
-    rodape->addWidget(btnSalvar);
-    rodape->addWidget(btnCancelar);
-    rodape->addWidget(btnFechar);
-    raiz->addLayout(rodape);
+    const BotoesLote rodape = RodapeLote(corpo(), raiz);
+    btnAvancado = rodape.avancado;
+    btnSalvar = rodape.salvar;
+    btnCancelar = rodape.cancelar;
+    btnFechar = rodape.fechar;
     habilitarLista(false);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] {

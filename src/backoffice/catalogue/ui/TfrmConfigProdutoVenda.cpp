@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
+#include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
@@ -423,17 +424,11 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
 
-    auto *rodape = new QHBoxLayout;
-    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
-    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    rodape->addWidget(btnAvancado);
-    rodape->addStretch();
-    rodape->addWidget(btnSalvar);
-    rodape->addWidget(btnCancelar);
-    rodape->addWidget(btnFechar);
-    raiz->addLayout(rodape);
+    const BotoesLote rodape = RodapeLote(corpo(), raiz);
+    btnAvancado = rodape.avancado;
+    btnSalvar = rodape.salvar;
+    btnCancelar = rodape.cancelar;
+    btnFechar = rodape.fechar;
     stbRodape = new QStatusBar(corpo());
     stbRodape->setObjectName(QStringLiteral("stbRodape"));
     stbRodape->setSizeGripEnabled(false);
@@ -522,14 +517,12 @@ void TfrmConfigProdutoVenda::mostrarAjuda()
 
 void TfrmConfigProdutoVenda::cbxLojaClick()
 {
-    const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
     iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormNivel, true);
     m_listas = ConfigProdutoVenda::CarregarListas(l);
     (void)Consultar();
@@ -539,19 +532,12 @@ void TfrmConfigProdutoVenda::PesquisarGrupo()
 {
     if (!edtCodigo->isEnabled())
         return;
-    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
-                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
-                                   {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
-                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
-                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = :ATIVO"),
-                                  {{"LOJ", loja()}, {"ATIVO", QStringLiteral("S")}})) {
+    const std::optional<QString> grupo = PesquisarGrupoProduto(loja(), true);
+    if (!grupo) {
         edtCodigo->setFocus();
         return;
     }
-    edtCodigo->setText(chave[1].Valor);
+    edtCodigo->setText(*grupo);
     (void)Consultar();
 }
 
@@ -935,29 +921,23 @@ void TfrmConfigProdutoVenda::keyPressEvent(QKeyEvent *e)
         return;
     if (e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return DialogoMendro::keyPressEvent(e);
-    switch (e->key()) {
-    case Qt::Key_F2:
-        if (edtCodigo->hasFocus())
-            PesquisarGrupo();
+    const auto mover = [this](bool proximo) { proximo ? focusNextChild() : focusPreviousChild(); };
+    TeclasCampos campos;
+    campos.f2 = {{edtCodigo, [this] { PesquisarGrupo(); }}};
+    campos.enter = {{edtCodigo, [this] { (void)Consultar(); }},
+                    {edtFiltroDescr, [this] { (void)Consultar(); }},
+                    {cbxLoja, [this, mover] { cbxLoja->currentText().isEmpty() ? mover(true) : cbxLojaClick(); }},
+                    {cbxComposicao, [this, mover] { pnlAvancado->isVisible() ? btnExecutarClick() : mover(true); }}};
+    campos.grade = dbgCadProdutoVenda;
+    campos.mover = mover;
+    if (TratarTeclaCampos(e, campos))
         return;
-    case Qt::Key_F12:
+    if (e->key() == Qt::Key_F12) {
         if (TMDCore::atual().gb_ExibMenuFisc)
             (void)Untfuncoes::MenuFiscal();
         return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (edtCodigo->hasFocus() || edtFiltroDescr->hasFocus())
-            (void)Consultar();
-        else if (cbxLoja->hasFocus() && !cbxLoja->currentText().isEmpty())
-            cbxLojaClick();
-        else if (pnlAvancado->isVisible() && cbxComposicao->hasFocus())
-            btnExecutarClick();
-        else if (!dbgCadProdutoVenda->hasFocus())
-            focusNextChild();
-        return;
-    case Qt::Key_Escape: focusPreviousChild(); return;
-    default: DialogoMendro::keyPressEvent(e);
     }
+    DialogoMendro::keyPressEvent(e);
 }
 
 bool TfrmConfigProdutoVenda::eventFilter(QObject *o, QEvent *e)

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
+#include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
@@ -51,22 +52,6 @@ QString escolherPDV(int loja)
                                   {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false}},
                                   chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", loja}}))
-        return {};
-    return chave.back().Valor;
-}
-
-// An active group of the store through the search dialog.
-QString escolherGrupoAtivo(int loja)
-{
-    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
-                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
-                                   {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
-                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
-                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJ AND GRP_ATIVO = 'S'"),
-                                  {{"LOJ", loja}}))
         return {};
     return chave.back().Valor;
 }
@@ -323,7 +308,7 @@ void TfrmConfigTRPPDV::PesquisarGrupo()
 {
     if (!edtCodigo->isEnabled())
         return;
-    const QString codigo = escolherGrupoAtivo(m_loja);
+    const QString codigo = PesquisarGrupoProduto(m_loja, true).value_or(QString());
     if (codigo.isEmpty()) {
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
         edtCodigo->clear();

@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 
 #include "core/Currency.h"
 #include "core/TMDCore.h"
@@ -251,17 +252,10 @@ void TfrmPesqProduto::mover(int delta)
 
 void TfrmPesqProduto::pesquisarGrupo()
 {
-    QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("GRP_CODIGO"), {}}};
-    if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de Grupo de Produto"),
-                                  {{QStringLiteral("Descrição"), QStringLiteral("GRP_DESCRICAO")},
-                                   {QStringLiteral("Prioridade"), QStringLiteral("GRP_PRIORIDADE")}},
-                                  {{QStringLiteral("GRP_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
-                                   {QStringLiteral("GRP_PRIORIDADE"), QStringLiteral("Prioridade"), {}, false},
-                                   {QStringLiteral("GRP_CODIGO"), QStringLiteral("Código"), {}, false}},
-                                  chave, QStringLiteral("CADGRUPOPRODUTO"), QStringLiteral("LOJ_CODIGO = :LOJA"),
-                                  {{QStringLiteral("LOJA"), TMDCore::atual().iLOJ_CODIGO}}))
+    const std::optional<QString> grupo = PesquisarGrupoProduto(TMDCore::atual().iLOJ_CODIGO, false);
+    if (!grupo)
         return;
-    cedCodigo->setText(chave.at(1).Valor);
+    cedCodigo->setText(*grupo);
     if (grupoSaiu())
         btConsultarClick();
 }

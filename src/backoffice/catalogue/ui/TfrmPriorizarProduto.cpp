@@ -181,17 +181,11 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
     pnlAvancado->hide();
     raiz->addWidget(pnlAvancado);
 
-    auto *rodape = new QHBoxLayout;
-    btnAvancado = EscolhaCatalogoVenda::Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnSalvar = EscolhaCatalogoVenda::Botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = EscolhaCatalogoVenda::Botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F8]"));
-    btnFechar = EscolhaCatalogoVenda::Botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    rodape->addWidget(btnAvancado);
-    rodape->addStretch();
-    rodape->addWidget(btnSalvar);
-    rodape->addWidget(btnCancelar);
-    rodape->addWidget(btnFechar);
-    raiz->addLayout(rodape);
+    const BotoesLote rodape = RodapeLote(corpo(), raiz);
+    btnAvancado = rodape.avancado;
+    btnSalvar = rodape.salvar;
+    btnCancelar = rodape.cancelar;
+    btnFechar = rodape.fechar;
     modoEdicao(false);
 
     connect(cbxLoja, &QComboBox::activated, this, [this] {

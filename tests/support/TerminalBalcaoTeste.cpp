@@ -1,0 +1,79 @@
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/db/Schema.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+#include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
+
+#include <QFile>
+
+void TerminalBalcaoTeste::SetUp()
+{
+    ASSERT_TRUE(pasta.isValid());
+    ASSERT_TRUE(SimuladorECF::novaImpressora(pasta.path()));
+    for (const char *arquivo : {"0200_catalogue.sql", m_demo}) {
+        if (!arquivo)
+            continue;
+        QFile demo(QStringLiteral(MENDRO_DEMO_DIR "/") + QString::fromLatin1(arquivo));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly)) << arquivo;
+        for (const QString &cmd : Schema::dividirComandos(QString::fromUtf8(demo.readAll())))
+            executar(cmd);
+    }
+    executar("INSERT INTO CADPDV (LOJ_CODIGO, PDV_CODIGO, PDV_DESCRICAO) VALUES (1, 3, 'Caixa 3')");
+    dadosExtras();
+
+    prompter = std::make_unique<ScriptedPrompter>();
+    md = std::make_unique<TMD>();
+    TMDCore::makeCurrent(md.get());
+    md->abrirConexao(db.loja());
+    TerminalTeste::preparar(*md, pasta.path());
+
+    bal = &TmdBalcao::criar();
+    TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+    fiscal(false);
+}
+
+void TerminalBalcaoTeste::TearDown()
+{
+    TerminalTeste::encerrar(md, true);
+    prompter.reset();
+}
+
+void TerminalBalcaoTeste::fiscal(bool sim)
+{
+    Untmd::gb_VendBalcFisc = sim;
+    bal->bSistemaECF = sim;
+    if (!sim)
+        return;
+    ASSERT_TRUE(SimuladorECF::registrarImpressora());
+    ASSERT_TRUE(Untecf::LeituraX(2));
+}
+
+void TerminalBalcaoTeste::definirConfig(const QString &chave, const QString &valor)
+{
+    executar(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                            "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+             {{"K", chave}, {"V", valor}});
+    md->CarregarConfigGeral();
+}
+
+void TerminalBalcaoTeste::executar(const QString &sql, const SqlParams &params)
+{
+    db.executar(sql, params);
+}
+
+SqlValue TerminalBalcaoTeste::ler(const QString &sql, const SqlParams &params)
+{
+    return db.ler(sql, params);
+}
+
+QString TerminalBalcaoTeste::bobina()
+{
+    QFile f(pasta.filePath(QStringLiteral("bematech-bobina.txt")));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(f.readAll());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A counter terminal (PDV 3) on a fresh store database with the demo catalogue (and, when given,
+// one more demo script), the Bematech printer played by the simulator and a scripted operator.
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TMD;
+class TmdBalcao;
+
+class TerminalBalcaoTeste : public ::testing::Test
+{
+protected:
+    // `demo` names the script of the demo folder run after the catalogue.
+    explicit TerminalBalcaoTeste(const char *demo = nullptr) : m_demo(demo) {}
+
+    void SetUp() override;
+    void TearDown() override;
+    // The fixture's own rows, written before the terminal starts.
+    virtual void dadosExtras() {}
+
+    // Counter sales of this terminal go to the fiscal printer.
+    void fiscal(bool sim);
+    void definirConfig(const QString &chave, const QString &valor);
+    void executar(const QString &sql, const SqlParams &params = {});
+    SqlValue ler(const QString &sql, const SqlParams &params = {});
+    // What the simulated printer printed so far.
+    QString bobina();
+
+    TestDatabase db;
+    QTemporaryDir pasta;
+    std::unique_ptr<TMD> md;
+    std::unique_ptr<ScriptedPrompter> prompter;
+    TmdBalcao *bal = nullptr;
+
+private:
+    const char *m_demo;
+};
