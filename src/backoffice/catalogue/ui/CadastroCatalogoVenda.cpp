@@ -33,6 +33,10 @@ void CadastroCatalogoVenda::showEvent(QShowEvent *e)
 
 void CadastroCatalogoVenda::keyPressEvent(QKeyEvent *e)
 {
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && CampoSalvar() && focusWidget() == CampoSalvar()) {
+        btnSalvarClick();
+        return;
+    }
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         QWidget *foco = focusWidget();
         if (foco == edtCodigo() && pnlLoja()->isVisible() && pnlLoja()->isEnabled()) {

@@ -30,6 +30,8 @@ protected:
     virtual int CodigoMaximo() const { return std::numeric_limits<int>::max(); }
     // Lowers the level where the data belong to the head office; run after each store choice.
     virtual void AjustarPermissao() {}
+    // The form's last field, where Enter saves the record; none by default.
+    virtual QWidget *CampoSalvar() const { return nullptr; }
 
     // "Confirma a inclusão?" / "Confirma a alteração?"; No returns to browsing.
     bool ConfirmarGravacao();
@@ -38,6 +40,6 @@ protected:
 
     void showEvent(QShowEvent *e) override;
     // Esc: from the code to the store list (when the user may choose the store), from the store
-    // list it closes, elsewhere back one field.
+    // list it closes, elsewhere back one field. Enter in the last field saves.
     void keyPressEvent(QKeyEvent *e) override;
 };

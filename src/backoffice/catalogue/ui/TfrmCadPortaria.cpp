@@ -75,14 +75,9 @@ bool TfrmCadPortaria::eventFilter(QObject *o, QEvent *e)
     return CadastroCatalogoVenda::eventFilter(o, e);
 }
 
-void TfrmCadPortaria::keyPressEvent(QKeyEvent *e)
+QWidget *TfrmCadPortaria::CampoSalvar() const
 {
-    // Enter on "Autorização" saves.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == ckbAutorizacao) {
-        btnSalvarClick();
-        return;
-    }
-    CadastroCatalogoVenda::keyPressEvent(e);
+    return ckbAutorizacao;
 }
 
 QString TfrmCadPortaria::PerguntaExistente(const QString &codigo) const

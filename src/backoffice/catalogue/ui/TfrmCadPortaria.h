@@ -26,6 +26,6 @@ protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
-    void keyPressEvent(QKeyEvent *e) override;
+    QWidget *CampoSalvar() const override;
     bool eventFilter(QObject *o, QEvent *e) override;
 };

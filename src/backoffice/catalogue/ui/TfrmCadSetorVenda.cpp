@@ -60,14 +60,9 @@ void TfrmCadSetorVenda::showEvent(QShowEvent *e)
     CadastroCatalogoVenda::showEvent(e);
 }
 
-void TfrmCadSetorVenda::keyPressEvent(QKeyEvent *e)
+QWidget *TfrmCadSetorVenda::CampoSalvar() const
 {
-    // Enter in "Tipo venda site" saves.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtTVS) {
-        btnSalvarClick();
-        return;
-    }
-    CadastroCatalogoVenda::keyPressEvent(e);
+    return edtTVS;
 }
 
 QString TfrmCadSetorVenda::PerguntaExistente(const QString &codigo) const

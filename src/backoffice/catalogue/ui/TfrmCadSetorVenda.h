@@ -25,6 +25,6 @@ protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
-    void keyPressEvent(QKeyEvent *e) override;
+    QWidget *CampoSalvar() const override;
     void showEvent(QShowEvent *e) override;
 };

@@ -49,14 +49,9 @@ TfrmCadTipoVenda::TfrmCadTipoVenda() : CadastroCatalogoVenda(QStringLiteral("Cad
     adicionarCampo(QStringLiteral("TPV_CODIGOFC"), QStringLiteral("Modalidade"), cbxTPV_CODIGOFC, true);
 }
 
-void TfrmCadTipoVenda::keyPressEvent(QKeyEvent *e)
+QWidget *TfrmCadTipoVenda::CampoSalvar() const
 {
-    // Enter on "Ativo" saves.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == ckbAtivo) {
-        btnSalvarClick();
-        return;
-    }
-    CadastroCatalogoVenda::keyPressEvent(e);
+    return ckbAtivo;
 }
 
 QString TfrmCadTipoVenda::PerguntaExistente(const QString &codigo) const

@@ -38,14 +38,9 @@ TfrmcadObservacao::TfrmcadObservacao() : CadastroCatalogoVenda(QStringLiteral("C
     EscolhaCatalogoVenda::Maiusculas(edtDescricao);
 }
 
-void TfrmcadObservacao::keyPressEvent(QKeyEvent *e)
+QWidget *TfrmcadObservacao::CampoSalvar() const
 {
-    // Enter in the description saves.
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && focusWidget() == edtDescricao) {
-        btnSalvarClick();
-        return;
-    }
-    CadastroCatalogoVenda::keyPressEvent(e);
+    return edtDescricao;
 }
 
 QString TfrmcadObservacao::PerguntaExistente(const QString &codigo) const

@@ -22,5 +22,5 @@ protected:
     bool GravarRegistro() override;
     bool ExcluirRegistro() override;
     bool Localizar() override;
-    void keyPressEvent(QKeyEvent *e) override;
+    QWidget *CampoSalvar() const override;
 };
