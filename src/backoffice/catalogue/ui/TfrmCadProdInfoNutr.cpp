@@ -1,4 +1,5 @@
 #include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Untfuncoes_dialog.h"
@@ -19,15 +20,6 @@
 
 namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QLineEdit *numero(QWidget *pai, const char *nome)
 {
@@ -128,7 +120,7 @@ TfrmCadProdInfoNutr::TfrmCadProdInfoNutr(CadProdInfoNutr::DadosBalanca &dados)
     edtNutCodigo->setToolTip(QStringLiteral("Digite o código"));
     edtNutCodigo->setMaximumWidth(90);
     edtNutCodigo->installEventFilter(this);
-    btnPesquisar = botao(m_pnlLinha, "btnPesquisar", QStringLiteral("[F2]"));
+    btnPesquisar = EscolhaCatalogoVenda::Botao(m_pnlLinha, "btnPesquisar", QStringLiteral("[F2]"));
     btnPesquisar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
     edtNutDescricao = new QLineEdit(m_pnlLinha);
     edtNutDescricao->setObjectName(QStringLiteral("edtNutDescricao"));
@@ -147,13 +139,13 @@ TfrmCadProdInfoNutr::TfrmCadProdInfoNutr(CadProdInfoNutr::DadosBalanca &dados)
     corpo->addWidget(m_pnlLinha);
 
     auto *hb = new QHBoxLayout;
-    btnIncluir = botao(pai, "btnIncluir", QStringLiteral("[F3]"));
-    btnAlterar = botao(pai, "btnAlterar", QStringLiteral("[F4]"));
-    btnSalvar = botao(pai, "btnSalvar", QStringLiteral("[F5]"));
-    btnCancelarLinha = botao(pai, "btnCancelarLinha", QStringLiteral("[F6]"));
-    btnExcluir = botao(pai, "btnExcluir", QStringLiteral("[F7]"));
-    btnConfirmar = botao(pai, "btnConfirmar", QStringLiteral("Confirmar [F8]"));
-    btnCancelar = botao(pai, "btnCancelar", QStringLiteral("Cancelar [ESC]"));
+    btnIncluir = EscolhaCatalogoVenda::Botao(pai, "btnIncluir", QStringLiteral("[F3]"));
+    btnAlterar = EscolhaCatalogoVenda::Botao(pai, "btnAlterar", QStringLiteral("[F4]"));
+    btnSalvar = EscolhaCatalogoVenda::Botao(pai, "btnSalvar", QStringLiteral("[F5]"));
+    btnCancelarLinha = EscolhaCatalogoVenda::Botao(pai, "btnCancelarLinha", QStringLiteral("[F6]"));
+    btnExcluir = EscolhaCatalogoVenda::Botao(pai, "btnExcluir", QStringLiteral("[F7]"));
+    btnConfirmar = EscolhaCatalogoVenda::Botao(pai, "btnConfirmar", QStringLiteral("Confirmar [F8]"));
+    btnCancelar = EscolhaCatalogoVenda::Botao(pai, "btnCancelar", QStringLiteral("Cancelar [ESC]"));
     for (QPushButton *b : {btnIncluir, btnAlterar, btnSalvar, btnCancelarLinha, btnExcluir})
         hb->addWidget(b);
     hb->addStretch();

@@ -35,15 +35,6 @@ const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormName = QStringLiteral("frmConfigAliquota");
 const QString AvisoReferencia = QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QLineEdit *campoTaxa(QWidget *pai, const char *nome)
 {
     auto *e = new QLineEdit(pai);
@@ -86,14 +77,14 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     edtGrupo->setObjectName(QStringLiteral("edtGrupo"));
     EscolhaCatalogoVenda::SoDigitos(edtGrupo, 4);
     topo->addWidget(edtGrupo, 1, 1);
-    btnGrupo = botao(corpo(), "btnGrupo", QStringLiteral("[F2]"));
+    btnGrupo = EscolhaCatalogoVenda::Botao(corpo(), "btnGrupo", QStringLiteral("[F2]"));
     topo->addWidget(btnGrupo, 1, 2);
     edtDescGrupo = new QLineEdit(corpo());
     edtDescGrupo->setObjectName(QStringLiteral("edtDescGrupo"));
     edtDescGrupo->setReadOnly(true);
     edtDescGrupo->setFocusPolicy(Qt::NoFocus);
     topo->addWidget(edtDescGrupo, 1, 3);
-    btnConsultar = botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
+    btnConsultar = EscolhaCatalogoVenda::Botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
     topo->addWidget(btnConsultar, 1, 4);
     auto *ord = new QHBoxLayout;
     ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
@@ -124,7 +115,7 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
-    btnFiltro = botao(corpo(), "btnFiltro", QStringLiteral("Filtro Produtos [F3]"));
+    btnFiltro = EscolhaCatalogoVenda::Botao(corpo(), "btnFiltro", QStringLiteral("Filtro Produtos [F3]"));
     auto *menu = new QMenu(btnFiltro);
     auto *acAliquota = menu->addAction(QStringLiteral("Filtrar produto sem aliquota"));
     acAliquota->setObjectName(QStringLiteral("mnuSemAliquota"));
@@ -235,8 +226,8 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
         ga->addWidget(e, r++, 1);
         connect(c, &QCheckBox::toggled, e, &QWidget::setEnabled);
     }
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("&Executar (F5)"));
-    btnCancelarAvancado = botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("&Cancelar (F6)"));
+    btnExecutar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnExecutar", QStringLiteral("&Executar (F5)"));
+    btnCancelarAvancado = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("&Cancelar (F6)"));
     ga->addWidget(btnExecutar, r, 0);
     ga->addWidget(btnCancelarAvancado, r, 1);
     pnlAvancado->hide();

@@ -30,15 +30,6 @@ const QString Atencao = QStringLiteral("ATENÇÃO");
 // The audit module of the group sale settings.
 constexpr int ModuloConfigGrupo = 8;
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QComboBox *simNao(QWidget *pai, const char *nome)
 {
     auto *c = new QComboBox(pai);
@@ -137,8 +128,8 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
         QWidget *v = valor;
         connect(ck, &QCheckBox::toggled, v, &QWidget::setEnabled);
     }
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
-    btnCancelar = botao(pnlAvancado, "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnExecutar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnCancelar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnCancelar", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, linha, 0);
     ga->addWidget(btnCancelar, linha, 1);
     pnlAvancado->hide();
@@ -147,8 +138,8 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
     m_pnlBotoes = new QWidget(pai);
     auto *hb = new QHBoxLayout(m_pnlBotoes);
     hb->setContentsMargins(0, 0, 0, 0);
-    btnAvancado = botao(m_pnlBotoes, "btnAvancado", QStringLiteral("Avançado [F6]"));
-    btnFechar = botao(m_pnlBotoes, "btnFechar", QStringLiteral("Fechar [F7]"));
+    btnAvancado = EscolhaCatalogoVenda::Botao(m_pnlBotoes, "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnFechar = EscolhaCatalogoVenda::Botao(m_pnlBotoes, "btnFechar", QStringLiteral("Fechar [F7]"));
     hb->addWidget(btnAvancado);
     hb->addStretch();
     hb->addWidget(btnFechar);

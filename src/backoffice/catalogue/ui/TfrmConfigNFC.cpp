@@ -99,15 +99,6 @@ private:
     const Codigos &m_codigos;
 };
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 // The panel's check boxes, in the order of its table, with the control each enables.
 struct ItemPainel { Campo campo; const char *legenda; bool lista; int digitos; };
 const ItemPainel Itens[] = {
@@ -165,7 +156,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     cedCodigo->setObjectName(QStringLiteral("cedCodigo"));
     EscolhaCatalogoVenda::SoDigitos(cedCodigo, 4);
     topo->addWidget(cedCodigo, 1, 1);
-    btnCodigo = botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
+    btnCodigo = EscolhaCatalogoVenda::Botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
     topo->addWidget(btnCodigo, 1, 2);
     edtDescricao = new QLineEdit(corpo());
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
@@ -193,7 +184,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
-    btnFiltrar = botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar produtos s/ config."));
+    btnFiltrar = EscolhaCatalogoVenda::Botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar produtos s/ config."));
     filtro->addWidget(btnFiltrar);
     raiz->addLayout(filtro);
 
@@ -325,8 +316,8 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
         ga->addWidget(controle, r / 2, (r % 2) * 2 + 1);
         ++r;
     }
-    btExecutar = botao(pnlAvancado, "btExecutar", QStringLiteral("Salvar [F5]"));
-    btCancelarAvancado = botao(pnlAvancado, "btCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    btExecutar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btExecutar", QStringLiteral("Salvar [F5]"));
+    btCancelarAvancado = EscolhaCatalogoVenda::Botao(pnlAvancado, "btCancelarAvancado", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btExecutar, r / 2 + 1, 1);
     ga->addWidget(btCancelarAvancado, r / 2 + 1, 3);
     pnlAvancado->hide();

@@ -36,15 +36,6 @@ namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString FormName = QStringLiteral("frmConfigProdutoValor");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QString preco(Currency v)
 {
     return v.format(QStringLiteral("########0.00"));
@@ -91,7 +82,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
     EscolhaCatalogoVenda::SoDigitos(edtCodigo, 4);
     topo->addWidget(edtCodigo, 1, 1);
-    btnCodigo = botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
+    btnCodigo = EscolhaCatalogoVenda::Botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
     topo->addWidget(btnCodigo, 1, 2);
     edtDescricao = new QLineEdit(corpo());
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
@@ -113,7 +104,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     ord->addWidget(rbCodigo);
     ord->addWidget(rbDescricao);
     topo->addLayout(ord, 2, 2, 1, 2);
-    btnConsultar = botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
+    btnConsultar = EscolhaCatalogoVenda::Botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
     topo->addWidget(btnConsultar, 1, 4);
     pagina->addLayout(topo);
 
@@ -124,7 +115,7 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     edtFiltroDescr->setMaxLength(40);
     EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
     filtro->addWidget(edtFiltroDescr, 1);
-    btnFiltrar = botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar Produtos"));
+    btnFiltrar = EscolhaCatalogoVenda::Botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar Produtos"));
     auto *menu = new QMenu(btnFiltrar);
     mnuSemValor = menu->addAction(QStringLiteral("Filtrar produto com valor zerado"));
     mnuSemValor->setObjectName(QStringLiteral("mnuSemValor"));
@@ -197,8 +188,8 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
         edtDecrementar->setEnabled(on);
         ckbIncrementar->setEnabled(!on);
     });
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
-    btnCancelarAvancado = botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    btnExecutar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnCancelarAvancado = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, 2, 0);
     ga->addWidget(btnCancelarAvancado, 2, 2);
     pnlAvancado->hide();
@@ -548,14 +539,14 @@ void TfrmConfigProdutoValor::montarAbaCombo()
     edtGrpComb->setObjectName(QStringLiteral("edtGrpComb"));
     EscolhaCatalogoVenda::SoDigitos(edtGrpComb, 4);
     grupo->addWidget(edtGrpComb);
-    btnGrpComb = botao(tabCombo, "btnGrpComb", QStringLiteral("[F2]"));
+    btnGrpComb = EscolhaCatalogoVenda::Botao(tabCombo, "btnGrpComb", QStringLiteral("[F2]"));
     grupo->addWidget(btnGrpComb);
     edtDescGrpComb = new QLineEdit(tabCombo);
     edtDescGrpComb->setObjectName(QStringLiteral("edtDescGrpComb"));
     edtDescGrpComb->setReadOnly(true);
     edtDescGrpComb->setFocusPolicy(Qt::NoFocus);
     grupo->addWidget(edtDescGrpComb, 1);
-    btnConsultarCombo = botao(tabCombo, "btnConsultarCombo", QStringLiteral("Consultar"));
+    btnConsultarCombo = EscolhaCatalogoVenda::Botao(tabCombo, "btnConsultarCombo", QStringLiteral("Consultar"));
     grupo->addWidget(btnConsultarCombo);
     pagina->addLayout(grupo);
 

@@ -179,11 +179,6 @@ bool entradaDoUsuario(const QEvent *e)
     return r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    return EscolhaCatalogoVenda::Botao(pai, nome, texto);
-}
-
 QComboBox *simNao(QWidget *pai, const char *nome)
 {
     auto *c = new QComboBox(pai);
@@ -249,14 +244,14 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
     edtCodigo->setMaximumWidth(80);
     edtCodigo->installEventFilter(this);
     hg->addWidget(edtCodigo);
-    btnPesquisar = botao(m_pnlGrupo, "btnPesquisar", QStringLiteral("[F2]"));
+    btnPesquisar = EscolhaCatalogoVenda::Botao(m_pnlGrupo, "btnPesquisar", QStringLiteral("[F2]"));
     hg->addWidget(btnPesquisar);
     edtDescricao = new QLineEdit(m_pnlGrupo);
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
     edtDescricao->setReadOnly(true);
     edtDescricao->setFocusPolicy(Qt::NoFocus);
     hg->addWidget(edtDescricao, 1);
-    btnConsultar = botao(m_pnlGrupo, "btnConsultar", QStringLiteral("Consultar"));
+    btnConsultar = EscolhaCatalogoVenda::Botao(m_pnlGrupo, "btnConsultar", QStringLiteral("Consultar"));
     hg->addWidget(btnConsultar);
     raiz->addWidget(m_pnlGrupo);
 
@@ -277,7 +272,7 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
-    btnFiltrar = botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar últimos produtos"));
+    btnFiltrar = EscolhaCatalogoVenda::Botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar últimos produtos"));
     filtro->addWidget(btnFiltrar);
     raiz->addLayout(filtro);
 
@@ -417,8 +412,8 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
         v->installEventFilter(this);
         ++n;
     }
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
-    btnCancelarAvancado = botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    btnExecutar = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnCancelarAvancado = EscolhaCatalogoVenda::Botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
     ga->addWidget(btnExecutar, (n + 2) / 3, 0);
     ga->addWidget(btnCancelarAvancado, (n + 2) / 3, 1);
     pnlAvancado->hide();

@@ -22,15 +22,6 @@
 namespace {
 const QString Atencao = QStringLiteral("ATENÇÃO");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setAutoDefault(false);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
-
 QLineEdit *edit(QWidget *pai, const char *nome, bool leitura)
 {
     auto *e = new QLineEdit(pai);
@@ -75,7 +66,7 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
     edtCodigo = edit(filtros, "edtCodigo", false);
     EscolhaCatalogoVenda::SoDigitos(edtCodigo);
     edtCodigo->setMaximumWidth(100);
-    btnProduto = botao(filtros, "btnProduto", QStringLiteral("[F2]"));
+    btnProduto = EscolhaCatalogoVenda::Botao(filtros, "btnProduto", QStringLiteral("[F2]"));
     edtProduto = edit(filtros, "edtProduto", true);
     g->addWidget(new QLabel(QStringLiteral("Produto:"), filtros), 1, 0);
     g->addWidget(edtCodigo, 1, 1);
@@ -84,7 +75,7 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
     edtGrupo = edit(filtros, "edtGrupo", false);
     EscolhaCatalogoVenda::SoDigitos(edtGrupo);
     edtGrupo->setMaximumWidth(100);
-    btnGrupo = botao(filtros, "btnGrupo", QStringLiteral("[F2]"));
+    btnGrupo = EscolhaCatalogoVenda::Botao(filtros, "btnGrupo", QStringLiteral("[F2]"));
     edtGrupoDescr = edit(filtros, "edtGrupoDescr", true);
     g->addWidget(new QLabel(QStringLiteral("Grupo:"), filtros), 2, 0);
     g->addWidget(edtGrupo, 2, 1);
@@ -104,7 +95,7 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
     ordem->addWidget(rbCodigo);
     ordem->addWidget(rbDescricao);
     ordem->addStretch();
-    btConsultar = botao(filtros, "btConsultar", QStringLiteral("Consultar [F2]"));
+    btConsultar = EscolhaCatalogoVenda::Botao(filtros, "btConsultar", QStringLiteral("Consultar [F2]"));
     ordem->addWidget(btConsultar);
     g->addLayout(ordem, 4, 0, 1, 4);
     corpo->addWidget(filtros);
@@ -129,9 +120,9 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
     corpo->addLayout(rapida);
 
     auto *botoes = new QHBoxLayout;
-    btnIncluir = botao(this, "btnIncluir", QStringLiteral("Incluir [F3]"));
-    btnExcluir = botao(this, "btnExcluir", QStringLiteral("Excluir [F4]"));
-    btnFechar = botao(this, "btnFechar", QStringLiteral("Fechar [F7]"));
+    btnIncluir = EscolhaCatalogoVenda::Botao(this, "btnIncluir", QStringLiteral("Incluir [F3]"));
+    btnExcluir = EscolhaCatalogoVenda::Botao(this, "btnExcluir", QStringLiteral("Excluir [F4]"));
+    btnFechar = EscolhaCatalogoVenda::Botao(this, "btnFechar", QStringLiteral("Fechar [F7]"));
     botoes->addWidget(btnIncluir);
     botoes->addWidget(btnExcluir);
     botoes->addStretch();
