@@ -10,46 +10,32 @@
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "shell/access/TfrmAutorizar.h"
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
 const QString CAMPO = QStringLiteral("SAN_CONTROLE");
-
-void mensagem(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
 
 } // namespace
 
 TmdSangria::TmdSangria(TMDCore *md)
-    : m_md(md ? *md : TMDCore::atual())
+    : CashMovementEntry(md, {.TABELA = QStringLiteral("SANGRIA"),
+                             .CONTROLE = CAMPO,
+                             .VALOR = QStringLiteral("SAN_VLRTOTAL"),
+                             .HISTORICO = QStringLiteral("SAN_HISTORICO"),
+                             .CANCELADO = QStringLiteral("SAN_CANCELADA"),
+                             .jaExiste = QStringLiteral("Já existe sangria com código de controle "),
+                             .visualizar = QStringLiteral(". Deseja visualizá-la?"),
+                             .estornoTouch = QStringLiteral("Cancela a sangria de caixa?"),
+                             .cfgAutorizacao = QStringLiteral("CFG_AUTCANCSANGRIA"),
+                             .documento = QStringLiteral("Sangria"),
+                             .falhaImpressora = QStringLiteral(
+                                 "Falha na impressora durante a sangria; o Controle de Operação fica para a recuperação.")})
 {
     fiscal = Untmd::gb_SangFisc;
     IniciarLancamento();
 }
 
 TmdSangria::~TmdSangria() = default;
-
-bool TmdSangria::ConsSangria(int Numero, Consulta &c)
-{
-    c = Consulta{};
-    DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, SAN_VLRTOTAL, SAN_HISTORICO, SAN_CANCELADA FROM SANGRIA "
-                                      "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"),
-                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    c.CAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-    c.PDV_CODIGO = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
-    c.SAN_VLRTOTAL = ds->FieldByName(QStringLiteral("SAN_VLRTOTAL")).asCurrency();
-    c.SAN_HISTORICO = ds->FieldByName(QStringLiteral("SAN_HISTORICO")).asString();
-    c.SAN_CANCELADA = ds->FieldByName(QStringLiteral("SAN_CANCELADA")).asString();
-    return true;
-}
 
 bool TmdSangria::AbrirSangria(int Numero)
 {
@@ -171,52 +157,22 @@ int TmdSangria::EntrarControle()
     return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, CAMPO) + 1;
 }
 
-TmdSangria::Analise TmdSangria::AnalisarControle(const QString &Texto, bool Perguntar)
+TmdSangria::Analise TmdSangria::novo(int Numero)
 {
-    bool ok = false;
-    int numero = Texto.trimmed().toInt(&ok);
-    if (!ok || numero <= 0) {
-        mensagem(QStringLiteral("Controle inválido."));
-        controle = 0;
-        return Analise::Invalido;
-    }
-    Consulta c;
-    if (!ConsSangria(numero, c)) {
-        // A crash left a withdrawal to finish: done before a new one takes a number.
-        (void)Untfuncoes::TratarQuedaMovimentoCaixa(m_md, true);
-        if (!InserirSangria(numero, fiscal) || !InserirFinalizadores())
-            return Analise::Recusado;
-        modo = I;
-        rodape = QStringLiteral("<F5> Finalizar");
-        return Analise::Novo;
-    }
-    if (Perguntar
-        && !Untfuncoes::Confirmar(QStringLiteral("Já existe sangria com código de controle ") + QString::number(numero)
-                                  + QStringLiteral(". Deseja visualizá-la?")))
+    // A crash left a withdrawal to finish: done before a new one takes a number.
+    (void)Untfuncoes::TratarQuedaMovimentoCaixa(m_md, true);
+    if (!InserirSangria(Numero, fiscal) || !InserirFinalizadores())
         return Analise::Recusado;
-    if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
-        mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
-        return Analise::Recusado;
-    }
-    if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
-        mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
-        return Analise::Recusado;
-    }
-    auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
-    if (!m_md.TravaRegistro(QStringLiteral("SANGRIA"), QStringLiteral("SAN_CONTROLE = SAN_CONTROLE"),
-                            QStringLiteral("LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"), true,
-                            TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", numero}}))
-        return Analise::Recusado;
-    m_trava = std::move(trava);
-    controle = numero;
-    historico = c.SAN_HISTORICO;
-    total = c.SAN_VLRTOTAL;
-    cancelada = c.SAN_CANCELADA == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    if (!AbrirSangria(numero))
-        return Analise::Recusado;
-    modo = A;
-    rodape = cancelada == QLatin1String("S") ? QString() : QStringLiteral("<F6> Cancelar");
-    return Analise::Existente;
+    modo = I;
+    rodape = QStringLiteral("<F5> Finalizar");
+    return Analise::Novo;
+}
+
+bool TmdSangria::carregar(int Numero, const Consulta &c)
+{
+    total = c.VALOR;
+    cancelada = c.CANCELADO == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    return AbrirSangria(Numero);
 }
 
 void TmdSangria::RecalcularTotal()
@@ -277,47 +233,27 @@ bool TmdSangria::Finalizar()
         // start from the journal; one before it leaves nothing made.
         (void)Untfuncoes::TratarQuedaMovimentoCaixa(m, true);
         ECFCaixa &ecf = ECFCaixa::atual();
-        QString cooAntes, gnf;
-        if (!ecf.NumeroCupom(cooAntes)) {
-            ultimaFalha = Falha::Impressora;
-            return false;
-        }
-        (void)ecf.NumeroGNF(gnf);
-        if (m.ExisteControleOperacao()) {
-            const QString guardado = m.ArquivarControleOperacao();
-            m.GravarLogPDVTXT(QStringLiteral("SANGRIA"), QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
-        }
-        OperacaoJournal j(m, EtapaSangria, m.iLojaPadrao, m.dCAI_DATA);
-        j.definir(QStringLiteral("PDV"), QString::number(m.iPDV_CODIGO));
-        j.definir(QStringLiteral("CAI_ABERTURA"), QString::number(m.iCAI_ABERTURA));
-        j.definir(QStringLiteral("CONTROLE"), QString::number(controle));
-        j.definir(QStringLiteral("CONTROLEGERAL"), QString::number(m_controleGeral));
-        j.definir(QStringLiteral("HORA"), m_hora.toString(QStringLiteral("HH:mm:ss")));
-        j.definir(QStringLiteral("HISTORICO"), historico);
-        j.definir(QStringLiteral("VALOR"), total.toString());
         QStringList fins;
         for (const SangriaFinalizador &f : finalizadores)
             if (f.SAF_VALOR > Currency())
                 fins << QString::number(f.FIN_CODIGO) + QLatin1Char(':') + f.SAF_VALOR.toString();
-        j.definir(QStringLiteral("FINALIZADORES"), fins.join(QLatin1Char(';')));
-                QString vendaBruta; // a cross-check for the recovery, where the printer tells it
-        if (!ecf.VendaBruta(vendaBruta))
-            vendaBruta.clear();
-        j.documentos({cooAntes, gnf, vendaBruta}, {QStringLiteral("Sangria")});
-        j.registro(QStringLiteral("Sangria"), QStringLiteral("CN"));
-        if (!j.registrar()) {
+        QString cooAntes;
+        std::optional<OperacaoJournal> intencao;
+        if (!registrarIntencao(ecf,
+                               {.Etapa = EtapaSangria,
+                                .HORA = m_hora,
+                                .HISTORICO = historico,
+                                .VALOR = total,
+                                .Outros = {{QStringLiteral("CONTROLEGERAL"), QString::number(m_controleGeral)},
+                                           {QStringLiteral("FINALIZADORES"), fins.join(QLatin1Char(';'))}}},
+                               cooAntes, intencao)) {
             ultimaFalha = Falha::Impressora;
             return false;
         }
+        OperacaoJournal &j = *intencao;
         PontoQueda::Marcar("sangria.intencao");
         if (!ecf.Sangria(total.format(QStringLiteral("#########0.00")), coo)) {
-            QString agora;
-            RecuperacaoJournal::Situacao s;
-            if (ecf.NumeroCupom(agora) && RecuperacaoJournal::Comparar(j.dados(), agora, s) && s.impressos.isEmpty())
-                j.concluir();
-            else
-                m.GravarLogPDVTXT(QStringLiteral("SANGRIA"),
-                                  QStringLiteral("Falha na impressora durante a sangria; o Controle de Operação fica para a recuperação."));
+            impressaoFalhou(ecf, j);
             ultimaFalha = Falha::Impressora;
             return false;
         }
@@ -378,14 +314,8 @@ bool TmdSangria::Estornar(bool Touch)
 {
     if (modo != A || cancelada == QLatin1String("S") || !m_trava)
         return false;
-    if (!Untfuncoes::Confirmar(Touch ? QStringLiteral("Cancela a sangria de caixa?")
-                                     : QStringLiteral("Deseja realmente estornar este lançamento?")))
+    if (!confirmarEstorno(Touch))
         return false;
-    if (m_md.LerConfiguracao(QStringLiteral("CFG_AUTCANCSANGRIA")) == QLatin1String("S")) {
-        QString usuario;
-        if (!(Touch ? TfrmTouchAutorizar::ExibirForm(usuario, QString()) : TfrmAutorizar::ExibirForm(usuario)))
-            return false;
-    }
     if (m_md.ExecutarSQL(QStringLiteral("UPDATE SANGRIA SET SAN_CANCELADA = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                         "AND SAN_CONTROLE = :N"),
                          0, TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", controle}})

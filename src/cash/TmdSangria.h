@@ -2,16 +2,13 @@
 // The withdrawal: its data (SANGRIA, SANGRIAFINAL, the number reservations of SANGRIAAUX) and the
 // procedure both withdrawal screens run, free of widgets. A fiscal withdrawal is journalled before
 // the printer is driven, so a crash at any step is finished or dropped at the next start.
+#include "cash/CashMovementEntry.h"
 #include "core/Currency.h"
 
 #include <QDate>
 #include <QString>
 #include <QTime>
-#include <memory>
 #include <vector>
-
-class TMDCore;
-class TransacaoEscopo;
 
 struct SangriaFinalizador
 {
@@ -20,23 +17,15 @@ struct SangriaFinalizador
     Currency SAF_VALOR;
 };
 
-class TmdSangria
+class TmdSangria : public CashMovementEntry
 {
 public:
     explicit TmdSangria(TMDCore *md = nullptr);
-    ~TmdSangria();
+    ~TmdSangria() override;
 
     // ---- the data module ----
-    struct Consulta
-    {
-        int CAI_ABERTURA = 0;
-        int PDV_CODIGO = 0;
-        Currency SAN_VLRTOTAL;
-        QString SAN_HISTORICO;
-        QString SAN_CANCELADA;
-    };
     // False (and an empty answer) when there is no such withdrawal on the current date.
-    bool ConsSangria(int Numero, Consulta &c);
+    bool ConsSangria(int Numero, Consulta &c) { return consultar(Numero, c); }
     // Loads an existing withdrawal's methods (FIN_NOME for display) into finalizadores.
     bool AbrirSangria(int Numero);
     // Reserves the number (the next free one from Numero) and starts the new row in memory.
@@ -51,22 +40,13 @@ public:
     bool ValiSangFundCaix();
 
     // ---- the screen's procedure ----
-    enum Modo : char { B = 'B', I = 'I', A = 'A' };
-    Modo modo = B;
-    int controle = 0;
     Currency total;
-    QString historico;
     QString cancelada = QStringLiteral("N");
-    bool fiscal = false;
-    QString rodape;
     std::vector<SangriaFinalizador> finalizadores;
 
-    void IniciarLancamento();
+    void IniciarLancamento() override;
     // Entering the number field: drops an entry left open, initialises and answers the next number.
     int EntrarControle();
-    enum class Analise { Invalido, Novo, Existente, Recusado };
-    // The number typed; Perguntar: asked through "Incluir" (a found one is shown only on "Sim").
-    Analise AnalisarControle(const QString &Texto, bool Perguntar);
     void RecalcularTotal();
     // "Confirmar": true when the withdrawal was stored (and printed); false keeps the entry open.
     enum class Falha { Nenhuma, Historico, Valor, Saldo, Fundo, NaoConfirmado, Impressora, Gravacao };
@@ -76,11 +56,13 @@ public:
     // Reversal of the shown withdrawal; Touch: the touch question and authorisation.
     bool Estornar(bool Touch = false);
     // "Cancelar": drops the entry (and the reservation of a new number).
-    void Cancelar();
+    void Cancelar() override;
+
+protected:
+    Analise novo(int Numero) override;
+    bool carregar(int Numero, const Consulta &c) override;
 
 private:
-    TMDCore &m_md;
-    std::unique_ptr<TransacaoEscopo> m_trava;  // an existing withdrawal locked while shown
     int m_controleGeral = 0;
     QTime m_hora;
     bool gravar(const QString &COO);

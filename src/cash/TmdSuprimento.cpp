@@ -9,47 +9,28 @@
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "shell/access/TfrmAutorizar.h"
-
-namespace {
-
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-void mensagem(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
-
-} // namespace
 
 const Currency TmdSuprimento::vSUP_VALOR_MAXIMO = Currency(1000000);
 
 TmdSuprimento::TmdSuprimento(TMDCore *md)
-    : m_md(md ? *md : TMDCore::atual())
+    : CashMovementEntry(md, {.TABELA = QStringLiteral("SUPRIMENTO"),
+                             .CONTROLE = QStringLiteral("SUP_CONTROLE"),
+                             .VALOR = QStringLiteral("SUP_VALOR"),
+                             .HISTORICO = QStringLiteral("SUP_HISTORICO"),
+                             .CANCELADO = QStringLiteral("SUP_CANCELADO"),
+                             .jaExiste = QStringLiteral("Já existe suprimento com código de controle "),
+                             .visualizar = QStringLiteral(". Deseja visualizá-lo?"),
+                             .estornoTouch = QStringLiteral("Cancela o suprimento de caixa?"),
+                             .cfgAutorizacao = QStringLiteral("CFG_AUTCANCSUPRIM"),
+                             .documento = QStringLiteral("Suprimento"),
+                             .falhaImpressora = QStringLiteral(
+                                 "Falha na impressora durante o suprimento; o Controle de Operação fica para a recuperação.")})
 {
     fiscal = Untmd::gb_SuprFisc;
     IniciarLancamento();
 }
 
 TmdSuprimento::~TmdSuprimento() = default;
-
-bool TmdSuprimento::ConsSuprimento(int Numero, Consulta &c)
-{
-    c = Consulta{};
-    DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, SUP_VALOR, SUP_HISTORICO, SUP_CANCELADO FROM SUPRIMENTO "
-                                      "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SUP_CONTROLE = :N"),
-                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
-            != TMDDatabase::rsOk
-        || ds->IsEmpty())
-        return false;
-    c.CAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-    c.PDV_CODIGO = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
-    c.SUP_VALOR = ds->FieldByName(QStringLiteral("SUP_VALOR")).asCurrency();
-    c.SUP_HISTORICO = ds->FieldByName(QStringLiteral("SUP_HISTORICO")).asString();
-    c.SUP_CANCELADO = ds->FieldByName(QStringLiteral("SUP_CANCELADO")).asString();
-    return true;
-}
 
 bool TmdSuprimento::CancelarSuprimento(int Numero)
 {
@@ -83,50 +64,20 @@ int TmdSuprimento::EntrarControle()
     return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, QStringLiteral("SUP_CONTROLE")) + 1;
 }
 
-TmdSuprimento::Analise TmdSuprimento::AnalisarControle(const QString &Texto, bool Perguntar)
+TmdSuprimento::Analise TmdSuprimento::novo(int Numero)
 {
-    bool ok = false;
-    const int numero = Texto.trimmed().toInt(&ok);
-    if (!ok || numero <= 0) {
-        mensagem(QStringLiteral("Controle inválido."));
-        controle = 0;
-        return Analise::Invalido;
-    }
-    Consulta c;
-    if (!ConsSuprimento(numero, c)) {
-        controle = numero;
-        valor = Currency();
-        modo = I;
-        rodape.clear();
-        return Analise::Novo;
-    }
-    if (Perguntar
-        && !Untfuncoes::Confirmar(QStringLiteral("Já existe suprimento com código de controle ") + QString::number(numero)
-                                  + QStringLiteral(". Deseja visualizá-lo?")))
-        return Analise::Recusado;
-    if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
-        mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
-        return Analise::Recusado;
-    }
-    if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
-        mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
-        return Analise::Recusado;
-    }
-    auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
-    if (!m_md.TravaRegistro(QStringLiteral("SUPRIMENTO"), QStringLiteral("SUP_CONTROLE = SUP_CONTROLE"),
-                            QStringLiteral("LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SUP_CONTROLE = :N"), true,
-                            TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", numero}})) {
-        IniciarLancamento();
-        return Analise::Recusado;
-    }
-    m_trava = std::move(trava);
-    controle = numero;
-    historico = c.SUP_HISTORICO;
-    valor = c.SUP_VALOR;
-    cancelado = c.SUP_CANCELADO == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
-    modo = A;
-    rodape = cancelado == QLatin1String("S") ? QString() : QStringLiteral("<F6> Cancelar");
-    return Analise::Existente;
+    controle = Numero;
+    valor = Currency();
+    modo = I;
+    rodape.clear();
+    return Analise::Novo;
+}
+
+bool TmdSuprimento::carregar(int, const Consulta &c)
+{
+    valor = c.VALOR;
+    cancelado = c.CANCELADO == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+    return true;
 }
 
 bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
@@ -181,41 +132,14 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
         (void)Untfuncoes::TratarQuedaMovimentoCaixa(m, true);
         Untfuncoes::AbrirGaveta(ModoGaveta, true);
         ECFCaixa &ecf = ECFCaixa::atual();
-        QString cooAntes, gnf;
-        if (!ecf.NumeroCupom(cooAntes)) {
-            ultimaFalha = Falha::Impressora;
-            return false;
-        }
-        (void)ecf.NumeroGNF(gnf);
-        if (m.ExisteControleOperacao()) {
-            const QString guardado = m.ArquivarControleOperacao();
-            m.GravarLogPDVTXT(QStringLiteral("SUPRIMENTO"), QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
-        }
-        j.emplace(m, EtapaSuprimento, m.iLojaPadrao, m.dCAI_DATA);
-        j->definir(QStringLiteral("PDV"), QString::number(s.PDV_CODIGO));
-        j->definir(QStringLiteral("CAI_ABERTURA"), QString::number(s.CAI_ABERTURA));
-        j->definir(QStringLiteral("CONTROLE"), QString::number(s.CONTROLE));
-        j->definir(QStringLiteral("HORA"), s.HORA.toString(QStringLiteral("HH:mm:ss")));
-        j->definir(QStringLiteral("HISTORICO"), s.HISTORICO);
-        j->definir(QStringLiteral("VALOR"), s.VALOR.toString());
-                QString vendaBruta; // a cross-check for the recovery, where the printer tells it
-        if (!ecf.VendaBruta(vendaBruta))
-            vendaBruta.clear();
-        j->documentos({cooAntes, gnf, vendaBruta}, {QStringLiteral("Suprimento")});
-        j->registro(QStringLiteral("Suprimento"), QStringLiteral("CN"));
-        if (!j->registrar()) {
+        QString cooAntes;
+        if (!registrarIntencao(ecf, {.Etapa = EtapaSuprimento, .HORA = s.HORA, .HISTORICO = s.HISTORICO, .VALOR = s.VALOR}, cooAntes, j)) {
             ultimaFalha = Falha::Impressora;
             return false;
         }
         PontoQueda::Marcar("suprimento.intencao");
         if (!ecf.Suprimento(valor.format(QStringLiteral("#########0.00")), QStringLiteral("DINHEIRO"), s.COO)) {
-            QString agora;
-            RecuperacaoJournal::Situacao sit;
-            if (ecf.NumeroCupom(agora) && RecuperacaoJournal::Comparar(j->dados(), agora, sit) && sit.impressos.isEmpty())
-                j->concluir();
-            else
-                m.GravarLogPDVTXT(QStringLiteral("SUPRIMENTO"),
-                                  QStringLiteral("Falha na impressora durante o suprimento; o Controle de Operação fica para a recuperação."));
+            impressaoFalhou(ecf, *j);
             ultimaFalha = Falha::Impressora;
             return false;
         }
@@ -249,14 +173,8 @@ bool TmdSuprimento::Estornar(bool Touch)
 {
     if (modo != A || cancelado == QLatin1String("S") || !m_trava)
         return false;
-    if (!Untfuncoes::Confirmar(Touch ? QStringLiteral("Cancela o suprimento de caixa?")
-                                     : QStringLiteral("Deseja realmente estornar este lançamento?")))
+    if (!confirmarEstorno(Touch))
         return false;
-    if (m_md.LerConfiguracao(QStringLiteral("CFG_AUTCANCSUPRIM")) == QLatin1String("S")) {
-        QString usuario;
-        if (!(Touch ? TfrmTouchAutorizar::ExibirForm(usuario, QString()) : TfrmAutorizar::ExibirForm(usuario)))
-            return false;
-    }
     if (!CancelarSuprimento(controle))
         return false;
     IniciarLancamento();

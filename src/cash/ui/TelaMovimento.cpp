@@ -1,5 +1,8 @@
 #include "cash/ui/TelaMovimento.h"
 
+#include "cash/CashMovementEntry.h"
+#include "cash/ui/TfrmConsSuprSangria.h"
+#include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -154,6 +157,54 @@ QLabel *TelaMovimento::rotulo(const QString &texto)
 void TelaMovimento::setRodape(const QString &texto)
 {
     lbRodape->setText(texto);
+}
+
+void TelaMovimento::usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta)
+{
+    m_movimento = &regras;
+    m_tipoConsulta = tipoConsulta;
+}
+
+char TelaMovimento::modo() const
+{
+    return char(m_movimento->modo);
+}
+
+void TelaMovimento::mostrarMovimento(bool estornado)
+{
+    const CashMovementEntry &r = *m_movimento;
+    const bool b = r.modo == CashMovementEntry::B, i = r.modo == CashMovementEntry::I, a = r.modo == CashMovementEntry::A;
+    btConsultar->setEnabled(b);
+    btIncluir->setEnabled(b);
+    btExcluir->setEnabled(a && !estornado);
+    btSalvar->setEnabled(i);
+    btCancelar->setEnabled(a || i);
+    edControle->setReadOnly(!b);
+    historicoEditavel(i);
+    if (!b)
+        edControle->setText(QString::number(r.controle));
+    edHistorico->setText(r.historico);
+    lbCancelada->setVisible(a && estornado);
+    setRodape(r.rodape);
+}
+
+void TelaMovimento::consultar()
+{
+    int numero = 0;
+    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(m_tipoConsulta, numero)
+                                   : TfrmConsSuprSangria::ExibirForm(m_tipoConsulta, numero);
+    edControle->setFocus();
+    if (!escolhido)
+        return;
+    edControle->setText(QString::number(numero));
+    analisar(false);
+}
+
+void TelaMovimento::cancelar()
+{
+    m_movimento->Cancelar();
+    edControle->setFocus();
+    entrarControle();
 }
 
 void TelaMovimento::historicoEditavel(bool sim)

@@ -4,6 +4,8 @@
 // and, on touch screens, the on-screen keypads. The rules stay in TmdSangria / TmdSuprimento.
 #include <QDialog>
 
+class CashMovementEntry;
+
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -29,6 +31,14 @@ public:
     QLabel *lbRodape;
     bool touch() const { return m_touch; }
 
+    // Opens a withdrawal or supply screen full screen, keyboard or touch.
+    template <class Tela> static void exibir(bool touch)
+    {
+        Tela frm(touch);
+        frm.setWindowState(Qt::WindowFullScreen);
+        frm.exec();
+    }
+
 protected:
     // The card's grid: rows 0 and 1 hold the number and the history; a screen adds from row 2.
     QGridLayout *grade() const { return m_grade; }
@@ -38,14 +48,20 @@ protected:
     void setRodape(const QString &texto);
     // History editable (new entry) or read-only (shown or waiting for a number).
     void historicoEditavel(bool sim);
+    // The screen's rules and its kind for the look-up ("SAN", "SUP"); told once by each screen.
+    void usarMovimento(CashMovementEntry &regras, const QString &tipoConsulta);
+    // The buttons, the number and history fields and the footer after the rules moved on.
+    void mostrarMovimento(bool estornado);
     // Enter in the number field, "Incluir", look-up and the rest, told by each screen.
     virtual void entrarControle() = 0;
     virtual void analisar(bool perguntar) = 0;
-    virtual void consultar() = 0;
+    // The look-up of the numbers of the date; a chosen one is shown.
+    void consultar();
     virtual void finalizar() = 0;
     virtual void estornar() = 0;
-    virtual void cancelar() = 0;
-    virtual char modo() const = 0;
+    // "Cancelar": the rules drop the entry and the number field starts again.
+    void cancelar();
+    char modo() const;
     // Esc outside the number and history fields.
     virtual void escapeOutro() {}
     void keyPressEvent(QKeyEvent *e) override;
@@ -61,4 +77,6 @@ private:
     QWidget *m_cartao;
     QWidget *m_pnlRodape;
     bool m_fechando = false;
+    CashMovementEntry *m_movimento = nullptr;
+    QString m_tipoConsulta;
 };

@@ -1,8 +1,6 @@
 #include "cash/ui/TfrmSangria.h"
 
 #include "cash/TmdSangria.h"
-#include "cash/ui/TfrmConsSuprSangria.h"
-#include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "core/TMDCore.h"
 
 #include <QAbstractTableModel>
@@ -82,6 +80,7 @@ TfrmSangria::TfrmSangria(bool touch, QWidget *parent)
       m_regras(std::make_unique<TmdSangria>())
 {
     btConsultar->setText(touch ? QStringLiteral("Consultar sangria") : QStringLiteral("Consultar sangria [F2]"));
+    usarMovimento(*m_regras, QStringLiteral("SAN"));
     btIncluir->setText(touch ? QStringLiteral("Incluir") : QStringLiteral("Incluir [F3]"));
     btExcluir->setText(touch ? QStringLiteral("Excluir") : QStringLiteral("Estornar sangria [F4]"));
     btSalvar->setText(touch ? QStringLiteral("Confirmar") : QStringLiteral("Confirmar [F5]"));
@@ -147,11 +146,6 @@ bool TfrmSangria::eventFilter(QObject *o, QEvent *e)
 
 TfrmSangria::~TfrmSangria() = default;
 
-char TfrmSangria::modo() const
-{
-    return char(m_regras->modo);
-}
-
 void TfrmSangria::mostrarTotal()
 {
     m_regras->RecalcularTotal();
@@ -162,24 +156,12 @@ void TfrmSangria::mostrarTotal()
 // The widgets after the rules moved on.
 void TfrmSangria::mostrar()
 {
-    TmdSangria &r = *m_regras;
-    const bool b = r.modo == TmdSangria::B, i = r.modo == TmdSangria::I, a = r.modo == TmdSangria::A;
-    btConsultar->setEnabled(b);
-    btIncluir->setEnabled(b);
-    btExcluir->setEnabled(a && r.cancelada != QLatin1String("S"));
-    btSalvar->setEnabled(i);
-    btCancelar->setEnabled(a || i);
-    edControle->setReadOnly(!b);
-    historicoEditavel(i);
-    if (!b)
-        edControle->setText(QString::number(r.controle));
-    edHistorico->setText(r.historico);
-    lbCancelada->setVisible(a && r.cancelada == QLatin1String("S"));
+    const bool b = m_regras->modo == TmdSangria::B;
+    mostrarMovimento(m_regras->cancelada == QLatin1String("S"));
     lbFormas->setVisible(!b);
     dbcgFinalizadores->setVisible(!b);
     m_modelo->recarregar();
     mostrarTotal();
-    setRodape(r.rodape);
 }
 
 void TfrmSangria::entrarControle()
@@ -208,18 +190,6 @@ void TfrmSangria::analisar(bool perguntar)
         entrarControle();
     edControle->setFocus();
     edControle->selectAll();
-}
-
-void TfrmSangria::consultar()
-{
-    int numero = 0;
-    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(QStringLiteral("SAN"), numero)
-                                   : TfrmConsSuprSangria::ExibirForm(QStringLiteral("SAN"), numero);
-    edControle->setFocus();
-    if (!escolhido)
-        return;
-    edControle->setText(QString::number(numero));
-    analisar(false);
 }
 
 void TfrmSangria::finalizar()
@@ -259,13 +229,6 @@ void TfrmSangria::estornar()
     edControle->setFocus();
 }
 
-void TfrmSangria::cancelar()
-{
-    m_regras->Cancelar();
-    edControle->setFocus();
-    entrarControle();
-}
-
 void TfrmSangria::escapeOutro()
 {
     if (dbcgFinalizadores->hasFocus())
@@ -274,14 +237,10 @@ void TfrmSangria::escapeOutro()
 
 void TfrmSangria::ExibirForm()
 {
-    TfrmSangria frm(false);
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.exec();
+    exibir<TfrmSangria>(false);
 }
 
 void TfrmTouchSangria::ExibirForm()
 {
-    TfrmSangria frm(true);
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.exec();
+    TelaMovimento::exibir<TfrmSangria>(true);
 }

@@ -1,8 +1,6 @@
 #include "cash/ui/TfrmSuprimento.h"
 
 #include "cash/TmdSuprimento.h"
-#include "cash/ui/TfrmConsSuprSangria.h"
-#include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "core/TMDCore.h"
 
 #include <QGridLayout>
@@ -19,6 +17,7 @@ TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
       m_regras(std::make_unique<TmdSuprimento>())
 {
     btConsultar->setText(touch ? QStringLiteral("Consultar suprimento") : QStringLiteral("Consultar suprimento [F2]"));
+    usarMovimento(*m_regras, QStringLiteral("SUP"));
     btIncluir->setText(touch ? QStringLiteral("Incluir") : QStringLiteral("Incluir [F3]"));
     btExcluir->setText(touch ? QStringLiteral("Excluir") : QStringLiteral("Estornar suprimento [F4]"));
     btSalvar->setText(touch ? QStringLiteral("Confirmar") : QStringLiteral("Salvar [F5]"));
@@ -47,35 +46,19 @@ TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
 
 TfrmSuprimento::~TfrmSuprimento() = default;
 
-char TfrmSuprimento::modo() const
-{
-    return char(m_regras->modo);
-}
-
 void TfrmSuprimento::mostrar()
 {
     TmdSuprimento &r = *m_regras;
     const bool b = r.modo == TmdSuprimento::B, i = r.modo == TmdSuprimento::I, a = r.modo == TmdSuprimento::A;
-    btConsultar->setEnabled(b);
-    btIncluir->setEnabled(b);
-    btExcluir->setEnabled(a && r.cancelado != QLatin1String("S"));
-    btSalvar->setEnabled(i);
-    btCancelar->setEnabled(a || i);
-    edControle->setReadOnly(!b);
-    historicoEditavel(i);
+    mostrarMovimento(r.cancelado == QLatin1String("S"));
     edValor->setReadOnly(!i);
     edValor->setFocusPolicy(i ? Qt::StrongFocus : Qt::ClickFocus);
     edValor->style()->unpolish(edValor);
     edValor->style()->polish(edValor);
-    if (!b)
-        edControle->setText(QString::number(r.controle));
-    edHistorico->setText(r.historico);
     if (b)
         edValor->clear();
     else if (a)
         edValor->setText(r.valor.format(QStringLiteral("#####0.00")));
-    lbCancelada->setVisible(a && r.cancelado == QLatin1String("S"));
-    setRodape(r.rodape);
 }
 
 void TfrmSuprimento::entrarControle()
@@ -101,18 +84,6 @@ void TfrmSuprimento::analisar(bool perguntar)
     else
         entrarControle();
     edControle->setFocus();
-}
-
-void TfrmSuprimento::consultar()
-{
-    int numero = 0;
-    const bool escolhido = touch() ? TfrmTouchConsSuprSangria::ExibirForm(QStringLiteral("SUP"), numero)
-                                   : TfrmConsSuprSangria::ExibirForm(QStringLiteral("SUP"), numero);
-    edControle->setFocus();
-    if (!escolhido)
-        return;
-    edControle->setText(QString::number(numero));
-    analisar(false);
 }
 
 void TfrmSuprimento::finalizar()
@@ -161,13 +132,6 @@ void TfrmSuprimento::estornar()
     entrarControle();
 }
 
-void TfrmSuprimento::cancelar()
-{
-    m_regras->Cancelar();
-    edControle->setFocus();
-    entrarControle();
-}
-
 void TfrmSuprimento::escapeOutro()
 {
     if (edValor->hasFocus())
@@ -192,14 +156,10 @@ bool TfrmSuprimento::eventFilter(QObject *o, QEvent *e)
 
 void TfrmSuprimento::ExibirForm()
 {
-    TfrmSuprimento frm(false);
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.exec();
+    exibir<TfrmSuprimento>(false);
 }
 
 void TfrmTouchSuprimento::ExibirForm()
 {
-    TfrmSuprimento frm(true);
-    frm.setWindowState(Qt::WindowFullScreen);
-    frm.exec();
+    TelaMovimento::exibir<TfrmSuprimento>(true);
 }

@@ -21,11 +21,8 @@ public:
 protected:
     void entrarControle() override;
     void analisar(bool perguntar) override;
-    void consultar() override;
     void finalizar() override;
     void estornar() override;
-    void cancelar() override;
-    char modo() const override;
     void escapeOutro() override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
