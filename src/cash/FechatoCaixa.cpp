@@ -24,13 +24,6 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
-
 bool simMaiusc(TMDCore &m, const char *chave)
 {
     return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
@@ -39,13 +32,6 @@ bool simMaiusc(TMDCore &m, const char *chave)
 bool simExato(TMDCore &m, const char *chave)
 {
     return m.LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
-}
-
-int pdvDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
 }
 
 QString zeros(qint64 n, int largura)
@@ -65,99 +51,41 @@ QString arquivoVisualizacao(TMDCore &m)
     return QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA.TXT"));
 }
 
-QString textoLog(bool touch, int loja, int pdv, const QDate &data)
-{
-    return (touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
-        .arg(loja)
-        .arg(pdv)
-        .arg(Caixa::DataTexto(data));
-}
-
-// The intent of a closing: the opening and the phase it reached; the fiscal report as its
-// document once it is about to be printed.
-bool registrarIntencao(TMDCore &m, std::optional<OperacaoJournal> &j, int pdv, const QDate &data, int abertura,
-                       const QString &fase, const QString &texto, bool zerados, const QStringList &documentos)
-{
-    RecuperacaoJournal::Contadores antes;
-    if (!documentos.isEmpty() && !ECFCaixa::atual().Contadores(antes))
-        return false;
-    if (!j && m.ExisteControleOperacao())
-        logFechamento(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
-    j.emplace(m, EtapaFechamentoCaixa, m.iLojaPadrao, data);
-    j->definir(QStringLiteral("PDV"), QString::number(pdv));
-    j->definir(QStringLiteral("CAI_ABERTURA"), QString::number(abertura));
-    j->definir(QStringLiteral("Fase"), fase);
-    j->definir(QStringLiteral("TextoLog"), texto);
-    j->definir(QStringLiteral("Zerados"), QString::fromLatin1(zerados ? "S" : "N"));
-    j->documentos(antes, documentos);
-    if (!j->registrar()) {
-        j.reset();
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 MENDRO_REGISTRO_GANCHOS(FechamentoServicos)
 
-FechatoCaixa::FechatoCaixa(bool Touch) : m_touch(Touch) {}
+FechatoCaixa::FechatoCaixa(bool Touch) : ShownOpening(Touch) {}
+
+void FechatoCaixa::logar(const QString &texto)
+{
+    logFechamento(*MD, texto);
+}
 
 bool FechatoCaixa::Entrar()
 {
-    TMD &m = *MD;
-    exibirVendaBruta = simMaiusc(m, "CFG_FECCXEXIBCONT");
-    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmFechatoCaixa"));
-    if (nivelAcesso == 0) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return false;
-    }
-    QDate dia;
-    if (!Untfuncoes::DiaAberto(m, m.iLojaPadrao, dia)) {
-        aviso(QStringLiteral("Não há nenhum dia aberto."));
-        return false;
-    }
-    return true;
+    return entrar("CFG_FECCXEXIBCONT", QStringLiteral("frmFechatoCaixa"), QStringLiteral("Não há nenhum dia aberto."));
 }
 
 void FechatoCaixa::Limpar(bool TambemPDV)
 {
-    if (TambemPDV)
-        cedPDV.clear();
-    dedData = QDate();
-    lblAbertura = 0;
-    lblHora.clear();
-    pnlGerente.clear();
-    pnlOperador.clear();
-    ccyFundoInicial = ccyVendaBruta = Troco = Currency();
+    ShownOpening::Limpar(TambemPDV);
+    Troco = Currency();
     btProsseguirHabilitado = false;
 }
 
 bool FechatoCaixa::CarregarPDV()
 {
     TMD &m = *MD;
-    if (cedPDV.trimmed().isEmpty()) {
-        if (m_touch)
-            aviso(QStringLiteral("Informe o PDV."));
+    const int pdv = pdvInformado();
+    if (pdv == 0)
         return false;
-    }
-    const int pdv = pdvDigitado(cedPDV);
-    Limpar(false);
-    if (pdv < 1) {
-        aviso(QStringLiteral("PDV inválido."));
-        return false;
-    }
-    const QString sql = QStringLiteral(
-        "SELECT C.CAI_DATA, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, O.FUN_NOME AS OPERADOR "
-        "FROM CAIXA C LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
-        "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
-        "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = :SIT ORDER BY C.CAI_DATA, C.CAI_ABERTURA");
     DataSetPtr cx;
-    if (m.Consultar(sql, cx, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"SIT", QStringLiteral("R")}}) != TMDDatabase::rsOk)
+    if (!consultarAbertura(pdv, QStringLiteral("R"), cx))
         return false;
     if (cx->IsEmpty()) {
         DataSetPtr aberto;
-        if (m.Consultar(sql, aberto, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"SIT", QStringLiteral("A")}}) != TMDDatabase::rsOk)
+        if (!consultarAbertura(pdv, QStringLiteral("A"), aberto))
             return false;
         if (aberto->IsEmpty()) {
             aviso(QStringLiteral("O PDV %1 não está aberto.").arg(pdv));
@@ -176,12 +104,7 @@ bool FechatoCaixa::CarregarPDV()
         Limpar(false);
         return false;
     }
-    dedData = cx->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    lblAbertura = int(cx->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-    lblHora = cx->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
-    pnlGerente = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("GERENTE")).asString();
-    pnlOperador = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("OPERADOR")).asString();
-    ccyFundoInicial = cx->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+    mostrarAbertura(*cx);
     const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
     DataSetPtr vb;
     if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS BRUTO, COALESCE(SUM(CASE WHEN COALESCE(V.VCL_CONTROLE, 0) = 0 "
@@ -302,26 +225,22 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return Resultado::Nada;
     }
-    const int pdv = pdvDigitado(cedPDV);
+    const int pdv = cedPDV.trimmed().toInt();
     const int loja = m.iLojaPadrao;
     const QDate data = dedData;
     const int abertura = lblAbertura;
-    AberturaServicos &srv = AberturaServicos::instancia();
-    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
-        if (srv.listarNFCeContingencia)
-            srv.listarNFCeContingencia(pdv);
-        else
-            aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
-    }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
-        logFechamento(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
+    enviarPendentes(pdv);
 
     const bool zerados = simMaiusc(m, "CFG_FECCXVLRZERADO");
-    const QString texto = textoLog(m_touch, loja, pdv, data);
+    const QString texto = textoLog(pdv);
+    // The intent of a closing: the opening and the phase it reached; the fiscal report as its
+    // document once it is about to be printed.
+    const auto fase = [zerados](const QString &f) {
+        return QList<std::pair<QString, QString>>{{QStringLiteral("Fase"), f},
+                                                  {QStringLiteral("Zerados"), QString::fromLatin1(zerados ? "S" : "N")}};
+    };
     std::optional<OperacaoJournal> intencao;
-    if (!registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("contagem"), texto, zerados, {}))
+    if (!registrarIntencao(intencao, EtapaFechamentoCaixa, pdv, texto, fase(QStringLiteral("contagem")), {}))
         return Resultado::Nada;
     if (!contar || !contar(loja, pdv, data, abertura, Troco, !MicroTerminal)) {
         intencao->concluir(); // nothing was stored
@@ -343,7 +262,7 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
     Untfuncoes::ResultadoFechato r = Untfuncoes::ImprimirFechato(p);
     GravarArquivos(m, relatorio, pdv, data, abertura, zerados);
     // The audit row and the files are done: a crash from here on has nothing of them to redo.
-    if (!registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("arquivos"), texto, zerados, {}))
+    if (!registrarIntencao(intencao, EtapaFechamentoCaixa, pdv, texto, fase(QStringLiteral("arquivos")), {}))
         intencao.reset(); // the rows are stored; only the recovery of a later crash would miss it
     PontoQueda::Marcar("fechamento.arquivos");
     const bool naoImprimir = simExato(m, "CFG_FECCXNAOIMPRIMIR");
@@ -359,7 +278,7 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
             const Untfuncoes::ResultadoFechato impresso = Untfuncoes::ImprimirFechato(p);
             if (impresso.escrito)
                 r = impresso;
-        } else if (registrarIntencao(m, intencao, pdv, data, abertura, QStringLiteral("impressao"), texto, zerados,
+        } else if (registrarIntencao(intencao, EtapaFechamentoCaixa, pdv, texto, fase(QStringLiteral("impressao")),
                                      {QStringLiteral("RelatorioGerencial")})) {
             PontoQueda::Marcar("fechamento.intencaoimpressao");
             if (!ImprimirFechatoFiscal(loja, pdv, data, abertura, zerados))

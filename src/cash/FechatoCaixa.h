@@ -2,6 +2,7 @@
 // The rules of the cash closing, free of widgets: loading a reduced opening, the count (through
 // the screen's count dialog), the audit row, the closing report (viewed, saved, integration
 // file, printed) and the shortfall voucher. The keyboard screen and its touch twin call these.
+#include "cash/ShownOpening.h"
 #include "core/Currency.h"
 #include "core/Gancho.h"
 
@@ -23,21 +24,16 @@ struct FechamentoServicos
     static FechamentoServicos &instancia();
 };
 
-class FechatoCaixa
+class FechatoCaixa : public ShownOpening
 {
 public:
     explicit FechatoCaixa(bool Touch = false);
 
-    QString cedPDV;
-    QDate dedData;
-    int lblAbertura = 0;
-    QString lblHora, pnlGerente, pnlOperador;
-    Currency ccyFundoInicial, ccyVendaBruta, Troco;
-    bool exibirVendaBruta = false;   // CFG_FECCXEXIBCONT
+    Currency Troco;
+    // exibirVendaBruta: CFG_FECCXEXIBCONT
     bool btProsseguirHabilitado = false;
     bool MicroTerminal = false;
     bool fechamentoExecutado = false;
-    int nivelAcesso = 0;
 
     // What the screen gives the rules: the reduction screen of a terminal, the count dialog
     // (true when the count was stored) and the text report viewer.
@@ -46,7 +42,7 @@ public:
     std::function<void(const QString &Arquivo, const QString &Titulo, const QString &NomeSalvar)> visualizar;
 
     bool Entrar();
-    void Limpar(bool TambemPDV = true);
+    void Limpar(bool TambemPDV = true) override;
     // Enter in the terminal field; false when nothing was loaded (told, or the reduction offered).
     bool CarregarPDV();
     enum class Resultado { Nada, Cancelado, Fechado };
@@ -64,8 +60,8 @@ public:
     // The integration file of a closed opening alone (written whole, then renamed into place).
     static bool GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados);
 
-private:
-    bool m_touch;
+protected:
+    void logar(const QString &texto) override;
 };
 
 namespace Untfuncoes {

@@ -20,21 +20,9 @@ namespace {
 
 const QString ATENCAO = QStringLiteral("ATENÇÃO");
 
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
-
 bool sim(TMDCore &m, const char *chave)
 {
     return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
-}
-
-int pdvDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
 }
 
 void logReducao(TMDCore &m, const QString &texto)
@@ -44,37 +32,24 @@ void logReducao(TMDCore &m, const QString &texto)
 
 } // namespace
 
-ReducaoCaixa::ReducaoCaixa(bool Touch) : m_touch(Touch) {}
+ReducaoCaixa::ReducaoCaixa(bool Touch) : ShownOpening(Touch) {}
 ReducaoCaixa::~ReducaoCaixa() = default;
+
+void ReducaoCaixa::logar(const QString &texto)
+{
+    logReducao(*MD, texto);
+}
 
 bool ReducaoCaixa::Entrar()
 {
-    TMD &m = *MD;
-    exibirVendaBruta = sim(m, "CFG_REDCXEXIBVLR");
-    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmReducaoCaixa"));
-    if (nivelAcesso == 0) {
-        Untfuncoes::MensagemPermissaoNaoConcedida();
-        return false;
-    }
-    QDate dia;
-    if (!Untfuncoes::DiaAberto(m, m.iLojaPadrao, dia)) {
-        aviso(m_touch ? QStringLiteral("Não há nenhum dia aberto.")
-                      : QStringLiteral("Não existe nenhum dia aberto.\rÉ necessário realizar a abertura do caixa primeiro."));
-        return false;
-    }
-    return true;
+    return entrar("CFG_REDCXEXIBVLR", QStringLiteral("frmReducaoCaixa"),
+                  m_touch ? QStringLiteral("Não há nenhum dia aberto.")
+                          : QStringLiteral("Não existe nenhum dia aberto.\rÉ necessário realizar a abertura do caixa primeiro."));
 }
 
 void ReducaoCaixa::Limpar(bool TambemPDV)
 {
-    if (TambemPDV)
-        cedPDV.clear();
-    dedData = QDate();
-    lblAbertura = 0;
-    lblHora.clear();
-    pnlGerente.clear();
-    pnlOperador.clear();
-    ccyFundoInicial = ccyVendaBruta = Currency();
+    ShownOpening::Limpar(TambemPDV);
     microTerminal = false;
     vendaBrutaHabilitada = true;
     btConfirmarHabilitado = false;
@@ -83,17 +58,9 @@ void ReducaoCaixa::Limpar(bool TambemPDV)
 bool ReducaoCaixa::CarregarPDV()
 {
     TMD &m = *MD;
-    if (cedPDV.trimmed().isEmpty()) {
-        if (m_touch)
-            aviso(QStringLiteral("Informe o PDV."));
+    const int pdv = pdvInformado();
+    if (pdv == 0)
         return false;
-    }
-    const int pdv = pdvDigitado(cedPDV);
-    Limpar(false);
-    if (pdv <= 0) {
-        aviso(QStringLiteral("PDV inválido."));
-        return false;
-    }
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT PDV_MICROTERMINAL FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
                     {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
@@ -102,26 +69,14 @@ bool ReducaoCaixa::CarregarPDV()
     microTerminal = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("PDV_MICROTERMINAL")).asString() == QLatin1String("S");
     vendaBrutaHabilitada = !microTerminal;
     DataSetPtr cx;
-    if (m.Consultar(QStringLiteral("SELECT C.CAI_DATA, C.CAI_ABERTURA, C.CAI_HRABERTURA, C.CAI_VLRINICIAL, G.FUN_NOME AS GERENTE, "
-                                   "O.FUN_NOME AS OPERADOR FROM CAIXA C "
-                                   "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
-                                   "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
-                                   "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = 'A' "
-                                   "ORDER BY C.CAI_DATA, C.CAI_ABERTURA"),
-                    cx, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
-        != TMDDatabase::rsOk)
+    if (!consultarAbertura(pdv, QStringLiteral("A"), cx))
         return false;
     if (cx->IsEmpty()) {
         aviso(QStringLiteral("O PDV %1 não está aberto.").arg(pdv));
         Limpar();
         return false;
     }
-    dedData = cx->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    lblAbertura = int(cx->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
-    lblHora = cx->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime().toString(QStringLiteral("HH:mm"));
-    pnlGerente = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("GERENTE")).asString();
-    pnlOperador = QLatin1Char(' ') + cx->FieldByName(QStringLiteral("OPERADOR")).asString();
-    ccyFundoInicial = cx->FieldByName(QStringLiteral("CAI_VLRINICIAL")).asCurrency();
+    mostrarAbertura(*cx);
     if (exibirVendaBruta) {
         const QString sql = m_touch
             ? QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS TOTAL FROM VENDA V LEFT JOIN VENDANFE N "
@@ -187,7 +142,7 @@ bool ReducaoCaixa::imprimir(bool fiscal, bool movProduto)
     TMD &m = *MD;
     Untfuncoes::ParamReducaoCaixa p;
     p.LOJ_CODIGO = m.iLojaPadrao;
-    p.PDV_CODIGO = pdvDigitado(cedPDV);
+    p.PDV_CODIGO = cedPDV.trimmed().toInt();
     p.CAI_DATA = dedData;
     p.CAI_ABERTURA = lblAbertura;
     p.ImprimirMovProduto = movProduto;
@@ -207,7 +162,7 @@ bool ReducaoCaixa::Confirmar()
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    const int pdv = pdvDigitado(cedPDV);
+    const int pdv = cedPDV.trimmed().toInt();
     const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
     // Table sales (and, on the keyboard screen, tab-card sales) that lost their per-mode row
     // cannot be finished any more: they go before the check of the open sales.
@@ -252,17 +207,7 @@ bool ReducaoCaixa::Confirmar()
         default: break;
         }
     }
-    AberturaServicos &srv = AberturaServicos::instancia();
-    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
-        if (srv.listarNFCeContingencia)
-            srv.listarNFCeContingencia(pdv);
-        else
-            aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
-    }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
-        logReducao(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
+    enviarPendentes(pdv);
 
     const int botao = m_touch ? 1 : 2;
     const QString pergunta = lista.isEmpty() ? QStringLiteral("Confirma a redução de caixa?")
@@ -291,28 +236,14 @@ bool ReducaoCaixa::Confirmar()
             movProduto = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da movimentação de produto?"), false, botao);
     }
     const bool fiscal = imprimirRel && sim(m, "CFG_REDCXFISCAL");
-    const QString texto = (m_touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
-                              .arg(m.iLojaPadrao)
-                              .arg(pdv)
-                              .arg(Caixa::DataTexto(dedData));
+    const QString texto = textoLog(pdv);
 
     // The intent first: with the report on the fiscal printer, the recovery tells from the COO
     // whether the report came out and then stores the reduction.
     std::optional<OperacaoJournal> intencao;
-    QString cooAntes;
     if (fiscal) {
-        RecuperacaoJournal::Contadores antes;
-        if (!ECFCaixa::atual().Contadores(antes))
-            return false; // the printer does not answer: nothing printed, nothing stored
-        cooAntes = antes.COO;
-        if (m.ExisteControleOperacao())
-            logReducao(m, QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
-        intencao.emplace(m, EtapaReducaoCaixa, m.iLojaPadrao, dedData);
-        intencao->definir(QStringLiteral("PDV"), QString::number(pdv));
-        intencao->definir(QStringLiteral("CAI_ABERTURA"), QString::number(lblAbertura));
-        intencao->definir(QStringLiteral("TextoLog"), texto);
-        intencao->documentos(antes, {QStringLiteral("RelatorioGerencial")});
-        if (!intencao->registrar())
+        // False: the printer does not answer or the journal was not written; nothing printed, nothing stored.
+        if (!registrarIntencao(intencao, EtapaReducaoCaixa, pdv, texto, {}, {QStringLiteral("RelatorioGerencial")}))
             return false;
         PontoQueda::Marcar("reducao.intencao");
     }

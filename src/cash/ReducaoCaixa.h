@@ -2,6 +2,7 @@
 // The rules of the cash reduction, free of widgets: the keyboard screen and its touch twin show
 // these fields and call these steps. The reduction ends the selling on one opening (CAIXA goes
 // from "A" to "R") and prints the reduction report when asked.
+#include "cash/ShownOpening.h"
 #include "core/Currency.h"
 
 #include <QDate>
@@ -14,32 +15,23 @@ class TMDCore;
 // The journal stage of a reduction (its report may go to the fiscal printer).
 inline constexpr int EtapaReducaoCaixa = 25;
 
-class ReducaoCaixa
+class ReducaoCaixa : public ShownOpening
 {
 public:
     // Touch: the differences of the touch screen (messages, default answers, tab-card orphans...).
     explicit ReducaoCaixa(bool Touch = false);
-    ~ReducaoCaixa();
+    ~ReducaoCaixa() override;
 
-    // The shown opening.
-    QString cedPDV;
-    QDate dedData;
-    int lblAbertura = 0;
-    QString lblHora;           // "hh:mm"
-    QString pnlGerente, pnlOperador;
-    Currency ccyFundoInicial, ccyVendaBruta;
-    bool exibirVendaBruta = false;     // CFG_REDCXEXIBVLR
+    // exibirVendaBruta: CFG_REDCXEXIBVLR
     bool vendaBrutaHabilitada = true;  // off for a micro-terminal
     bool microTerminal = false;
     bool btConfirmarHabilitado = false;
-    int nivelAcesso = 0;
 
     // The entry checks; false: the screen is not shown (the operator was told).
     bool Entrar();
     // Enter in the terminal field; false when nothing was loaded (told).
     bool CarregarPDV();
-    // Entering the terminal field: the shown opening is cleared.
-    void Limpar(bool TambemPDV = true);
+    void Limpar(bool TambemPDV = true) override;
     // The reduction of the shown opening; true when it was made.
     bool Confirmar();
 
@@ -51,8 +43,10 @@ public:
     // The reduction of an opening is stored already.
     static bool Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim);
 
+protected:
+    void logar(const QString &texto) override;
+
 private:
-    bool m_touch;
     bool imprimir(bool fiscal, bool movProduto);
 };
 

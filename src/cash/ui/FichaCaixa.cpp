@@ -1,5 +1,6 @@
 #include "cash/ui/FichaCaixa.h"
 
+#include "cash/ShownOpening.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -127,6 +128,38 @@ void FichaCaixa::criar(QWidget *pai, bool touch, const QString &titulo, const QS
     grade->addWidget(lblVendaBruta, 5, 3);
     grade->addWidget(ccyVendaBruta, 5, 4);
     v->addLayout(grade);
+}
+
+void FichaCaixa::criarBotoesTeclado(QDialog *tela, QVBoxLayout *layout, const QString &TextoAcao, const QString &NomeAcao,
+                                    bool ExibConsPDV, const BotoesTeclado &b)
+{
+    auto *botoes = new QHBoxLayout;
+    botoes->setContentsMargins(24, 0, 24, 18);
+    b.consStatPDV = new QPushButton(QStringLiteral("Painel de situação PDV(s) [F6]"), tela);
+    b.consStatPDV->setObjectName(QStringLiteral("btnConsStatPDV"));
+    b.consStatPDV->setEnabled(ExibConsPDV);
+    b.acao = new QPushButton(TextoAcao, tela);
+    b.acao->setObjectName(NomeAcao);
+    b.fechar = new QPushButton(QStringLiteral("&Sair [ESC]"), tela);
+    b.fechar->setObjectName(QStringLiteral("btFechar"));
+    for (QPushButton *p : {b.consStatPDV, b.acao, b.fechar})
+        FichaCaixaEstilo::botao(p, false);
+    b.consStatPDV->setMinimumWidth(260);
+    DialogoMendro::estiloBotaoPrincipal(b.acao);
+    botoes->addWidget(b.consStatPDV);
+    botoes->addStretch(1);
+    botoes->addWidget(b.acao);
+    botoes->addWidget(b.fechar);
+    layout->addLayout(botoes);
+    b.rodape = new QWidget(tela);
+    b.rodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(b.rodape, true, false);
+    layout->addWidget(b.rodape);
+}
+
+void FichaCaixa::mostrar(const ShownOpening &r)
+{
+    mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
 }
 
 void FichaCaixa::mostrar(const Valores &v)

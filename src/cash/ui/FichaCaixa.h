@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDialog;
+class ShownOpening;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -38,6 +39,18 @@ struct FichaCaixa
         Currency fundo, vendaBruta;
     };
     void mostrar(const Valores &v);
+    // The opening the reduction or the closing shows.
+    void mostrar(const ShownOpening &r);
+    // The keyboard screen's row under the card: the situation panel ("btnConsStatPDV", enabled when
+    // the terminal may be chosen) at the left, the main action and "Sair" at the right; then the
+    // footer bar.
+    struct BotoesTeclado
+    {
+        QPushButton *&consStatPDV, *&acao, *&fechar;
+        QWidget *&rodape;
+    };
+    static void criarBotoesTeclado(QDialog *tela, QVBoxLayout *layout, const QString &TextoAcao, const QString &NomeAcao,
+                                   bool ExibConsPDV, const BotoesTeclado &b);
 
     // The keyboard screen around the card: the screen's style and font, the title bar `barra` and
     // the card centred below it. The screen adds its buttons to the layout returned.

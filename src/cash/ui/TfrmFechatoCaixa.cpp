@@ -53,28 +53,8 @@ TfrmFechatoCaixa::TfrmFechatoCaixa(std::unique_ptr<FechatoCaixa> regras, bool po
     cedPDV->setEnabled(escolhe);
     btnConsultar->setEnabled(pb_ExibConsPDV);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->setContentsMargins(24, 0, 24, 18);
-    btnConsStatPDV = new QPushButton(QStringLiteral("Painel de situação PDV(s) [F6]"), this);
-    btnConsStatPDV->setObjectName(QStringLiteral("btnConsStatPDV"));
-    btnConsStatPDV->setEnabled(pb_ExibConsPDV);
-    btProsseguir = new QPushButton(QStringLiteral("&Prosseguir [F5]"), this);
-    btProsseguir->setObjectName(QStringLiteral("btProsseguir"));
-    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
-    btFechar->setObjectName(QStringLiteral("btFechar"));
-    for (QPushButton *b : {btnConsStatPDV, btProsseguir, btFechar})
-        FichaCaixaEstilo::botao(b, false);
-    btnConsStatPDV->setMinimumWidth(260);
-    DialogoMendro::estiloBotaoPrincipal(btProsseguir);
-    botoes->addWidget(btnConsStatPDV);
-    botoes->addStretch(1);
-    botoes->addWidget(btProsseguir);
-    botoes->addWidget(btFechar);
-    layout->addLayout(botoes);
-    m_rodape = new QWidget(this);
-    m_rodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(m_rodape, true, false);
-    layout->addWidget(m_rodape);
+    FichaCaixa::criarBotoesTeclado(this, layout, QStringLiteral("&Prosseguir [F5]"), QStringLiteral("btProsseguir"), pb_ExibConsPDV,
+                                   {btnConsStatPDV, btProsseguir, btFechar, m_rodape});
 
     connect(btProsseguir, &QPushButton::clicked, this, &TfrmFechatoCaixa::btProsseguirClick);
     connect(btFechar, &QPushButton::clicked, this, &TfrmFechatoCaixa::reject);
@@ -102,7 +82,7 @@ TfrmFechatoCaixa::~TfrmFechatoCaixa() = default;
 void TfrmFechatoCaixa::mostrar()
 {
     const FechatoCaixa &r = *m_regras;
-    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    ficha.mostrar(r);
     btProsseguir->setEnabled(r.btProsseguirHabilitado);
 }
 

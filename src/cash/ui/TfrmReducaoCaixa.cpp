@@ -32,29 +32,8 @@ TfrmReducaoCaixa::TfrmReducaoCaixa(std::unique_ptr<ReducaoCaixa> regras, const Q
     cedPDV->setEnabled(pb_ExibConsPDV || !m_pdvDado);
     btnConsultar->setEnabled(pb_ExibConsPDV);
 
-    auto *botoes = new QHBoxLayout;
-    botoes->setContentsMargins(24, 0, 24, 18);
-    btnConsStatPDV = new QPushButton(QStringLiteral("Painel de situação PDV(s) [F6]"), this);
-    btnConsStatPDV->setObjectName(QStringLiteral("btnConsStatPDV"));
-    btnConsStatPDV->setEnabled(pb_ExibConsPDV);
-    btConfirmar = new QPushButton(QStringLiteral("&Confirmar [F5]"), this);
-    btConfirmar->setObjectName(QStringLiteral("btConfirmar"));
-    btFechar = new QPushButton(QStringLiteral("&Sair [ESC]"), this);
-    btFechar->setObjectName(QStringLiteral("btFechar"));
-    for (QPushButton *b : {btnConsStatPDV, btConfirmar, btFechar})
-        FichaCaixaEstilo::botao(b, false);
-    btnConsStatPDV->setMinimumWidth(260);
-    DialogoMendro::estiloBotaoPrincipal(btConfirmar);
-    botoes->addWidget(btnConsStatPDV);
-    botoes->addStretch(1);
-    botoes->addWidget(btConfirmar);
-    botoes->addWidget(btFechar);
-    layout->addLayout(botoes);
-
-    m_rodape = new QWidget(this);
-    m_rodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(m_rodape, true, false);
-    layout->addWidget(m_rodape);
+    FichaCaixa::criarBotoesTeclado(this, layout, QStringLiteral("&Confirmar [F5]"), QStringLiteral("btConfirmar"), pb_ExibConsPDV,
+                                   {btnConsStatPDV, btConfirmar, btFechar, m_rodape});
 
     connect(btConfirmar, &QPushButton::clicked, this, &TfrmReducaoCaixa::btConfirmarClick);
     connect(btFechar, &QPushButton::clicked, this, &QDialog::reject);
@@ -71,7 +50,7 @@ TfrmReducaoCaixa::~TfrmReducaoCaixa() = default;
 void TfrmReducaoCaixa::mostrar()
 {
     const ReducaoCaixa &r = *m_regras;
-    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    ficha.mostrar(r);
     ficha.lblVendaBruta->setEnabled(r.vendaBrutaHabilitada);
     ficha.ccyVendaBruta->setEnabled(r.vendaBrutaHabilitada);
     btConfirmar->setEnabled(r.btConfirmarHabilitado);

@@ -91,7 +91,7 @@ TfrmTouchFechatoCaixa::~TfrmTouchFechatoCaixa() = default;
 void TfrmTouchFechatoCaixa::mostrar()
 {
     const FechatoCaixa &r = *m_regras;
-    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    ficha.mostrar(r);
     lblPDV->setText(r.cedPDV);
     btnConfirmar->setEnabled(r.btProsseguirHabilitado);
 }

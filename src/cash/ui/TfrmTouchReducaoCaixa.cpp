@@ -91,7 +91,7 @@ TfrmTouchReducaoCaixa::~TfrmTouchReducaoCaixa() = default;
 void TfrmTouchReducaoCaixa::mostrar()
 {
     const ReducaoCaixa &r = *m_regras;
-    ficha.mostrar({r.dedData, r.lblAbertura, r.lblHora, r.pnlGerente, r.pnlOperador, r.ccyFundoInicial, r.ccyVendaBruta});
+    ficha.mostrar(r);
     lblPDV->setText(r.cedPDV);
     lblMicroTerminal->setVisible(r.microTerminal);
     ficha.ccyVendaBruta->setEnabled(r.vendaBrutaHabilitada);
