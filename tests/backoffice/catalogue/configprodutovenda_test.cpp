@@ -524,6 +524,21 @@ TEST_F(ConfigProdutoVendaTeste, ExecuteRefusesAnEmptyChoice)
     f->close();
 }
 
+// The title bar's glyph (reject) offers the save like Fechar; "Avançado" open holds the screen;
+// once answered, a second way out does not ask again.
+TEST_F(ConfigProdutoVendaTeste, EveryWayOutAsksToSaveOnce)
+{
+    auto f = abrir();
+    f->btnAvancadoClick();
+    f->reject();
+    EXPECT_TRUE(f->isVisible()) << "\"Avançado\" holds the screen";
+    f->FecharAvancado();
+    prompter->responder(false, SalvarAoFechar);
+    f->reject();
+    EXPECT_FALSE(f->isVisible());
+    f->close(); // no second question: the script holds no answer for one
+}
+
 TEST_F(ConfigProdutoVendaTeste, OpenedFromTheProductMenu)
 {
     TfrmMenuConfigProduto menu;

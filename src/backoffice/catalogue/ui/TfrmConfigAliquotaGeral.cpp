@@ -53,17 +53,15 @@ void TfrmConfigAliquotaGeral::ExibirForm(bool Automatico, const QString &sTipo)
     TfrmConfigAliquotaGeral frm;
     if (!frm.Preparar(Automatico, sTipo))
         return;
-    if (Automatico) {
-        const QString ajuda = sTipo == QLatin1String("A")
+    frm.exibir(Automatico, [sTipo] {
+        return sTipo == QLatin1String("A")
             ? QStringLiteral("Informe a alíquota de cada produto conforme a orientação do responsável fiscal/contábil (contador) do seu estabelecimento.")
             : QStringLiteral("Informe a tributação de cada produto conforme a orientação do responsável fiscal/contábil (contador) do seu estabelecimento.");
-        QTimer::singleShot(200, &frm, [ajuda] { Untfuncoes::Mensagem(QStringLiteral("AJUDA"), ajuda); });
-    }
-    frm.execSobreFundo();
+    });
 }
 
 TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
-    : DialogoMendro(QStringLiteral("Configuração de Alíquota"), parent, true)
+    : CatalogueBatchScreen(QStringLiteral("Configuração de Alíquota"), parent)
 {
     setObjectName(QStringLiteral("frmConfigAliquotaGeral"));
     auto *raiz = layoutCorpo();
@@ -73,28 +71,15 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
     topo->addWidget(cbxLoja, 0, 1, 1, 4);
     topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
-    edtGrupo = new QLineEdit(corpo());
-    edtGrupo->setObjectName(QStringLiteral("edtGrupo"));
-    EscolhaCatalogoVenda::SoDigitos(edtGrupo, 4);
+    criarCamposGrupo(QStringLiteral("edtGrupo"), "btnGrupo", QStringLiteral("edtDescGrupo"), edtGrupo, btnGrupo, edtDescGrupo);
     topo->addWidget(edtGrupo, 1, 1);
-    btnGrupo = EscolhaCatalogoVenda::Botao(corpo(), "btnGrupo", QStringLiteral("[F2]"));
     topo->addWidget(btnGrupo, 1, 2);
-    edtDescGrupo = new QLineEdit(corpo());
-    edtDescGrupo->setObjectName(QStringLiteral("edtDescGrupo"));
-    edtDescGrupo->setReadOnly(true);
-    edtDescGrupo->setFocusPolicy(Qt::NoFocus);
     topo->addWidget(edtDescGrupo, 1, 3);
     btnConsultar = EscolhaCatalogoVenda::Botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
     topo->addWidget(btnConsultar, 1, 4);
     auto *ord = new QHBoxLayout;
     ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbCodigo->setChecked(true);
-    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
-    rbDescricao->setObjectName(QStringLiteral("rbDescricao"));
-    ord->addWidget(rbCodigo);
-    ord->addWidget(rbDescricao);
+    criarOrdenacao(ord, rbCodigo, rbDescricao);
     ord->addStretch();
     topo->addLayout(ord, 2, 0, 1, 5);
     raiz->addLayout(topo);
@@ -105,13 +90,7 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     lblSincronizacao->hide();
     raiz->addWidget(lblSincronizacao);
 
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
-    edtFiltroDescr = new QLineEdit(corpo());
-    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
-    edtFiltroDescr->setMaxLength(40);
-    EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
-    filtro->addWidget(edtFiltroDescr, 1);
+    auto *filtro = criarFiltroDescricao(QStringLiteral("Consulta Rápida"), edtFiltroDescr);
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
@@ -553,10 +532,25 @@ ConfigAliquotaGeral::ResultadoGravacao TfrmConfigAliquotaGeral::SalvarDados(bool
 
 void TfrmConfigAliquotaGeral::TesteSalvarAlteracoes(bool Cancelar)
 {
-    if (m_sincAliquota || !m_listaAberta || !btnSalvar->isEnabled())
-        return;
-    if (Untfuncoes::Confirmar(QStringLiteral("Deseja salvar as alterações?")))
+    if (perguntarAoFechar() && Untfuncoes::Confirmar(perguntaSalvar()))
         (void)SalvarDados(Cancelar);
+}
+
+bool TfrmConfigAliquotaGeral::perguntarAoFechar() const
+{
+    return !m_sincAliquota && m_listaAberta && btnSalvar->isEnabled();
+}
+
+// The way out closes whatever the save answered.
+bool TfrmConfigAliquotaGeral::salvarAoFechar()
+{
+    (void)SalvarDados(false);
+    return true;
+}
+
+QString TfrmConfigAliquotaGeral::perguntaSalvar() const
+{
+    return QStringLiteral("Deseja salvar as alterações?");
 }
 
 void TfrmConfigAliquotaGeral::btnCancelarClick()
@@ -594,30 +588,4 @@ void TfrmConfigAliquotaGeral::keyPressEvent(QKeyEvent *e)
         return;
     }
     DialogoMendro::keyPressEvent(e);
-}
-
-bool TfrmConfigAliquotaGeral::confirmarFechamento()
-{
-    if (m_fechando)
-        return true;
-    if (pnlAvancado->isVisible())
-        return false;
-    m_fechando = true;
-    TesteSalvarAlteracoes(false);
-    return true;
-}
-
-void TfrmConfigAliquotaGeral::closeEvent(QCloseEvent *e)
-{
-    if (!confirmarFechamento()) {
-        e->ignore();
-        return;
-    }
-    DialogoMendro::closeEvent(e);
-}
-
-void TfrmConfigAliquotaGeral::reject()
-{
-    if (confirmarFechamento())
-        DialogoMendro::reject();
 }

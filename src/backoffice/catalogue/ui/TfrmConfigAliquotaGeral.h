@@ -3,7 +3,7 @@
 // store at once, by group, with the "Avançado" panel that sets one value on every listed row.
 // Nothing reaches the database until Salvar, which writes every listed row in one transaction.
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
-#include "shell/kit/DialogoMendro.h"
+#include "backoffice/catalogue/ui/CatalogueBatchScreen.h"
 
 class ModeloGradeCatalogo;
 class QAction;
@@ -16,12 +16,10 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-class TfrmConfigAliquotaGeral : public DialogoMendro
+class TfrmConfigAliquotaGeral : public CatalogueBatchScreen
 {
     Q_OBJECT
 public:
-    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
-    void reject() override;
     static void ExibirForm(bool Automatico, const QString &sTipo);
     explicit TfrmConfigAliquotaGeral(QWidget *parent = nullptr);
     // Fills the stores; false when the user may open the screen in none (nothing is shown).
@@ -36,7 +34,6 @@ public:
     QCheckBox *ckbErroCST;
     QLabel *lblSincronizacao, *lblAvisoReferencia;
     QTableView *dbgAliquota;
-    QGroupBox *pnlAvancado;
     QCheckBox *ckbAliquota, *ckbEstaduais, *ckbMunicipais, *ckbFederais;
     QLineEdit *edtAliquota, *edtEstaduais, *edtMunicipais, *edtFederais;
     QPushButton *btnExecutar, *btnCancelarAvancado;
@@ -65,7 +62,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    bool perguntarAoFechar() const override;
+    bool salvarAoFechar() override;
+    QString perguntaSalvar() const override;
 
 private:
     ModeloGradeCatalogo *m_modelo;
@@ -77,8 +76,6 @@ private:
     // The entries of "Filtro Produtos" read "Remover Filtro" while their filter is on.
     void rotularFiltros();
     bool m_sincAliquota = false;
-    bool m_fechando = false;
-    bool confirmarFechamento();
     void refiltrar();
     void habilitarLista(bool on);
     int loja() const;

@@ -133,16 +133,13 @@ void TfrmConfigNFC::ExibirForm(bool Automatico)
     TfrmConfigNFC frm;
     if (!frm.Preparar(Automatico))
         return;
-    if (Automatico)
-        QTimer::singleShot(200, &frm, [] {
-            Untfuncoes::Mensagem(QStringLiteral("AJUDA"),
-                                 QStringLiteral("A responsabilidade pelas configurações fiscais e contábeis é da parte do contribuinte.  \n"
-                                                "Se necessário, solicite orientação do responsável fiscal/contábil do seu estabelecimento."));
-        });
-    frm.execSobreFundo();
+    frm.exibir(Automatico, [] {
+        return QStringLiteral("A responsabilidade pelas configurações fiscais e contábeis é da parte do contribuinte.  \n"
+                              "Se necessário, solicite orientação do responsável fiscal/contábil do seu estabelecimento.");
+    });
 }
 
-TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Configuração de Produtos NFC-e / S@T"), parent, true)
+TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLiteral("Configuração de Produtos NFC-e / S@T"), parent)
 {
     setObjectName(QStringLiteral("frmConfigNFC"));
     auto *raiz = layoutCorpo();
@@ -152,35 +149,18 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : DialogoMendro(QStringLiteral("Co
     cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
     topo->addWidget(cbxLoja, 0, 1, 1, 3);
     topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
-    cedCodigo = new QLineEdit(corpo());
-    cedCodigo->setObjectName(QStringLiteral("cedCodigo"));
-    EscolhaCatalogoVenda::SoDigitos(cedCodigo, 4);
+    criarCamposGrupo(QStringLiteral("cedCodigo"), "btnCodigo", QStringLiteral("edtDescricao"), cedCodigo, btnCodigo, edtDescricao);
     topo->addWidget(cedCodigo, 1, 1);
-    btnCodigo = EscolhaCatalogoVenda::Botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
     topo->addWidget(btnCodigo, 1, 2);
-    edtDescricao = new QLineEdit(corpo());
-    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
-    edtDescricao->setReadOnly(true);
-    edtDescricao->setFocusPolicy(Qt::NoFocus);
     topo->addWidget(edtDescricao, 1, 3);
     auto *ord = new QHBoxLayout;
     ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
-    rbCodigo->setChecked(true);
-    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
-    ord->addWidget(rbCodigo);
-    ord->addWidget(rbDescricao);
+    criarOrdenacao(ord, rbCodigo, rbDescricao);
     ord->addStretch();
     topo->addLayout(ord, 2, 0, 1, 4);
     raiz->addLayout(topo);
 
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
-    edtFiltroDescr = new QLineEdit(corpo());
-    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
-    edtFiltroDescr->setMaxLength(40);
-    EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
-    filtro->addWidget(edtFiltroDescr, 1);
+    auto *filtro = criarFiltroDescricao(QStringLiteral("Consulta Rápida"), edtFiltroDescr);
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
@@ -641,32 +621,14 @@ void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
         DialogoMendro::keyPressEvent(e);
 }
 
-bool TfrmConfigNFC::confirmarFechamento()
+bool TfrmConfigNFC::perguntarAoFechar() const
 {
-    if (m_fechamentoConfirmado)
-        return true;
-    if (pnlAvancado->isVisible())
-        return false;
     const TMDCore &md = TMDCore::atual();
-    // A save refused by a row's check keeps the screen open on that row.
-    if (m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO)
-        && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")) && !gravar())
-        return false;
-    m_fechamentoConfirmado = true;
-    return true;
+    return m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
 }
 
-void TfrmConfigNFC::closeEvent(QCloseEvent *e)
+// A save refused by a row's check keeps the screen open on that row.
+bool TfrmConfigNFC::salvarAoFechar()
 {
-    if (!confirmarFechamento()) {
-        e->ignore();
-        return;
-    }
-    DialogoMendro::closeEvent(e);
-}
-
-void TfrmConfigNFC::reject()
-{
-    if (confirmarFechamento())
-        DialogoMendro::reject();
+    return gravar();
 }

@@ -4,7 +4,7 @@
 // "Avançado" panel ("Alterar Todos") that sets chosen values on every listed product. Salvar checks
 // every listed row and writes them in one transaction.
 #include "backoffice/catalogue/ConfigNFC.h"
-#include "shell/kit/DialogoMendro.h"
+#include "backoffice/catalogue/ui/CatalogueBatchScreen.h"
 
 #include <QSet>
 
@@ -18,12 +18,10 @@ class QPushButton;
 class QRadioButton;
 class QTableView;
 
-class TfrmConfigNFC : public DialogoMendro
+class TfrmConfigNFC : public CatalogueBatchScreen
 {
     Q_OBJECT
 public:
-    // The title bar's close glyph and Esc end the dialog through reject: the same question first.
-    void reject() override;
     static void ExibirForm(bool Automatico);
     explicit TfrmConfigNFC(QWidget *parent = nullptr);
     bool Preparar(bool Automatico);
@@ -42,7 +40,6 @@ public:
     QLabel *pnlAvisoProdutoReferencia;
     QTableView *dbgProdutos;
     // The "Alterar Todos" panel: per field its check box and its control (a list or an edit).
-    QGroupBox *pnlAvancado;
     QCheckBox *ckb[ConfigNFC::QuantidadeCampos] = {};
     QComboBox *cbx[ConfigNFC::QuantidadeCampos] = {};
     QLineEdit *edt[ConfigNFC::QuantidadeCampos] = {};
@@ -64,7 +61,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    bool perguntarAoFechar() const override;
+    bool salvarAoFechar() override;
 
 private:
     ModeloGradeCatalogo *m_modelo;
@@ -77,7 +75,4 @@ private:
     void refiltrar();
     bool gravar();
     int loja() const;
-    // Refused while "Avançado" is open; otherwise offers to save, once per closing.
-    bool confirmarFechamento();
-    bool m_fechamentoConfirmado = false;
 };

@@ -49,17 +49,14 @@ void TfrmConfigProdutoValor::ExibirForm(bool Automatico)
     TfrmConfigProdutoValor frm;
     if (!frm.Preparar(Automatico))
         return;
-    if (Automatico)
-        QTimer::singleShot(200, &frm, [] {
-            Untfuncoes::Mensagem(QStringLiteral("AJUDA"),
-                                 QStringLiteral("No campo “Valor”, informe o valor de venda para cada produto. Para os produtos que são "
-                                                "\"Mix\", preencha o campo \"Valor Mix\", se necessário."));
-        });
-    frm.execSobreFundo();
+    frm.exibir(Automatico, [] {
+        return QStringLiteral("No campo “Valor”, informe o valor de venda para cada produto. Para os produtos que são "
+                              "\"Mix\", preencha o campo \"Valor Mix\", se necessário.");
+    });
 }
 
 TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
-    : DialogoMendro(QStringLiteral("Configuração de Valor de Produto"), parent, true)
+    : CatalogueBatchScreen(QStringLiteral("Configuração de Valor de Produto"), parent)
 {
     setObjectName(QStringLiteral("frmConfigProdutoValor"));
     auto *raiz = layoutCorpo();
@@ -78,16 +75,9 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     raiz->addWidget(pgcPrincipal, 1);
     auto *topo = new QGridLayout;
     topo->addWidget(new QLabel(QStringLiteral("Grupo")), 1, 0);
-    edtCodigo = new QLineEdit(corpo());
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    EscolhaCatalogoVenda::SoDigitos(edtCodigo, 4);
+    criarCamposGrupo(QStringLiteral("edtCodigo"), "btnCodigo", QStringLiteral("edtDescricao"), edtCodigo, btnCodigo, edtDescricao);
     topo->addWidget(edtCodigo, 1, 1);
-    btnCodigo = EscolhaCatalogoVenda::Botao(corpo(), "btnCodigo", QStringLiteral("[F2]"));
     topo->addWidget(btnCodigo, 1, 2);
-    edtDescricao = new QLineEdit(corpo());
-    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
-    edtDescricao->setReadOnly(true);
-    edtDescricao->setFocusPolicy(Qt::NoFocus);
     topo->addWidget(edtDescricao, 1, 3);
     topo->addWidget(new QLabel(QStringLiteral("Mix de Produto")), 2, 0);
     cbFiltro = new QComboBox(corpo());
@@ -96,25 +86,13 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
     topo->addWidget(cbFiltro, 2, 1);
     auto *ord = new QHBoxLayout;
     ord->addWidget(new QLabel(QStringLiteral("Ordenação")));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbCodigo->setChecked(true);
-    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
-    rbDescricao->setObjectName(QStringLiteral("rbDescricao"));
-    ord->addWidget(rbCodigo);
-    ord->addWidget(rbDescricao);
+    criarOrdenacao(ord, rbCodigo, rbDescricao);
     topo->addLayout(ord, 2, 2, 1, 2);
     btnConsultar = EscolhaCatalogoVenda::Botao(corpo(), "btnConsultar", QStringLiteral("Consultar"));
     topo->addWidget(btnConsultar, 1, 4);
     pagina->addLayout(topo);
 
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Consulta Rápida")));
-    edtFiltroDescr = new QLineEdit(corpo());
-    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
-    edtFiltroDescr->setMaxLength(40);
-    EscolhaCatalogoVenda::Maiusculas(edtFiltroDescr);
-    filtro->addWidget(edtFiltroDescr, 1);
+    auto *filtro = criarFiltroDescricao(QStringLiteral("Consulta Rápida"), edtFiltroDescr);
     btnFiltrar = EscolhaCatalogoVenda::Botao(corpo(), "btnFiltrar", QStringLiteral("Filtrar Produtos"));
     auto *menu = new QMenu(btnFiltrar);
     mnuSemValor = menu->addAction(QStringLiteral("Filtrar produto com valor zerado"));
@@ -481,27 +459,17 @@ void TfrmConfigProdutoValor::keyPressEvent(QKeyEvent *e)
     }
 }
 
-void TfrmConfigProdutoValor::closeEvent(QCloseEvent *e)
+// Every way out (Fechar, F7, Esc on the store, the title bar) offers the save with the price list
+// open and the right to change it; a save refused keeps the screen.
+bool TfrmConfigProdutoValor::perguntarAoFechar() const
 {
-    if (pnlAvancado->isVisible()) {
-        e->ignore();
-        return;
-    }
-    DialogoMendro::closeEvent(e);
+    return m_listaAberta && podeAlterar();
 }
 
-// Every way out (Fechar, F7, Esc on the store, the title bar) ends here: with the price list open
-// and the right to change it, the changes may be saved first; a save refused keeps the screen.
-void TfrmConfigProdutoValor::reject()
+bool TfrmConfigProdutoValor::salvarAoFechar()
 {
-    if (pnlAvancado->isVisible())
-        return;
-    if (m_listaAberta && podeAlterar() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?"))) {
-        const ResultadoGravacao r = Salvar();
-        if (r == ResultadoGravacao::Recusado || r == ResultadoGravacao::Interrompido)
-            return;
-    }
-    DialogoMendro::reject();
+    const ResultadoGravacao r = Salvar();
+    return r != ResultadoGravacao::Recusado && r != ResultadoGravacao::Interrompido;
 }
 
 bool TfrmConfigProdutoValor::buscarGrupo(QLineEdit *codigo, QLineEdit *descricao)

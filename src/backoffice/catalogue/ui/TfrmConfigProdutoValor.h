@@ -5,7 +5,7 @@
 // database until Salvar, which writes the whole list in one transaction. The second tab, "Valor
 // Combo Automático", sets the discount of each position of the store's active automatic combos.
 #include "backoffice/catalogue/ConfigProdutoValor.h"
-#include "shell/kit/DialogoMendro.h"
+#include "backoffice/catalogue/ui/CatalogueBatchScreen.h"
 
 class ModeloGradeCatalogo;
 class QAction;
@@ -18,7 +18,7 @@ class QRadioButton;
 class QTabWidget;
 class QTableView;
 
-class TfrmConfigProdutoValor : public DialogoMendro
+class TfrmConfigProdutoValor : public CatalogueBatchScreen
 {
     Q_OBJECT
 public:
@@ -36,7 +36,6 @@ public:
     QPushButton *btnCodigo, *btnConsultar, *btnFiltrar, *btnAvancado, *btnSalvar, *btnCancelar, *btnFechar;
     QAction *mnuSemValor, *mnuSemValorMix;
     QTableView *dbcgProdutoVendaFixa;
-    QGroupBox *pnlAvancado;
     QCheckBox *ckbIncrementar, *ckbDecrementar;
     QLineEdit *edtIncrementar, *edtDecrementar;
     QPushButton *btnExecutar, *btnCancelarAvancado;
@@ -67,8 +66,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void reject() override;
+    bool perguntarAoFechar() const override;
+    bool salvarAoFechar() override;
 
 private:
     ModeloGradeCatalogo *m_modelo;

@@ -212,13 +212,11 @@ void TfrmConfigProdutoVenda::ExibirForm(bool Automatico)
     TfrmConfigProdutoVenda frm;
     if (!frm.Preparar(Automatico))
         return;
-    if (Automatico)
-        QTimer::singleShot(200, &frm, [&frm] { frm.mostrarAjuda(); });
-    frm.execSobreFundo();
+    frm.exibir(Automatico, [&frm] { return frm.textoAjuda(); });
 }
 
 TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
-    : DialogoMendro(QStringLiteral("Configuração de Produto"), parent, true)
+    : CatalogueBatchScreen(QStringLiteral("Configuração de Produto"), parent)
 {
     setObjectName(QStringLiteral("frmConfigProdutoVenda"));
     auto *raiz = layoutCorpo();
@@ -238,37 +236,19 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
     auto *hg = new QHBoxLayout(m_pnlGrupo);
     hg->setContentsMargins(0, 0, 0, 0);
     hg->addWidget(new QLabel(QStringLiteral("Grupo"), m_pnlGrupo));
-    edtCodigo = new QLineEdit(m_pnlGrupo);
-    edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    EscolhaCatalogoVenda::SoDigitos(edtCodigo, 4);
+    criarCamposGrupo(QStringLiteral("edtCodigo"), "btnPesquisar", QStringLiteral("edtDescricao"), edtCodigo, btnPesquisar, edtDescricao);
     edtCodigo->setMaximumWidth(80);
     edtCodigo->installEventFilter(this);
     hg->addWidget(edtCodigo);
-    btnPesquisar = EscolhaCatalogoVenda::Botao(m_pnlGrupo, "btnPesquisar", QStringLiteral("[F2]"));
     hg->addWidget(btnPesquisar);
-    edtDescricao = new QLineEdit(m_pnlGrupo);
-    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
-    edtDescricao->setReadOnly(true);
-    edtDescricao->setFocusPolicy(Qt::NoFocus);
     hg->addWidget(edtDescricao, 1);
     btnConsultar = EscolhaCatalogoVenda::Botao(m_pnlGrupo, "btnConsultar", QStringLiteral("Consultar"));
     hg->addWidget(btnConsultar);
     raiz->addWidget(m_pnlGrupo);
 
-    auto *filtro = new QHBoxLayout;
-    filtro->addWidget(new QLabel(QStringLiteral("Produto")));
-    edtFiltroDescr = new QLineEdit(corpo());
-    edtFiltroDescr->setObjectName(QStringLiteral("edtFiltroDescr"));
-    edtFiltroDescr->setMaxLength(40);
-    filtro->addWidget(edtFiltroDescr, 1);
+    auto *filtro = criarFiltroDescricao(QStringLiteral("Produto"), edtFiltroDescr, false);
     filtro->addWidget(new QLabel(QStringLiteral("Ordenação")));
-    rbCodigo = new QRadioButton(QStringLiteral("Código"), corpo());
-    rbCodigo->setObjectName(QStringLiteral("rbCodigo"));
-    rbCodigo->setChecked(true);
-    rbDescricao = new QRadioButton(QStringLiteral("Descrição"), corpo());
-    rbDescricao->setObjectName(QStringLiteral("rbDescricao"));
-    filtro->addWidget(rbCodigo);
-    filtro->addWidget(rbDescricao);
+    criarOrdenacao(filtro, rbCodigo, rbDescricao);
     ckbErroCST = new QCheckBox(QStringLiteral("Exibir apenas produtos com erro de alíquota"), corpo());
     ckbErroCST->setObjectName(QStringLiteral("ckbErroCST"));
     filtro->addWidget(ckbErroCST);
@@ -500,14 +480,13 @@ void TfrmConfigProdutoVenda::showEvent(QShowEvent *e)
         btnFiltrarClick();
 }
 
-void TfrmConfigProdutoVenda::mostrarAjuda()
+QString TfrmConfigProdutoVenda::textoAjuda() const
 {
     const bool porPDV = TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S");
-    Untfuncoes::Mensagem(QStringLiteral("AJUDA"),
-                         porPDV ? QStringLiteral("No campo “TRP” informe o código do TRP que já deve estar cadastrado. No campo “Depto. "
-                                                 "Imp.” informe o código do departamento de impressão que já deve estar cadastrado.")
-                                : QStringLiteral("No campo “Depto. Imp.”\nInforme o código do departamento de impressão que já deve "
-                                                 "estar cadastrado."));
+    return porPDV ? QStringLiteral("No campo “TRP” informe o código do TRP que já deve estar cadastrado. No campo “Depto. "
+                                   "Imp.” informe o código do departamento de impressão que já deve estar cadastrado.")
+                  : QStringLiteral("No campo “Depto. Imp.”\nInforme o código do departamento de impressão que já deve "
+                                   "estar cadastrado.");
 }
 
 void TfrmConfigProdutoVenda::cbxLojaClick()
@@ -1011,16 +990,14 @@ bool TfrmConfigProdutoVenda::eventFilter(QObject *o, QEvent *e)
     return DialogoMendro::eventFilter(o, e);
 }
 
-void TfrmConfigProdutoVenda::closeEvent(QCloseEvent *e)
+bool TfrmConfigProdutoVenda::perguntarAoFechar() const
 {
-    if (pnlAvancado->isVisible()) {
-        e->ignore();
-        return;
-    }
-    if (!m_fechando) {
-        m_fechando = true;
-        if (m_listaAberta && !m_linhas.empty() && Untfuncoes::Confirmar(QStringLiteral("Deseja salvar alterações?")))
-            (void)SalvarDados();
-    }
-    DialogoMendro::closeEvent(e);
+    return m_listaAberta && !m_linhas.empty();
+}
+
+// The way out closes whatever the save answered.
+bool TfrmConfigProdutoVenda::salvarAoFechar()
+{
+    (void)SalvarDados();
+    return true;
 }

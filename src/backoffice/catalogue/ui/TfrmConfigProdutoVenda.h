@@ -4,7 +4,7 @@
 // cell or for every listed product through "Avançado". Nothing reaches the database until
 // "Salvar", which writes every listed row in one transaction.
 #include "backoffice/catalogue/ConfigProdutoVenda.h"
-#include "shell/kit/DialogoMendro.h"
+#include "backoffice/catalogue/ui/CatalogueBatchScreen.h"
 
 #include <QSet>
 
@@ -19,7 +19,7 @@ class QRadioButton;
 class QStatusBar;
 class QTableView;
 
-class TfrmConfigProdutoVenda : public DialogoMendro
+class TfrmConfigProdutoVenda : public CatalogueBatchScreen
 {
     Q_OBJECT
 public:
@@ -45,7 +45,6 @@ public:
     QStatusBar *stbRodape;
     QPushButton *btnSalvar, *btnCancelar, *btnAvancado, *btnFechar;
 
-    QGroupBox *pnlAvancado;
     QCheckBox *ckbDeptoImpressao, *ckbTRP, *ckbPrioridade, *ckbCombinacao, *ckbComposicao, *ckbQtdeFrac, *ckbObsObrig, *ckbCGP,
         *ckbCST, *ckbCFOP, *ckbProdPrincipal, *ckbNCM, *ckbCEST, *ckbRegistrar, *ckbDesmVOProd;
     QComboBox *dblDeptoimpressao, *dblTRP, *cbxCombinacao, *cbxComposicao, *cbxQtdeFrac, *cbxObsObrig, *cbxProdPrincipal,
@@ -79,7 +78,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    bool perguntarAoFechar() const override;
+    bool salvarAoFechar() override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 
@@ -93,7 +93,6 @@ private:
     QDate m_dataImportacao;
     bool m_listaAberta = false;
     bool m_exibido = false;
-    bool m_fechando = false;
     bool m_nfce = false;
     QSet<int> m_editaveis;
     QWidget *m_pnlLoja, *m_pnlGrupo;
@@ -103,5 +102,5 @@ private:
     void travarSelecao(bool travar);
     void atualizarLinha(int linhaVisivel);
     bool editar(int linhaVisivel, int coluna, QString &valor);
-    void mostrarAjuda();
+    QString textoAjuda() const;
 };
