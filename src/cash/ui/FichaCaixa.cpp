@@ -1,6 +1,7 @@
 #include "cash/ui/FichaCaixa.h"
 
 #include "cash/ShownOpening.h"
+#include "cash/ui/PainelPDVTouch.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace FichaCaixaEstilo {
@@ -155,6 +157,51 @@ void FichaCaixa::criarBotoesTeclado(QDialog *tela, QVBoxLayout *layout, const QS
     b.rodape->setObjectName(QStringLiteral("pnlRodape"));
     Untfuncoes::CriarBarraRodape(b.rodape, true, false);
     layout->addWidget(b.rodape);
+}
+
+void FichaCaixa::montarPaginasTouch(QDialog *tela, QVBoxLayout *layout, const QString &Pergunta, const QString &TextoVoltar,
+                                    bool ExibConsPDV, const PaginasTouch &p)
+{
+    p.paginas = new QStackedWidget(tela);
+    p.pdv = new PainelPDVTouch(p.paginas);
+    p.pdv->btnConsStatPDV->setEnabled(ExibConsPDV);
+    p.paginas->addWidget(p.pdv);
+    p.dados = new QWidget(p.paginas);
+    p.dados->setObjectName(QStringLiteral("pnlDados"));
+    auto *v = new QVBoxLayout(p.dados);
+    v->setContentsMargins(30, 20, 30, 20);
+    v->addStretch(1);
+    criar(p.dados, true, Pergunta, {});
+    p.lblPDV = new QLabel(pnlFicha);
+    p.lblPDV->setObjectName(QStringLiteral("lblPDV"));
+    p.lblPDV->setProperty("papel", QStringLiteral("valor"));
+    p.lblPDV->setMinimumWidth(80);
+    p.lblPDV->setAlignment(Qt::AlignCenter);
+    p.linhaPDV = new QHBoxLayout;
+    p.linhaPDV->addWidget(p.lblPDV);
+    p.linhaPDV->addStretch(1);
+    grade->addWidget(FichaCaixaEstilo::rotulo(pnlFicha, QStringLiteral("PDV")), 0, 0);
+    grade->addLayout(p.linhaPDV, 0, 1, 1, 4);
+    v->addWidget(pnlFicha, 0, Qt::AlignHCenter);
+    v->addStretch(1);
+    auto *botoes = new QHBoxLayout;
+    p.voltar = new QPushButton(TextoVoltar, p.dados);
+    p.voltar->setObjectName(QStringLiteral("btnVoltar"));
+    p.confirmar = new QPushButton(QStringLiteral("Confirmar"), p.dados);
+    p.confirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    FichaCaixaEstilo::botao(p.voltar, true);
+    FichaCaixaEstilo::botao(p.confirmar, true);
+    DialogoMendro::estiloBotaoPrincipal(p.confirmar);
+    botoes->addStretch(1);
+    botoes->addWidget(p.voltar);
+    botoes->addWidget(p.confirmar);
+    v->addLayout(botoes);
+    p.paginas->addWidget(p.dados);
+    layout->addWidget(p.paginas, 1);
+    auto *rodape = new QWidget(tela);
+    rodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(rodape, true, false);
+    layout->addWidget(rodape);
 }
 
 void FichaCaixa::mostrar(const ShownOpening &r)

@@ -6,7 +6,10 @@
 #include <QDate>
 #include <QString>
 
+class PainelPDVTouch;
 class QDialog;
+class QHBoxLayout;
+class QStackedWidget;
 class ShownOpening;
 class QFrame;
 class QGridLayout;
@@ -51,6 +54,21 @@ struct FichaCaixa
     };
     static void criarBotoesTeclado(QDialog *tela, QVBoxLayout *layout, const QString &TextoAcao, const QString &NomeAcao,
                                    bool ExibConsPDV, const BotoesTeclado &b);
+
+    // The touch screen's pages below `layout`: the terminal keypad (`pdv`) and the data page with
+    // this card under `Pergunta`, the terminal shown in `lblPDV` (its row, `linhaPDV`, takes more
+    // labels), "Voltar" (named `TextoVoltar`) and "Confirmar"; then the footer bar.
+    struct PaginasTouch
+    {
+        QStackedWidget *&paginas;
+        PainelPDVTouch *&pdv;
+        QWidget *&dados;
+        QLabel *&lblPDV;
+        QHBoxLayout *&linhaPDV;
+        QPushButton *&voltar, *&confirmar;
+    };
+    void montarPaginasTouch(QDialog *tela, QVBoxLayout *layout, const QString &Pergunta, const QString &TextoVoltar, bool ExibConsPDV,
+                            const PaginasTouch &p);
 
     // The keyboard screen around the card: the screen's style and font, the title bar `barra` and
     // the card centred below it. The screen adds its buttons to the layout returned.

@@ -25,46 +25,10 @@ TfrmTouchFechatoCaixa::TfrmTouchFechatoCaixa(std::unique_ptr<FechatoCaixa> regra
     auto *layout = TelaCaixa::IniciarTelaTouch(this, QStringLiteral("frmTouchFechatoCaixa"), QStringLiteral("Fechamento de caixa"),
                                                QStringLiteral("FECHAMENTO DE CAIXA"));
     setStyleSheet(FichaCaixaEstilo::folha());
-    pnlPaginas = new QStackedWidget(this);
-    pnlPDV = new PainelPDVTouch(pnlPaginas);
-    pnlPDV->btnConsStatPDV->setEnabled(pb_ExibConsPDV);
-    pnlPaginas->addWidget(pnlPDV);
-    pnlDados = new QWidget(pnlPaginas);
-    pnlDados->setObjectName(QStringLiteral("pnlDados"));
-    auto *v = new QVBoxLayout(pnlDados);
-    v->setContentsMargins(30, 20, 30, 20);
-    v->addStretch(1);
-    ficha.criar(pnlDados, true, QStringLiteral("Verifique os dados do fechamento:"), {});
-    lblPDV = new QLabel(ficha.pnlFicha);
-    lblPDV->setObjectName(QStringLiteral("lblPDV"));
-    lblPDV->setProperty("papel", QStringLiteral("valor"));
-    lblPDV->setMinimumWidth(80);
-    lblPDV->setAlignment(Qt::AlignCenter);
-    auto *linha = new QHBoxLayout;
-    linha->addWidget(lblPDV);
-    linha->addStretch(1);
-    ficha.grade->addWidget(FichaCaixaEstilo::rotulo(ficha.pnlFicha, QStringLiteral("PDV")), 0, 0);
-    ficha.grade->addLayout(linha, 0, 1, 1, 4);
-    v->addWidget(ficha.pnlFicha, 0, Qt::AlignHCenter);
-    v->addStretch(1);
-    auto *botoes = new QHBoxLayout;
-    btnVoltar = new QPushButton(ub_FechDirePDV ? QStringLiteral("Sair") : QStringLiteral("Voltar"), pnlDados);
-    btnVoltar->setObjectName(QStringLiteral("btnVoltar"));
-    btnConfirmar = new QPushButton(QStringLiteral("Confirmar"), pnlDados);
-    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    FichaCaixaEstilo::botao(btnVoltar, true);
-    FichaCaixaEstilo::botao(btnConfirmar, true);
-    DialogoMendro::estiloBotaoPrincipal(btnConfirmar);
-    botoes->addStretch(1);
-    botoes->addWidget(btnVoltar);
-    botoes->addWidget(btnConfirmar);
-    v->addLayout(botoes);
-    pnlPaginas->addWidget(pnlDados);
-    layout->addWidget(pnlPaginas, 1);
-    auto *rodape = new QWidget(this);
-    rodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(rodape, true, false);
-    layout->addWidget(rodape);
+    QHBoxLayout *linhaPDV = nullptr;
+    ficha.montarPaginasTouch(this, layout, QStringLiteral("Verifique os dados do fechamento:"),
+                             ub_FechDirePDV ? QStringLiteral("Sair") : QStringLiteral("Voltar"), pb_ExibConsPDV,
+                             {pnlPaginas, pnlPDV, pnlDados, lblPDV, linhaPDV, btnVoltar, btnConfirmar});
     ficha.lblVendaBruta->setVisible(m_regras->exibirVendaBruta);
     ficha.ccyVendaBruta->setVisible(m_regras->exibirVendaBruta);
 
