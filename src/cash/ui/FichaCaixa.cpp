@@ -11,6 +11,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -202,6 +203,23 @@ void FichaCaixa::montarPaginasTouch(QDialog *tela, QVBoxLayout *layout, const QS
     rodape->setObjectName(QStringLiteral("pnlRodape"));
     Untfuncoes::CriarBarraRodape(rodape, true, false);
     layout->addWidget(rodape);
+}
+
+bool FichaCaixa::eventoCampoPDV(QEvent *e, QLineEdit *cedPDV, const std::function<bool()> &CarregarAoSair,
+                                const std::function<void()> &limpar, const std::function<void()> &carregar)
+{
+    if (e->type() == QEvent::FocusIn) {
+        limpar();
+    } else if (e->type() == QEvent::FocusOut && !cedPDV->text().isEmpty() && CarregarAoSair()) {
+        carregar();
+    } else if (e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent *>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
+            carregar();
+            return true;
+        }
+    }
+    return false;
 }
 
 void FichaCaixa::mostrar(const ShownOpening &r)

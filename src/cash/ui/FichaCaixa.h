@@ -5,9 +5,11 @@
 
 #include <QDate>
 #include <QString>
+#include <functional>
 
 class PainelPDVTouch;
 class QDialog;
+class QEvent;
 class QHBoxLayout;
 class QStackedWidget;
 class ShownOpening;
@@ -69,6 +71,12 @@ struct FichaCaixa
     };
     void montarPaginasTouch(QDialog *tela, QVBoxLayout *layout, const QString &Pergunta, const QString &TextoVoltar, bool ExibConsPDV,
                             const PaginasTouch &p);
+
+    // The keyboard screen's terminal field: entering it clears the screen; leaving it with a
+    // terminal typed (CarregarAoSair: the screen shown, not leaving for "Sair", nothing loaded) or
+    // Enter and Tab load it. True when the event was taken.
+    static bool eventoCampoPDV(QEvent *e, QLineEdit *cedPDV, const std::function<bool()> &CarregarAoSair,
+                               const std::function<void()> &limpar, const std::function<void()> &carregar);
 
     // The keyboard screen around the card: the screen's style and font, the title bar `barra` and
     // the card centred below it. The screen adds its buttons to the layout returned.

@@ -128,20 +128,9 @@ void TfrmFechatoCaixa::btProsseguirClick()
 
 bool TfrmFechatoCaixa::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == cedPDV) {
-        if (e->type() == QEvent::FocusIn) {
-            limpar();
-        } else if (e->type() == QEvent::FocusOut && m_mostrado && isVisible() && !btFechar->underMouse() && !cedPDV->text().isEmpty()
-                   && !m_regras->btProsseguirHabilitado) {
-            carregar();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
-                carregar();
-                return true;
-            }
-        }
-    }
+    const auto carregarAoSair = [this] { return m_mostrado && isVisible() && !btFechar->underMouse() && !m_regras->btProsseguirHabilitado; };
+    if (o == cedPDV && FichaCaixa::eventoCampoPDV(e, cedPDV, carregarAoSair, [this] { limpar(); }, [this] { carregar(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 

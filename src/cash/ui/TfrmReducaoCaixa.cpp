@@ -117,21 +117,9 @@ void TfrmReducaoCaixa::painelSituacao()
 
 bool TfrmReducaoCaixa::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == cedPDV) {
-        if (e->type() == QEvent::FocusIn) {
-            // Entering the terminal field starts over.
-            limpar();
-        } else if (e->type() == QEvent::FocusOut && m_mostrado && isVisible() && !btFechar->underMouse()
-                   && !cedPDV->text().isEmpty() && !m_regras->btConfirmarHabilitado) {
-            carregar();
-        } else if (e->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(e)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab) {
-                carregar();
-                return true;
-            }
-        }
-    }
+    const auto carregarAoSair = [this] { return m_mostrado && isVisible() && !btFechar->underMouse() && !m_regras->btConfirmarHabilitado; };
+    if (o == cedPDV && FichaCaixa::eventoCampoPDV(e, cedPDV, carregarAoSair, [this] { limpar(); }, [this] { carregar(); }))
+        return true;
     return QDialog::eventFilter(o, e);
 }
 
