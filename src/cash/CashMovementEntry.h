@@ -65,7 +65,7 @@ protected:
     virtual ~CashMovementEntry();
 
     // False (and an empty answer) when there is no such movement on the current date.
-    bool consultar(int Numero, Consulta &c);
+    [[nodiscard]] bool consultar(int Numero, Consulta &c);
     // The number is free: starts a new entry (Novo) or refuses it.
     virtual Analise novo(int Numero) = 0;
     // An existing one, locked: takes its values; false refuses it.
@@ -74,7 +74,7 @@ protected:
     virtual void travaRecusada() {}
 
     // The reversal's question and, where configured, the supervisor's authorisation.
-    bool confirmarEstorno(bool Touch);
+    [[nodiscard]] bool confirmarEstorno(bool Touch);
 
     // What the recovery needs to store the movement: the terminal, opening and number are the
     // entry's own; Outros holds what only one kind stores.
@@ -88,7 +88,7 @@ protected:
     };
     // Reads the printer's counters and writes the intent to print the document; false: nothing
     // may be printed (the printer did not answer or the journal could not be written).
-    bool registrarIntencao(ECFCaixa &ecf, const Intencao &i, QString &cooAntes, std::optional<OperacaoJournal> &j);
+    [[nodiscard]] bool registrarIntencao(ECFCaixa &ecf, const Intencao &i, QString &cooAntes, std::optional<OperacaoJournal> &j);
     // The printer refused the document: the journal goes when nothing was printed, else it stays
     // for the recovery (logged).
     void impressaoFalhou(ECFCaixa &ecf, OperacaoJournal &j);

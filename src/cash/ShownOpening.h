@@ -38,9 +38,9 @@ protected:
 
     // The entry checks: the operator's access to the screen and an open day; false: told.
     // ExibirVendaBruta: the setting that shows the gross sale.
-    bool entrar(const char *ExibirVendaBruta, const QString &Formulario, const QString &SemDiaAberto);
+    [[nodiscard]] bool entrar(const char *ExibirVendaBruta, const QString &Formulario, const QString &SemDiaAberto);
     // The terminal typed, after clearing what was shown; 0 when none or invalid (told).
-    int pdvInformado();
+    [[nodiscard]] int pdvInformado();
     // The terminal's oldest opening in the situation ("A" open, "R" reduced).
     [[nodiscard]] bool consultarAbertura(int PDV, const QString &Situacao, DataSetPtr &cx);
     // Shows the opening found.
@@ -51,8 +51,8 @@ protected:
     QString textoLog(int PDV) const;
     // The intent of the step on the shown opening, with the documents about to be printed (their
     // counters read first); false: nothing may be printed (j is left empty).
-    bool registrarIntencao(std::optional<OperacaoJournal> &j, int Etapa, int PDV, const QString &TextoLog,
-                           const QList<std::pair<QString, QString>> &Outros, const QStringList &Documentos);
+    [[nodiscard]] bool registrarIntencao(std::optional<OperacaoJournal> &j, int Etapa, int PDV, const QString &TextoLog,
+                                         const QList<std::pair<QString, QString>> &Outros, const QStringList &Documentos);
     virtual void logar(const QString &texto) = 0;
     static void aviso(const QString &texto);
 

@@ -75,7 +75,7 @@ struct FichaCaixa
     // The keyboard screen's terminal field: entering it clears the screen; leaving it with a
     // terminal typed (CarregarAoSair: the screen shown, not leaving for "Sair", nothing loaded) or
     // Enter and Tab load it. True when the event was taken.
-    static bool eventoCampoPDV(QEvent *e, QLineEdit *cedPDV, const std::function<bool()> &CarregarAoSair,
+    [[nodiscard]] static bool eventoCampoPDV(QEvent *e, QLineEdit *cedPDV, const std::function<bool()> &CarregarAoSair,
                                const std::function<void()> &limpar, const std::function<void()> &carregar);
 
     // The keyboard screen around the card: the screen's style and font, the title bar `barra` and

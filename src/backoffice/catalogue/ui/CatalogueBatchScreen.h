@@ -43,7 +43,7 @@ protected:
     // Whether the way out offers to save (a list open with changes the operator may save).
     virtual bool perguntarAoFechar() const = 0;
     // The save offered on the way out; false keeps the screen open (a row refused, say).
-    virtual bool salvarAoFechar() = 0;
+    [[nodiscard]] virtual bool salvarAoFechar() = 0;
     virtual QString perguntaSalvar() const;
 
     void closeEvent(QCloseEvent *e) override;
