@@ -27,6 +27,13 @@ void CatalogueBatchScreen::criarCamposGrupo(const QString &NomeCodigo, const cha
     descricao->setFocusPolicy(Qt::NoFocus);
 }
 
+void CatalogueBatchScreen::mostrarAvancado(bool Mostrar, std::initializer_list<QWidget *> Travados)
+{
+    pnlAvancado->setVisible(Mostrar);
+    for (QWidget *w : Travados)
+        w->setEnabled(!Mostrar);
+}
+
 QHBoxLayout *CatalogueBatchScreen::criarFiltroDescricao(const QString &Rotulo, QLineEdit *&edtFiltroDescr, bool Maiusculas)
 {
     auto *filtro = new QHBoxLayout;

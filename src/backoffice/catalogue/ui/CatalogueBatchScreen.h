@@ -6,6 +6,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QGroupBox;
@@ -31,6 +32,8 @@ protected:
     // the body; placed by the screen.
     void criarCamposGrupo(const QString &NomeCodigo, const char *NomeBotao, const QString &NomeDescricao, QLineEdit *&codigo,
                           QPushButton *&pesquisa, QLineEdit *&descricao);
+    // Opens or closes "Avançado"; the grids and buttons given are off while it is open.
+    void mostrarAvancado(bool Mostrar, std::initializer_list<QWidget *> Travados);
     // A new row with the quick search of the listed descriptions (40 characters), labelled.
     QHBoxLayout *criarFiltroDescricao(const QString &Rotulo, QLineEdit *&edtFiltroDescr, bool Maiusculas = true);
     // The list's order, "Código" (checked) or "Descrição", added to the row.

@@ -442,19 +442,13 @@ void TfrmConfigAliquotaGeral::btnAvancadoClick()
         return;
     for (QCheckBox *c : {ckbAliquota, ckbEstaduais, ckbMunicipais, ckbFederais})
         c->setChecked(false);
-    pnlAvancado->show();
-    dbgAliquota->setEnabled(false);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltro})
-        b->setEnabled(false);
+    mostrarAvancado(true, {dbgAliquota, btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltro});
     (ckbAliquota->isEnabled() ? ckbAliquota : ckbEstaduais)->setFocus();
 }
 
 void TfrmConfigAliquotaGeral::FecharAvancado()
 {
-    pnlAvancado->hide();
-    dbgAliquota->setEnabled(true);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltro})
-        b->setEnabled(true);
+    mostrarAvancado(false, {dbgAliquota, btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltro});
     edtAliquota->clear();
     dbgAliquota->setFocus();
 }

@@ -482,18 +482,12 @@ void TfrmConfigNFC::btnAvancadoClick()
             edt[it.campo]->clear();
         }
     }
-    pnlAvancado->show();
-    dbgProdutos->setEnabled(false);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar})
-        b->setEnabled(false);
+    mostrarAvancado(true, {dbgProdutos, btnAvancado, btnSalvar, btnCancelar, btnFechar});
 }
 
 void TfrmConfigNFC::FecharAvancado()
 {
-    pnlAvancado->hide();
-    dbgProdutos->setEnabled(true);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar})
-        b->setEnabled(true);
+    mostrarAvancado(false, {dbgProdutos, btnAvancado, btnSalvar, btnCancelar, btnFechar});
 }
 
 void TfrmConfigNFC::btExecutarClick()

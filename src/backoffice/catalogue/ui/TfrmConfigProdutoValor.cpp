@@ -319,17 +319,13 @@ void TfrmConfigProdutoValor::btnAvancadoClick()
 {
     if (!m_listaAberta || !btnAvancado->isEnabled())
         return;
-    pnlAvancado->show();
-    dbcgProdutoVendaFixa->setEnabled(false);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar})
-        b->setEnabled(false);
+    mostrarAvancado(true, {dbcgProdutoVendaFixa, btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar});
     ckbIncrementar->setFocus();
 }
 
 void TfrmConfigProdutoValor::FecharAvancado()
 {
-    pnlAvancado->hide();
-    dbcgProdutoVendaFixa->setEnabled(true);
+    mostrarAvancado(false, {dbcgProdutoVendaFixa});
     habilitarLista(m_listaAberta);
     btnFechar->setEnabled(true);
     dbcgProdutoVendaFixa->setFocus();

@@ -753,21 +753,13 @@ void TfrmConfigProdutoVenda::btnAvancadoClick()
         c->setCurrentIndex(0);
     for (QLineEdit *e : {edtPrioridade, edtCGP, edtCST, edtCFOP, edtNCM, edtCEST})
         e->clear();
-    pnlAvancado->show();
-    dbgCadProdutoVenda->setEnabled(false);
-    dbgCadProdutoVendaFixa->setEnabled(false);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar})
-        b->setEnabled(false);
+    mostrarAvancado(true, {dbgCadProdutoVenda, dbgCadProdutoVendaFixa, btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar});
     ckbDeptoImpressao->setFocus();
 }
 
 void TfrmConfigProdutoVenda::FecharAvancado()
 {
-    pnlAvancado->hide();
-    dbgCadProdutoVenda->setEnabled(true);
-    dbgCadProdutoVendaFixa->setEnabled(true);
-    for (QPushButton *b : {btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar})
-        b->setEnabled(true);
+    mostrarAvancado(false, {dbgCadProdutoVenda, dbgCadProdutoVendaFixa, btnAvancado, btnSalvar, btnCancelar, btnFechar, btnFiltrar});
     dbgCadProdutoVenda->setFocus();
 }
 
