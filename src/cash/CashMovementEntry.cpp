@@ -24,7 +24,8 @@ bool CashMovementEntry::consultar(int Numero, Consulta &c)
     const Descricao &d = m_descricao;
     c = Consulta{};
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, %1, %2, %3 FROM %4 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND %5 = :N")
+    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, %1, %2, %3 FROM %4 "
+                                      "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND %5 = :N")
                            .arg(d.VALOR, d.HISTORICO, d.CANCELADO, d.TABELA, d.CONTROLE),
                        ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
             != TMDDatabase::rsOk

@@ -128,7 +128,9 @@ void TfrmFechatoCaixa::btProsseguirClick()
 
 bool TfrmFechatoCaixa::eventFilter(QObject *o, QEvent *e)
 {
-    const auto carregarAoSair = [this] { return m_mostrado && isVisible() && !btFechar->underMouse() && !m_regras->btProsseguirHabilitado; };
+    const auto carregarAoSair = [this] {
+        return m_mostrado && isVisible() && !btFechar->underMouse() && !m_regras->btProsseguirHabilitado;
+    };
     if (o == cedPDV && FichaCaixa::eventoCampoPDV(e, cedPDV, carregarAoSair, [this] { limpar(); }, [this] { carregar(); }))
         return true;
     return QDialog::eventFilter(o, e);
