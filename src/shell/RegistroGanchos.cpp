@@ -36,6 +36,7 @@
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
+#include "shell/kit/RegistroKit.h"
 
 namespace Shell {
 
@@ -59,6 +60,7 @@ void registrarImpressao()
 void registrarGanchos()
 {
     // Lowest providers first: a higher layer may replace what a lower one registered.
+    RegistrarGanchosKit();
     RegistrarVerificadorSupervisor();
     Untecf::RegistrarGanchosECF();
     Untpafecf::RegistrarGanchos();

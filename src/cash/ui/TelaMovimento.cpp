@@ -5,6 +5,7 @@
 #include "cash/ui/TfrmTouchConsSuprSangria.h"
 #include "cash/ui/TelaCaixa.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"

@@ -6,7 +6,7 @@
 #include "core/Currency.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
-#include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/DialogoMendro.h"

@@ -4,6 +4,7 @@
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
+#include "fiscal/ecf/ui/Untfuncoes_ecf_rodape.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/Untfuncoes_tela.h"

@@ -1,12 +1,13 @@
 #include "core/input/TMDInput.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
-#include <QWidget>
+
+MENDRO_REGISTRO_GANCHOS(GanchosEntrada)
 
 namespace {
 
@@ -63,7 +64,7 @@ struct TMDInput::Estado
 {
     FiltroEntrada filtro;
     bool bloqueado = false;
-    QList<QPointer<QWidget>> telas;
+    QList<QPointer<QObject>> telas;
     std::unique_ptr<QTimer> timer;
 };
 
@@ -107,11 +108,11 @@ bool TMDInput::TecladoMouseBloqueado() const
     return m_estadoInput->bloqueado;
 }
 
-void TMDInput::AddTela_MantAber(QWidget *tela)
+void TMDInput::AddTela_MantAber(QObject *tela)
 {
     if (!tela)
         return;
-    m_estadoInput->telas.append(QPointer<QWidget>(tela));
+    m_estadoInput->telas.append(QPointer<QObject>(tela));
     if (!m_estadoInput->timer && QCoreApplication::instance()) {
         m_estadoInput->timer = std::make_unique<QTimer>();
         QObject::connect(m_estadoInput->timer.get(), &QTimer::timeout, [this] { ManterTelasAbertas(); });
@@ -135,7 +136,10 @@ int TMDInput::QtdeTelas_MantAber() const
 
 void TMDInput::ManterTelasAbertas()
 {
-    for (const QPointer<QWidget> &tela : std::as_const(m_estadoInput->telas))
-        if (tela && tela->isVisible())
-            tela->window()->raise();
+    const GanchosEntrada &g = GanchosEntrada::instancia();
+    if (!g.trazerParaFrente)
+        return;
+    for (const QPointer<QObject> &tela : std::as_const(m_estadoInput->telas))
+        if (tela)
+            g.trazerParaFrente(tela.data());
 }

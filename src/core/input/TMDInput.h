@@ -1,10 +1,22 @@
 #pragma once
 // Blocking the operator's keyboard and mouse around automatic device and database work, and the
-// windows that are kept in front. Widgets are only named here; their headers stay in the .cpp.
+// windows that are kept in front. Core has no widgets: the block is an event filter on the
+// application, and a kept window is any object that the screen kit raises through
+// GanchosEntrada::trazerParaFrente, which it fills at start.
+#include "core/Gancho.h"
+
 #include <QStringList>
 #include <memory>
 
-class QWidget;
+class QObject;
+
+struct GanchosEntrada
+{
+    static constexpr const char *Registro = "GanchosEntrada";
+    // Brings a kept window (still alive) back to the front when it is open.
+    Gancho<void(QObject *tela)> trazerParaFrente{Registro, "trazerParaFrente"};
+    static GanchosEntrada &instancia();
+};
 
 class TMDInput
 {
@@ -26,11 +38,12 @@ public:
     static bool ArgumentosPedemDebbug(const QStringList &argumentos);
 
     // The windows brought back to the front every iIntervaloMantAberMs (3 seconds).
-    void AddTela_MantAber(QWidget *tela);
+    void AddTela_MantAber(QObject *tela);
     // Drops the last window added (nothing when the list is empty).
     void RemoTela_MantAber();
     int QtdeTelas_MantAber() const;
-    // One round of the timer: raises every listed window still open.
+    // One round of the timer: raises every listed window still open (through the kit's hook;
+    // without screens there is nothing to raise).
     void ManterTelasAbertas();
     int iIntervaloMantAberMs = 3000;
 

@@ -9,7 +9,6 @@
 #include <QDate>
 #include <QDir>
 #include <QLocale>
-#include <QWidget>
 #include <cmath>
 
 namespace Untfuncoes {
@@ -59,15 +58,6 @@ bool FormatarAliquota(QString &Aliquota)
     const qint64 centesimos = qRound64(v * 100);
     Aliquota = QStringLiteral("%1,%2").arg(centesimos / 100, 2, 10, QLatin1Char('0')).arg(centesimos % 100, 2, 10, QLatin1Char('0'));
     return true;
-}
-
-void ExibirMenuFiscal(QWidget *Painel)
-{
-    if (!Painel || Untecf::ExibeMenuFiscal())
-        return;
-    for (QObject *o : Painel->children())
-        if (auto *w = qobject_cast<QWidget *>(o); w && w->objectName() == QLatin1String("btnMenuFiscal"))
-            w->setVisible(false);
 }
 
 } // namespace Untfuncoes

@@ -1,9 +1,8 @@
 #pragma once
 // General routines of the fiscal side: the day's fiscal-printer error log, the tax-rate code typed
-// by an operator, and the footer's fiscal-menu button.
+// by an operator, and whether the terminal shows the fiscal menu (the footer's button is hidden by
+// fiscal/ecf/ui/Untfuncoes_ecf_rodape.h).
 #include <QString>
-
-class QWidget;
 
 namespace Untfuncoes {
 
@@ -14,8 +13,6 @@ void TratarErroECF(int Codigo);
 QString TextoErroECF(int Codigo, const QString &MsgErroECF);
 // "f" -> "FF", "7" -> "07,00"; false (text upper-cased, else unchanged) when it is no valid code.
 bool FormatarAliquota(QString &Aliquota);
-// Hides the panel's "btnMenuFiscal" unless this terminal shows the fiscal menu.
-void ExibirMenuFiscal(QWidget *Painel);
 
 } // namespace Untfuncoes
 

@@ -5,12 +5,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
-#include "sale/finalize/ui/TfrmValidarContraVale.h"
 #include "sale/model/TMD.h"
-#include "shell/kit/TfrmTouchTeclado.h"
 
 namespace {
 
@@ -50,10 +47,13 @@ TmdBalcao::ResultadoFinalizacaoDireta TmdBalcao::FinalizarVendaDireta(const Fina
     const int linha = p.LinhaFinalizador(md.iPDV_BALCODFINAAUTOATEND);
     if (linha < 0)
         return r; // not an active method of the store: nothing is written
-    p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmTouchValidarContraVale::ExibirForm(v, cva, QString()); };
-    p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
-        return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
-    };
+    // The dialogs, as the counter's screens registered them: the additional information on the
+    // keyboard box on a keyboard cashier's terminal, on the touch keyboards elsewhere.
+    DialogosFechamento d;
+    const bool teclado = !md.bPDV_TOUCHVDBALCAO && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P")
+                         && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("V");
+    if (const Ganchos &g = ganchos(); g.DialogosFinalizacaoDireta)
+        g.DialogosFinalizacaoDireta(teclado, p.dialogos, d);
     const Currency liquido = f.VEN_VLRBRUTO - vVEN_VLRDESCTO;
     // What is still due: a payment already in the sale or a credit is not paid twice.
     if (Untfuncoes::Arredondar(p.vVlrPagar, 2) > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2)) {
@@ -65,20 +65,6 @@ TmdBalcao::ResultadoFinalizacaoDireta TmdBalcao::FinalizarVendaDireta(const Fina
     Untfuncoes::Display(QStringLiteral("Total: ") + esquerda(p.vVlrPagar.format(QStringLiteral("###,###,##0.00")), 13),
                         esquerda(p.finalizadores[size_t(linha)].FIN_NOME, 13) + QLatin1Char(' ')
                             + esquerda(liquido.format(QStringLiteral("##0.00")), 6));
-
-    DialogosFechamento d;
-    // The sale's additional information: the keyboard box on a keyboard cashier's terminal, the
-    // touch keyboards elsewhere.
-    const bool teclado = !md.bPDV_TOUCHVDBALCAO && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P")
-                         && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("V");
-    d.informacaoAdicional = [teclado](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
-        if (teclado)
-            return TfrmBalInformacao::ExibirForm(legenda, resposta, tipo, naoNulo ? QStringLiteral("S") : QStringLiteral("N"),
-                                                 QStringLiteral("Informação Adicional"));
-        if (tipo == QLatin1String("X"))
-            return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo);
-        return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
-    };
     FechamentoTouch fechamento(p, d);
     const FechamentoTouch::Resultado resultado = fechamento.Executar();
     if (resultado != FechamentoTouch::Resultado::Concluida && resultado != FechamentoTouch::Resultado::Perdida)

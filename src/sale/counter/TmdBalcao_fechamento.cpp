@@ -9,8 +9,7 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
-#include "sale/finalize/ui/TfrmFinalizaVenda.h"
-#include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -82,16 +81,25 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     MD->VO.Limpar();
     bool VendaCancelada = false;
     const bool direta = MD->bPDV_BALFINALIZACAODIRETA;
+    // The payment screens, as the payment step registered them.
+    const TelasFinaliza &telas = TelasFinaliza::instancia();
+    const auto indisponivel = [] {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela de finalização da venda não está disponível."));
+        return false;
+    };
     const auto telaTouch = [&](bool kiosk) {
-        return TfrmTouchFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO,
-                                                  Currency(), Currency(), Currency(), Currency(), 0, bSistemaECF, {},
-                                                  VendaCancelada, sVEN_NUMSERIE, kiosk, tTransacao, idioma);
+        if (!telas.TouchFinalizaVenda)
+            return indisponivel();
+        return telas.TouchFinalizaVenda(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(),
+                                        Currency(), Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada,
+                                        sVEN_NUMSERIE, kiosk, tTransacao, idioma);
     };
     bool pago = false;
     if (ModoVenda == QLatin1String("D")) {
-        pago = TfrmFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(),
-                                             Currency(), Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada,
-                                             &memCupom, sVEN_NUMSERIE);
+        if (!telas.FinalizaVenda)
+            return indisponivel();
+        pago = telas.FinalizaVenda(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(), Currency(),
+                                   Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada, &memCupom, sVEN_NUMSERIE);
         atualizarTela(ModoVenda);
     } else if (ModoVenda == QLatin1String("TS") || (ModoVenda == QLatin1String("AA") && !direta)) {
         pago = telaTouch(false);

@@ -1,4 +1,5 @@
 #include "core/input/TMDInput.h"
+#include "shell/kit/RegistroKit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -104,8 +105,34 @@ public:
     }
 };
 
+// Core names no widget: it hands each kept window still alive to the kit's hook, here a script.
+TEST_F(InputTest, KeptWindowsAreHandedToTheKitsHook)
+{
+    GanchosEntrada &g = GanchosEntrada::instancia();
+    const GanchosEntrada antes = g;
+    QList<QObject *> trazidas;
+    g.trazerParaFrente = [&](QObject *tela) { trazidas.append(tela); };
+    QObject a;
+    auto *b = new QObject;
+    input.AddTela_MantAber(&a);
+    input.AddTela_MantAber(b);
+
+    input.ManterTelasAbertas();
+    EXPECT_EQ(trazidas, (QList<QObject *>{&a, b}));
+
+    delete b; // freed while listed: skipped
+    trazidas.clear();
+    input.ManterTelasAbertas();
+    EXPECT_EQ(trazidas, QList<QObject *>{&a});
+
+    g.trazerParaFrente = nullptr; // no screen kit: nothing to raise, and no failure
+    input.ManterTelasAbertas();
+    g = antes;
+}
+
 TEST_F(InputTest, ListedWindowsAreRaisedUntilRemoved)
 {
+    RegistrarGanchosKit(); // as the program wires the kit at start
     auto *a = new QWidget;
     auto *b = new QWidget;
     a->show();

@@ -3,6 +3,7 @@
 #include "BalcaoTeste.h"
 
 #include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/FechamentoTouch.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -14,6 +15,11 @@ protected:
     {
         BalcaoTeste::SetUp();
         md->iPDV_BALCODFINAAUTOATEND = 2; // "Cartão de crédito" of the demo catalogue, no card client
+    }
+    void TearDown() override
+    {
+        TmdBalcao::ganchos().DialogosFinalizacaoDireta = nullptr;
+        BalcaoTeste::TearDown();
     }
     TmdBalcao::FinalizacaoDireta pedido(bool fiscalCupom)
     {
@@ -151,6 +157,33 @@ TEST_F(FinalizacaoDireta, ACouponThePrinterRefusesToCloseCancelsTheSaleInOrder)
     EXPECT_FALSE(cupomAberto());
     EXPECT_EQ(venda("VEN_SITUACAO", ven).asString(), QStringLiteral("C"));
     EXPECT_FALSE(md->ExisteControleOperacao()) << "nothing left for the recovery";
+}
+
+TEST_F(FinalizacaoDireta, TheAdditionalInformationIsAskedOfTheDialogTheScreensRegistered)
+{
+    // The data module opens no screen: it asks the counter's hook, answered here by a script.
+    definirConfig("CFG_BALPEGARINF", "S");
+    definirConfig("CFG_BALINFLEGENDA", "Mesa:");
+    definirConfig("CFG_BALINFTIPO", "N");
+    definirConfig("CFG_BALINFNAONULO", "S");
+    md->bPDV_TOUCHVDBALCAO = false;
+    md->sPDV_BALTERMAUTOATENDIMENTO = QStringLiteral("N");
+    QStringList pedidos;
+    TmdBalcao::ganchos().DialogosFinalizacaoDireta = [&](bool teclado, DialogosPagamento &, DialogosFechamento &d) {
+        d.informacaoAdicional = [&pedidos, teclado](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
+            pedidos << QStringList{legenda, tipo, naoNulo ? "S" : "N", teclado ? "teclado" : "touch"}.join('|');
+            resposta = QStringLiteral("12");
+            return true;
+        };
+    };
+    ASSERT_TRUE(lancar("1"));
+    const int ven = bal->iVEN_CONTROLE;
+    prompter->esperarMensagem("Conta ok!");
+
+    ASSERT_TRUE(bal->FinalizarVendaDireta(pedido(false)).finalizada) << prompter->textos().join('|').toStdString();
+
+    EXPECT_EQ(pedidos, QStringList{"Mesa:|N|S|teclado"});
+    EXPECT_EQ(venda("VEN_INFADICIONAL", ven).asString(), QStringLiteral("Mesa: 12"));
 }
 
 } // namespace

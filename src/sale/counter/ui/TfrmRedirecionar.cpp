@@ -1,5 +1,6 @@
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/counter/ui/DialogosFinalizacaoDireta.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/RegrasEntrada.h"
@@ -102,6 +103,7 @@ void RegistrarTelasBalcao()
     TmdBalcao::ganchos().PerguntarRedirecionar = [](const QString &t, int s, int b) {
         return TfrmRedirecionar::ExibirForm(t, s, b);
     };
+    RegistrarDialogosFinalizacaoDireta();
     RegistrarMenuBalcao();
     if (MD.exists())
         LigarTelasBalcao(*MD);

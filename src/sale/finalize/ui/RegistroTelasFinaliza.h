@@ -1,3 +1,4 @@
 #pragma once
-// The payment step's screens that the main menu opens.
+// The payment step's screens: the ones the main menu opens and the payment screens the sale
+// modes ask for (TelasFinaliza).
 void RegistrarTelasFinaliza();

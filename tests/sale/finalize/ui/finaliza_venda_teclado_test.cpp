@@ -7,6 +7,7 @@
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/finalize/GanchosFechamento.h"
+#include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "core/Autorizacao.h"
@@ -50,6 +51,7 @@ protected:
     void SetUp() override
     {
         BalcaoTeste::SetUp();
+        RegistrarTelasFinaliza(); // the counter reaches the payment screen as the program wires it
         GanchosFechamento::instancia() = GanchosFechamento();
         executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')");
         executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 1, 'Dinheiro')");

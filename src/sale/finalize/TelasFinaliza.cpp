@@ -1,0 +1,3 @@
+#include "sale/finalize/TelasFinaliza.h"
+
+MENDRO_REGISTRO_GANCHOS(TelasFinaliza)
