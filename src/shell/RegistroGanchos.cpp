@@ -89,11 +89,11 @@ void registrarGanchos()
     // The homologation clean-up of the cash opening: open pre-sales up to two days before the
     // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
     AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
-        TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
+        (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
     };
     // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
     Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
-        TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true);
+        (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
     };
 }
 

@@ -9,11 +9,11 @@ namespace PinPad {
 enum class Resposta { Sim, Nao, Falha };
 
 // True when the library is there.
-bool Disponivel();
+[[nodiscard]] bool Disponivel();
 // Asks the consumer for a CPF; true with the digits typed, false when the request failed
 // (no library, the PIN pad gave up).
-bool SolicitarCPF(QString &digitos);
+[[nodiscard]] bool SolicitarCPF(QString &digitos);
 // Asks a yes/no question of up to 32 characters.
-Resposta Confirmar(const QString &mensagem);
+[[nodiscard]] Resposta Confirmar(const QString &mensagem);
 
 } // namespace PinPad

@@ -122,13 +122,13 @@ public:
     int QtdMax() const { return m_cfg.QtdMax; }
     const ConfigCombinacao &config() const { return m_cfg; }
     // Shows the maximum message when the list is full; true when another product fits.
-    bool CabeMaisUm() const;
+    [[nodiscard]] bool CabeMaisUm() const;
     // Appends the product looked up (the delivery surcharge applied), with the next entry number.
     const ItemCombinacao &Adicionar(const ProdutoConsultado &p, const QString &aliquota, const QString &desmembrarVO,
                                     Currency taxaAdicional);
-    bool Excluir(int COM_NULA);
+    [[nodiscard]] bool Excluir(int COM_NULA);
     // Confirming: at least two products and at most the maximum; false after the message.
-    bool PodeConfirmar() const;
+    [[nodiscard]] bool PodeConfirmar() const;
 
 private:
     ConfigCombinacao m_cfg;
@@ -180,9 +180,9 @@ struct ResultadoCombinacao
 };
 
 // Before a window opens: the NFC-e day checks; false when the window may not open.
-bool PodeAbrir(const ParametrosCombinacao &par);
+[[nodiscard]] bool PodeAbrir(const ParametrosCombinacao &par);
 // Launches the confirmed combination into the sale. `touch` selects the touch window's variant.
-ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<ItemCombinacao> &itens,
+[[nodiscard]] ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<ItemCombinacao> &itens,
                            const QString &observacao, bool touch);
 // After the window: the department tickets of the sale mode that prints them at each launch.
 void ImprimirDeptoAposJanela(const ParametrosCombinacao &par);
@@ -197,14 +197,14 @@ struct CoresTile
     QString CorDe{}, CorAte{}, CorFonte{};
 };
 // A product tile of the touch window, at the tile's level.
-bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL,
+[[nodiscard]] bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int PRO_CODIGO, int PNI_NIVEL,
                    const CoresTile &cores = {});
 // A code or bar code typed on the touch window's keypad.
-bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo,
+[[nodiscard]] bool AdicionarCodigoTouch(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo,
                           const CoresTile &cores = {});
 // A code or bar code typed on the keyboard window: looked up among the products enabled for
 // combination, at the first product's level.
-bool AdicionarCodigoTeclado(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo);
+[[nodiscard]] bool AdicionarCodigoTeclado(ListaCombinacao &lista, const ParametrosCombinacao &par, const QString &codigo);
 
 // ---- Look-ups of the touch window.
 struct GrupoCombinacao
@@ -226,11 +226,11 @@ struct ProdutoTile
     QString ProdutoNivel() const;
 };
 // Whether some product can be combined in this sale type (touch groups or the catalogue).
-bool ExisteProdutoCombinacao(int TipoVenda);
+[[nodiscard]] bool ExisteProdutoCombinacao(int TipoVenda);
 std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda);
 std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO);
 // The product of a code or bar code, when it is active and enabled for combination.
-bool ProdutoHabilitado(const QString &codigo);
+[[nodiscard]] bool ProdutoHabilitado(const QString &codigo);
 // The product's "split guided items" flag for the sale line.
 QString DesmembrarVO(int PRO_CODIGO);
 

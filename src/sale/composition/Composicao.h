@@ -154,10 +154,10 @@ public:
 
     // ---- Before the screen opens.
     // Some active product of the store may be a component; false after the message.
-    static bool ExisteProdutoComposicao();
+    [[nodiscard]] static bool ExisteProdutoComposicao();
 
     // The store works with some active operation that chooses its components by category.
-    static bool ExisteOperacaoCategorizada();
+    [[nodiscard]] static bool ExisteOperacaoCategorizada();
 
     // ---- Operations.
     // Loads the operation list for the products given and makes the first one current.
@@ -170,7 +170,7 @@ public:
     // ---- The main product.
     // Looks the product up (code or bar code) as the product to compose; with aliquotaObrigatoria
     // its fiscal tax code must be readable (the reason is shown otherwise).
-    bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
+    [[nodiscard]] bool DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria);
     bool TemProduto() const { return m_produto > 0; }
     // The active level products of a product (empty for a product without levels).
     static std::vector<NivelProduto> Niveis(int produto);
@@ -183,12 +183,12 @@ public:
     QString UnidadeProduto() const { return m_unidade; }
     Currency Base() const { return m_base; }
     // The fiscal tax code is needed at entry (fiscal sale, manual sale or NFC-e terminal).
-    bool ExigeAliquota() const;
+    [[nodiscard]] bool ExigeAliquota() const;
 
     // ---- Restrictions and what the touch screen offers.
     // The product chain (the composed product and the product holding its restrictions) is
     // restricted for the operation.
-    bool Restrito(int COP_CODIGO) const;
+    [[nodiscard]] bool Restrito(int COP_CODIGO) const;
     std::vector<CategoriaComposicao> Categorias() const;
     std::vector<ComponenteDisponivel> Componentes(int GRP_CODIGO) const;
 
@@ -196,14 +196,14 @@ public:
     const std::vector<ItemComposicao> &Itens() const { return m_itens; }
     // A component picked in the touch list; false after the rule's message (or silently when the
     // look-up failed).
-    bool AdicionarComponente(const ComponenteDisponivel &c);
+    [[nodiscard]] bool AdicionarComponente(const ComponenteDisponivel &c);
     // A component typed by code on the touch screen.
-    bool AdicionarComponenteCodigo(const QString &codigo);
+    [[nodiscard]] bool AdicionarComponenteCodigo(const QString &codigo);
     // A component typed on the keyboard screen, with the per-pick quantity and repeat flag of the
     // last product search.
-    bool AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDELANCTO, const QString &CPC_REPETIR);
+    [[nodiscard]] bool AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDELANCTO, const QString &CPC_REPETIR);
     // Removes the row (after the question when perguntar); true when removed.
-    bool ExcluirComponente(int COM_NULA, bool perguntar);
+    [[nodiscard]] bool ExcluirComponente(int COM_NULA, bool perguntar);
     int ProximaEntrada() const { return m_proximaEntrada; }
     // Keyboard entry number: the next component takes it (beyond the last plus one it is lowered).
     void DefinirEntrada(int COM_NULA);
@@ -215,24 +215,24 @@ public:
     ValorComposto Valor() const { return CalcularVlrProdutoComposto(m_base, m_itens, Qtde, TemProduto()); }
     enum class Falha { Nenhuma, Minimo, Produto, Quantidade, Componente, Valor, PrincipalNaComposicao, Outra };
     // The confirmation checks of the touch screen (teclado false) or of the keyboard screen.
-    Falha ValidarConfirmacao(bool teclado);
+    [[nodiscard]] Falha ValidarConfirmacao(bool teclado);
 
     // ---- Launch.
     // Launches every copy into the open sale; true when the launch ran (also when the printer
     // refused an item and the operator stopped there).
-    bool Lancar(ParametrosComposicao &p, bool teclado);
+    [[nodiscard]] bool Lancar(ParametrosComposicao &p, bool teclado);
 
 private:
     struct ProdutoLido;
-    bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida, bool mostrarFalha);
-    bool aliquota(int produto, QString &ali, bool mostrar) const;
-    bool maximoAtingido() const;
-    bool repeteRetirada(int produto) const;
+    [[nodiscard]] bool lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposicao &item, bool aliquotaExigida, bool mostrarFalha);
+    [[nodiscard]] bool aliquota(int produto, QString &ali, bool mostrar) const;
+    [[nodiscard]] bool maximoAtingido() const;
+    [[nodiscard]] bool repeteRetirada(int produto) const;
     void acrescentar(ItemComposicao item, int qtdeLancto, const QString &repetir);
     std::vector<int> cadeia() const;
     int restritivo(int COP_CODIGO) const;
-    bool lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar);
-    bool registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto,
+    [[nodiscard]] bool lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar);
+    [[nodiscard]] bool registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto,
                          int nivel, const QString &codbarra, const QString &descricao, const QString &aliquota,
                          Currency valor, Currency valorPO, Currency qtde, const QString &unidade, int composto,
                          const QString &principalFlag, const QString &tipo, int cop, int numPrincipal,
@@ -261,7 +261,7 @@ private:
 // The three operations of the central data module about automatic composition.
 namespace TMDComposicao {
 // The product, its principal or its principal's principal composes automatically.
-bool VerificarProdutoComposicaoAuto(int PRO_CODIGO);
+[[nodiscard]] bool VerificarProdutoComposicaoAuto(int PRO_CODIGO);
 // The product to compose for a sold product (principal's principal, principal, itself); 0: none.
 int ObterProdutoComposicaoAuto(int PRO_CODIGO);
 } // namespace TMDComposicao

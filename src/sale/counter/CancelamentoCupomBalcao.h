@@ -44,13 +44,13 @@ Ganchos &ganchos();
 QString UltimoCupomFiscal(bool BuscarCOO);
 
 // Finds the last counter sale and runs the opening checks; false after the message.
-bool LocalizarUltimaVenda(UltimaVendaBalcao &venda);
+[[nodiscard]] bool LocalizarUltimaVenda(UltimaVendaBalcao &venda);
 
 // Supervisor authorisation of the dialog (keyboard or touch); fills the user's name.
 using Autorizador = std::function<bool(QString &USU_NOMEAut)>;
 
 // The cancellation. True when done; false after its message, with nothing changed in the
 // database (the dialog stays open).
-bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &autorizar);
+[[nodiscard]] bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &autorizar);
 
 } // namespace CancelamentoCupomBalcao

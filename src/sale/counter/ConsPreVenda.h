@@ -28,5 +28,5 @@ namespace ConsPreVenda {
 std::vector<PreVendaAberta> Listar(int VEN_TIPOVENDA);
 // The typed number checked (the operator is told why it fails). The touch screen looks only at open
 // pre-sales; the keyboard one says when the pre-sale was cancelled or already imported.
-ControlePreVenda ValidarControle(const QString &texto, bool touch);
+[[nodiscard]] ControlePreVenda ValidarControle(const QString &texto, bool touch);
 } // namespace ConsPreVenda

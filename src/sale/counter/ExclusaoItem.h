@@ -29,18 +29,18 @@ public:
     // The items still in the sale, by launch number.
     static std::vector<ItemExclusao> Itens();
     // The chosen item and the members of its groups; false when nothing was cancelled.
-    bool ExcluirItem(int VIT_NUMLANCTO);
-    bool ExcluirTodos();
+    [[nodiscard]] bool ExcluirItem(int VIT_NUMLANCTO);
+    [[nodiscard]] bool ExcluirTodos();
 
     bool bExcluiuItem = false;
     QStringList ItensExcluidos; // one receipt line per cancelled item
     QStringList Producao;       // launch numbers of every cancelled item
 
 private:
-    bool permitido(const QString &texto);
-    bool autorizar(bool impresso, QString &supervisor);
+    [[nodiscard]] bool permitido(const QString &texto);
+    [[nodiscard]] bool autorizar(bool impresso, QString &supervisor);
     // Cancels the current item of the sale's item set; false when the printer refused.
-    bool cancelarAtual(const QString &supervisor, const QDateTime &hora);
+    [[nodiscard]] bool cancelarAtual(const QString &supervisor, const QDateTime &hora);
 
     bool m_fiscal = false;
 };

@@ -31,40 +31,40 @@ public:
 
     // Allowed observations of a product, by description.
     static QList<Observacao> Permitidas(int PRO_CODIGO);
-    static bool LojaTemObservacao();
+    [[nodiscard]] static bool LojaTemObservacao();
 
     ClientDataSet &itens() const;
     ClientDataSet &observacoes() const;
     QString campoNumero() const;
     bool PreVenda() const { return m_preVenda; }
 
-    bool TemItem() const;
+    [[nodiscard]] bool TemItem() const;
     int ProdutoAtual() const;
     int NumeroAtual() const;
     QString DescricaoAtual() const;
-    bool LocalizarItem(int numero);
+    [[nodiscard]] bool LocalizarItem(int numero);
     // The current item's coded observations, by code.
     QList<Observacao> Lancadas() const;
-    bool TemObservacao(int OBS_CODIGO) const;
+    [[nodiscard]] bool TemObservacao(int OBS_CODIGO) const;
 
     enum class Resultado { Invalido, NaoCadastrada, Incluida, Excluida, Mantida, Falhou };
     // Keyboard code field (Enter): adds the code, or removes it after the question.
-    Resultado AlternarCodigo(const QString &codigo);
+    [[nodiscard]] Resultado AlternarCodigo(const QString &codigo);
     // Touch: tapping an allowed observation.
-    Resultado Alternar(int OBS_CODIGO, const QString &OBS_DESCRICAO);
-    bool Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO);
+    [[nodiscard]] Resultado Alternar(int OBS_CODIGO, const QString &OBS_DESCRICAO);
+    [[nodiscard]] bool Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO);
     // Removes after "Confirma a exclusão da observação:"; true when removed.
-    bool ExcluirPerguntando(int OBS_CODIGO);
+    [[nodiscard]] bool ExcluirPerguntando(int OBS_CODIGO);
     void ExcluirTodas();
     // The typed observation of the current item.
     QString Digitada() const;
     void GravarDigitada(const QString &texto, bool enviarProducao);
 
     // Closing: refused with "É necessário informar uma observação." while mandatory and missing.
-    bool PodeFechar(bool obrigatoria) const;
+    [[nodiscard]] bool PodeFechar(bool obrigatoria) const;
 
     // The sale type sends observations to production at once.
-    static bool EnviaProducao();
+    [[nodiscard]] static bool EnviaProducao();
 
 private:
     bool m_preVenda;

@@ -10,9 +10,9 @@ namespace RegrasEntrada {
 
 // ---- Quantity.
 // Keyboard field: may `c` be typed at `cursor` into `texto` with `casas` decimal places?
-bool AceitaTeclaQuantidade(const QString &texto, int cursor, QChar c, int casas);
+[[nodiscard]] bool AceitaTeclaQuantidade(const QString &texto, int cursor, QChar c, int casas);
 // The confirmed quantity: a number above 0, else "Quantidade inválida." and false.
-bool ConfirmarQuantidade(const QString &texto, Currency &Quantidade);
+[[nodiscard]] bool ConfirmarQuantidade(const QString &texto, Currency &Quantidade);
 // Touch keypad: the field's text after the key ("0".."9", ",", "Limpar", back-space "\b").
 // `tudoSelecionado`: the whole text is selected (the key replaces it).
 QString TeclaQuantidadeTouch(const QString &texto, const QString &tecla, bool fracao, bool tudoSelecionado,
@@ -21,21 +21,21 @@ QString TeclaQuantidadeTouch(const QString &texto, const QString &tecla, bool fr
 // ",", and a comma only with decimals allowed and none typed yet.
 QChar FiltrarTeclaQuantidade(const QString &texto, QChar c, bool fracao);
 // Touch confirmation: a value above 0, else "Valor inválido."; a bad text keeps `anterior`.
-bool ConfirmarQuantidadeTouch(const QString &texto, Currency anterior, Currency &Quantidade);
+[[nodiscard]] bool ConfirmarQuantidadeTouch(const QString &texto, Currency anterior, Currency &Quantidade);
 
 // ---- Guest count.
-bool ConfirmarQtdCliente(const QString &texto, int &QtdCliente);      // keyboard
-bool ConfirmarQtdClienteTouch(const QString &texto, int &QtdCliente); // touch
+[[nodiscard]] bool ConfirmarQtdCliente(const QString &texto, int &QtdCliente);      // keyboard
+[[nodiscard]] bool ConfirmarQtdClienteTouch(const QString &texto, int &QtdCliente); // touch
 // Touch keypad: the first digit after opening replaces the pre-filled count.
 QString TeclaQtdClienteTouch(const QString &texto, const QString &tecla, bool &primeiraTecla, int maximo = 5);
 
 // ---- Product code box: digits only, at most 14.
-bool AceitaTeclaCodigo(const QString &texto, QChar c);
+[[nodiscard]] bool AceitaTeclaCodigo(const QString &texto, QChar c);
 
 // ---- Additional information.
-bool AceitaTeclaInformacao(const QString &Tipo, QChar c);
+[[nodiscard]] bool AceitaTeclaInformacao(const QString &Tipo, QChar c);
 // May the dialog close now with this text? False after "Preencha o campo <legenda>.".
-bool PodeFecharInformacao(const QString &texto, const QString &Legenda, const QString &NaoNulo);
+[[nodiscard]] bool PodeFecharInformacao(const QString &texto, const QString &Legenda, const QString &NaoNulo);
 
 // ---- Redirect prompt countdown: the message shown for the remaining count.
 QString TextoContagem(const QString &base, int restante);

@@ -175,8 +175,11 @@ PreVendaItemInserido TMDPreVenda::InserirPreVendaItem(const DadosPreVendaItem &d
             i.Post();
             r.inserido = true;
             return r;
-        } catch (const ClientDataSetError &) {
+        } catch (const ClientDataSetError &e) {
+            // A refused row (a number taken meanwhile): tried again; the last refusal is logged.
             cdsPreVendaItem.Cancel();
+            if (tentativa == 9)
+                MD->GravarLogPDVTXT(QStringLiteral("PREVENDA"), QStringLiteral("InserirPreVendaItem: ") + QString::fromUtf8(e.what()));
         }
     }
     return r;

@@ -64,28 +64,28 @@ public:
 
     static TMDPreVenda &instancia();
 
-    bool AbrirPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE);
+    [[nodiscard]] bool AbrirPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE);
     void FecharPreVenda();
-    int InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int OIM_CONTROLE, int FUN_CODIGO, int PRV_POCKETID);
+    [[nodiscard]] int InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int OIM_CONTROLE, int FUN_CODIGO, int PRV_POCKETID);
     // Appends the item to the open pre-sale; a number some item already holds is skipped.
-    PreVendaItemInserido InserirPreVendaItem(const DadosPreVendaItem &Dados);
+    [[nodiscard]] PreVendaItemInserido InserirPreVendaItem(const DadosPreVendaItem &Dados);
     Currency TotalItemPreVenda(int PRV_CONTROLE);
     void AlterarSituacaoPreVenda(const QDate &CAI_DATA, int PRV_CONTROLE, const QString &PRV_SITUACAO);
     void CancPreVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento);
     void CancelarPreVenda(int iPRV_CONTROLE, const QString &USU_NOMEAut, const QString &Momento);
     // Writes the open pre-sale's pending rows and commits; false (changes kept pending) on failure.
-    bool GravarPreVenda();
+    [[nodiscard]] bool GravarPreVenda();
 
     // Imports the pre-sale's items into the open counter sale (opened in that mode when none is),
     // writing each into the mode's receipt: the text receipt ("D") or the touch list ("TS").
-    bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada,
+    [[nodiscard]] bool ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expirada,
                           const QString &ModoVenda = QStringLiteral("D"));
     [[nodiscard]] bool InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE, int PVI_NUMLANCTO);
     QString AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, int PRV_CONTROLE, const QString &NumeLancto);
 
     // Pre-sales taken two days or more before the printer's day are cancelled.
     void VerificarCancelarPreVendaDatasAnteriores();
-    bool CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2);
+    [[nodiscard]] bool CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2);
     // Message lines of the coupon that closes an expired pre-sale: the legal file-list digest
     // (when the fiscal software carries one) and the pre-sale's number.
     static QStringList MensagensPreVendaExpirada(int PRV_CONTROLE);
@@ -95,7 +95,7 @@ public:
 
     // The open pre-sale's items for the receipt's grouping, and the receipt's data of the pre-sale.
     std::vector<ItemAgrupar> ItensParaCupom();
-    bool LerCupom(DadosCupomVenda &d);
+    [[nodiscard]] bool LerCupom(DadosCupomVenda &d);
     // Hands the open pre-sale to the receipts (at start) and to the module's grouping.
     static void Registrar();
     static void LigarModulo(TMDVenda &venda);

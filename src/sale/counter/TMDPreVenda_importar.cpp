@@ -248,8 +248,9 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             return false; // shown by the database layer
         if (obs) {
             for (obs->First(); !obs->Eof(); obs->Next())
-                if (obs->Field(0).asInteger() == pvi)
-                    MD->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false);
+                if (obs->Field(0).asInteger() == pvi
+                    && !MD->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false))
+                    return false; // shown by the sale record set
         }
         bal.iVIT_NUMLANCTO = numero + 1;
         if (subtotal > Currency())
@@ -286,7 +287,7 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
             && !ds->IsEmpty()) {
             if (!valida)
                 Untecf::ValidarAbrirDiaECF(MD->iECF);
-            CancelarPreVendaDatasAnteriores(limite, true);
+            (void)CancelarPreVendaDatasAnteriores(limite, true); // each failure was shown; the next start retries
         }
     }
     MD->bNaoValidarDatasECF = false;

@@ -72,42 +72,42 @@ public:
     // ---- Interfaces.
     int NovoVBA_CONTROLE();
     // VBA_CONTROLE: the counter number drawn already with the sale's (0: drawn here).
-    int InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE = 0);
-    bool NovaVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
+    [[nodiscard]] int InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE = 0);
+    [[nodiscard]] bool NovaVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
     void InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada = false);
     void RedirecionarZuntFood();
 
     // Looks the typed code up (product code, bar code or scale label) into the product fields
     // and the quantity it carries; false after the look-up's own message.
     // PNI_NIVEL: the price level chosen already (a tile), 0 to ask when the product has several.
-    bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
-    bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
+    [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
-    bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+    [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
                      int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
                      const QString &sPRO_IMAGEM = {}, Currency PDE_VALOR = Currency(), int idioma = 1,
                      const QString &ps_ResgQuirm = {});
 
     // Pre-sale terminal: stores the open pre-sale and resets the module.
-    bool FinalizarPreVenda(const QString &ModoVenda);
+    [[nodiscard]] bool FinalizarPreVenda(const QString &ModoVenda);
     // Hands the open sale to the payment screen of the mode ("D" keyboard, "TS" touch, "AA" kiosk)
     // and stores what the screen closed. True when the sale ended there (paid, or cancelled by the
     // closing: VendaCancelada of the screen); the caller then resets the module.
-    bool FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao = Untmd::trNone, int idioma = 1);
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTransacao = Untmd::trNone, int idioma = 1);
     // What follows the payment screen once it closed the sale: apply and commit the record set (a
     // failed store is told and undone), the keyboard receipt's end, and the sale model closed.
     // True when the sale was stored.
-    bool GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada);
+    [[nodiscard]] bool GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancelada);
     // Cancels the open sale, its coupon on a fiscal sale too. Asks and, when the store says so,
     // wants a supervisor; an expired pre-sale's cancellation does neither. True when cancelled.
-    bool CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpirada);
+    [[nodiscard]] bool CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpirada);
     // The touch receipt's deletion marks: every row marked or unmarked.
     void MarcarItensExclusao(bool marcar);
     // Cancels the items marked on the touch receipt (ExcluirItem): each is confirmed, a supervisor
     // authorises when the store says so, a fiscal item is cancelled on the printer first, and the
     // item stays in the sale marked cancelled with its cancellation record. True when one was
     // cancelled; on a refusal the marks are removed.
-    bool ExcluirItensMarcados(const QString &ModoVenda);
+    [[nodiscard]] bool ExcluirItensMarcados(const QString &ModoVenda);
     // Closes the open sale without the payment screen: the amount still due is paid with the
     // terminal's self-service method, the card transaction runs, the coupon (when open) is closed,
     // the sale is stored and the receipts printed, all by the payment closing's own rules.
@@ -129,27 +129,27 @@ public:
         bool finalizada = false;
         bool bVendaCancelada = false;
     };
-    ResultadoFinalizacaoDireta FinalizarVendaDireta(const FinalizacaoDireta &f);
+    [[nodiscard]] ResultadoFinalizacaoDireta FinalizarVendaDireta(const FinalizacaoDireta &f);
     // Esc on the keyboard screen over an open sale with nothing to pay: after the question, the
     // coupon is cancelled on the printer, the sale marked cancelled and the module reset. True
     // when it was cancelled (the screen then closes).
-    bool CancelarCupomVazio(const QString &ModoVenda);
+    [[nodiscard]] bool CancelarCupomVazio(const QString &ModoVenda);
     // Start of a sale: the consumer is identified before the first item when the store asks it
     // at the start and the document goes to the coupon's opening.
-    bool IdentificarConsumidorInicio() const;
+    [[nodiscard]] bool IdentificarConsumidorInicio() const;
     // The consumer identified at the start goes to the coupon and the sale when it opens.
     void DefinirConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco);
     // Loads a stored counter sale into the module (crash recovery of a finalisation).
-    bool AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    [[nodiscard]] bool AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
     // The discount must stay below the gross total of a fiscal coupon; false after the message.
-    bool ValidarValorTotal(Currency ValorBruto, Currency Desconto, bool FinalizarCupFiscal);
+    [[nodiscard]] bool ValidarValorTotal(Currency ValorBruto, Currency Desconto, bool FinalizarCupFiscal);
 
     // A loyalty redemption: each (product, quantity in thousandths) launched marked redeemed.
     // Without a list, the option products of the entered promotional coupons (loyalty hook).
-    bool LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
+    [[nodiscard]] bool LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg = nullptr);
 
-    bool PreVendaTerminal() const;
-    bool VendaFiscal(const QString &ModoVenda) const;
+    [[nodiscard]] bool PreVendaTerminal() const;
+    [[nodiscard]] bool VendaFiscal(const QString &ModoVenda) const;
     // An amount as the sale screens show it: the currency symbol and " ###,###,##0.00".
     static QString ValorTela(Currency v);
 
@@ -194,14 +194,14 @@ public:
 private:
     // NovaVenda; with confirmar false the sale's rows stay in the main transaction for the first
     // item's commit to store with it (a sale that prints nothing needs no commit of its own).
-    bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);
+    [[nodiscard]] bool abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar);
     int m_descResumidaDe = 0; // the product whose short description sPRO_DESCRESUMIDA holds
     void cancelarCupomAberto(bool abriuCupom);
     void limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada);
     void atualizarTela(const QString &ModoVenda);
     void lancarProdutosCupons(const QString &ModoVenda);
     void imprimirCupomPreVenda();
-    bool enviarProducao(int primeiroItem);
+    [[nodiscard]] bool enviarProducao(int primeiroItem);
     void cancelarProducao(int VEN_CONTROLE);
 };
 

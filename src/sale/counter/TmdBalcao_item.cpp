@@ -118,22 +118,21 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         lancou = true;
         rQtdeAux = Currency(1);
         iPNI_NIVEL = 0;
-        try {
-            // The touch receipt list is refilled with the observation. On a pre-sale terminal the
-            // observation belongs to the pre-sale item just inserted, not to a sale item.
-            ClientDataSet *lista = ModoVenda == QLatin1String("TS") ? &cdsCupom : nullptr;
-            if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
-                resultado = false;
-            else if (!PreVendaTerminal() && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
-                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
-            if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
-                if (!g.VendaGuiada(produto, ModoVenda, fQtde))
-                    resultado = false;
-                if (!PreVendaTerminal())
-                    vTotBruto = MD->TotalItem(iVEN_CONTROLE);
-            }
-        } catch (const std::exception &) {
+        // A refusal below is a false result that its step has shown; an exception (a lost
+        // connection, a failed commit) goes on to the screen boundary, which rolls back, logs
+        // and tells the operator: the launch is never reported as merely "not launched".
+        // The touch receipt list is refilled with the observation. On a pre-sale terminal the
+        // observation belongs to the pre-sale item just inserted, not to a sale item.
+        ClientDataSet *lista = ModoVenda == QLatin1String("TS") ? &cdsCupom : nullptr;
+        if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
             resultado = false;
+        else if (!PreVendaTerminal() && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+            MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
+        if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
+            if (!g.VendaGuiada(produto, ModoVenda, fQtde))
+                resultado = false;
+            if (!PreVendaTerminal())
+                vTotBruto = MD->TotalItem(iVEN_CONTROLE);
         }
     }
     // Items of a launch reach production at once when the terminal sends per launch.
@@ -252,17 +251,21 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
                 MD->ExcluirControleOperacao();
         }
     } else {
-        numero = TMDPreVenda::instancia()
-                     .InserirPreVendaItem(
-                         {.CAI_DATA = MD->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
-                          .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
-                          .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
-                          .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem, .PVI_VALOR = vPNI_VALOR,
-                          .PVI_VALORPO = vPNI_VALORPO, .PVI_QTDE = Qtde, .PVI_OBSERVACAO = sVIT_OBSERVACAO,
-                          .DPI_CODIGO = iDPI_CODIGO, .PVI_TRP = iVIT_TRP,
-                          .PVI_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PVI_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
-                          .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ})
-                     .PVI_NUMLANCTO;
+        const PreVendaItemInserido inserido = TMDPreVenda::instancia().InserirPreVendaItem(
+            {.CAI_DATA = MD->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
+             .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
+             .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
+             .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem, .PVI_VALOR = vPNI_VALOR,
+             .PVI_VALORPO = vPNI_VALORPO, .PVI_QTDE = Qtde, .PVI_OBSERVACAO = sVIT_OBSERVACAO,
+             .DPI_CODIGO = iDPI_CODIGO, .PVI_TRP = iVIT_TRP,
+             .PVI_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PVI_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
+             .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ});
+        if (!inserido) {
+            sPRO_DESCRICAO = descricaoTela;
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("O item não foi incluído na pré-venda."));
+            return false;
+        }
+        numero = inserido.PVI_NUMLANCTO;
     }
 
     vTotBruto += subtotal;

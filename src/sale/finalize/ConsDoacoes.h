@@ -36,8 +36,8 @@ std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada);
 std::vector<Justificativa> Justificativas();
 // The checks before the justification is asked: the cash register open, a donation not yet
 // cancelled, the operator's yes. False after the message or the no.
-bool PodeCancelar(const LinhaDoacao &linha);
+[[nodiscard]] bool PodeCancelar(const LinhaDoacao &linha);
 // Cancels the donation with the justification; false after a message.
-bool Cancelar(const LinhaDoacao &linha, const Justificativa &justificativa);
+[[nodiscard]] bool Cancelar(const LinhaDoacao &linha, const Justificativa &justificativa);
 
 } // namespace ConsDoacoes

@@ -31,7 +31,7 @@ Currency SaldoCliente(int LOJ_CODIGO, int CLI_CODIGO);
 // The balance of the imported agreement balance file; 0 when there is none.
 Currency SaldoClienteIntegracao(int LOJ_CODIGO, int CLI_CODIGO);
 // The latest payment not cancelled on the customer's account; false when there is none.
-bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &data, Currency &valor);
+[[nodiscard]] bool UltimoPagtoCliente(int LOJ_CODIGO, int CLI_CODIGO, QDate &data, Currency &valor);
 } // namespace ContaCliente
 
 class RegrasContaCliente
@@ -42,7 +42,7 @@ public:
     // The opening checks: the supervisor when CFG_AUTCTACLIENTE asks, and with tab cards tied to
     // customers the preset customer's blocked and registration checks. False, after the message,
     // when the dialog must not open.
-    bool Abrir();
+    [[nodiscard]] bool Abrir();
     bool incluirNaAbertura() const { return m_incluirAbertura; }
     // The tab card's customer cannot be changed ("Incluir" and "Consultar" disabled).
     bool clienteFixo() const { return m_clienteFixo; }
@@ -50,17 +50,17 @@ public:
     bool enterAoAbrir() const { return m_presetCodigo > 0 && !m_presetNome.isEmpty(); }
 
     // The customer check: the figures of an existing customer (they become the last checked).
-    std::optional<FigurasConta> ChecarCliente(int codigo);
+    [[nodiscard]] std::optional<FigurasConta> ChecarCliente(int codigo);
 
     enum class Enter { Recusado, ConsultarHabilitado, Confirmacao };
     // The Enter step on the typed code: the confirmation state, a refusal (after its message),
     // or a blocked customer / missing registration for which "Consultar" is offered.
-    Enter Confirmar(const QString &codigo);
+    [[nodiscard]] Enter Confirmar(const QString &codigo);
 
     // "Sim": the transfer rules on the customer's figures. A code that has not been through the
     // Enter step goes through it first, so no unchecked customer is ever charged. True closes
     // with the customer.
-    bool Sim(const QString &codigo);
+    [[nodiscard]] bool Sim(const QString &codigo);
 
     Currency transferencia() const { return m_transferencia; }
     int clienteAtual() const { return m_atual; }
@@ -75,7 +75,7 @@ public:
 private:
     void aviso(const QString &texto) const;
     void avisoMatricula() const;
-    bool autorizar() const;
+    [[nodiscard]] bool autorizar() const;
 
     Currency m_transferencia;
     int m_presetCodigo;

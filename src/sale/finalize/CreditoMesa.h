@@ -20,7 +20,7 @@ public:
     CreditoMesa(Currency VEN_VLRTOTAL, Currency TotalCredito, bool touch);
 
     // False, after the message, when credits of this sale were taken on another terminal.
-    bool Abrir();
+    [[nodiscard]] bool Abrir();
     const std::vector<Finalizador> &finalizadores() const { return m_fins; }
     const Finalizador *Buscar(int FIN_CODIGO) const;
 
@@ -31,15 +31,15 @@ public:
 
     // Takes a credit: the credit value and the method's amount as typed, the method's code
     // (0 when none chosen). True when the row was appended.
-    bool Confirmar(const QString &valorCredito, int FIN_CODIGO, const QString &valorFinalizador);
+    [[nodiscard]] bool Confirmar(const QString &valorCredito, int FIN_CODIGO, const QString &valorFinalizador);
     // The first two checks of Confirmar on their own, for the touch twin's panels: false, after
     // the message, for a credit value not above zero or no (registered) method.
-    bool ValidarValorCredito(const QString &valorCredito) const;
-    bool ValidarFinalizador(int FIN_CODIGO) const;
+    [[nodiscard]] bool ValidarValorCredito(const QString &valorCredito) const;
+    [[nodiscard]] bool ValidarFinalizador(int FIN_CODIGO) const;
     // Reverses the credit row with that VCR_CONTROLE (asks, and a supervisor when set).
-    bool Estornar(int VCR_CONTROLE);
+    [[nodiscard]] bool Estornar(int VCR_CONTROLE);
     // "Estorno" with no credit row: the message; false.
-    bool PodeEstornar() const;
+    [[nodiscard]] bool PodeEstornar() const;
 
 private:
     Currency m_total;

@@ -14,7 +14,7 @@ struct Leitura
     Currency valor;
 };
 
-Leitura Ler(const QString &texto);
+[[nodiscard]] Leitura Ler(const QString &texto);
 
 // The touch numeric keypad of the payment dialogs: the text after pressing `tecla` (a digit or
 // ","), with `tudoSelecionado` when the whole text was selected, within `tamanhoMaximo`.

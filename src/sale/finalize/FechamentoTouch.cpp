@@ -65,7 +65,7 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     if (r2(p.vVlrPagar) > r2(p.vVlrPago) && !p.bVendaContaCliente) {
         const EntradaValor::Leitura lido = EntradaValor::Ler(p.ccyValor);
         if (p.tecladoHabilitado && lido.ok && lido.valor > Currency()) {
-            p.LancarPagamento();
+            (void)p.LancarPagamento(); // a refusal was shown; the screen goes on
             return Resultado::Lancar;
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Faltando: ") + moeda(r2(p.vVlrPagar - p.vVlrPago)));

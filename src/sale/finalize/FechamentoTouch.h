@@ -50,7 +50,7 @@ public:
 
     FechamentoTouch(PagamentoTouch &p, const DialogosFechamento &d) : m_p(p), m_d(d) {}
 
-    Resultado Executar();
+    [[nodiscard]] Resultado Executar();
 
     // The coupon footer lines of the open sale (fiscal path).
     QStringList RodapeCupom() const;
@@ -61,27 +61,27 @@ public:
     int CVA_CODIGO = 0;
 
 private:
-    bool identificarConsumidor();
+    [[nodiscard]] bool identificarConsumidor();
     void identificarConsumidorOpcional();
-    bool excedente(bool &gorjetaPossivel);
+    [[nodiscard]] bool excedente(bool &gorjetaPossivel);
     void informacaoAdicional();
-    bool pager();
+    [[nodiscard]] bool pager();
     void numeroPedido();
     void montarFinalizadores();
-    bool transacoesCartao();
-    Resultado caminhoFiscal();
-    Resultado caminhoNaoFiscal();
-    Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
-    bool gravarVenda(const QString &VEN_CF);
-    bool reservarContaCliente();
+    [[nodiscard]] bool transacoesCartao();
+    [[nodiscard]] Resultado caminhoFiscal();
+    [[nodiscard]] Resultado caminhoNaoFiscal();
+    [[nodiscard]] Resultado perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa = false);
+    [[nodiscard]] bool gravarVenda(const QString &VEN_CF);
+    [[nodiscard]] bool reservarContaCliente();
     void aposVenda(bool fiscal);
     void imprimirCupomNaoFiscal();
     void producao();
     // The fee item and the tab-card charges (FechamentoTouch_taxa.cpp).
-    bool itemTaxa();
+    [[nodiscard]] bool itemTaxa();
     void RemoverItemTaxa();
-    bool cobrancasCartao();
-    Resultado perderNaTaxa(bool removerTaxa);
+    [[nodiscard]] bool cobrancasCartao();
+    [[nodiscard]] Resultado perderNaTaxa(bool removerTaxa);
 
     PagamentoTouch &m_p;
     const DialogosFechamento &m_d;

@@ -15,7 +15,7 @@ extern QString sEndereco;
 
 // The document validator of the customer registry: code 1 CPF, 2 CNPJ, 3 either; any other
 // code accepts. A CPF or CNPJ must pass its check digits.
-bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao);
+[[nodiscard]] bool ValidarDocIdentificacao(const QString &numero, int codigoValidacao);
 
 // The store's document kinds; CPF and CNPJ when the store lists none.
 std::vector<tDadosDocIdentificacao> TiposDocumento();
@@ -26,18 +26,18 @@ int TipoInicial(const std::vector<tDadosDocIdentificacao> &tipos, int TipoDoc, c
 QString MascaraEntrada(const QString &DOI_MASCARA);
 // A kind without a mask, on a terminal that issues NFC-e, takes these characters besides digits:
 // letters, "(", ")", "+", "-", ".", "/" and ":".
-bool CaractereDocumentoLivre(QChar c);
+[[nodiscard]] bool CaractereDocumentoLivre(QChar c);
 
 // The document as its field shows it, checked by its kind: required and without a digit, a
 // wrong count of digits, failed check digits or, on an NFC-e terminal, the store's own CNPJ are
 // refused with their messages. True with the trimmed document (empty without digits).
-bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, bool obrigatorio, QString &documento);
+[[nodiscard]] bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, bool obrigatorio, QString &documento);
 // On a terminal that issues NFC-e a name that is given needs two characters; false after the message.
-bool ValidarNome(const QString &nome);
+[[nodiscard]] bool ValidarNome(const QString &nome);
 
 // The document as the field shows it, checked by its type; name and address as typed. True
 // when accepted (the three unit variables are then set); false after the refusals' messages.
-bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
+[[nodiscard]] bool Confirmar(const tDadosDocIdentificacao &tipo, const QString &documento, const QString &nome,
                const QString &endereco, bool obrigatorio);
 
 // Applies a mask's digit positions ("###.###.###-##") to the digits of `texto`.
@@ -45,16 +45,16 @@ QString AplicarMascara(const QString &mascara, const QString &texto);
 
 // Dotz number: empty (no digit) is accepted as empty; 11 or 14 characters must be a valid
 // CPF/CNPJ; 16 are a card number. False after the message.
-bool ValidarNumeroDotz(const QString &texto, QString &numero);
+[[nodiscard]] bool ValidarNumeroDotz(const QString &texto, QString &numero);
 
 // "Obter no PinPad" is offered: loyalty identification on a TEF terminal whose dedicated or
 // SiTef client captures the loyalty CPF on the PIN pad.
-bool PinPadFidelidadeDisponivel();
+[[nodiscard]] bool PinPadFidelidadeDisponivel();
 // Asks the consumer for a CPF on the PIN pad until one is captured and accepted or the device
 // gives up; the CPF as written ("000.000.000-00"), empty when none was captured.
 QString CapturarCPFPinPad();
 
 // The consumer e-mail rule.
-bool EmailValido(const QString &email);
+[[nodiscard]] bool EmailValido(const QString &email);
 
 } // namespace IdentificacaoCliente

@@ -14,7 +14,7 @@ class ModoVendaTaxa
 {
 public:
     // The sale types with a fee column: 2 delivery, 3 table, 4 tab card; nothing for the others.
-    static std::optional<ModoVendaTaxa> DoTipo(int TipoVenda);
+    [[nodiscard]] static std::optional<ModoVendaTaxa> DoTipo(int TipoVenda);
 
     int TipoVenda() const { return m_tipo; }
     // The fee kind setting as stored (CFG_DELTIPOTXENTREGA, CFG_MESTIPOTXSERVICO, CFG_CARTIPOTXSERVICO).
@@ -29,7 +29,7 @@ public:
     QString NomeTaxa() const;
 
     // The sale's mode row is loaded.
-    bool TemLinha() const;
+    [[nodiscard]] bool TemLinha() const;
     // The fee column of the mode row (0 when empty or when there is no row).
     Currency Taxa() const;
     // Writes the fee column and posts; an empty value (null) when `vazia`.

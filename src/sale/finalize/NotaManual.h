@@ -15,6 +15,6 @@ enum class Campo { Nenhum, Numero, Serie, TipoVenda };
 // confirms without checks (no paper invoice); otherwise the number, the series and a sale kind are
 // required and the store must have no manual invoice with the same number, series and sub-series.
 // A refusal has been shown; `foco` says which field to go back to.
-bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco);
+[[nodiscard]] bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco);
 
 } // namespace NotaManual

@@ -366,7 +366,7 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
     ccyValor = (vVlrPagar > vVlrPago ? r2(vVlrPagar - vVlrPago - vVlrTransfCtaCliente) : Currency())
                    .format(QStringLiteral("0.00"));
     if (cfgS(QStringLiteral("CFG_APENASUMFINDEBITO")) && m.FIN_DEBITO.toUpper() == QLatin1String("S"))
-        LancarPagamento();
+        (void)LancarPagamento(); // a refusal was shown; the method stays chosen
     return true;
 }
 
@@ -448,7 +448,7 @@ void PagamentoTouch::ValorRapido(Currency valor)
         return;
     }
     ccyValor = valor.format(QStringLiteral("0.00"));
-    LancarPagamento();
+    (void)LancarPagamento(); // a refusal was shown by LancarPagamento
 }
 
 bool PagamentoTouch::LancarPagamento()
@@ -745,7 +745,7 @@ void PagamentoTouch::DesfazerDoacao(bool perguntar)
 {
     if (vVlrDoacao.isZero() && !bArredondou)
         return; // no donation to take back
-    Untfuncoes::CalcularProjetoArredondar(true, perguntar, vVlrDoacao, vVlrPagar);
+    (void)Untfuncoes::CalcularProjetoArredondar(true, perguntar, vVlrDoacao, vVlrPagar); // undoing always reports false
 }
 
 bool PagamentoTouch::Arredondar()
@@ -768,7 +768,7 @@ void PagamentoTouch::AplicarDesconto(Currency anterior)
         if (r2(n).raw() % 10000 == 0)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O Valor total foi ajustado para um valor inteiro. O Valor da Doação foi zerado."));
         else
-            Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar);
+            (void)Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar); // a failure was shown
     }
     vVlrTotal = vVlrTotal + anterior - vVlrDescto;
     ccyValor = vVlrPagar.format(QStringLiteral("0.00"));
@@ -861,7 +861,7 @@ bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool por
     DesfazerDoacao(false);
     vVlrPagar += nova - antiga;
     if (bArredondou && MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1)
-        Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar);
+        (void)Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar); // a failure was shown
     vVlrTotal += nova - antiga;
     DisplayTotal();
     ccyValor = vVlrPagar.format(QStringLiteral("0.00"));

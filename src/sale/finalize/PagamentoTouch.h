@@ -134,10 +134,10 @@ public:
     std::function<void()> aoFinalizar;
 
     // ---- Entry and set-up. False when the amounts are refused (ValidarValorTotal).
-    bool Preparar(const EntradaFinalizaVenda &e);
-    bool CarregarFinalizadores();
+    [[nodiscard]] bool Preparar(const EntradaFinalizaVenda &e);
+    [[nodiscard]] bool CarregarFinalizadores();
     void VerificarPermiteDesconto();
-    bool ValidarValorTotal(Currency Bruto, Currency Acrescimo, Currency Desconto, bool Validar) const;
+    [[nodiscard]] bool ValidarValorTotal(Currency Bruto, Currency Acrescimo, Currency Desconto, bool Validar) const;
     // Rebuilds the summary cdsFina from the sale's payment rows (vVlrPago, iNumFina, iQtdeTEF).
     void ResumirPagamentos();
 
@@ -145,28 +145,28 @@ public:
     // The row of the method list with the code; -1 when absent.
     int LinhaFinalizador(int FIN_CODIGO) const;
     // Choosing a method (tap on its tile): false when refused (message shown).
-    bool EscolherFinalizador(int linha);
+    [[nodiscard]] bool EscolherFinalizador(int linha);
     // The method typed by its code (keyboard screen, Enter in the code field): refused with its
     // message when the sale is already paid, the code is not a number or not a method of the sale,
     // or the card rules forbid it; otherwise the method is chosen as by EscolherFinalizador.
-    bool SelecionarCodigo(const QString &codigo);
+    [[nodiscard]] bool SelecionarCodigo(const QString &codigo);
     // A keypad key ("0".."9", ","): false when no method is chosen (message shown).
-    bool TeclaValor(QChar tecla, bool tudoSelecionado);
+    [[nodiscard]] bool TeclaValor(QChar tecla, bool tudoSelecionado);
     void CalcularValorSugestao();
     bool btValor2Habilitado() const { return !vSugestao2.isZero(); }
     bool btValor3Habilitado() const { return !vSugestao3.isZero(); }
     // A quick-value key: the value field takes the amount and Enter follows.
     void ValorRapido(Currency valor);
     // Enter: adds the payment; true when a row was added.
-    bool LancarPagamento();
+    [[nodiscard]] bool LancarPagamento();
     // Removes the payment row with that number, after the question; true when removed.
-    bool ExcluirPagamento(int VFI_NUMFINA);
+    [[nodiscard]] bool ExcluirPagamento(int VFI_NUMFINA);
     // "Limpar Formas Pagto": after the question, every payment goes.
-    bool LimparFormasPagto();
+    [[nodiscard]] bool LimparFormasPagto();
     // Undoes pending card transactions and removes every payment (also used by the closing).
     void CancelarFinalizadores();
     // Foreign-currency payment, received in cash (method 1).
-    bool PagarMoedaEstrangeira();
+    [[nodiscard]] bool PagarMoedaEstrangeira();
 
     // ---- Amounts of the side keys.
     // The discount changed from `anterior` to vVlrDescto (the dialog confirmed it).
@@ -178,34 +178,34 @@ public:
     void Desconto(const DialogoDesconto &porItem, const DialogoDesconto &porValor);
     Currency ReferenciaDesconto();
     // Rounding donation ("Arredondar"); true when it rounded.
-    bool Arredondar();
+    [[nodiscard]] bool Arredondar();
     void DesfazerDoacao(bool perguntar);
     // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
-    bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
+    [[nodiscard]] bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
     // Whether this sale's service charge may be changed here (table and tab-card sales, by the store's settings).
-    bool TaxaServicoAlteravel() const;
+    [[nodiscard]] bool TaxaServicoAlteravel() const;
     // The service-charge key: the dialog (sale type, gross total, charge in-out, change) returns the
     // new charge of the table sale, applied and stored on the table row when it differs. False when
     // nothing changed (a sale without a table row is told so).
     using DialogoTaxaServico = std::function<void(int TipoVenda, Currency TotBruto, Currency &VME_VLRTXSERV, bool Alteracao)>;
-    bool AlterarTaxaServico(const DialogoTaxaServico &dialogo);
+    [[nodiscard]] bool AlterarTaxaServico(const DialogoTaxaServico &dialogo);
 
     // "Transf. Conta Cliente": the rest of the sale charged to the account of the customer the
     // dialog returns (amount, code and name in-out, card number, sale type, settles the account).
     // True when the transfer is set and the closing must run.
     using DialogoContaCliente = std::function<bool(Currency VlrTransferencia, int &CLI_CODIGO, QString &CLI_NOME,
                                                    const QString &NRO_CARTAO, int TipoVenda, bool &bFecharCtaCliente)>;
-    bool TransferirContaCliente(const DialogoContaCliente &selecionar);
+    [[nodiscard]] bool TransferirContaCliente(const DialogoContaCliente &selecionar);
     // The loyalty (Dotz) number of the sale: the stored number, deciphered, goes to the dialog
     // (sale type, number in-out, sale control); a confirmed number is stored enciphered.
     using DialogoDotz = std::function<bool(int TipoVenda, QString &Numero, int VEN_CONTROLE)>;
-    bool RegistrarDotz(const DialogoDotz &dialogo);
+    [[nodiscard]] bool RegistrarDotz(const DialogoDotz &dialogo);
 
     // ---- What the screen shows.
     Currency Troco() const;
     Currency Restante() const; // still to pay (vVlrPagar - vVlrPago - vVlrTransfCtaCliente, not below 0)
-    bool ArredondarHabilitado() const;
-    bool ExisteTEF() const; // a card client object exists (none until the card clients come)
+    [[nodiscard]] bool ArredondarHabilitado() const;
+    [[nodiscard]] bool ExisteTEF() const; // a card client object exists (none until the card clients come)
     static QString Moeda(Currency v, const QString &mascara = QStringLiteral(" ###,##0.00"));
     // The customer display with the amount due.
     void DisplayTotal() const;

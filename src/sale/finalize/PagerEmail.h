@@ -6,7 +6,7 @@
 namespace Untfuncoes {
 // Checks a pager for a counter sale, reporting each refusal itself (0, not registered or not
 // active, in use); true when the pager is free.
-bool ConsultarPager(int PGE_CODIGO);
+[[nodiscard]] bool ConsultarPager(int PGE_CODIGO);
 } // namespace Untfuncoes
 
 namespace RegistroEmail {
@@ -24,10 +24,10 @@ public:
     RegrasPager();
     bool obrigatorio() const { return m_obrigatorio; }
     // The number in the field (a text that is no number counts as 0) passes the pager check.
-    bool Confirmar(const QString &numero, int &CodigoPager) const;
+    [[nodiscard]] bool Confirmar(const QString &numero, int &CodigoPager) const;
     // Any close other than a confirmation: always allowed when optional, only with a free
     // pager in the field when mandatory.
-    bool PodeFechar(const QString &numero) const;
+    [[nodiscard]] bool PodeFechar(const QString &numero) const;
 
 private:
     bool m_obrigatorio;

@@ -27,7 +27,7 @@ public:
     explicit RegrasDesconto(const Parametros &p);
 
     // False, after the message, when the total is not above zero (the dialog is not shown).
-    bool Abrir();
+    [[nodiscard]] bool Abrir();
     Tipo tipo() const { return m_tipo; }
     // The entry the dialog opens with (the accumulated discount when it opens by value).
     QString textoInicial() const { return m_textoInicial; }
@@ -41,7 +41,7 @@ public:
 
     // Runs the confirmation on the typed text. Confirmado: vVlrDescto() holds the new total
     // discount and desconto() the amount just given.
-    Resultado Confirmar(const QString &texto);
+    [[nodiscard]] Resultado Confirmar(const QString &texto);
     Currency vVlrDescto() const { return m_p.vVlrDescto; }
     Currency desconto() const { return m_desconto; }
 
@@ -79,11 +79,11 @@ public:
 
     // Loads the store's active registered discounts; false, after the message, when the total is
     // not above zero or the query failed.
-    bool Abrir();
+    [[nodiscard]] bool Abrir();
     const std::vector<DescontoCadastrado> &descontos() const { return m_lista; }
     // Confirms the row: asks "Confirma o desconto?", a supervisor when the row needs one and
     // checks the bound. True when chosen; the results are then in parametros().
-    bool Confirmar(int linha);
+    [[nodiscard]] bool Confirmar(int linha);
     const Parametros &parametros() const { return m_p; }
     int pi_CodDescSele() const { return m_codigo; }
 

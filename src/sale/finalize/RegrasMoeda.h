@@ -26,18 +26,18 @@ public:
     RegrasMoeda(Dialogo d, Currency valor) : m_dialogo(d), m_valor(valor) {}
 
     // Loads the list; false, after its message, when there is no currency or no rate.
-    bool Carregar();
+    [[nodiscard]] bool Carregar();
     const std::vector<MoedaCotada> &moedas() const { return m_moedas; }
 
     // Payment: the currency in a row and the typed amount; true when it may be confirmed, with
     // the amount in the default currency in `vlrReal`.
-    bool ConfirmarPagamento(int linha, const QString &texto, Currency &vlrMoeda, Currency &vlrReal);
+    [[nodiscard]] bool ConfirmarPagamento(int linha, const QString &texto, Currency &vlrMoeda, Currency &vlrReal);
     // The typed amount shown converted ("Vlr. Informado:"); zero while it is not above zero.
     Currency ValorInformado(int linha, const QString &texto) const;
     // Change: the chosen row; true with its code and amount.
-    bool EscolherTroco(int linha, int &MOE_CODIGO, Currency &vlrMoeda);
+    [[nodiscard]] bool EscolherTroco(int linha, int &MOE_CODIGO, Currency &vlrMoeda);
     // Choosing a row of the payment list: refused, after the message, when it has no rate.
-    bool EscolherMoeda(int linha);
+    [[nodiscard]] bool EscolherMoeda(int linha);
 
 private:
     Currency converterParaReal(const MoedaCotada &m, Currency valor) const;

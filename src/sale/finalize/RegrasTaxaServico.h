@@ -21,9 +21,9 @@ public:
     Currency Aceitar() const { return m_taxa; }
     // "Não" of the question: true when refused (the charge becomes zero), false when the
     // supervisor did not authorise (nothing happens).
-    bool Recusar();
+    [[nodiscard]] bool Recusar();
     // The change state's confirmation of the typed text: true with the charge in `resultado`.
-    bool ConfirmarNovoValor(const QString &texto, Currency &resultado);
+    [[nodiscard]] bool ConfirmarNovoValor(const QString &texto, Currency &resultado);
     // The result of a close other than "Sim" or a confirmed value.
     Currency ResultadoCancelado() const { return m_alteracao ? m_original : Currency(); }
 
@@ -36,7 +36,7 @@ private:
 
 // Quantity fields of the extra value and individual share dialogs: a whole number from 0 to
 // 32767; anything else is "Quantidade inválida.".
-bool LerQuantidade(const QString &texto, int &quantidade);
+[[nodiscard]] bool LerQuantidade(const QString &texto, int &quantidade);
 
 // Extra value: quantity × unit value.
 struct ValorAdicional
@@ -48,7 +48,7 @@ struct ValorAdicional
     };
     static Legendas LegendasDe(QChar Tipo);
     // False, after the message, when the quantity is empty or invalid.
-    static bool Confirmar(const QString &texto, Currency ValorUnitario, int &Qtde, Currency &ValorTotal);
+    [[nodiscard]] static bool Confirmar(const QString &texto, Currency ValorUnitario, int &Qtde, Currency &ValorTotal);
 };
 
 // Individual share: the whole bill divided by the people (four decimals), and what each still
@@ -56,8 +56,8 @@ struct ValorAdicional
 struct PagamentoIndividual
 {
     // Leaving the filled QTDE field: false, after the message, when it is not a quantity.
-    static bool Calcular(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
+    [[nodiscard]] static bool Calcular(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
                          Currency &VlrIndividual, Currency &DevPorPessoa);
-    static bool Confirmar(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
+    [[nodiscard]] static bool Confirmar(const QString &texto, Currency ValorTotal, Currency ValorCredito, int &QtdePess,
                           Currency &VlrIndividual, Currency &DevPorPessoa);
 };

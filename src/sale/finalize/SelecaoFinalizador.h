@@ -15,14 +15,14 @@ struct FinalizadorEscolha
 namespace SelecaoFinalizador {
 
 // The terminal has an integrated card client (dedicated or SiTef).
-bool ClienteCartaoIntegrado();
+[[nodiscard]] bool ClienteCartaoIntegrado();
 
 // The keyboard lookup's list, ordered by name; false when the query failed (shown there).
-bool ListaConsulta(std::vector<FinalizadorEscolha> &lista);
+[[nodiscard]] bool ListaConsulta(std::vector<FinalizadorEscolha> &lista);
 
 // The active card methods of the kind ('C', 'D', 'V'): with their fiscal-printer description for
 // this terminal (only those that have one), or without it on an electronic-invoice terminal.
-bool ListaCartao(const QString &TipoEletronico, std::vector<FinalizadorEscolha> &lista);
+[[nodiscard]] bool ListaCartao(const QString &TipoEletronico, std::vector<FinalizadorEscolha> &lista);
 
 // The first row whose name begins with the text, ignoring case; -1 when none.
 int Localizar(const std::vector<FinalizadorEscolha> &lista, const QString &texto);

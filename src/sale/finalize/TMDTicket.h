@@ -14,13 +14,13 @@ namespace TMDTicket {
 // True when the service answers that the ticket is valid, with its message in `resposta`.
 // An unreachable, slow or confused service returns false within the time limit with the
 // reason in `resposta`; the caller shows it.
-bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+[[nodiscard]] bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                    QString &resposta);
 
 // Writes the ticket off at the service (the sale that took it is finished); true when accepted.
-bool BaixarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor, QString &resposta);
+[[nodiscard]] bool BaixarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor, QString &resposta);
 // Reverses the write-off (the sale was cancelled); true when accepted.
-bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+[[nodiscard]] bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                          QString &resposta);
 
 // The write-off run after a finished sale: the tickets of the last three cash days still

@@ -14,7 +14,7 @@ public:
     // One zero payment row per active method of the store, numbered from VFI_NUMFINA, leaving
     // out the comma-separated codes of Filtro. False, after a message, when Filtro holds
     // anything but codes; nothing is added then.
-    bool InserirFinalizadores(int VEN_CONTROLE, int VFI_NUMFINA, const QString &Filtro);
+    [[nodiscard]] bool InserirFinalizadores(int VEN_CONTROLE, int VFI_NUMFINA, const QString &Filtro);
     // The first production end time of the imported pre-sale's items goes to the sale's items
     // that have none, in the caller's transaction (auxiliary component).
     void VerificarObterHoraFimProducao();

@@ -13,14 +13,14 @@ public:
     // Valor: the amount paid with the voucher; CVRecebido: "[12][40]" of the caller's list.
     ValidacaoContraVale(Currency Valor, const QString &CVRecebido, bool touch);
     // False, after the message, when the amount is not above zero (no window); else loads the lists.
-    bool Abrir();
+    [[nodiscard]] bool Abrir();
     // The number field's confirmation; Aceito with the number in CVA_CODIGO().
-    Resultado Confirmar(const QString &texto);
+    [[nodiscard]] Resultado Confirmar(const QString &texto);
     int CVA_CODIGO() const { return m_codigo; }
 
 private:
     struct Vale { Currency valor; QString situacao; };
-    bool lancadoNestaVenda(int numero) const;
+    [[nodiscard]] bool lancadoNestaVenda(int numero) const;
     Currency m_valor;
     QString m_recebidos;
     bool m_touch;
@@ -47,7 +47,7 @@ public:
     const ServicoValidacaoTicket &servico() const { return m_servico; }
     // The ticket field's confirmation: true when the service validated it; otherwise the
     // service's answer (or the failure) was shown and the dialog stays.
-    bool Confirmar(const QString &ticket);
+    [[nodiscard]] bool Confirmar(const QString &ticket);
     QString sVAL_TICKET() const { return m_ticket; }
 
 private:

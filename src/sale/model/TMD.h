@@ -10,7 +10,7 @@ public:
     ~TMD() override;
 
     // The recovery's re-insertion of the journalled item (the journal's item-completion hook).
-    bool IncluirItemJournal(const Untmd::tDadosControleOperacao &Dados, int Transacao, int Componente);
+    [[nodiscard]] bool IncluirItemJournal(const Untmd::tDadosControleOperacao &Dados, int Transacao, int Componente);
 };
 
 // `MD->X`: the current central data module (TMDCore::atual), as the sale model and the layers
@@ -23,7 +23,7 @@ public:
     TMD &operator*() const { return get(); }
     TMD &get() const;
     // Whether there is a current module with its sale record set (start-up, shutdown, tests).
-    bool exists() const;
+    [[nodiscard]] bool exists() const;
 };
 
 extern const CurrentModule MD;

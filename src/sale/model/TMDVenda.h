@@ -84,8 +84,8 @@ public:
 
     // ---- Opening, loading, applying.
     int NovoVEN_CONTROLE();
-    bool VEN_CONTROLEUsado(int VEN_CONTROLE);
-    int InserirVenda(const DadosVenda &Dados);
+    [[nodiscard]] bool VEN_CONTROLEUsado(int VEN_CONTROLE);
+    [[nodiscard]] int InserirVenda(const DadosVenda &Dados);
     void AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE);
     void FecharVenda();
     bool VendaAberta() const { return cdsVenda.Active(); }
@@ -94,33 +94,33 @@ public:
     // rollback and the record set keeps every change pending, as before the call.
     [[nodiscard]] int AplicarVenda();
     void CancelarAlteracoesVenda(); // drops every pending change
-    bool InicVariRestProd();
+    bool InicVariRestProd(); // false when the opening time of the sale was taken already
 
     // ---- Items.
     // Appends the item to the record set (the caller applies it); false, after a message, when
     // the sale given is not the one open.
-    VendaItemInserido InserirVendaItem(const DadosVendaItem &Dados);
+    [[nodiscard]] VendaItemInserido InserirVendaItem(const DadosVendaItem &Dados);
     void CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, const QString &Momento,
                        bool CancItemAntesFinalizar);
-    bool ValidarAliquotaLancto(int iPRO_CODIGO, int iVEN_TIPOVENDA, QString &sAliquota);
-    bool ValidarQtdeLancto(Currency &fQtde, const QString &valor);
-    bool ValidarQtdeMinimaLancto(Currency fQtde, Currency minimo);
-    bool ValidarQtdeConfirmarLancto(Currency fQtde);
-    bool ValidarSubTotalProdLancto(Currency subtotal);
-    bool ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAten);
+    [[nodiscard]] bool ValidarAliquotaLancto(int iPRO_CODIGO, int iVEN_TIPOVENDA, QString &sAliquota);
+    [[nodiscard]] bool ValidarQtdeLancto(Currency &fQtde, const QString &valor);
+    [[nodiscard]] bool ValidarQtdeMinimaLancto(Currency fQtde, Currency minimo);
+    [[nodiscard]] bool ValidarQtdeConfirmarLancto(Currency fQtde);
+    [[nodiscard]] bool ValidarSubTotalProdLancto(Currency subtotal);
+    [[nodiscard]] bool ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAten);
     int UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE);
 
     // ---- Products.
     // The product of a code, bar code or weighed label, at the level asked or chosen; nothing,
     // after a message, when it cannot be sold.
-    std::optional<ProdutoConsultado> ConsProduto(const ConsultaProduto &Consulta);
+    [[nodiscard]] std::optional<ProdutoConsultado> ConsProduto(const ConsultaProduto &Consulta);
     // The tile colours of the latest look-up, which the touch sub-product and level pickers paint with.
     struct CoresTile { QString de, ate, fonte; } CoresConsulta;
-    bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
+    [[nodiscard]] bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);
     QString BuscarCodigoBarra(int PRO_CODIGO);
     QString DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento);
     int BuscarProdutoRestricao(int PRO_CODIGO);
-    bool VerificaRestricaoProduto(const std::vector<int> &Produtos, const std::vector<int> &Operacoes);
+    [[nodiscard]] bool VerificaRestricaoProduto(const std::vector<int> &Produtos, const std::vector<int> &Operacoes);
     int BuscarTRPPDV(int PRO_CODIGO, int sequencia);
     int BuscarTRPProduto(int PRO_CODIGO, int sequencia);
     int RetoTotalGrupoTouchProd(int pi_Produto);
@@ -138,14 +138,14 @@ public:
     void CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, const QString &Momento,
                        bool bMomentoImpressao, int li_CodiJust);
     // True when the sale was stored and committed (the callers may ignore it).
-    bool EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria = Currency());
+    [[nodiscard]] bool EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria = Currency());
 
     // ---- Observations.
-    bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
-    bool IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, bool PreVenda);
+    [[nodiscard]] bool ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO);
+    [[nodiscard]] bool IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, bool PreVenda);
     // For a product with a mandatory observation, the dialog for the last item; the receipt list,
     // when given, is refilled afterwards.
-    bool LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda,
+    [[nodiscard]] bool LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda,
                           ClientDataSet *cdsCupom = nullptr);
 
     // ---- Payments, vouchers, cheques, currencies.
@@ -155,7 +155,7 @@ public:
     void IncluirContraValeRecebido(int CVA_CODIGO);
     // The validated meal ticket of the current payment row.
     void IncluirRelVendaFinalTicket(int VAL_CODIGO, const QString &VAL_TICKET);
-    int IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA);
+    [[nodiscard]] int IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA);
     void IncluirDadosCheque(const TDadosCheque &DadosCheque);
     void IncluirVendaFinalMoeda(int MOE_CODIGO, Currency VFM_VALOR);
     void IncluirVendaTrocoMoeda(int MOE_CODIGO, Currency VTM_VALOR);
@@ -164,34 +164,34 @@ public:
     // The discount ("D") or surcharge (any other kind) that a gross and a net total imply; 0 when
     // there is none or either total is 0.
     static Currency GerarDescontoAcrescimo(Currency Bruto, Currency Total, const QString &Tipo);
-    bool CotacaoMoeda(int MOE_CODIGO, const QDate &Data, Currency &FM, Currency &Valor);
-    bool ConverterMoedaParaReal(int MOE_CODIGO, const QDate &Data, Currency ValorMoeda, Currency &Valor);
-    bool ConverterRealParaMoeda(int MOE_CODIGO, const QDate &Data, Currency ValorReal, Currency &ValorMoeda);
+    [[nodiscard]] bool CotacaoMoeda(int MOE_CODIGO, const QDate &Data, Currency &FM, Currency &Valor);
+    [[nodiscard]] bool ConverterMoedaParaReal(int MOE_CODIGO, const QDate &Data, Currency ValorMoeda, Currency &Valor);
+    [[nodiscard]] bool ConverterRealParaMoeda(int MOE_CODIGO, const QDate &Data, Currency ValorReal, Currency &ValorMoeda);
     void ConsultarTipoMoeda();
-    bool PermitirTroco(Currency Troco, const QString &sTipoTela);
+    [[nodiscard]] bool PermitirTroco(Currency Troco, const QString &sTipoTela);
     int BuscAdmiFina(int pi_Finalizador);
 
     // ---- Day, moves between days, pending-cancellation rows.
-    bool ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO);
+    [[nodiscard]] bool ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO);
     // On a terminal that issues electronic invoices: false (shown) when the open sale already
     // holds the invoice's item limit.
-    bool ValiQtdeItemNFC();
+    [[nodiscard]] bool ValiQtdeItemNFC();
     // The store's code of a consumer document (registered under the next code when new); 0 for an
     // empty document or when it could not be registered (shown by the database layer).
-    int ConsultarDocumentoCliente(int iTipoDoc, const QString &sDocumento);
-    bool ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
-    int MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int VEN_CONTROLEANT, int VTD_CONTROLEANT,
+    [[nodiscard]] int ConsultarDocumentoCliente(int iTipoDoc, const QString &sDocumento);
+    [[nodiscard]] bool ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    [[nodiscard]] int MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int VEN_CONTROLEANT, int VTD_CONTROLEANT,
                               const QDate &CAI_DATANova, bool ExisteVendaTransfData, bool AtualizarDadosVendaMD,
                               quint8 ComponenteTransacao);
-    bool ExcluirCancVendaAux(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+    [[nodiscard]] bool ExcluirCancVendaAux(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
     void ValoresTCTM(Currency &Faturamento, int &TC, double &TM);
     TLayoutVenda GetLayoutVenda();
     TLayoutVenda GetLayoutVendaNormal();
     // The groups of the touch sale screens (touch groups or product groups) into cdsGrupo.
-    bool AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bComposicao, bool bCombinacao,
+    [[nodiscard]] bool AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bComposicao, bool bCombinacao,
                      bool bAutoAtendimento, int IDIOMA);
     // The colours of the product's group (GRP_CORFUNDO, GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO).
-    bool RetornarCoresGrupo(int Produto, DataSetPtr &dsCon);
+    [[nodiscard]] bool RetornarCoresGrupo(int Produto, DataSetPtr &dsCon);
     // Tells the sale-mode module of the moved sale its new date and number.
     Gancho<void(int TipoVenda, const QDate &CAI_DATA, int VEN_CONTROLE)> aoMudarControleVenda{Registro, "aoMudarControleVenda"};
 
@@ -210,7 +210,7 @@ public:
     void TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF);
     // Rebuilds cdsItemAgrupado from the sale's items, or the open pre-sale's (handed over by the
     // counter module; false when none registered).
-    bool AgruparVendaItem(bool PreVenda);
+    [[nodiscard]] bool AgruparVendaItem(bool PreVenda);
     // The same grouping over items given here (one row per non-cancelled item, entry order).
     void AgruparItens(const std::vector<ItemAgrupar> &itens);
     // The transfer note of each item ("Transf. da Mesa " / "Transf. do Cartão " and the origin).
@@ -226,23 +226,23 @@ private:
     struct Conjunto { ClientDataSet *cds; const char *tabela; const char *chaves; const char *ordem; };
     std::vector<Conjunto> conjuntos();
     void configurarConjuntos();
-    bool itemTemObservacao(const ClientDataSet &item) const;
+    [[nodiscard]] bool itemTemObservacao(const ClientDataSet &item) const;
     // Visits every item row (cancelled ones too when asked) and restores filter and position.
     void paraCadaItem(bool incluirCancelados, const std::function<void(ClientDataSet &)> &fn);
-    bool vendaCarregada(const QDate &data, int controle) const;
+    [[nodiscard]] bool vendaCarregada(const QDate &data, int controle) const;
     // Lists the loaded sale's items not cancelled through `linha` and gives the next item and
     // fiscal item numbers after every item, cancelled ones too (1 for a sale not loaded).
     void listarLanctos(int VEN_CONTROLE, int &VIT_NUMLANCTO, int &VIT_NUMLANCTOF,
                        const std::function<void(ClientDataSet &)> &linha);
     void excluirDetalhesPagamento(int VFI_NUMFINA);
-    bool fecharCartoesJuntados(const QDateTime &agora);
-    bool clienteQualificado(int CLI_CODIGO);
+    [[nodiscard]] bool fecharCartoesJuntados(const QDateTime &agora);
+    [[nodiscard]] bool clienteQualificado(int CLI_CODIGO);
     void criarConjuntosMemoria();
     Currency descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, int PNI_NIVEL, Currency Quantidade,
                            Currency VIT_VLRUNIT, const QString &momento, bool valorDoItem);
     QString cifrar(const QString &texto) const;
     Currency lerConfigValor(const QString &chave) const;
-    bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);
+    [[nodiscard]] bool abrirConjunto(const Conjunto &c, int loja, const QDate &data, int controle);
     // Opens the record sets of a sale; a new sale has no rows, so its sets are built empty from
     // the fields the first opening brought, without asking the database again.
     void abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova);

@@ -51,11 +51,14 @@ bool TMDVenda::IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, b
         o.setValue(QStringLiteral("OBS_CODIGO"), OBS_CODIGO);
         o.setValue(QStringLiteral("OBS_DESCRICAO"), OBS_DESCRICAO);
         o.Post();
-    } catch (const std::exception &e) {
+    } catch (const ClientDataSetError &e) {
+        // A refused row (the same observation twice): logged and shown, the item goes on without it.
         if (o.State() != ClientDataSet::Estado::Browse)
             o.Cancel();
         if (m_core.aoGravarLogErro)
             m_core.aoGravarLogErro(QStringLiteral("IncluirObservacao: ") + QString::fromUtf8(e.what()));
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
+                             QStringLiteral("A observação não foi incluída: ") + QString::fromUtf8(e.what()));
         return false;
     }
     // Stored at once only when the item itself is already in the database.

@@ -25,12 +25,12 @@ public:
     void Limpar();
     int Quantidade() const;
     // The top step; false when the stack is empty.
-    bool ConsultarTopo(PassoVO &passo) const;
+    [[nodiscard]] bool ConsultarTopo(PassoVO &passo) const;
     // Pops the top step; false when the stack is empty.
-    bool Desempilhar(PassoVO &passo);
+    [[nodiscard]] bool Desempilhar(PassoVO &passo);
     // Pushes a step on top (Indice -1) or at that position counted from the bottom.
     void Empilhar(const PassoVO &passo, int Indice = -1);
-    bool VeriPilhPeloNumeLctoPrin(int pi_NumeLctoPrin) const;
+    [[nodiscard]] bool VeriPilhPeloNumeLctoPrin(int pi_NumeLctoPrin) const;
     void ExclRegiPeloNumeLctoPrin(int pi_NumeLctoPrin);
 
 private:

@@ -39,20 +39,20 @@ void TXTTotalizaCartao(QStringList &memo, Currency Bruto, Currency ComplConsumac
                        int QtdCouvert, int QtdVeic);
 
 // ---- Rounding donation of the open sale.
-bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total);
+[[nodiscard]] bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total);
 
 // ---- Sale types, cheques, products.
 QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaManual);
 void LimparDadosAdicionaisCheque(TDadosCheque &DadosCheque);
 int BuscaQuantidadeNivelProduto(int PRO_CODIGO);
-bool VerificarChamadaComposicao(int PRO_CODIGO);
+[[nodiscard]] bool VerificarChamadaComposicao(int PRO_CODIGO);
 QString RetoDescProdVendItem();
-bool QtdeObservacoesItemTouch(const QString &sNumLancto);
+[[nodiscard]] bool QtdeObservacoesItemTouch(const QString &sNumLancto);
 // The terminal of a head-office sale type (this terminal when none is assigned).
 int ObterPDVporTipoVenda(int TPV_CODIGO);
 // Leaves in the comma-separated list only the codes CADTIPOVENDA lacks; true when none is missing.
-bool ObterCodigosTipoVendaSite(QString &Codigos);
+[[nodiscard]] bool ObterCodigosTipoVendaSite(QString &Codigos);
 // A typed weight of a scale product wants a supervisor once per sale when CFG_AUTPESOMANUAL is "S".
-bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO);
+[[nodiscard]] bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO);
 
 } // namespace Untfuncoes

@@ -3,12 +3,14 @@
 #include <QFile>
 
 #include "core/Untfuncoes_number.h"
+#include "core/db/FbClient.h"
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_despacho.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
+#include "shell/kit/Untfuncoes_executartela.h"
 
 namespace {
 
@@ -181,6 +183,24 @@ TEST_F(Balcao, MandatoryObservationIsDemandedAfterTheItem)
     prompter->esperarMensagem("Tela de observações indisponível neste terminal.");
     EXPECT_FALSE(lancar("1", "1", "TS"));
     EXPECT_TRUE(prompter->contem("Tela de observações indisponível neste terminal."));
+}
+
+TEST_F(Balcao, LostConnectionDuringTheItemLaunchReachesTheScreenBoundary)
+{
+    // The observation step of the launch loses the database: the launch is not just "not launched",
+    // the error reaches the screen boundary, which rolls back and tells the operator.
+    executar("UPDATE RCADPRODUTO SET PRO_OBSOBRIGATORIA = 'S' WHERE PRO_CODIGO = 1");
+    md->aoLancarObservacao = [](int, const QString &, bool) -> bool {
+        throw FbError({335544726}, -902, QStringLiteral("Error reading data from the connection."));
+    };
+    EXPECT_THROW((void)lancar("1", "1", "TS"), FbError);
+    prompter->esperarMensagemContendo("Error reading data from the connection.");
+    const bool ok = Untfuncoes::ExecutarTela([&] { (void)lancar("1", "1", "TS"); });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(prompter->contem("Error reading data from the connection."));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+    md->aoLancarObservacao = nullptr;
+    md->CancelarAlteracoesVenda();
 }
 
 TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)

@@ -81,7 +81,8 @@ bool VendaFixture::lancar(const QString &codigo, Currency qtdeDigitada)
         return false;
     const Currency q = p->CodBarra ? p->Qtde : qtdeDigitada;
     bool bal = false, fr = false;
-    md.ConsProdutoBalancaQtdeFracionada(p->iPRO_CODIGO, bal, fr);
+    if (!md.ConsProdutoBalancaQtdeFracionada(p->iPRO_CODIGO, bal, fr))
+        return false;
     const int ven = int(md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
     const VendaItemInserido item = md.InserirVendaItem(
         {.CAI_DATA = Dia, .VEN_CONTROLE = ven, .VIT_NUMLANCTO = numLancto, .VIT_NUMLANCTOF = numLanctoF,

@@ -20,7 +20,7 @@ class TfrmComporProduto : public QDialog
     Q_OBJECT
 public:
     // True when the composition was confirmed and launched; the in/out fields of p advance.
-    static bool ExibirForm(ParametrosComposicao &p);
+    [[nodiscard]] static bool ExibirForm(ParametrosComposicao &p);
 
     // The product search of the sale screens ([F2]), registered by them: the product chosen, its
     // level, and for a component the restriction's per-pick quantity and repeat flag. `tipo` is "G"
@@ -38,7 +38,7 @@ public:
     explicit TfrmComporProduto(ParametrosComposicao &p, QWidget *parent = nullptr);
     Composicao &composicao() { return m_comp; }
     // Looks the main product up as when its field is left; false when it is refused.
-    bool SairProdutoPrincipal();
+    [[nodiscard]] bool SairProdutoPrincipal();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

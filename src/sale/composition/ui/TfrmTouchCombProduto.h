@@ -20,7 +20,7 @@ class TfrmTouchCombProduto : public DialogoVenda
 public:
     // Opens the window for the sale given, launches the combination when it is confirmed and
     // gives back the sale's new numbers and total; combinou false when cancelled or not opened.
-    static Combinacao::ResultadoCombinacao ExibirForm(const Combinacao::ParametrosCombinacao &par);
+    [[nodiscard]] static Combinacao::ResultadoCombinacao ExibirForm(const Combinacao::ParametrosCombinacao &par);
 
     TfrmTouchCombProduto(const Combinacao::ParametrosCombinacao &par, QWidget *parent = nullptr);
     const Combinacao::ListaCombinacao &lista() const { return m_lista; }

@@ -23,12 +23,12 @@ class TfrmTouchComporProduto : public QDialog
     Q_OBJECT
 public:
     // True when the composition was confirmed and launched; the in/out fields of p advance.
-    static bool ExibirForm(ParametrosComposicao &p);
+    [[nodiscard]] static bool ExibirForm(ParametrosComposicao &p);
 
     TfrmTouchComporProduto(ParametrosComposicao &p, QWidget *parent = nullptr);
     Composicao &composicao() { return m_comp; }
     // Takes the given product and shows the composition step; false when it cannot be composed.
-    bool ChamaItemComposicao(int produto);
+    [[nodiscard]] bool ChamaItemComposicao(int produto);
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -40,8 +40,8 @@ private:
     void tocarProdutoPrincipal(int linha);
     void TelaProdutoPrincipal(bool principal);
     // The level products of the composed product: choosing one reads it as the product launched.
-    bool aplicarNivel(int nivel, int linha, bool perguntar);
-    bool definirEscolhido(int produto);
+    [[nodiscard]] bool aplicarNivel(int nivel, int linha, bool perguntar);
+    [[nodiscard]] bool definirEscolhido(int produto);
     void montarOperacoes();
     void aplicarOperacao(int indice);
     void carregarComponentes(int linha);

@@ -8,9 +8,9 @@ namespace ComposicaoBalcao {
 
 // Runs the composition screen of the mode ("TS" touch, "D" keyboard) for the product (0: chosen
 // on the screen) and hands the launched items to the counter module. True when it launched.
-bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda);
+[[nodiscard]] bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda);
 // The "Compor Produto" button: the composition without a product, then the launch's production.
-bool ComporProduto(const QString &ModoVenda);
+[[nodiscard]] bool ComporProduto(const QString &ModoVenda);
 // Registers the counter module's automatic-composition hook and the keyboard screen's search.
 void Registrar();
 

@@ -8,14 +8,14 @@ class TfrmTouchCodigoBarras
 {
 public:
     // Shows the box with CodigoProduto; true and the field's text when confirmed.
-    static bool PegarCodigoBarras(QString &CodigoProduto);
+    [[nodiscard]] static bool PegarCodigoBarras(QString &CodigoProduto);
 };
 
 class TfrmInformacaoItem
 {
 public:
     // True when "Vender" was pressed.
-    static bool ExibirForm(const QString &sTitulo, const QString &sMensagem, const QString &sPreco,
+    [[nodiscard]] static bool ExibirForm(const QString &sTitulo, const QString &sMensagem, const QString &sPreco,
                            const QString &sCodProduto, const QPixmap *img, bool AutoAtendimento);
 };
 
@@ -23,6 +23,6 @@ class TfrmBalInformacao
 {
 public:
     // True, with the typed text, when confirmed with a non-empty field.
-    static bool ExibirForm(const QString &Legenda, QString &Informacao, const QString &Tipo, const QString &NaoNulo,
+    [[nodiscard]] static bool ExibirForm(const QString &Legenda, QString &Informacao, const QString &Tipo, const QString &NaoNulo,
                            const QString &Titulo);
 };

@@ -6,11 +6,11 @@ class TfrmCancCupBalcao
 {
 public:
     // On a confirmed cancellation the receipt preview gets the cancelled coupon.
-    static bool ExibirForm(QStringList &memCupom);
+    [[nodiscard]] static bool ExibirForm(QStringList &memCupom);
 };
 
 class TfrmTouchCancCupBalcao
 {
 public:
-    static bool ExibirForm();
+    [[nodiscard]] static bool ExibirForm();
 };

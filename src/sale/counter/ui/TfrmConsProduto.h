@@ -10,7 +10,7 @@ class TfrmConsProduto
 {
 public:
     // True, with the chosen product and price level, when the operator confirmed a row.
-    static bool ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL);
+    [[nodiscard]] static bool ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL);
     // The search dialog with its rows read, not shown yet; null (said) when nothing can be read.
     static std::unique_ptr<TfrmPesquisar> Criar();
 };

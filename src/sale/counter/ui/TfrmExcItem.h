@@ -7,6 +7,6 @@
 class TfrmExcItem
 {
 public:
-    static bool ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &ItensExcluidos, bool SistemaFiscal,
+    [[nodiscard]] static bool ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &ItensExcluidos, bool SistemaFiscal,
                            bool TerminalGarcom);
 };

@@ -6,24 +6,24 @@ class TfrmConsPreVenda
 {
 public:
     // True when the operator picked a pre-sale, whose shown number is returned.
-    static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
+    [[nodiscard]] static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
 };
 
 class TfrmTouchConsPreVenda
 {
 public:
-    static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
+    [[nodiscard]] static bool ExibirForm(int &PRV_CONTROLE, short VEN_TIPOVENDA);
 };
 
 class TfrmImportarPreVenda
 {
 public:
     // True when a pre-sale was imported into the open sale.
-    static bool ExibirForm(unsigned char TipoVenda);
+    [[nodiscard]] static bool ExibirForm(unsigned char TipoVenda);
 };
 
 class TfrmTouchImportarPreVenda
 {
 public:
-    static bool ExibirForm(unsigned char TipoVenda);
+    [[nodiscard]] static bool ExibirForm(unsigned char TipoVenda);
 };

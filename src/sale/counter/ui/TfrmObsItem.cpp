@@ -138,7 +138,7 @@ bool TfrmObsItem::ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda)
     ed->setFocus();
     d.execSobreFundo();
     if (!OBS_OBRIGATORIA)
-        regras.LocalizarItem(bookmark);
+        (void)regras.LocalizarItem(bookmark); // back to the item shown before, when still there
     return true;
 }
 
@@ -151,7 +151,7 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
     }
     cdsCupom->Last();
     int ativo = int(cdsCupom->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
-    regras.LocalizarItem(ativo);
+    (void)regras.LocalizarItem(ativo); // the last item of the list
     if (ObservacaoItem::Permitidas(regras.ProdutoAtual()).isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há observação cadastrada."));
         return false;
@@ -191,12 +191,12 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
         mostrar();
     });
     QObject::connect(permitidas, &QListWidget::itemClicked, permitidas, [&](QListWidgetItem *it) {
-        regras.Alternar(it->data(Qt::UserRole).toInt(), it->text());
+        (void)regras.Alternar(it->data(Qt::UserRole).toInt(), it->text()); // a failure was shown or logged by the data module
         marcarCupom(cdsCupom, regras);
         mostrar();
     });
     QObject::connect(lancadas, &QListWidget::itemClicked, lancadas, [&](QListWidgetItem *it) {
-        regras.ExcluirPerguntando(it->data(Qt::UserRole).toInt());
+        (void)regras.ExcluirPerguntando(it->data(Qt::UserRole).toInt()); // declined: the observation stays
         marcarCupom(cdsCupom, regras);
         mostrar();
     });
@@ -213,11 +213,11 @@ bool TfrmTouchObsItem::ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA,
     };
     auto fechar = [&] {
         cdsCupom->Last();
-        regras.LocalizarItem(int(cdsCupom->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+        (void)regras.LocalizarItem(int(cdsCupom->FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger())); // the last item of the list
         if (regras.PodeFechar(OBS_OBRIGATORIA))
             d.accept();
         else
-            regras.LocalizarItem(ativo);
+            (void)regras.LocalizarItem(ativo); // back to the item in work
     };
     const QString f4 = ExibirTeclaAtalho ? QStringLiteral(" (F4)") : QString();
     const QString f7 = ExibirTeclaAtalho ? QStringLiteral(" (F7)") : QString();

@@ -7,14 +7,14 @@ class TfrmObsItem
 {
 public:
     // Returns whether the dialog was shown (and closed with its rules kept).
-    static bool ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda = false);
+    [[nodiscard]] static bool ExibirForm(bool OBS_OBRIGATORIA, bool PreVenda = false);
 };
 
 class TfrmTouchObsItem
 {
 public:
     // cdsCupom: the caller's receipt list (its "Observacao" mark is kept up to date).
-    static bool ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA, bool PreVenda, bool ExibirTeclaAtalho);
+    [[nodiscard]] static bool ExibirForm(ClientDataSet *cdsCupom, bool OBS_OBRIGATORIA, bool PreVenda, bool ExibirTeclaAtalho);
 };
 
 class TfrmTouchMenuObservacao

@@ -8,7 +8,7 @@ class TfrmQuantidade
 {
 public:
     // Pre-filled with Quantidade when above 0; true and the new value when confirmed.
-    static bool ExibirForm(Currency &Quantidade);
+    [[nodiscard]] static bool ExibirForm(Currency &Quantidade);
 };
 
 class TfrmTouchQTDE
@@ -16,21 +16,21 @@ class TfrmTouchQTDE
 public:
     // From a quantity button (bBotaoQtde) only whole numbers; otherwise the product is shown and
     // up to three decimals are taken.
-    static bool ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, Currency &Quantidade, const QString &sPRODUTO, const QString &sUN,
                            bool bBotaoQtde);
     // Sale types 1 to 5: a typed weight of a scale product needs a supervisor when the store says
     // so (asked before the pad opens); false when refused.
-    static bool AutorizarPesoManual(int TipoVenda);
+    [[nodiscard]] static bool AutorizarPesoManual(int TipoVenda);
 };
 
 class TfrmQtdCliente
 {
 public:
-    static bool ExibirForm(int &QtdCliente);
+    [[nodiscard]] static bool ExibirForm(int &QtdCliente);
 };
 
 class TfrmTouchQtdCliente
 {
 public:
-    static bool ExibirForm(int TipoVenda, int &QtdCliente);
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, int &QtdCliente);
 };

@@ -6,7 +6,7 @@ class TfrmRedirecionar
 {
 public:
     // Segundos below 1: no countdown. Botao 2 focuses "Cancelar", any other "Confirmar".
-    static bool ExibirForm(const QString &ps_Texto, int pi_Segundos, int pb_Botao);
+    [[nodiscard]] static bool ExibirForm(const QString &ps_Texto, int pi_Segundos, int pb_Botao);
 };
 
 class TMDVenda;

@@ -1040,7 +1040,7 @@ void TfrmTouchVdBalcao::cancelarCupom()
     } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
     } else {
-        TfrmTouchCancCupBalcao::ExibirForm();
+        (void)TfrmTouchCancCupBalcao::ExibirForm(); // a refusal was shown; the screen refreshes either way
     }
     if (m_apoio)
         m_apoio->AtualizarFigurasDia();

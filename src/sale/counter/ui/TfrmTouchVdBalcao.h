@@ -64,7 +64,7 @@ private:
     void tocarProduto(int linha);
     void alternarCodigo();
     void lancarCodigo();
-    bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta);
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel, const QString &modoConsulta);
     void finalizar();
     void cancelarCupom();
     void ativarModoExclusao(bool ativo);
@@ -72,10 +72,10 @@ private:
     void mostrarQtde();
     void atualizarCupom();
     void paginar(QListView *v, int sentido);
-    bool podeFechar();
-    bool permApenPreVenda();
+    [[nodiscard]] bool podeFechar();
+    [[nodiscard]] bool permApenPreVenda();
     // Alternating layouts: the categories (true) or the products in front, the other hidden.
-    bool layoutAlternado() const;
+    [[nodiscard]] bool layoutAlternado() const;
     void alternarAreas(bool categorias);
     // The focus after an operation that leaves the launch flow: the code field with the pad
     // open, else the categories (brought to the front in the alternating layouts).
@@ -142,19 +142,19 @@ public:
 
     // The consumer identification at the start of a sale when the store asks it there; true when
     // a consumer was identified (the module holds the data).
-    bool AbrirTelasIniciais();
+    [[nodiscard]] bool AbrirTelasIniciais();
     // The day's revenue, customer count and average ticket (lblFat, lblTC, lblTM), when shown.
     void AtualizarFigurasDia();
     // The online-order timer: 30 s while a launch is under way, 7 s otherwise.
     void ReiniciaTimer(bool lancamento);
-    bool TimerPedidosAtivo() const;
+    [[nodiscard]] bool TimerPedidosAtivo() const;
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void verificarPedidos();
-    bool telasIniciaisTeclado();
+    [[nodiscard]] bool telasIniciaisTeclado();
 
     QWidget *m_tela;
     QString m_modo;
@@ -166,7 +166,7 @@ private:
 class TmdBalcao;
 // The fiscal printer's checks before a counter screen shows (its serial number goes to the
 // module); true without a printer. False after the facade's own messages.
-bool ValidarECFTelaBalcao(TmdBalcao &bal);
+[[nodiscard]] bool ValidarECFTelaBalcao(TmdBalcao &bal);
 // Runs `mostrar` (a counter screen shown modally) over the counter module: made for it when none
 // is open and released after; nothing shows when the printer's checks fail.
 void ExibirTelaBalcao(const std::function<void()> &mostrar);

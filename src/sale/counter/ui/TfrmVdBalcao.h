@@ -36,7 +36,7 @@ private:
     void finalizar();
     void cancelarCupom();
     void atualizar();
-    bool podeFechar();
+    [[nodiscard]] bool podeFechar();
     void telasIniciais();
     void mostrarConsumidor();
     void esc();

@@ -7,13 +7,13 @@ class TfrmConsFinalizador
 {
 public:
     // FIN_CODIGO is 0 at once; true with the chosen code. An empty list shows nothing.
-    static bool ExibirForm(int &FIN_CODIGO);
+    [[nodiscard]] static bool ExibirForm(int &FIN_CODIGO);
 };
 
 class TfrmTouchSelecionarFinalizador
 {
 public:
     // False, without showing anything, when no method of the kind qualifies.
-    static bool ExibirForm(int TipoVenda, const QString &ModoVenda, int &FIN_CODIGO, QString &FIN_NOME,
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, const QString &ModoVenda, int &FIN_CODIGO, QString &FIN_NOME,
                            QString &ECF_DESCRICAO, const QString &TipoEletronico);
 };

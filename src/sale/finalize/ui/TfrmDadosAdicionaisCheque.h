@@ -10,5 +10,5 @@ class TfrmDadosAdicionaisCheque
 public:
     // Shows the record's fields with the method text and the amount; on confirmation the eight
     // fields go back into the record and true is returned. Cancelled: the record is unchanged.
-    static bool ExibirForm(const QString &sFinalizador, const QString &sValor, TDadosCheque &DadosCheque);
+    [[nodiscard]] static bool ExibirForm(const QString &sFinalizador, const QString &sValor, TDadosCheque &DadosCheque);
 };

@@ -7,14 +7,14 @@
 class TfrmDesconto
 {
 public:
-    static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
+    [[nodiscard]] static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                            const QString &sValorExibido);
 };
 
 class TfrmTouchDesconto
 {
 public:
-    static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
+    [[nodiscard]] static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                            const QString &sValorExibido, bool pb_ProgFide);
 };
 
@@ -22,13 +22,13 @@ public:
 class TfrmDesctoItem
 {
 public:
-    static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
+    [[nodiscard]] static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                            const QString &sValorExibido);
 };
 
 class TfrmTouchDesctoItem
 {
 public:
-    static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
+    [[nodiscard]] static bool ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
                            const QString &sValorExibido);
 };

@@ -267,7 +267,7 @@ void TelaFinalizaVendaTeclado::montar()
             focarCodigo();
     });
     btnMoedaEstrangeiraM = botao("btnMoedaEstrangeiraM", QStringLiteral("Moeda Estrang. [F9]"), true, [this] {
-        m_p.PagarMoedaEstrangeira();
+        (void)m_p.PagarMoedaEstrangeira(); // a refusal was shown by the rules
         ExibirTelaFinalizacao();
         if (!m_fechando)
             focarCodigo();

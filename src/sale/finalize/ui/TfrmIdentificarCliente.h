@@ -20,6 +20,6 @@ public:
     // Obrigatorio refuses to leave without a document; TipoTravado keeps the preselected kind
     // (a document read on the PIN pad). True when confirmed: the kind, document, name and address
     // come back then; the kind is 0 and the Dotz number empty otherwise.
-    static bool ExibirForm(int TipoVenda, Dados &Dados, int VEN_CONTROLE, bool IdentificarCliente, bool Obrigatorio,
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, Dados &Dados, int VEN_CONTROLE, bool IdentificarCliente, bool Obrigatorio,
                            bool TipoTravado);
 };

@@ -7,5 +7,5 @@ class TfrmPagtoInd
 public:
     // QtdePess above zero is offered first. Confirmed: the number and ValorTotal divided by it
     // (four decimals); cancelled: false with both zero.
-    static bool ExibirForm(Currency ValorTotal, Currency ValorCredito, int &QtdePess, Currency &VlrIndividual);
+    [[nodiscard]] static bool ExibirForm(Currency ValorTotal, Currency ValorCredito, int &QtdePess, Currency &VlrIndividual);
 };

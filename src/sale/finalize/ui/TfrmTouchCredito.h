@@ -7,5 +7,5 @@ class TfrmTouchCredito
 public:
     // True when a credit was confirmed or at least one was reversed; TotalCredito is then the
     // credit total when the dialog closed.
-    static bool ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito);
+    [[nodiscard]] static bool ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito);
 };

@@ -6,11 +6,11 @@ class TfrmTouchDotz
 {
 public:
     // The Dotz programme itself is not available yet: a confirmed number is told so.
-    static bool ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROLE);
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, QString &sNumDotz, int VEN_CONTROLE);
 };
 
 class TfrmCadEmailCliente
 {
 public:
-    static bool ExibirForm(int &Cod_Email, QString &Email);
+    [[nodiscard]] static bool ExibirForm(int &Cod_Email, QString &Email);
 };

@@ -232,7 +232,7 @@ void TelaFinalizaVenda::montar()
     QObject::connect(dbcgFinalizador, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (m_p.bFinalizando)
             return;
-        m_p.EscolherFinalizador(i.row());
+        (void)m_p.EscolherFinalizador(i.row()); // a refusal was shown by the rules
         mostrar();
         if (ccyValor->isEnabled()) {
             ccyValor->setFocus();
@@ -336,7 +336,7 @@ void TelaFinalizaVenda::montar()
         if (m_p.bFinalizando || !i.isValid())
             return;
         HabilitarBarraBotoes(false);
-        m_p.ExcluirPagamento(m_pagamentos.numero(i.row()));
+        (void)m_p.ExcluirPagamento(m_pagamentos.numero(i.row())); // declined: the payment stays
         HabilitarBarraBotoes(true);
         mostrar();
     });
@@ -363,7 +363,7 @@ void TelaFinalizaVenda::montar()
         mostrar();
     });
     btnArredondar = botao(pnlBgBotoes, "btnArredondar", QStringLiteral("Arredondar"), [this] {
-        m_p.Arredondar();
+        (void)m_p.Arredondar(); // declined or already rounded: nothing changes
         mostrar();
     });
     btnTransfContaCliente = botao(pnlBgBotoes, "btnTransfContaCliente", QStringLiteral("Transf. Conta Cliente"), [this] {
@@ -375,7 +375,7 @@ void TelaFinalizaVenda::montar()
         finalizar();
     });
     btnMoedaEstrangeira = botao(pnlBgBotoes, "btnMoedaEstrangeira", QStringLiteral("Moeda Estrangeira"), [this] {
-        m_p.PagarMoedaEstrangeira();
+        (void)m_p.PagarMoedaEstrangeira(); // a refusal was shown by the rules
         mostrar();
     });
     btnDotz = botao(pnlBgBotoes, "btnDotz", QStringLiteral("Dotz"), [this] {
@@ -401,7 +401,7 @@ void TelaFinalizaVenda::montar()
                                                      m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda); // refused: nothing changes
     });
     btnCancelarFina = botao(pnlBgBotoes, "btnCancelarFina", QStringLiteral("Limpar Formas Pagto"), [this] {
-        m_p.LimparFormasPagto();
+        (void)m_p.LimparFormasPagto(); // a refusal was shown by the rules
         ExibirTelaFinalizacao(true);
         mostrar();
     });
@@ -491,7 +491,7 @@ void TelaFinalizaVenda::lancar()
 {
     HabilitarBarraBotoes(false);
     m_p.ccyValor = ccyValor->text();
-    m_p.LancarPagamento();
+    (void)m_p.LancarPagamento(); // a refusal was shown by the rules
     if (!m_fechando)
         HabilitarBarraBotoes(true);
 }
@@ -541,8 +541,8 @@ bool TelaFinalizaVenda::eventFilter(QObject *o, QEvent *e)
             return false;
         if (t == QLatin1String(".") || t == QLatin1String(",") || (t.size() == 1 && t.at(0).isDigit())) {
             m_p.ccyValor = ccyValor->text();
-            m_p.TeclaValor(t == QLatin1String(".") ? QLatin1Char(',') : t.at(0),
-                           ccyValor->selectedText() == ccyValor->text() && !ccyValor->text().isEmpty());
+            (void)m_p.TeclaValor(t == QLatin1String(".") ? QLatin1Char(',') : t.at(0),
+                           ccyValor->selectedText() == ccyValor->text() && !ccyValor->text().isEmpty()); // a refusal was shown
             ccyValor->setText(m_p.ccyValor);
             return true;
         }
@@ -642,7 +642,7 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             const int padrao = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
             const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
             if (l >= 0)
-                p.EscolherFinalizador(l);
+                (void)p.EscolherFinalizador(l); // the default method, when it may be used
         }
         // The automatic rounding donation, asked once as the screen comes up.
         if (cfgS(QStringLiteral("CFG_PROGDOACAOAUTOMATICO")) && p.ArredondarHabilitado() && !p.bProgArredondar) {
@@ -655,7 +655,7 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
         if (AutoAtendimento) {
             if (!p.finalizadores.empty()) {
                 p.aoFinalizar = [&tela] { tela.finalizar(); };
-                p.EscolherFinalizador(0);
+                (void)p.EscolherFinalizador(0); // a refusal was shown by the rules
                 tela.finalizar();
             }
             const bool fechou = p.bVendaConcluida || p.bVendaCancelada;

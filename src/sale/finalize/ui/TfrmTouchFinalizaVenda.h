@@ -12,7 +12,7 @@ class TfrmTouchFinalizaVenda
 public:
     // True when the screen ended with the sale closed; VendaCancelada then says whether the closing
     // cancelled it. False when the amounts or a mandatory identification were refused, or the operator left.
-    static bool ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
+    [[nodiscard]] static bool ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
                            Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa, Currency VlrConsumacaoReal,
                            Currency VlrPortaria, int VCA_QTDMESA, bool FinalizarCupFiscal,
                            const QStringList &Mensagem, bool &VendaCancelada, const QString &VEN_NUMSERIE,

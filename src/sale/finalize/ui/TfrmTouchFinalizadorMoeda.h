@@ -5,12 +5,12 @@
 class TfrmTouchFinalizadorMoeda
 {
 public:
-    static bool ExibirForm(char cModoVenda, int iTipoVenda, Currency vlrSaldo, int &MOE_CODIGO, Currency &vlrReal,
+    [[nodiscard]] static bool ExibirForm(char cModoVenda, int iTipoVenda, Currency vlrSaldo, int &MOE_CODIGO, Currency &vlrReal,
                            Currency &vlrMoedaEstrangeira);
 };
 
 class TfrmTouchTrocoMoeda
 {
 public:
-    static bool ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currency &vlrMoeda);
+    [[nodiscard]] static bool ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currency &vlrMoeda);
 };

@@ -5,7 +5,7 @@
 class TfrmTouchIdentificarCliente
 {
 public:
-    static bool ExibirForm(int TipoVenda, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco,
+    [[nodiscard]] static bool ExibirForm(int TipoVenda, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco,
                            int TipoVendaManual, bool CupomFidelidade, bool Obrigatorio, bool CPF_PinPad,
                            const QString &ls_NomeProgFide);
 };

@@ -9,6 +9,6 @@ class TfrmTouchManualDadosNota
 public:
     // Collection for a payment screen: true when confirmed, with number, series and sub-series
     // (a number below 1 when all three were left empty: no paper invoice).
-    static bool ColetarDados(const QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE, QString &sVEN_SUBSERIE,
+    [[nodiscard]] static bool ColetarDados(const QDate &dVEN_DATAEMISSAO, int &iVEN_ORDEM, QString &sVEN_SERIE, QString &sVEN_SUBSERIE,
                              int iTipoVenda);
 };

@@ -5,5 +5,5 @@ class TfrmTouchSelecionarPager
 public:
     // True with a free, active pager's number; false when closed otherwise, which only an
     // optional pager (CFG_BALPAGERIDENTOBRIG not "S") allows.
-    static bool ExibirForm(int &CodigoPager);
+    [[nodiscard]] static bool ExibirForm(int &CodigoPager);
 };

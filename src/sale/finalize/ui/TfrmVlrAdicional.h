@@ -10,5 +10,5 @@ class TfrmVlrAdicional
 public:
     // Qtde above zero is offered first; ValorTotal is zeroed, and on confirmation set to
     // Qtde × ValorUnitario.
-    static bool ExibirForm(QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &ValorTotal);
+    [[nodiscard]] static bool ExibirForm(QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &ValorTotal);
 };
