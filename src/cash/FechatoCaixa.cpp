@@ -5,6 +5,8 @@
 #include "cash/ECFCaixa.h"
 #include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
@@ -313,9 +315,7 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
+    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(m)))
         logFechamento(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
 
     const bool zerados = simMaiusc(m, "CFG_FECCXVLRZERADO");
@@ -371,9 +371,8 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         intencao->concluir();
     if (simExato(m, "CFG_FECHIMPRVALEFALTCAIXA") && r.escrito && r.Diferenca.isNegative()) {
         FechamentoServicos &fs = FechamentoServicos::instancia();
-        if (fs.imprValeAutoFechCaixa)
-            fs.imprValeAutoFechCaixa(r.Diferenca.abs(), data, r.Operador);
-        else
+        if (!chamarOuAvisar(fs.imprValeAutoFechCaixa, {true, QStringLiteral("A impressão do vale de falta de caixa")},
+                                               r.Diferenca.abs(), data, r.Operador))
             logFechamento(m, QStringLiteral("não executado, indisponível: vale de falta de caixa de %1")
                                  .arg(r.Diferenca.abs().format(QStringLiteral("###,##0.00"))));
     }

@@ -5,6 +5,8 @@
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
@@ -259,9 +261,7 @@ bool ReducaoCaixa::Confirmar()
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
+    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(m)))
         logReducao(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
 
     const int botao = m_touch ? 1 : 2;

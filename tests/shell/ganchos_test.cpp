@@ -95,6 +95,7 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosECF.menuFiscal56",
     "Untecf::GanchosECF.menuFiscalAnterior",
     "Untecf::GanchosECF.viaReduzidaTEF",
+    "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",
     "Untfuncoes::FontesCupom.dadosCliente",

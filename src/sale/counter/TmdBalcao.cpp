@@ -1,6 +1,8 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -137,8 +139,9 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
         if (!caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA))
             return false;
     }
-    if (ganchos().AntesAbrirCupom)
-        ganchos().AntesAbrirCupom();
+    // The loyalty coupons' checks; without them the operator is told and the sale goes on.
+    (void)chamarOuAvisar(ganchos().AntesAbrirCupom, 
+        {ProgramaFidelidadeAtivo(*MD), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
 
@@ -243,7 +246,8 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
     const Ganchos &g = ganchos();
-    if (!g.UtilizaProgramaFidelidade || !g.UtilizaProgramaFidelidade(tvBalcao, false))
+    if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O programa de cupons promocionais")}, tvBalcao, false)
+             .value_or(false))
         return;
     // The caller's product is loaded already: the coupons' launches must not replace it.
     auto produto = std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO,
@@ -309,9 +313,8 @@ void TmdBalcao::RedirecionarZuntFood()
         || MD->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MD->iPDV_CODIGO)
         return;
     const Ganchos &g = ganchos();
-    if (!g.PerguntarRedirecionar)
-        return;
-    if (g.PerguntarRedirecionar(QStringLiteral("Verificar pedidos online?"), 3, 1)) {
+    if (chamarOuAvisar(g.PerguntarRedirecionar, {true, QStringLiteral("A consulta de pedidos online")}, QStringLiteral("Verificar pedidos online?"), 3, 1)
+            .value_or(false)) {
         if (g.AbrirMonitorPedidos)
             g.AbrirMonitorPedidos();
         else
