@@ -238,9 +238,9 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             if (!ler(m, QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                      v, chave))
                 return pararGravacao();
-            if (!chamarOuAvisar(srv.carregarCupomSiTef, {true, QStringLiteral("A recuperação do cupom TEF (SiTef)")},
-                                                 !v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString(),
-                                                 Caixa::Agora()))
+            const QString coo = !v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString();
+            if (!chamarOuAvisar(srv.carregarCupomSiTef, {true, QStringLiteral("A recuperação do cupom TEF (SiTef)")}, coo,
+                                Caixa::Agora()))
                 logQueda(QStringLiteral("TratarQuedaSistema: cupom TEF (SiTef) não recuperado"));
         }
         ecf.PDVAtualizarGT(QStringLiteral("S"));
@@ -367,11 +367,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
                     return pararGravacao();
                 if (!m.gb_SISTHMLGTEF) {
-                    if (!chamarOuAvisar(srv.confirmarDTef, {m.bPDV_TEF && !sitef, QStringLiteral("A confirmação da transação TEF")}))
+                    if (!chamarOuAvisar(srv.confirmarDTef,
+                                        {m.bPDV_TEF && !sitef, QStringLiteral("A confirmação da transação TEF")}))
                         logQueda(QStringLiteral("TratarQuedaSistema: transação TEF não confirmada"));
-                    (void)chamarOuAvisar(srv.mensagemVendaEfetivada, 
-                        {m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S"),
-                         QStringLiteral("O aviso de venda efetivada do TEF")});
+                    (void)chamarOuAvisar(srv.mensagemVendaEfetivada,
+                                         {m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S"),
+                                          QStringLiteral("O aviso de venda efetivada do TEF")});
                 }
                 if (sitef) {
                     if (!chamarOuAvisar(srv.confirmarSiTef, {true, QStringLiteral("A confirmação da transação TEF (SiTef)")}))
@@ -412,9 +413,10 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             };
             if (etapa == 8) {
                 // A step that could not run is told and logged; the recovery goes on with the next.
-                if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery, 
-                        {true, QStringLiteral("A reimpressão dos dados do cliente do delivery")}, false,
-                        m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S"), true, false))
+                const bool relGerencial = m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
+                if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery,
+                                    {true, QStringLiteral("A reimpressão dos dados do cliente do delivery")}, false, relGerencial,
+                                    true, false))
                     logQueda(QStringLiteral("TratarQuedaSistema: dados do cliente do delivery não reimpressos"));
                 proximaEtapa(9);
             }

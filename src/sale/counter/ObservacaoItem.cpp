@@ -173,10 +173,12 @@ void ObservacaoItem::excluirAtual()
 {
     ClientDataSet &o = observacoes();
     if (!m_preVenda)
-        (void)chamarOuAvisar(ganchos().ExcluirOBSpersonalizada, 
-            {EnviaProducao(), QStringLiteral("A exclusão de observações na produção")},
-            MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
-            int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()), int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
+        (void)chamarOuAvisar(ganchos().ExcluirOBSpersonalizada,
+                             {EnviaProducao(), QStringLiteral("A exclusão de observações na produção")},
+                             MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                             int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
+                             int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
+                             int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
     o.Delete();
     if (!m_preVenda && o.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0) == 0)
         MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);

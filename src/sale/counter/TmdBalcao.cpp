@@ -140,8 +140,8 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
             return false;
     }
     // The loyalty coupons' checks; without them the operator is told and the sale goes on.
-    (void)chamarOuAvisar(ganchos().AntesAbrirCupom, 
-        {ProgramaFidelidadeAtivo(*MD), QStringLiteral("A verificação dos cupons promocionais")});
+    (void)chamarOuAvisar(ganchos().AntesAbrirCupom,
+                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
 

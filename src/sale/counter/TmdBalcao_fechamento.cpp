@@ -186,8 +186,8 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
     }
     MD->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
     const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade, 
-        {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
 
     bool resultado = false;
     if (MD->AplicarVenda() == 0) {
