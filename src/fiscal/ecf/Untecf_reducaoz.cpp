@@ -329,7 +329,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
         const Movimento atual = lerMovimento(modelo);
         if (atual.valido)
             (void)chamarOuAvisar(g.cancelarPreVendaDatasAnteriores, kCancelarPreVendas,
-                                                             Untfuncoes::TextoParaData(atual.texto).addDays(-1));
+                                 Untfuncoes::TextoParaData(atual.texto).addDays(-1));
     }
 
     // 7. the reduction, journalled first

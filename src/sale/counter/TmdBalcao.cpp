@@ -18,7 +18,6 @@ TmdBalcao *mdBalcao = nullptr;
 
 namespace {
 std::unique_ptr<TmdBalcao> s_modulo;
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 } // namespace
 
 QString TmdBalcao::ValorTela(Currency v)
@@ -246,8 +245,8 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
     const Ganchos &g = ganchos();
-    if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O programa de cupons promocionais")}, tvBalcao, false)
-             .value_or(false))
+    const Recurso programa{ProgramaFidelidadeAtivo(*MD), QStringLiteral("O programa de cupons promocionais")};
+    if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, programa, tvBalcao, false).value_or(false))
         return;
     // The caller's product is loaded already: the coupons' launches must not replace it.
     auto produto = std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO,
@@ -313,13 +312,11 @@ void TmdBalcao::RedirecionarZuntFood()
         || MD->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MD->iPDV_CODIGO)
         return;
     const Ganchos &g = ganchos();
-    if (chamarOuAvisar(g.PerguntarRedirecionar, {true, QStringLiteral("A consulta de pedidos online")}, QStringLiteral("Verificar pedidos online?"), 3, 1)
-            .value_or(false)) {
-        if (g.AbrirMonitorPedidos)
-            g.AbrirMonitorPedidos();
-        else
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Monitor de pedidos online indisponível neste terminal."));
-    }
+    // The settings above ask for both the question and the monitor.
+    if (chamarOuAvisar(g.PerguntarRedirecionar, {true, QStringLiteral("A consulta de pedidos online")},
+                       QStringLiteral("Verificar pedidos online?"), 3, 1)
+            .value_or(false))
+        (void)chamarOuAvisar(g.AbrirMonitorPedidos, {true, QStringLiteral("O monitor de pedidos online")});
 }
 
 // ---- The start and the empty end of a sale as both counter screens see them.
