@@ -6,6 +6,8 @@
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -420,9 +422,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
         else
             indisponivel(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
+    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(m)))
         pulado(QStringLiteral("reenvio das requisições de fidelidade pendentes"));
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de caixa?")))
         return false;

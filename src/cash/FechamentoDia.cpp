@@ -5,6 +5,8 @@
 #include "cash/RelogioCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/Untfuncoes_queda.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_files.h"
@@ -700,9 +702,7 @@ void EncerramentoDia(int PDV)
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (ab.enviarFidelidade)
-        ab.enviarFidelidade();
-    else
+    if (!chamarOuAvisar(ab.enviarFidelidade, ReenvioFidelidade(m)))
         logDia(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
     if (m.bCFG_LOJA24H) {
         encerramentoDia24h(m, PDV);

@@ -5,6 +5,8 @@
 #include "cash/ECFCaixa.h"
 #include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
@@ -290,9 +292,8 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         intencao->concluir();
     if (simExato(m, "CFG_FECHIMPRVALEFALTCAIXA") && r.escrito && r.Diferenca.isNegative()) {
         FechamentoServicos &fs = FechamentoServicos::instancia();
-        if (fs.imprValeAutoFechCaixa)
-            fs.imprValeAutoFechCaixa(r.Diferenca.abs(), data, r.Operador);
-        else
+        if (!chamarOuAvisar(fs.imprValeAutoFechCaixa, {true, QStringLiteral("A impressão do vale de falta de caixa")},
+                                               r.Diferenca.abs(), data, r.Operador))
             logFechamento(m, QStringLiteral("não executado, indisponível: vale de falta de caixa de %1")
                                  .arg(r.Diferenca.abs().format(QStringLiteral("###,##0.00"))));
     }

@@ -5,6 +5,8 @@
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"

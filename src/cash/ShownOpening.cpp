@@ -3,7 +3,9 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/CaixaComum.h"
 #include "cash/ECFCaixa.h"
+#include "core/GanchoRecurso.h"
 #include "core/TMDCore.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/OperacaoJournal.h"
@@ -96,9 +98,7 @@ void ShownOpening::enviarPendentes(int PDV)
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (srv.enviarFidelidade)
-        srv.enviarFidelidade();
-    else
+    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(m)))
         logar(QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
@@ -232,14 +233,15 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         // Moved into the log folder by the reading; one that could not be moved stays.
     } else if (existe) {
         const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
-        if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")
-            && srv.carregarCupomSiTef) {
+        if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")) {
             DataSetPtr v;
             if (!ler(m, QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                      v, chave))
                 return pararGravacao();
-            srv.carregarCupomSiTef(!v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString(),
-                                   Caixa::Agora());
+            const QString coo = !v->IsEmpty() ? v->FieldByName(QStringLiteral("VEN_COO")).asString() : QString();
+            if (!chamarOuAvisar(srv.carregarCupomSiTef, {true, QStringLiteral("A recuperação do cupom TEF (SiTef)")}, coo,
+                                Caixa::Agora()))
+                logQueda(QStringLiteral("TratarQuedaSistema: cupom TEF (SiTef) não recuperado"));
         }
         ecf.PDVAtualizarGT(QStringLiteral("S"));
         logQueda(QStringLiteral("TratarQuedaSistema: dDadosControleOperacao.Etapa = ") + d.Etapa);
@@ -365,16 +367,18 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
                     return pararGravacao();
                 if (!m.gb_SISTHMLGTEF) {
-                    if (srv.confirmarDTef)
-                        srv.confirmarDTef();
-                    if ((m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S")) && srv.mensagemVendaEfetivada)
-                        srv.mensagemVendaEfetivada();
+                    if (!chamarOuAvisar(srv.confirmarDTef,
+                                        {m.bPDV_TEF && !sitef, QStringLiteral("A confirmação da transação TEF")}))
+                        logQueda(QStringLiteral("TratarQuedaSistema: transação TEF não confirmada"));
+                    (void)chamarOuAvisar(srv.mensagemVendaEfetivada,
+                                         {m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S"),
+                                          QStringLiteral("O aviso de venda efetivada do TEF")});
                 }
                 if (sitef) {
-                    if (srv.confirmarSiTef)
-                        srv.confirmarSiTef();
-                    if (srv.mensagemQuedaSiTef)
-                        srv.mensagemQuedaSiTef();
+                    if (!chamarOuAvisar(srv.confirmarSiTef, {true, QStringLiteral("A confirmação da transação TEF (SiTef)")}))
+                        logQueda(QStringLiteral("TratarQuedaSistema: transação TEF (SiTef) não confirmada"));
+                    // Only a notice: the confirmation above already told when the client is missing.
+                    (void)chamarOuAvisar(srv.mensagemQuedaSiTef, {false, QStringLiteral("O aviso de queda do SiTef")});
                 }
                 ecf.FecharCupomNFV(QStringLiteral("RG"));
             } else {
@@ -408,10 +412,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     logQueda(QStringLiteral("TratarQuedaSistema: etapa %1 não gravada").arg(nova));
             };
             if (etapa == 8) {
-                if (srv.imprimirDadosClienteDelivery)
-                    srv.imprimirDadosClienteDelivery(false,
-                                                     m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S"),
-                                                     true, false);
+                // A step that could not run is told and logged; the recovery goes on with the next.
+                const bool relGerencial = m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
+                if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery,
+                                    {true, QStringLiteral("A reimpressão dos dados do cliente do delivery")}, false, relGerencial,
+                                    true, false))
+                    logQueda(QStringLiteral("TratarQuedaSistema: dados do cliente do delivery não reimpressos"));
                 proximaEtapa(9);
             }
             if (etapa <= 9) {
@@ -423,8 +429,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     return pararGravacao();
                 }
                 if (!producaoAberta) {
-                    if (srv.enviarTRP)
-                        srv.enviarTRP(false, m.HoraServidor());
+                    if (!chamarOuAvisar(srv.enviarTRP, {true, QStringLiteral("O reenvio à produção")}, false, m.HoraServidor()))
+                        logQueda(QStringLiteral("TratarQuedaSistema: produção não reenviada"));
                     proximaEtapa(10);
                 } else {
                     logQueda(QStringLiteral("TratarQuedaSistema: produção já enviada (TRP em aberto)"));
@@ -436,8 +442,9 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                                                          "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S'"),
                                           impr, 3, chave)
                               == TMDDatabase::rsOk;
-            if (lido && !impr->IsEmpty() && srv.imprimirDepto)
-                srv.imprimirDepto(false, false, true);
+            if (lido && !impr->IsEmpty()
+                && !chamarOuAvisar(srv.imprimirDepto, {true, QStringLiteral("A reimpressão dos tickets de produção")}, false, false, true))
+                logQueda(QStringLiteral("TratarQuedaSistema: tickets de produção não reimpressos"));
             m.FecharVenda();
             excluir = true;
             break;

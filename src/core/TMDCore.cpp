@@ -1,4 +1,6 @@
 #include "core/TMDCore.h"
+
+#include "core/GanchoRecurso.h"
 #include "core/db/Schema.h"
 
 #include "core/IniFile.h"
@@ -178,15 +180,15 @@ bool TMDCore::Iniciar(const QString &pastaDados)
                           .arg(QDir::toNativeSeparators(falhou)));
 
     TMDGanchos &g = TMDGanchos::instancia();
-    if (g.carregarBibliotecasECF)
-        g.carregarBibliotecasECF(*this);
-    if (g.configurarRelatorioWindows)
-        g.configurarRelatorioWindows(*this, paramsServidor.database);
+    // The printer itself is started (and its absence told) by the program's entry.
+    (void)chamarOuAvisar(g.carregarBibliotecasECF, {false, QStringLiteral("O driver da impressora fiscal")}, *this);
+    (void)chamarOuAvisar(g.configurarRelatorioWindows, {false, QStringLiteral("A configuração dos relatórios")}, *this,
+                         paramsServidor.database);
     CarregarConfiguracao();
-    if (g.tratarQuedaSistema)
-        g.tratarQuedaSistema(*this);
-    if (g.aoConcluirCriacao)
-        g.aoConcluirCriacao(*this);
+    // An operation journal left by an interruption asks for the recovery.
+    (void)chamarOuAvisar(g.tratarQuedaSistema,
+                         {ExisteControleOperacao(), QStringLiteral("A recuperação de operações interrompidas")}, *this);
+    (void)chamarOuAvisar(g.aoConcluirCriacao, {false, QStringLiteral("A conclusão da criação do módulo")}, *this);
     return true;
 }
 
@@ -207,10 +209,9 @@ bool TMDCore::carregarIdentidade()
 void TMDCore::CarregarConfiguracao()
 {
     TMDGanchos &g = TMDGanchos::instancia();
-    if (!g.carregarDadosArquPAF)
-        return;
     try {
-        g.carregarDadosArquPAF(*this);
+        // Optional here: the fiscal menu asks for the identification data again.
+        (void)chamarOuAvisar(g.carregarDadosArquPAF, {false, QStringLiteral("Os dados do PAF-ECF")}, *this);
     } catch (const std::exception &e) {
         // The identification data are optional at this point (the fiscal menu checks them again);
         // the fault is logged.

@@ -1,5 +1,6 @@
 #include "core/Untfuncoes_number.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 
@@ -9,10 +10,18 @@ namespace {
 
 int g_roundingMode = 0;
 
-std::function<int()> &decimalsSource()
+// Where the quantity mask reads its decimals; the shell fills it at start with the settings'
+// CFG_QTDECASASDEC.
+struct FonteCasasDecimais
 {
-    static std::function<int()> f;
-    return f;
+    static constexpr const char *Registro = "Untfuncoes::FonteCasasDecimais";
+    Gancho<int()> casasDecimais{Registro, "casasDecimais"};
+    static FonteCasasDecimais &instancia();
+};
+
+Gancho<int()> &decimalsSource()
+{
+    return FonteCasasDecimais::instancia().casasDecimais;
 }
 
 bool readInt64(const QString &text, qint64 &out)
@@ -31,6 +40,8 @@ QString padDigits(qint64 n, int width)
 }
 
 } // namespace
+
+MENDRO_REGISTRO_GANCHOS(FonteCasasDecimais)
 
 void setRoundingMode(int mode) { g_roundingMode = mode; }
 int roundingMode() { return g_roundingMode; }
@@ -125,7 +136,8 @@ void setQuantityDecimalsSource(std::function<int()> source)
 
 int quantityDecimals()
 {
-    return decimalsSource() ? decimalsSource()() : 3;
+    // Before the settings are read, three places.
+    return chamarOuAvisar(decimalsSource(), {false, QStringLiteral("As casas decimais da quantidade")}).value_or(3);
 }
 
 QString MascaraQTDE()

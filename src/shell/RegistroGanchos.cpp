@@ -38,75 +38,133 @@
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
 
+#include <functional>
+#include <initializer_list>
+
 namespace Shell {
 
 namespace {
 
-// The slips and receipts that the cash day, the counter and the fiscal printer call.
-void registrarImpressao()
+// One row of a layer's table: a registration function of the layer, or a hook and its provider.
+using Linha = std::function<void()>;
+
+template <class Assinatura, class Provedor>
+Linha ligar(Gancho<Assinatura> &gancho, Provedor provedor)
 {
-    FechamentoServicos::instancia().imprValeAutoFechCaixa = [](Currency diferenca, const QDate &data, const QString &operador) {
-        (void)Untfuncoes::ImprimirValeFechamentoCaixa(diferenca, data, operador);
-    };
-    CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento = [] { Untfuncoes::ImprimirCancelamento(); };
-    TMDGanchos::instancia().configurarRelatorioWindows = [](TMDCore &core, const QString &banco) {
-        RelatorioWindows::ConfigurarRelatorioWindows(core.sPathExecApli, banco);
-    };
-    Untecf::RegistrarImpressaoFiscal();
+    return [&gancho, provedor = std::move(provedor)] { gancho = provedor; };
+}
+
+void preencher(std::initializer_list<Linha> tabela)
+{
+    for (const Linha &linha : tabela)
+        linha();
+}
+
+// ---- One table per layer, lowest first: a higher layer may replace what a lower one registered.
+
+void ligarAcesso()
+{
+    preencher({
+        &RegistrarGanchosKit,
+        &RegistrarVerificadorSupervisor,
+    });
+}
+
+void ligarCore()
+{
+    preencher({
+        ligar(TMDGanchos::instancia().configurarRelatorioWindows,
+              [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(core.sPathExecApli, banco); }),
+    });
+}
+
+void ligarFiscal()
+{
+    preencher({
+        &Untecf::RegistrarGanchosECF,
+        &Untpafecf::RegistrarGanchos,
+        &Untecf::RegistrarImpressaoFiscal,
+        &RegistrarTelasFiscais,
+        // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
+        ligar(Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores,
+              [](const QDate &data) {
+                  (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
+              }),
+    });
+}
+
+void ligarCaixa()
+{
+    preencher({
+        &RegistrarCaixa,
+        &RegistrarTelasCaixa,
+        &RegistrarRelatoriosCaixa,
+        &RegistrarTelasFechamentoCaixa,
+        // The homologation clean-up of the cash opening: open pre-sales up to two days before the
+        // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
+        ligar(AberturaServicos::instancia().cancelarPreVendaDatasAnteriores,
+              [](const QDate &data) {
+                  (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
+              }),
+        ligar(FechamentoServicos::instancia().imprValeAutoFechCaixa,
+              [](Currency diferenca, const QDate &data, const QString &operador) {
+                  (void)Untfuncoes::ImprimirValeFechamentoCaixa(diferenca, data, operador);
+              }),
+    });
+}
+
+void ligarVenda()
+{
+    preencher({
+        &RegistrarTelasBalcao,
+        &ComposicaoBalcao::Registrar,
+        &TMDPreVenda::Registrar,
+        &RegistrarTelasFinaliza,
+        ligar(CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento, [] { Untfuncoes::ImprimirCancelamento(); }),
+        // A cancelled counter coupon lets its meal tickets go at the validation service.
+        ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket,
+              [](const QDate &data, int controle) { TMDTicket::CancelarValidacaoTicket(data, controle); }),
+    });
+}
+
+void ligarRetaguarda()
+{
+    preencher({
+        &RegistrarMenuConfiguracao,
+        &RegistrarTelasFinalizadores,
+        &RegistrarTelasPessoas,
+        &RegistrarTelasCatalogoVenda,
+        &RegistrarTelasCatalogoII,
+        &RegistrarTelasProdutos,
+        &RegistrarTelasConfigProduto,
+        &RegistrarTelasConfigTRPPDV,
+    });
 }
 
 } // namespace
 
 void registrarGanchos()
 {
-    // Lowest providers first: a higher layer may replace what a lower one registered.
-    RegistrarGanchosKit();
-    RegistrarVerificadorSupervisor();
-    Untecf::RegistrarGanchosECF();
-    Untpafecf::RegistrarGanchos();
-    RegistrarCaixa();
-    RegistrarTelasCaixa();
-    RegistrarRelatoriosCaixa();
-    RegistrarTelasFechamentoCaixa();
-    RegistrarTelasBalcao();
-    ComposicaoBalcao::Registrar();
-    TMDPreVenda::Registrar();
-    RegistrarTelasFinaliza();
-    // A cancelled counter coupon lets its meal tickets go at the validation service.
-    CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket = [](const QDate &data, int controle) {
-        TMDTicket::CancelarValidacaoTicket(data, controle);
-    };
-    RegistrarTelasFiscais();
-    RegistrarMenuConfiguracao();
-    RegistrarTelasFinalizadores();
-    RegistrarTelasPessoas();
-    RegistrarTelasCatalogoVenda();
-    RegistrarTelasCatalogoII();
-    registrarImpressao();
-    RegistrarTelasProdutos();
-    RegistrarTelasConfigProduto();
-    RegistrarTelasConfigTRPPDV();
-    // The homologation clean-up of the cash opening: open pre-sales up to two days before the
-    // printer's movement date, the same D-2 cancellation the menu start runs, so the flag is set.
-    AberturaServicos::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
-        (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
-    };
-    // The Z reduction's clean-up of the pre-sales dated before the printer's movement date.
-    Untecf::GanchosReducaoZ::instancia().cancelarPreVendaDatasAnteriores = [](const QDate &data) {
-        (void)TMDPreVenda::instancia().CancelarPreVendaDatasAnteriores(data, true); // each failure was shown
-    };
+    ligarAcesso();
+    ligarCore();
+    ligarFiscal();
+    ligarCaixa();
+    ligarVenda();
+    ligarRetaguarda();
 }
 
+// The central data module's own hooks, right after it is created.
 void ligarModulo(TMD &md)
 {
-    md.aoVerificarPermissao = [](const QString &usuario, const QString &form) {
-        return Untfuncoes::VerificarPermissao(usuario, form);
-    };
-    Untfuncoes::RegistrarDisplayNoModulo(md);
-    Untecf::LigarVenda(md);
-    LigarVendaCaixa(md);
-    LigarTelasBalcao(md);
-    TMDPreVenda::LigarModulo(md);
+    preencher({
+        ligar(md.aoVerificarPermissao,
+              [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
+        [&md] { Untfuncoes::RegistrarDisplayNoModulo(md); },
+        [&md] { Untecf::LigarVenda(md); },
+        [&md] { LigarVendaCaixa(md); },
+        [&md] { LigarTelasBalcao(md); },
+        [&md] { TMDPreVenda::LigarModulo(md); },
+    });
 }
 
 } // namespace Shell

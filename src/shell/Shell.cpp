@@ -2,6 +2,7 @@
 #include "shell/RegistroGanchos.h"
 #include "shell/access/TfrmAutorizar.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/startup/Encerramento.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -34,6 +35,9 @@ namespace {
 
 WidgetPrompter g_prompter;
 
+// Closing the printer's port: nothing to close without the printer's start-up.
+const Recurso kFecharPortaECF{false, QStringLiteral("O fechamento da porta da impressora fiscal")};
+
 void prepararAplicacao(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Mendro"));
@@ -59,17 +63,16 @@ bool acessar(TMD &md, bool touch)
     if (!Untfuncoes::ExecutarTela([&] { entrou = TfrmLogin::ExibirForm(md, touch); }) || !entrou)
         return false;
     Ganchos &g = Ganchos::instancia();
-    if (g.notificarVersaoPAF && !g.notificarVersaoPAF(md)) {
-        if (g.fecharPortaECF)
-            g.fecharPortaECF(md);
+    // The legal-version notice may end the program (false); without it the login goes on.
+    if (!chamarOuAvisar(g.notificarVersaoPAF, {false, QStringLiteral("O aviso de versão do PAF-ECF")}, md).value_or(true)) {
+        (void)chamarOuAvisar(g.fecharPortaECF, kFecharPortaECF, md);
         return false;
     }
     bool senhaOk = true;
     if (RegrasLogin::precisaTrocarSenha(md, md.sUSU_NOME, md.iLojaPadrao, QDate::currentDate())
         && (!Untfuncoes::ExecutarTela([&] { senhaOk = TfrmTrocarSenha::ExibirForm(md, true); }) || !senhaOk))
         return false;
-    if (g.aposLogin)
-        g.aposLogin(md);
+    (void)chamarOuAvisar(g.aposLogin, {false, QStringLiteral("As tarefas após a entrada do usuário")}, md);
     return true;
 }
 
@@ -142,7 +145,8 @@ int executar(QApplication &app)
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
     MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
     Ganchos &g = Ganchos::instancia();
-    if (g.iniciarECF && md->iECF > 0 && !g.iniciarECF(*md))
+    // A terminal with a fiscal printer does not sell without starting it.
+    if (md->iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))
         return 0;
     // However the program ends from here (the menu left, a login given up, a signal), the fiscal
     // printer's port is closed and the module (with its database attachments) goes.
@@ -153,8 +157,7 @@ int executar(QApplication &app)
         {
             Sessao::definirLogOff({});
             try {
-                if (Ganchos::instancia().fecharPortaECF)
-                    Ganchos::instancia().fecharPortaECF(md);
+                (void)chamarOuAvisar(Ganchos::instancia().fecharPortaECF, kFecharPortaECF, md);
             } catch (const std::exception &e) {
                 // Leaving anyway: the fault goes to the log.
                 md.GravarLogTXT(QStringLiteral("Erro ao fechar a porta do ECF: ") + QString::fromUtf8(e.what()));

@@ -294,6 +294,30 @@ TEST_F(QuedaTest, DeliveryDispatchResumesFromTheStepReached)
     srv = Untfuncoes::QuedaServicos();
 }
 
+// A dispatch interrupted at its customer slip, on a terminal where nobody provides the slip, the
+// production sending or the kitchen tickets: each step the journal asks for is told to the
+// operator and the log names its hook; the recovery still finishes the dispatch.
+TEST_F(QuedaTest, DispatchStepsWithoutTheirProviderAreToldAndLogged)
+{
+    venda(hoje(), 10, 2, "A", 1, 1, 1);
+    executar("INSERT INTO VENDADELIVERY (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 10)", {{"D", hoje()}});
+    Untfuncoes::QuedaServicos::instancia() = Untfuncoes::QuedaServicos();
+    QFile::remove(md.ArquivoLogGeral());
+    const char *const avisos[] = {"A reimpressão dos dados do cliente do delivery", "O reenvio à produção",
+                                  "A reimpressão dos tickets de produção"};
+    for (const char *a : avisos)
+        prompter.esperarMensagem(QString::fromUtf8(a) + QStringLiteral(" ainda não está disponível neste terminal."));
+    gravarJournal(8, 2, "100");
+    EXPECT_TRUE(Untfuncoes::TratarQuedaSistema(hoje(), 1, true)) << prompter.textos().join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(md.ArquivoControleOperacao()));
+    QFile log(md.ArquivoLogGeral());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString linhas = QString::fromUtf8(log.readAll());
+    for (const char *gancho : {"Untfuncoes::QuedaServicos.imprimirDadosClienteDelivery", "Untfuncoes::QuedaServicos.enviarTRP",
+                               "Untfuncoes::QuedaServicos.imprimirDepto"})
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(gancho))) << gancho << "\n" << linhas.toStdString();
+}
+
 // A dispatch interrupted after its production rows reached the display: they are not sent again.
 TEST_F(QuedaTest, DispatchSendsProductionOnlyWhenNoRowIsStillOpen)
 {

@@ -23,7 +23,7 @@
 namespace {
 
 // Hooks whose provider is not built yet, by full name.
-// The issue that builds a provider registers its hook and removes it from this list.
+// The work that builds a provider registers its hook and takes it off this list.
 const std::set<std::string> kSemProvedor = {
     "AberturaServicos.cadIntervaloCartao",
     "AberturaServicos.enviarArquivoEstoque",
@@ -95,6 +95,7 @@ const std::set<std::string> kSemProvedor = {
     "Untecf::GanchosECF.menuFiscal56",
     "Untecf::GanchosECF.menuFiscalAnterior",
     "Untecf::GanchosECF.viaReduzidaTEF",
+    "Untfuncoes::FonteCasasDecimais.casasDecimais",
     "Untfuncoes::FontesCupom.areaCartao",
     "Untfuncoes::FontesCupom.areaMesa",
     "Untfuncoes::FontesCupom.dadosCliente",

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 
 #include "core/ArquivoAtomico.h"
+#include "core/GanchoRecurso.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -68,12 +69,6 @@ bool ExcluirRegistro(const QString &sql, const SqlParams &params)
     }
 }
 
-Ganchos &Ganchos::instancia()
-{
-    static Ganchos g;
-    return g;
-}
-
 QString CorpoRequProdIndi(const QStringList &linhas)
 {
     const TMDCore &md = TMDCore::atual();
@@ -94,12 +89,11 @@ QString CorpoRequProdIndi(const QStringList &linhas)
     return QStringLiteral("{\"items\":[%1]}").arg(itens.join(QLatin1Char(',')));
 }
 
-bool EnviRequProdIndi(const QStringList &linhas)
+namespace {
+
+// The built-in hand-over: the request queued in the platform's outbox.
+bool enfileirarRequProdIndi(const QStringList &linhas)
 {
-    if (linhas.isEmpty())
-        return true;
-    if (Ganchos::instancia().EnviRequProdIndi)
-        return Ganchos::instancia().EnviRequProdIndi(linhas);
     TMDCore &md = TMDCore::atual();
     const int loja = md.iLojaPadrao;
     const int controle = md.GerarControle(loja, QStringLiteral("CCR_CODIGO"));
@@ -112,10 +106,9 @@ bool EnviRequProdIndi(const QStringList &linhas)
         == TMDDatabase::rsOk;
 }
 
-bool GerarArqCallCenterControleProduto(int acao, int produto)
+// The built-in control file, written as the call-centre exchange expects it.
+bool gravarArqCallCenterControleProduto(int acao, int produto)
 {
-    if (Ganchos::instancia().GerarArqCallCenterControleProduto)
-        return Ganchos::instancia().GerarArqCallCenterControleProduto(acao, produto);
     TMDCore &md = TMDCore::atual();
     if (md.iLOJ_CALLCODIGO <= 0) {
         Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da loja no call-center não está definido."));
@@ -146,6 +139,32 @@ bool GerarArqCallCenterControleProduto(int acao, int produto)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+Ganchos::Ganchos()
+    : EnviRequProdIndi{Registro, "EnviRequProdIndi", &enfileirarRequProdIndi},
+      GerarArqCallCenterControleProduto{Registro, "GerarArqCallCenterControleProduto", &gravarArqCallCenterControleProduto}
+{
+}
+
+MENDRO_REGISTRO_GANCHOS(Ganchos)
+
+bool EnviRequProdIndi(const QStringList &linhas)
+{
+    if (linhas.isEmpty())
+        return true;
+    return chamarOuAvisar(Ganchos::instancia().EnviRequProdIndi,
+                          {true, QStringLiteral("O envio da indisponibilidade de produtos ao pedido online")}, linhas)
+        .value_or(false);
+}
+
+bool GerarArqCallCenterControleProduto(int acao, int produto)
+{
+    return chamarOuAvisar(Ganchos::instancia().GerarArqCallCenterControleProduto,
+                          {true, QStringLiteral("O arquivo de controle de produtos do call-center")}, acao, produto)
+        .value_or(false);
 }
 
 } // namespace CatalogoVenda

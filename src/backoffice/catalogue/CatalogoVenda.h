@@ -3,6 +3,7 @@
 // the data version the terminals reload the catalogue by, inserts that move to the next free
 // code, deletes that other rows may refuse, and the hand-over of availability changes to the
 // online-ordering platform and the call centre. Widget-free: messages go through the prompter.
+#include "core/Gancho.h"
 #include "core/db/SqlValue.h"
 
 #include <QString>
@@ -39,16 +40,19 @@ int InserirComProximoCodigo(int codigo, const std::function<quint8(int codigo)> 
 // when deleted.
 bool ExcluirRegistro(const QString &sql, const SqlParams &params);
 
-// Hand-over of a product's availability to the outside systems.
+// Hand-over of a product's availability to the outside systems. Both hooks are born filled with
+// the built-in way; an integration (or a test) replaces them.
 struct Ganchos
 {
+    static constexpr const char *Registro = "CatalogoVenda::Ganchos";
+    Ganchos();
     // The online-ordering platform's product-unavailability request, one line per product and
-    // kind ("acao|produto|tipo"). Unset: the request is queued in the platform's outbox
+    // kind ("acao|produto|tipo"). Built in: the request is queued in the platform's outbox
     // (ZUNTFOODREQUISICAO) for the integration to send. True when queued or sent.
-    std::function<bool(const QStringList &linhas)> EnviRequProdIndi;
-    // The call centre's product control file (action 1 unavailable, 0 available). Unset: the
+    Gancho<bool(const QStringList &linhas)> EnviRequProdIndi;
+    // The call centre's product control file (action 1 unavailable, 0 available). Built in: the
     // file is written as the call-centre exchange expects it.
-    std::function<bool(int acao, int produto)> GerarArqCallCenterControleProduto;
+    Gancho<bool(int acao, int produto)> GerarArqCallCenterControleProduto;
     static Ganchos &instancia();
 };
 

@@ -1,5 +1,6 @@
 #include "fiscal/ecf/TMDFiscal.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -190,8 +191,8 @@ bool TMDFiscal::ValidarConfigFinalizadorECF()
     m.DesbloquearTecladoMouse();
     if (nivel >= 1) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Existe(m) finalizador(es) sem configuração com o ECF! Verifique."));
-        if (g.configurarFinalizadores)
-            g.configurarFinalizadores();
+        (void)chamarOuAvisar(g.configurarFinalizadores,
+                             {true, QStringLiteral("A configuração dos finalizadores com o ECF")});
     } else {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                              QStringLiteral("Existe(m) finalizador(es) sem configuração com o ECF.\r\n"

@@ -1,6 +1,7 @@
 // The fiscal coupon: opening, items, subtotal, closing with payments and footer, cancellation,
 // the coupon counter, and the companions around a sale.
 #include "fiscal/ecf/Untecf.h"
+#include "core/GanchoRecurso.h"
 #include "fiscal/ecf/Untecf_arquivo.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
@@ -198,8 +199,8 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
     try {
         if (MD->bTEF_DEDICADO) {
             const GanchosECF &g = GanchosECF::instancia();
-            if (g.viaReduzidaTEF)
-                g.viaReduzidaTEF(linhas);
+            // A dedicated card client prints its own reduced receipt.
+            (void)chamarOuAvisar(g.viaReduzidaTEF, {true, QStringLiteral("A via reduzida do comprovante TEF")}, linhas);
             return linhas;
         }
         if (!RespostaTEF)

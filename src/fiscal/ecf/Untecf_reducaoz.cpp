@@ -2,6 +2,7 @@
 // between the intent and the records is finished at the next start and never issued twice.
 #include "fiscal/ecf/Untecf_reducaoz.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
@@ -30,6 +31,8 @@ const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString Desligada = QStringLiteral("Processo interrompido, Impressora Fiscal desligada ou off-line.");
 const QString Emitida = QStringLiteral("Redução Z: emitida com sucesso pelo sistema");
 const QString NaoEmitida = QStringLiteral("Redução Z: erro ao emitir pelo sistema");
+// The homologation clean-up of the pre-sales of earlier days: always asked for in homologation.
+const Recurso kCancelarPreVendas{true, QStringLiteral("O cancelamento das pré-vendas de datas anteriores")};
 
 void aguarde(const QString &texto)
 {
@@ -324,8 +327,9 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     // 6. homologation: pre-sales of earlier days
     if (m.gb_SISTHMLG && VerificaECFLigado(modelo)) {
         const Movimento atual = lerMovimento(modelo);
-        if (atual.valido && g.cancelarPreVendaDatasAnteriores)
-            g.cancelarPreVendaDatasAnteriores(Untfuncoes::TextoParaData(atual.texto).addDays(-1));
+        if (atual.valido)
+            (void)chamarOuAvisar(g.cancelarPreVendaDatasAnteriores, kCancelarPreVendas,
+                                 Untfuncoes::TextoParaData(atual.texto).addDays(-1));
     }
 
     // 7. the reduction, journalled first
@@ -371,13 +375,15 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     if (!ligada(modelo))
         return;
     aguarde(QStringLiteral("Obtendo os dados do ECF..."));
-    const bool obtidos = g.obterDadosSintegra && g.obterDadosSintegra(modelo, semMovimento);
+    // Without its reader the data are logged as not obtained, as on any failure.
+    const bool obtidos =
+        chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, semMovimento)
+            .value_or(false);
     m.GravarLogBD(m.iLojaPadrao, 86, 1,
                   obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")
                           : QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"));
     fecharAguarde();
-    if (g.enviarArquivoReducaoZ)
-        g.enviarArquivoReducaoZ();
+    (void)chamarOuAvisar(g.enviarArquivoReducaoZ, {false, QStringLiteral("O envio dos arquivos da Redução Z")});
     atualizar();
 
     // 9. the movement file of the printer
@@ -392,14 +398,20 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     (void)NumSerieVerFirmWare(modelo, serie, firmware, false);
     const int ecf = numeroECF(m, modelo, firmware);
     const QDate diaZ = Untfuncoes::TextoParaData(movReducao.texto);
+    // The legal file of the day: the program's rules ask for it after every reduction.
+    bool arquivoGerado = true;
     if (std::round(m.gr_VersSistPAF * 10) / 10 < 5.4) {
-        if (g.movimentoPorECF && diaZ.isValid())
-            g.movimentoPorECF(ecf, diaZ, diaZ);
+        if (diaZ.isValid())
+            arquivoGerado =
+                chamarOuAvisar(g.movimentoPorECF, {true, QStringLiteral("O arquivo de Movimento por ECF")}, ecf, diaZ, diaZ);
     } else {
         const QDate caixa = ultimaDataCaixa(m);
-        if (g.gerarRegistroPAFECF && caixa.isValid())
-            g.gerarRegistroPAFECF(caixa, caixa);
+        if (caixa.isValid())
+            arquivoGerado =
+                chamarOuAvisar(g.gerarRegistroPAFECF, {true, QStringLiteral("O Registro do PAF-ECF da Redução Z")}, caixa, caixa);
     }
+    if (!arquivoGerado)
+        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("o arquivo legal do dia não foi gerado."));
     fecharAguarde();
     atualizar();
 
@@ -409,8 +421,8 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
             imprimirMesasAbertas();
         if (mesas.antigas && !diaAbertoAntes)
             finalizarMesas();
-        if (g.cancelarPreVendaDatasAnteriores && diaZ.isValid())
-            g.cancelarPreVendaDatasAnteriores(diaZ.addDays(-1));
+        if (diaZ.isValid())
+            (void)chamarOuAvisar(g.cancelarPreVendaDatasAnteriores, kCancelarPreVendas, diaZ.addDays(-1));
     }
 
     // 11. CAT-52 of the reduction's day

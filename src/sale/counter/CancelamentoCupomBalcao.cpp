@@ -1,5 +1,7 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
@@ -108,7 +110,8 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     const Ganchos &g = ganchos();
     const QDate data = MD->dCAI_DATA;
     const int loja = MD->iLojaPadrao;
-    if (g.VeriVendQurmTran && g.VeriVendQurmTran(venda.VEN_CONTROLE, data))
+    if (chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE, data)
+            .value_or(false))
         return false;
     const std::optional<bool> comTEF = vendaComTEF(loja, venda.VEN_CONTROLE);
     if (!comTEF)
@@ -148,8 +151,9 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
         return false;
     }
     MD->CancelarVenda(venda.VEN_CONTROLE, supervisor, QStringLiteral("D"), false, 0);
-    if (g.CancelarVendaCupomFidelidade)
-        g.CancelarVendaCupomFidelidade(data, venda.VEN_CONTROLE);
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
+                         venda.VEN_CONTROLE);
     if (vcl > 0)
         g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl);
     const Currency bruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
@@ -158,6 +162,17 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     const int VEN_ECF = int(v.FieldByName(QStringLiteral("VEN_ECF")).asInteger());
     const int tipo = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
     const quint8 extra = touch ? TMDDatabase::ibtTravamento : 0;
+    // Whether items of the sale went to production (a failed look-up counts as yes: the operator
+    // rather hears of a missing provider than loses the kitchen's cancellation silently).
+    bool producao = true;
+    {
+        DataSetPtr trp;
+        if (MD->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                         "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_TRP, 0) > 0"),
+                          trp, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"DATA", data}, {"VEN", venda.VEN_CONTROLE}})
+            == TMDDatabase::rsOk)
+            producao = !trp->IsEmpty();
+    }
 
     if (fiscal) {
         QString cooAtual;
@@ -220,19 +235,19 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     }
     MD->ExcluirControleOperacao();
     MD->GravarAuditoria(data, -bruto);
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")) && g.ImprimirCancelamento)
-        g.ImprimirCancelamento();
-    if (g.CancelarValidacaoTicket)
-        g.CancelarValidacaoTicket(data, venda.VEN_CONTROLE);
-    if (g.CancelarItemTRP) {
-        const bool porPreVenda =
-            !preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
-        if (porPreVenda)
-            for (int prv : preVendas)
-                g.CancelarItemTRP(QStringLiteral("C"), data, prv, {}, true);
-        else
-            g.CancelarItemTRP(QStringLiteral("C"), data, venda.VEN_CONTROLE, {}, false);
-    }
+    (void)chamarOuAvisar(g.ImprimirCancelamento,
+                         {MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")), QStringLiteral("A impressão do cancelamento")});
+    (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, data,
+                         venda.VEN_CONTROLE);
+    // Items routed to production are taken off the production display with the sale.
+    const Recurso cancelarProducao{producao, QStringLiteral("O cancelamento dos itens na produção")};
+    const bool porPreVenda =
+        !preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    if (porPreVenda)
+        for (int prv : preVendas)
+            (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), data, prv, {}, true);
+    else
+        (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), data, venda.VEN_CONTROLE, {}, false);
     MD->FecharVenda();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "sale/counter/ObservacaoItem.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -171,11 +172,13 @@ bool ObservacaoItem::Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO)
 void ObservacaoItem::excluirAtual()
 {
     ClientDataSet &o = observacoes();
-    if (!m_preVenda && EnviaProducao() && ganchos().ExcluirOBSpersonalizada)
-        ganchos().ExcluirOBSpersonalizada(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                          int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
-                                          int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
-                                          int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
+    if (!m_preVenda)
+        (void)chamarOuAvisar(ganchos().ExcluirOBSpersonalizada,
+                             {EnviaProducao(), QStringLiteral("A exclusão de observações na produção")},
+                             MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                             int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
+                             int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
+                             int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
     o.Delete();
     if (!m_preVenda && o.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0) == 0)
         MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);

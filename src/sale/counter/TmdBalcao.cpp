@@ -1,6 +1,8 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -16,7 +18,6 @@ TmdBalcao *mdBalcao = nullptr;
 
 namespace {
 std::unique_ptr<TmdBalcao> s_modulo;
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 } // namespace
 
 QString TmdBalcao::ValorTela(Currency v)
@@ -137,8 +138,9 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
         if (!caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA))
             return false;
     }
-    if (ganchos().AntesAbrirCupom)
-        ganchos().AntesAbrirCupom();
+    // The loyalty coupons' checks; without them the operator is told and the sale goes on.
+    (void)chamarOuAvisar(ganchos().AntesAbrirCupom,
+                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
 
@@ -243,7 +245,8 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
     const Ganchos &g = ganchos();
-    if (!g.UtilizaProgramaFidelidade || !g.UtilizaProgramaFidelidade(tvBalcao, false))
+    const Recurso programa{ProgramaFidelidadeAtivo(*MD), QStringLiteral("O programa de cupons promocionais")};
+    if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, programa, tvBalcao, false).value_or(false))
         return;
     // The caller's product is loaded already: the coupons' launches must not replace it.
     auto produto = std::tie(iPRO_CODIGO, iPRO_CODIGOPRINCIPAL, sPRO_CODBARRA, sPRO_DESCRICAO, sPNI_DESCRICAO,
@@ -309,14 +312,11 @@ void TmdBalcao::RedirecionarZuntFood()
         || MD->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MD->iPDV_CODIGO)
         return;
     const Ganchos &g = ganchos();
-    if (!g.PerguntarRedirecionar)
-        return;
-    if (g.PerguntarRedirecionar(QStringLiteral("Verificar pedidos online?"), 3, 1)) {
-        if (g.AbrirMonitorPedidos)
-            g.AbrirMonitorPedidos();
-        else
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Monitor de pedidos online indisponível neste terminal."));
-    }
+    // The settings above ask for both the question and the monitor.
+    if (chamarOuAvisar(g.PerguntarRedirecionar, {true, QStringLiteral("A consulta de pedidos online")},
+                       QStringLiteral("Verificar pedidos online?"), 3, 1)
+            .value_or(false))
+        (void)chamarOuAvisar(g.AbrirMonitorPedidos, {true, QStringLiteral("O monitor de pedidos online")});
 }
 
 // ---- The start and the empty end of a sale as both counter screens see them.

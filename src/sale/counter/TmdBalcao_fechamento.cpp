@@ -3,6 +3,8 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_exterior.h"
@@ -192,8 +194,8 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
     }
     MD->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
     const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    if (g.CancelarVendaCupomFidelidade)
-        g.CancelarVendaCupomFidelidade(data, controle);
+    (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
+                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
 
     bool resultado = false;
     if (MD->AplicarVenda() == 0) {

@@ -2,6 +2,8 @@
 // mandatory observation and production.
 #include "sale/counter/TmdBalcao.h"
 
+#include "core/GanchoRecurso.h"
+#include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/OperacaoJournal.h"
@@ -16,6 +18,9 @@
 
 namespace {
 const QString kAtencao = QStringLiteral("ATENÇÃO");
+// The composition a product opens by itself: optional, the product launches plainly without it.
+const Recurso kComposicaoAutomatica{false, QStringLiteral("A composição automática")};
+const QString kCuponsPromocionais = QStringLiteral("O lançamento dos cupons promocionais");
 
 Currency total2(Currency qtde, Currency valor)
 {
@@ -106,7 +111,7 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
     bool resultado = false;
     bool lancou = false;
     const Ganchos &g = ganchos();
-    const int composicao = g.ComposicaoAutomatica ? g.ComposicaoAutomatica(produto, ModoVenda) : -1;
+    const int composicao = chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ModoVenda).value_or(-1);
     if (composicao >= 0) {
         if (composicao == 0 || ModoVenda == QLatin1String("AA"))
             return false;
@@ -128,10 +133,13 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
             resultado = false;
         else if (!PreVendaTerminal() && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
             MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
-        if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH")) && g.VendaGuiada) {
-            if (!g.VendaGuiada(produto, ModoVenda, fQtde))
+        if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
+            // A guided sale that did not run (its screen missing) is no success either.
+            const std::optional<bool> guiada =
+                chamarOuAvisar(g.VendaGuiada, {true, QStringLiteral("A venda guiada")}, produto, ModoVenda, fQtde);
+            if (!guiada.value_or(false))
                 resultado = false;
-            if (!PreVendaTerminal())
+            if (guiada && !PreVendaTerminal())
                 vTotBruto = MD->TotalItem(iVEN_CONTROLE);
         }
     }
@@ -300,18 +308,18 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
         ~Liberar() { MD->DesbloquearTecladoMouse(); }
     } liberar;
     const Ganchos &g = ganchos();
-    const QList<int> cupons = !p_ProdsResg && g.ProdutosCupons ? g.ProdutosCupons() : QList<int>();
+    const QList<int> cupons =
+        p_ProdsResg ? QList<int>()
+                    : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MD), kCuponsPromocionais}).value_or(QList<int>());
     if (!bVendaAberta && (p_ProdsResg ? !p_ProdsResg->isEmpty() : !cupons.isEmpty())
         && !NovaVenda(ps_ModoVenda, false))
         return false;
     auto lancarUm = [&](int produto, Currency qtde, const QString &resgate) {
         if (produto == 0)
             return true;
-        if (ps_ModoVenda != QLatin1String("AA") && g.ComposicaoAutomatica) {
-            const int r = g.ComposicaoAutomatica(produto, ps_ModoVenda);
-            if (r >= 0)
-                return false;
-        }
+        if (ps_ModoVenda != QLatin1String("AA")
+            && chamarOuAvisar(g.ComposicaoAutomatica, kComposicaoAutomatica, produto, ps_ModoVenda).value_or(-1) >= 0)
+            return false;
         Currency q = qtde;
         return CarregarProduto(QString::number(produto), ps_ModoVenda, q)
                && LanctoItem(iPRO_CODIGO, ps_ModoVenda, q, QStringLiteral("$00DADADA"), QStringLiteral("$FFFFFFFF"), {},
@@ -327,7 +335,8 @@ bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QLis
         lancarUm(produto, Currency(1), QStringLiteral("N"));
         resultado = true;
     }
-    if (resultado && g.TransferirCupons)
-        g.TransferirCupons(bVendaAberta);
+    // Coupons whose products were launched and cannot be moved into the sale are no success.
+    if (resultado && !chamarOuAvisar(g.TransferirCupons, {true, kCuponsPromocionais}, bVendaAberta))
+        resultado = false;
     return resultado;
 }

@@ -2,6 +2,7 @@
 // store of the sale, the lost sale, and the after-sale work.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -22,6 +23,9 @@
 #include "sale/model/TMD.h"
 
 namespace {
+// The card client's steps on a transaction still pending: always asked for when one is.
+const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
+const Recurso kConfirmarCartao{true, QStringLiteral("A confirmação da transação de cartão")};
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
@@ -282,8 +286,8 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     md.ExcluirControleOperacao();
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente && g.ImprimirConfirmarCartao)
-        p.bConfirmouTef = g.ImprimirConfirmarCartao(viaReduzida);
+    if (p.bTEFPendente)
+        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, viaReduzida).value_or(false);
     aposVenda(true);
     return Resultado::Concluida;
 }
@@ -295,8 +299,8 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
     if (!gravarVenda(QStringLiteral(" ")))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente && g.ImprimirConfirmarCartao)
-        p.bConfirmouTef = g.ImprimirConfirmarCartao(false);
+    if (p.bTEFPendente)
+        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
     const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
     if (nfce) {
         md.GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
@@ -325,8 +329,8 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     TMD &md = *MD;
     md.DesbloquearTecladoMouse();
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente && g.DesfazerCartao)
-        g.DesfazerCartao();
+    if (p.bTEFPendente)
+        (void)chamarOuAvisar(g.DesfazerCartao, kDesfazerCartao);
     if (removerTaxa)
         RemoverItemTaxa();
     fecharMensagem();

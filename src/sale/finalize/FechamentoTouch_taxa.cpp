@@ -3,6 +3,7 @@
 // fiscal coupon, and the taking back of the fee item when a later fiscal step fails.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -13,6 +14,8 @@
 #include "sale/model/TMD.h"
 
 namespace {
+// The card client's steps on a transaction still pending: always asked for when one is.
+const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
 
 const QString kAtencao = QStringLiteral("ATENÇÃO");
 
@@ -59,8 +62,8 @@ FechamentoTouch::Resultado FechamentoTouch::perderNaTaxa(bool removerTaxa)
     TMD &md = *MD;
     md.DesbloquearTecladoMouse();
     GanchosFechamento &g = GanchosFechamento::instancia();
-    if (p.bTEFPendente && g.DesfazerCartao)
-        g.DesfazerCartao();
+    if (p.bTEFPendente)
+        (void)chamarOuAvisar(g.DesfazerCartao, kDesfazerCartao);
     if (removerTaxa) {
         RemoverItemTaxa();
         md.ExcluirControleOperacao();

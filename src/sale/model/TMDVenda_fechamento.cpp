@@ -1,5 +1,6 @@
 // Totals of the open sale, its situation, cancelling it and making it effective.
 #include "core/TMDCore.h"
+#include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
@@ -215,8 +216,9 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
     }
     if (!TotalAuditoria.isZero())
         m_core.GravarAuditoria(m_CAI_DATAAberta, TotalAuditoria);
-    if (aoAlterarStatusCupom && !cdsVendaCupomFidelidade.IsEmpty())
-        aoAlterarStatusCupom(true);
+    // The promotional coupons the sale used are marked used.
+    if (!cdsVendaCupomFidelidade.IsEmpty())
+        (void)chamarOuAvisar(aoAlterarStatusCupom, {true, QStringLiteral("A baixa dos cupons promocionais")}, true);
     return true;
 }
 

@@ -1,15 +1,33 @@
 #include "shell/kit/Sessao.h"
 
+#include "core/Gancho.h"
 #include "core/TMDCore.h"
 #include "shell/access/RegrasLogin.h"
 
 namespace Sessao {
 
 namespace {
-std::function<void()> &logOff()
+// The change of user: the program's entry fills it while the main menu runs; outside the menu
+// (and born so) the user is only logged off.
+void soSair()
 {
-    static std::function<void()> f;
-    return f;
+    Sessao::sair(TMDCore::atual());
+}
+
+struct GanchosSessao
+{
+    static constexpr const char *Registro = "Sessao";
+    Gancho<void()> logOff{Registro, "logOff", &soSair};
+    static GanchosSessao &instancia();
+};
+} // namespace
+
+MENDRO_REGISTRO_GANCHOS(GanchosSessao)
+
+namespace {
+Gancho<void()> &logOff()
+{
+    return GanchosSessao::instancia().logOff;
 }
 } // namespace
 
@@ -37,7 +55,10 @@ void sair(TMDCore &md)
 
 void definirLogOff(std::function<void()> f)
 {
-    logOff() = std::move(f);
+    if (f)
+        logOff() = std::move(f);
+    else
+        logOff() = &soSair;
 }
 
 } // namespace Sessao
@@ -46,10 +67,7 @@ namespace Untfuncoes {
 
 void LogOffSistema()
 {
-    if (Sessao::logOff())
-        Sessao::logOff()();
-    else
-        Sessao::sair(TMDCore::atual());
+    Sessao::logOff()();
 }
 
 } // namespace Untfuncoes

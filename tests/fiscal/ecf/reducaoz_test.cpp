@@ -25,6 +25,10 @@ struct Queda : std::runtime_error
     Queda() : std::runtime_error("queda") {}
 };
 
+// The day's legal file after the reduction, by the program's version, while nobody provides it.
+constexpr const char *kSemArquivoMovimento = "O arquivo de Movimento por ECF ainda não está disponível neste terminal.";
+constexpr const char *kSemRegistroPAF = "O Registro do PAF-ECF da Redução Z ainda não está disponível neste terminal.";
+
 } // namespace
 
 class ReducaoZTeste : public EcfTeste
@@ -51,7 +55,7 @@ protected:
             return resposta;
         };
         for (const char *t : {"Aguarde, processando...", "Aguarde, emitindo a Redução Z...", "Obtendo os dados do ECF...",
-                              "Aguarde, gerando movimento por ECF..."})
+                              "Aguarde, gerando movimento por ECF...", kSemArquivoMovimento, kSemRegistroPAF})
             prompter->permitirMensagem(QString::fromUtf8(t));
         ASSERT_TRUE(Untbematech::Bem1_LeituraX()); // the printer's day is open
     }
@@ -123,6 +127,20 @@ TEST_F(ReducaoZTeste, AConfirmedReductionClosesThePrintersDayAndRecordsIt)
     // nobody captures the reduction's data in this build: the audit row says so
     EXPECT_TRUE(l.contains(QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"))) << l.toStdString();
     EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+// The day's legal file is asked for after every reduction: without its generator the operator is
+// told and the log names the hook; the reduction itself stands.
+TEST_F(ReducaoZTeste, WithoutTheLegalFilesGeneratorTheOperatorIsToldAndTheLogNamesTheHook)
+{
+    md->gr_VersSistPAF = 5.3; // the movement file's version of the program rules
+    const int antes = crz();
+    EmitirReducaoZ();
+    EXPECT_EQ(crz(), antes + 1);
+    EXPECT_TRUE(prompter->contem(QString::fromUtf8(kSemArquivoMovimento))) << prompter->textos().join('|').toStdString();
+    const QString l = logs();
+    EXPECT_TRUE(l.contains(QStringLiteral("Untecf::GanchosReducaoZ.movimentoPorECF"))) << l.toStdString();
+    EXPECT_TRUE(l.contains(QStringLiteral("o arquivo legal do dia não foi gerado"))) << l.toStdString();
 }
 
 TEST_F(ReducaoZTeste, ARefusedConfirmationLeavesThePrinterAsItWas)

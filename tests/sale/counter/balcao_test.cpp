@@ -203,6 +203,36 @@ TEST_F(Balcao, LostConnectionDuringTheItemLaunchReachesTheScreenBoundary)
     md->CancelarAlteracoesVenda();
 }
 
+// A terminal whose settings ask for the guided sale while the guided-sale screen is missing: the
+// item stays in the sale, the launch is not reported done, the operator is told and the log names
+// the hook. Settings that do not ask for it launch quietly.
+TEST_F(Balcao, GuidedSaleWithoutItsScreenIsToldWhenTheSettingsAskForIt)
+{
+    struct Caso
+    {
+        const char *nome;
+        const char *grupoTouch;
+        bool avisa;
+    };
+    const QString aviso = QStringLiteral("A venda guiada ainda não está disponível neste terminal.");
+    for (const Caso &c : {Caso{"asked", "S", true}, Caso{"not asked", "N", false}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_GRUPOTOUCH", c.grupoTouch);
+        TmdBalcao::ganchos().VendaGuiada = nullptr;
+        QFile::remove(md->ArquivoLogGeral());
+        prompter->limpar();
+        if (c.avisa)
+            prompter->esperarMensagem(aviso);
+        const int itens = md->cdsVendaItem.Active() ? md->cdsVendaItem.RecordCount() : 0;
+        EXPECT_EQ(lancar("2"), !c.avisa);
+        EXPECT_EQ(md->cdsVendaItem.RecordCount(), itens + 1); // the item itself is in the sale
+        EXPECT_EQ(prompter->contem(aviso), c.avisa) << prompter->textos().join('|').toStdString();
+        QFile log(md->ArquivoLogGeral());
+        const QString linhas = log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+        EXPECT_EQ(linhas.contains(QStringLiteral("TmdBalcao::Ganchos.VendaGuiada")), c.avisa) << linhas.toStdString();
+    }
+}
+
 TEST_F(Balcao, ProductionPerLaunchIsSentOrSaidUnavailable)
 {
     definirConfig("CFG_BALTRPPORLANCTO", "S");

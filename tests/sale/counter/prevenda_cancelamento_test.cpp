@@ -179,6 +179,8 @@ TEST_F(Cancelamento, LastFiscalCouponNeedsTheSupervisor)
     EXPECT_EQ(cooImpressora(), coo);
 
     prompter->autorizar("ANA", "4826");
+    // Nobody provides the production display's cancellation in this build.
+    prompter->permitirMensagem("O cancelamento dos itens na produção ainda não está disponível neste terminal.");
     ASSERT_TRUE(CancelamentoCupomBalcao::Cancelar(ultima, false, supervisor())) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(situacao(ven), "C");
     EXPECT_GT(cooImpressora().toInt(), coo.toInt()); // the cancellation was printed

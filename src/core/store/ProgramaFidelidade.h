@@ -1,0 +1,17 @@
+#pragma once
+// Whether the store uses a loyalty programme: what asks for the loyalty hooks (coupons at the
+// start of a sale, their cancellation, the resending of pending requests).
+#include "core/GanchoRecurso.h"
+#include "core/store/TMDStore.h"
+
+// Some active programme of the store has its options loaded.
+inline bool ProgramaFidelidadeAtivo(const TMDStore &loja)
+{
+    return !loja.cdsCfgProgFidelidade.nomes().isEmpty();
+}
+
+// The resending of the pending loyalty requests (cash opening, closing and reduction, day end).
+inline Recurso ReenvioFidelidade(const TMDStore &loja)
+{
+    return {ProgramaFidelidadeAtivo(loja), QStringLiteral("O reenvio das vendas de fidelidade pendentes")};
+}
