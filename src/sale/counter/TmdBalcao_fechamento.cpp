@@ -80,18 +80,26 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     if (!bVendaAberta)
         return false;
     MD->VO.Limpar();
-    bool VendaCancelada = false;
     const bool direta = MD->bPDV_BALFINALIZACAODIRETA;
+    const EntradaFinalizaVenda entrada{.VEN_CONTROLE = iVEN_CONTROLE,
+                                       .TipoVenda = tvBalcao,
+                                       .VEN_VLRBRUTO = vTotBruto,
+                                       .VEN_VLRDESCTO = vVEN_VLRDESCTO,
+                                       .FinalizarCupFiscal = bSistemaECF,
+                                       .VEN_NUMSERIE = sVEN_NUMSERIE,
+                                       .TipoCartao = tTransacao,
+                                       .idioma = idioma};
     const auto telaTouch = [&](bool kiosk) {
-        return TfrmTouchFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO,
-                                                  Currency(), Currency(), Currency(), Currency(), 0, bSistemaECF, {},
-                                                  VendaCancelada, sVEN_NUMSERIE, kiosk, tTransacao, idioma);
+        EntradaFinalizaVenda e = entrada;
+        e.AutoAtendimento = kiosk;
+        return TfrmTouchFinalizaVenda::ExibirForm(e);
     };
-    bool pago = false;
+    ResultadoFinalizaVenda pago;
     if (ModoVenda == QLatin1String("D")) {
-        pago = TfrmFinalizaVenda::ExibirForm(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(),
-                                             Currency(), Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada,
-                                             &memCupom, sVEN_NUMSERIE);
+        EntradaFinalizaVenda e = entrada;
+        e.TipoCartao = Untmd::trNone; // the keyboard screen knows no card kind nor language
+        e.idioma = 1;
+        pago = TfrmFinalizaVenda::ExibirForm(e, &memCupom);
         atualizarTela(ModoVenda);
     } else if (ModoVenda == QLatin1String("TS") || (ModoVenda == QLatin1String("AA") && !direta)) {
         pago = telaTouch(false);
@@ -104,7 +112,7 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     }
     if (!pago)
         return false;
-    (void)GravarVendaFinalizada(ModoVenda, VendaCancelada); // a failed store was told; the sale ended all the same
+    (void)GravarVendaFinalizada(ModoVenda, pago.VendaCancelada); // a failed store was told; the sale ended all the same
     return true;
 }
 

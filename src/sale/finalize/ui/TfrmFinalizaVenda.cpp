@@ -567,33 +567,17 @@ void TelaFinalizaVendaTeclado::done(int r)
 
 } // namespace
 
-bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
-                                   Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa, Currency VlrConsumacaoReal,
-                                   Currency VlrPortaria, int VCA_QTDMESA, bool FinalizarCupFiscal,
-                                   const QStringList &Mensagem, bool &VendaCancelada, QStringList *ObjMemCupom,
-                                   const QString &VEN_NUMSERIE)
+ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada, QStringList *ObjMemCupom)
 {
     try {
         if (!MD->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
-            return false;
+            return {};
         }
         PagamentoTouch p;
         p.sModoTela = QStringLiteral("D");
-        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
-                         .TipoVenda = TipoVenda,
-                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
-                         .Acrescimo = Acrescimo,
-                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
-                         .Credito = Credito,
-                         .VlrMesa = VlrMesa,
-                         .VlrConsumacaoReal = VlrConsumacaoReal,
-                         .VlrPortaria = VlrPortaria,
-                         .VCA_QTDMESA = VCA_QTDMESA,
-                         .FinalizarCupFiscal = FinalizarCupFiscal,
-                         .Mensagem = Mensagem,
-                         .VEN_NUMSERIE = VEN_NUMSERIE}))
-            return false;
+        if (!p.Preparar(Entrada))
+            return {};
         p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmValidarContraVale::ExibirForm(v, cva, QString()); };
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmValidarTicket::ExibirForm(v, val, iVal, ticket);
@@ -652,10 +636,10 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
         });
         const bool resultado = tela.exec() == QDialog::Accepted;
         if (resultado) {
-            VendaCancelada = p.bVendaCancelada;
             MD->gb_GerouHoraAberVend = false;
+            return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
-        return resultado;
+        return {};
     } catch (const std::exception &e) {
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
@@ -664,7 +648,6 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
             MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
-        VendaCancelada = true;
-        return false;
+        return {.Finalizada = false, .VendaCancelada = true};
     }
 }

@@ -568,36 +568,16 @@ void TelaFinalizaVenda::done(int r)
 
 } // namespace
 
-bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
-                                        Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa,
-                                        Currency VlrConsumacaoReal, Currency VlrPortaria, int VCA_QTDMESA,
-                                        bool FinalizarCupFiscal, const QStringList &Mensagem, bool &VendaCancelada,
-                                        const QString &VEN_NUMSERIE, bool AutoAtendimento, Untmd::TTransacao TipoCartao,
-                                        int idioma)
+ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada)
 {
     try {
         if (!MD->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
-            return false;
+            return {};
         }
         PagamentoTouch p;
-        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
-                         .TipoVenda = TipoVenda,
-                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
-                         .Acrescimo = Acrescimo,
-                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
-                         .Credito = Credito,
-                         .VlrMesa = VlrMesa,
-                         .VlrConsumacaoReal = VlrConsumacaoReal,
-                         .VlrPortaria = VlrPortaria,
-                         .VCA_QTDMESA = VCA_QTDMESA,
-                         .FinalizarCupFiscal = FinalizarCupFiscal,
-                         .Mensagem = Mensagem,
-                         .VEN_NUMSERIE = VEN_NUMSERIE,
-                         .AutoAtendimento = AutoAtendimento,
-                         .TipoCartao = TipoCartao,
-                         .idioma = idioma}))
-            return false;
+        if (!p.Preparar(Entrada))
+            return {};
         p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmTouchValidarContraVale::ExibirForm(v, cva, QString()); };
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
@@ -652,7 +632,7 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
         }
         tela.mostrar();
         bool resultado = false;
-        if (AutoAtendimento) {
+        if (Entrada.AutoAtendimento) {
             if (!p.finalizadores.empty()) {
                 p.aoFinalizar = [&tela] { tela.finalizar(); };
                 p.EscolherFinalizador(0);
@@ -674,10 +654,10 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             resultado = tela.exec() == QDialog::Accepted;
         }
         if (resultado) {
-            VendaCancelada = p.bVendaCancelada;
             MD->gb_GerouHoraAberVend = false;
+            return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
-        return resultado;
+        return {};
     } catch (const std::exception &e) {
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
@@ -686,7 +666,6 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmTouchFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
-        VendaCancelada = true;
-        return false;
+        return {.Finalizada = false, .VendaCancelada = true};
     }
 }
