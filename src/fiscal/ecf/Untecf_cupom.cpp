@@ -255,8 +255,19 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                            r.ImprimiuViaReduzida);
 
     r.Finalizado = chamar(Operacao::FinalizarCupom, Cupom.Modelo, [&](DriverECF &d) {
-        return d.FinalizarCupom(Cupom.NumSerie, Cupom.COO, Cupom.CCF, Cupom.DescAcres, Cupom.TipoDescAcres, Cupom.Valor,
-                                pagamentos, rodape, Cupom.Flag, Cupom.CPF_CNPJ, Cupom.Nome, Cupom.Endereco, Cupom.Bloquear);
+        return d.FinalizarCupom({.sNumSerie = Cupom.NumSerie,
+                                 .sCOO = Cupom.COO,
+                                 .sCCF = Cupom.CCF,
+                                 .sAcresDesc = Cupom.DescAcres,
+                                 .sTipoAcresDesc = Cupom.TipoDescAcres,
+                                 .sValorAcresDesc = Cupom.Valor,
+                                 .Finalizadores = pagamentos,
+                                 .slMensagem = rodape,
+                                 .bNaoUsado = Cupom.Flag,
+                                 .sCPF_CNPJ = Cupom.CPF_CNPJ,
+                                 .sNome = Cupom.Nome,
+                                 .sEndereco = Cupom.Endereco,
+                                 .bBloquearEntrada = Cupom.Bloquear});
     });
     // the registered grand total follows the printer after every closed coupon
     if (r.Finalizado)

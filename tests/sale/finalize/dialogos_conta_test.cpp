@@ -322,17 +322,16 @@ TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
     definirConfig("CFG_TEF", "S");
     prompter.permitirMensagem("Solicitando informação ao Consumidor...")
         .permitirMensagem("Solicitando confirmação ao Consumidor...");
-    int tipo = 0;
-    QString doc, nome, endereco;
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
         clicar(w, "btnPinPad");
         EXPECT_EQ(edit(w, "edDocumento")->text(), "529.982.247-25");
         clicar(w, "btnConfirmar");
     });
-    const bool ok = TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, true, false, false, "Fidelidade");
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm(
+        {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = "Fidelidade"});
     qunsetenv("MENDRO_PINPAD_ROTEIRO");
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(doc, "529.982.247-25");
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
 }
 
 } // namespace

@@ -219,8 +219,6 @@ TEST_F(Dialogos, DotzNumberIsKeptAndTheOperatorToldTheProgrammeIsNotConfigured)
 
 TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
 {
-    int tipo = 0;
-    QString doc, nome, endereco;
     prompter.esperarMensagem("Número do(a) CPF inválido.");
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
         auto *ed = edit(w, "edDocumento");
@@ -235,10 +233,11 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
         edit(w, "edNome")->setText("jose");
         clicar(w, "btnConfirmar");
     });
-    ASSERT_TRUE(TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, false, false, false, {}));
-    EXPECT_EQ(tipo, 1);
-    EXPECT_EQ(doc, "529.982.247-25");
-    EXPECT_EQ(nome, "JOSE");
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0});
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->TipoDoc, 1);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
+    EXPECT_EQ(cliente->Nome, "JOSE");
 }
 
 } // namespace

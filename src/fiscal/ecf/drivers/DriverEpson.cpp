@@ -22,7 +22,7 @@ bool DriverEpson::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return
 bool DriverEpson::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Eps_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor, 2); }
 bool DriverEpson::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return Eps_EfetuarFormaPagto(sFormaPagto, sValor, 2); }
 bool DriverEpson::TerminarFechatoCupom(const QString &sMensagem) { return Eps_TerminarFechatoCupom(sMensagem); }
-bool DriverEpson::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) { return Eps_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada); }
+bool DriverEpson::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return Eps_FinalizarCupom(Cupom); }
 bool DriverEpson::NumeroCupom(QString &sCOO) { return Eps_NumeroCupom(sCOO); }
 bool DriverEpson::SubTotalCupomFiscal(QString &sSubTotal) { return Eps_SubTotalCupomFiscal(sSubTotal); }
 bool DriverEpson::CupomFiscalAberto(bool &bErroComunicacao) { return Eps_CupomFiscalAberto(bErroComunicacao); }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untelgin {
 
@@ -34,10 +35,7 @@ bool Elg_SubTotalCupomFiscal(QString &sSubTotal);
 bool Elg_TotalizarCupom(const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor);
 bool Elg_EfetuarFormaPagto(const QString &sForma, const QString &sValor);
 bool Elg_TerminarFechatoCupom(const QString &sMensagem);
-bool Elg_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool bReservado,
-                        bool bBloquearTeclado);
+bool Elg_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Elg_CancelarCupom(bool bVerificarStatus, bool bExibir);
 bool Elg_CupomFiscalAberto(bool &bErroComunicacao);
 bool Elg_NumeroCupom(QString &sCOO);

@@ -362,19 +362,17 @@ bool Elg_TerminarFechatoCupom(const QString &sMensagem)
                    {Untfuncoes::TiraAcentoAnsi(sMensagem)});
 }
 
-bool Elg_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool,
-                        bool bBloquearTeclado)
+bool Elg_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     FechamentoCupom f;
-    f.totalizar = [&] { return Elg_TotalizarCupom(sAcrescimoDesconto, sTipo, sValor); };
+    f.totalizar = [&] { return Elg_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc); };
     f.pagar = [](const tFinalizadores &p) {
         return Elg_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")));
     };
     f.terminar = [](const QString &texto) { return Elg_TerminarFechatoCupom(texto); };
     f.cupomAberto = [](bool &erro) { return Elg_CupomFiscalAberto(erro); };
-    return FecharCupomSemRepetirPagamentos(f, sNumeroSerie, sCOO, sCCF, Pagamentos, slMensagem, bBloquearTeclado);
+    return FecharCupomSemRepetirPagamentos(f, Cupom.sNumSerie, Cupom.sCOO, Cupom.sCCF, Cupom.Finalizadores, Cupom.slMensagem,
+                                           Cupom.bBloquearEntrada);
 }
 
 bool Elg_CancelarCupom(bool bVerificarStatus, bool bExibir)

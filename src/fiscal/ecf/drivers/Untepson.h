@@ -10,6 +10,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untepson {
 
@@ -42,10 +43,7 @@ bool Eps_SubTotalCupomFiscal(QString &sSubTotal);
 bool Eps_TotalizarCupom(const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor, int iCasas);
 bool Eps_EfetuarFormaPagto(const QString &sForma, const QString &sValor, int iCasas);
 bool Eps_TerminarFechatoCupom(const QString &sMensagem);
-bool Eps_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool bReservado,
-                        bool bBloquearTeclado);
+bool Eps_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Eps_CancelarCupom(bool bVerificarStatus, bool bExibir);
 bool Eps_CupomFiscalAberto(bool &bErroComunicacao);
 bool Eps_NumeroCupom(QString &sCOO);

@@ -660,20 +660,18 @@ bool Eps_TerminarFechatoCupom(const QString &sMensagem)
     return Eps_AnalisarRetorno(iRetornoEpson, true);
 }
 
-bool Eps_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool,
-                        bool bBloquearTeclado)
+bool Eps_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     FechamentoCupom f;
-    f.totalizar = [&] { return Eps_TotalizarCupom(sAcrescimoDesconto, sTipo, sValor, 2); };
+    f.totalizar = [&] { return Eps_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc, 2); };
     f.pagar = [](const tFinalizadores &p) {
         return Eps_EfetuarFormaPagto(p.ECF_DESCRICAO, AjustarValorNumerico(p.Valor.format(QStringLiteral("##########0.00"))), 2);
     };
     f.terminar = [](const QString &texto) { return Eps_TerminarFechatoCupom(texto); };
     f.cupomAberto = [](bool &erro) { return Eps_CupomFiscalAberto(erro); };
     f.largura = 56;
-    return FecharCupomSemRepetirPagamentos(f, sNumeroSerie, sCOO, sCCF, Pagamentos, slMensagem, bBloquearTeclado);
+    return FecharCupomSemRepetirPagamentos(f, Cupom.sNumSerie, Cupom.sCOO, Cupom.sCCF, Cupom.Finalizadores, Cupom.slMensagem,
+                                           Cupom.bBloquearEntrada);
 }
 
 bool Eps_CancelarCupom(bool bVerificarStatus, bool bExibir)

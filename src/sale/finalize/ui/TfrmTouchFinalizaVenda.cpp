@@ -588,7 +588,14 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         TelaFinalizaVenda tela(p);
         DialogosFechamento &d = tela.dialogos;
         d.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
-            return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+            const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
+                {.TipoVenda = tipo, .TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco});
+            const TfrmTouchIdentificarCliente::Cliente r = c.value_or(TfrmTouchIdentificarCliente::Cliente{});
+            doc = r.TipoDoc; // a cancelled identification clears them
+            documento = r.sDoc;
+            nome = r.Nome;
+            endereco = r.Endereco;
+            return c.has_value();
         };
         d.trocoMoeda = [](Currency troco, int &moe, Currency &valor) { return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor); };
         d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {

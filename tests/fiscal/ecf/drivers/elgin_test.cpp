@@ -50,10 +50,10 @@ TEST_F(ElginTest, ARefusedPaymentIsSkippedUnrecordedAndTheCouponStillCloses)
     QStringList rodape;
     for (int i = 1; i <= 9; ++i)
         rodape << QStringLiteral("LINHA %1").arg(i);
-    EXPECT_TRUE(Elg_FinalizarCupom(QStringLiteral("SERIE"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D"),
-                                   QStringLiteral("$"), QStringLiteral("0,00"),
-                                   {pagamento("Dinheiro", 2), pagamento("Cheque", 1), pagamento("Dinheiro", 4)}, rodape, false,
-                                   false));
+    EXPECT_TRUE(Elg_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"),
+                                    .sCCF = QStringLiteral("1"),
+                                    .Finalizadores = {pagamento("Dinheiro", 2), pagamento("Cheque", 1), pagamento("Dinheiro", 4)},
+                                    .slMensagem = rodape}));
     ASSERT_EQ(r07.size(), 2u);
     EXPECT_EQ(r07[0].posicao, 1);
     EXPECT_EQ(r07[1].posicao, 3) << "the third payment keeps its place in the list";

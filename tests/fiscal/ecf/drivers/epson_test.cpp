@@ -45,9 +45,9 @@ TEST_F(EpsonTest, ClosingCutsTheMessageInLinesOf56AndATotallingWithoutDiscountSe
     ASSERT_TRUE(Eps_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QStringLiteral("1800"), QStringLiteral("1"),
                                   QStringLiteral("UN"), 2, 3, 2, QStringLiteral("6,00"), QString(), QString()));
     const QString sessenta = QString(56, QLatin1Char('A')) + QStringLiteral("BBBB");
-    EXPECT_TRUE(Eps_FinalizarCupom(QStringLiteral("SERIE"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D"),
-                                   QStringLiteral("$"), QStringLiteral("0,00"), {pagamento("Dinheiro", 10)}, {sessenta}, false,
-                                   false));
+    EXPECT_TRUE(Eps_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"),
+                                    .sCCF = QStringLiteral("1"), .Finalizadores = {pagamento("Dinheiro", 10)},
+                                    .slMensagem = {sessenta}}));
     EXPECT_FALSE(log().contains(QStringLiteral("EPSON_Fiscal_Desconto_Acrescimo_Subtotal")));
     const QString vazia(56, QLatin1Char(' '));
     QStringList linhas{QString(56, QLatin1Char('A')), QStringLiteral("BBBB").leftJustified(56, QLatin1Char(' '))};
