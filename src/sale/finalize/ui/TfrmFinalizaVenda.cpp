@@ -231,8 +231,16 @@ void TelaFinalizaVendaTeclado::montar()
         if (!m_p.bPermiteDesconto)
             return;
         m_p.Desconto(
-            [](Currency r, Currency t, Currency &d) { return TfrmDesctoItem::ExibirForm(r, t, d, QStringLiteral("Total Produto")); },
-            [](Currency r, Currency t, Currency &d) { return TfrmDesconto::ExibirForm(r, t, d, QStringLiteral("Valor Total")); });
+            [](Currency r, Currency t, Currency &d) {
+                return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                      .sValorExibido = QStringLiteral("Total Produto")}),
+                                          d);
+            },
+            [](Currency r, Currency t, Currency &d) {
+                return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                    .sValorExibido = QStringLiteral("Valor Total")}),
+                                          d);
+            });
         ExibirTelaFinalizacao();
         focarCodigo();
     });
@@ -583,7 +591,14 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
             return TfrmValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
         p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
-            return TfrmTouchFinalizadorMoeda::ExibirForm('D', p.iTipoVenda, saldo, moe, real, estrangeira);
+            const std::optional<TfrmTouchFinalizadorMoeda::Pagamento> pago =
+                TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'D', .iTipoVenda = p.iTipoVenda, .vlrSaldo = saldo});
+            if (pago) {
+                moe = pago->MOE_CODIGO;
+                real = pago->vlrReal;
+                estrangeira = pago->vlrMoedaEstrangeira;
+            }
+            return pago.has_value();
         };
         p.dialogos.dadosCheque = [](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
             return TfrmDadosAdicionaisCheque::ExibirForm(finalizador, valor, cheque);

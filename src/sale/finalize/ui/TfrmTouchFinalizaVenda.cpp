@@ -351,10 +351,18 @@ void TelaFinalizaVenda::montar()
             return;
         m_p.Desconto(
             [](Currency referencia, Currency total, Currency &d) {
-                return TfrmTouchDesctoItem::ExibirForm(referencia, total, d, QStringLiteral("Total Produto"));
+                return DescontoConfirmado(TfrmTouchDesctoItem::ExibirForm({.ValorReferencia = referencia,
+                                                                           .ValorTotal = total,
+                                                                           .vVlrDescto = d,
+                                                                           .sValorExibido = QStringLiteral("Total Produto")}),
+                                          d);
             },
             [](Currency referencia, Currency total, Currency &d) {
-                return TfrmTouchDesconto::ExibirForm(referencia, total, d, QStringLiteral("Valor Total"), false);
+                return DescontoConfirmado(TfrmTouchDesconto::ExibirForm({.ValorReferencia = referencia,
+                                                                         .ValorTotal = total,
+                                                                         .vVlrDescto = d,
+                                                                         .sValorExibido = QStringLiteral("Valor Total")}),
+                                          d);
             });
         ExibirTelaFinalizacao(true);
     });
@@ -583,7 +591,14 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
             return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
         p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
-            return TfrmTouchFinalizadorMoeda::ExibirForm('T', p.iTipoVenda, saldo, moe, real, estrangeira);
+            const std::optional<TfrmTouchFinalizadorMoeda::Pagamento> pago =
+                TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'T', .iTipoVenda = p.iTipoVenda, .vlrSaldo = saldo});
+            if (pago) {
+                moe = pago->MOE_CODIGO;
+                real = pago->vlrReal;
+                estrangeira = pago->vlrMoedaEstrangeira;
+            }
+            return pago.has_value();
         };
         TelaFinalizaVenda tela(p);
         DialogosFechamento &d = tela.dialogos;
