@@ -130,8 +130,6 @@ TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)
 
 TEST_F(DialogosConta, IndividualShareWithACredit)
 {
-    int pessoas = 0;
-    Currency porPessoa;
     prompter.esperarMensagem("Preencha o campo QTDE.");
     aoAbrirModal("frmPagtoInd", [](QWidget *w) {
         EXPECT_TRUE(rotulo(w, "lbSaldoDevedor")->isVisible());
@@ -143,18 +141,17 @@ TEST_F(DialogosConta, IndividualShareWithACredit)
         EXPECT_EQ(rotulo(w, "lbDevPorPessoa")->text(), "20,00");
         tecla(w, Qt::Key_Return);
     });
-    ASSERT_TRUE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(40), pessoas, porPessoa));
-    EXPECT_EQ(pessoas, 3);
-    EXPECT_EQ(porPessoa, Currency::fromRaw(333333));
+    const auto divisao = TfrmPagtoInd::ExibirForm({.ValorTotal = Currency(100), .ValorCredito = Currency(40)});
+    ASSERT_TRUE(divisao);
+    EXPECT_EQ(divisao->QtdePess, 3);
+    EXPECT_EQ(divisao->VlrIndividual, Currency::fromRaw(333333));
 
     aoAbrirModal("frmPagtoInd", [](QWidget *w) {
         EXPECT_FALSE(rotulo(w, "lbSaldoDevedor")->isVisible());
         EXPECT_EQ(edit(w, "edQtde")->text(), "3");
         tecla(w, Qt::Key_Escape);
     });
-    EXPECT_FALSE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(), pessoas, porPessoa));
-    EXPECT_EQ(pessoas, 0);
-    EXPECT_EQ(porPessoa, Currency());
+    EXPECT_FALSE(TfrmPagtoInd::ExibirForm({.ValorTotal = Currency(100), .QtdePess = divisao->QtdePess}));
 }
 
 TEST_F(DialogosConta, TipChoice)

@@ -628,7 +628,14 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
         };
         tela.dialogos.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
-            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("D"), codigo, nome, ecf, letra);
+            const std::optional<TfrmTouchSelecionarFinalizador::Finalizador> f = TfrmTouchSelecionarFinalizador::ExibirForm(
+                {.TipoVenda = tipo, .ModoVenda = QStringLiteral("D"), .TipoEletronico = letra});
+            if (f) {
+                codigo = f->FIN_CODIGO;
+                nome = f->FIN_NOME;
+                ecf = f->ECF_DESCRICAO;
+            }
+            return f.has_value();
         };
         p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.FinalizarVenda(); }); };
         const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);

@@ -623,7 +623,14 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         };
         d.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         d.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
-            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("TS"), codigo, nome, ecf, letra);
+            const std::optional<TfrmTouchSelecionarFinalizador::Finalizador> f = TfrmTouchSelecionarFinalizador::ExibirForm(
+                {.TipoVenda = tipo, .ModoVenda = QStringLiteral("TS"), .TipoEletronico = letra});
+            if (f) {
+                codigo = f->FIN_CODIGO;
+                nome = f->FIN_NOME;
+                ecf = f->ECF_DESCRICAO;
+            }
+            return f.has_value();
         };
         p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.finalizar(); }); };
         // Fit the display (at least the 1024x768 the screen is laid out for).
