@@ -20,9 +20,14 @@ bool DriverElgin::RegistrarItem(const QString &sCodigo, const QString &sDescrica
     QString digitos = sDesconto;
     digitos.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
     const bool desconto = digitos.trimmed().toLongLong() > 0;
-    return Elg_RegistrarItem(sCodigo, sDescricao, sAliquota, QString(), sQuantidade, 2, sValorUnitario,
-                             desconto ? QStringLiteral("$") : QStringLiteral("%"),
-                             desconto ? sDesconto : QStringLiteral("0"), sUnidade);
+    return Elg_RegistrarItem({.sCodigo = sCodigo,
+                              .sDescricao = sDescricao,
+                              .sAliquota = sAliquota,
+                              .sQuantidade = sQuantidade,
+                              .sValorUnitario = sValorUnitario,
+                              .sTipoDesconto = desconto ? QStringLiteral("$") : QStringLiteral("%"),
+                              .sDesconto = desconto ? sDesconto : QStringLiteral("0"),
+                              .sUnidade = sUnidade});
 }
 
 bool DriverElgin::CancelarItem(const QString &sNumeroItem) { return Elg_CancelarItem(sNumeroItem); }

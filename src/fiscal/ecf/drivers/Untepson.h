@@ -33,10 +33,21 @@ bool Eps_AbrirCupom(const QString &sDocumento, int iNumero);
 bool Eps_AbrirCupomMFD(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Eps_IdentificaConsumidor(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Eps_IdentificarConsumidor(const QString &sDocumento, int iNumero);
-bool Eps_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota,
-                       const QString &sQuantidade, const QString &sUnidade, int iCasasDecimais,
-                       int iQtdeCasasDecimais, int iReservado, const QString &sValorUnitario,
-                       const QString &sTipoDesconto, const QString &sDesconto);
+struct DadosRegistrarItem
+{
+    QString sCodigo{};
+    QString sDescricao{};
+    QString sAliquota{};
+    QString sQuantidade{};
+    QString sUnidade{};
+    int iCasasDecimais = 2;
+    int iQtdeCasasDecimais = 3;
+    int iReservado = 2;
+    QString sValorUnitario{};
+    QString sTipoDesconto{};
+    QString sDesconto{};
+};
+bool Eps_RegistrarItem(const DadosRegistrarItem &Item);
 bool Eps_CancelarItem(const QString &sItem);
 bool Eps_UltimoItemVendido(int &iNumero, bool bExibir);
 bool Eps_SubTotalCupomFiscal(QString &sSubTotal);

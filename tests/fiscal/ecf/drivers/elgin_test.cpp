@@ -16,8 +16,9 @@ protected:
 
     bool item(const QString &unidade, const QString &aliquota = QStringLiteral("1800"))
     {
-        return Elg_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), aliquota, QString(), QStringLiteral("1"), 2,
-                                 QStringLiteral("6,00"), QStringLiteral("%"), QStringLiteral("0"), unidade);
+        return Elg_RegistrarItem({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"), .sAliquota = aliquota,
+                                  .sQuantidade = QStringLiteral("1"), .sValorUnitario = QStringLiteral("6,00"),
+                                  .sUnidade = unidade});
     }
 };
 
