@@ -298,9 +298,10 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                     cancelarCupom(ecf);
                     return false;
                 }
-                if (Untecf::RegistrarItem(ecf, codigo, descricao, aliquota, tipoQtde, qtdeTexto, QStringLiteral("2"), precoTexto,
-                                          QStringLiteral("%"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"),
-                                          QStringLiteral("0"), campo(it, "PRO_UNIDADE"), numero))
+                if (Untecf::RegistrarItem({.Modelo = ecf, .Codigo = codigo, .Descricao = descricao,
+                                           .Aliquota = aliquota, .TipoQtde = tipoQtde, .Qtde = qtdeTexto,
+                                           .VlrUnit = precoTexto, .Unidade = campo(it, "PRO_UNIDADE"),
+                                           .NumItem = numero}))
                     break;
                 if (kiosk) {
                     md.iERROECF = 6;
@@ -327,8 +328,9 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             // An item cancelled during the sale (homologation mode only) is cancelled on the coupon
             // too. Only the cancellation is tried again: the item is on the coupon already.
             if (campo(it, "VIT_CANCELADO") == QLatin1String("S")) {
-                while (!Untecf::CancelarItem(ecf, QString::number(numero), codigo, descricao, aliquota, qtdeTexto, precoTexto, mesa,
-                                             QStringLiteral("D"), QStringLiteral("0"))) {
+                while (!Untecf::CancelarItem({.Modelo = ecf, .NumItem = QString::number(numero), .Codigo = codigo,
+                                              .Descricao = descricao, .Aliquota = aliquota, .Qtde = qtdeTexto,
+                                              .VlrUnit = precoTexto, .Mesa = mesa})) {
                     if (kiosk) {
                         md.iERROECF = 7;
                         return false;

@@ -31,20 +31,76 @@ bool AnalisarRetorno(int Modelo);
 bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const QString &Nome,
                 const QString &Endereco);
 bool IdentificaConsumidor(int Modelo, const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco);
-bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, const QString &Aliquota,
-                   const QString &TipoQtde, const QString &Qtde, const QString &CasasDecimais,
-                   const QString &VlrUnit, const QString &TipoDesconto, const QString &ValorDesconto,
-                   const QString &Mesa, const QString &DescAcres, const QString &ValorDescAcres,
-                   const QString &Unidade, int NumItem);
-bool CancelarItem(int Modelo, const QString &NumItem, const QString &Codigo, const QString &Descricao,
-                  const QString &Aliquota, const QString &Qtde, const QString &VlrUnit, const QString &Mesa,
-                  const QString &DescAcres, const QString &Valor);
+// An item for the coupon; the quantity and prices as the printer takes them (texts). The usual
+// values of the sale screens are the defaults.
+struct DadosRegistrarItem
+{
+    int Modelo = 0;
+    QString Codigo{};
+    QString Descricao{};
+    QString Aliquota{};
+    QString TipoQtde{};
+    QString Qtde{};
+    QString CasasDecimais = QStringLiteral("2");
+    QString VlrUnit{};
+    QString TipoDesconto = QStringLiteral("%");
+    QString ValorDesconto = QStringLiteral("0");
+    QString Mesa = QStringLiteral("0");
+    QString DescAcres = QStringLiteral("D");
+    QString ValorDescAcres = QStringLiteral("0");
+    QString Unidade{};
+    int NumItem = 0;
+};
+bool RegistrarItem(const DadosRegistrarItem &Item);
+
+// An item to cancel: NumItem on the coupon; the restaurant printers name it again in full.
+struct DadosCancelarItem
+{
+    int Modelo = 0;
+    QString NumItem{};
+    QString Codigo{};
+    QString Descricao{};
+    QString Aliquota{};
+    QString Qtde{};
+    QString VlrUnit{};
+    QString Mesa = QStringLiteral("0");
+    QString DescAcres = QStringLiteral("D");
+    QString Valor = QStringLiteral("0");
+};
+bool CancelarItem(const DadosCancelarItem &Item);
 bool SubTotalCupomFiscal(int Modelo, Currency &SubTotal);
-bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
-                    const QString &DescAcres, const QString &TipoDescAcres, const QString &Valor,
-                    const taFinalizadores &Finalizadores, const QStringList &Mensagem, bool Flag,
-                    const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
-                    const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear);
+
+// The closing of the coupon: the surcharge or discount (DescAcres "A"/"D", TipoDescAcres "$"/"%",
+// Valor), the payments, the footer message and the buyer's identification.
+struct DadosFinalizarCupom
+{
+    int Modelo = 0;
+    QString NumSerie{};
+    QString COO{};
+    QString CCF{};
+    QString DescAcres = QStringLiteral("D");
+    QString TipoDescAcres = QStringLiteral("$");
+    QString Valor = QStringLiteral("0,00");
+    taFinalizadores Finalizadores{};
+    QStringList Mensagem{};
+    bool Flag = false;
+    QString CPF_CNPJ{};
+    QString Nome{};
+    QString Endereco{};
+    Currency VlrBruto{};
+    const QStringList *RespostaTEF = nullptr;
+    bool CallCenter = false;
+    bool Bloquear = false;
+};
+// Finalizado when the printer closed the coupon; ImprimiuViaReduzida when the footer carried the
+// short card receipt, so that it is not printed again.
+struct ResultadoFinalizarCupom
+{
+    bool Finalizado = false;
+    bool ImprimiuViaReduzida = false;
+    explicit operator bool() const { return Finalizado; }
+};
+ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom);
 bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem);
 bool NumeroCupom(int Modelo, QString &COO);
 bool CupomFiscalAberto(int Modelo);

@@ -83,54 +83,49 @@ bool IdentificaConsumidor(int Modelo, const QString &CPF_CNPJ, const QString &No
                   [&](DriverECF &d) { return d.IdentificaConsumidor(CPF_CNPJ, Nome, Endereco); });
 }
 
-bool RegistrarItem(int Modelo, const QString &Codigo, const QString &Descricao, const QString &Aliquota,
-                   const QString &TipoQtde, const QString &Qtde, const QString &CasasDecimais, const QString &VlrUnit,
-                   const QString &TipoDesconto, const QString &ValorDesconto, const QString &Mesa,
-                   const QString &DescAcres, const QString &ValorDescAcres, const QString &Unidade, int NumItem)
+bool RegistrarItem(const DadosRegistrarItem &Item)
 {
-    Q_UNUSED(CasasDecimais); Q_UNUSED(ValorDesconto);
-    const Currency icms = icmsItem(Aliquota, Qtde, VlrUnit);
-    QString tipoQtde = TipoQtde;
-    const QString qtde = quantidadeFiscal(tipoQtde, Qtde);
+    const Currency icms = icmsItem(Item.Aliquota, Item.Qtde, Item.VlrUnit);
+    QString tipoQtde = Item.TipoQtde;
+    const QString qtde = quantidadeFiscal(tipoQtde, Item.Qtde);
 
-    QString valor13 = ValorDescAcres;
-    if (TipoDesconto == QLatin1String("%"))
-        valor13 = Untfuncoes::Arredondar(numeroTexto(VlrUnit) * numeroTexto(qtde) * numeroTexto(ValorDescAcres) / 100, 2)
+    QString valor13 = Item.ValorDescAcres;
+    if (Item.TipoDesconto == QLatin1String("%"))
+        valor13 = Untfuncoes::Arredondar(
+                      numeroTexto(Item.VlrUnit) * numeroTexto(qtde) * numeroTexto(Item.ValorDescAcres) / 100, 2)
                       .format(QStringLiteral("###,##0.00"));
-    const bool desconto = DescAcres.toUpper() == QLatin1String("D");
-    const bool mesa = restaurante(Operacao::RegistrarItem, Modelo);
-    bool ok = chamar(Operacao::RegistrarItem, Modelo, [&](DriverECF &d) {
+    const bool desconto = Item.DescAcres.toUpper() == QLatin1String("D");
+    const bool mesa = restaurante(Operacao::RegistrarItem, Item.Modelo);
+    bool ok = chamar(Operacao::RegistrarItem, Item.Modelo, [&](DriverECF &d) {
         if (mesa)
-            return d.RegistrarItemMesa(Mesa, Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit,
-                                       DescAcres, valor13);
+            return d.RegistrarItemMesa(Item.Mesa, Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota),
+                                       qtde, Item.VlrUnit, Item.DescAcres, valor13);
         const QString zero = QStringLiteral("0");
-        return d.RegistrarItem(Codigo, Descricao.left(29), aliquotaBematech(Aliquota), qtde, VlrUnit, desconto ? zero : valor13,
-                                     desconto ? valor13 : zero, QStringLiteral("01"), Unidade);
+        return d.RegistrarItem(Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota), qtde, Item.VlrUnit,
+                               desconto ? zero : valor13, desconto ? valor13 : zero, QStringLiteral("01"), Item.Unidade);
     });
     if (!ok) {
         int n = 0;
-        if (UltimoItemVendido(MD->iECF, n, false) && n == NumItem)
+        if (UltimoItemVendido(MD->iECF, n, false) && n == Item.NumItem)
             ok = true;
     }
     if (!ok)
         return false;
-    arquivo::somarGT(numeroTexto(VlrUnit) * numeroTexto(qtde));
+    arquivo::somarGT(numeroTexto(Item.VlrUnit) * numeroTexto(qtde));
     s_icmsCupom += icms;
     return true;
 }
 
-bool CancelarItem(int Modelo, const QString &NumItem, const QString &Codigo, const QString &Descricao,
-                  const QString &Aliquota, const QString &Qtde, const QString &VlrUnit, const QString &Mesa,
-                  const QString &DescAcres, const QString &Valor)
+bool CancelarItem(const DadosCancelarItem &Item)
 {
-    const bool mesa = restaurante(Operacao::CancelarItem, Modelo);
-    const bool ok = chamar(Operacao::CancelarItem, Modelo, [&](DriverECF &d) {
-        return mesa ? d.CancelarItemMesa(Mesa, Codigo, Descricao.left(29), aliquotaBematech(Aliquota), Qtde, VlrUnit,
-                                         DescAcres, Valor)
-                    : d.CancelarItem(NumItem);
+    const bool mesa = restaurante(Operacao::CancelarItem, Item.Modelo);
+    const bool ok = chamar(Operacao::CancelarItem, Item.Modelo, [&](DriverECF &d) {
+        return mesa ? d.CancelarItemMesa(Item.Mesa, Item.Codigo, Item.Descricao.left(29), aliquotaBematech(Item.Aliquota),
+                                         Item.Qtde, Item.VlrUnit, Item.DescAcres, Item.Valor)
+                    : d.CancelarItem(Item.NumItem);
     });
     if (ok)
-        s_icmsCupom -= icmsItem(Aliquota, Qtde, VlrUnit);
+        s_icmsCupom -= icmsItem(Item.Aliquota, Item.Qtde, Item.VlrUnit);
     return ok;
 }
 
@@ -253,24 +248,32 @@ QStringList interno::RodapeCupom(const QStringList &Mensagem, const QString &Des
     return rodape;
 }
 
-bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
-                    const QString &DescAcres, const QString &TipoDescAcres, const QString &Valor,
-                    const taFinalizadores &Finalizadores, const QStringList &Mensagem, bool Flag,
-                    const QString &CPF_CNPJ, const QString &Nome, const QString &Endereco, Currency VlrBruto,
-                    const QStringList *RespostaTEF, bool &ImprimiuViaReduzida, bool CallCenter, bool Bloquear)
+ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
 {
-    Q_UNUSED(CallCenter);
-    const QList<tFinalizadores> pagamentos(Finalizadores.begin(), Finalizadores.end());
-    const QStringList rodape = RodapeCupom(Mensagem, DescAcres, Valor, VlrBruto, RespostaTEF, ImprimiuViaReduzida);
+    ResultadoFinalizarCupom r;
+    const QList<tFinalizadores> pagamentos(Cupom.Finalizadores.begin(), Cupom.Finalizadores.end());
+    const QStringList rodape = RodapeCupom(Cupom.Mensagem, Cupom.DescAcres, Cupom.Valor, Cupom.VlrBruto, Cupom.RespostaTEF,
+                                           r.ImprimiuViaReduzida);
 
-    const bool ok = chamar(Operacao::FinalizarCupom, Modelo, [&](DriverECF &d) {
-        return d.FinalizarCupom(NumSerie, COO, CCF, DescAcres, TipoDescAcres, Valor, pagamentos, rodape, Flag,
-                                CPF_CNPJ, Nome, Endereco, Bloquear);
+    r.Finalizado = chamar(Operacao::FinalizarCupom, Cupom.Modelo, [&](DriverECF &d) {
+        return d.FinalizarCupom({.sNumSerie = Cupom.NumSerie,
+                                 .sCOO = Cupom.COO,
+                                 .sCCF = Cupom.CCF,
+                                 .sAcresDesc = Cupom.DescAcres,
+                                 .sTipoAcresDesc = Cupom.TipoDescAcres,
+                                 .sValorAcresDesc = Cupom.Valor,
+                                 .Finalizadores = pagamentos,
+                                 .slMensagem = rodape,
+                                 .bNaoUsado = Cupom.Flag,
+                                 .sCPF_CNPJ = Cupom.CPF_CNPJ,
+                                 .sNome = Cupom.Nome,
+                                 .sEndereco = Cupom.Endereco,
+                                 .bBloquearEntrada = Cupom.Bloquear});
     });
     // the registered grand total follows the printer after every closed coupon
-    if (ok)
-        AtualizarGT(Modelo, false);
-    return ok;
+    if (r.Finalizado)
+        AtualizarGT(Cupom.Modelo, false);
+    return r;
 }
 
 bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool VerificarStatus, bool ExibirMensagem)

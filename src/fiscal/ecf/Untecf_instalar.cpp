@@ -28,13 +28,9 @@ namespace Untecf {
 
 void InstalarServicosECF()
 {
-    DriverAmbiente::instancia().registrarECFR07 =
-        [](int iECF, const QString &serie, const QString &coo, const QString &ccf, const QString &gnf,
-           const QString &forma, int posicao, const QString &valor, bool semGNF, const QString &estorno,
-           const QString &valorEstornado) {
-            return Untpafecf::RegistrarECFR07(iECF, serie, coo, ccf, gnf, forma, posicao, valor, semGNF, estorno,
-                                              valorEstornado);
-        };
+    DriverAmbiente::instancia().registrarECFR07 = [](const DadosECFR07 &Pagamento) {
+        return Untpafecf::RegistrarECFR07(Pagamento);
+    };
     // after the last payment, the sale's consumer goes to the printers that print it at the end
     DriverAmbiente::instancia().identificarConsumidorVenda = [] {
         TMD &m = *MD;

@@ -155,20 +155,17 @@ bool FinalizarECFR06Abertos(int Modelo)
     return resultado;
 }
 
-bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF, const QString &GNF,
-                     const QString &MeioPagto, int NumFina, const QString &Valor, bool ZerarGNF,
-                     const QString &Estorno, const QString &ValorEstornado)
+bool RegistrarECFR07(const DadosECFR07 &Pagamento)
 {
-    Q_UNUSED(Modelo);
     TMD &m = *MD;
-    const QString serie = serie20(NumSerie);
+    const QString serie = serie20(Pagamento.NumSerie);
     QString letra;
     if (!mfAdicional(serie, letra))
         return false;
-    QString gnf = ZerarGNF ? QStringLiteral("000000") : GNF.trimmed();
-    if (!ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
+    QString gnf = Pagamento.ZerarGNF ? QStringLiteral("000000") : Pagamento.GNF.trimmed();
+    if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
         return false;
-    QString coo = COO.trimmed(), ccf = CCF.trimmed();
+    QString coo = Pagamento.COO.trimmed(), ccf = Pagamento.CCF.trimmed();
     if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
         return false;
     if (ccf.isEmpty() && !Untecf::NumeroCCF(m.iECF, ccf))
@@ -179,9 +176,9 @@ bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, co
                                  ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
                   3, TMDDatabase::ibtAuxiliar,
                   {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
-                   {"GNF", gnf.trimmed()}, {"MEIO", MeioPagto}, {"VALOR", valor(Valor)}, {"ESTORNO", Estorno},
-                   {"ESTORNADO", valor(ValorEstornado)}, {"DATA", m.dCAI_DATA}, {"NUMFINA", NumFina},
-                   {"ECF", m.iNumeroECF}})
+                   {"GNF", gnf.trimmed()}, {"MEIO", Pagamento.MeioPagto}, {"VALOR", valor(Pagamento.Valor)},
+                   {"ESTORNO", Pagamento.Estorno}, {"ESTORNADO", valor(Pagamento.ValorEstornado)},
+                   {"DATA", m.dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", m.iNumeroECF}})
         == TMDDatabase::rsOk;
 }
 

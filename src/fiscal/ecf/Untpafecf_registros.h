@@ -1,6 +1,8 @@
 #pragma once
 // The legal registers of the fiscal printer's documents: ECFR06 (documents other than a fiscal
 // coupon) and ECFR07 (payment means of each coupon), and the count of Z reductions not yet sent.
+#include "fiscal/ecf/drivers/DriverAmbiente.h"
+
 #include <QString>
 
 namespace Untpafecf {
@@ -15,9 +17,7 @@ namespace Untpafecf {
 [[nodiscard]] bool FinalizarECFR06Abertos(int Modelo);
 // One payment means of a coupon; COO, CCF and GNF read from the printer when empty.
 // False, with nothing recorded, when a needed printer reading or the INSERT fails.
-[[nodiscard]] bool RegistrarECFR07(int Modelo, const QString &NumSerie, const QString &COO, const QString &CCF,
-                     const QString &GNF, const QString &MeioPagto, int NumFina, const QString &Valor, bool ZerarGNF,
-                     const QString &Estorno, const QString &ValorEstornado);
+[[nodiscard]] bool RegistrarECFR07(const DadosECFR07 &Pagamento);
 // Marks the payment means of a cancelled coupon refunded; false when the UPDATE failed.
 [[nodiscard]] bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao);
 

@@ -117,10 +117,10 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
              .TipoVendaSite = m.ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
              .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S")}))
         return false;
-    return Untecf::RegistrarItem(m.iECF, d.CodigoFiscal, descricao, aliquota, tipoQtde, l.QtdeFiscal.format(mascara),
-                                 QStringLiteral("2"), l.VlrUnitFiscal.format(QStringLiteral("#####0.00")),
-                                 QStringLiteral("%"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"),
-                                 QStringLiteral("0"), d.PRO_UNIDADE, numeroF);
+    return Untecf::RegistrarItem({.Modelo = m.iECF, .Codigo = d.CodigoFiscal, .Descricao = descricao,
+                                  .Aliquota = aliquota, .TipoQtde = tipoQtde, .Qtde = l.QtdeFiscal.format(mascara),
+                                  .VlrUnit = l.VlrUnitFiscal.format(QStringLiteral("#####0.00")),
+                                  .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
 }
 
 void Lancamento::gravar(bool registrado)
@@ -187,17 +187,21 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     const Currency subtotal = l.Subtotal();
     res.vTotBruto += subtotal;
     if (touch && par.cdsCupom) {
-        Untfuncoes::TXTCdsRegItem(*par.cdsCupom, item.VIT_NUMLANCTO, d.CodigoReceita, d.PRO_DESCRICAO, d.PNI_DESCRICAO,
-                                  d.PRO_UNIDADE, l.Qtde, l.VlrUnit, {}, {}, d.qtdCombinacao);
+        Untfuncoes::TXTCdsRegItem(*par.cdsCupom, {.VIT_NUMLANCTO = item.VIT_NUMLANCTO, .sCodBarra = d.CodigoReceita,
+                                                  .sDescricao = d.PRO_DESCRICAO, .sNivelDescricao = d.PNI_DESCRICAO,
+                                                  .sUnidade = d.PRO_UNIDADE, .Qtde = l.Qtde, .VlrUnit = l.VlrUnit,
+                                                  .iQtdeCombinacao = d.qtdCombinacao});
         if (primeiroNumero == 0 && par.cdsCupom->hasField(QStringLiteral("SeparadorInicio"))) {
             par.cdsCupom->Edit();
             par.cdsCupom->setValue(QStringLiteral("SeparadorInicio"), QStringLiteral("S"));
             par.cdsCupom->Post();
         }
     } else if (!touch && par.memCupom) {
-        Untfuncoes::TXTRegItem(*par.memCupom, QString::number(item.VIT_NUMLANCTO), d.CodigoReceita, {}, {}, l.VlrUnit,
-                               l.Qtde, d.PRO_UNIDADE, d.PNI_DESCRICAO, d.PRO_DESCRICAO, d.qtdCombinacao,
-                               d.qtdCombinacao > 0, true);
+        Untfuncoes::TXTRegItem(*par.memCupom, {.sNumItem = QString::number(item.VIT_NUMLANCTO),
+                                               .sCodigo = d.CodigoReceita, .VlrUnit = l.VlrUnit, .Qtde = l.Qtde,
+                                               .sUnidade = d.PRO_UNIDADE, .sNivelDescricao = d.PNI_DESCRICAO,
+                                               .sDescricao = d.PRO_DESCRICAO, .iQtdeFracao = d.qtdCombinacao,
+                                               .bExibirFracao = d.qtdCombinacao > 0, .bForcarArredondamento = true});
     }
     if (primeiroNumero == 0)
         primeiroNumero = item.VIT_NUMLANCTO;

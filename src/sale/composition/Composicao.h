@@ -232,11 +232,35 @@ private:
     std::vector<int> cadeia() const;
     int restritivo(int COP_CODIGO) const;
     [[nodiscard]] bool lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar);
-    [[nodiscard]] bool registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto,
-                         int nivel, const QString &codbarra, const QString &descricao, const QString &aliquota,
-                         Currency valor, Currency valorPO, Currency qtde, const QString &unidade, int composto,
-                         const QString &principalFlag, const QString &tipo, int cop, int numPrincipal,
-                         const QString &voObrig, bool &repetir);
+    // An item of the copy for the printer (and the intent recorded before it).
+    struct ItemFiscal
+    {
+        int numero = 0;
+        int numeroF = 0;
+        QTime hora{};
+        int produto = 0;
+        int nivel = 0;
+        QString codbarra{};
+        QString descricao{};
+        QString aliquota{};
+        Currency valor{};
+        Currency valorPO{};
+        Currency qtde{};
+        QString unidade{};
+        int composto = 0;
+        QString principalFlag{};
+        QString tipo{};
+        int cop = 0;
+        int numPrincipal = 0;
+        QString voObrig{};
+    };
+    // Registrado when the printer took the item; otherwise repetir says the operator asked to try again.
+    struct RegistroFiscal
+    {
+        bool Registrado = false;
+        bool repetir = false;
+    };
+    [[nodiscard]] RegistroFiscal registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item);
     void aplicar(bool fiscal);
 
     int m_tipoVenda;

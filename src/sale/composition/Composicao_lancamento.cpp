@@ -77,40 +77,37 @@ void Composicao::aplicar(bool fiscal)
     }
 }
 
-bool Composicao::registrarFiscal(ParametrosComposicao &p, int numero, int numeroF, const QTime &hora, int produto, int nivel,
-                                 const QString &codbarra, const QString &descricao, const QString &aliquota, Currency valor,
-                                 Currency valorPO, Currency qtde, const QString &unidade, int composto,
-                                 const QString &principalFlag, const QString &tipo, int cop, int numPrincipal,
-                                 const QString &voObrig, bool &repetir)
+Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item)
 {
-    repetir = false;
     const ClientDataSet &v = MD->cdsVenda;
     // The intent first: without it the printer is not driven (the writer told the operator).
     const bool gravado = MD->GravarControlepOperacaoItem(
         {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
          .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()), .CAI_DATA = p.CAI_DATA,
          .VEN_CONTROLE = p.VEN_CONTROLE, .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()),
-         .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = produto, .PNI_NIVEL = nivel,
-         .VIT_VLRUNIT = valor, .VIT_VLRPO = valorPO, .VIT_QTDE = qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi,
-         .VIT_TRP = m_trp, .VIT_COMPOSTO = composto, .VIT_COMPOSTOPRINCIPAL = principalFlag, .VIT_COMPOSTOTIPO = tipo,
-         .COP_CODIGO = cop, .TipoVendaSite = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
-         .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = numPrincipal,
-         .VIT_VOOBRIGATORIA = voObrig});
+         .VIT_NUMLANCTO = item.numero, .VIT_NUMLANCTOF = item.numeroF, .VIT_HORA = item.hora,
+         .PRO_CODIGO = item.produto, .PNI_NIVEL = item.nivel, .VIT_VLRUNIT = item.valor, .VIT_VLRPO = item.valorPO,
+         .VIT_QTDE = item.qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp,
+         .VIT_COMPOSTO = item.composto, .VIT_COMPOSTOPRINCIPAL = item.principalFlag, .VIT_COMPOSTOTIPO = item.tipo,
+         .COP_CODIGO = item.cop, .TipoVendaSite = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
+         .VIT_ALIQUOTA = item.aliquota, .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = item.numPrincipal,
+         .VIT_VOOBRIGATORIA = item.voObrig});
     if (!gravado)
-        return false;
+        return {};
     PontoQueda::Marcar("composicao.item.intencao");
-    const bool fracao = qtde.raw() % Currency::Scale != 0;
+    const bool fracao = item.qtde.raw() % Currency::Scale != 0;
     const QString tipoQtde = fracao || MD->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
-    if (Untecf::RegistrarItem(MD->iECF, codbarra, TMDFiscal::CestNCMDescProd(produto) + descricao.trimmed(), aliquota,
-                              tipoQtde, qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
-                              valor.format(QStringLiteral("#####0.00")), QStringLiteral("%"), QStringLiteral("0"),
-                              QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"), unidade, numeroF)) {
+    if (Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = item.codbarra,
+                               .Descricao = TMDFiscal::CestNCMDescProd(item.produto) + item.descricao.trimmed(),
+                               .Aliquota = item.aliquota, .TipoQtde = tipoQtde,
+                               .Qtde = item.qtde.format(Untfuncoes::MascaraQTDE()),
+                               .VlrUnit = item.valor.format(QStringLiteral("#####0.00")), .Unidade = item.unidade,
+                               .NumItem = item.numeroF})) {
         PontoQueda::Marcar("composicao.item.impresso");
-        return true;
+        return {.Registrado = true};
     }
     // The intent stays: the recovery asks the printer whether the item got through.
-    repetir = Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?"));
-    return false;
+    return {.repetir = Untfuncoes::Confirmar(QStringLiteral("Deseja tentar registrar o item novamente?"))};
 }
 
 bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fator, int composto, bool &parar)
@@ -147,11 +144,25 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     QString cf = QStringLiteral("N");
     const QString voObrig = p.pb_ProdObri ? QStringLiteral("S") : QStringLiteral("N");
     if (registraFiscal && subPrincipal > Currency()) {
-        bool repetir = false;
-        if (!registrarFiscal(p, numero, numeroF, hora, m_produto, m_nivel, m_codBarra, descricaoFiscal, aliPrincipal,
-                             valorPrincipal, m_basePO, qPrincipal, m_unidade, composto, QStringLiteral("S"), {}, -1,
-                             p.iNumLanctoPrinc, voObrig, repetir)) {
-            if (repetir)
+        const RegistroFiscal r = registrarFiscal(p, {.numero = numero,
+                                                     .numeroF = numeroF,
+                                                     .hora = hora,
+                                                     .produto = m_produto,
+                                                     .nivel = m_nivel,
+                                                     .codbarra = m_codBarra,
+                                                     .descricao = descricaoFiscal,
+                                                     .aliquota = aliPrincipal,
+                                                     .valor = valorPrincipal,
+                                                     .valorPO = m_basePO,
+                                                     .qtde = qPrincipal,
+                                                     .unidade = m_unidade,
+                                                     .composto = composto,
+                                                     .principalFlag = QStringLiteral("S"),
+                                                     .cop = -1,
+                                                     .numPrincipal = p.iNumLanctoPrinc,
+                                                     .voObrig = voObrig});
+        if (!r.Registrado) {
+            if (r.repetir)
                 return false; // the copy starts again
             parar = true;
             return true;
@@ -182,14 +193,18 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
         principalComponentes = temVendaOrientada(m_produto) ? numero : 0;
     p.vTotBruto += subPrincipal;
     if (p.cdsCupomForm) {
-        Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, numero, m_codBarra, m_descricao, m_nivelDescricao, m_unidade, qPrincipal,
-                                  valorPrincipal, {}, ultimoComponente < 0 ? Observacao : QString());
+        Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = numero, .sCodBarra = m_codBarra,
+                                                    .sDescricao = m_descricao, .sNivelDescricao = m_nivelDescricao,
+                                                    .sUnidade = m_unidade, .Qtde = qPrincipal,
+                                                    .VlrUnit = valorPrincipal,
+                                                    .sObservacao = ultimoComponente < 0 ? Observacao : QString()});
         marcarLinha(p.cdsCupomForm, "SeparadorInicio");
     }
     if (p.memCupom)
-        Untfuncoes::TXTRegItem(*p.memCupom, QString::number(numero), m_codBarra, {},
-                               ultimoComponente < 0 ? Observacao : QString(), valorPrincipal, qPrincipal, m_unidade,
-                               m_nivelDescricao, m_descricao);
+        Untfuncoes::TXTRegItem(*p.memCupom, {.sNumItem = QString::number(numero), .sCodigo = m_codBarra,
+                                             .sObservacao = ultimoComponente < 0 ? Observacao : QString(),
+                                             .VlrUnit = valorPrincipal, .Qtde = qPrincipal, .sUnidade = m_unidade,
+                                             .sNivelDescricao = m_nivelDescricao, .sDescricao = m_descricao});
     p.iNumLanctoPrinc = temVendaOrientada(p.iProdPrincipal) ? numero : 0;
     p.VIT_NUMLANCTO = numero + 1;
     if (subPrincipal > Currency())
@@ -212,12 +227,26 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             QString cfItem = QStringLiteral("N");
             if (registraFiscal && sub > Currency()) {
                 const QString resumida = MD->DescricaoResumidaProduto(QString::number(c.PRO_CODIGO), false).trimmed();
-                bool repetir = false;
-                if (!registrarFiscal(p, n, nF, h, c.PRO_CODIGO, c.PNI_NIVEL, c.PRO_CODBARRA,
-                                     texto + (resumida.isEmpty() ? c.ProdutoNivel() : resumida), c.ALI_FISCAL, valor,
-                                     c.PNI_VLRPO, q, c.PRO_UNIDADE, composto, QStringLiteral("N"), c.Tipo,
-                                     c.CODOPERACAO, principalComponentes, {}, repetir)) {
-                    if (repetir)
+                const RegistroFiscal r =
+                    registrarFiscal(p, {.numero = n,
+                                        .numeroF = nF,
+                                        .hora = h,
+                                        .produto = c.PRO_CODIGO,
+                                        .nivel = c.PNI_NIVEL,
+                                        .codbarra = c.PRO_CODBARRA,
+                                        .descricao = texto + (resumida.isEmpty() ? c.ProdutoNivel() : resumida),
+                                        .aliquota = c.ALI_FISCAL,
+                                        .valor = valor,
+                                        .valorPO = c.PNI_VLRPO,
+                                        .qtde = q,
+                                        .unidade = c.PRO_UNIDADE,
+                                        .composto = composto,
+                                        .principalFlag = QStringLiteral("N"),
+                                        .tipo = c.Tipo,
+                                        .cop = c.CODOPERACAO,
+                                        .numPrincipal = principalComponentes});
+                if (!r.Registrado) {
+                    if (r.repetir)
                         continue;
                     parar = true;
                     return true;
@@ -242,12 +271,19 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             aplicar(cfItem == QLatin1String("S"));
             p.vTotBruto += sub;
             if (p.cdsCupomForm)
-                Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, n, c.CodigoBarras(), texto + c.PRO_DESCRICAO, c.PNI_DESCRICAO,
-                                          c.PRO_UNIDADE, q, valor, {}, obs, 0, false, true, principalComponentes, 0,
-                                          p.iPRO_COMPAUTOMATICAMENTE, false, true);
+                Untfuncoes::TXTCdsRegItem(*p.cdsCupomForm, {.VIT_NUMLANCTO = n, .sCodBarra = c.CodigoBarras(),
+                                                            .sDescricao = texto + c.PRO_DESCRICAO,
+                                                            .sNivelDescricao = c.PNI_DESCRICAO,
+                                                            .sUnidade = c.PRO_UNIDADE, .Qtde = q, .VlrUnit = valor,
+                                                            .sObservacao = obs,
+                                                            .iNumLanctoPrincipal = principalComponentes,
+                                                            .iProdutoVO = p.iPRO_COMPAUTOMATICAMENTE,
+                                                            .bComposicao = true});
             if (p.memCupom)
-                Untfuncoes::TXTRegItem(*p.memCupom, QString::number(n), c.CodigoBarras(), {}, obs, valor, q, c.PRO_UNIDADE,
-                                       c.PNI_DESCRICAO, texto + c.PRO_DESCRICAO);
+                Untfuncoes::TXTRegItem(*p.memCupom, {.sNumItem = QString::number(n), .sCodigo = c.CodigoBarras(),
+                                                     .sObservacao = obs, .VlrUnit = valor, .Qtde = q,
+                                                     .sUnidade = c.PRO_UNIDADE, .sNivelDescricao = c.PNI_DESCRICAO,
+                                                     .sDescricao = texto + c.PRO_DESCRICAO});
             p.VIT_NUMLANCTO = n + 1;
             if (sub > Currency())
                 p.VIT_NUMLANCTOF = nF + 1;

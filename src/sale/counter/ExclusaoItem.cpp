@@ -89,10 +89,11 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     if (m_fiscal && total > Currency() && numeroF > 0) {
         QString aliquota, motivo;
         (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-        if (!Untecf::CancelarItem(MD->iECF, QString::number(numeroF), QString::number(produto), produtoNivel(it), aliquota,
-                                  it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
-                                  it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00")),
-                                  QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0")))
+        if (!Untecf::CancelarItem({.Modelo = MD->iECF, .NumItem = QString::number(numeroF),
+                                   .Codigo = QString::number(produto), .Descricao = produtoNivel(it),
+                                   .Aliquota = aliquota,
+                                   .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
+                                   .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00"))}))
             return false; // the printer said why
     }
     const bool foiImpresso = impresso(it);

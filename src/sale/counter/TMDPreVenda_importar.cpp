@@ -193,11 +193,12 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                 return false;
             const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
             const QString tipo = MD->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
-            if (!Untecf::RegistrarItem(MD->iECF, QString::number(produto), descricao, aliquota, tipo,
-                                       qtde.format(fracao ? QStringLiteral("#########0.000") : Untfuncoes::MascaraQTDE()),
-                                       QStringLiteral("2"), valor.format(QStringLiteral("#####0.00")), QStringLiteral("%"),
-                                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),
-                                       f("PRO_UNIDADE").asString(), numeroF))
+            if (!Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = QString::number(produto), .Descricao = descricao,
+                                        .Aliquota = aliquota, .TipoQtde = tipo,
+                                        .Qtde = qtde.format(fracao ? QStringLiteral("#########0.000")
+                                                                   : Untfuncoes::MascaraQTDE()),
+                                        .VlrUnit = valor.format(QStringLiteral("#####0.00")),
+                                        .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
         }
         const QDate data = Expirada && MD->dDATA_ECF.isValid() ? MD->dDATA_ECF.date() : MD->dCAI_DATA;
@@ -233,11 +234,15 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         if (!Expirada && ModoVenda == QLatin1String("TS")) {
             if (!bal.cdsCupom.Active())
                 Untfuncoes::CriarListaCupom(bal.cdsCupom);
-            Untfuncoes::TXTCdsRegItem(bal.cdsCupom, numero, codigo, descricao, nivelDesc, f("PRO_UNIDADE").asString(), qtde,
-                                      valor, {}, f("PVI_OBSERVACAO").asString());
+            Untfuncoes::TXTCdsRegItem(bal.cdsCupom, {.VIT_NUMLANCTO = numero, .sCodBarra = codigo,
+                                                     .sDescricao = descricao, .sNivelDescricao = nivelDesc,
+                                                     .sUnidade = f("PRO_UNIDADE").asString(), .Qtde = qtde,
+                                                     .VlrUnit = valor, .sObservacao = f("PVI_OBSERVACAO").asString()});
         } else if (!Expirada) {
-            Untfuncoes::TXTRegItem(bal.memCupom, QString::number(numero), codigo, {}, f("PVI_OBSERVACAO").asString(),
-                                   valor, qtde, f("PRO_UNIDADE").asString(), nivelDesc, descricao);
+            Untfuncoes::TXTRegItem(bal.memCupom, {.sNumItem = QString::number(numero), .sCodigo = codigo,
+                                                  .sObservacao = f("PVI_OBSERVACAO").asString(), .VlrUnit = valor,
+                                                  .Qtde = qtde, .sUnidade = f("PRO_UNIDADE").asString(),
+                                                  .sNivelDescricao = nivelDesc, .sDescricao = descricao});
         }
         if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
                                            "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
@@ -342,13 +347,12 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
         if (mdBalcao->bSistemaECF) {
             tFinalizadores dinheiro = pagamentoDinheiro();
             dinheiro.Valor = mdBalcao->vTotBruto;
-            bool via = false;
             // The coupon is cancelled right after; a closing the printer refused leaves the coupon
             // open, and the cancellation below undoes it all the same.
-            (void)Untecf::FinalizarCupom(MD->iECF, MD->sNumeroSerieECF, mdBalcao->sVEN_COO, mdBalcao->sVEN_CCF,
-                                         QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("0,00"), {dinheiro},
-                                         MensagensPreVendaExpirada(prv), false, {}, {}, {}, mdBalcao->vTotBruto,
-                                         nullptr, via, false, false);
+            (void)Untecf::FinalizarCupom({.Modelo = MD->iECF, .NumSerie = MD->sNumeroSerieECF,
+                                          .COO = mdBalcao->sVEN_COO, .CCF = mdBalcao->sVEN_CCF,
+                                          .Finalizadores = {dinheiro}, .Mensagem = MensagensPreVendaExpirada(prv),
+                                          .VlrBruto = mdBalcao->vTotBruto});
         }
         if (!mdBalcao->CancelarVendaAberta(QStringLiteral("D"), true)) {
             ok = false;

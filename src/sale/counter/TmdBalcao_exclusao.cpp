@@ -77,10 +77,11 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
         if (bSistemaECF && Untfuncoes::Arredondar(qtde * unit, 2) > Currency() && numeroF > 0) {
             QString aliquota, motivo;
             (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-            if (!Untecf::CancelarItem(MD->iECF, QString::number(numeroF), QString::number(produto),
-                                      it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), aliquota,
-                                      qtde.format(Untfuncoes::MascaraQTDE()), unit.format(QStringLiteral("#####0.00")),
-                                      QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0")))
+            if (!Untecf::CancelarItem({.Modelo = MD->iECF, .NumItem = QString::number(numeroF),
+                                       .Codigo = QString::number(produto),
+                                       .Descricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                       .Aliquota = aliquota, .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
+                                       .VlrUnit = unit.format(QStringLiteral("#####0.00"))}))
                 break; // the printer said why; the items cancelled before stay cancelled
         }
         const bool foiImpresso = it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");

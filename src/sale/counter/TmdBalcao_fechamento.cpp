@@ -81,27 +81,36 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     if (!bVendaAberta)
         return false;
     MD->VO.Limpar();
-    bool VendaCancelada = false;
     const bool direta = MD->bPDV_BALFINALIZACAODIRETA;
     // The payment screens, as the payment step registered them.
     const TelasFinaliza &telas = TelasFinaliza::instancia();
     const auto indisponivel = [] {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela de finalização da venda não está disponível."));
-        return false;
+        return ResultadoFinalizaVenda{};
     };
+    const EntradaFinalizaVenda entrada{.VEN_CONTROLE = iVEN_CONTROLE,
+                                       .TipoVenda = tvBalcao,
+                                       .VEN_VLRBRUTO = vTotBruto,
+                                       .VEN_VLRDESCTO = vVEN_VLRDESCTO,
+                                       .FinalizarCupFiscal = bSistemaECF,
+                                       .VEN_NUMSERIE = sVEN_NUMSERIE,
+                                       .TipoCartao = tTransacao,
+                                       .idioma = idioma};
     const auto telaTouch = [&](bool kiosk) {
         if (!telas.TouchFinalizaVenda)
             return indisponivel();
-        return telas.TouchFinalizaVenda(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(),
-                                        Currency(), Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada,
-                                        sVEN_NUMSERIE, kiosk, tTransacao, idioma);
+        EntradaFinalizaVenda e = entrada;
+        e.AutoAtendimento = kiosk;
+        return telas.TouchFinalizaVenda(e);
     };
-    bool pago = false;
+    ResultadoFinalizaVenda pago;
     if (ModoVenda == QLatin1String("D")) {
         if (!telas.FinalizaVenda)
-            return indisponivel();
-        pago = telas.FinalizaVenda(iVEN_CONTROLE, tvBalcao, vTotBruto, Currency(), vVEN_VLRDESCTO, Currency(), Currency(),
-                                   Currency(), Currency(), 0, bSistemaECF, {}, VendaCancelada, &memCupom, sVEN_NUMSERIE);
+            return indisponivel().Finalizada;
+        EntradaFinalizaVenda e = entrada;
+        e.TipoCartao = Untmd::trNone; // the keyboard screen knows no card kind nor language
+        e.idioma = 1;
+        pago = telas.FinalizaVenda(e, &memCupom);
         atualizarTela(ModoVenda);
     } else if (ModoVenda == QLatin1String("TS") || (ModoVenda == QLatin1String("AA") && !direta)) {
         pago = telaTouch(false);
@@ -114,7 +123,7 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     }
     if (!pago)
         return false;
-    (void)GravarVendaFinalizada(ModoVenda, VendaCancelada); // a failed store was told; the sale ended all the same
+    (void)GravarVendaFinalizada(ModoVenda, pago.VendaCancelada); // a failed store was told; the sale ended all the same
     return true;
 }
 

@@ -222,11 +222,12 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
         }
         PontoQueda::Marcar("balcao.item.intencao");
         const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
-        if (!Untecf::RegistrarItem(MD->iECF, sPRO_CODBARRA, TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + sPRO_DESCRICAO, sALI_FISCAL, tipoQtde,
-                                   Qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
-                                   vPNI_VALOR.format(QStringLiteral("#####0.00")), QStringLiteral("%"),
-                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),
-                                   sPRO_UNIDADE, numeroF)) {
+        if (!Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = sPRO_CODBARRA,
+                                    .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + sPRO_DESCRICAO,
+                                    .Aliquota = sALI_FISCAL, .TipoQtde = tipoQtde,
+                                    .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
+                                    .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Unidade = sPRO_UNIDADE,
+                                    .NumItem = numeroF})) {
             sPRO_DESCRICAO = descricaoTela;
             return false;
         }
@@ -282,13 +283,18 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     if (ModoVenda == QLatin1String("D")) {
         lbSubtotal = ValorTela(subtotal);
         lbVlrTotal = ValorTela(vTotBruto);
-        Untfuncoes::TXTRegItem(memCupom, QString::number(numero), sPRO_CODBARRA, {}, sVIT_OBSERVACAO, vPNI_VALOR, Qtde,
-                               sPRO_UNIDADE, sPNI_DESCRICAO, descricaoItem);
+        Untfuncoes::TXTRegItem(memCupom, {.sNumItem = QString::number(numero), .sCodigo = sPRO_CODBARRA,
+                                          .sObservacao = sVIT_OBSERVACAO, .VlrUnit = vPNI_VALOR, .Qtde = Qtde,
+                                          .sUnidade = sPRO_UNIDADE, .sNivelDescricao = sPNI_DESCRICAO,
+                                          .sDescricao = descricaoItem});
     } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("AA")) {
         lbVlrTotal = ValorTela(vTotBruto);
-        Untfuncoes::TXTCdsRegItem(cdsCupom, numero, sPRO_CODBARRA, descricaoItem, sPNI_DESCRICAO, sPRO_UNIDADE, Qtde,
-                                  vPNI_VALOR, {}, sVIT_OBSERVACAO, 0, false, true, gi_NumLancPrinAux, gi_SequVOAux,
-                                  gi_CodiProdVOAux, gb_GrupObrig);
+        Untfuncoes::TXTCdsRegItem(cdsCupom, {.VIT_NUMLANCTO = numero, .sCodBarra = sPRO_CODBARRA,
+                                             .sDescricao = descricaoItem, .sNivelDescricao = sPNI_DESCRICAO,
+                                             .sUnidade = sPRO_UNIDADE, .Qtde = Qtde, .VlrUnit = vPNI_VALOR,
+                                             .sObservacao = sVIT_OBSERVACAO, .iNumLanctoPrincipal = gi_NumLancPrinAux,
+                                             .iSequenciaVO = gi_SequVOAux, .iProdutoVO = gi_CodiProdVOAux,
+                                             .bGrupoObrigatorio = gb_GrupObrig});
     }
     Untfuncoes::Display(descricaoItem, Qtde.format(Untfuncoes::MascaraQTDE()).trimmed() + QStringLiteral(" x ")
                                            + vPNI_VALOR.format(QStringLiteral("###,###0.00")).trimmed()

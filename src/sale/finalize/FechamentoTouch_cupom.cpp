@@ -261,18 +261,23 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     const Currency acres = r2(p.vVlrAcrescimo), desc = r2(p.vVlrDescto);
     const QString tipo = acres > desc ? QStringLiteral("A") : QStringLiteral("D");
     const Currency diferenca = acres > desc ? acres - desc : desc - acres;
-    bool viaReduzida = false;
     md.BloquearTecladoMouse();
-    const bool ok = Untecf::FinalizarCupom(ecf, v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
-                                           v.FieldByName(QStringLiteral("VEN_COO")).asString(),
-                                           v.FieldByName(QStringLiteral("VEN_CCF")).asString(), tipo, QStringLiteral("$"),
-                                           diferenca.format(QStringLiteral("###,##0.00")), p.aFinalizadores, rodape, false,
-                                           v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(),
-                                           v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
-                                           v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString(), p.vVlrTotal, nullptr,
-                                           viaReduzida, false, true);
+    const Untecf::ResultadoFinalizarCupom cupom = Untecf::FinalizarCupom(
+        {.Modelo = ecf,
+         .NumSerie = v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
+         .COO = v.FieldByName(QStringLiteral("VEN_COO")).asString(),
+         .CCF = v.FieldByName(QStringLiteral("VEN_CCF")).asString(),
+         .DescAcres = tipo,
+         .Valor = diferenca.format(QStringLiteral("###,##0.00")),
+         .Finalizadores = p.aFinalizadores,
+         .Mensagem = rodape,
+         .CPF_CNPJ = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString(),
+         .Nome = v.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
+         .Endereco = v.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString(),
+         .VlrBruto = p.vVlrTotal,
+         .Bloquear = true});
     p.bProgArredondar = true;
-    if (!ok)
+    if (!cupom)
         return perderVenda(true, true, true);
     PontoQueda::Marcar("fechamento.cupom");
     if (temSubtotal) {
@@ -287,7 +292,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
-        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, viaReduzida).value_or(false);
+        p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, cupom.ImprimiuViaReduzida).value_or(false);
     aposVenda(true);
     return Resultado::Concluida;
 }

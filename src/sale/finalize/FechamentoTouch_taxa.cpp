@@ -46,10 +46,11 @@ bool registrar(int produto, const QString &descricao, const QString &ali, Curren
                const QString &unidade, int numItem)
 {
     TMD &md = *MD;
-    return Untecf::RegistrarItem(md.iECF, QString::number(produto), descricao, ali, md.sECFTipoQtde,
-                                 qtde.format(Untfuncoes::MascaraQTDE()), QStringLiteral("2"),
-                                 unitario.format(QStringLiteral("#####0.00")), QStringLiteral("%"), QStringLiteral("0"),
-                                 QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"), unidade, numItem);
+    return Untecf::RegistrarItem({.Modelo = md.iECF, .Codigo = QString::number(produto), .Descricao = descricao,
+                                  .Aliquota = ali, .TipoQtde = md.sECFTipoQtde,
+                                  .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
+                                  .VlrUnit = unitario.format(QStringLiteral("#####0.00")), .Unidade = unidade,
+                                  .NumItem = numItem});
 }
 
 } // namespace

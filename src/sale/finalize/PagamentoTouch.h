@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "core/journal/Untmd_journal.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "sale/finalize/EntradaFinalizaVenda.h"
 #include "sale/model/TiposVenda.h"
 
 #include <QString>
@@ -32,27 +33,6 @@ struct MetodoPagamento
     int FIN_PRIORIDADE = 0;
     int ADM_CODIGO = 0;
     int FNF_CODIGO = 0;
-};
-
-// What the sale mode hands to the screen (the parameters of ExibirForm).
-struct EntradaFinalizaVenda
-{
-    int VEN_CONTROLE = 0;
-    int TipoVenda = 1;
-    Currency VEN_VLRBRUTO{};
-    Currency Acrescimo{};
-    Currency VEN_VLRDESCTO{};
-    Currency Credito{};
-    Currency VlrMesa{};
-    Currency VlrConsumacaoReal{};
-    Currency VlrPortaria{};
-    int VCA_QTDMESA = 0;
-    bool FinalizarCupFiscal = false;
-    QStringList Mensagem{};
-    QString VEN_NUMSERIE{};
-    bool AutoAtendimento = false;
-    Untmd::TTransacao TipoCartao = Untmd::trNone;
-    int idioma = 1;
 };
 
 // The dialogs the payment entry opens; each unset one refuses (false) after saying it is missing.

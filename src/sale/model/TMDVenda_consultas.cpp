@@ -281,15 +281,16 @@ void TMDVenda::MostrarLanctos(int VEN_CONTROLE, QStringList &memCupom, int &VIT_
     Untfuncoes::TXTAbrirCupom(memCupom);
     listarLanctos(VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, [&](ClientDataSet &it) {
         const int combinacao = int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger());
-        Untfuncoes::TXTRegItem(memCupom, it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asString(),
-                               it.FieldByName(QStringLiteral("PRO_CODIGO")).asString(), {},
-                               it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
-                               it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
-                               it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
-                               it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
-                               it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
-                               it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(), combinacao,
-                               pb_ExibCombFrac && combinacao > 0);
+        Untfuncoes::TXTRegItem(memCupom, {.sNumItem = it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asString(),
+                                          .sCodigo = it.FieldByName(QStringLiteral("PRO_CODIGO")).asString(),
+                                          .sObservacao = it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                                          .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                                          .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                          .sUnidade = it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                                          .sNivelDescricao = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                                          .sDescricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                          .iQtdeFracao = combinacao,
+                                          .bExibirFracao = pb_ExibCombFrac && combinacao > 0});
     });
 }
 
@@ -300,15 +301,16 @@ void TMDVenda::TouchMostrarLanctos(int VEN_CONTROLE, ClientDataSet &cdsCupom, in
     for (cdsCupom.First(); !cdsCupom.IsEmpty(); cdsCupom.First())
         cdsCupom.Delete();
     listarLanctos(VEN_CONTROLE, VIT_NUMLANCTO, VIT_NUMLANCTOF, [&](ClientDataSet &it) {
-        Untfuncoes::TXTCdsRegItem(cdsCupom, int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
-                                  it.FieldByName(QStringLiteral("CodigoBarras")).asString(),
-                                  it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
-                                  it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
-                                  it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
-                                  it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
-                                  it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(), {},
-                                  it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
-                                  int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger()));
+        Untfuncoes::TXTCdsRegItem(
+            cdsCupom, {.VIT_NUMLANCTO = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                       .sCodBarra = it.FieldByName(QStringLiteral("CodigoBarras")).asString(),
+                       .sDescricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                       .sNivelDescricao = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                       .sUnidade = it.FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
+                       .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                       .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                       .sObservacao = it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString(),
+                       .iQtdeCombinacao = int(it.FieldByName(QStringLiteral("VIT_QTDCOMBINACAO")).asInteger())});
     });
     cdsCupom.MergeChangeLog();
 }

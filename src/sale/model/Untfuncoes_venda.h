@@ -13,18 +13,45 @@ namespace Untfuncoes {
 
 // ---- Receipt preview (the memo is its list of lines).
 void TXTAbrirCupom(QStringList &memo);
-void TXTRegItem(QStringList &memo, const QString &sNumItem, const QString &sCodigo, const QString &sTexto,
-                const QString &sObservacao, Currency VlrUnit, Currency Qtde, const QString &sUnidade,
-                const QString &sNivelDescricao, const QString &sDescricao, int iQtdeFracao = 0,
-                bool bExibirFracao = false, bool bForcarArredondamento = false);
+struct DadosTXTRegItem
+{
+    QString sNumItem{};
+    QString sCodigo{};
+    QString sTexto{};
+    QString sObservacao{};
+    Currency VlrUnit{};
+    Currency Qtde{};
+    QString sUnidade{};
+    QString sNivelDescricao{};
+    QString sDescricao{};
+    int iQtdeFracao = 0;
+    bool bExibirFracao = false;
+    bool bForcarArredondamento = false;
+};
+void TXTRegItem(QStringList &memo, const DadosTXTRegItem &Item);
 // The item's two display lines in the touch list (fields VIT_NUMLANCTO, Linha1, Linha2,
 // SeparadorInicio, SeparadorFim; the guided-sale fields when the list has them).
-void TXTCdsRegItem(ClientDataSet &cdsCupom, int VIT_NUMLANCTO, const QString &sCodBarra, const QString &sDescricao,
-                   const QString &sNivelDescricao, const QString &sUnidade, Currency Qtde, Currency VlrUnit,
-                   const QString &sTexto, const QString &sObservacao, int iQtdeCombinacao = 0,
-                   bool bTruncar = false, bool bExibirCodBarra = true, int iNumLanctoPrincipal = 0,
-                   int iSequenciaVO = 0, int iProdutoVO = 0, bool bGrupoObrigatorio = false,
-                   bool bComposicao = false);
+struct DadosTXTCdsRegItem
+{
+    int VIT_NUMLANCTO = 0;
+    QString sCodBarra{};
+    QString sDescricao{};
+    QString sNivelDescricao{};
+    QString sUnidade{};
+    Currency Qtde{};
+    Currency VlrUnit{};
+    QString sTexto{};
+    QString sObservacao{};
+    int iQtdeCombinacao = 0;
+    bool bTruncar = false;
+    bool bExibirCodBarra = true;
+    int iNumLanctoPrincipal = 0;
+    int iSequenciaVO = 0;
+    int iProdutoVO = 0;
+    bool bGrupoObrigatorio = false;
+    bool bComposicao = false;
+};
+void TXTCdsRegItem(ClientDataSet &cdsCupom, const DadosTXTCdsRegItem &Item);
 // An empty touch item list with its fields.
 void CriarListaCupom(ClientDataSet &cdsCupom);
 // Totals and payments of the open sale, then the caption line when given.
@@ -32,11 +59,34 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
 void TXTCancelaCupom(QStringList &memo, const QString &sNumCupom, Currency Total);
 void TXTCancelaMesa(QStringList &memo, int Mesa, int VEN_CONTROLE);
 void TXTCancelaCartao(QStringList &memo, int VEN_CONTROLE, int Cartao);
-void TXTConferenciaMesa(QStringList &memo, Currency Bruto, Currency Servico, Currency TotCouvert, Currency TotEstaciona,
-                        Currency Credito, int QtdCouvert, int QtdVeic, const QString &CFG_PAGTOIND, int Pessoas);
-void TXTTotalizaCartao(QStringList &memo, Currency Bruto, Currency ComplConsumacao, int QtdMesa, Currency VlrMesa,
-                       Currency Portaria, Currency Total, Currency Servico, Currency VlrCouvert, Currency VlrEstaciona,
-                       int QtdCouvert, int QtdVeic);
+struct DadosTXTConferenciaMesa
+{
+    Currency Bruto{};
+    Currency Servico{};
+    Currency TotCouvert{};
+    Currency TotEstaciona{};
+    Currency Credito{};
+    int QtdCouvert = 0;
+    int QtdVeic = 0;
+    QString CFG_PAGTOIND{};
+    int Pessoas = 0;
+};
+void TXTConferenciaMesa(QStringList &memo, const DadosTXTConferenciaMesa &Conferencia);
+struct DadosTXTTotalizaCartao
+{
+    Currency Bruto{};
+    Currency ComplConsumacao{};
+    int QtdMesa = 0;
+    Currency VlrMesa{};
+    Currency Portaria{};
+    Currency Total{};
+    Currency Servico{};
+    Currency VlrCouvert{};
+    Currency VlrEstaciona{};
+    int QtdCouvert = 0;
+    int QtdVeic = 0;
+};
+void TXTTotalizaCartao(QStringList &memo, const DadosTXTTotalizaCartao &Cartao);
 
 // ---- Rounding donation of the open sale.
 [[nodiscard]] bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total);

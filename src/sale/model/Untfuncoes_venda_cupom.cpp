@@ -50,18 +50,16 @@ void TXTAbrirCupom(QStringList &memo)
     memo.append(QString(kLargura, QLatin1Char('-')));
 }
 
-void TXTRegItem(QStringList &memo, const QString &sNumItem, const QString &sCodigo, const QString &sTexto,
-                const QString &sObservacao, Currency VlrUnit, Currency Qtde, const QString &sUnidade,
-                const QString &sNivelDescricao, const QString &sDescricao, int iQtdeFracao, bool bExibirFracao,
-                bool bForcarArredondamento)
+void TXTRegItem(QStringList &memo, const DadosTXTRegItem &Item)
 {
-    memo.append(sNumItem.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ') + sCodigo.trimmed()
-                + QLatin1Char(' ') + descricaoNivel(sDescricao, sNivelDescricao));
-    memo.append(linhaValores(Qtde, VlrUnit, sUnidade, iQtdeFracao, bExibirFracao, bForcarArredondamento));
-    if (!sTexto.trimmed().isEmpty())
-        memo.append(sTexto.trimmed());
-    if (!sObservacao.trimmed().isEmpty())
-        memo.append(sObservacao.trimmed());
+    memo.append(Item.sNumItem.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ') + Item.sCodigo.trimmed()
+                + QLatin1Char(' ') + descricaoNivel(Item.sDescricao, Item.sNivelDescricao));
+    memo.append(linhaValores(Item.Qtde, Item.VlrUnit, Item.sUnidade, Item.iQtdeFracao, Item.bExibirFracao,
+                             Item.bForcarArredondamento));
+    if (!Item.sTexto.trimmed().isEmpty())
+        memo.append(Item.sTexto.trimmed());
+    if (!Item.sObservacao.trimmed().isEmpty())
+        memo.append(Item.sObservacao.trimmed());
 }
 
 void CriarListaCupom(ClientDataSet &c)
@@ -74,35 +72,31 @@ void CriarListaCupom(ClientDataSet &c)
                       {QStringLiteral("ExcluirItem"), FieldType::String, 1, 0}});
 }
 
-void TXTCdsRegItem(ClientDataSet &c, int VIT_NUMLANCTO, const QString &sCodBarra, const QString &sDescricao,
-                   const QString &sNivelDescricao, const QString &sUnidade, Currency Qtde, Currency VlrUnit,
-                   const QString &sTexto, const QString &sObservacao, int iQtdeCombinacao, bool bTruncar,
-                   bool bExibirCodBarra, int iNumLanctoPrincipal, int iSequenciaVO, int iProdutoVO,
-                   bool bGrupoObrigatorio, bool bComposicao)
+void TXTCdsRegItem(ClientDataSet &c, const DadosTXTCdsRegItem &Item)
 {
-    QString l1 = QString::number(VIT_NUMLANCTO).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
-    if (bExibirCodBarra && !sCodBarra.trimmed().isEmpty())
-        l1 += sCodBarra.trimmed() + QLatin1Char(' ');
-    l1 += descricaoNivel(sDescricao, sNivelDescricao);
-    if (bTruncar)
+    QString l1 = QString::number(Item.VIT_NUMLANCTO).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
+    if (Item.bExibirCodBarra && !Item.sCodBarra.trimmed().isEmpty())
+        l1 += Item.sCodBarra.trimmed() + QLatin1Char(' ');
+    l1 += descricaoNivel(Item.sDescricao, Item.sNivelDescricao);
+    if (Item.bTruncar)
         l1 = l1.left(kLargura);
-    QString l2 = linhaValores(Qtde, VlrUnit, sUnidade, iQtdeCombinacao, iQtdeCombinacao > 0);
-    if (!sTexto.trimmed().isEmpty())
-        l2 += QLatin1Char(' ') + sTexto.trimmed();
-    if (!sObservacao.trimmed().isEmpty())
-        l2 += QLatin1Char(' ') + sObservacao.trimmed();
+    QString l2 = linhaValores(Item.Qtde, Item.VlrUnit, Item.sUnidade, Item.iQtdeCombinacao, Item.iQtdeCombinacao > 0);
+    if (!Item.sTexto.trimmed().isEmpty())
+        l2 += QLatin1Char(' ') + Item.sTexto.trimmed();
+    if (!Item.sObservacao.trimmed().isEmpty())
+        l2 += QLatin1Char(' ') + Item.sObservacao.trimmed();
     c.Append();
-    c.setValue(QStringLiteral("VIT_NUMLANCTO"), VIT_NUMLANCTO);
+    c.setValue(QStringLiteral("VIT_NUMLANCTO"), Item.VIT_NUMLANCTO);
     c.setValue(QStringLiteral("Linha1"), l1);
     c.setValue(QStringLiteral("Linha2"), l2);
     c.setValue(QStringLiteral("SeparadorInicio"), flag(false));
     c.setValue(QStringLiteral("SeparadorFim"), flag(false));
-    if (iNumLanctoPrincipal > 0 && c.hasField(QStringLiteral("NUMLANCTOPRINCIPAL"))) {
-        c.setValue(QStringLiteral("NUMLANCTOPRINCIPAL"), iNumLanctoPrincipal);
-        c.setValue(QStringLiteral("PRO_CODIGOVO"), iProdutoVO);
-        c.setValue(QStringLiteral("SEQUENCIAVO"), iSequenciaVO);
-        c.setValue(QStringLiteral("GRUPOOBRIGATORIO"), flag(bGrupoObrigatorio));
-        c.setValue(QStringLiteral("COMPOSICAO"), flag(bComposicao));
+    if (Item.iNumLanctoPrincipal > 0 && c.hasField(QStringLiteral("NUMLANCTOPRINCIPAL"))) {
+        c.setValue(QStringLiteral("NUMLANCTOPRINCIPAL"), Item.iNumLanctoPrincipal);
+        c.setValue(QStringLiteral("PRO_CODIGOVO"), Item.iProdutoVO);
+        c.setValue(QStringLiteral("SEQUENCIAVO"), Item.iSequenciaVO);
+        c.setValue(QStringLiteral("GRUPOOBRIGATORIO"), flag(Item.bGrupoObrigatorio));
+        c.setValue(QStringLiteral("COMPOSICAO"), flag(Item.bComposicao));
     }
     c.Post();
 }

@@ -28,57 +28,58 @@ QString config(const char *chave, const char *padrao = "")
 
 namespace Untfuncoes {
 
-void TXTConferenciaMesa(QStringList &memo, Currency Bruto, Currency Servico, Currency TotCouvert, Currency TotEstaciona,
-                        Currency Credito, int QtdCouvert, int QtdVeic, const QString &CFG_PAGTOIND, int Pessoas)
+void TXTConferenciaMesa(QStringList &memo, const DadosTXTConferenciaMesa &Conferencia)
 {
     memo.append(QString(kLargura, QLatin1Char('-')));
-    memo.append(linha(QStringLiteral("SUBTOTAL"), Bruto));
+    memo.append(linha(QStringLiteral("SUBTOTAL"), Conferencia.Bruto));
     QString legenda = config("CFG_MESLEGTXSERVICO").trimmed();
     if (legenda.isEmpty())
         legenda = QStringLiteral("TX. DE SERVICO ") + config("CFG_MESTAXASERVICO", "0").trimmed() + QStringLiteral(" %");
-    memo.append(linha(legenda, Servico));
-    if (QtdCouvert > 0)
-        memo.append(linha(QStringLiteral(" COUVERT ") + vezes(QtdCouvert, TotCouvert), TotCouvert));
-    if (QtdVeic > 0)
-        memo.append(linha(QStringLiteral(" ESTAC.  ") + vezes(QtdVeic, TotEstaciona), TotEstaciona));
-    const Currency total = Bruto + Servico + TotCouvert + TotEstaciona;
+    memo.append(linha(legenda, Conferencia.Servico));
+    if (Conferencia.QtdCouvert > 0)
+        memo.append(linha(QStringLiteral(" COUVERT ") + vezes(Conferencia.QtdCouvert, Conferencia.TotCouvert),
+                          Conferencia.TotCouvert));
+    if (Conferencia.QtdVeic > 0)
+        memo.append(linha(QStringLiteral(" ESTAC.  ") + vezes(Conferencia.QtdVeic, Conferencia.TotEstaciona),
+                          Conferencia.TotEstaciona));
+    const Currency total = Conferencia.Bruto + Conferencia.Servico + Conferencia.TotCouvert + Conferencia.TotEstaciona;
     memo.append(linha(QStringLiteral("TOTAL"), total));
     Currency aPagar = total;
-    if (Credito > Currency()) {
-        aPagar = total - Credito;
-        memo.append(linha(QStringLiteral("(-) CREDITO"), Credito));
+    if (Conferencia.Credito > Currency()) {
+        aPagar = total - Conferencia.Credito;
+        memo.append(linha(QStringLiteral("(-) CREDITO"), Conferencia.Credito));
         memo.append(linha(QStringLiteral("TOTAL A PAGAR"), aPagar));
     }
-    if (CFG_PAGTOIND == QStringLiteral("S") && Pessoas > 0)
-        memo.append(linha(QStringLiteral("POR PESSOA (") + QString::number(Pessoas) + QLatin1Char(')'),
-                          arredondar(aPagar / Currency(Pessoas), 2)));
+    if (Conferencia.CFG_PAGTOIND == QStringLiteral("S") && Conferencia.Pessoas > 0)
+        memo.append(linha(QStringLiteral("POR PESSOA (") + QString::number(Conferencia.Pessoas) + QLatin1Char(')'),
+                          arredondar(aPagar / Currency(Conferencia.Pessoas), 2)));
 }
 
-void TXTTotalizaCartao(QStringList &memo, Currency Bruto, Currency ComplConsumacao, int QtdMesa, Currency VlrMesa,
-                       Currency Portaria, Currency Total, Currency Servico, Currency VlrCouvert, Currency VlrEstaciona,
-                       int QtdCouvert, int QtdVeic)
+void TXTTotalizaCartao(QStringList &memo, const DadosTXTTotalizaCartao &Cartao)
 {
     memo.append(QString(kLargura, QLatin1Char('-')));
-    if (Bruto > Currency())
-        memo.append(linha(QStringLiteral("SUBTOTAL"), Bruto));
-    if (Servico > Currency()) {
+    if (Cartao.Bruto > Currency())
+        memo.append(linha(QStringLiteral("SUBTOTAL"), Cartao.Bruto));
+    if (Cartao.Servico > Currency()) {
         QString legenda = config("CFG_CARLEGTXSERVICO").trimmed();
         if (legenda.isEmpty())
             legenda = QStringLiteral("TX. DE SERVICO 10%");
-        memo.append(linha(legenda, Servico));
+        memo.append(linha(legenda, Cartao.Servico));
     }
-    if (ComplConsumacao > Currency())
-        memo.append(linha(QStringLiteral(" CONSUMAÇÃO"), ComplConsumacao));
-    if (Portaria > Currency())
-        memo.append(linha(QStringLiteral(" PORTARIA"), Portaria));
-    if (VlrMesa > Currency())
-        memo.append(linha(QStringLiteral(" VLR MESA ") + vezes(QtdMesa, VlrMesa), VlrMesa));
-    if (VlrCouvert > Currency())
-        memo.append(linha(QStringLiteral(" COUVERT ") + vezes(QtdCouvert, VlrCouvert), VlrCouvert));
-    if (VlrEstaciona > Currency())
-        memo.append(linha(QStringLiteral(" ESTAC.  ") + vezes(QtdVeic, VlrEstaciona), VlrEstaciona));
-    if (Total > Currency())
-        memo.append(linha(QStringLiteral("TOTAL"), Total));
+    if (Cartao.ComplConsumacao > Currency())
+        memo.append(linha(QStringLiteral(" CONSUMAÇÃO"), Cartao.ComplConsumacao));
+    if (Cartao.Portaria > Currency())
+        memo.append(linha(QStringLiteral(" PORTARIA"), Cartao.Portaria));
+    if (Cartao.VlrMesa > Currency())
+        memo.append(linha(QStringLiteral(" VLR MESA ") + vezes(Cartao.QtdMesa, Cartao.VlrMesa), Cartao.VlrMesa));
+    if (Cartao.VlrCouvert > Currency())
+        memo.append(linha(QStringLiteral(" COUVERT ") + vezes(Cartao.QtdCouvert, Cartao.VlrCouvert),
+                          Cartao.VlrCouvert));
+    if (Cartao.VlrEstaciona > Currency())
+        memo.append(linha(QStringLiteral(" ESTAC.  ") + vezes(Cartao.QtdVeic, Cartao.VlrEstaciona),
+                          Cartao.VlrEstaciona));
+    if (Cartao.Total > Currency())
+        memo.append(linha(QStringLiteral("TOTAL"), Cartao.Total));
 }
 
 } // namespace Untfuncoes

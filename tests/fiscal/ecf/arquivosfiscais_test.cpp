@@ -65,16 +65,16 @@ protected:
     QString venda()
     {
         EXPECT_TRUE(AbrirCupom(2, QString(), QStringLiteral("0"), QString(), QString()));
-        EXPECT_TRUE(RegistrarItem(2, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        EXPECT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
+                                   .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}));
         QString c, ccf;
         EXPECT_TRUE(NumeroCupom(2, c));
         EXPECT_TRUE(NumeroCCF(2, ccf));
         tFinalizadores p;
         p.ECF_DESCRICAO = QStringLiteral("Dinheiro");
         p.Valor = Currency(10);
-        bool via = false;
-        EXPECT_TRUE(FinalizarCupom(2, md->sNumeroSerieECF, c, ccf, "D", "$", "0,00", {p}, {}, false, {}, {}, {}, Currency(10), nullptr,
-                                   via, false, false));
+        EXPECT_TRUE(FinalizarCupom({.Modelo = 2, .NumSerie = md->sNumeroSerieECF, .COO = c, .CCF = ccf,
+                                    .Finalizadores = {p}, .VlrBruto = Currency(10)}));
         EXPECT_TRUE(DriverPorModelo(2)->ReducaoZ(QString()));
         return c;
     }

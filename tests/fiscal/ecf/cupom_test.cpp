@@ -32,10 +32,11 @@ protected:
     {
         ASSERT_TRUE(AbrirCupom(2, QString(), QStringLiteral("0"), QString(), QString()))
             << prompter->textos().join("|").toStdString() << logECF().toStdString();
-        ASSERT_TRUE(RegistrarItem(2, "10", "X-BURGUER DUPLO COM QUEIJO E BACON ESPECIAL", "18,00", "I", "2", "2",
-                                  "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
-        ASSERT_TRUE(RegistrarItem(2, "20", "SUCO", "12,00", "I", "1,5", "2", "4,00", "$", "0,00", "0", "D", "0,00",
-                                  "UN", 2));
+        ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "10",
+                                   .Descricao = "X-BURGUER DUPLO COM QUEIJO E BACON ESPECIAL", .Aliquota = "18,00",
+                                   .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}));
+        ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
+                                   .TipoQtde = "I", .Qtde = "1,5", .VlrUnit = "4,00", .Unidade = "UN", .NumItem = 2}));
     }
 };
 
@@ -61,10 +62,11 @@ TEST_F(CupomTeste, ASaleClosesWithItsPaymentAndTheCountersAdvance)
     dinheiro.Nome = QStringLiteral("DINHEIRO");
     dinheiro.ECF_DESCRICAO = QStringLiteral("Dinheiro");
     dinheiro.Valor = Currency(20);
-    bool via = true;
-    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {"Obrigado!"}, false,
-                               {}, {}, {}, Currency(16), nullptr, via, false, false));
-    EXPECT_FALSE(via);
+    const ResultadoFinalizarCupom fechado = FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = ccf,
+                                                            .Finalizadores = {dinheiro}, .Mensagem = {"Obrigado!"},
+                                                            .VlrBruto = Currency(16)});
+    ASSERT_TRUE(fechado);
+    EXPECT_FALSE(fechado.ImprimiuViaReduzida);
     EXPECT_FALSE(CupomFiscalAberto(2));
 
     EXPECT_GT(coo.toInt(), cooAntes);
@@ -103,7 +105,8 @@ TEST_F(CupomTeste, ACancelledCouponIsRecordedAndTheGrandTotalFollows)
 TEST_F(CupomTeste, ACancelledItemTakesItsIcmsOffTheCoupon)
 {
     venderDoisItens();
-    ASSERT_TRUE(CancelarItem(2, "2", "20", "SUCO", "12,00", "1,5", "4,00", "0", "D", "0,00"));
+    ASSERT_TRUE(CancelarItem({.Modelo = 2, .NumItem = "2", .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
+                              .Qtde = "1,5", .VlrUnit = "4,00", .Valor = "0,00"}));
     EXPECT_EQ(getICMSCupom(), Currency::fromString("1.80"));
     Currency subtotal;
     ASSERT_TRUE(SubTotalCupomFiscal(2, subtotal));
@@ -119,7 +122,8 @@ TEST_F(CupomTeste, AMissingRegistrationFileKeepsTheItemAndTellsSupport)
     const QString semRegistro = QStringLiteral(
         "OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao suporte para registrar o ECF neste PDV.");
     prompter->esperarMensagem(semRegistro).esperarMensagem(semRegistro);
-    EXPECT_TRUE(RegistrarItem(2, "10", "X", "18,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1))
+    EXPECT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "10", .Descricao = "X", .Aliquota = "18,00", .TipoQtde = "I",
+                               .Qtde = "1", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}))
         << logECF().toStdString();
     EXPECT_TRUE(prompter->contem("Arquivo ECF.INI não encontrado. Solicite ao suporte para registrar o ECF neste PDV."));
     ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));

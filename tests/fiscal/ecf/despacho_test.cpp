@@ -56,7 +56,8 @@ const auto issqn = [](int m) { return ParamDescontoISSQN(m, s1); };
 const auto arredonda = [](int m) { return ProgramarArredondamento(m, true); };
 const auto dataHoraSB = [](int m) { return DataHoraSoftBasicoMFAdicional(m, s1, s2, s3); };
 const auto registrarItem = [](int m) {
-    return RegistrarItem(m, "1", "X", "18,00", "I", "1", "2", "1,00", "$", "0,00", "0", "D", "0,00", "UN", 99);
+    return RegistrarItem({.Modelo = m, .Codigo = "1", .Descricao = "X", .Aliquota = "18,00", .TipoQtde = "I",
+                          .Qtde = "1", .VlrUnit = "1,00", .Unidade = "UN", .NumItem = 99});
 };
 
 const Caso Casos[] = {

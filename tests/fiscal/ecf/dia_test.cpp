@@ -28,18 +28,19 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
 
     // an open day with a sale: the Z reduction is still to come
     ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF", .TipoQtde = "I",
+                               .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 1}));
     ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));
     ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF", .TipoQtde = "I",
+                               .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 1}));
     ::tFinalizadores dinheiro;
     dinheiro.ECF_DESCRICAO = "Dinheiro";
     dinheiro.Valor = Currency(3);
     QString coo, ccf;
     NumeroCupom(2, coo);
-    bool via = false;
-    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
-                               Currency(3), nullptr, via, false, false));
+    ASSERT_TRUE(FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = ccf,
+                                .Finalizadores = {dinheiro}, .VlrBruto = Currency(3)}));
     prompter->limpar();
     prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z.");
     EXPECT_FALSE(ValidarReducaoZemitida(2));

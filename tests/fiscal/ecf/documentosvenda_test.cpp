@@ -39,12 +39,11 @@ protected:
         tFinalizadores cartao;
         cartao.ECF_DESCRICAO = QStringLiteral("Cartao");
         cartao.Valor = Currency(19);
-        bool via = false;
         const ClientDataSet &v = md->cdsVenda;
-        ASSERT_TRUE(FinalizarCupom(2, v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
-                                   v.FieldByName(QStringLiteral("VEN_COO")).asString(),
-                                   v.FieldByName(QStringLiteral("VEN_CCF")).asString(), "D", "$", "0,00", {cartao}, {}, false, {},
-                                   {}, {}, Currency(19), nullptr, via, false, false))
+        ASSERT_TRUE(FinalizarCupom({.Modelo = 2, .NumSerie = v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
+                                    .COO = v.FieldByName(QStringLiteral("VEN_COO")).asString(),
+                                    .CCF = v.FieldByName(QStringLiteral("VEN_CCF")).asString(),
+                                    .Finalizadores = {cartao}, .VlrBruto = Currency(19)}))
             << logECF().toStdString();
     }
 

@@ -81,14 +81,14 @@ protected:
     {
         const int c = m.codigo;
         EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString())) << logDe(m).toStdString();
-        EXPECT_TRUE(RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        EXPECT_TRUE(RegistrarItem({.Modelo = c, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
+                                   .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}));
         QString serie, coo, ccf;
         EXPECT_TRUE(NumeroSerie(c, serie, false));
         EXPECT_TRUE(NumeroCupom(c, coo));
         EXPECT_TRUE(NumeroCCF(c, ccf));
-        bool via = false;
-        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {}, Currency(10),
-                                   nullptr, via, false, false))
+        EXPECT_TRUE(FinalizarCupom({.Modelo = c, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf,
+                                    .Finalizadores = {dinheiro(10)}, .VlrBruto = Currency(10)}))
             << logDe(m).toStdString();
         EXPECT_TRUE(DriverPorModelo(c)->ReducaoZ(QString())) << logDe(m).toStdString();
         return coo;
@@ -280,9 +280,13 @@ TEST_F(MemoriasTeste, TheBematechRestaurantPrinterSellsATableAndPrintsItsCheckAn
     ASSERT_TRUE(ImprimirCardapio(4));
     ASSERT_TRUE(ImprimirRelMesasAbertas(4, 1));
     ASSERT_TRUE(AbrirCupom(4, QString(), QStringLiteral("7"), QString(), QString())) << logDe(restaurante).toStdString();
-    ASSERT_TRUE(RegistrarItem(4, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "7", "D", "0,00", "UN", 1));
-    ASSERT_TRUE(RegistrarItem(4, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "7", "D", "0,00", "UN", 2));
-    ASSERT_TRUE(CancelarItem(4, "2", "20", "SUCO", "12,00", "1", "4,00", "7", "D", "0,00")) << logDe(restaurante).toStdString();
+    ASSERT_TRUE(RegistrarItem({.Modelo = 4, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
+                               .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Mesa = "7", .Unidade = "UN",
+                               .NumItem = 1}));
+    ASSERT_TRUE(RegistrarItem({.Modelo = 4, .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00", .TipoQtde = "I",
+                               .Qtde = "1", .VlrUnit = "4,00", .Mesa = "7", .Unidade = "UN", .NumItem = 2}));
+    ASSERT_TRUE(CancelarItem({.Modelo = 4, .NumItem = "2", .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
+                              .Qtde = "1", .VlrUnit = "4,00", .Mesa = "7", .Valor = "0,00"})) << logDe(restaurante).toStdString();
     Currency subtotal;
     ASSERT_TRUE(SubTotalCupomFiscal(4, subtotal));
     EXPECT_EQ(subtotal, Currency(10));
@@ -291,9 +295,8 @@ TEST_F(MemoriasTeste, TheBematechRestaurantPrinterSellsATableAndPrintsItsCheckAn
     ASSERT_TRUE(NumeroSerie(4, serie, false));
     ASSERT_TRUE(NumeroCupom(4, coo));
     ASSERT_TRUE(NumeroCCF(4, ccf));
-    bool via = false;
-    ASSERT_TRUE(FinalizarCupom(4, serie.trimmed(), coo, ccf, "D", "$", "0,00", {dinheiro(10)}, {}, false, {}, {}, {},
-                               Currency(10), nullptr, via, false, false))
+    ASSERT_TRUE(FinalizarCupom({.Modelo = 4, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf,
+                                .Finalizadores = {dinheiro(10)}, .VlrBruto = Currency(10)}))
         << logDe(restaurante).toStdString();
     EXPECT_TRUE(AbrirCupom(4, QString(), QStringLiteral("8"), QString(), QString())) << logDe(restaurante).toStdString();
     const QString rolo = bobina(restaurante);

@@ -81,11 +81,15 @@ protected:
         const std::string log = "log:\n" + logDe(m).toStdString();
         EXPECT_TRUE(LeituraX(c)) << logDe(m).toStdString();
         EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString())) << logDe(m).toStdString();
-        EXPECT_TRUE(RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "2", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1))
+        EXPECT_TRUE(RegistrarItem({.Modelo = c, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00",
+                                   .TipoQtde = "I", .Qtde = "2", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1}))
             << logDe(m).toStdString();
-        EXPECT_TRUE(RegistrarItem(c, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "0", "D", "0,00", "UN", 2));
-        EXPECT_TRUE(RegistrarItem(c, "30", "AGUA", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 3));
-        EXPECT_TRUE(CancelarItem(c, "3", "30", "AGUA", "FF", "1", "3,00", "0", "D", "0,00")) << logDe(m).toStdString();
+        EXPECT_TRUE(RegistrarItem({.Modelo = c, .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
+                                   .TipoQtde = "I", .Qtde = "1", .VlrUnit = "4,00", .Unidade = "UN", .NumItem = 2}));
+        EXPECT_TRUE(RegistrarItem({.Modelo = c, .Codigo = "30", .Descricao = "AGUA", .Aliquota = "FF", .TipoQtde = "I",
+                                   .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 3}));
+        EXPECT_TRUE(CancelarItem({.Modelo = c, .NumItem = "3", .Codigo = "30", .Descricao = "AGUA", .Aliquota = "FF",
+                                  .Qtde = "1", .VlrUnit = "3,00", .Valor = "0,00"})) << logDe(m).toStdString();
         const auto le = [c](Operacao op) { return RotaDe(op, c).chamar(); };
         if (le(Operacao::SubTotalCupomFiscal)) {
             Currency subtotal;
@@ -101,15 +105,15 @@ protected:
         EXPECT_TRUE(NumeroSerie(c, serie, false));
         EXPECT_TRUE(NumeroCupom(c, coo));
         EXPECT_TRUE(NumeroCCF(c, ccf));
-        bool via = false;
-        EXPECT_TRUE(FinalizarCupom(c, serie.trimmed(), coo, ccf, "D", "$", "1,00", {dinheiro(10), dinheiro(5)},
-                                   {QStringLiteral("Obrigado!")}, false, {}, {}, {}, Currency(14), nullptr, via, false,
-                                   false))
+        EXPECT_TRUE(FinalizarCupom({.Modelo = c, .NumSerie = serie.trimmed(), .COO = coo, .CCF = ccf, .Valor = "1,00",
+                                    .Finalizadores = {dinheiro(10), dinheiro(5)},
+                                    .Mensagem = {QStringLiteral("Obrigado!")}, .VlrBruto = Currency(14)}))
             << logDe(m).toStdString();
         EXPECT_FALSE(CupomFiscalAberto(c));
 
         EXPECT_TRUE(AbrirCupom(c, QString(), QStringLiteral("0"), QString(), QString()));
-        EXPECT_TRUE(RegistrarItem(c, "20", "SUCO", "12,00", "I", "1", "2", "4,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+        EXPECT_TRUE(RegistrarItem({.Modelo = c, .Codigo = "20", .Descricao = "SUCO", .Aliquota = "12,00",
+                                   .TipoQtde = "I", .Qtde = "1", .VlrUnit = "4,00", .Unidade = "UN", .NumItem = 1}));
         EXPECT_TRUE(CancelarCupom(c, false, "0", true, true)) << logDe(m).toStdString();
         EXPECT_FALSE(CupomFiscalAberto(c));
 
@@ -220,10 +224,12 @@ const auto leituraX = [](int c) { return LeituraX(c); };
 const auto gnf = [](int c) { QString s; return NumeroGNF(c, s); };
 const auto coo = [](int c) { QString s; return NumeroCupom(c, s); };
 const auto item = [](int c) {
-    return RegistrarItem(c, "10", "X-BURGUER", "18,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1);
+    return RegistrarItem({.Modelo = c, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "18,00", .TipoQtde = "I",
+                          .Qtde = "1", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1});
 };
 const auto itemAliquotaDesconhecida = [](int c) {
-    return RegistrarItem(c, "10", "X-BURGUER", "25,00", "I", "1", "2", "5,00", "$", "0,00", "0", "D", "0,00", "UN", 1);
+    return RegistrarItem({.Modelo = c, .Codigo = "10", .Descricao = "X-BURGUER", .Aliquota = "25,00", .TipoQtde = "I",
+                          .Qtde = "1", .VlrUnit = "5,00", .Unidade = "UN", .NumItem = 1});
 };
 
 const CasoErro CasosErro[] = {

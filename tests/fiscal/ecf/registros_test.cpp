@@ -94,10 +94,12 @@ TEST_F(RegistrosTeste, RowsLeftOpenAreFinishedTwoMinutesAfterTheirOpening)
 
 TEST_F(RegistrosTeste, PaymentsOfACancelledCouponAreMarkedRefunded)
 {
-    ASSERT_TRUE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", "Dinheiro", 1, "12,50", true,
-                                           "N", "0"));
-    ASSERT_TRUE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", "Cartao", 2, "1.234,5", true,
-                                           "N", "0"));
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07({.Modelo = 2, .NumSerie = serieImpressora(), .COO = "000301",
+                                            .CCF = "000010", .MeioPagto = "Dinheiro", .NumFina = 1, .Valor = "12,50",
+                                            .ZerarGNF = true}));
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07({.Modelo = 2, .NumSerie = serieImpressora(), .COO = "000301",
+                                            .CCF = "000010", .MeioPagto = "Cartao", .NumFina = 2, .Valor = "1.234,5",
+                                            .ZerarGNF = true}));
     DataSetPtr ds;
     ASSERT_EQ(md->Consultar("SELECT R07_VLRPAGO, R07_GNF, R07_DATA FROM ECFR07 ORDER BY R07_NUMFINA", ds, 3), 1);
     ASSERT_EQ(ds->RecordCount(), 2);
@@ -136,13 +138,16 @@ TEST_F(RegistrosTeste, ARefusedInsertIsNotReportedAsRecorded)
     const QString largo(30, QLatin1Char('9'));
     prompter->esperarMensagemContendo("string right truncation").esperarMensagemContendo("string right truncation");
     EXPECT_FALSE(Untpafecf::RegistrarECFR06(2, "CN", largo, "1"));
-    EXPECT_FALSE(Untpafecf::RegistrarECFR07(2, serieImpressora(), "000301", "000010", "", largo, 1, "12,50", true, "N", "0"));
+    EXPECT_FALSE(Untpafecf::RegistrarECFR07({.Modelo = 2, .NumSerie = serieImpressora(), .COO = "000301",
+                                             .CCF = "000010", .MeioPagto = largo, .NumFina = 1, .Valor = "12,50",
+                                             .ZerarGNF = true}));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR06"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
     // A coupon read from the printer that fails records nothing either.
     const QString serie = serieImpressora();
     simular("ligada", "0");
-    EXPECT_FALSE(Untpafecf::RegistrarECFR07(2, serie, "", "", "", "Dinheiro", 1, "1,00", true, "N", "0"));
+    EXPECT_FALSE(Untpafecf::RegistrarECFR07(
+        {.Modelo = 2, .NumSerie = serie, .MeioPagto = "Dinheiro", .NumFina = 1, .Valor = "1,00", .ZerarGNF = true}));
     simular("ligada", "1");
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07"), 0);
 }

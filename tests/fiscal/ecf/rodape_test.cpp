@@ -63,7 +63,8 @@ TEST_F(RodapeTeste, ABematechPercentDiscountGoesAsItsAmount)
     registrarImpressora();
     ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
     // 10 % on 2 x 5,00 reaches the printer as a discount of 1,00
-    ASSERT_TRUE(RegistrarItem(2, "1", "X", "FF", "I", "2", "2", "5,00", "%", "0", "0", "D", "10", "UN", 1));
+    ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "X", .Aliquota = "FF", .TipoQtde = "I",
+                               .Qtde = "2", .VlrUnit = "5,00", .ValorDescAcres = "10", .Unidade = "UN", .NumItem = 1}));
     Currency subtotal;
     ASSERT_TRUE(SubTotalCupomFiscal(2, subtotal));
     EXPECT_EQ(subtotal, Currency(9));

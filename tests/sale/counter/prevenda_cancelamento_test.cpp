@@ -132,9 +132,8 @@ protected:
             dinheiro.Nome = "DINHEIRO";
             dinheiro.ECF_DESCRICAO = "Dinheiro";
             dinheiro.Valor = total;
-            bool via = false;
-            EXPECT_TRUE(Untecf::FinalizarCupom(2, serieImpressora(), bal->sVEN_COO, bal->sVEN_CCF, "D", "$", "0,00",
-                                               {dinheiro}, {}, false, {}, {}, {}, total, nullptr, via, false, false));
+            EXPECT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = bal->sVEN_COO,
+                                                .CCF = bal->sVEN_CCF, .Finalizadores = {dinheiro}, .VlrBruto = total}));
         }
         md->IncluirVendaFinal(1, total);
         md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = ven, .VEN_VLRBRUTO = total,

@@ -130,8 +130,6 @@ TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)
 
 TEST_F(DialogosConta, IndividualShareWithACredit)
 {
-    int pessoas = 0;
-    Currency porPessoa;
     prompter.esperarMensagem("Preencha o campo QTDE.");
     aoAbrirModal("frmPagtoInd", [](QWidget *w) {
         EXPECT_TRUE(rotulo(w, "lbSaldoDevedor")->isVisible());
@@ -143,18 +141,17 @@ TEST_F(DialogosConta, IndividualShareWithACredit)
         EXPECT_EQ(rotulo(w, "lbDevPorPessoa")->text(), "20,00");
         tecla(w, Qt::Key_Return);
     });
-    ASSERT_TRUE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(40), pessoas, porPessoa));
-    EXPECT_EQ(pessoas, 3);
-    EXPECT_EQ(porPessoa, Currency::fromRaw(333333));
+    const auto divisao = TfrmPagtoInd::ExibirForm({.ValorTotal = Currency(100), .ValorCredito = Currency(40)});
+    ASSERT_TRUE(divisao);
+    EXPECT_EQ(divisao->QtdePess, 3);
+    EXPECT_EQ(divisao->VlrIndividual, Currency::fromRaw(333333));
 
     aoAbrirModal("frmPagtoInd", [](QWidget *w) {
         EXPECT_FALSE(rotulo(w, "lbSaldoDevedor")->isVisible());
         EXPECT_EQ(edit(w, "edQtde")->text(), "3");
         tecla(w, Qt::Key_Escape);
     });
-    EXPECT_FALSE(TfrmPagtoInd::ExibirForm(Currency(100), Currency(), pessoas, porPessoa));
-    EXPECT_EQ(pessoas, 0);
-    EXPECT_EQ(porPessoa, Currency());
+    EXPECT_FALSE(TfrmPagtoInd::ExibirForm({.ValorTotal = Currency(100), .QtdePess = divisao->QtdePess}));
 }
 
 TEST_F(DialogosConta, TipChoice)
@@ -322,17 +319,16 @@ TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
     definirConfig("CFG_TEF", "S");
     prompter.permitirMensagem("Solicitando informação ao Consumidor...")
         .permitirMensagem("Solicitando confirmação ao Consumidor...");
-    int tipo = 0;
-    QString doc, nome, endereco;
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
         clicar(w, "btnPinPad");
         EXPECT_EQ(edit(w, "edDocumento")->text(), "529.982.247-25");
         clicar(w, "btnConfirmar");
     });
-    const bool ok = TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, true, false, false, "Fidelidade");
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm(
+        {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = "Fidelidade"});
     qunsetenv("MENDRO_PINPAD_ROTEIRO");
-    ASSERT_TRUE(ok);
-    EXPECT_EQ(doc, "529.982.247-25");
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
 }
 
 } // namespace

@@ -35,7 +35,6 @@ class Dialogos : public FinalizaFixture
 TEST_F(Dialogos, KeyboardDiscountSwitchesKindRefusesLettersAndConfirmsByValue)
 {
     definirConfig("CFG_VALIDDESCTO", "20");
-    Currency desconto;
     aoAbrirModal("frmDesconto", [](QWidget *w) {
         auto *tipo = w->findChild<QLabel *>("lbTipo");
         EXPECT_EQ(tipo->text(), "Percentual");
@@ -45,8 +44,10 @@ TEST_F(Dialogos, KeyboardDiscountSwitchesKindRefusesLettersAndConfirmsByValue)
         EXPECT_EQ(edit(w, "edDesconto")->text(), "12,5");
         tecla(w, Qt::Key_Return);
     });
-    ASSERT_TRUE(TfrmDesconto::ExibirForm(Currency(100), Currency(100), desconto, "Valor Total"));
-    EXPECT_EQ(desconto, Currency::fromRaw(125000));
+    const std::optional<Currency> desconto =
+        TfrmDesconto::ExibirForm({.ValorReferencia = Currency(100), .ValorTotal = Currency(100), .sValorExibido = "Valor Total"});
+    ASSERT_TRUE(desconto);
+    EXPECT_EQ(*desconto, Currency::fromRaw(125000));
 }
 
 TEST_F(Dialogos, TouchDiscountByKeypadAndItsBound)
@@ -66,15 +67,16 @@ TEST_F(Dialogos, TouchDiscountByKeypadAndItsBound)
         EXPECT_EQ(edit(w, "edDesconto")->text(), "5,25");
         clicar(w, "tecla_Enter");
     });
-    ASSERT_TRUE(TfrmTouchDesconto::ExibirForm(Currency(50), Currency(50), desconto, "Valor Total", false));
-    EXPECT_EQ(desconto, Currency::fromRaw(72500));
+    const std::optional<Currency> confirmado = TfrmTouchDesconto::ExibirForm(
+        {.ValorReferencia = Currency(50), .ValorTotal = Currency(50), .vVlrDescto = desconto, .sValorExibido = "Valor Total"});
+    ASSERT_TRUE(confirmado);
+    EXPECT_EQ(*confirmado, Currency::fromRaw(72500));
 }
 
 TEST_F(Dialogos, ItemDiscountOverTheChosenItems)
 {
     abrirVenda({"1", "2"}); // 5,50 and 6,00
     definirConfig("CFG_VALIDDESCTO", "100");
-    Currency desconto;
     aoAbrirModal("frmDesctoItem", [](QWidget *w) {
         auto *lista = w->findChild<QListWidget *>("lstItens");
         ASSERT_EQ(lista->count(), 2);
@@ -84,8 +86,10 @@ TEST_F(Dialogos, ItemDiscountOverTheChosenItems)
         digitar(w, "10");
         tecla(w, Qt::Key_Return);
     });
-    ASSERT_TRUE(TfrmDesctoItem::ExibirForm(Currency::fromRaw(115000), Currency::fromRaw(115000), desconto, "Total Produto"));
-    EXPECT_EQ(desconto, Currency::fromRaw(5500)); // 10 % of 5,50
+    const std::optional<Currency> desconto = TfrmDesctoItem::ExibirForm(
+        {.ValorReferencia = Currency::fromRaw(115000), .ValorTotal = Currency::fromRaw(115000), .sValorExibido = "Total Produto"});
+    ASSERT_TRUE(desconto);
+    EXPECT_EQ(*desconto, Currency::fromRaw(5500)); // 10 % of 5,50
 }
 
 TEST_F(Dialogos, VoucherKeyboardAndTouch)
@@ -147,7 +151,7 @@ TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
     executar("INSERT INTO CONVERSAOMOEDA (LOJ_CODIGO, MOE_CODIGO, CON_DATA, CON_VALOR) VALUES (1, 2, :D, 5)", {{"D", Dia}});
     definirConfig("CFG_MOEDAPADRAO", "1");
     int codigo = 0;
-    Currency real, moeda;
+    Currency moeda;
     prompter.esperarMensagem("Valor inválido.");
     aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *w) {
         EXPECT_EQ(edit(w, "edValor")->text(), "4,00"); // 20,00 to pay at 5,00 a dollar
@@ -158,10 +162,11 @@ TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
         EXPECT_TRUE(w->findChild<QLabel *>("lbInformado")->text().endsWith("50,00"));
         tecla(w, Qt::Key_F5);
     });
-    ASSERT_TRUE(TfrmTouchFinalizadorMoeda::ExibirForm('D', 1, Currency(20), codigo, real, moeda));
-    EXPECT_EQ(codigo, 2);
-    EXPECT_EQ(moeda, Currency(10));
-    EXPECT_EQ(real, Currency(50));
+    const auto pago = TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'D', .iTipoVenda = 1, .vlrSaldo = Currency(20)});
+    ASSERT_TRUE(pago);
+    EXPECT_EQ(pago->MOE_CODIGO, 2);
+    EXPECT_EQ(pago->vlrMoedaEstrangeira, Currency(10));
+    EXPECT_EQ(pago->vlrReal, Currency(50));
 
     aoAbrirModal("frmTouchTrocoMoeda", [](QWidget *w) {
         auto *lista = w->findChild<QListWidget *>("lstMoedas");
@@ -219,8 +224,6 @@ TEST_F(Dialogos, DotzNumberIsKeptAndTheOperatorToldTheProgrammeIsNotConfigured)
 
 TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
 {
-    int tipo = 0;
-    QString doc, nome, endereco;
     prompter.esperarMensagem("Número do(a) CPF inválido.");
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
         auto *ed = edit(w, "edDocumento");
@@ -235,10 +238,11 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
         edit(w, "edNome")->setText("jose");
         clicar(w, "btnConfirmar");
     });
-    ASSERT_TRUE(TfrmTouchIdentificarCliente::ExibirForm(1, tipo, doc, nome, endereco, 0, false, false, false, {}));
-    EXPECT_EQ(tipo, 1);
-    EXPECT_EQ(doc, "529.982.247-25");
-    EXPECT_EQ(nome, "JOSE");
+    const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0});
+    ASSERT_TRUE(cliente);
+    EXPECT_EQ(cliente->TipoDoc, 1);
+    EXPECT_EQ(cliente->sDoc, "529.982.247-25");
+    EXPECT_EQ(cliente->Nome, "JOSE");
 }
 
 } // namespace

@@ -76,18 +76,18 @@ TEST_F(SelecaoFinalizadorTeste, CardMethodOfAKindNeedsItsPrinterNameOnThisTermin
 
 TEST_F(SelecaoFinalizadorTeste, TouchCardMethodChoiceConfirmsTheTileAndCannotBeCancelled)
 {
-    int codigo = 0;
-    QString nome, ecf;
-    EXPECT_FALSE(TfrmTouchSelecionarFinalizador::ExibirForm(1, "TS", codigo, nome, ecf, "V")); // none: no window
+    EXPECT_FALSE(TfrmTouchSelecionarFinalizador::ExibirForm({.TipoVenda = 1, .ModoVenda = "TS", .TipoEletronico = "V"}))
+        << "none: no window";
     prompter.responder(true, "Confirma a seleção ?");
     aoAbrirModal("frmTouchSelecionarFinalizador", [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QPushButton *>("btnCancelar")->isEnabled());
         w->findChild<QPushButton *>("tile_7")->click();
     });
-    ASSERT_TRUE(TfrmTouchSelecionarFinalizador::ExibirForm(1, "TS", codigo, nome, ecf, "C"));
-    EXPECT_EQ(codigo, 7);
-    EXPECT_EQ(nome, "Visa crédito");
-    EXPECT_EQ(ecf, "Cartao");
+    const auto f = TfrmTouchSelecionarFinalizador::ExibirForm({.TipoVenda = 1, .ModoVenda = "TS", .TipoEletronico = "C"});
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->FIN_CODIGO, 7);
+    EXPECT_EQ(f->FIN_NOME, "Visa crédito");
+    EXPECT_EQ(f->ECF_DESCRICAO, "Cartao");
 }
 
 } // namespace

@@ -100,10 +100,11 @@ protected:
             ASSERT_TRUE(Untecf::AbrirCupom(2, QString(), QStringLiteral("0"), QString(), QString()));
             QString ali, motivo;
             ASSERT_TRUE(TMDFiscal::BuscaAliquota(1, ali, motivo, false)) << motivo.toStdString();
-            ASSERT_TRUE(Untecf::RegistrarItem(2, QStringLiteral("1"), QStringLiteral("Pão de queijo"), ali, QStringLiteral("I"),
-                                              QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5.50"), QStringLiteral("%"),
-                                              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("D"), QStringLiteral("0"),
-                                              QStringLiteral("UN"), 1));
+            ASSERT_TRUE(Untecf::RegistrarItem({.Modelo = 2, .Codigo = QStringLiteral("1"),
+                                               .Descricao = QStringLiteral("Pão de queijo"), .Aliquota = ali,
+                                               .TipoQtde = QStringLiteral("I"), .Qtde = QStringLiteral("1"),
+                                               .VlrUnit = QStringLiteral("5.50"), .Unidade = QStringLiteral("UN"),
+                                               .NumItem = 1}));
             ASSERT_TRUE(Untecf::NumeroCupom(2, coo));
         }
         db.executar("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA, VEN_SITUACAO, PDV_CODIGO, CAI_ABERTURA, "
@@ -463,12 +464,11 @@ TEST_F(TaxaItem, TabCardChargeChangedOnTheScreenIsPrintedAtItsNewValue)
         }
         clicar(w, "btnEnter"); // the amount due, 17,50, in cash
     });
-    bool cancelada = true;
-    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(kVenda, 4, Currency::fromRaw(155000), Currency(), Currency(), Currency(),
-                                                   Currency(), Currency(), Currency(), 0, true, {}, cancelada, m_serie, false,
-                                                   Untmd::trNone, 1))
-        << prompter->textos().join('|').toStdString();
-    EXPECT_FALSE(cancelada);
+    const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+        {.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(155000), .FinalizarCupFiscal = true,
+         .VEN_NUMSERIE = m_serie});
+    ASSERT_TRUE(r) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(r.VendaCancelada);
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE VEN_CONTROLE = :V AND PRO_CODIGO = 9002").asCurrency(), Currency(12));
     EXPECT_TRUE(colunaTaxa("VENDACARTAO", "VCA_VLRTXSERV").isNull());
     EXPECT_EQ(colunaTaxa("VENDA", "VEN_VLRTOTAL").asCurrency(), Currency::fromRaw(175000));

@@ -109,10 +109,16 @@ TEST_F(ValoresTest, LinhasDoCupom)
 {
     QStringList memo;
     Untfuncoes::TXTAbrirCupom(memo);
-    Untfuncoes::TXTRegItem(memo, "1", "1", {}, {}, c("5.5"), Currency(2), "UN", "UN", "Pão de queijo");
-    Untfuncoes::TXTRegItem(memo, "12", "3", "Sem tomate", "Bem passado", c("59.9"), c("0.35"), "KG", {}, "Salada por quilo");
-    Untfuncoes::TXTRegItem(memo, "3", "2", {}, {}, c("1234.5"), Currency(3), "UN", {}, "Café expresso", 3, true);
-    Untfuncoes::TXTRegItem(memo, "4", "3", {}, {}, c("59.9"), c("0.35"), "KG", {}, "Salada por quilo", 0, false, true);
+    Untfuncoes::TXTRegItem(memo, {.sNumItem = "1", .sCodigo = "1", .VlrUnit = c("5.5"), .Qtde = Currency(2),
+                                  .sUnidade = "UN", .sNivelDescricao = "UN", .sDescricao = "Pão de queijo"});
+    Untfuncoes::TXTRegItem(memo, {.sNumItem = "12", .sCodigo = "3", .sTexto = "Sem tomate",
+                                  .sObservacao = "Bem passado", .VlrUnit = c("59.9"), .Qtde = c("0.35"),
+                                  .sUnidade = "KG", .sDescricao = "Salada por quilo"});
+    Untfuncoes::TXTRegItem(memo, {.sNumItem = "3", .sCodigo = "2", .VlrUnit = c("1234.5"), .Qtde = Currency(3),
+                                  .sUnidade = "UN", .sDescricao = "Café expresso", .iQtdeFracao = 3,
+                                  .bExibirFracao = true});
+    Untfuncoes::TXTRegItem(memo, {.sNumItem = "4", .sCodigo = "3", .VlrUnit = c("59.9"), .Qtde = c("0.35"),
+                                  .sUnidade = "KG", .sDescricao = "Salada por quilo", .bForcarArredondamento = true});
     const QStringList esperado{
         "         DEMONSTRATIVO DE VENDA",
         "ITEM CÓDIGO DESCRIÇÃO",
@@ -143,7 +149,9 @@ TEST_F(ValoresTest, LinhasDoCupom)
 
     ClientDataSet lista;
     Untfuncoes::CriarListaCupom(lista);
-    Untfuncoes::TXTCdsRegItem(lista, 7, "7890000000017", "Pão de queijo", "UN", "UN", Currency(2), c("5.5"), {}, "Quente");
+    Untfuncoes::TXTCdsRegItem(lista, {.VIT_NUMLANCTO = 7, .sCodBarra = "7890000000017", .sDescricao = "Pão de queijo",
+                                      .sNivelDescricao = "UN", .sUnidade = "UN", .Qtde = Currency(2),
+                                      .VlrUnit = c("5.5"), .sObservacao = "Quente"});
     EXPECT_EQ(lista.FieldByName("VIT_NUMLANCTO").asInteger(), 7);
     EXPECT_EQ(lista.FieldByName("Linha1").asString(), "0007 7890000000017 Pão de queijo/UN");
     EXPECT_EQ(lista.FieldByName("Linha2").asString(), "2 UN x 5,50 = R$ 11,00 Quente");
@@ -267,7 +275,9 @@ TEST_F(ValoresTest, ConferenciaDeMesa)
 {
     definirConfig("CFG_MESTAXASERVICO", "10");
     QStringList memo;
-    Untfuncoes::TXTConferenciaMesa(memo, Currency(100), Currency(10), Currency(12), Currency(5), Currency(20), 2, 1, "S", 3);
+    Untfuncoes::TXTConferenciaMesa(memo, {.Bruto = Currency(100), .Servico = Currency(10), .TotCouvert = Currency(12),
+                                          .TotEstaciona = Currency(5), .Credito = Currency(20), .QtdCouvert = 2,
+                                          .QtdVeic = 1, .CFG_PAGTOIND = "S", .Pessoas = 3});
     const QStringList esperado{
         "-----------------------------------",
         "SUBTOTAL                     100,00",

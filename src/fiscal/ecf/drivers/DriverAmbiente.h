@@ -8,6 +8,23 @@
 #include <QString>
 #include <functional>
 
+// One payment of a fiscal document for the ECFR07 register: model, serial number, COO, CCF, GNF,
+// payment-means name, position from 1, value paid, without GNF, reversal flag, reversed value.
+struct DadosECFR07
+{
+    int Modelo = 0;
+    QString NumSerie{};
+    QString COO{};
+    QString CCF{};
+    QString GNF{};
+    QString MeioPagto{};
+    int NumFina = 0;
+    QString Valor{};
+    bool ZerarGNF = false;
+    QString Estorno = QStringLiteral("N");
+    QString ValorEstornado = QStringLiteral("0");
+};
+
 struct DriverAmbiente
 {
     static constexpr const char *Registro = "DriverAmbiente";
@@ -32,12 +49,8 @@ struct DriverAmbiente
     // After the last payment of a coupon: identifies the sale's consumer on the printer when the
     // settings ask for it (the document kept in the sale, closing mode "D").
     Gancho<void()> identificarConsumidorVenda{Registro, "identificarConsumidorVenda"};
-    // Records one payment of a fiscal document (ECFR07): model, serial number, COO, CCF, GNF,
-    // payment-means name, position from 1, value paid, without GNF, reversal flag, reversed value.
-    Gancho<bool(int iECF, const QString &serie, const QString &coo, const QString &ccf,
-                       const QString &gnf, const QString &forma, int posicao, const QString &valor,
-                       bool semGNF, const QString &estorno, const QString &valorEstornado)>
-        registrarECFR07{Registro, "registrarECFR07"};
+    // Records one payment of a fiscal document (ECFR07).
+    Gancho<bool(const DadosECFR07 &Pagamento)> registrarECFR07{Registro, "registrarECFR07"};
     // Appends the electronic signature line of the legal files to the file; false when the file
     // does not exist or could not be signed.
     Gancho<bool(const QString &arquivo)> assinaturaDigital{Registro, "assinaturaDigital"};

@@ -70,10 +70,7 @@ bool DriverBematech::TerminarFechatoCupom(const QString &sMensagem)
     return Bem1_TerminarFechatoCupom(sMensagem);
 }
 
-bool DriverBematech::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada)
-{
-    return Bem1_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada);
-}
+bool DriverBematech::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return Bem1_FinalizarCupom(Cupom); }
 
 bool DriverBematech::NumeroCupom(QString &sCOO)
 {

@@ -437,8 +437,9 @@ bool FecharCupomSemRepetirPagamentos(const FechamentoCupom &f, const QString &sN
         const tFinalizadores &p = Finalizadores.at(i);
         ultimoAceito = f.pagar(p);
         if (ultimoAceito && amb.registrarECFR07)
-            amb.registrarECFR07(CodigoECF(), sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO, i + 1,
-                                p.Valor.format(QStringLiteral("0.00")), true, QStringLiteral("N"), QStringLiteral("0"));
+            amb.registrarECFR07({.Modelo = CodigoECF(), .NumSerie = sNumSerie, .COO = sCOO, .CCF = sCCF,
+                                 .MeioPagto = p.ECF_DESCRICAO, .NumFina = i + 1,
+                                 .Valor = p.Valor.format(QStringLiteral("0.00")), .ZerarGNF = true});
     }
     if (ultimoAceito && amb.identificarConsumidorVenda)
         amb.identificarConsumidorVenda();

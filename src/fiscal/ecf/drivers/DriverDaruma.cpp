@@ -37,17 +37,7 @@ bool DriverDaruma::TotalizarCupom(const QString &sAcresDesc, const QString &sTip
 bool DriverDaruma::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return DarF_EfetuarFormaPagto(sFormaPagto, sValor); }
 bool DriverDaruma::TerminarFechatoCupom(const QString &sMensagem) { return DarF_TerminarFechatoCupom(sMensagem); }
 
-bool DriverDaruma::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada)
-{
-    return DarF_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores,
-                               slMensagem, bNaoUsado, QString(), QString(), QString(), bBloquearEntrada);
-}
-
-bool DriverDaruma::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco, bool bBloquearEntrada)
-{
-    return DarF_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores,
-                               slMensagem, bNaoUsado, sCPF_CNPJ, sNome, sEndereco, bBloquearEntrada);
-}
+bool DriverDaruma::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return DarF_FinalizarCupom(Cupom); }
 
 bool DriverDaruma::NumeroCupom(QString &sCOO) { return DarF_NumeroCupom(sCOO); }
 bool DriverDaruma::SubTotalCupomFiscal(QString &sSubTotal) { return DarF_SubTotalCupomFiscal(sSubTotal); }

@@ -64,7 +64,11 @@ bool DriverDataregis::RegistrarItem(const QString &sCodigo, const QString &sDesc
 
 bool DriverDataregis::CancelarItem(const QString &sNumeroItem) { return Dre_CancelaItemFiscal(CanalSerial, sNumeroItem, QString()); }
 bool DriverDataregis::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Dre_CancelaCupom(CanalSerial, bVerificarStatus, bExibirMsg); }
-bool DriverDataregis::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool, bool) { return Dre_FinalizarCupom(CanalSerial, sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem); }
+bool DriverDataregis::FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
+{
+    return Dre_FinalizarCupom(CanalSerial, Cupom.sNumSerie, Cupom.sCOO, Cupom.sCCF, Cupom.sAcresDesc, Cupom.sTipoAcresDesc,
+                              Cupom.sValorAcresDesc, Cupom.Finalizadores, Cupom.slMensagem);
+}
 bool DriverDataregis::NumeroCupom(QString &sCOO) { return Dre_NumeroCupom(CanalSerial, sCOO); }
 bool DriverDataregis::CupomFiscalAberto(bool &bErroComunicacao) { return Dre_CupomFiscalAberto(CanalSerial, bErroComunicacao); }
 bool DriverDataregis::AbrirGaveta() { return Dre_AbreGaveta(CanalSerial, QString()); }

@@ -19,7 +19,7 @@ public:
     bool CancelarItem(const QString &sNumeroItem) override;
     bool CancelarCupom(bool bVerificarStatus, bool bExibirMsg) override;
     using DriverECF::FinalizarCupom;
-    bool FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) override;
+    bool FinalizarCupom(const DadosFinalizarCupomECF &Cupom) override;
     bool NumeroCupom(QString &sCOO) override;
     bool CupomFiscalAberto(bool &bErroComunicacao) override;
     bool AbrirGaveta() override;

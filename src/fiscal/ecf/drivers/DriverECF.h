@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 class DriverECF
 {
@@ -31,13 +32,9 @@ public:
     virtual bool TotalizarCupom(const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValor*/) { return false; }
     virtual bool EfetuarFormaPagto(const QString &/*sFormaPagto*/, const QString &/*sValor*/) { return false; }
     virtual bool TerminarFechatoCupom(const QString &/*sMensagem*/) { return false; }
-    virtual bool FinalizarCupom(const QString &/*sNumSerie*/, const QString &/*sCOO*/, const QString &/*sCCF*/, const QString &/*sAcresDesc*/, const QString &/*sTipoAcresDesc*/, const QString &/*sValorAcresDesc*/, const QList<tFinalizadores> &/*Finalizadores*/, const QStringList &/*slMensagem*/, bool /*bNaoUsado*/, bool /*bBloquearEntrada*/) { return false; }
-    // The closing with the consumer's identification, which some printers print at its end; the
-    // others close as above.
-    virtual bool FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, const QString &/*sCPF_CNPJ*/, const QString &/*sNome*/, const QString &/*sEndereco*/, bool bBloquearEntrada)
-    {
-        return FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada);
-    }
+    // The closing; the printers that print the consumer's identification at its end take it from
+    // the fields, the others leave it.
+    virtual bool FinalizarCupom(const DadosFinalizarCupomECF &/*Cupom*/) { return false; }
     virtual bool NumeroCupom(QString &/*sCOO*/) { return false; }
     virtual bool SubTotalCupomFiscal(QString &/*sSubTotal*/) { return false; }
     virtual bool CupomFiscalAberto(bool &/*bErroComunicacao*/) { return false; }

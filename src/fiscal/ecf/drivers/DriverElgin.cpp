@@ -20,9 +20,14 @@ bool DriverElgin::RegistrarItem(const QString &sCodigo, const QString &sDescrica
     QString digitos = sDesconto;
     digitos.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
     const bool desconto = digitos.trimmed().toLongLong() > 0;
-    return Elg_RegistrarItem(sCodigo, sDescricao, sAliquota, QString(), sQuantidade, 2, sValorUnitario,
-                             desconto ? QStringLiteral("$") : QStringLiteral("%"),
-                             desconto ? sDesconto : QStringLiteral("0"), sUnidade);
+    return Elg_RegistrarItem({.sCodigo = sCodigo,
+                              .sDescricao = sDescricao,
+                              .sAliquota = sAliquota,
+                              .sQuantidade = sQuantidade,
+                              .sValorUnitario = sValorUnitario,
+                              .sTipoDesconto = desconto ? QStringLiteral("$") : QStringLiteral("%"),
+                              .sDesconto = desconto ? sDesconto : QStringLiteral("0"),
+                              .sUnidade = sUnidade});
 }
 
 bool DriverElgin::CancelarItem(const QString &sNumeroItem) { return Elg_CancelarItem(sNumeroItem); }
@@ -30,7 +35,7 @@ bool DriverElgin::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return
 bool DriverElgin::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Elg_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor); }
 bool DriverElgin::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return Elg_EfetuarFormaPagto(sFormaPagto, sValor); }
 bool DriverElgin::TerminarFechatoCupom(const QString &sMensagem) { return Elg_TerminarFechatoCupom(sMensagem); }
-bool DriverElgin::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) { return Elg_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada); }
+bool DriverElgin::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return Elg_FinalizarCupom(Cupom); }
 bool DriverElgin::NumeroCupom(QString &sCOO) { return Elg_NumeroCupom(sCOO); }
 bool DriverElgin::SubTotalCupomFiscal(QString &sSubTotal) { return Elg_SubTotalCupomFiscal(sSubTotal); }
 bool DriverElgin::CupomFiscalAberto(bool &bErroComunicacao) { return Elg_CupomFiscalAberto(bErroComunicacao); }

@@ -16,13 +16,21 @@ bool DriverEpson::AbrirCupomMFD(const QString &sCPF_CNPJ, const QString &sNome, 
 bool DriverEpson::IdentificaConsumidor(const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco) { return Eps_IdentificaConsumidor(sCPF_CNPJ, sNome, sEndereco); }
 // The Epson item takes neither surcharge nor discount: the price's two decimals and the
 // quantity's three.
-bool DriverEpson::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &, const QString &, const QString &, const QString &sUnidade) { return Eps_RegistrarItem(sCodigo, sDescricao, sAliquota, sQuantidade, sUnidade, 2, 3, 2, sValorUnitario, QString(), QString()); }
+bool DriverEpson::RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &sQuantidade, const QString &sValorUnitario, const QString &, const QString &, const QString &, const QString &sUnidade)
+{
+    return Eps_RegistrarItem({.sCodigo = sCodigo,
+                              .sDescricao = sDescricao,
+                              .sAliquota = sAliquota,
+                              .sQuantidade = sQuantidade,
+                              .sUnidade = sUnidade,
+                              .sValorUnitario = sValorUnitario});
+}
 bool DriverEpson::CancelarItem(const QString &sNumeroItem) { return Eps_CancelarItem(sNumeroItem); }
 bool DriverEpson::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return Eps_CancelarCupom(bVerificarStatus, bExibirMsg); }
 bool DriverEpson::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Eps_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor, 2); }
 bool DriverEpson::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return Eps_EfetuarFormaPagto(sFormaPagto, sValor, 2); }
 bool DriverEpson::TerminarFechatoCupom(const QString &sMensagem) { return Eps_TerminarFechatoCupom(sMensagem); }
-bool DriverEpson::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) { return Eps_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada); }
+bool DriverEpson::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return Eps_FinalizarCupom(Cupom); }
 bool DriverEpson::NumeroCupom(QString &sCOO) { return Eps_NumeroCupom(sCOO); }
 bool DriverEpson::SubTotalCupomFiscal(QString &sSubTotal) { return Eps_SubTotalCupomFiscal(sSubTotal); }
 bool DriverEpson::CupomFiscalAberto(bool &bErroComunicacao) { return Eps_CupomFiscalAberto(bErroComunicacao); }

@@ -23,7 +23,7 @@ public:
     bool EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) override;
     bool TerminarFechatoCupom(const QString &sMensagem) override;
     using DriverECF::FinalizarCupom;
-    bool FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) override;
+    bool FinalizarCupom(const DadosFinalizarCupomECF &Cupom) override;
     bool NumeroCupom(QString &sCOO) override;
     bool SubTotalCupomFiscal(QString &sSubTotal) override;
     bool CupomFiscalAberto(bool &bErroComunicacao) override;

@@ -39,7 +39,7 @@ bool DriverSweda::CancelarCupom(bool bVerificarStatus, bool bExibirMsg) { return
 bool DriverSweda::TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor) { return Swe1_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValor); }
 bool DriverSweda::EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor) { return Swe1_EfetuarFormaPagto(sFormaPagto, sValor); }
 bool DriverSweda::TerminarFechatoCupom(const QString &sMensagem) { return Swe1_TerminarFechatoCupom(sMensagem); }
-bool DriverSweda::FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF, const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc, const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado, bool bBloquearEntrada) { return Swe1_FinalizarCupom(sNumSerie, sCOO, sCCF, sAcresDesc, sTipoAcresDesc, sValorAcresDesc, Finalizadores, slMensagem, bNaoUsado, bBloquearEntrada); }
+bool DriverSweda::FinalizarCupom(const DadosFinalizarCupomECF &Cupom) { return Swe1_FinalizarCupom(Cupom); }
 bool DriverSweda::NumeroCupom(QString &sCOO) { return Swe1_NumeroCupom(sCOO); }
 bool DriverSweda::SubTotalCupomFiscal(QString &sSubTotal) { return Swe1_SubTotalCupomFiscal(sSubTotal); }
 bool DriverSweda::CupomFiscalAberto(bool &bErroComunicacao) { return Swe1_CupomFiscalAberto(bErroComunicacao); }

@@ -11,6 +11,7 @@
 class TMDCore;
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untbematech {
 
@@ -44,10 +45,7 @@ bool Bem1_CancelarCupom(bool bVerificarStatus, bool bExibirMsg);
 bool Bem1_TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor);
 bool Bem1_EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor);
 bool Bem1_TerminarFechatoCupom(const QString &sMensagem);
-bool Bem1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem,
-                         bool bNaoUsado, bool bBloquearEntrada);
+bool Bem1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Bem1_NumeroCupom(QString &sCOO);
 bool Bem1_SubTotalCupomFiscal(QString &sSubTotal);
 bool Bem1_CupomFiscalAberto(bool &bErroComunicacao);

@@ -135,47 +135,44 @@ bool Bem1_TerminarFechatoCupom(const QString &sMensagem)
     return umTexto(QStringLiteral("Bem1_TerminarFechatoCupom"), "Bematech_FI_TerminaFechamentoCupom", sMensagem);
 }
 
-bool Bem1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem,
-                         bool, bool bBloquearEntrada)
+bool Bem1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     const DriverAmbiente &amb = DriverAmbiente::instancia();
     int passo = 1;
     int proximo = 0;
     while (passo >= 1 && passo <= 3) {
-        if (bBloquearEntrada)
+        if (Cupom.bBloquearEntrada)
             Bloquear();
         if (passo == 1) {
-            if (Bem1_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValorAcresDesc))
+            if (Bem1_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc))
                 passo = 2;
-            else if (!tentarDeNovo(bBloquearEntrada))
+            else if (!tentarDeNovo(Cupom.bBloquearEntrada))
                 return false;
         } else if (passo == 2) {
             bool recusado = false;
-            while (proximo < Finalizadores.size()) {
-                const tFinalizadores &p = Finalizadores.at(proximo);
+            while (proximo < Cupom.Finalizadores.size()) {
+                const tFinalizadores &p = Cupom.Finalizadores.at(proximo);
                 if (!Bem1_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")))) {
                     recusado = true;
                     break;
                 }
                 if (amb.registrarECFR07)
-                    amb.registrarECFR07(CodigoECF(), sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO,
-                                        proximo + 1, p.Valor.format(QStringLiteral("0.00")), true,
-                                        QStringLiteral("N"), QStringLiteral("0"));
+                    amb.registrarECFR07({.Modelo = CodigoECF(), .NumSerie = Cupom.sNumSerie, .COO = Cupom.sCOO,
+                                         .CCF = Cupom.sCCF, .MeioPagto = p.ECF_DESCRICAO, .NumFina = proximo + 1,
+                                         .Valor = p.Valor.format(QStringLiteral("0.00")), .ZerarGNF = true});
                 ++proximo;
             }
             if (!recusado)
                 passo = 3;
-            else if (!tentarDeNovo(bBloquearEntrada))
+            else if (!tentarDeNovo(Cupom.bBloquearEntrada))
                 return false;
         } else {
             QString texto;
-            for (const QString &linha : slMensagem)
+            for (const QString &linha : Cupom.slMensagem)
                 texto += linha.leftJustified(48, QLatin1Char(' '));
             if (Bem1_TerminarFechatoCupom(texto))
                 return true;
-            if (!tentarDeNovo(bBloquearEntrada))
+            if (!tentarDeNovo(Cupom.bBloquearEntrada))
                 return false;
             bool erro = false;
             if (!Bem1_CupomFiscalAberto(erro) && !erro)

@@ -10,6 +10,7 @@
 
 class TMDCore;
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untdarumaframework {
 
@@ -82,11 +83,7 @@ bool DarF_SubTotalCupomFiscal(QString &sSubTotal);
 bool DarF_TotalizarCupom(const QString &sTipo, const QString &sValor);
 bool DarF_EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor);
 bool DarF_TerminarFechatoCupom(const QString &sMensagem);
-bool DarF_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado,
-                         const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco,
-                         bool bBloquearEntrada);
+bool DarF_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool DarF_CupomFiscalAberto(bool &bErroComunicacao);
 bool DarF_AbrirGaveta();
 bool DarF_AcionaGuilhotina();

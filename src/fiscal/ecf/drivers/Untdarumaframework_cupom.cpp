@@ -152,42 +152,38 @@ const QString kTentarImprimir = QStringLiteral("Impressora não responde, tentar
 
 } // namespace
 
-bool DarF_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool,
-                         const QString &sCPF_CNPJ, const QString &sNome, const QString &sEndereco,
-                         bool bBloquearEntrada)
+bool DarF_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     const DriverAmbiente &amb = DriverAmbiente::instancia();
     int passo = 1;
     int proximo = 0;
     for (;;) {
-        if (bBloquearEntrada)
+        if (Cupom.bBloquearEntrada)
             Bloquear();
         if (passo == 1) {
-            if (DarF_TotalizarCupom(sAcresDesc + sTipoAcresDesc, sValorAcresDesc))
+            if (DarF_TotalizarCupom(Cupom.sAcresDesc + Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc))
                 passo = 2;
-            else if (!tentarDeNovo(kTentarImprimir, bBloquearEntrada))
+            else if (!tentarDeNovo(kTentarImprimir, Cupom.bBloquearEntrada))
                 return false;
         } else if (passo == 2) {
             bool recusado = false;
-            while (proximo < Finalizadores.size()) {
-                const tFinalizadores &p = Finalizadores.at(proximo);
+            while (proximo < Cupom.Finalizadores.size()) {
+                const tFinalizadores &p = Cupom.Finalizadores.at(proximo);
                 if (!DarF_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")))) {
                     recusado = true;
                     break;
                 }
                 if (amb.registrarECFR07)
-                    amb.registrarECFR07(CodigoECF(), sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO, proximo + 1,
-                                        p.Valor.format(QStringLiteral("0.00")), true, QStringLiteral("N"),
-                                        QStringLiteral("0"));
+                    amb.registrarECFR07({.Modelo = CodigoECF(), .NumSerie = Cupom.sNumSerie, .COO = Cupom.sCOO,
+                                         .CCF = Cupom.sCCF, .MeioPagto = p.ECF_DESCRICAO, .NumFina = proximo + 1,
+                                         .Valor = p.Valor.format(QStringLiteral("0.00")), .ZerarGNF = true});
                 ++proximo;
             }
             if (recusado) {
                 Liberar();
                 if (!PerguntarNovamente(kTentarImprimir))
                     return false;
-                if (bBloquearEntrada)
+                if (Cupom.bBloquearEntrada)
                     Bloquear();
                 DriverComum::Dormir(5000);
                 continue;
@@ -196,19 +192,19 @@ bool DarF_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QS
                 amb.identificarConsumidorVenda();
             passo = 3;
         } else if (passo == 3) {
-            if (sCPF_CNPJ.isEmpty() && sNome.isEmpty() && sEndereco.isEmpty())
+            if (Cupom.sCPF_CNPJ.isEmpty() && Cupom.sNome.isEmpty() && Cupom.sEndereco.isEmpty())
                 passo = 4;
-            else if (DarF_IdentificaConsumidor(sCPF_CNPJ, sNome, sEndereco))
+            else if (DarF_IdentificaConsumidor(Cupom.sCPF_CNPJ, Cupom.sNome, Cupom.sEndereco))
                 passo = 4;
-            else if (!tentarDeNovo(kTentarImprimir, bBloquearEntrada))
+            else if (!tentarDeNovo(kTentarImprimir, Cupom.bBloquearEntrada))
                 return false;
         } else {
             QString texto;
-            for (int i = 0; i < slMensagem.size() && i < 8; ++i)
-                texto += slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
+            for (int i = 0; i < Cupom.slMensagem.size() && i < 8; ++i)
+                texto += Cupom.slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
             if (DarF_TerminarFechatoCupom(texto))
                 return true;
-            if (!tentarDeNovo(QStringLiteral("Impressora não responde, tentar novamente?"), bBloquearEntrada))
+            if (!tentarDeNovo(QStringLiteral("Impressora não responde, tentar novamente?"), Cupom.bBloquearEntrada))
                 return false;
             bool erro = false;
             if (!DarF_CupomFiscalAberto(erro) && !erro)

@@ -63,8 +63,9 @@ bool Dre_FinalizarCupom(int iCanal, const QString &sNumSerie, const QString &sCO
             continue; // the refused payment again, at once
         }
         if (amb.registrarECFR07)
-            amb.registrarECFR07(6, sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO, i + 1,
-                                p.Valor.format(QStringLiteral("0.00")), true, QStringLiteral("N"), QStringLiteral("0"));
+            amb.registrarECFR07({.Modelo = 6, .NumSerie = sNumSerie, .COO = sCOO, .CCF = sCCF,
+                                 .MeioPagto = p.ECF_DESCRICAO, .NumFina = i + 1,
+                                 .Valor = p.Valor.format(QStringLiteral("0.00")), .ZerarGNF = true});
         ++i;
     }
     QString texto;

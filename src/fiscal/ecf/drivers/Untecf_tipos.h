@@ -2,7 +2,9 @@
 // Values handed between the sale, the facade and the drivers.
 #include "core/Currency.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // One payment of a sale, as the coupon closing sends it to the printer.
@@ -27,3 +29,22 @@ struct tFinalizadores
 };
 
 using taFinalizadores = std::vector<tFinalizadores>;
+
+// The closing of a coupon as a driver takes it: the surcharge or discount ("A"/"D", "$"/"%", value),
+// the payments, the footer and the consumer's identification (which some printers print at the end).
+struct DadosFinalizarCupomECF
+{
+    QString sNumSerie{};
+    QString sCOO{};
+    QString sCCF{};
+    QString sAcresDesc = QStringLiteral("D");
+    QString sTipoAcresDesc = QStringLiteral("$");
+    QString sValorAcresDesc = QStringLiteral("0,00");
+    QList<tFinalizadores> Finalizadores{};
+    QStringList slMensagem{};
+    bool bNaoUsado = false;
+    QString sCPF_CNPJ{};
+    QString sNome{};
+    QString sEndereco{};
+    bool bBloquearEntrada = false;
+};

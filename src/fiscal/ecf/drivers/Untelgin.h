@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untelgin {
 
@@ -24,20 +25,27 @@ bool Elg_AbrirCupom(const QString &sDocumento);
 bool Elg_AbrirCupomMFD(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Elg_IdentificaConsumidor(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Elg_IdentificarConsumidor(const QString &sDocumento);
-bool Elg_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota,
-                       const QString &sReservado, const QString &sQuantidade, int iCasasDecimais,
-                       const QString &sValorUnitario, const QString &sTipoDesconto, const QString &sDesconto,
-                       const QString &sUnidade);
+struct DadosRegistrarItem
+{
+    QString sCodigo{};
+    QString sDescricao{};
+    QString sAliquota{};
+    QString sReservado{};
+    QString sQuantidade{};
+    int iCasasDecimais = 2;
+    QString sValorUnitario{};
+    QString sTipoDesconto = QStringLiteral("%");
+    QString sDesconto = QStringLiteral("0");
+    QString sUnidade{};
+};
+bool Elg_RegistrarItem(const DadosRegistrarItem &Item);
 bool Elg_CancelarItem(const QString &sItem);
 bool Elg_UltimoItemVendido(int &iNumero, bool bExibir);
 bool Elg_SubTotalCupomFiscal(QString &sSubTotal);
 bool Elg_TotalizarCupom(const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor);
 bool Elg_EfetuarFormaPagto(const QString &sForma, const QString &sValor);
 bool Elg_TerminarFechatoCupom(const QString &sMensagem);
-bool Elg_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool bReservado,
-                        bool bBloquearTeclado);
+bool Elg_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Elg_CancelarCupom(bool bVerificarStatus, bool bExibir);
 bool Elg_CupomFiscalAberto(bool &bErroComunicacao);
 bool Elg_NumeroCupom(QString &sCOO);

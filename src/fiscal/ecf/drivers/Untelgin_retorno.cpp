@@ -292,19 +292,17 @@ bool Elg_IdentificarConsumidor(const QString &sDocumento)
     return comando(QStringLiteral("Elg_IdentificarConsumidor"), "Elgin_IdentificaConsumidor", {sDocumento, QString(), QString()});
 }
 
-bool Elg_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota, const QString &,
-                       const QString &sQuantidade, int iCasasDecimais, const QString &sValorUnitario,
-                       const QString &sTipoDesconto, const QString &sDesconto, const QString &sUnidade)
+bool Elg_RegistrarItem(const DadosRegistrarItem &Item)
 {
     const QString rotulo = QStringLiteral("Elg_RegistrarItem");
-    const QString unidade = sUnidade.trimmed().isEmpty() ? QStringLiteral("UN") : sUnidade.trimmed().left(2);
-    const QStringList textos = {sCodigo.trimmed(), sDescricao.trimmed(), sAliquota.trimmed(), unidade,
-                                sQuantidade.trimmed(), sValorUnitario.trimmed(), sTipoDesconto.trimmed(),
-                                sDesconto.trimmed()};
+    const QString unidade = Item.sUnidade.trimmed().isEmpty() ? QStringLiteral("UN") : Item.sUnidade.trimmed().left(2);
+    const QStringList textos = {Item.sCodigo.trimmed(),      Item.sDescricao.trimmed(),     Item.sAliquota.trimmed(),
+                                unidade,                     Item.sQuantidade.trimmed(),    Item.sValorUnitario.trimmed(),
+                                Item.sTipoDesconto.trimmed(), Item.sDesconto.trimmed()};
     QStringList log;
     for (int i = 0; i < textos.size(); ++i) {
         if (i == 5)
-            log << QString::number(iCasasDecimais);
+            log << QString::number(Item.iCasasDecimais);
         log << Aspas(textos[i]);
     }
     Log(rotulo, Chamada("Elgin_VendeItem", log));
@@ -317,7 +315,7 @@ bool Elg_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const 
     for (const QString &t : textos)
         b << A(t);
     iRetornoElgin = f(b[0].constData(), b[1].constData(), b[2].constData(), b[3].constData(), b[4].constData(),
-                      iCasasDecimais, b[5].constData(), b[6].constData(), b[7].constData());
+                      Item.iCasasDecimais, b[5].constData(), b[6].constData(), b[7].constData());
     return Resultado(rotulo, Elg_AnalisarRetorno(iRetornoElgin, true));
 }
 
@@ -362,19 +360,17 @@ bool Elg_TerminarFechatoCupom(const QString &sMensagem)
                    {Untfuncoes::TiraAcentoAnsi(sMensagem)});
 }
 
-bool Elg_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool,
-                        bool bBloquearTeclado)
+bool Elg_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     FechamentoCupom f;
-    f.totalizar = [&] { return Elg_TotalizarCupom(sAcrescimoDesconto, sTipo, sValor); };
+    f.totalizar = [&] { return Elg_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc); };
     f.pagar = [](const tFinalizadores &p) {
         return Elg_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")));
     };
     f.terminar = [](const QString &texto) { return Elg_TerminarFechatoCupom(texto); };
     f.cupomAberto = [](bool &erro) { return Elg_CupomFiscalAberto(erro); };
-    return FecharCupomSemRepetirPagamentos(f, sNumeroSerie, sCOO, sCCF, Pagamentos, slMensagem, bBloquearTeclado);
+    return FecharCupomSemRepetirPagamentos(f, Cupom.sNumSerie, Cupom.sCOO, Cupom.sCCF, Cupom.Finalizadores, Cupom.slMensagem,
+                                           Cupom.bBloquearEntrada);
 }
 
 bool Elg_CancelarCupom(bool bVerificarStatus, bool bExibir)

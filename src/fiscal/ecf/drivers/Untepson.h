@@ -10,6 +10,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untepson {
 
@@ -32,20 +33,28 @@ bool Eps_AbrirCupom(const QString &sDocumento, int iNumero);
 bool Eps_AbrirCupomMFD(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Eps_IdentificaConsumidor(const QString &sDocumento, const QString &sNome, const QString &sEndereco);
 bool Eps_IdentificarConsumidor(const QString &sDocumento, int iNumero);
-bool Eps_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota,
-                       const QString &sQuantidade, const QString &sUnidade, int iCasasDecimais,
-                       int iQtdeCasasDecimais, int iReservado, const QString &sValorUnitario,
-                       const QString &sTipoDesconto, const QString &sDesconto);
+struct DadosRegistrarItem
+{
+    QString sCodigo{};
+    QString sDescricao{};
+    QString sAliquota{};
+    QString sQuantidade{};
+    QString sUnidade{};
+    int iCasasDecimais = 2;
+    int iQtdeCasasDecimais = 3;
+    int iReservado = 2;
+    QString sValorUnitario{};
+    QString sTipoDesconto{};
+    QString sDesconto{};
+};
+bool Eps_RegistrarItem(const DadosRegistrarItem &Item);
 bool Eps_CancelarItem(const QString &sItem);
 bool Eps_UltimoItemVendido(int &iNumero, bool bExibir);
 bool Eps_SubTotalCupomFiscal(QString &sSubTotal);
 bool Eps_TotalizarCupom(const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor, int iCasas);
 bool Eps_EfetuarFormaPagto(const QString &sForma, const QString &sValor, int iCasas);
 bool Eps_TerminarFechatoCupom(const QString &sMensagem);
-bool Eps_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool bReservado,
-                        bool bBloquearTeclado);
+bool Eps_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Eps_CancelarCupom(bool bVerificarStatus, bool bExibir);
 bool Eps_CupomFiscalAberto(bool &bErroComunicacao);
 bool Eps_NumeroCupom(QString &sCOO);

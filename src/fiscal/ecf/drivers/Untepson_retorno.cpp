@@ -551,29 +551,28 @@ bool Eps_IdentificarConsumidor(const QString &sDocumento, int iNumero)
     return dadosUsuario(QStringLiteral("Eps_IdentificarConsumidor"), sDocumento, QString(), QString(), iNumero, true);
 }
 
-bool Eps_RegistrarItem(const QString &sCodigo, const QString &sDescricao, const QString &sAliquota,
-                       const QString &sQuantidade, const QString &sUnidade, int iCasasDecimais,
-                       int iQtdeCasasDecimais, int, const QString &sValorUnitario, const QString &, const QString &)
+bool Eps_RegistrarItem(const DadosRegistrarItem &Item)
 {
     const QString rotulo = QStringLiteral("Eps_RegistrarItem");
-    const QString unidade = sUnidade.trimmed().isEmpty() ? QStringLiteral("UN") : sUnidade.trimmed().left(3);
-    const double q = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(sQuantidade.trimmed());
+    const QString unidade = Item.sUnidade.trimmed().isEmpty() ? QStringLiteral("UN") : Item.sUnidade.trimmed().left(3);
+    const double q = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(Item.sQuantidade.trimmed());
     const QString quantidade = AjustarValorNumerico(QString::number(q, 'f', 3));
-    QString aliquota = AjustarValorNumerico(sAliquota.trimmed());
+    QString aliquota = AjustarValorNumerico(Item.sAliquota.trimmed());
     if (aliquota.startsWith(QLatin1Char('F')) || aliquota.startsWith(QLatin1Char('I')) || aliquota.startsWith(QLatin1Char('N')))
         aliquota = aliquota.left(1);
-    const QString preco = AjustarValorNumerico(sValorUnitario.trimmed());
+    const QString preco = AjustarValorNumerico(Item.sValorUnitario.trimmed());
     Log(rotulo, ChamadaEpson("EPSON_Fiscal_Vender_Item",
-                             {sCodigo.trimmed(), sDescricao.trimmed(), quantidade, QString::number(iQtdeCasasDecimais),
-                              unidade, preco, QString::number(iCasasDecimais), aliquota, QStringLiteral("1")}));
+                             {Item.sCodigo.trimmed(), Item.sDescricao.trimmed(), quantidade,
+                              QString::number(Item.iQtdeCasasDecimais), unidade, preco,
+                              QString::number(Item.iCasasDecimais), aliquota, QStringLiteral("1")}));
     using T = int (*)(const char *, const char *, const char *, int, const char *, const char *, int, const char *, int);
     auto f = entrada<T>("EPSON_Fiscal_Vender_Item", rotulo);
     if (!f)
         return Resultado(rotulo, false);
-    const QByteArray c = A(sCodigo.trimmed()), d = A(sDescricao.trimmed()), qt = A(quantidade), u = A(unidade),
-                     p = A(preco), a = A(aliquota);
-    iRetornoEpson = f(c.constData(), d.constData(), qt.constData(), iQtdeCasasDecimais, u.constData(), p.constData(),
-                      iCasasDecimais, a.constData(), 1);
+    const QByteArray c = A(Item.sCodigo.trimmed()), d = A(Item.sDescricao.trimmed()), qt = A(quantidade),
+                     u = A(unidade), p = A(preco), a = A(aliquota);
+    iRetornoEpson = f(c.constData(), d.constData(), qt.constData(), Item.iQtdeCasasDecimais, u.constData(),
+                      p.constData(), Item.iCasasDecimais, a.constData(), 1);
     return Resultado(rotulo, Eps_AnalisarRetorno(iRetornoEpson, true));
 }
 
@@ -660,20 +659,18 @@ bool Eps_TerminarFechatoCupom(const QString &sMensagem)
     return Eps_AnalisarRetorno(iRetornoEpson, true);
 }
 
-bool Eps_FinalizarCupom(const QString &sNumeroSerie, const QString &sCOO, const QString &sCCF,
-                        const QString &sAcrescimoDesconto, const QString &sTipo, const QString &sValor,
-                        const QList<tFinalizadores> &Pagamentos, const QStringList &slMensagem, bool,
-                        bool bBloquearTeclado)
+bool Eps_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     FechamentoCupom f;
-    f.totalizar = [&] { return Eps_TotalizarCupom(sAcrescimoDesconto, sTipo, sValor, 2); };
+    f.totalizar = [&] { return Eps_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc, 2); };
     f.pagar = [](const tFinalizadores &p) {
         return Eps_EfetuarFormaPagto(p.ECF_DESCRICAO, AjustarValorNumerico(p.Valor.format(QStringLiteral("##########0.00"))), 2);
     };
     f.terminar = [](const QString &texto) { return Eps_TerminarFechatoCupom(texto); };
     f.cupomAberto = [](bool &erro) { return Eps_CupomFiscalAberto(erro); };
     f.largura = 56;
-    return FecharCupomSemRepetirPagamentos(f, sNumeroSerie, sCOO, sCCF, Pagamentos, slMensagem, bBloquearTeclado);
+    return FecharCupomSemRepetirPagamentos(f, Cupom.sNumSerie, Cupom.sCOO, Cupom.sCCF, Cupom.Finalizadores, Cupom.slMensagem,
+                                           Cupom.bBloquearEntrada);
 }
 
 bool Eps_CancelarCupom(bool bVerificarStatus, bool bExibir)

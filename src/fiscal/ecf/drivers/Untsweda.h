@@ -8,6 +8,7 @@
 #include <QStringList>
 
 struct tFinalizadores;
+struct DadosFinalizarCupomECF;
 
 namespace Untsweda {
 
@@ -36,10 +37,7 @@ bool Swe1_CancelarCupom(bool bVerificarStatus, bool bExibirMsg);
 bool Swe1_TotalizarCupom(const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValor);
 bool Swe1_EfetuarFormaPagto(const QString &sFormaPagto, const QString &sValor);
 bool Swe1_TerminarFechatoCupom(const QString &sMensagem);
-bool Swe1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool bNaoUsado,
-                         bool bBloquearEntrada);
+bool Swe1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom);
 bool Swe1_CupomFiscalAberto(bool &bErroComunicacao);
 bool Swe1_SubTotalCupomFiscal(QString &sSubTotal);
 bool Swe1_UltimoItemVendido(int &iItem, bool bExibirMsg);

@@ -143,27 +143,25 @@ bool tentarDeNovo(int &automaticas, bool bloquear)
 }
 } // namespace
 
-bool Swe1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QString &sCCF,
-                         const QString &sAcresDesc, const QString &sTipoAcresDesc, const QString &sValorAcresDesc,
-                         const QList<tFinalizadores> &Finalizadores, const QStringList &slMensagem, bool,
-                         bool bBloquearEntrada)
+bool Swe1_FinalizarCupom(const DadosFinalizarCupomECF &Cupom)
 {
     const DriverAmbiente &amb = DriverAmbiente::instancia();
     int passo = 1, proximo = 0, automaticas = 0;
     for (;;) {
-        if (bBloquearEntrada)
+        if (Cupom.bBloquearEntrada)
             Bloquear();
         if (passo == 1) {
-            QString digitos = sValorAcresDesc;
+            QString digitos = Cupom.sValorAcresDesc;
             digitos.remove(QLatin1Char(',')).remove(QLatin1Char('.'));
-            if (digitos.trimmed().toLongLong() <= 0 || Swe1_TotalizarCupom(sAcresDesc, sTipoAcresDesc, sValorAcresDesc))
+            if (digitos.trimmed().toLongLong() <= 0
+                || Swe1_TotalizarCupom(Cupom.sAcresDesc, Cupom.sTipoAcresDesc, Cupom.sValorAcresDesc))
                 passo = 2;
-            else if (!tentarDeNovo(automaticas, bBloquearEntrada))
+            else if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
                 return false;
         } else if (passo == 2) {
             bool recusado = false;
-            while (proximo < Finalizadores.size()) {
-                const tFinalizadores &p = Finalizadores.at(proximo);
+            while (proximo < Cupom.Finalizadores.size()) {
+                const tFinalizadores &p = Cupom.Finalizadores.at(proximo);
                 // a payment the printer no longer needs (all paid) counts as taken
                 if (!Swe1_EfetuarFormaPagto(p.ECF_DESCRICAO, p.Valor.format(QStringLiteral("##########0.00")))
                     && iST3 != 22) {
@@ -171,13 +169,13 @@ bool Swe1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QS
                     break;
                 }
                 if (amb.registrarECFR07)
-                    amb.registrarECFR07(CodigoECF(), sNumSerie, sCOO, sCCF, QString(), p.ECF_DESCRICAO, proximo + 1,
-                                        p.Valor.format(QStringLiteral("0.00")), true, QStringLiteral("N"),
-                                        QStringLiteral("0"));
+                    amb.registrarECFR07({.Modelo = CodigoECF(), .NumSerie = Cupom.sNumSerie, .COO = Cupom.sCOO,
+                                         .CCF = Cupom.sCCF, .MeioPagto = p.ECF_DESCRICAO, .NumFina = proximo + 1,
+                                         .Valor = p.Valor.format(QStringLiteral("0.00")), .ZerarGNF = true});
                 ++proximo;
             }
             if (recusado) {
-                if (!tentarDeNovo(automaticas, bBloquearEntrada))
+                if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
                     return false;
                 continue;
             }
@@ -186,11 +184,11 @@ bool Swe1_FinalizarCupom(const QString &sNumSerie, const QString &sCOO, const QS
             passo = 3;
         } else {
             QString texto;
-            for (int i = 0; i < slMensagem.size() && i < 8; ++i)
-                texto += slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
+            for (int i = 0; i < Cupom.slMensagem.size() && i < 8; ++i)
+                texto += Cupom.slMensagem.at(i).leftJustified(48, QLatin1Char(' '));
             if (Swe1_TerminarFechatoCupom(texto))
                 return true;
-            if (!tentarDeNovo(automaticas, bBloquearEntrada))
+            if (!tentarDeNovo(automaticas, Cupom.bBloquearEntrada))
                 return false;
             bool erro = false;
             if (!Swe1_CupomFiscalAberto(erro))

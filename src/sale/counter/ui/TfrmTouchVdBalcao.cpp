@@ -1174,11 +1174,10 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         return telasIniciaisTeclado();
     bool identificado = false;
     if (bal.IdentificarConsumidorInicio()) {
-        int tipo = bal.iDOI_CODIGO;
-        QString documento = bal.sDOC_DOCUMENTO, nome = bal.sVEN_NOMECLI, endereco = bal.sVEN_ENDERECOCLI;
-        if (TfrmTouchIdentificarCliente::ExibirForm(tvBalcao, tipo, documento, nome, endereco, -1, false, false, false,
-                                                    QString())) {
-            bal.DefinirConsumidor(tipo, documento, nome, endereco);
+        if (const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
+                {.TipoVenda = tvBalcao, .TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO,
+                 .Nome = bal.sVEN_NOMECLI, .Endereco = bal.sVEN_ENDERECOCLI})) {
+            bal.DefinirConsumidor(c->TipoDoc, c->sDoc, c->Nome, c->Endereco);
             identificado = !bal.sDOC_DOCUMENTO.isEmpty() || !bal.sVEN_NOMECLI.isEmpty();
         }
     }

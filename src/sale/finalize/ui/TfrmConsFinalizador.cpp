@@ -96,14 +96,13 @@ bool TfrmConsFinalizador::ExibirForm(int &FIN_CODIGO)
     return true;
 }
 
-bool TfrmTouchSelecionarFinalizador::ExibirForm(int TipoVenda, const QString &ModoVenda, int &FIN_CODIGO,
-                                                QString &FIN_NOME, QString &ECF_DESCRICAO, const QString &TipoEletronico)
+std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFinalizador::ExibirForm(const Entrada &e)
 {
-    Q_UNUSED(TipoVenda);
+    const QString &ModoVenda = e.ModoVenda;
     MD->DesbloquearTecladoMouse(); // the card flow blocks the input
     std::vector<FinalizadorEscolha> lista;
-    if (!SelecaoFinalizador::ListaCartao(TipoEletronico, lista) || lista.empty())
-        return false;
+    if (!SelecaoFinalizador::ListaCartao(e.TipoEletronico, lista) || lista.empty())
+        return std::nullopt;
     DialogoVenda d(QStringLiteral("Seleção de Finalizador"));
     d.setObjectName(QStringLiteral("frmTouchSelecionarFinalizador"));
     d.aoCancelar = [] {}; // the choice cannot be cancelled
@@ -169,10 +168,7 @@ bool TfrmTouchSelecionarFinalizador::ExibirForm(int TipoVenda, const QString &Mo
     };
     d.aoTecla = DialogoVenda::soDigitos(codigo);
     if (d.exec() != QDialog::Accepted)
-        return false;
+        return std::nullopt;
     const FinalizadorEscolha &f = lista[size_t(atual)];
-    FIN_CODIGO = f.FIN_CODIGO;
-    FIN_NOME = f.FIN_NOME;
-    ECF_DESCRICAO = f.ECF_DESCRICAO;
-    return true;
+    return Finalizador{.FIN_CODIGO = f.FIN_CODIGO, .FIN_NOME = f.FIN_NOME, .ECF_DESCRICAO = f.ECF_DESCRICAO};
 }

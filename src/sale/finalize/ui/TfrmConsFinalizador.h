@@ -2,6 +2,7 @@
 // "Consulta de Finalizadores" (keyboard lookup of payment methods) and "Seleção de Finalizador"
 // (the registered card method of an approved card transaction, touch, cannot be cancelled).
 #include <QString>
+#include <optional>
 
 class TfrmConsFinalizador
 {
@@ -13,7 +14,18 @@ public:
 class TfrmTouchSelecionarFinalizador
 {
 public:
-    // False, without showing anything, when no method of the kind qualifies.
-    [[nodiscard]] static bool ExibirForm(int TipoVenda, const QString &ModoVenda, int &FIN_CODIGO, QString &FIN_NOME,
-                           QString &ECF_DESCRICAO, const QString &TipoEletronico);
+    struct Entrada
+    {
+        int TipoVenda = 0;
+        QString ModoVenda{};
+        QString TipoEletronico{};
+    };
+    struct Finalizador
+    {
+        int FIN_CODIGO = 0;
+        QString FIN_NOME{};
+        QString ECF_DESCRICAO{};
+    };
+    // The method chosen; none, without showing anything, when no method of the kind qualifies.
+    [[nodiscard]] static std::optional<Finalizador> ExibirForm(const Entrada &e);
 };

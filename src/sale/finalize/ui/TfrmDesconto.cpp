@@ -151,25 +151,32 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     return true;
 }
 
+std::optional<Currency> exibirDesconto(const EntradaDesconto &e, const Opcoes &o)
+{
+    Currency desconto = e.vVlrDescto;
+    if (!exibir(e.ValorReferencia, e.ValorTotal, desconto, o))
+        return std::nullopt;
+    return desconto;
+}
+
 } // namespace
 
-bool TfrmDesconto::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+std::optional<Currency> TfrmDesconto::ExibirForm(const EntradaDesconto &Entrada)
 {
-    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {});
+    return exibirDesconto(Entrada, {});
 }
 
-bool TfrmTouchDesconto::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &,
-                                   bool pb_ProgFide)
+std::optional<Currency> TfrmTouchDesconto::ExibirForm(const EntradaDesconto &Entrada)
 {
-    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.touch = true, .ProgFide = pb_ProgFide});
+    return exibirDesconto(Entrada, {.touch = true, .ProgFide = Entrada.pb_ProgFide});
 }
 
-bool TfrmDesctoItem::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+std::optional<Currency> TfrmDesctoItem::ExibirForm(const EntradaDesconto &Entrada)
 {
-    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.porItem = true});
+    return exibirDesconto(Entrada, {.porItem = true});
 }
 
-bool TfrmTouchDesctoItem::ExibirForm(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto, const QString &)
+std::optional<Currency> TfrmTouchDesctoItem::ExibirForm(const EntradaDesconto &Entrada)
 {
-    return exibir(ValorReferencia, ValorTotal, vVlrDescto, {.touch = true, .porItem = true});
+    return exibirDesconto(Entrada, {.touch = true, .porItem = true});
 }

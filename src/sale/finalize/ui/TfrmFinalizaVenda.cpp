@@ -231,8 +231,16 @@ void TelaFinalizaVendaTeclado::montar()
         if (!m_p.bPermiteDesconto)
             return;
         m_p.Desconto(
-            [](Currency r, Currency t, Currency &d) { return TfrmDesctoItem::ExibirForm(r, t, d, QStringLiteral("Total Produto")); },
-            [](Currency r, Currency t, Currency &d) { return TfrmDesconto::ExibirForm(r, t, d, QStringLiteral("Valor Total")); });
+            [](Currency r, Currency t, Currency &d) {
+                return DescontoConfirmado(TfrmDesctoItem::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                      .sValorExibido = QStringLiteral("Total Produto")}),
+                                          d);
+            },
+            [](Currency r, Currency t, Currency &d) {
+                return DescontoConfirmado(TfrmDesconto::ExibirForm({.ValorReferencia = r, .ValorTotal = t, .vVlrDescto = d,
+                                                                    .sValorExibido = QStringLiteral("Valor Total")}),
+                                          d);
+            });
         ExibirTelaFinalizacao();
         focarCodigo();
     });
@@ -567,39 +575,30 @@ void TelaFinalizaVendaTeclado::done(int r)
 
 } // namespace
 
-bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
-                                   Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa, Currency VlrConsumacaoReal,
-                                   Currency VlrPortaria, int VCA_QTDMESA, bool FinalizarCupFiscal,
-                                   const QStringList &Mensagem, bool &VendaCancelada, QStringList *ObjMemCupom,
-                                   const QString &VEN_NUMSERIE)
+ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada, QStringList *ObjMemCupom)
 {
     try {
         if (!MD->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
-            return false;
+            return {};
         }
         PagamentoTouch p;
         p.sModoTela = QStringLiteral("D");
-        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
-                         .TipoVenda = TipoVenda,
-                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
-                         .Acrescimo = Acrescimo,
-                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
-                         .Credito = Credito,
-                         .VlrMesa = VlrMesa,
-                         .VlrConsumacaoReal = VlrConsumacaoReal,
-                         .VlrPortaria = VlrPortaria,
-                         .VCA_QTDMESA = VCA_QTDMESA,
-                         .FinalizarCupFiscal = FinalizarCupFiscal,
-                         .Mensagem = Mensagem,
-                         .VEN_NUMSERIE = VEN_NUMSERIE}))
-            return false;
+        if (!p.Preparar(Entrada))
+            return {};
         p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmValidarContraVale::ExibirForm(v, cva, QString()); };
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
         p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
-            return TfrmTouchFinalizadorMoeda::ExibirForm('D', p.iTipoVenda, saldo, moe, real, estrangeira);
+            const std::optional<TfrmTouchFinalizadorMoeda::Pagamento> pago =
+                TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'D', .iTipoVenda = p.iTipoVenda, .vlrSaldo = saldo});
+            if (pago) {
+                moe = pago->MOE_CODIGO;
+                real = pago->vlrReal;
+                estrangeira = pago->vlrMoedaEstrangeira;
+            }
+            return pago.has_value();
         };
         p.dialogos.dadosCheque = [](const QString &finalizador, const QString &valor, TDadosCheque &cheque) {
             return TfrmDadosAdicionaisCheque::ExibirForm(finalizador, valor, cheque);
@@ -629,7 +628,14 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
             return TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), legenda, resposta, naoNulo, true);
         };
         tela.dialogos.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
-            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("D"), codigo, nome, ecf, letra);
+            const std::optional<TfrmTouchSelecionarFinalizador::Finalizador> f = TfrmTouchSelecionarFinalizador::ExibirForm(
+                {.TipoVenda = tipo, .ModoVenda = QStringLiteral("D"), .TipoEletronico = letra});
+            if (f) {
+                codigo = f->FIN_CODIGO;
+                nome = f->FIN_NOME;
+                ecf = f->ECF_DESCRICAO;
+            }
+            return f.has_value();
         };
         p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.FinalizarVenda(); }); };
         const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
@@ -652,10 +658,10 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
         });
         const bool resultado = tela.exec() == QDialog::Accepted;
         if (resultado) {
-            VendaCancelada = p.bVendaCancelada;
             MD->gb_GerouHoraAberVend = false;
+            return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
-        return resultado;
+        return {};
     } catch (const std::exception &e) {
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
@@ -664,7 +670,6 @@ bool TfrmFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN
             MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
-        VendaCancelada = true;
-        return false;
+        return {.Finalizada = false, .VendaCancelada = true};
     }
 }

@@ -8,8 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 
-bool TfrmPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, int &QtdePess, Currency &VlrIndividual)
+std::optional<TfrmPagtoInd::Divisao> TfrmPagtoInd::ExibirForm(const Entrada &e)
 {
+    const Currency ValorTotal = e.ValorTotal, ValorCredito = e.ValorCredito;
+    const int QtdePess = e.QtdePess;
     const QString mascara = QStringLiteral("###,##0.00");
     const bool comCredito = ValorCredito > Currency();
     DialogoVenda d(QStringLiteral("Pagamento Individual"));
@@ -61,12 +63,7 @@ bool TfrmPagtoInd::ExibirForm(Currency ValorTotal, Currency ValorCredito, int &Q
     d.aoConfirmar = confirmar;
     d.botoesConfirmarCancelar(false, confirmar);
     ed->setFocus();
-    if (d.execSobreFundo() != QDialog::Accepted) {
-        QtdePess = 0;
-        VlrIndividual = Currency();
-        return false;
-    }
-    QtdePess = q;
-    VlrIndividual = porPessoa;
-    return true;
+    if (d.execSobreFundo() != QDialog::Accepted)
+        return std::nullopt;
+    return Divisao{.QtdePess = q, .VlrIndividual = porPessoa};
 }

@@ -2,10 +2,24 @@
 // "Pagamento Individual": the bill divided by the number of people.
 #include "core/Currency.h"
 
+#include <optional>
+
 class TfrmPagtoInd
 {
 public:
-    // QtdePess above zero is offered first. Confirmed: the number and ValorTotal divided by it
-    // (four decimals); cancelled: false with both zero.
-    [[nodiscard]] static bool ExibirForm(Currency ValorTotal, Currency ValorCredito, int &QtdePess, Currency &VlrIndividual);
+    // QtdePess above zero is offered first.
+    struct Entrada
+    {
+        Currency ValorTotal{};
+        Currency ValorCredito{};
+        int QtdePess = 0;
+    };
+    // The number of people and ValorTotal divided by it (four decimals).
+    struct Divisao
+    {
+        int QtdePess = 0;
+        Currency VlrIndividual{};
+    };
+    // None when cancelled.
+    [[nodiscard]] static std::optional<Divisao> ExibirForm(const Entrada &e);
 };

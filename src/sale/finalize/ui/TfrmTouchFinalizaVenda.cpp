@@ -351,10 +351,18 @@ void TelaFinalizaVenda::montar()
             return;
         m_p.Desconto(
             [](Currency referencia, Currency total, Currency &d) {
-                return TfrmTouchDesctoItem::ExibirForm(referencia, total, d, QStringLiteral("Total Produto"));
+                return DescontoConfirmado(TfrmTouchDesctoItem::ExibirForm({.ValorReferencia = referencia,
+                                                                           .ValorTotal = total,
+                                                                           .vVlrDescto = d,
+                                                                           .sValorExibido = QStringLiteral("Total Produto")}),
+                                          d);
             },
             [](Currency referencia, Currency total, Currency &d) {
-                return TfrmTouchDesconto::ExibirForm(referencia, total, d, QStringLiteral("Valor Total"), false);
+                return DescontoConfirmado(TfrmTouchDesconto::ExibirForm({.ValorReferencia = referencia,
+                                                                         .ValorTotal = total,
+                                                                         .vVlrDescto = d,
+                                                                         .sValorExibido = QStringLiteral("Valor Total")}),
+                                          d);
             });
         ExibirTelaFinalizacao(true);
     });
@@ -568,47 +576,41 @@ void TelaFinalizaVenda::done(int r)
 
 } // namespace
 
-bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currency VEN_VLRBRUTO, Currency Acrescimo,
-                                        Currency VEN_VLRDESCTO, Currency Credito, Currency VlrMesa,
-                                        Currency VlrConsumacaoReal, Currency VlrPortaria, int VCA_QTDMESA,
-                                        bool FinalizarCupFiscal, const QStringList &Mensagem, bool &VendaCancelada,
-                                        const QString &VEN_NUMSERIE, bool AutoAtendimento, Untmd::TTransacao TipoCartao,
-                                        int idioma)
+ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada)
 {
     try {
         if (!MD->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
-            return false;
+            return {};
         }
         PagamentoTouch p;
-        if (!p.Preparar({.VEN_CONTROLE = VEN_CONTROLE,
-                         .TipoVenda = TipoVenda,
-                         .VEN_VLRBRUTO = VEN_VLRBRUTO,
-                         .Acrescimo = Acrescimo,
-                         .VEN_VLRDESCTO = VEN_VLRDESCTO,
-                         .Credito = Credito,
-                         .VlrMesa = VlrMesa,
-                         .VlrConsumacaoReal = VlrConsumacaoReal,
-                         .VlrPortaria = VlrPortaria,
-                         .VCA_QTDMESA = VCA_QTDMESA,
-                         .FinalizarCupFiscal = FinalizarCupFiscal,
-                         .Mensagem = Mensagem,
-                         .VEN_NUMSERIE = VEN_NUMSERIE,
-                         .AutoAtendimento = AutoAtendimento,
-                         .TipoCartao = TipoCartao,
-                         .idioma = idioma}))
-            return false;
+        if (!p.Preparar(Entrada))
+            return {};
         p.dialogos.validarContraVale = [](Currency v, int &cva) { return TfrmTouchValidarContraVale::ExibirForm(v, cva, QString()); };
         p.dialogos.validarTicket = [](Currency v, int val, int &iVal, QString &ticket) {
             return TfrmTouchValidarTicket::ExibirForm(v, val, iVal, ticket);
         };
         p.dialogos.moedaEstrangeira = [&p](int, Currency saldo, int &moe, Currency &real, Currency &estrangeira) {
-            return TfrmTouchFinalizadorMoeda::ExibirForm('T', p.iTipoVenda, saldo, moe, real, estrangeira);
+            const std::optional<TfrmTouchFinalizadorMoeda::Pagamento> pago =
+                TfrmTouchFinalizadorMoeda::ExibirForm({.cModoVenda = 'T', .iTipoVenda = p.iTipoVenda, .vlrSaldo = saldo});
+            if (pago) {
+                moe = pago->MOE_CODIGO;
+                real = pago->vlrReal;
+                estrangeira = pago->vlrMoedaEstrangeira;
+            }
+            return pago.has_value();
         };
         TelaFinalizaVenda tela(p);
         DialogosFechamento &d = tela.dialogos;
         d.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
-            return TfrmTouchIdentificarCliente::ExibirForm(tipo, doc, documento, nome, endereco, -1, false, false, false, QString());
+            const std::optional<TfrmTouchIdentificarCliente::Cliente> c = TfrmTouchIdentificarCliente::ExibirForm(
+                {.TipoVenda = tipo, .TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco});
+            const TfrmTouchIdentificarCliente::Cliente r = c.value_or(TfrmTouchIdentificarCliente::Cliente{});
+            doc = r.TipoDoc; // a cancelled identification clears them
+            documento = r.sDoc;
+            nome = r.Nome;
+            endereco = r.Endereco;
+            return c.has_value();
         };
         d.trocoMoeda = [](Currency troco, int &moe, Currency &valor) { return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor); };
         d.informacaoAdicional = [](const QString &legenda, const QString &tipo, bool naoNulo, QString &resposta) {
@@ -621,7 +623,14 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
         };
         d.pager = [](int &pager) { return TfrmTouchSelecionarPager::ExibirForm(pager); };
         d.selecionarFinalizador = [](int tipo, const QString &letra, int &codigo, QString &nome, QString &ecf) {
-            return TfrmTouchSelecionarFinalizador::ExibirForm(tipo, QStringLiteral("TS"), codigo, nome, ecf, letra);
+            const std::optional<TfrmTouchSelecionarFinalizador::Finalizador> f = TfrmTouchSelecionarFinalizador::ExibirForm(
+                {.TipoVenda = tipo, .ModoVenda = QStringLiteral("TS"), .TipoEletronico = letra});
+            if (f) {
+                codigo = f->FIN_CODIGO;
+                nome = f->FIN_NOME;
+                ecf = f->ECF_DESCRICAO;
+            }
+            return f.has_value();
         };
         p.aoFinalizar = [&tela] { QTimer::singleShot(0, &tela, [&tela] { tela.finalizar(); }); };
         // Fit the display (at least the 1024x768 the screen is laid out for).
@@ -652,7 +661,7 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
         }
         tela.mostrar();
         bool resultado = false;
-        if (AutoAtendimento) {
+        if (Entrada.AutoAtendimento) {
             if (!p.finalizadores.empty()) {
                 p.aoFinalizar = [&tela] { tela.finalizar(); };
                 (void)p.EscolherFinalizador(0); // a refusal was shown by the rules
@@ -674,10 +683,10 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             resultado = tela.exec() == QDialog::Accepted;
         }
         if (resultado) {
-            VendaCancelada = p.bVendaCancelada;
             MD->gb_GerouHoraAberVend = false;
+            return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
-        return resultado;
+        return {};
     } catch (const std::exception &e) {
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
@@ -686,7 +695,6 @@ bool TfrmTouchFinalizaVenda::ExibirForm(int VEN_CONTROLE, int TipoVenda, Currenc
             MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmTouchFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
-        VendaCancelada = true;
-        return false;
+        return {.Finalizada = false, .VendaCancelada = true};
     }
 }

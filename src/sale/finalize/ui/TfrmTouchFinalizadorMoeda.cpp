@@ -27,12 +27,13 @@ QListWidget *listaMoedas(DialogoVenda &d, const RegrasMoeda &regras)
 
 } // namespace
 
-bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSaldo, int &MOE_CODIGO,
-                                           Currency &vlrReal, Currency &vlrMoedaEstrangeira)
+std::optional<TfrmTouchFinalizadorMoeda::Pagamento> TfrmTouchFinalizadorMoeda::ExibirForm(const Entrada &e)
 {
+    const char cModoVenda = e.cModoVenda;
+    const Currency vlrSaldo = e.vlrSaldo;
     RegrasMoeda regras(RegrasMoeda::Dialogo::Pagamento, vlrSaldo);
     if (!regras.Carregar())
-        return false;
+        return std::nullopt;
     const TMDCore &md = TMDCore::atual();
     DialogoVenda d(QStringLiteral("Lançamento de moeda estrangeira"));
     d.setObjectName(QStringLiteral("frmTouchFinalizadorMoeda"));
@@ -100,11 +101,8 @@ bool TfrmTouchFinalizadorMoeda::ExibirForm(char cModoVenda, int, Currency vlrSal
         ->setObjectName(QStringLiteral("btnCancelar"));
     lista->setCurrentRow(0);
     if (d.exec() != QDialog::Accepted)
-        return false;
-    MOE_CODIGO = regras.moedas()[size_t(atual)].MOE_CODIGO;
-    vlrReal = real;
-    vlrMoedaEstrangeira = moeda;
-    return true;
+        return std::nullopt;
+    return Pagamento{.MOE_CODIGO = regras.moedas()[size_t(atual)].MOE_CODIGO, .vlrReal = real, .vlrMoedaEstrangeira = moeda};
 }
 
 bool TfrmTouchTrocoMoeda::ExibirForm(Currency vlrTroco, int &MOE_CODIGO, Currency &vlrMoeda)

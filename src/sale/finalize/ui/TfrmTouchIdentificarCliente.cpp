@@ -10,11 +10,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, QString &Nome, QString &Endereco, int,
-                                             bool CupomFidelidade, bool Obrigatorio, bool CPF_PinPad,
-                                             const QString &ls_NomeProgFide)
+std::optional<TfrmTouchIdentificarCliente::Cliente> TfrmTouchIdentificarCliente::ExibirForm(const Entrada &e)
 {
     using namespace IdentificacaoCliente;
+    const bool CupomFidelidade = e.CupomFidelidade, Obrigatorio = e.Obrigatorio;
+    const QString &sDoc = e.sDoc;
+    int TipoDoc = e.TipoDoc;
     std::vector<tDadosDocIdentificacao> tipos = TiposDocumento();
     if (CupomFidelidade)
         TipoDoc = 2;
@@ -30,7 +31,7 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
 
     DialogoVenda d(QStringLiteral("Identificar Cliente"));
     d.setObjectName(QStringLiteral("frmTouchIdentificarCliente"));
-    d.layoutCorpo()->addWidget(new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + ls_NomeProgFide
+    d.layoutCorpo()->addWidget(new QLabel(CupomFidelidade ? QStringLiteral("Identificar consumidor do Programa de Fidelidade ") + e.ls_NomeProgFide
                                                           : QStringLiteral("Identificação do cliente"),
                                           d.corpo()));
     auto *linhaTipos = new QHBoxLayout;
@@ -43,7 +44,7 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
         edDoc->setInputMask(MascaraEntrada(tipos[size_t(i)].DOI_MASCARA));
         edDoc->setText(texto);
     };
-    const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && CPF_PinPad);
+    const bool tiposFixos = CupomFidelidade || (TipoDoc > 0 && e.CPF_PinPad);
     for (int i = 0; i < int(tipos.size()); ++i) {
         auto *b = new QPushButton(tipos[size_t(i)].DOI_NOME, d.corpo());
         b->setObjectName(QStringLiteral("btnTipo_") + tipos[size_t(i)].DOI_NOME);
@@ -56,10 +57,10 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
     d.layoutCorpo()->addLayout(linhaTipos);
     d.layoutCorpo()->addWidget(lbDoc);
     d.layoutCorpo()->addWidget(edDoc);
-    auto *edNome = new QLineEdit(Nome.toUpper(), d.corpo());
+    auto *edNome = new QLineEdit(e.Nome.toUpper(), d.corpo());
     edNome->setObjectName(QStringLiteral("edNome"));
     edNome->setMaxLength(48);
-    auto *edEnd = new QLineEdit(Endereco.toUpper(), d.corpo());
+    auto *edEnd = new QLineEdit(e.Endereco.toUpper(), d.corpo());
     edEnd->setObjectName(QStringLiteral("edEndereco"));
     edEnd->setMaxLength(80);
     if (!CupomFidelidade) {
@@ -104,16 +105,7 @@ bool TfrmTouchIdentificarCliente::ExibirForm(int, int &TipoDoc, QString &sDoc, Q
     cancelar->setObjectName(QStringLiteral("btnCancelar"));
     cancelar->setEnabled(!Obrigatorio);
     edDoc->setFocus();
-    if (d.exec() != QDialog::Accepted) {
-        TipoDoc = 0;
-        sDoc.clear();
-        Nome.clear();
-        Endereco.clear();
-        return false;
-    }
-    TipoDoc = tipos[size_t(atual)].DOI_CODIGO;
-    sDoc = sDocumento;
-    Nome = sNome;
-    Endereco = sEndereco;
-    return true;
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Cliente{.TipoDoc = tipos[size_t(atual)].DOI_CODIGO, .sDoc = sDocumento, .Nome = sNome, .Endereco = sEndereco};
 }

@@ -52,8 +52,10 @@ TEST_F(BematechTest, AFullCouponIsPrintedAndItsCountersReadBack)
     ASSERT_TRUE(Bem1_NumeroCCF(ccf));
 
     const QList<tFinalizadores> pagamentos = {pagamento("DINHEIRO", 1000), pagamento("Cartao", 1900)};
-    ASSERT_TRUE(Bem1_FinalizarCupom(serie, coo, ccf, QStringLiteral("D"), QStringLiteral("$"), QStringLiteral("1,00"),
-                                    pagamentos, {QStringLiteral("Obrigado"), QStringLiteral("Volte sempre")}, false, true));
+    ASSERT_TRUE(Bem1_FinalizarCupom({.sNumSerie = serie, .sCOO = coo, .sCCF = ccf,
+                                     .sValorAcresDesc = QStringLiteral("1,00"), .Finalizadores = pagamentos,
+                                     .slMensagem = {QStringLiteral("Obrigado"), QStringLiteral("Volte sempre")},
+                                     .bBloquearEntrada = true}));
 
     bool erro = true;
     EXPECT_FALSE(Bem1_CupomFiscalAberto(erro));
@@ -118,12 +120,10 @@ TEST_F(BematechTest, ARefusedPaymentIsRetriedAloneAfterTheOperatorsYes)
 
     // the printer goes off-line right after the first payment and is back during the wait
     auto registrar = DriverAmbiente::instancia().registrarECFR07;
-    DriverAmbiente::instancia().registrarECFR07 = [&](int m, const QString &s, const QString &c, const QString &f,
-                                                      const QString &g, const QString &n, int p, const QString &v,
-                                                      bool sg, const QString &e, const QString &ve) {
-        if (p == 1)
+    DriverAmbiente::instancia().registrarECFR07 = [&](const DadosECFR07 &d) {
+        if (d.NumFina == 1)
             controle("ligada", "0");
-        return registrar(m, s, c, f, g, n, p, v, sg, e, ve);
+        return registrar(d);
     };
     aoEsperar = [](int ms) {
         if (ms == 8000)
@@ -135,8 +135,9 @@ TEST_F(BematechTest, ARefusedPaymentIsRetriedAloneAfterTheOperatorsYes)
     prompter.esperarMensagem(QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
                                             "verifique se ela está ligada, on-line e o cabo de dados dela."))
         .esperarMensagem(QStringLiteral("Aguarde, verificando a impressora..."));
-    ASSERT_TRUE(Bem1_FinalizarCupom(QStringLiteral("S"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("A"),
-                                    QStringLiteral("$"), QStringLiteral("0,00"), pagamentos, {}, false, false));
+    ASSERT_TRUE(Bem1_FinalizarCupom({.sNumSerie = QStringLiteral("S"), .sCOO = QStringLiteral("1"),
+                                     .sCCF = QStringLiteral("1"), .sAcresDesc = QStringLiteral("A"),
+                                     .Finalizadores = pagamentos}));
     ASSERT_EQ(r07.size(), 3u);
     EXPECT_EQ(r07[0].posicao, 1);
     EXPECT_EQ(r07[1].posicao, 2);

@@ -21,8 +21,7 @@ TEST_F(BematechTest, TheCardSlipIsPrintedAsABoundReceiptOfTheCoupon)
     tFinalizadores cartao;
     cartao.ECF_DESCRICAO = QStringLiteral("Cartao");
     cartao.Valor = Currency(19);
-    ASSERT_TRUE(Bem1_FinalizarCupom(QString(), coo, QString(), QStringLiteral("D"), QStringLiteral("%"),
-                                    QStringLiteral("0,00"), {cartao}, {}, false, false));
+    ASSERT_TRUE(Bem1_FinalizarCupom({.sCOO = coo, .sTipoAcresDesc = QStringLiteral("%"), .Finalizadores = {cartao}}));
 
     QString gnf0, gnf1, cdc0, cdc1;
     ASSERT_TRUE(Bem1_NumeroGNF(gnf0));

@@ -79,10 +79,8 @@ protected:
             if (aoEsperar)
                 aoEsperar(ms);
         };
-        a.registrarECFR07 = [this](int, const QString &serie, const QString &coo, const QString &ccf,
-                                   const QString &, const QString &forma, int posicao, const QString &valor, bool,
-                                   const QString &, const QString &) {
-            r07.push_back({serie, coo, ccf, forma, valor, posicao});
+        a.registrarECFR07 = [this](const DadosECFR07 &d) {
+            r07.push_back({d.NumSerie, d.COO, d.CCF, d.MeioPagto, d.Valor, d.NumFina});
             return true;
         };
     }

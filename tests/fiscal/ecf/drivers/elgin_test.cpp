@@ -16,8 +16,9 @@ protected:
 
     bool item(const QString &unidade, const QString &aliquota = QStringLiteral("1800"))
     {
-        return Elg_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), aliquota, QString(), QStringLiteral("1"), 2,
-                                 QStringLiteral("6,00"), QStringLiteral("%"), QStringLiteral("0"), unidade);
+        return Elg_RegistrarItem({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"), .sAliquota = aliquota,
+                                  .sQuantidade = QStringLiteral("1"), .sValorUnitario = QStringLiteral("6,00"),
+                                  .sUnidade = unidade});
     }
 };
 
@@ -50,10 +51,10 @@ TEST_F(ElginTest, ARefusedPaymentIsSkippedUnrecordedAndTheCouponStillCloses)
     QStringList rodape;
     for (int i = 1; i <= 9; ++i)
         rodape << QStringLiteral("LINHA %1").arg(i);
-    EXPECT_TRUE(Elg_FinalizarCupom(QStringLiteral("SERIE"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D"),
-                                   QStringLiteral("$"), QStringLiteral("0,00"),
-                                   {pagamento("Dinheiro", 2), pagamento("Cheque", 1), pagamento("Dinheiro", 4)}, rodape, false,
-                                   false));
+    EXPECT_TRUE(Elg_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"),
+                                    .sCCF = QStringLiteral("1"),
+                                    .Finalizadores = {pagamento("Dinheiro", 2), pagamento("Cheque", 1), pagamento("Dinheiro", 4)},
+                                    .slMensagem = rodape}));
     ASSERT_EQ(r07.size(), 2u);
     EXPECT_EQ(r07[0].posicao, 1);
     EXPECT_EQ(r07[1].posicao, 3) << "the third payment keeps its place in the list";

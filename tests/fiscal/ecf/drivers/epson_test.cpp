@@ -28,9 +28,12 @@ TEST_F(EpsonTest, TheItemGoesAsDigitsWithItsDecimalsAndTheUntaxedGroupsAsOneLett
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.aliquota);
-        ASSERT_TRUE(Eps_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QString::fromLatin1(c.aliquota),
-                                      QString::fromLatin1(c.quantidade), QString::fromLatin1(c.unidade), 2, 3, 2,
-                                      QStringLiteral("6,00"), QString(), QString()));
+        ASSERT_TRUE(Eps_RegistrarItem({.sCodigo = QStringLiteral("10"),
+                                       .sDescricao = QStringLiteral("PASTEL"),
+                                       .sAliquota = QString::fromLatin1(c.aliquota),
+                                       .sQuantidade = QString::fromLatin1(c.quantidade),
+                                       .sUnidade = QString::fromLatin1(c.unidade),
+                                       .sValorUnitario = QStringLiteral("6,00")}));
         EXPECT_TRUE(log().contains(QString::fromLatin1(c.linha))) << log().right(400).toStdString();
     }
     int ultimo = 0;
@@ -42,12 +45,13 @@ TEST_F(EpsonTest, ClosingCutsTheMessageInLinesOf56AndATotallingWithoutDiscountSe
 {
     ASSERT_TRUE(Eps_LeituraX());
     ASSERT_TRUE(Eps_AbrirCupom(QString(), 0));
-    ASSERT_TRUE(Eps_RegistrarItem(QStringLiteral("10"), QStringLiteral("PASTEL"), QStringLiteral("1800"), QStringLiteral("1"),
-                                  QStringLiteral("UN"), 2, 3, 2, QStringLiteral("6,00"), QString(), QString()));
+    ASSERT_TRUE(Eps_RegistrarItem({.sCodigo = QStringLiteral("10"), .sDescricao = QStringLiteral("PASTEL"),
+                                   .sAliquota = QStringLiteral("1800"), .sQuantidade = QStringLiteral("1"),
+                                   .sUnidade = QStringLiteral("UN"), .sValorUnitario = QStringLiteral("6,00")}));
     const QString sessenta = QString(56, QLatin1Char('A')) + QStringLiteral("BBBB");
-    EXPECT_TRUE(Eps_FinalizarCupom(QStringLiteral("SERIE"), QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("D"),
-                                   QStringLiteral("$"), QStringLiteral("0,00"), {pagamento("Dinheiro", 10)}, {sessenta}, false,
-                                   false));
+    EXPECT_TRUE(Eps_FinalizarCupom({.sNumSerie = QStringLiteral("SERIE"), .sCOO = QStringLiteral("2"),
+                                    .sCCF = QStringLiteral("1"), .Finalizadores = {pagamento("Dinheiro", 10)},
+                                    .slMensagem = {sessenta}}));
     EXPECT_FALSE(log().contains(QStringLiteral("EPSON_Fiscal_Desconto_Acrescimo_Subtotal")));
     const QString vazia(56, QLatin1Char(' '));
     QStringList linhas{QString(56, QLatin1Char('A')), QStringLiteral("BBBB").leftJustified(56, QLatin1Char(' '))};

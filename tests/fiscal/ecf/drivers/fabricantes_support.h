@@ -77,10 +77,8 @@ protected:
             if (aoEsperar)
                 aoEsperar(ms);
         };
-        a.registrarECFR07 = [this](int, const QString &, const QString &, const QString &, const QString &,
-                                   const QString &forma, int posicao, const QString &valor, bool, const QString &,
-                                   const QString &) {
-            r07.push_back({forma, valor, posicao});
+        a.registrarECFR07 = [this](const DadosECFR07 &d) {
+            r07.push_back({d.MeioPagto, d.Valor, d.NumFina});
             return true;
         };
     }

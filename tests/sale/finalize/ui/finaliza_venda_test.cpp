@@ -92,9 +92,14 @@ protected:
     bool pagar(bool fiscalFlag, bool &cancelada, Currency desconto = Currency())
     {
         cancelada = true;
-        return TfrmTouchFinalizaVenda::ExibirForm(bal->iVEN_CONTROLE, 1, bal->vTotBruto, Currency(), desconto, Currency(),
-                                                  Currency(), Currency(), Currency(), 0, fiscalFlag, {}, cancelada,
-                                                  serieImpressora(), false, Untmd::trNone, 1);
+        const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm({.VEN_CONTROLE = bal->iVEN_CONTROLE,
+                                                                              .VEN_VLRBRUTO = bal->vTotBruto,
+                                                                              .VEN_VLRDESCTO = desconto,
+                                                                              .FinalizarCupFiscal = fiscalFlag,
+                                                                              .VEN_NUMSERIE = serieImpressora()});
+        if (r)
+            cancelada = r.VendaCancelada;
+        return r.Finalizada;
     }
 
     SqlValue venda(const char *coluna)
@@ -546,12 +551,11 @@ TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
         tocarMetodo(w, 1);
         botao(w, "btValor2")->click();
     });
-    bool cancelada = true;
-    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(500, 3, Currency::fromRaw(115000), Currency(), Currency(), Currency(),
-                                                   Currency(), Currency(), Currency(), 0, true, {}, cancelada, serieImpressora(),
-                                                   false, Untmd::trNone, 1))
-        << prompter->textos().join('|').toStdString();
-    EXPECT_FALSE(cancelada);
+    const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+        {.VEN_CONTROLE = 500, .TipoVenda = 3, .VEN_VLRBRUTO = Currency::fromRaw(115000), .FinalizarCupFiscal = true,
+         .VEN_NUMSERIE = serieImpressora()});
+    ASSERT_TRUE(r) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(r.VendaCancelada);
     auto v = [&](const char *coluna) {
         return ler(QStringLiteral("SELECT ") + QString::fromLatin1(coluna) + QStringLiteral(" FROM VENDA WHERE VEN_CONTROLE = 500"));
     };
@@ -598,12 +602,10 @@ TEST_F(FinalizaVendaTela, APaidDeliveryOrderPrintsItsConferenceStub)
         tocarMetodo(w, 1);
         botao(w, "btValor2")->click();
     });
-    bool cancelada = true;
-    ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(500, 2, Currency::fromRaw(115000), Currency(), Currency(), Currency(),
-                                                   Currency(), Currency(), Currency(), 0, false, {}, cancelada, serieImpressora(),
-                                                   false, Untmd::trNone, 1))
-        << prompter->textos().join('|').toStdString();
-    EXPECT_FALSE(cancelada);
+    const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+        {.VEN_CONTROLE = 500, .TipoVenda = 2, .VEN_VLRBRUTO = Currency::fromRaw(115000), .VEN_NUMSERIE = serieImpressora()});
+    ASSERT_TRUE(r) << prompter->textos().join('|').toStdString();
+    EXPECT_FALSE(r.VendaCancelada);
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString canhoto = QString::fromLatin1(f.readAll());

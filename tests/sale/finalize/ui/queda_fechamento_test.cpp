@@ -76,10 +76,10 @@ public:
                 emit lista->clicked(lista->model()->index(0, 0)); // Dinheiro
                 w->findChild<QPushButton *>(QStringLiteral("btValor2"))->click(); // 20,00
             });
-            bool cancelada = true;
-            ASSERT_TRUE(TfrmTouchFinalizaVenda::ExibirForm(bal.iVEN_CONTROLE, 1, bal.vTotBruto, {}, {}, {}, {}, {}, {}, 0, true,
-                                                           {}, cancelada, QString(), false, Untmd::trNone, 1));
-            EXPECT_FALSE(cancelada);
+            const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
+                {.VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_VLRBRUTO = bal.vTotBruto, .FinalizarCupFiscal = true});
+            ASSERT_TRUE(r);
+            EXPECT_FALSE(r.VendaCancelada);
             TmdBalcao::liberar();
         } else if (fase == QLatin1String("recuperar")) {
             md.dCAI_DATA = QDate::currentDate();
