@@ -26,8 +26,8 @@ public:
         QString SUP_HISTORICO;
         QString SUP_CANCELADO;
     };
-    bool ConsSuprimento(int Numero, Consulta &c);
-    bool CancelarSuprimento(int Numero);
+    [[nodiscard]] bool ConsSuprimento(int Numero, Consulta &c);
+    [[nodiscard]] bool CancelarSuprimento(int Numero);
 
     enum Modo : char { B = 'B', I = 'I', A = 'A' };
     Modo modo = B;
@@ -45,9 +45,9 @@ public:
     Analise AnalisarControle(const QString &Texto, bool Perguntar);
     enum class Falha { Nenhuma, Historico, Valor, Maximo, NaoConfirmado, Impressora, Gravacao };
     // "Salvar": true when stored (and printed); false keeps the entry open.
-    bool Finalizar(const QString &ModoGaveta = QStringLiteral("D"));
+    [[nodiscard]] bool Finalizar(const QString &ModoGaveta = QStringLiteral("D"));
     Falha ultimaFalha = Falha::Nenhuma;
-    bool Estornar(bool Touch = false);
+    [[nodiscard]] bool Estornar(bool Touch = false);
     void Cancelar();
 
 private:

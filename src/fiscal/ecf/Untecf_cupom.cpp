@@ -267,8 +267,9 @@ bool FinalizarCupom(int Modelo, const QString &NumSerie, const QString &COO, con
                                 CPF_CNPJ, Nome, Endereco, Bloquear);
     });
     // the registered grand total follows the printer after every closed coupon
-    if (ok)
-        AtualizarGT(Modelo, false);
+    // the coupon is printed either way: a total not kept is logged, and the next check compares it
+    if (ok && !AtualizarGT(Modelo, false))
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("FinalizarCupom: GT não atualizado no arquivo."));
     return ok;
 }
 
@@ -281,7 +282,9 @@ bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool Verif
         return false;
     if (!NaoRegistrar && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), QStringLiteral("CN"));
-    AtualizarGT(Modelo, VerificarStatus);
+    // the coupon is cancelled either way: a total not kept is logged, and the next check compares it
+    if (!AtualizarGT(Modelo, VerificarStatus))
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("CancelarCupom: GT não atualizado no arquivo."));
     return true;
 }
 
@@ -319,10 +322,11 @@ void DestravarCupom(int Modelo)
     if (FuncFecharCupomNFV(Modelo, QStringLiteral("RG")))
         return;
     TMD &m = *MD;
+    // a cancellation refused is shown by the driver (ExibirMensagem) and logged
     if (ComprovanteNFNaoVinculadoAberto(m.iECF))
-        CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
+        (void)CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
     else if (CupomFiscalAberto(Modelo))
-        CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
+        (void)CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
 }
 
 bool AcionarGuilhotina(int Modelo)

@@ -36,7 +36,7 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
     dinheiro.ECF_DESCRICAO = "Dinheiro";
     dinheiro.Valor = Currency(3);
     QString coo, ccf;
-    NumeroCupom(2, coo);
+    ASSERT_TRUE(NumeroCupom(2, coo));
     bool via = false;
     ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
                                Currency(3), nullptr, via, false, false));
