@@ -31,6 +31,20 @@ protected:
     {
         return QDateTime::currentDateTime().addSecs(segundos).toString("yyyy-MM-dd HH:mm:ss");
     }
+    // A coupon of 3,00 closed: the printer's grand total grows by it.
+    void venderCafe()
+    {
+    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    tFinalizadores dinheiro;
+    dinheiro.ECF_DESCRICAO = "Dinheiro";
+    dinheiro.Valor = Currency(3);
+    QString coo, ccf;
+    ASSERT_TRUE(NumeroCupom(2, coo));
+    bool via = false;
+    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
+                               Currency(3), nullptr, via, false, false));
+    }
 };
 
 TEST_F(ValidacaoTeste, TheRegisteredPrinterOnTheCashDatePasses)
@@ -148,16 +162,7 @@ TEST_F(ValidacaoTeste, AFileWrittenInPlainOrMissingIsRefused)
 TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLowersTheFile)
 {
     registrarImpressora();
-    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
-    tFinalizadores dinheiro;
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = Currency(3);
-    QString coo, ccf;
-    ASSERT_TRUE(NumeroCupom(2, coo));
-    bool via = false;
-    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
-                               Currency(3), nullptr, via, false, false));
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
     ASSERT_EQ(gtImpressora(), "3,00");
 
     // the sale did not reach the file (the printer failed mid-sale and the operator gave up)
@@ -180,6 +185,26 @@ TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLower
     prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar(false));
     EXPECT_TRUE(prompter->contem("O totalizador geral registrado não confere com o da impressora fiscal."));
+}
+
+TEST_F(ValidacaoTeste, AGrandTotalThatCannotBeWrittenFailsAndKeepsTheMark)
+{
+    registrarImpressora();
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
+    registrar(serieImpressora(), "0,00");
+    executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+
+    // a folder where the writer puts its temporary copy: the file cannot be replaced
+    const QString bloqueio = ArquivoECFIni() + QStringLiteral(".tmp");
+    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    EXPECT_FALSE(AtualizarGT(2, false));
+    EXPECT_EQ(linhasArquivo().first().mid(20), "0,00");
+    EXPECT_TRUE(PDVAtualizarGTMarcado()) << "the mark stays until the total is written";
+
+    ASSERT_TRUE(QDir(bloqueio).removeRecursively());
+    EXPECT_TRUE(AtualizarGT(2, false));
+    EXPECT_EQ(linhasArquivo().first().mid(20), "3,00");
+    EXPECT_FALSE(PDVAtualizarGTMarcado());
 }
 
 TEST_F(ValidacaoTeste, ARebuildFromTheStoredZDataRegistersThePrinterGrandTotal)
