@@ -48,6 +48,20 @@ QString EcfTeste::serieImpressora()
     return s.trimmed();
 }
 
+void EcfTeste::venderCafe()
+{
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(Untecf::RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
+    ::tFinalizadores dinheiro;
+    dinheiro.ECF_DESCRICAO = "Dinheiro";
+    dinheiro.Valor = Currency(3);
+    QString coo, ccf;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo));
+    bool via = false;
+    ASSERT_TRUE(Untecf::FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
+                                       Currency(3), nullptr, via, false, false));
+}
+
 QString EcfTeste::gtImpressora()
 {
     QString gt;

@@ -30,16 +30,7 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
     ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
     ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
     ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));
-    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
-    ::tFinalizadores dinheiro;
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = Currency(3);
-    QString coo, ccf;
-    ASSERT_TRUE(NumeroCupom(2, coo));
-    bool via = false;
-    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
-                               Currency(3), nullptr, via, false, false));
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
     prompter->limpar();
     prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z.");
     EXPECT_FALSE(ValidarReducaoZemitida(2));

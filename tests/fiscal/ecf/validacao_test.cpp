@@ -31,20 +31,6 @@ protected:
     {
         return QDateTime::currentDateTime().addSecs(segundos).toString("yyyy-MM-dd HH:mm:ss");
     }
-    // A coupon of 3,00 closed: the printer's grand total grows by it.
-    void venderCafe()
-    {
-    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem(2, "1", "CAFE", "FF", "I", "1", "2", "3,00", "$", "0,00", "0", "D", "0,00", "UN", 1));
-    tFinalizadores dinheiro;
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = Currency(3);
-    QString coo, ccf;
-    ASSERT_TRUE(NumeroCupom(2, coo));
-    bool via = false;
-    ASSERT_TRUE(FinalizarCupom(2, serieImpressora(), coo, ccf, "D", "$", "0,00", {dinheiro}, {}, false, {}, {}, {},
-                               Currency(3), nullptr, via, false, false));
-    }
 };
 
 TEST_F(ValidacaoTeste, TheRegisteredPrinterOnTheCashDatePasses)
