@@ -83,30 +83,30 @@ public:
     bool terminalGarcom = false;
 
     // The entry checks and the date; false ends the screen.
-    bool Entrar();
-    bool ValidarAbertura();
+    [[nodiscard]] bool Entrar();
+    [[nodiscard]] bool ValidarAbertura();
     // Leaving the terminal field: validates it and runs the terminal check.
-    bool ValidarTerminal();
-    bool Abertura();
+    [[nodiscard]] bool ValidarTerminal();
+    [[nodiscard]] bool Abertura();
     // The confirmation; true when the opening was made (then the screen closes when it was this
     // terminal's, see aberturaDestePDV).
-    bool Confirmar();
+    [[nodiscard]] bool Confirmar();
     bool aberturaDestePDV = false;
 
     // The recovery's store of an opening the printer made before a crash: the rows as the
     // journalled intent names them (terminal, date, number, fund, operator, manager, time).
-    bool GravarRecuperacao(const Untmd::tDadosControleOperacao &Dados);
+    [[nodiscard]] bool GravarRecuperacao(const Untmd::tDadosControleOperacao &Dados);
     // The lock file of an opening of that terminal.
     static QString ArquivoTrava(const QString &Pasta, int PDV);
 
 private:
     TMDCore &m_md;
-    bool confirmarComTrava(int pdv);
-    bool trabalhoFiscal(bool primeira);
+    [[nodiscard]] bool confirmarComTrava(int pdv);
+    [[nodiscard]] bool trabalhoFiscal(bool primeira);
     // The store keeps the corporate agreement's daily balance file (CFG_CTACLIENTE "E" or "A" and
     // the agreement's client in CFG_IMPSALDOCTA).
-    bool saldoConvenio();
-    bool gravar(int pdv);
+    [[nodiscard]] bool saldoConvenio();
+    [[nodiscard]] bool gravar(int pdv);
     void tarefasInicioDia();
     void cancelarPreVendasAnteriores();
     // The price file of a new day, when the store exports it (CFG_EXPORTPRECOPRODUTO).
@@ -116,13 +116,13 @@ private:
     void indisponivel(const QString &texto);
     void pulado(const QString &servico);
     void sincronizar();
-    bool travar(int pdv);
+    [[nodiscard]] bool travar(int pdv);
     void destravar();
     std::unique_ptr<QLockFile> m_trava;
     bool m_travaLinha = false;
     // The intent journalled before the printer is driven (cleared after the commit).
     std::optional<OperacaoJournal> m_intencao;
-    bool registrarIntencao(int pdv, const QStringList &documentos);
+    [[nodiscard]] bool registrarIntencao(int pdv, const QStringList &documentos);
     void intencaoSemImpressao();
     // Set by the recovery: the manager and time of the interrupted opening.
     std::optional<int> m_gerente;

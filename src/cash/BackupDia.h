@@ -13,7 +13,7 @@ QString DiaSemanaBackup(const QDate &Data);
 // Firebird backup of the database (a path, or "host:path") into Arquivo: written under a
 // temporary name and renamed over the previous one only when the backup ended well. False (and
 // the previous file untouched) otherwise, with the engine's words in Erro.
-bool RealizarBackupBD(const QString &Banco, const QString &Arquivo, QString &Erro);
+[[nodiscard]] bool RealizarBackupBD(const QString &Banco, const QString &Arquivo, QString &Erro);
 // The store and log databases into sPathINI/Backup, one file per weekday; a failure is told.
 void BackupAutomatico();
 // Copies the day's backups into the folder CFG_PATHBKPCONFIGURAVEL.

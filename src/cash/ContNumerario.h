@@ -36,7 +36,7 @@ public:
     double PercManual(int linha) const;
 
     // Reads what the opening holds; false when a look-up failed (shown).
-    bool Construir(int Loja, int PDV, const QDate &Data, int Abertura, Currency Troco, bool Cancelar);
+    [[nodiscard]] bool Construir(int Loja, int PDV, const QDate &Data, int Abertura, Currency Troco, bool Cancelar);
     void Recalcular();
 
     // What the counted-amount field keeps of a typed text: the last seven digits of the integer
@@ -45,7 +45,7 @@ public:
     // A text typed as a counted amount: digits and one decimal comma (or point), at most ten
     // characters. Anything else (a sign, letters, too long) is refused with "Valor inválido."
     // and the row keeps its amount; the caller keeps the text for the operator to mend.
-    bool DefinirValor(int linha, const QString &Texto);
+    [[nodiscard]] bool DefinirValor(int linha, const QString &Texto);
     static bool TextoValido(const QString &Texto);
     static QString MensagemValorInvalido();
     static constexpr int TamanhoCampo = 10;
@@ -55,15 +55,15 @@ public:
 
     // The confirmation: the question, the explanation of a shortfall, the electronic check
     // (keyboard), the store. True when the count is stored.
-    bool Confirmar();
+    [[nodiscard]] bool Confirmar();
     // Esc: true when the count may be left (the question answered "Sim").
-    bool Cancelar();
+    [[nodiscard]] bool Cancelar();
     bool gravado = false;
 
     // CFG_FECCXVALIDARTOTFINATEF: the electronic methods' counted sum must be the system's (told).
-    bool ConferirEletronicos();
+    [[nodiscard]] bool ConferirEletronicos();
 
 private:
     bool m_touch;
-    bool gravar();
+    [[nodiscard]] bool gravar();
 };

@@ -10,43 +10,44 @@ class ECFCaixa
 public:
     virtual ~ECFCaixa() = default;
 
-    virtual bool VerificaECFLigado() = 0;
-    virtual bool ZPendente(bool &Pendente) = 0;
+    [[nodiscard]] virtual bool VerificaECFLigado() = 0;
+    [[nodiscard]] virtual bool ZPendente(bool &Pendente) = 0;
     virtual void EmitirReducaoZ() = 0;
     // Opens the fiscal day with the initial cash (amount "########0.00").
-    virtual bool AberturaDoDia(const QString &Valor, const QString &FormaPagamento) = 0;
-    virtual bool Suprimento(const QString &Valor, const QString &FormaPagamento, QString &COO) = 0;
+    [[nodiscard]] virtual bool AberturaDoDia(const QString &Valor, const QString &FormaPagamento) = 0;
+    [[nodiscard]] virtual bool Suprimento(const QString &Valor, const QString &FormaPagamento, QString &COO) = 0;
     // A withdrawal document (amount "#########0.00"); COO: the document's number.
-    virtual bool Sangria(const QString &Valor, QString &COO) { COO.clear(); return false; }
-    virtual bool NumeroCupom(QString &COO) = 0;
+    [[nodiscard]] virtual bool Sangria(const QString &Valor, QString &COO) { COO.clear(); return false; }
+    [[nodiscard]] virtual bool NumeroCupom(QString &COO) = 0;
     // The non-fiscal document counter; false when this printer cannot tell.
-    virtual bool NumeroGNF(QString &GNF) { GNF.clear(); return false; }
+    [[nodiscard]] virtual bool NumeroGNF(QString &GNF) { GNF.clear(); return false; }
     // The day's gross sale in cents; false when this printer cannot tell.
-    virtual bool VendaBruta(QString &Valor) { Valor.clear(); return false; }
+    [[nodiscard]] virtual bool VendaBruta(QString &Valor) { Valor.clear(); return false; }
     // The printer's movement date, as the printer gives it ("dd/mm/yy").
-    virtual bool DataMovimento(QString &Data) = 0;
-    virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;
+    [[nodiscard]] virtual bool DataMovimento(QString &Data) = 0;
+    [[nodiscard]] virtual bool UltimoItemVendido(int &Item, bool ExibirMsg) = 0;
     // Whether a fiscal coupon is open; false when the printer could not tell.
-    virtual bool CupomAberto(bool &Aberto) { Aberto = false; return false; }
+    [[nodiscard]] virtual bool CupomAberto(bool &Aberto) { Aberto = false; return false; }
     // Cancels the open or the last fiscal coupon.
-    virtual bool CancelarCupom(const QString &COO) = 0;
+    [[nodiscard]] virtual bool CancelarCupom(const QString &COO) = 0;
     // Cancels a fiscal coupon left open (no legal record: the coupon itself says it was cancelled).
-    virtual bool CancelarCupomAberto() { return CancelarCupom(QStringLiteral("0")); }
+    [[nodiscard]] virtual bool CancelarCupomAberto() { return CancelarCupom(QStringLiteral("0")); }
     // Writes the legal record (ECFR06) of a document already printed, with its COO, unless the
     // record is there already; false when it could not be read or written.
-    virtual bool RegistrarDocumento(const QString &Tipo, const QString &COO, const QString &GNF)
+    [[nodiscard]] virtual bool RegistrarDocumento(const QString &Tipo, const QString &COO, const QString &GNF)
     {
         Q_UNUSED(Tipo);
         Q_UNUSED(COO);
         Q_UNUSED(GNF);
         return false;
     }
-    virtual bool FecharCupomNFV(const QString &Tipo) = 0;
-    virtual bool EstornarCNFV() = 0;
-    virtual void PDVAtualizarGT(const QString &Flag) = 0;
+    [[nodiscard]] virtual bool FecharCupomNFV(const QString &Tipo) = 0;
+    [[nodiscard]] virtual bool EstornarCNFV() = 0;
+    // False when the mark was not written (shown and logged by the database layer).
+    [[nodiscard]] virtual bool PDVAtualizarGT(const QString &Flag) = 0;
 
     // COO (required: false when the printer does not tell it), GNF and the day's gross sale.
-    bool Contadores(RecuperacaoJournal::Contadores &C);
+    [[nodiscard]] bool Contadores(RecuperacaoJournal::Contadores &C);
 
     // The installed printer; the fiscal printer facade when none is installed.
     static ECFCaixa &atual();

@@ -74,7 +74,7 @@ public:
     }
     bool FecharCupomNFV(const QString &Tipo) override { return Untecf::FuncFecharCupomNFV(modelo(), Tipo); }
     bool EstornarCNFV() override { return Untecf::EstornarCNFV(modelo(), QString(), QString(), QString(), true); }
-    void PDVAtualizarGT(const QString &Flag) override { Untecf::PDVAtualizarGT(Flag); }
+    bool PDVAtualizarGT(const QString &Flag) override { return Untecf::PDVAtualizarGT(Flag); }
 };
 
 } // namespace

@@ -31,9 +31,9 @@ namespace Untfuncoes {
 void EncerramentoDia(int PDV);
 // The daily update of the day D; true when the day was closed and its rows purged. Runs again
 // after a crash: a day already closed whose update did not end is finished without asking again.
-bool AtualizacaoDiaria(const QDate &Data, int PDV);
+[[nodiscard]] bool AtualizacaoDiaria(const QDate &Data, int PDV);
 // The confirmation of the day closing ("Não" focused).
-bool ConfirmarEncerramentoDia(const QDate &Data);
+[[nodiscard]] bool ConfirmarEncerramentoDia(const QDate &Data);
 // The file that says an update was started and not finished (its date inside).
 QString ArquivoAtualizacaoPendente();
 

@@ -41,24 +41,24 @@ public:
     std::function<bool(int Loja, int PDV, const QDate &Data, int Abertura, Currency Troco, bool Cancelar)> contar;
     std::function<void(const QString &Arquivo, const QString &Titulo, const QString &NomeSalvar)> visualizar;
 
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     void Limpar(bool TambemPDV = true) override;
     // Enter in the terminal field; false when nothing was loaded (told, or the reduction offered).
-    bool CarregarPDV();
+    [[nodiscard]] bool CarregarPDV();
     enum class Resultado { Nada, Cancelado, Fechado };
     // The closing of the shown opening.
-    Resultado Prosseguir();
+    [[nodiscard]] Resultado Prosseguir();
 
     // The file names of the closing report.
     static QString NomeCopiaSalva(const QDate &Data, int PDV, int Abertura);
     static QString NomeIntegracao(TMDCore &m, const QDate &Data, int PDV, int Abertura);
     // The closing report as a management report on the fiscal printer; the operator is asked
     // whether to print the product movement, except when it is printed again at a restart.
-    static bool ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar = true);
+    [[nodiscard]] static bool ImprimirFechatoFiscal(int Loja, int PDV, const QDate &Data, int Abertura, bool Zerados, bool Perguntar = true);
     // The saved copy and the integration file of a closing (the recovery writes them again).
     static void GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV, const QDate &Data, int Abertura, bool Zerados);
     // The integration file of a closed opening alone (written whole, then renamed into place).
-    static bool GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados);
+    [[nodiscard]] static bool GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool Zerados);
 
 protected:
     void logar(const QString &texto) override;
@@ -68,5 +68,5 @@ namespace Untfuncoes {
 // Finishes a closing that the journal names: a count not stored drops the intent; a stored one
 // gets its audit row and files, and its fiscal report when it was asked for and did not come out.
 // False when the printer did not answer (the journal stays).
-bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg);
+[[nodiscard]] bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg);
 }

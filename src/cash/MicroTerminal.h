@@ -27,10 +27,10 @@ struct LinhaR60R
 namespace MicroTerminal {
 
 // The lines of the register file's text; false with the reason when a field is not a whole number.
-bool LerR60R(const QByteArray &Conteudo, std::vector<LinhaR60R> &Linhas, QString &Erro);
+[[nodiscard]] bool LerR60R(const QByteArray &Conteudo, std::vector<LinhaR60R> &Linhas, QString &Erro);
 // Asks the device on that port and of that kind to unload its register into the file (the maker
 // library "MendroMicroTerminal", found in the program folder). False when the transfer failed.
-bool Descarregar(int Porta, int Tipo, const QString &Arquivo);
+[[nodiscard]] bool Descarregar(int Porta, int Tipo, const QString &Arquivo);
 
 } // namespace MicroTerminal
 

@@ -28,31 +28,31 @@ public:
     bool btConfirmarHabilitado = false;
 
     // The entry checks; false: the screen is not shown (the operator was told).
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     // Enter in the terminal field; false when nothing was loaded (told).
-    bool CarregarPDV();
+    [[nodiscard]] bool CarregarPDV();
     void Limpar(bool TambemPDV = true) override;
     // The reduction of the shown opening; true when it was made.
-    bool Confirmar();
+    [[nodiscard]] bool Confirmar();
 
     // The writes of a reduction (vouchers, CAIXA "R", audit row) in one transaction; used by the
     // confirmation and by the recovery. False when a statement failed (rolled back).
-    static bool Gravar(TMDCore &m, int PDV, const QDate &Data, int Abertura, const QString &TextoLog);
+    [[nodiscard]] static bool Gravar(TMDCore &m, int PDV, const QDate &Data, int Abertura, const QString &TextoLog);
     // The same writes without the audit row, in the caller's open main transaction.
-    static bool GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura);
+    [[nodiscard]] static bool GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, int Abertura);
     // The reduction of an opening is stored already.
-    static bool Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim);
+    [[nodiscard]] static bool Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim);
 
 protected:
     void logar(const QString &texto) override;
 
 private:
-    bool imprimir(bool fiscal, bool movProduto);
+    [[nodiscard]] bool imprimir(bool fiscal, bool movProduto);
 };
 
 // Finishes a reduction that the journal names: stored already → journal cleared; its fiscal
 // report printed (the COO moved) → the reduction is stored; nothing printed → the intent goes.
 // False when the printer did not answer (the journal stays).
 namespace Untfuncoes {
-bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg);
+[[nodiscard]] bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg);
 }

@@ -34,10 +34,10 @@ namespace ReducaoZPendente {
 
 // The printers of the store's active terminals (PDV above 0: of that terminal only) without
 // stored Z-reduction data for the date. False when the query failed (the error was shown).
-bool Listar(TMDCore &m, const QDate &Data, int PDV, std::vector<ECFSemReducaoZ> &Lista);
+[[nodiscard]] bool Listar(TMDCore &m, const QDate &Data, int PDV, std::vector<ECFSemReducaoZ> &Lista);
 // After the operator chose to go on: the manual entries when the store opens them
 // (CFG_REDZABRIRINCLUSAO) and the store's rule for closing without the data
 // (CFG_REDZPERMITIRENCERRARSEMDADO). False, and the operator told, when the closing must stop.
-bool Continuar(TMDCore &m, const QDate &Data, const std::vector<ECFSemReducaoZ> &Lista);
+[[nodiscard]] bool Continuar(TMDCore &m, const QDate &Data, const std::vector<ECFSemReducaoZ> &Lista);
 
 } // namespace ReducaoZPendente

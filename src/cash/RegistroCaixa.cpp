@@ -36,7 +36,8 @@ void tratarQuedaNaCriacao(TMDCore &core)
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;
-    Untfuncoes::TratarQuedaSistema(core.dCAI_DATA, core.iPDV_CODIGO, false);
+    // the sale step left by a fall: its result is in the log, and the next sale asks again
+    (void)Untfuncoes::TratarQuedaSistema(core.dCAI_DATA, core.iPDV_CODIGO, false);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ public:
     explicit ReimpressaoReducao(TMDCore *md = nullptr);
 
     // The user's level for the screen; 0 refuses it (told).
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     int nivel = 0;
     bool exibirValores = false, valoresZerados = false, fiscal = false;
     QString nomeLoja;
@@ -35,9 +35,9 @@ public:
     std::vector<int> Terminais(const QDate &Data);
     std::vector<int> Aberturas(const QDate &Data, int PDV);
     // The opening's data; empty (told) when there is none or it is still open.
-    std::optional<AberturaReduzida> Carregar(const QDate &Data, int PDV, int Abertura);
+    [[nodiscard]] std::optional<AberturaReduzida> Carregar(const QDate &Data, int PDV, int Abertura);
     // "Confirmar [F6]": the right, the two questions, the report and the audit row.
-    bool Imprimir(const QDate &Data, int PDV, int Abertura);
+    [[nodiscard]] bool Imprimir(const QDate &Data, int PDV, int Abertura);
 
 private:
     TMDCore &m_md;

@@ -32,7 +32,7 @@ public:
 
     // The counter's current value plus 1, proposed in the number field.
     int ProximoNumero();
-    std::optional<RetiradaCofreDados> Consultar(int Numero);
+    [[nodiscard]] std::optional<RetiradaCofreDados> Consultar(int Numero);
     // The collections of this terminal's cash date.
     std::vector<RetiradaCofreDados> Listar();
     // "hh:mm:ss", a real time.
@@ -49,10 +49,10 @@ public:
     // The row with an explicit supervisor (Incluir asks for one first).
     int Gravar(int Numero, const QDate &Data, const QString &Hora, const QString &Observacao, int Gerente);
     // "Excluir": the question, then the collection is marked cancelled.
-    bool Excluir(int Numero);
+    [[nodiscard]] bool Excluir(int Numero);
 
     // The interface file of one collection; false (logged, the operator sees nothing) on failure.
-    bool GeraArquInte(int Numero, const QDate &CAI_DATA);
+    [[nodiscard]] bool GeraArquInte(int Numero, const QDate &CAI_DATA);
     static QString NomeArquivo(const QString &CodFranqueador, const QString &CodLoja, const QDate &CAI_DATA, int Numero,
                                const QString &Fantasia);
     static QStringList LinhasArquivo(const RetiradaCofreDados &r, const QString &Operador, const QString &Gerente);

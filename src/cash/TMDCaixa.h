@@ -27,10 +27,10 @@ public:
     // The same interval read from the cash server's database (dMenorDataAbertaSrvCx,
     // dMaiorDataAbertaSrvCx); a failed or impossible look-up (told) leaves both empty.
     void ObterIntervaloCaixaAbertoServidorCaixa();
-    bool DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto);
+    [[nodiscard]] bool DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto);
     // The day-closing deadline of NFC-e terminals.
-    bool ValidarDataAberturaCaixa(const QDate &DataCaixa);
-    bool ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV);
+    [[nodiscard]] bool ValidarDataAberturaCaixa(const QDate &DataCaixa);
+    [[nodiscard]] bool ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV);
     QDate UltimaData();
     QDate ObterDataCaixa();
 
@@ -39,7 +39,7 @@ public:
     // Cash held by an opening (optionally with its float); 0 on a database failure.
     Currency RetoValoCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura, bool pb_SomarFundoCaixa);
     // The mandatory-withdrawal check; false stops selling.
-    bool VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura);
+    [[nodiscard]] bool VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura);
     void AbreTelaSang();
 
     // The month's initial stock count, at the month's first opening; throws on failure.

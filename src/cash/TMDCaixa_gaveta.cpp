@@ -113,8 +113,10 @@ Currency TMDCaixa::RetoValoCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
             throw std::runtime_error("consulta recusada");
         return ds && !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("VALOR_CAIXA")).asCurrency() : Currency();
     } catch (const std::exception &e) {
+        // A cash amount that cannot be read must not read as zero: logged here, told by the screen
+        // boundary.
         m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
-        return Currency();
+        throw;
     }
 }
 
@@ -156,7 +158,7 @@ bool TMDCaixa::VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
         return true;
     } catch (const std::exception &e) {
         m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
-        return false;
+        throw; // told by the screen boundary
     }
 }
 

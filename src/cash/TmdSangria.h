@@ -25,19 +25,19 @@ public:
 
     // ---- the data module ----
     // False (and an empty answer) when there is no such withdrawal on the current date.
-    bool ConsSangria(int Numero, Consulta &c) { return consultar(Numero, c); }
+    [[nodiscard]] bool ConsSangria(int Numero, Consulta &c) { return consultar(Numero, c); }
     // Loads an existing withdrawal's methods (FIN_NOME for display) into finalizadores.
-    bool AbrirSangria(int Numero);
+    [[nodiscard]] bool AbrirSangria(int Numero);
     // Reserves the number (the next free one from Numero) and starts the new row in memory.
     // False when no number could be reserved.
-    bool InserirSangria(int &Numero, bool Fiscal);
+    [[nodiscard]] bool InserirSangria(int &Numero, bool Fiscal);
     // One row per active, non-debit payment method, amount 0.
-    bool InserirFinalizadores(const QString &Exclusao = {});
+    [[nodiscard]] bool InserirFinalizadores(const QString &Exclusao = {});
     void ApagarFinZerado();
     // Forces the date counter to the highest withdrawal stored.
     void AtualizarSAN_CONTROLE();
     // CFG_NAOPERMITIRSANGRIAFUNDOCAIXA: cash withdrawn may not exceed the cash held without the float.
-    bool ValiSangFundCaix();
+    [[nodiscard]] bool ValiSangFundCaix();
 
     // ---- the screen's procedure ----
     Currency total;
@@ -50,11 +50,11 @@ public:
     void RecalcularTotal();
     // "Confirmar": true when the withdrawal was stored (and printed); false keeps the entry open.
     enum class Falha { Nenhuma, Historico, Valor, Saldo, Fundo, NaoConfirmado, Impressora, Gravacao };
-    bool Finalizar();
+    [[nodiscard]] bool Finalizar();
     Falha ultimaFalha = Falha::Nenhuma;
     QStringList semSaldo;  // methods refused for balance at the last finishing (FIN_CODIGO as text)
     // Reversal of the shown withdrawal; Touch: the touch question and authorisation.
-    bool Estornar(bool Touch = false);
+    [[nodiscard]] bool Estornar(bool Touch = false);
     // "Cancelar": drops the entry (and the reservation of a new number).
     void Cancelar() override;
 
@@ -65,5 +65,5 @@ protected:
 private:
     int m_controleGeral = 0;
     QTime m_hora;
-    bool gravar(const QString &COO);
+    [[nodiscard]] bool gravar(const QString &COO);
 };

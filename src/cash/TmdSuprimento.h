@@ -15,8 +15,8 @@ public:
     explicit TmdSuprimento(TMDCore *md = nullptr);
     ~TmdSuprimento() override;
 
-    bool ConsSuprimento(int Numero, Consulta &c) { return consultar(Numero, c); }
-    bool CancelarSuprimento(int Numero);
+    [[nodiscard]] bool ConsSuprimento(int Numero, Consulta &c) { return consultar(Numero, c); }
+    [[nodiscard]] bool CancelarSuprimento(int Numero);
 
     Currency valor;
     QString cancelado = QStringLiteral("N");
@@ -26,9 +26,9 @@ public:
     int EntrarControle();
     enum class Falha { Nenhuma, Historico, Valor, Maximo, NaoConfirmado, Impressora, Gravacao };
     // "Salvar": true when stored (and printed); false keeps the entry open.
-    bool Finalizar(const QString &ModoGaveta = QStringLiteral("D"));
+    [[nodiscard]] bool Finalizar(const QString &ModoGaveta = QStringLiteral("D"));
     Falha ultimaFalha = Falha::Nenhuma;
-    bool Estornar(bool Touch = false);
+    [[nodiscard]] bool Estornar(bool Touch = false);
     void Cancelar() override;
 
 protected:

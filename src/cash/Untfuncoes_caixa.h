@@ -8,15 +8,15 @@
 namespace Untfuncoes {
 
 // The date rules of an opening (PDV 0 leaves the terminal's own day rows out).
-bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
+[[nodiscard]] bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
                      const QDate &PrimeiroDiaAberto, const QDate &UltimoDiaAberto);
 // The terminal's open opening, with its supervisor's (FUN_NOME) and operator's (OPERADOR) names.
-bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV);
-bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom);
+[[nodiscard]] bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV);
+[[nodiscard]] bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom);
 // The number the next opening of the terminal on the date will take.
 QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data);
 // "F" one terminal still open, "P" none closed, "I" some closed and two or more open.
-bool VerificarEncerramento(const QDate &Data, QString &Status);
+[[nodiscard]] bool VerificarEncerramento(const QDate &Data, QString &Status);
 // 24-hour mode: the enciphered setting reads "S" and two days are open.
 void CarregarConfigLoja24Horas();
 

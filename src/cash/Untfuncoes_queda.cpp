@@ -243,7 +243,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                                 Caixa::Agora()))
                 logQueda(QStringLiteral("TratarQuedaSistema: cupom TEF (SiTef) não recuperado"));
         }
-        ecf.PDVAtualizarGT(QStringLiteral("S"));
+        (void)ecf.PDVAtualizarGT(QStringLiteral("S")); // a failure is shown and logged by the database layer
         logQueda(QStringLiteral("TratarQuedaSistema: dDadosControleOperacao.Etapa = ") + d.Etapa);
         etapa = inteiro(d.Etapa);
         switch (etapa) {
@@ -291,8 +291,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 return falhar(ExibirMsg, QStringLiteral("O sistema foi interrompido durante o cancelamento. Para continuar, o sistema "
                                                         "precisa fazer comunicação com a impressora fiscal."));
             QString coo;
-            ecf.NumeroCupom(coo);
-            if (inteiro(coo) <= 0)
+            if (!ecf.NumeroCupom(coo) || inteiro(coo) <= 0)
                 return falhar(ExibirMsg, QStringLiteral("Não foi possível capturar o COO do último cupom. Para continuar, o sistema "
                                                         "precisa fazer comunicação com a impressora fiscal."));
             logQueda(QStringLiteral("TratarQuedaSistema: COO do ECF = ") + coo + QStringLiteral(" dDadosControleOperacao.COO = ") + d.COO);
@@ -307,7 +306,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 }
             } else {
                 logQueda(QStringLiteral("TratarQuedaSistema: COO diferente"));
-                ecf.CancelarCupom(QStringLiteral("0"));
+                if (!ecf.CancelarCupom(QStringLiteral("0")))
+                    logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
                 if (!m.TratarControleOperacaoCancelamento(d, QString(), 3))
                     return pararGravacao();
             }
@@ -357,7 +357,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             }
             m.ConfirmarTransacaoPermanecerAberta(3);
             logQueda(QStringLiteral("TratarQuedaSistema: vai chamar a função para cancelar o cupom no ECF"));
-            ecf.CancelarCupom(QStringLiteral("0"));
+            if (!ecf.CancelarCupom(QStringLiteral("0")))
+                logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
             excluir = true;
             break;
         }
@@ -380,12 +381,14 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     // Only a notice: the confirmation above already told when the client is missing.
                     (void)chamarOuAvisar(srv.mensagemQuedaSiTef, {false, QStringLiteral("O aviso de queda do SiTef")});
                 }
-                ecf.FecharCupomNFV(QStringLiteral("RG"));
+                if (!ecf.FecharCupomNFV(QStringLiteral("RG")))
+                    logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu fechar o relatório gerencial"));
             } else {
                 if (!ecf.VerificaECFLigado())
                     return falhar(ExibirMsg, MSG_CUPOM);
-                ecf.FecharCupomNFV(QStringLiteral("RG"));
-                ecf.EstornarCNFV();
+                // whatever is left open goes first; the cancellation below decides
+                (void)ecf.FecharCupomNFV(QStringLiteral("RG"));
+                (void)ecf.EstornarCNFV();
                 if (ecf.CancelarCupom(QStringLiteral("0"))) {
                     logQueda(QStringLiteral("TratarQuedaSistema: conseguiu cancelar o cupom fiscal"));
                 } else {

@@ -20,7 +20,7 @@ namespace Untfuncoes {
 // Replays the journal by stage so the database and the fiscal printer agree again, then voids the
 // half-made sales of the date (of the terminal, or of every terminal for 0). False when the
 // printer was needed and did not answer: nothing is written and the journal stays.
-bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
+[[nodiscard]] bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
 
 // What the recovery of an interrupted cash opening did.
 enum class QuedaAbertura {
@@ -37,11 +37,11 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg);
 // Writes the legal record (ECFR06) of each journalled document the printer printed before the
 // recovery, where the journal names one and it is not there yet; false when one could not be
 // written (logged; the journal stays and the next recovery tries again).
-bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
+[[nodiscard]] bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d,
                                   const RecuperacaoJournal::Situacao &s, const QString &GNF);
 // Moves every open sale (not counter, not "C", "F" or "T") to the new date with new numbers, on
 // the caller's main transaction; false at the first failed statement (the caller rolls back).
-bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga);
+[[nodiscard]] bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga);
 
 // What the recovery asks of the card-payment clients, the receipts and the production routing;
 // each registered by its subsystem, skipped while unset.

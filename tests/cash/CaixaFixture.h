@@ -76,7 +76,7 @@ public:
     }
     bool FecharCupomNFV(const QString &) override { return ligado; }
     bool EstornarCNFV() override { return ligado; }
-    void PDVAtualizarGT(const QString &) override {}
+    bool PDVAtualizarGT(const QString &) override { return true; }
 };
 
 // What the operator reads when an opening of the cash register is done.

@@ -178,17 +178,17 @@ TEST_F(CaixaFixture, TerminalDayClosingStatus)
     QString st = "X";
     for (int pdv : {1, 2, 3})
         executar("INSERT INTO CAIXASITUACAOPDV VALUES (1, :D, :P, 'S')", {{"D", d}, {"P", pdv}});
-    Untfuncoes::VerificarEncerramento(d, st);
+    ASSERT_TRUE(Untfuncoes::VerificarEncerramento(d, st));
     EXPECT_EQ(st, "P");
     executar("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE PDV_CODIGO = 1");
-    Untfuncoes::VerificarEncerramento(d, st);
+    ASSERT_TRUE(Untfuncoes::VerificarEncerramento(d, st));
     EXPECT_EQ(st, "I");
     executar("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE PDV_CODIGO = 2");
-    Untfuncoes::VerificarEncerramento(d, st);
+    ASSERT_TRUE(Untfuncoes::VerificarEncerramento(d, st));
     EXPECT_EQ(st, "F");
     executar("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE PDV_CODIGO = 3");
     st = "X";
-    Untfuncoes::VerificarEncerramento(d, st);
+    ASSERT_TRUE(Untfuncoes::VerificarEncerramento(d, st));
     EXPECT_EQ(st, "X");
 }
 

@@ -28,7 +28,7 @@ struct ResultadoCaixaDiario
 
 // Mode "G" writes the integration file under a temporary name and renames it into place; the
 // terminal log records the run. Any other failure is told to the operator.
-ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p);
+[[nodiscard]] ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p);
 
 // "CxDiario_FRQ<franchise>_LJ<store>_<ddmmyyyy>_<trade name>.txt" in the integration folder.
 QString NomeArquivoCaixaDiario(const TMDCore &m, const QDate &CAI_DATA);
@@ -39,6 +39,6 @@ QStringList LinhasCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool 
 
 // Asks whether to print the product movement, then prints the fiscal daily report as one
 // management report. False when the printer did not open it or refused a line (left open).
-bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool ExibirValoresZerados, int PDV_CODIGO);
+[[nodiscard]] bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool ExibirValoresZerados, int PDV_CODIGO);
 
 } // namespace Untfuncoes

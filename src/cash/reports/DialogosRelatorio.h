@@ -35,7 +35,7 @@ struct DadosAberturaTela
 // The stores on which the user may open the screen named Formulario (any level).
 std::vector<LojaPermitida> LojasPermitidas(TMDCore &m, const QString &Formulario);
 // One opening as the dialogs show it; empty when the store has no such opening.
-std::optional<DadosAberturaTela> LerAberturaTela(TMDCore &m, int Loja, const QDate &Data, int PDV, int Abertura);
+[[nodiscard]] std::optional<DadosAberturaTela> LerAberturaTela(TMDCore &m, int Loja, const QDate &Data, int PDV, int Abertura);
 
 // "Caixa Diário".
 class CaixaDiarioRegras
@@ -43,12 +43,12 @@ class CaixaDiarioRegras
 public:
     explicit CaixaDiarioRegras(TMDCore *md = nullptr);
     // The stores of the user; false (told) without any.
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     std::vector<LojaPermitida> lojas;
     // The chosen store becomes the program's current store; false (told) for none.
-    bool EscolherLoja(int Loja);
+    [[nodiscard]] bool EscolherLoja(int Loja);
     // False (told "PDV não cadastrado.") when the store has no such terminal.
-    bool ValidarPDVCadastrado(int PDV);
+    [[nodiscard]] bool ValidarPDVCadastrado(int PDV);
     enum class Foco { Nenhum, Data, PDV };
     // "Confirmar [F6]": the checks, the report on screen, the printing when confirmed and the
     // audit row. Answers the field that gets the focus back after a failed check.
@@ -67,19 +67,19 @@ public:
     enum class Modo { PorAbertura, Parcial };
     explicit AberturaRelatorioRegras(Modo m, TMDCore *md = nullptr);
     // Permission and settings; the partial view also finds the open day ("Não há caixa aberto.").
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     std::vector<LojaPermitida> lojas; // per-opening dialog
     QDate diaAberto;                  // partial view
     QString nomeLoja;
     bool exibirValores = true, valoresZerados = false, fiscal = false;
-    bool EscolherLoja(int Loja);
+    [[nodiscard]] bool EscolherLoja(int Loja);
     // Terminals with an opening of the mode (told when none).
     std::vector<int> Terminais(const QDate &Data);
     std::vector<int> Aberturas(const QDate &Data, int PDV);
     // The opening's fields; empty (told) when missing or, per opening, still open.
-    std::optional<DadosAberturaTela> Carregar(const QDate &Data, int PDV, int Abertura);
+    [[nodiscard]] std::optional<DadosAberturaTela> Carregar(const QDate &Data, int PDV, int Abertura);
     // Writes the report, shows it, and (per opening) prints it when confirmed; the audit row.
-    bool Confirmar(const QDate &Data, int PDV, int Abertura);
+    [[nodiscard]] bool Confirmar(const QDate &Data, int PDV, int Abertura);
     Visualizador visualizar;
 
 private:
@@ -94,11 +94,11 @@ class GeraArquInteRegras
 {
 public:
     explicit GeraArquInteRegras(TMDCore *md = nullptr);
-    bool Entrar();
+    [[nodiscard]] bool Entrar();
     QString nomeLoja;
     bool diarioHabilitado = false, fechamentoHabilitado = false;
     // Writes the files of every day of the period; false when refused or an error stopped it.
-    bool Gerar(const QDate &De, const QDate &Ate, bool Diario, bool Fechamento);
+    [[nodiscard]] bool Gerar(const QDate &De, const QDate &Ate, bool Diario, bool Fechamento);
 
 private:
     TMDCore &m_md;

@@ -15,7 +15,7 @@ QStringList LinhasFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI
 // Asks whether to print the product movement (unless MovProduto already says), builds the report
 // and prints it. False when the printer did not open the management report or refused a line
 // (the report is then left open).
-bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA, int CAI_ABERTURA,
+[[nodiscard]] bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA, int CAI_ABERTURA,
                            bool ExibirValoresZerados, bool Fechamento, std::optional<bool> MovProduto = std::nullopt);
 
 } // namespace Untfuncoes

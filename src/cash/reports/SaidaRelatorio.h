@@ -25,7 +25,7 @@ int larguraComprimida(const tImpressora &imp);
 // form on continuous paper, or the roll feed on a thermal printer.
 void finalImpressora(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida);
 // Opens where the report goes: the printer port of the profile, or the file asked for.
-bool abrirDestino(const Contexto &c, ArquivoImpressao &F, const QString &arquivo);
+[[nodiscard]] bool abrirDestino(const Contexto &c, ArquivoImpressao &F, const QString &arquivo);
 // Sends the sections to the opened file; a thermal printer starts with the coupon header.
 void iniciarSaida(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida);
 // The cutter command of the profile, when it has one.
@@ -39,9 +39,9 @@ QString ArquivoTemporario(const QString &Nome);
 // blocks (the first line alone, then ten lines a call, each line ended by CR LF; a last block of
 // blanks is not sent), on the others one line a call. False at the first line the printer
 // refuses (the management report stays open).
-bool ImprimirLinhasGerencial(const QStringList &Linhas, int Modelo, bool MFD);
+[[nodiscard]] bool ImprimirLinhasGerencial(const QStringList &Linhas, int Modelo, bool MFD);
 // The lines as one management report: opened, sent as above and closed. False when the printer
 // does not open it or refuses a line.
-bool ImprimirRelatorioGerencial(const QStringList &Linhas, int Modelo, bool MFD);
+[[nodiscard]] bool ImprimirRelatorioGerencial(const QStringList &Linhas, int Modelo, bool MFD);
 
 } // namespace RelatorioCaixa

@@ -28,7 +28,7 @@ void ImprCancelamento(int TipoVenda, const QString &Momento, int LOJ_CODIGO, int
                       int CAI_ABERTURA, int Largura, const tImpressora &Impressora, RelatorioCaixa::Destino &Saida);
 
 // Appends the fiscal form to the line list; always true.
-bool ImprCancelamentoFiscal(int TipoVenda, const QString &Momento, int LOJ_CODIGO, int PDV_CODIGO,
+[[nodiscard]] bool ImprCancelamentoFiscal(int TipoVenda, const QString &Momento, int LOJ_CODIGO, int PDV_CODIGO,
                             const QDate &CAI_DATA, int CAI_ABERTURA, int Largura, QStringList &Linhas);
 
 } // namespace Untfuncoes

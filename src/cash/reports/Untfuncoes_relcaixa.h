@@ -24,12 +24,12 @@ struct ParamReducaoCaixa
 };
 
 // False only when mode "I" finds no printer port for the report (the operator is told).
-bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p);
+[[nodiscard]] bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p);
 
 // The same report as a management report on the fiscal printer (TipoSaida, Arquivo and Parcial
 // are not used). False when the printer refused a line (the management report is left open)
 // or did not open the management report.
-bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p);
+[[nodiscard]] bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p);
 
 struct ParamFechato
 {
@@ -51,7 +51,7 @@ struct ResultadoFechato
     QString Operador;      // the opening's operator
 };
 
-ResultadoFechato ImprimirFechato(const ParamFechato &p);
+[[nodiscard]] ResultadoFechato ImprimirFechato(const ParamFechato &p);
 
 // Marks received the credit vouchers taken in the opening's finished sales (Origem "V") or in
 // its customer-account payments that are not cancelled ("P"), on the main transaction that the

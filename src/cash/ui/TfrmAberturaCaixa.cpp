@@ -401,7 +401,8 @@ bool TfrmAberturaCaixa::ExibirForm()
     auto regras = std::make_unique<AberturaCaixa>();
     if (!regras->Entrar())
         return false;
-    regras->ValidarTerminal();
+    // a refusal is shown and leaves Confirmar disabled: the screen opens for another terminal
+    (void)regras->ValidarTerminal();
     TfrmAberturaCaixa frm(std::move(regras));
     frm.setWindowState(Qt::WindowFullScreen);
     if (frm.exec() != QDialog::Accepted)

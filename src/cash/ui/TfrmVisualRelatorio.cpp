@@ -204,7 +204,7 @@ void TfrmVisualRelatorio::salvar()
     dlg.selectFile(m_nomeSalvar);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    SalvarComo(dlg.selectedFiles().constFirst());
+    (void)SalvarComo(dlg.selectedFiles().constFirst()); // a failure is shown there, with its reason
 }
 
 void TfrmVisualRelatorio::Imprimir(QPrinter &impressora)

@@ -28,7 +28,7 @@ public:
     // end is reached; false (and a message) when the report does not hold it.
     bool Localizar(const QString &texto);
     // Copies the file shown to Destino, replacing it; a failure is told.
-    bool SalvarComo(const QString &Destino);
+    [[nodiscard]] bool SalvarComo(const QString &Destino);
     // Prints the report on the given printer in the report's fixed font.
     void Imprimir(QPrinter &impressora);
 

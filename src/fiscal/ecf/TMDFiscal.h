@@ -13,14 +13,14 @@ class TMDFiscal
 {
 public:
     // Tax code ("18,00", "0", "FF", "II", "NN") of a product; false with the reason in sMsg.
-    static bool BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg, bool bCallCenter);
+    [[nodiscard]] static bool BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg, bool bCallCenter);
     // ICMS of the sale's items (VIT_ALIQUOTA, VIT_QTDE, VIT_VLRUNIT) after its discount or surcharge.
     static Currency CalcularICMSVendaItem(ClientDataSet &cdsVendaItem, const QString &TipoDA, Currency ValorDA,
                                           Currency TotalProduto);
     static QString CestNCMDescProd(int pi_ProCodigo);
     static bool TipoVendaFiscalPDV(int TipoVenda);
     static QString FormaDinheiroNoEcf();
-    static bool ValidarConfigFinalizadorECF();
+    [[nodiscard]] static bool ValidarConfigFinalizadorECF();
     static QString FormMensNegr(const QString &ps_Texto);
 
     // Puts the sale loaded in the sale record set on the fiscal printer as an open coupon: the
@@ -28,7 +28,7 @@ public:
     // and the coupon's identity stored on the sale, committed with the main transaction kept
     // open. The caller takes the payments and closes the coupon. A restaurant printer, which has
     // the items already, only opens the coupon.
-    static bool ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bValidarECF, bool bCallCenter);
+    [[nodiscard]] static bool ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bValidarECF, bool bCallCenter);
     // Marks the loaded sale VEN_CONTROLE (of the default store and the cash date) as printed;
     // posted, not yet applied. A sale not loaded is left alone.
     static void AlterarDadosCF(int VEN_CONTROLE, const QString &VEN_CF, const QDateTime &VEN_HORACF);

@@ -179,7 +179,9 @@ void somarGT(Currency valor)
         linhas << nova;
     else
         linhas[0] = nova;
-    gravar(caminho, linhas);
+    // the item is printed either way; a failed write is logged by the writer, and the closing of
+    // the coupon writes the printer's total again
+    (void)gravar(caminho, linhas);
 }
 
 } // namespace arquivo

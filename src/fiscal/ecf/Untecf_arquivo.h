@@ -13,9 +13,9 @@ enum class Leitura { Ok, Ilegivel, Incompleto };
 Leitura ler(const QString &caminho, QStringList &linhas, QString *erro = nullptr);
 // Reads the file and, when it is unreadable or cut, says so at once (error 1 with its text on the
 // unattended terminal, else a box) and logs it; true only for a whole file.
-bool lerOuAvisar(const QString &caminho, QStringList &linhas);
+[[nodiscard]] bool lerOuAvisar(const QString &caminho, QStringList &linhas);
 // Enciphers and writes every line, replacing the file.
-bool gravar(const QString &caminho, const QStringList &linhas);
+[[nodiscard]] bool gravar(const QString &caminho, const QStringList &linhas);
 // The printer line: serial padded or cut to 20 characters, then the grand total.
 QString linha(const QString &serie, const QString &gt);
 QString serieDe(const QString &linha);     // characters 1 to 20 as stored

@@ -20,7 +20,7 @@ struct GanchosArquivosFiscais
 // The CAT-52 files of each day of the period, in `Pasta` (ends with a path separator). Messages
 // the operator with the outcome; true when every day's file was made (or the day had no
 // movement on a Daruma printer).
-bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
+[[nodiscard]] bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
                          const QDate &Fim);
 
 // The name of one day's CAT-52 file of the printer, as its maker's library names it; empty for
@@ -32,14 +32,14 @@ QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &
 // file written and signed. Kind of range "1" dates, "2" COO.
 namespace ArquivosFiscais {
 
-bool LeituraMFDataSerial(int Modelo, const QString &DataInicial, const QString &DataFinal, QString &Arquivo,
+[[nodiscard]] bool LeituraMFDataSerial(int Modelo, const QString &DataInicial, const QString &DataFinal, QString &Arquivo,
                          bool Completa);
-bool LeituraMFReducaoSerial(int Modelo, const QString &CRZInicial, const QString &CRZFinal, QString &Arquivo,
+[[nodiscard]] bool LeituraMFReducaoSerial(int Modelo, const QString &CRZInicial, const QString &CRZFinal, QString &Arquivo,
                             bool Completa);
-bool DownloadMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, QString &Arquivo);
-bool DownloadMFDBinario(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final,
+[[nodiscard]] bool DownloadMFD(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final, QString &Arquivo);
+[[nodiscard]] bool DownloadMFDBinario(int Modelo, const QString &Tipo, const QString &Inicial, const QString &Final,
                         QString &Arquivo);
-bool DownloadMFBinario(int Modelo, QString &Arquivo);
+[[nodiscard]] bool DownloadMFBinario(int Modelo, QString &Arquivo);
 
 } // namespace ArquivosFiscais
 } // namespace Untecf

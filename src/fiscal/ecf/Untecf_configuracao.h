@@ -9,17 +9,17 @@ namespace Untecf {
 // The Daruma framework keys (models 1 and 3 only); each written only when it differs.
 void ConfigurarFrameWork(int NaoUsado = 0);
 // Models 1 and 3 search the printer's port and speed; the others answer true.
-bool BuscarPortaECF(int Modelo);
+[[nodiscard]] bool BuscarPortaECF(int Modelo);
 // The Daruma library's own settings need nothing from the program: false, nothing changed.
-bool ConfigurarRegistroDaruma();
+[[nodiscard]] bool ConfigurarRegistroDaruma();
 // BemaFI32.ini of the system folder, when it exists: true when a value was written.
-bool ConfigurarINIBematech();
+[[nodiscard]] bool ConfigurarINIBematech();
 // SWMFD.ini of the system folder ("OPCIONAL" becomes "NAO"), then CONVERSOR.INI's Zaut; true
 // when SWMFD.ini changed.
-bool ConfigurarINISweda();
+[[nodiscard]] bool ConfigurarINISweda();
 // The Daruma library's product key of the other makers' printers lives in the Windows registry,
 // which this platform has not: false, nothing written.
-bool ConfigurarRegistroECFNaoDaruma();
+[[nodiscard]] bool ConfigurarRegistroECFNaoDaruma();
 // The folder of the library's answer files.
 QString PathRetorno(int Modelo);
 

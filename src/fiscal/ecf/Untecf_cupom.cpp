@@ -271,8 +271,9 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                  .bBloquearEntrada = Cupom.Bloquear});
     });
     // the registered grand total follows the printer after every closed coupon
-    if (r.Finalizado)
-        AtualizarGT(Cupom.Modelo, false);
+    // the coupon is printed either way: a total not kept is logged, and the next check compares it
+    if (r.Finalizado && !AtualizarGT(Cupom.Modelo, false))
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("FinalizarCupom: GT não atualizado no arquivo."));
     return r;
 }
 
@@ -285,7 +286,9 @@ bool CancelarCupom(int Modelo, bool NaoRegistrar, const QString &COO, bool Verif
         return false;
     if (!NaoRegistrar && !Untpafecf::RegistrarECFR06(Modelo, QStringLiteral("CN"), QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), QStringLiteral("CN"));
-    AtualizarGT(Modelo, VerificarStatus);
+    // the coupon is cancelled either way: a total not kept is logged, and the next check compares it
+    if (!AtualizarGT(Modelo, VerificarStatus))
+        logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("CancelarCupom: GT não atualizado no arquivo."));
     return true;
 }
 
@@ -323,10 +326,11 @@ void DestravarCupom(int Modelo)
     if (FuncFecharCupomNFV(Modelo, QStringLiteral("RG")))
         return;
     TMD &m = *MD;
+    // a cancellation refused is shown by the driver (ExibirMensagem) and logged
     if (ComprovanteNFNaoVinculadoAberto(m.iECF))
-        CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
+        (void)CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
     else if (CupomFiscalAberto(Modelo))
-        CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
+        (void)CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
 }
 
 bool AcionarGuilhotina(int Modelo)

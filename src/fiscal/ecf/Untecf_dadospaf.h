@@ -6,7 +6,7 @@ namespace Untecf {
 
 // Loads DADOSPAF into the module's PAF-ECF record; false when the row is missing (the operator
 // is told and the record's texts are emptied).
-bool CarregarDadosPAF();
+[[nodiscard]] bool CarregarDadosPAF();
 // The terminal's last fiscal coupon of the cash day: its COO (BuscarCOO) or its sale number; -1
 // when there is none or a fiscal supply or withdrawal came after it.
 int UltimoCupomFiscal(bool BuscarCOO);

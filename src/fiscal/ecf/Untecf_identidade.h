@@ -8,10 +8,10 @@ namespace Untecf {
 
 // Refreshes the printer's CADECF row from what the printer reports; false when its ECF number
 // cannot be read or a statement fails (nothing half written stays: one transaction).
-bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB);
+[[nodiscard]] bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB);
 // Rewrites the printer's tax rates; false when the printer's list is empty or ends early.
-bool ObterAliquotasECF(int Modelo, const QString &NumSerie);
+[[nodiscard]] bool ObterAliquotasECF(int Modelo, const QString &NumSerie);
 // The six-digit national code of the model and software version, "000000" when none is known.
-bool ObterCodigoNacionalECF(int Fabricante, int Modelo, const QString &VersaoSB, QString &Codigo);
+[[nodiscard]] bool ObterCodigoNacionalECF(int Fabricante, int Modelo, const QString &VersaoSB, QString &Codigo);
 
 } // namespace Untecf

@@ -70,7 +70,8 @@ void CarregarBibliotecasECF(TMDCore &md)
 
 bool IniciarECF(TMDCore &md)
 {
-    EcfAbrirPorta(md.iECF);
+    // a port that does not open is found (and shown) by the first check of the printer
+    (void)EcfAbrirPorta(md.iECF);
     // The makers' settings: a library reads them only when it starts, so a change ends the program.
     ConfigurarFrameWork(0);
     if ((md.iECF == 1 || md.iECF == 3) && md.dDadosECF.ECF_MODELO == 16)
@@ -101,7 +102,7 @@ bool IniciarECF(TMDCore &md)
 
 void FecharPortaECF(TMDCore &md)
 {
-    EcfFecharPorta(md.iECF);
+    (void)EcfFecharPorta(md.iECF); // the program is ending: nothing to do about a port left open
 }
 
 void RegistrarGanchosECF()

@@ -21,7 +21,7 @@ void LigarVenda(TMDVenda &venda);
 // The main menu's start on a fiscal-printer terminal: opens the printer's port (the makers whose
 // library opens it by itself answer at once). The printer's identity rows, tax rates and
 // registration check at start are not part of this build. True: the program goes on.
-bool IniciarECF(TMDCore &md);
+[[nodiscard]] bool IniciarECF(TMDCore &md);
 // Closes the printer's port when the program ends.
 void FecharPortaECF(TMDCore &md);
 

@@ -36,7 +36,7 @@ bool semChamada(Operacao op, int Modelo);
 // driver. A route to the restaurant twin reaches the same driver: the caller picks the twin's
 // operation (restaurante()).
 template <typename Chamada>
-bool chamar(Operacao op, int Modelo, Chamada chamada)
+[[nodiscard]] bool chamar(Operacao op, int Modelo, Chamada chamada)
 {
     const Rota r = despachar(op, Modelo);
     if (!r.chamar())
@@ -55,7 +55,7 @@ void esperar(int ms);
 
 // Runs ValidarECF for TMD.iECF with the four flags and, while it fails, asks
 // "Deseja tentar novamente?"; false when the operator gives up.
-bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArquivosZ, bool MenuFiscal);
+[[nodiscard]] bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArquivosZ, bool MenuFiscal);
 
 // After a document the legal rules register: COO read, record opened and finished with the
 // printer's date and time.

@@ -21,7 +21,9 @@ bool AbrirCupomNFV(int Modelo, const QString &NumSerie, const QString &CCF, cons
     const bool ok = chamar(Operacao::AbrirCupomNFV, Modelo, [&](DriverECF &d) { return d.AbrirCupomNFV(FormaPagto, Valor, COO); });
     if (ok) {
         QString gnf;
-        NumeroGNF(Modelo, gnf);
+        // the voucher is printed: its record goes without the counter, and the log says so
+        if (!NumeroGNF(Modelo, gnf))
+            logPDV(QStringLiteral("ECF"), QStringLiteral("AbrirCupomNFV: GNF não lido."));
         registrarDocumento(Modelo, QStringLiteral("CC"), gnf);
     }
     return ok;
@@ -122,7 +124,9 @@ bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Chamada chamada)
     if (!chamar(op, Modelo, chamada))
         return false;
     registrarDocumento(Modelo, QStringLiteral("CN"));
-    NumeroCupom(Modelo, COO);
+    // the document is printed: an unread number leaves COO empty, and the log says so
+    if (!NumeroCupom(Modelo, COO))
+        logPDV(QStringLiteral("ECF"), QStringLiteral("COO do comprovante não lido."));
     return true;
 }
 
@@ -182,7 +186,9 @@ bool RecebimentoNaoFiscal(int Modelo, const QString &CPF_CNPJ, const QString &No
         desistiu = !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?"));
     }
     registrarDocumento(Modelo, QStringLiteral("CN"));
-    NumeroCupom(Modelo, COO);
+    // the document is printed: an unread number leaves COO empty, and the log says so
+    if (!NumeroCupom(Modelo, COO))
+        logPDV(QStringLiteral("ECF"), QStringLiteral("COO do comprovante não lido."));
     return true;
 }
 

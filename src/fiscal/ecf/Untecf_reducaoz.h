@@ -56,7 +56,7 @@ DadosDiaECF LerDadosDiaECF(int Modelo);
 QString MensagemReducaoZ(const DadosDiaECF &Dados);
 
 // The printer's registration check, then the reduction with the given moment; true when issued.
-bool ReducaoZ(int Modelo, const QDateTime &Momento);
+[[nodiscard]] bool ReducaoZ(int Modelo, const QDateTime &Momento);
 
 // The whole procedure (permission, confirmation, open tables, reduction, follow-up, CAT-52).
 // AtualizarForm: refreshes the calling screen after each long step (may be empty).

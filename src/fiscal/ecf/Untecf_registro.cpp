@@ -58,35 +58,38 @@ bool PDVAtualizarGTMarcado()
     return ds->FieldByName(QStringLiteral("PDV_ATUALIZARGT")).asString().trimmed() == QLatin1String("S");
 }
 
-void AtualizarGT(int Modelo, bool SemEfeito)
+bool AtualizarGT(int Modelo, bool SemEfeito)
 {
     TMD &m = *MD;
     if (m.gb_SISTHMLG) {
         AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, false);
-        return;
+        return true;
     }
     Q_UNUSED(SemEfeito);
     QString gt;
-    if (!NumeroGT(Modelo, gt) || gt.trimmed().isEmpty())
-        return;
+    if (!NumeroGT(Modelo, gt))
+        return false;
+    // a model whose grand total is not read leaves the text empty: nothing to keep
+    if (gt.trimmed().isEmpty())
+        return true;
     const QString caminho = ArquivoECFIni();
     if (!QFile::exists(caminho)) {
         arquivoAusente(caminho);
-        return;
+        return false;
     }
     QStringList linhas;
     if (!arquivo::lerOuAvisar(caminho, linhas))
-        return;
+        return false;
     const QString primeira = linhas.isEmpty() ? QString() : linhas.first();
     const QString serie = arquivo::serieDe(primeira);
     const QString gtArquivo = arquivo::gtDe(primeira);
     const QString gtImpressora = FormatarGT(gt);
     // The stored serial is padded to 20 characters: compared trimmed.
     if (serie.trimmed() != m.sNumeroSerieECF.trimmed())
-        return;
+        return false;
     if (centavos(gtArquivo) > centavos(gtImpressora)) {
         marcar(gtImpressora, gtArquivo);
-        return;
+        return true;
     }
     const QString nova = serie + gtImpressora;
     // The items of the coupon kept the file's total current already: the same line is not
@@ -96,11 +99,14 @@ void AtualizarGT(int Modelo, bool SemEfeito)
             linhas << nova;
         else
             linhas[0] = nova;
-        arquivo::gravar(caminho, linhas);
+        // logged by the writer; the file keeps the old total, which the next check compares
+        if (!arquivo::gravar(caminho, linhas))
+            return false;
     }
     // A mark that cannot be cleared (shown) only makes the next check compare the GT again.
     if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))
         logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("AtualizarGT: não foi possível desmarcar o PDV."));
+    return true;
 }
 
 void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bool Incluir)
@@ -233,11 +239,12 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     }
     logPDV(cat, QStringLiteral("Etapa 9"));
     QString gt;
-    NumeroGT(Modelo, gt);
+    if (!NumeroGT(Modelo, gt))
+        return false;
     const bool gravado = arquivo::gravar(ArquivoECFIni(), {arquivo::linha(NumSerie, FormatarGT(gt))});
     logPDV(cat, gravado ? QStringLiteral("Etapa 10 - Arquivo gravado com sucesso")
                         : QStringLiteral("Etapa 10 - Falha ao gravar arquivo"));
-    return true;
+    return gravado;
 }
 
 } // namespace Untecf

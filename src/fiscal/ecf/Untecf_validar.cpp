@@ -85,7 +85,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 if (!achou) {
                     if (!recompostoSemLinha) {
                         recompostoSemLinha = true;
-                        RecomporArquivoECF(m.iECF, serie, false);
+                        // the file is read again: what it holds then decides
+                        (void)RecomporArquivoECF(m.iECF, serie, false);
                         continue;
                     }
                     logPDV(Categoria, QStringLiteral("ValidarECF: ECF não registrado. Arquivo inexistente: ") + caminho);
@@ -131,7 +132,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 const QString gtImpressora = FormatarGT(gt);
                 if (gtImpressora.trimmed() != gtArquivo.trimmed()) {
                     if (passagem == 1) {
-                        RecomporArquivoECF(m.iECF, serie, true);
+                        // the file is read again: the second pass refuses if it still differs
+                        (void)RecomporArquivoECF(m.iECF, serie, true);
                         continue;
                     }
                     if (PDVAtualizarGTMarcado()) {
@@ -139,7 +141,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                                               + QStringLiteral(") diferente do arquivo (") + gtArquivo
                                               + QStringLiteral("). PDV_ATUALIZARGT = S. O sistema tentará atualizar o GT "
                                                                "automaticamente."));
-                        AtualizarGT(Modelo, false);
+                        if (!AtualizarGT(Modelo, false))
+                            logPDV(Categoria, QStringLiteral("ValidarECF: GT não atualizado; o PDV continua marcado."));
                     } else {
                         logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. GT do ECF (") + gtImpressora
                                               + QStringLiteral(") diferente do arquivo (") + gtArquivo + QLatin1Char(')'));
@@ -153,7 +156,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                             if (!m.gb_SISTHMLG
                                 && m.LerConfiguracao(QStringLiteral("CFG_ECFVALIDARGT")).trimmed().toUpper()
                                        == QLatin1String("N")) {
-                                AtualizarGT(Modelo, false);
+                                if (!AtualizarGT(Modelo, false))
+                                    logPDV(Categoria, QStringLiteral("ValidarECF: GT não atualizado (CFG_ECFVALIDARGT = N)."));
                                 return true;
                             }
                             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),

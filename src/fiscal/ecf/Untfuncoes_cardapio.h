@@ -5,6 +5,6 @@ namespace Untfuncoes {
 
 // Every active product at each active price level above zero, by description, through
 // Untecf::AdicionarProdutoCardapio; refused (after naming them) when products have no tax code.
-bool EnviarCardapioParaECF(int LOJ_CODIGO, int Modelo, int PDV_CODIGO);
+[[nodiscard]] bool EnviarCardapioParaECF(int LOJ_CODIGO, int Modelo, int PDV_CODIGO);
 
 } // namespace Untfuncoes

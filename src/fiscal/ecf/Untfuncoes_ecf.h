@@ -12,7 +12,7 @@ void TratarErroECF(int Codigo);
 // The text written for a code.
 QString TextoErroECF(int Codigo, const QString &MsgErroECF);
 // "f" -> "FF", "7" -> "07,00"; false (text upper-cased, else unchanged) when it is no valid code.
-bool FormatarAliquota(QString &Aliquota);
+[[nodiscard]] bool FormatarAliquota(QString &Aliquota);
 
 } // namespace Untfuncoes
 

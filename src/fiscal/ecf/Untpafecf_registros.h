@@ -23,7 +23,7 @@ namespace Untpafecf {
 
 // Z reductions of this terminal's printer not yet sent to the tax authority, and the warning
 // text; true when some are pending and CFG_ARQREDZBLOQSIST is "S".
-bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem);
+[[nodiscard]] bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem);
 
 // The digest of the legal file list printed on fiscal documents after "MD-5:".
 QString ObterMD5RELACAOTXT();

@@ -279,7 +279,7 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
         const bool valida = dia.isValid();
         if (!valida) {
             QString data, hora;
-            Untecf::DataHoraImpressora(MD->iECF, data, hora, false);
+            (void)Untecf::DataHoraImpressora(MD->iECF, data, hora, false); // unread: the day stays invalid, nothing goes
             dia = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
         }
         const QDate limite = dia.addDays(-2);
@@ -291,7 +291,7 @@ void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
                    == TMDDatabase::rsOk
             && !ds->IsEmpty()) {
             if (!valida)
-                Untecf::ValidarAbrirDiaECF(MD->iECF);
+                (void)Untecf::ValidarAbrirDiaECF(MD->iECF); // the D-2 cancellation below needs no open day
             (void)CancelarPreVendaDatasAnteriores(limite, true); // each failure was shown; the next start retries
         }
     }
@@ -325,7 +325,7 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
     }
     bool diaAberto = false;
     if (Untmd::gb_VendBalcFisc)
-        Untecf::ValidarDiaOperante(MD->iECF, false, diaAberto, false);
+        (void)Untecf::ValidarDiaOperante(MD->iECF, false, diaAberto, false); // unread: the day counts as closed
     if (!diaAberto && !CancelamentoD2 && Untmd::gb_VendBalcFisc)
         return false;
     if (MD->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :DATA "

@@ -110,7 +110,7 @@ int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
 void TmdBalcao::cancelarCupomAberto(bool abriuCupom)
 {
     if (abriuCupom)
-        Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), false, true);
+        (void)Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), false, true); // a refusal is shown by the driver
 }
 
 void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada)
@@ -174,7 +174,7 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
         }
         if (MD->gb_SISTHMLG) {
             QString data;
-            Untecf::DataHoraImpressora(ecf, data, horaECF, false);
+            (void)Untecf::DataHoraImpressora(ecf, data, horaECF, false); // an unread clock leaves the hour empty
         }
     }
     const QString VEN_CF = fiscal ? QStringLiteral("S") : QStringLiteral("N");

@@ -48,6 +48,21 @@ QString EcfTeste::serieImpressora()
     return s.trimmed();
 }
 
+void EcfTeste::venderCafe()
+{
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, "0", {}, {}));
+    ASSERT_TRUE(Untecf::RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF",
+                                       .TipoQtde = "I", .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN",
+                                       .NumItem = 1}));
+    ::tFinalizadores dinheiro;
+    dinheiro.ECF_DESCRICAO = "Dinheiro";
+    dinheiro.Valor = Currency(3);
+    QString coo, ccf;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, coo));
+    ASSERT_TRUE(Untecf::FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = ccf,
+                                        .Finalizadores = {dinheiro}, .VlrBruto = Currency(3)}));
+}
+
 QString EcfTeste::gtImpressora()
 {
     QString gt;

@@ -27,6 +27,8 @@ protected:
     QString gtImpressora();
     // Deciphered lines of the registration file.
     QStringList linhasArquivo();
+    // A coupon of 3,00 (one coffee, paid in cash) opened and closed: the grand total grows by it.
+    void venderCafe();
     // The printer's day opened on the cash date (its clock is the system's).
     void executar(const QString &sql, const SqlParams &params = {});
     int contar(const QString &sql, const SqlParams &params = {});

@@ -44,7 +44,7 @@ TEST_F(CupomTeste, ASaleClosesWithItsPaymentAndTheCountersAdvance)
 {
     const int cooAntes = numero([](int m, QString &s) { return NumeroCupom(m, s); });
     QString ccfAntes;
-    NumeroCCF(2, ccfAntes);
+    ASSERT_TRUE(NumeroCCF(2, ccfAntes));
 
     venderDoisItens();
     EXPECT_TRUE(CupomFiscalAberto(2));

@@ -31,16 +31,7 @@ TEST_F(DiaTeste, OperationsAfterTheZReductionWaitForIt)
     ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF", .TipoQtde = "I",
                                .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 1}));
     ASSERT_TRUE(CancelarCupom(2, true, "0", true, true));
-    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF", .TipoQtde = "I",
-                               .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 1}));
-    ::tFinalizadores dinheiro;
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = Currency(3);
-    QString coo, ccf;
-    NumeroCupom(2, coo);
-    ASSERT_TRUE(FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = ccf,
-                                .Finalizadores = {dinheiro}, .VlrBruto = Currency(3)}));
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
     prompter->limpar();
     prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z.");
     EXPECT_FALSE(ValidarReducaoZemitida(2));

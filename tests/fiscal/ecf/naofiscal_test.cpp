@@ -57,7 +57,7 @@ TEST_F(NaoFiscalTeste, AnUnattendedTerminalLeavesCodesInsteadOfMessages)
 
     // the grand total cannot be kept without the file: code 11 and its text, no box
     md->iERROECF = 0;
-    AtualizarGT(2, false);
+    EXPECT_FALSE(AtualizarGT(2, false));
     EXPECT_EQ(md->iERROECF, 11);
     EXPECT_EQ(md->sMsgErroECF, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
                                               "suporte para registrar o ECF neste PDV"));

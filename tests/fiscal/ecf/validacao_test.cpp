@@ -148,16 +148,7 @@ TEST_F(ValidacaoTeste, AFileWrittenInPlainOrMissingIsRefused)
 TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLowersTheFile)
 {
     registrarImpressora();
-    ASSERT_TRUE(AbrirCupom(2, {}, "0", {}, {}));
-    ASSERT_TRUE(RegistrarItem({.Modelo = 2, .Codigo = "1", .Descricao = "CAFE", .Aliquota = "FF", .TipoQtde = "I",
-                               .Qtde = "1", .VlrUnit = "3,00", .Unidade = "UN", .NumItem = 1}));
-    tFinalizadores dinheiro;
-    dinheiro.ECF_DESCRICAO = "Dinheiro";
-    dinheiro.Valor = Currency(3);
-    QString coo, ccf;
-    NumeroCupom(2, coo);
-    ASSERT_TRUE(FinalizarCupom({.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = ccf,
-                                .Finalizadores = {dinheiro}, .VlrBruto = Currency(3)}));
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
     ASSERT_EQ(gtImpressora(), "3,00");
 
     // the sale did not reach the file (the printer failed mid-sale and the operator gave up)
@@ -180,6 +171,26 @@ TEST_F(ValidacaoTeste, AMarkedTerminalTakesThePrinterGrandTotalOverButNeverLower
     prompter->esperarMensagem("OPERAÇÃO NÃO REALIZADA. O totalizador geral registrado não confere com o da impressora fiscal.");
     EXPECT_FALSE(validar(false));
     EXPECT_TRUE(prompter->contem("O totalizador geral registrado não confere com o da impressora fiscal."));
+}
+
+TEST_F(ValidacaoTeste, AGrandTotalThatCannotBeWrittenFailsAndKeepsTheMark)
+{
+    registrarImpressora();
+    ASSERT_NO_FATAL_FAILURE(venderCafe());
+    registrar(serieImpressora(), "0,00");
+    executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+
+    // a folder where the writer puts its temporary copy: the file cannot be replaced
+    const QString bloqueio = ArquivoECFIni() + QStringLiteral(".tmp");
+    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    EXPECT_FALSE(AtualizarGT(2, false));
+    EXPECT_EQ(linhasArquivo().first().mid(20), "0,00");
+    EXPECT_TRUE(PDVAtualizarGTMarcado()) << "the mark stays until the total is written";
+
+    ASSERT_TRUE(QDir(bloqueio).removeRecursively());
+    EXPECT_TRUE(AtualizarGT(2, false));
+    EXPECT_EQ(linhasArquivo().first().mid(20), "3,00");
+    EXPECT_FALSE(PDVAtualizarGTMarcado());
 }
 
 TEST_F(ValidacaoTeste, ARebuildFromTheStoredZDataRegistersThePrinterGrandTotal)

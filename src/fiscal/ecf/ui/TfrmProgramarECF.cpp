@@ -342,6 +342,7 @@ bool TfrmCadTotNaoFiscal::ExibirForm()
         return true;
     } catch (const std::exception &e) {
         MD->GravarLogTXT(QStringLiteral("TfrmCadTotNaoFiscal: ") + QString::fromStdString(e.what()));
+        Untfuncoes::Mensagem(Atencao, QString::fromStdString(e.what()));
         return false;
     }
 }

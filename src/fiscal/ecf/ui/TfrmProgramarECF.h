@@ -25,7 +25,7 @@ protected:
     // A failed field check: the message and the focus back on the field.
     void recusar(const QString &Texto, QWidget *Campo);
     // The wait box around the printer's programming; then the success message and accepted.
-    bool programar(const std::function<bool()> &Chamada, const QString &Sucesso);
+    [[nodiscard]] bool programar(const std::function<bool()> &Chamada, const QString &Sucesso);
     void keyPressEvent(QKeyEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
     // Fields where Enter moves on to the next control instead.
