@@ -218,3 +218,46 @@ void TMDCore::CarregarConfiguracao()
         GravarLogTXT(QStringLiteral("Erro ao carregar os dados do PAF-ECF: ") + QString::fromUtf8(e.what()));
     }
 }
+
+// The parts' accessors (core/ParteAtual.h): each part is a base of the module.
+template <class Parte> Parte &AcessoParte<Parte>::get() const
+{
+    return TMDCore::atual();
+}
+
+template <class Parte> Parte &AcessoParte<Parte>::operator()(TMDCore &modulo) const
+{
+    return modulo;
+}
+
+template <class Parte> const Parte &AcessoParte<Parte>::operator()(const TMDCore &modulo) const
+{
+    return modulo;
+}
+
+#define MENDRO_PARTE(Classe, acesso)                                                               \
+    template class AcessoParte<Classe>;                                                            \
+    const AcessoParte<Classe> acesso{};
+MENDRO_PARTE(TMDDatabase, MDDatabase)
+MENDRO_PARTE(TMDIdentity, MDIdentity)
+MENDRO_PARTE(TMDCounters, MDCounters)
+MENDRO_PARTE(TMDLogs, MDLogs)
+MENDRO_PARTE(TMDJournal, MDJournal)
+MENDRO_PARTE(TMDInput, MDInput)
+MENDRO_PARTE(TMDConexao, MDConexao)
+MENDRO_PARTE(TMDSettings, MDSettings)
+MENDRO_PARTE(TMDConfigFiscal, MDConfigFiscal)
+MENDRO_PARTE(TMDStore, MDStore)
+MENDRO_PARTE(TMDLojas, MDLojas)
+MENDRO_PARTE(TMDCountersCaixa, MDCountersCaixa)
+#undef MENDRO_PARTE
+
+TMDCore &ModuloAtual()
+{
+    return TMDCore::atual();
+}
+
+bool ModuloExiste()
+{
+    return TMDCore::exists();
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Identity of this store, terminal, user and cash opening, and the program's folders.
 // Filled at start from the INI files and the store/terminal rows.
+#include "core/ParteAtual.h"
 #include "core/Currency.h"
 
 #include <QDate>
@@ -304,3 +305,6 @@ public:
     QString sPathImagemPainelSenha;
     QString sPathAlertaPainelSenha;
 };
+
+// The Identity part of the current module (`MDIdentity->...`), or of a given one (`MDIdentity(md)`).
+extern const AcessoParte<TMDIdentity> MDIdentity;

@@ -1,6 +1,7 @@
 #pragma once
 // Counters shared by the terminals of a store: one integer column per counter in the store's row
 // of CONTROLE, or in the store's row of the cash date in CONTROLEDATA.
+#include "core/ParteAtual.h"
 #include <QDate>
 #include <QHash>
 #include <QSet>
@@ -46,3 +47,6 @@ private:
     TMDDatabase &m_bancoContadores;
     QHash<QString, QSet<QString>> m_colunasContadores; // columns seen per table
 };
+
+// The Counters part of the current module (`MDCounters->...`), or of a given one (`MDCounters(md)`).
+extern const AcessoParte<TMDCounters> MDCounters;

@@ -1,5 +1,6 @@
 #pragma once
 // The cash-date counters of the cash server's database (tab cards), drawn as on the store's.
+#include "core/ParteAtual.h"
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -24,3 +25,6 @@ private:
     TMDConexao &m_conexaoCaixa;
     std::unique_ptr<TMDCounters> m_contadoresCaixa;
 };
+
+// The CountersCaixa part of the current module (`MDCountersCaixa->...`), or of a given one (`MDCountersCaixa(md)`).
+extern const AcessoParte<TMDCountersCaixa> MDCountersCaixa;

@@ -15,6 +15,7 @@
 // CancelarTransacao never throws: a rollback that fails is logged and the transaction dropped.
 // The screen boundary (Untfuncoes::ExecutarTela) catches what is thrown, rolls back the components
 // that hold work, logs and tells the operator.
+#include "core/ParteAtual.h"
 #include "core/Gancho.h"
 #include "core/db/FbClient.h"
 
@@ -128,3 +129,6 @@ private:
     std::array<bool, 7> m_trabalho{}; // writes not yet committed, per component
     void logBanco(const QString &acao, quint8 c);
 };
+
+// The Database part of the current module (`MDDatabase->...`), or of a given one (`MDDatabase(md)`).
+extern const AcessoParte<TMDDatabase> MDDatabase;

@@ -4,6 +4,7 @@
 // application, and a kept window is any object that the screen kit raises through
 // GanchosEntrada::trazerParaFrente, which it fills at start.
 #include "core/Gancho.h"
+#include "core/ParteAtual.h"
 
 #include <QStringList>
 #include <memory>
@@ -51,3 +52,6 @@ private:
     struct Estado;
     std::unique_ptr<Estado> m_estadoInput;
 };
+
+// The Input part of the current module (`MDInput->...`), or of a given one (`MDInput(md)`).
+extern const AcessoParte<TMDInput> MDInput;

@@ -5,6 +5,7 @@
 // Name=value lines in the terminal's data folder. The first line is the enciphered digest of the
 // rest, so an edited or damaged file is refused. Each writer replaces the whole file through a
 // temporary file (written, flushed to disk, renamed), so a crash never leaves half a journal.
+#include "core/ParteAtual.h"
 #include "core/Gancho.h"
 #include "core/Currency.h"
 #include "core/journal/Untmd_journal.h"
@@ -112,3 +113,6 @@ private:
     TMDIdentity &m_idJournal;
     TMDLogs &m_logsJournal;
 };
+
+// The Journal part of the current module (`MDJournal->...`), or of a given one (`MDJournal(md)`).
+extern const AcessoParte<TMDJournal> MDJournal;

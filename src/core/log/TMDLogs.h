@@ -1,6 +1,7 @@
 #pragma once
 // The program's logs: the audit rows of the log database, the text logs (general, per terminal and
 // day, fiscal printer, middleware) and the day's audit total. No log call ever fails its caller.
+#include "core/ParteAtual.h"
 #include "core/Currency.h"
 #include "core/db/FbClient.h"
 
@@ -74,3 +75,6 @@ private:
     TMDIdentity &m_idLogs;
     FbConnectionParams m_bancoLog;
 };
+
+// The Logs part of the current module (`MDLogs->...`), or of a given one (`MDLogs(md)`).
+extern const AcessoParte<TMDLogs> MDLogs;

@@ -2,6 +2,7 @@
 // The fiscal-mode part: the store's MENDROCFG switches, stored enciphered one row per switch,
 // and the digest over their deciphered values that tells when they were altered outside the
 // program.
+#include "core/ParteAtual.h"
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -54,3 +55,6 @@ private:
     TMDDatabase &m_db;
     TMDIdentity &m_id;
 };
+
+// The ConfigFiscal part of the current module (`MDConfigFiscal->...`), or of a given one (`MDConfigFiscal(md)`).
+extern const AcessoParte<TMDConfigFiscal> MDConfigFiscal;

@@ -2,6 +2,7 @@
 // The settings part of the central data module: the settings record `cdsConfiguracoes` pivoted
 // from CONFIGGERAL, its readers (each with its own default), the terminal's working settings
 // from CADPDV and the flags derived from the settings.
+#include "core/ParteAtual.h"
 #include "core/Currency.h"
 #include "core/settings/TConfiguracoes.h"
 
@@ -57,3 +58,6 @@ private:
     TMDDatabase &m_db;
     TMDIdentity &m_id;
 };
+
+// The Settings part of the current module (`MDSettings->...`), or of a given one (`MDSettings(md)`).
+extern const AcessoParte<TMDSettings> MDSettings;

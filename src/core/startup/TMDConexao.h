@@ -2,6 +2,7 @@
 // The connections of the central data module: the store database (server or local offline
 // database), the log database's parameters and the optional cash-server database of the tab
 // cards, which works on its own attachment with components 1, 3 and 5.
+#include "core/ParteAtual.h"
 #include "core/Gancho.h"
 #include "core/db/TMDDatabase.h"
 
@@ -57,3 +58,6 @@ private:
     TMDDatabase &m_db;
     TMDDatabase m_srvCaixa;
 };
+
+// The Conexao part of the current module (`MDConexao->...`), or of a given one (`MDConexao(md)`).
+extern const AcessoParte<TMDConexao> MDConexao;

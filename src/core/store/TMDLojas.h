@@ -1,6 +1,7 @@
 #pragma once
 // Store choice for the screens (data side: the combo's item texts) and the head-office server
 // lookups.
+#include "core/ParteAtual.h"
 #include "core/Gancho.h"
 #include <QString>
 #include <QStringList>
@@ -49,3 +50,6 @@ private:
     TMDDatabase &m_db;
     TMDIdentity &m_id;
 };
+
+// The Lojas part of the current module (`MDLojas->...`), or of a given one (`MDLojas(md)`).
+extern const AcessoParte<TMDLojas> MDLojas;

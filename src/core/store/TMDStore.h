@@ -1,6 +1,7 @@
 #pragma once
 // The store part of the central data module: the store, fiscal-printer, card-payment, display
 // and loyalty rows loaded into the identity fields at start.
+#include "core/ParteAtual.h"
 #include "core/Gancho.h"
 #include "core/db/DataSet.h"
 #include "core/settings/TConfiguracoes.h"
@@ -54,3 +55,6 @@ private:
     TMDDatabase &m_db;
     TMDIdentity &m_id;
 };
+
+// The Store part of the current module (`MDStore->...`), or of a given one (`MDStore(md)`).
+extern const AcessoParte<TMDStore> MDStore;

@@ -29,3 +29,21 @@ bool CurrentModule::exists() const
 {
     return TMDCore::exists() && dynamic_cast<TMD *>(&TMDCore::atual()) != nullptr;
 }
+
+// The sale record set's accessor (core/ParteAtual.h).
+template <> TMDVenda &AcessoParte<TMDVenda>::get() const
+{
+    return MD.get();
+}
+
+template <> TMDVenda &AcessoParte<TMDVenda>::operator()(TMDCore &modulo) const
+{
+    return dynamic_cast<TMD &>(modulo);
+}
+
+template <> const TMDVenda &AcessoParte<TMDVenda>::operator()(const TMDCore &modulo) const
+{
+    return dynamic_cast<const TMD &>(modulo);
+}
+
+const AcessoParte<TMDVenda> MDVenda{};

@@ -3,6 +3,7 @@
 // its payments and per-mode rows, and the operations every sale mode calls on them.
 // Changes stay pending in the client datasets until AplicarVenda (or EfetivarVenda) writes them.
 #include "core/Gancho.h"
+#include "core/ParteAtual.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/model/DadosVendaItem.h"
 #include "sale/model/TPilhaVO.h"
@@ -252,3 +253,9 @@ private:
     QDate m_CAI_DATAAberta;
     int m_LOJ_CODIGOAberta = 0;
 };
+
+// The sale record set of the current module (`MDVenda->...`), or of a given one (`MDVenda(md)`).
+template <> TMDVenda &AcessoParte<TMDVenda>::get() const;
+template <> TMDVenda &AcessoParte<TMDVenda>::operator()(TMDCore &modulo) const;
+template <> const TMDVenda &AcessoParte<TMDVenda>::operator()(const TMDCore &modulo) const;
+extern const AcessoParte<TMDVenda> MDVenda;
