@@ -5,6 +5,7 @@
 #include "cash/ECFCaixa.h"
 #include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
@@ -24,12 +25,7 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Avisos::aviso;
 
 bool simMaiusc(TMDCore &m, const char *chave)
 {
@@ -41,12 +37,7 @@ bool simExato(TMDCore &m, const char *chave)
     return m.LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
 }
 
-int pdvDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+using Caixa::pdvDigitado;
 
 QString zeros(qint64 n, int largura)
 {

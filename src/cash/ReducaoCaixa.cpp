@@ -5,6 +5,7 @@
 #include "cash/ECFCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
@@ -18,24 +19,11 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
+using Avisos::aviso;
 
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Caixa::configSim;
 
-bool sim(TMDCore &m, const char *chave)
-{
-    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
-}
-
-int pdvDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+using Caixa::pdvDigitado;
 
 void logReducao(TMDCore &m, const QString &texto)
 {
@@ -50,7 +38,7 @@ ReducaoCaixa::~ReducaoCaixa() = default;
 bool ReducaoCaixa::Entrar()
 {
     TMD &m = *MD;
-    exibirVendaBruta = sim(m, "CFG_REDCXEXIBVLR");
+    exibirVendaBruta = configSim(m, "CFG_REDCXEXIBVLR");
     nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmReducaoCaixa"));
     if (nivelAcesso == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
@@ -191,8 +179,8 @@ bool ReducaoCaixa::imprimir(bool fiscal, bool movProduto)
     p.CAI_DATA = dedData;
     p.CAI_ABERTURA = lblAbertura;
     p.ImprimirMovProduto = movProduto;
-    p.ExibirValores = sim(m, "CFG_REDCXEXIBVLR");
-    p.ExibirValoresZerados = sim(m, "CFG_REDCXVLRZERADO");
+    p.ExibirValores = configSim(m, "CFG_REDCXEXIBVLR");
+    p.ExibirValoresZerados = configSim(m, "CFG_REDCXVLRZERADO");
     p.ImprimirFlashEstoque = true;
     p.TipoSaida = QStringLiteral("I");
     return fiscal ? Untfuncoes::ImprimirReducaoFiscal(p) : Untfuncoes::ImprimirReducaoCaixa(p);
@@ -290,7 +278,7 @@ bool ReducaoCaixa::Confirmar()
         if (imprimirRel)
             movProduto = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da movimentação de produto?"), false, botao);
     }
-    const bool fiscal = imprimirRel && sim(m, "CFG_REDCXFISCAL");
+    const bool fiscal = imprimirRel && configSim(m, "CFG_REDCXFISCAL");
     const QString texto = (m_touch ? QStringLiteral("%1- PDV: %2- DATA: %3") : QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3"))
                               .arg(m.iLojaPadrao)
                               .arg(pdv)
@@ -319,9 +307,9 @@ bool ReducaoCaixa::Confirmar()
     // The writes wait in the open transaction while the report is printed (the report reads
     // them: the reduction's time is on it); without the report nothing is recorded.
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     const bool gravado = GravarSemConfirmar(m, pdv, dedData, lblAbertura);
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     if (!gravado) {
         if (intencao)
             intencao->concluir(); // nothing printed yet

@@ -3,6 +3,7 @@
 #include "cash/ECFCaixa.h"
 #include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -14,13 +15,9 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-const QString CAMPO = QStringLiteral("SAN_CONTROLE");
+const QString kCampoSangria = QStringLiteral("SAN_CONTROLE");
 
-void mensagem(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Avisos::aviso;
 
 } // namespace
 
@@ -85,10 +82,10 @@ bool TmdSangria::InserirSangria(int &Numero, bool Fiscal)
             return false; // told by the database layer; the entry does not start
         ++Numero;
     }
-    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, Numero);
+    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, Numero);
     if (n > 0)
         Numero = std::max(Numero, n);
-    m_controleGeral = m.GerarControle(m.iLojaPadrao, CAMPO);
+    m_controleGeral = m.GerarControle(m.iLojaPadrao, kCampoSangria);
     fiscal = Fiscal;
     controle = Numero;
     m.GravarLogBD(m.iLojaPadrao, 139, 4, QString());
@@ -130,7 +127,7 @@ void TmdSangria::AtualizarSAN_CONTROLE()
         return;
     const int maior = int(ds->FieldByName(QStringLiteral("N")).asInteger());
     m.CancelarTransacao(3);
-    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, maior, true);
+    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, maior, true);
 }
 
 bool TmdSangria::ValiSangFundCaix()
@@ -143,7 +140,7 @@ bool TmdSangria::ValiSangFundCaix()
             dinheiro += f.SAF_VALOR;
     TMDCaixa caixa(m_md);
     if (caixa.RetoValoCaix(m_md.dCAI_DATA, m_md.iPDV_CODIGO, m_md.iCAI_ABERTURA, false) < dinheiro) {
-        mensagem(QStringLiteral("O valor disponível para sangria(desconsiderando o fundo de caixa) é inferior ao informado."));
+        aviso(QStringLiteral("O valor disponível para sangria(desconsiderando o fundo de caixa) é inferior ao informado."));
         return false;
     }
     return true;
@@ -168,7 +165,7 @@ int TmdSangria::EntrarControle()
         AtualizarSAN_CONTROLE();
     }
     IniciarLancamento();
-    return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, CAMPO) + 1;
+    return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, kCampoSangria) + 1;
 }
 
 TmdSangria::Analise TmdSangria::AnalisarControle(const QString &Texto, bool Perguntar)
@@ -176,7 +173,7 @@ TmdSangria::Analise TmdSangria::AnalisarControle(const QString &Texto, bool Perg
     bool ok = false;
     int numero = Texto.trimmed().toInt(&ok);
     if (!ok || numero <= 0) {
-        mensagem(QStringLiteral("Controle inválido."));
+        aviso(QStringLiteral("Controle inválido."));
         controle = 0;
         return Analise::Invalido;
     }
@@ -195,11 +192,11 @@ TmdSangria::Analise TmdSangria::AnalisarControle(const QString &Texto, bool Perg
                                   + QStringLiteral(". Deseja visualizá-la?")))
         return Analise::Recusado;
     if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
-        mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
+        aviso(QStringLiteral("Lançamento realizado em outro PDV."));
         return Analise::Recusado;
     }
     if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
-        mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
+        aviso(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
         return Analise::Recusado;
     }
     auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
@@ -235,7 +232,7 @@ bool TmdSangria::Finalizar()
         return false;
     RecalcularTotal();
     if (historico.trimmed().isEmpty()) {
-        mensagem(QStringLiteral("Preencha o campo HISTÓRICO."));
+        aviso(QStringLiteral("Preencha o campo HISTÓRICO."));
         ultimaFalha = Falha::Historico;
         return false;
     }
@@ -243,7 +240,7 @@ bool TmdSangria::Finalizar()
     for (const SangriaFinalizador &f : finalizadores)
         negativo = negativo || f.SAF_VALOR < Currency();
     if (!(total > Currency()) || negativo) {
-        mensagem(QStringLiteral("Valor inválido."));
+        aviso(QStringLiteral("Valor inválido."));
         ultimaFalha = Falha::Valor;
         return false;
     }
@@ -260,7 +257,7 @@ bool TmdSangria::Finalizar()
         if (!(f.SAF_VALOR > Currency()))
             continue;
         if (caixa.CalcVlrFinalizadorEmCaixa(f.FIN_CODIGO) < f.SAF_VALOR) {
-            mensagem(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
+            aviso(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
             semSaldo << QString::number(f.FIN_CODIGO);
         }
     }
@@ -328,7 +325,7 @@ bool TmdSangria::Finalizar()
         if (!gravar(coo)) {
             // Printed but not stored: the journal stays and the next start stores it.
             ultimaFalha = Falha::Gravacao;
-            mensagem(QStringLiteral("A sangria foi impressa mas não pôde ser gravada. Ela será gravada ao reiniciar o sistema."));
+            aviso(QStringLiteral("A sangria foi impressa mas não pôde ser gravada. Ela será gravada ao reiniciar o sistema."));
             IniciarLancamento();
             return false;
         }
@@ -337,7 +334,7 @@ bool TmdSangria::Finalizar()
     } else {
         if (!gravar(QString())) {
             ultimaFalha = Falha::Gravacao;
-            mensagem(QStringLiteral("Não foi possível gravar a sangria."));
+            aviso(QStringLiteral("Não foi possível gravar a sangria."));
             return false;
         }
         SangriaCupom cupom{controle, historico, total, {}};

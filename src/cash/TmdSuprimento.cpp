@@ -2,6 +2,7 @@
 
 #include "cash/ECFCaixa.h"
 #include "cash/MovimentoCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -13,12 +14,7 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-void mensagem(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Avisos::aviso;
 
 } // namespace
 
@@ -88,7 +84,7 @@ TmdSuprimento::Analise TmdSuprimento::AnalisarControle(const QString &Texto, boo
     bool ok = false;
     const int numero = Texto.trimmed().toInt(&ok);
     if (!ok || numero <= 0) {
-        mensagem(QStringLiteral("Controle inválido."));
+        aviso(QStringLiteral("Controle inválido."));
         controle = 0;
         return Analise::Invalido;
     }
@@ -105,11 +101,11 @@ TmdSuprimento::Analise TmdSuprimento::AnalisarControle(const QString &Texto, boo
                                   + QStringLiteral(". Deseja visualizá-lo?")))
         return Analise::Recusado;
     if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
-        mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
+        aviso(QStringLiteral("Lançamento realizado em outro PDV."));
         return Analise::Recusado;
     }
     if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
-        mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
+        aviso(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
         return Analise::Recusado;
     }
     auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
@@ -136,12 +132,12 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     if (modo != I)
         return false;
     if (historico.trimmed().isEmpty()) {
-        mensagem(QStringLiteral("Preencha o campo HISTÓRICO."));
+        aviso(QStringLiteral("Preencha o campo HISTÓRICO."));
         ultimaFalha = Falha::Historico;
         return false;
     }
     if (!(valor > Currency())) {
-        mensagem(QStringLiteral("Valor inválido."));
+        aviso(QStringLiteral("Valor inválido."));
         valor = Currency();
         ultimaFalha = Falha::Valor;
         return false;
@@ -157,7 +153,7 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     const Currency jaSupridos = ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
     m.CancelarTransacao(3);
     if (jaSupridos + valor > vSUP_VALOR_MAXIMO) {
-        mensagem(QStringLiteral("Valor total de Suprimento nesta data ultrapassa o valor máximo permitido! Verifique."));
+        aviso(QStringLiteral("Valor total de Suprimento nesta data ultrapassa o valor máximo permitido! Verifique."));
         valor = Currency();
         ultimaFalha = Falha::Maximo;
         return false;
@@ -227,9 +223,9 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     if (numero < 0) {
         ultimaFalha = Falha::Gravacao;
         if (fiscal)
-            mensagem(QStringLiteral("O suprimento foi impresso mas não pôde ser gravado. Ele será gravado ao reiniciar o sistema."));
+            aviso(QStringLiteral("O suprimento foi impresso mas não pôde ser gravado. Ele será gravado ao reiniciar o sistema."));
         else
-            mensagem(QStringLiteral("Não foi possível gravar o suprimento."));
+            aviso(QStringLiteral("Não foi possível gravar o suprimento."));
         if (fiscal)
             IniciarLancamento();
         return false;

@@ -1,5 +1,6 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
@@ -12,7 +13,6 @@
 namespace CancelamentoCupomBalcao {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 void mensagem(const QString &texto)
 {

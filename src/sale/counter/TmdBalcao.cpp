@@ -1,6 +1,7 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -16,7 +17,6 @@ TmdBalcao *mdBalcao = nullptr;
 
 namespace {
 std::unique_ptr<TmdBalcao> s_modulo;
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 } // namespace
 
 QString TmdBalcao::ValorTela(Currency v)

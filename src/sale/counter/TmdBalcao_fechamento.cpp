@@ -3,6 +3,7 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_exterior.h"
@@ -56,7 +57,6 @@ void TmdBalcao::imprimirCupomPreVenda()
 }
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kErroFinalizacao =
     QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
 

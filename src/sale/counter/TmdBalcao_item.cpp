@@ -2,6 +2,7 @@
 // mandatory observation and production.
 #include "sale/counter/TmdBalcao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/OperacaoJournal.h"
@@ -15,7 +16,6 @@
 #include <exception>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 Currency total2(Currency qtde, Currency valor)
 {

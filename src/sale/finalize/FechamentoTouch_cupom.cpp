@@ -2,6 +2,7 @@
 // store of the sale, the lost sale, and the after-sale work.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -16,6 +17,7 @@
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
@@ -23,11 +25,9 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
+using FinalizaComum::r2;
 
-Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
-
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+using FinalizaComum::cfgS;
 
 void fecharMensagem() { Untfuncoes::Mensagem(QString(), QString(), false, false, false); }
 

@@ -3,6 +3,7 @@
 // fiscal coupon, and the taking back of the fee item when a later fiscal step fails.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -13,8 +14,6 @@
 #include "sale/model/TMD.h"
 
 namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 // The printer's description of a product: its short description with the level's after " / ",
 // else its description.

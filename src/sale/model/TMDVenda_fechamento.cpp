@@ -1,14 +1,11 @@
 // Totals of the open sale, its situation, cancelling it and making it effective.
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
 
 using namespace VendaInterno;
-
-namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-}
 
 bool TMDVenda::vendaCarregada(const QDate &data, int controle) const
 {

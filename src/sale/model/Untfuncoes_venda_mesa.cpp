@@ -6,12 +6,12 @@
 using namespace VendaInterno;
 
 namespace {
-const int kLargura = 35;
+const int kLarguraMesa = 35;
 
 QString linha(const QString &rotulo, Currency v)
 {
     const QString valor = formatarMoeda(v);
-    return rotulo + QString(std::max(1, kLargura - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
+    return rotulo + QString(std::max(1, kLarguraMesa - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
 }
 
 QString vezes(int qtde, Currency total)
@@ -31,7 +31,7 @@ namespace Untfuncoes {
 void TXTConferenciaMesa(QStringList &memo, Currency Bruto, Currency Servico, Currency TotCouvert, Currency TotEstaciona,
                         Currency Credito, int QtdCouvert, int QtdVeic, const QString &CFG_PAGTOIND, int Pessoas)
 {
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraMesa, QLatin1Char('-')));
     memo.append(linha(QStringLiteral("SUBTOTAL"), Bruto));
     QString legenda = config("CFG_MESLEGTXSERVICO").trimmed();
     if (legenda.isEmpty())
@@ -58,7 +58,7 @@ void TXTTotalizaCartao(QStringList &memo, Currency Bruto, Currency ComplConsumac
                        Currency Portaria, Currency Total, Currency Servico, Currency VlrCouvert, Currency VlrEstaciona,
                        int QtdCouvert, int QtdVeic)
 {
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraMesa, QLatin1Char('-')));
     if (Bruto > Currency())
         memo.append(linha(QStringLiteral("SUBTOTAL"), Bruto));
     if (Servico > Currency()) {
