@@ -7,6 +7,7 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -20,26 +21,16 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Avisos::aviso;
 
 void aguarde(const QString &texto, bool exibir)
 {
-    Untfuncoes::Mensagem(ATENCAO, texto, true, false, exibir);
+    Untfuncoes::Mensagem(kAtencao, texto, true, false, exibir);
 }
 
 using Caixa::DataTexto;
 
-int pdvDigitado(const QString &texto)
-{
-    bool ok = false;
-    const int v = texto.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+using Caixa::pdvDigitado;
 
 } // namespace
 
@@ -251,7 +242,7 @@ bool AberturaCaixa::ValidarTerminal()
         return true;
     const int pdv = pdvDigitado(cedPDV);
     if (pdv <= 0) {
-        Untfuncoes::MensagemSistema(ATENCAO, QStringLiteral("PDV inválido."));
+        Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("PDV inválido."));
         return false;
     }
     if (!Untfuncoes::ValidarPDV(pdv, microTerminal, terminalGarcom))

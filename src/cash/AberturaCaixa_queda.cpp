@@ -16,7 +16,7 @@
 
 namespace {
 
-void logQueda(TMDCore &m, const QString &texto)
+void logQuedaAbertura(TMDCore &m, const QString &texto)
 {
     m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaAbertura: ") + texto);
 }
@@ -26,7 +26,7 @@ const QString MSG_ABERTURA = QStringLiteral("O sistema foi interrompido durante 
 
 Untfuncoes::QuedaAbertura pendente(TMDCore &m, bool exibir, const QString &texto)
 {
-    logQueda(m, texto);
+    logQuedaAbertura(m, texto);
     if (exibir)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), MSG_ABERTURA);
     return Untfuncoes::QuedaAbertura::Pendente;
@@ -48,12 +48,12 @@ void liberarTrava(TMDCore &m, int pdv)
     const bool desta = lida && (maquina.isEmpty() || maquina == QSysInfo::machineHostName());
     const bool morto = desta && pid > 0 && pid != qint64(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
     if (lida && !morto) {
-        logQueda(m, QStringLiteral("trava mantida (em uso): ") + arquivo);
+        logQuedaAbertura(m, QStringLiteral("trava mantida (em uso): ") + arquivo);
         return;
     }
     // An unreadable lock file was cut while being written by the process that crashed.
     if (trava.removeStaleLockFile() || QFile::remove(arquivo))
-        logQueda(m, QStringLiteral("trava liberada: ") + arquivo);
+        logQuedaAbertura(m, QStringLiteral("trava liberada: ") + arquivo);
 }
 
 bool jaGravada(TMDCore &m, const Untmd::tDadosControleOperacao &d, bool &gravada)
@@ -86,7 +86,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     if (d.Etapa.toInt() != EtapaAberturaCaixa)
         return QuedaAbertura::Nenhuma; // a sale's step: the sale recovery's
     const int pdv = d.Operacao.value(QStringLiteral("PDV")).toInt();
-    logQueda(m, QStringLiteral("abertura %1 do PDV %2 em %3, documentos %4, impressos %5, COO anterior %6")
+    logQuedaAbertura(m, QStringLiteral("abertura %1 do PDV %2 em %3, documentos %4, impressos %5, COO anterior %6")
                  .arg(d.Operacao.value(QStringLiteral("CAI_ABERTURA")))
                  .arg(pdv)
                  .arg(d.CAI_DATA, d.Operacao.value(QStringLiteral("Documentos")), d.Operacao.value(QStringLiteral("Impressos")),
@@ -96,7 +96,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     if (!jaGravada(m, d, gravada))
         return pendente(m, ExibirMsg, QStringLiteral("falha na leitura do caixa"));
     if (gravada) {
-        logQueda(m, QStringLiteral("a abertura já estava gravada"));
+        logQuedaAbertura(m, QStringLiteral("a abertura já estava gravada"));
         (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
         liberarTrava(m, pdv);
         return QuedaAbertura::Concluida;
@@ -108,7 +108,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
         return pendente(m, ExibirMsg, QStringLiteral("impressora fiscal sem resposta"));
     const QString &coo = agora.COO;
     const QString &gnf = agora.GNF;
-    logQueda(m, QStringLiteral("COO do ECF = %1, GNF do ECF = %2, GNF anterior = %3, venda bruta = %4, anterior = %5")
+    logQuedaAbertura(m, QStringLiteral("COO do ECF = %1, GNF do ECF = %2, GNF anterior = %3, venda bruta = %4, anterior = %5")
                  .arg(coo, gnf, d.Operacao.value(QStringLiteral("GNFAnterior")), agora.VendaBruta,
                       d.Operacao.value(QStringLiteral("VendaBrutaAnterior"))));
     RecuperacaoJournal::Situacao s;
@@ -116,7 +116,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
         // Another document was printed since: what this opening printed cannot be told. The
         // journal is kept in the log folder for the support staff; nothing is printed or stored.
         const QString guardado = m.ArquivarControleOperacao();
-        logQueda(m, QStringLiteral("contadores não conferem com o Controle de Operação; arquivo guardado em: ") + guardado);
+        logQuedaAbertura(m, QStringLiteral("contadores não conferem com o Controle de Operação; arquivo guardado em: ") + guardado);
         if (ExibirMsg)
             Mensagem(QStringLiteral("ATENÇÃO"),
                      QStringLiteral("Os contadores da impressora fiscal não conferem com a abertura de caixa interrompida. "
@@ -129,7 +129,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     if (!RegistrarDocumentosImpressos(m, ecf, d, s, gnf))
         return pendente(m, ExibirMsg, QStringLiteral("registro ECFR06 não gravado"));
     if (s.impressos.isEmpty()) {
-        logQueda(m, QStringLiteral("nada foi impresso; a abertura não foi feita"));
+        logQuedaAbertura(m, QStringLiteral("nada foi impresso; a abertura não foi feita"));
         (void)m.ExcluirControleOperacao();
         liberarTrava(m, pdv);
         return QuedaAbertura::Descartada;
@@ -147,7 +147,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
             QString cooSuprimento;
             if (!valorOk || !ecf.Suprimento(valor.format(QStringLiteral("########0.00")), QStringLiteral("DINHEIRO"), cooSuprimento))
                 return pendente(m, ExibirMsg, QStringLiteral("o suprimento não foi impresso"));
-            logQueda(m, QStringLiteral("suprimento impresso, COO = ") + cooSuprimento);
+            logQuedaAbertura(m, QStringLiteral("suprimento impresso, COO = ") + cooSuprimento);
         }
     }
     PontoQueda::Marcar("abertura.recuperada");
@@ -155,7 +155,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     AberturaCaixa abertura(&m);
     if (!abertura.GravarRecuperacao(d))
         return pendente(m, ExibirMsg, QStringLiteral("falha ao gravar a abertura no banco de dados"));
-    logQueda(m, QStringLiteral("abertura gravada"));
+    logQuedaAbertura(m, QStringLiteral("abertura gravada"));
     (void)m.ExcluirControleOperacao();
     liberarTrava(m, pdv);
     return QuedaAbertura::Concluida;

@@ -1,6 +1,7 @@
 #include "cash/ContNumerario.h"
 
 #include "cash/Untfuncoes_estoque.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -11,8 +12,6 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-const QString AGUARDE = QStringLiteral("Aguarde, processando...");
 const QString ELETRONICO = QStringLiteral("(Eletrônico)");
 
 // The sums of one payment method over the opening (A + B - C + D of the count).
@@ -62,8 +61,8 @@ bool ContNumerario::Construir(int Loja, int PDV, const QDate &Data, int Abertura
     exibirSistema = m.LerConfiguracao(QStringLiteral("CFG_FECCXEXIBCONT")).toUpper() == QLatin1String("S");
     const bool tefPreenche = m.LerConfiguracao(QStringLiteral("CFG_TEFPREENCHERVLRCONTAGEM")) == QLatin1String("S");
     linhas.clear();
-    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false);
-    struct Fechar { ~Fechar() { Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false); } } fechar;
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+    struct Fechar { ~Fechar() { Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false); } } fechar;
 
     DataSetPtr sup;
     if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) AS TOTAL FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ "
@@ -191,14 +190,14 @@ bool ContNumerario::DefinirValor(int linha, const QString &Texto)
     if (linha < 0 || linha >= int(linhas.size()))
         return false;
     if (!TextoValido(Texto)) {
-        Untfuncoes::Mensagem(ATENCAO, MensagemValorInvalido());
+        Untfuncoes::Mensagem(kAtencao, MensagemValorInvalido());
         return false;
     }
     const QString n = Normalizar(Texto);
     bool ok = n.isEmpty();
     const Currency v = ok ? Currency() : Currency::fromString(QString(n).replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     if (!ok) {
-        Untfuncoes::Mensagem(ATENCAO, MensagemValorInvalido());
+        Untfuncoes::Mensagem(kAtencao, MensagemValorInvalido());
         return false;
     }
     linhas[size_t(linha)].CTG_VLRMANUAL = v;
@@ -219,7 +218,7 @@ bool ContNumerario::ConferirEletronicos()
         }
     if (sis == man)
         return true;
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A soma do(s) valor(es) da(s) forma(s) de pagamento eletrônica(s) da contagem manual ( ")
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A soma do(s) valor(es) da(s) forma(s) de pagamento eletrônica(s) da contagem manual ( ")
                                       + man.format(QStringLiteral("###,##0.00"))
                                       + QStringLiteral(" ) difere do valor total da contagem do sistema ( ")
                                       + sis.format(QStringLiteral("###,##0.00")) + QStringLiteral(" )! Verifique."));
@@ -234,7 +233,7 @@ bool ContNumerario::Confirmar()
     }
     Recalcular();
     if (diferenca.isNegative() && Explicacao.trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Dê uma explicação para a diferença de caixa."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Dê uma explicação para a diferença de caixa."));
         return false;
     }
     if (!m_touch && !ConferirEletronicos())
@@ -245,8 +244,8 @@ bool ContNumerario::Confirmar()
 bool ContNumerario::gravar()
 {
     TMD &m = *MD;
-    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false);
-    struct Fechar { ~Fechar() { Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false); } } fechar;
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
+    struct Fechar { ~Fechar() { Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false); } } fechar;
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
     const QString explicacao = Explicacao.left(40);
     // Without a stock department the write-off says so and leaves the opening reduced: the
@@ -279,7 +278,7 @@ bool ContNumerario::gravar()
 bool ContNumerario::Cancelar()
 {
     if (!CancelarProcesso) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Não é possível cancelar o fechamento de caixa.\rFinalize esse processo."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível cancelar o fechamento de caixa.\rFinalize esse processo."));
         return false;
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o fechamento de caixa?")))

@@ -15,7 +15,7 @@
 
 namespace {
 
-void logQueda(TMDCore &m, const QString &texto)
+void logQuedaFechamento(TMDCore &m, const QString &texto)
 {
     m.GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
 }
@@ -37,7 +37,7 @@ bool carregar(TMDCore &m, int etapa, Untmd::tDadosControleOperacao &d)
 
 bool pendente(TMDCore &m, bool exibir, const QString &operacao, const QString &texto)
 {
-    logQueda(m, operacao + QStringLiteral(": ") + texto);
+    logQuedaFechamento(m, operacao + QStringLiteral(": ") + texto);
     if (exibir)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                              QStringLiteral("O sistema foi interrompido durante a %1. Para continuar, o sistema precisa fazer "
@@ -55,7 +55,7 @@ std::optional<bool> relatorioImpresso(TMDCore &m, const Untmd::tDadosControleOpe
         return std::nullopt;
     RecuperacaoJournal::Situacao s;
     if (!RecuperacaoJournal::Comparar(d, agora, s)) {
-        logQueda(m, operacao + QStringLiteral(": contadores (COO %1, GNF %2, venda bruta %3) não conferem; arquivo guardado em: ")
+        logQuedaFechamento(m, operacao + QStringLiteral(": contadores (COO %1, GNF %2, venda bruta %3) não conferem; arquivo guardado em: ")
                                    .arg(agora.COO, agora.GNF, agora.VendaBruta)
                         + m.ArquivarControleOperacao());
         return std::nullopt;
@@ -76,12 +76,12 @@ bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg)
     const int pdv = d.Operacao.value(QStringLiteral("PDV")).toInt();
     const int abertura = d.Operacao.value(QStringLiteral("CAI_ABERTURA")).toInt();
     const QDate data = dataJournal(d);
-    logQueda(m, QStringLiteral("TratarQuedaReducao: PDV %1, data %2, abertura %3").arg(pdv).arg(d.CAI_DATA).arg(abertura));
+    logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: PDV %1, data %2, abertura %3").arg(pdv).arg(d.CAI_DATA).arg(abertura));
     bool reduzida = false;
     if (!ReducaoCaixa::Reduzida(m, pdv, data, abertura, reduzida))
         return pendente(m, ExibirMsg, op, QStringLiteral("falha na leitura do caixa"));
     if (reduzida) {
-        logQueda(m, QStringLiteral("TratarQuedaReducao: a redução já estava gravada"));
+        logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: a redução já estava gravada"));
         (void)m.ExcluirControleOperacao();
         return true;
     }
@@ -90,14 +90,14 @@ bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg)
         return pendente(m, ExibirMsg, op, QStringLiteral("impressora fiscal sem resposta ou contadores que não conferem"));
     if (!*impresso) {
         // Nothing came out: the reduction was not made; the operator reduces again.
-        logQueda(m, QStringLiteral("TratarQuedaReducao: relatório não impresso; a redução não foi feita"));
+        logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: relatório não impresso; a redução não foi feita"));
         (void)m.ExcluirControleOperacao();
         return true;
     }
     PontoQueda::Marcar("reducao.recuperada");
     if (!ReducaoCaixa::Gravar(m, pdv, data, abertura, d.Operacao.value(QStringLiteral("TextoLog"))))
         return pendente(m, ExibirMsg, op, QStringLiteral("falha ao gravar a redução"));
-    logQueda(m, QStringLiteral("TratarQuedaReducao: redução gravada"));
+    logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: redução gravada"));
     (void)m.ExcluirControleOperacao();
     return true;
 }
@@ -113,7 +113,7 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
     const QDate data = dataJournal(d);
     const QString fase = d.Operacao.value(QStringLiteral("Fase"));
     const bool zerados = d.Operacao.value(QStringLiteral("Zerados")) == QLatin1String("S");
-    logQueda(m, QStringLiteral("TratarQuedaFechamento: PDV %1, data %2, abertura %3, fase %4").arg(pdv).arg(d.CAI_DATA).arg(abertura).arg(fase));
+    logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: PDV %1, data %2, abertura %3, fase %4").arg(pdv).arg(d.CAI_DATA).arg(abertura).arg(fase));
     DataSetPtr ds;
     if (m.Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE"),
@@ -139,9 +139,9 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
             if (Untfuncoes::ImprimirFechato(p).escrito)
                 FechatoCaixa::GravarArquivos(m, rel, pdv, data, abertura, zerados);
             QFile::remove(rel);
-            logQueda(m, QStringLiteral("TratarQuedaFechamento: contagem gravada; registro e arquivos refeitos"));
+            logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: contagem gravada; registro e arquivos refeitos"));
         } else {
-            logQueda(m, QStringLiteral("TratarQuedaFechamento: contagem não gravada; o fechamento não foi feito"));
+            logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: contagem não gravada; o fechamento não foi feito"));
         }
     } else if (fase == QLatin1String("impressao") && fechado) {
         const std::optional<bool> impresso = relatorioImpresso(m, d, op);
@@ -153,7 +153,7 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
             if (!m.GravarControleOperacao(d, QStringLiteral("TratarQuedaFechamento")))
                 return pendente(m, ExibirMsg, op, QStringLiteral("o Controle de Operação não pôde ser gravado"));
             if (!FechatoCaixa::ImprimirFechatoFiscal(m.iLojaPadrao, pdv, data, abertura, zerados, false))
-                logQueda(m, QStringLiteral("TratarQuedaFechamento: relatório fiscal não impresso"));
+                logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: relatório fiscal não impresso"));
         }
     }
     (void)m.ExcluirControleOperacao();

@@ -6,6 +6,7 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
@@ -29,27 +30,19 @@ MENDRO_REGISTRO_GANCHOS(AtualizacaoDiariaServicos)
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-const QString AGUARDE = QStringLiteral("Aguarde, processando...");
 const QString FALHA = QStringLiteral("NÃO FOI POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA. Tente novamente.");
 
-void aviso(const QString &t)
-{
-    Untfuncoes::Mensagem(ATENCAO, t);
-}
+using Avisos::aviso;
 
 void logDia(TMDCore &m, const QString &t)
 {
     m.GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Atualização diária: ") + t);
 }
 
-bool sim(TMDCore &m, const char *chave)
-{
-    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
-}
+using Caixa::configSim;
 
 // Tables of subsystems that a store may not have yet: their purge is skipped with a log line.
-bool tabelaExiste(TMDCore &m, const QString &tabela)
+bool tabelaExisteNoBanco(TMDCore &m, const QString &tabela)
 {
     DataSetPtr ds;
     return m.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), ds, 1, {{"T", tabela}})
@@ -176,7 +169,7 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, c
 {
     for (size_t i = 0; i < n; ++i) {
         const QString tabela = QString::fromLatin1(passos[i].tabela);
-        if (!tabelaExiste(m, tabela)) {
+        if (!tabelaExisteNoBanco(m, tabela)) {
             logDia(m, QStringLiteral("não executado, tabela inexistente nesta loja: ") + tabela);
             continue;
         }
@@ -233,7 +226,7 @@ void servico(TMDCore &m, const Gancho<F> &g, const QString &nome, auto &&chamar)
 bool falha(TMDCore &m, const QString &onde)
 {
     logDia(m, QStringLiteral("falha em ") + onde);
-    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     aviso(FALHA);
     m.CancelarTransacao(TMDDatabase::ibtPrincipal);
     return false;
@@ -301,7 +294,7 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
             QFile::remove(origem);
     }
     servico(m, srv.compactarArquivosLog, QStringLiteral("compactação dos logs do PDV"), [&] { srv.compactarArquivosLog(); });
-    Mensagem(ATENCAO, AGUARDE, false, false, false);
+    Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     if (m.gb_Sincronismo)
         servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(m.iLojaPadrao); });
     if (m.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
@@ -309,9 +302,9 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
     const QString cta = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
     if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty())
         servico(m, srv.exportarSaldo, QStringLiteral("arquivo de saldo do convênio"), [&] { srv.exportarSaldo(d); });
-    Mensagem(ATENCAO, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
+    Mensagem(kAtencao, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
     m.GravarLogBD(m.iLojaPadrao, 115, 2, QStringLiteral("LOJ: %1 - DATA: %2").arg(m.iLojaPadrao).arg(Caixa::DataTexto(d)));
-    if (sim(m, "CFG_BKPAUTOMATICO")) {
+    if (configSim(m, "CFG_BKPAUTOMATICO")) {
         if (srv.backupAutomatico)
             srv.backupAutomatico();
         else
@@ -399,7 +392,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     // Below fiscal software version 5.0 the cards still open are printed for the record.
     if (std::round(m.gr_VersSistPAF * 10.0) / 10.0 < 5.0)
         Untfuncoes::VerificarImprimirCartoesAbertos(QLatin1Char('A'), false, false);
-    if (sim(m, "CFG_REDZVALIDARDADOSNAOCAPT")) {
+    if (configSim(m, "CFG_REDZVALIDARDADOSNAOCAPT")) {
         if (!srv.reducaoZPendente) {
             aviso(QStringLiteral("A verificação dos dados de Redução Z ainda não está disponível."));
             return false;
@@ -414,10 +407,10 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         return false;
     }
 
-    Mensagem(ATENCAO, AGUARDE, false, false);
+    Mensagem(kAtencao, kAguardeProcessando, false, false);
     DiasAbertos dias;
     if (!marcarPendente(d)) {
-        Mensagem(ATENCAO, AGUARDE, false, false, false);
+        Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         aviso(FALHA);
         return false;
     }
@@ -435,7 +428,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
             if (!depois->IsEmpty() && !depois->FieldByName(QStringLiteral("DIA")).isNull()
                 && !MudarDataVenda(depois->FieldByName(QStringLiteral("DIA")).asDate(), true, d)) {
                 logDia(m, QStringLiteral("falha na transferência das vendas em aberto"));
-                Mensagem(ATENCAO, AGUARDE, false, false, false);
+                Mensagem(kAtencao, kAguardeProcessando, false, false, false);
                 aviso(QStringLiteral("NÃO SERÁ POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA.\rNão foi possível fazer a transferência de data das "
                                      "vendas em aberto.\rTente novamente em alguns instantes."));
                 m.CancelarTransacao(TMDDatabase::ibtPrincipal);
@@ -541,7 +534,7 @@ void encerramentoDia24h(TMD &m, int PDV)
         != TMDDatabase::rsOk)
         return;
     if (dias->IsEmpty()) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Não há nenhum dia em aberto."), true);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há nenhum dia em aberto."), true);
         return;
     }
     QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
@@ -616,7 +609,7 @@ void encerramentoDia24h(TMD &m, int PDV)
     QString status;
     if (!Untfuncoes::VerificarEncerramento(d, status))
         return;
-    if (sim(m, "CFG_REDZVALIDARDADOSNAOCAPT") && status != QLatin1String("F")) {
+    if (configSim(m, "CFG_REDZVALIDARDADOSNAOCAPT") && status != QLatin1String("F")) {
         AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
         if (!srv.reducaoZPendente) {
             aviso(QStringLiteral("A verificação dos dados de Redução Z ainda não está disponível."));
@@ -630,7 +623,7 @@ void encerramentoDia24h(TMD &m, int PDV)
                                false, 2))
         return;
 
-    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
         const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"D", d}, {"PDV", pdv}};
@@ -645,7 +638,7 @@ void encerramentoDia24h(TMD &m, int PDV)
                                == TMDDatabase::rsOk
                         && !fechado->IsEmpty() && fechado->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N");
         if (!ok) {
-            Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+            Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
             aviso(QStringLiteral("NÃO FOI POSSÍVEL FAZER O ENCERRAMENTO DO DIA DO PDV. Tente novamente."));
             return; // rolled back here
         }
@@ -657,11 +650,11 @@ void encerramentoDia24h(TMD &m, int PDV)
         if (m.gb_Sincronismo)
             servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(m.iLojaPadrao); });
     } else if (status == QLatin1String("F")) {
-        Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+        Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         if (Untfuncoes::ConfirmarEncerramentoDia(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
             caixaDiarioIntegracao(m, d);
     }
-    Untfuncoes::Mensagem(ATENCAO, AGUARDE, false, false, false);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     iniciarAtualizador(m);
 }
 
@@ -686,7 +679,7 @@ void EncerramentoDia(int PDV)
                    == TMDDatabase::rsOk
             && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N")) {
             logDia(m, QStringLiteral("retomada da atualização interrompida do dia ") + Caixa::DataTexto(d));
-            Mensagem(ATENCAO, AGUARDE, false, false);
+            Mensagem(kAtencao, kAguardeProcessando, false, false);
             DiasAbertos dias;
             if (lerDias(m, d, m.bCFG_LOJA24H, dias))
                 (void)concluirAtualizacao(m, d, dias); // tells its own failure
@@ -714,7 +707,7 @@ void EncerramentoDia(int PDV)
         != TMDDatabase::rsOk)
         return;
     if (dias->IsEmpty()) {
-        Mensagem(ATENCAO, QStringLiteral("Não há nenhum dia em aberto."), true);
+        Mensagem(kAtencao, QStringLiteral("Não há nenhum dia em aberto."), true);
         return;
     }
     const QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();

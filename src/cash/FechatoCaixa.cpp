@@ -6,6 +6,7 @@
 #include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using Avisos::aviso;
+
 bool simMaiusc(TMDCore &m, const char *chave)
 {
     return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
@@ -35,6 +38,8 @@ bool simExato(TMDCore &m, const char *chave)
 {
     return m.LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
 }
+
+using Caixa::pdvDigitado;
 
 QString zeros(qint64 n, int largura)
 {

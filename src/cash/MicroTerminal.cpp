@@ -2,6 +2,7 @@
 
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -16,7 +17,6 @@ MENDRO_REGISTRO_GANCHOS(MicroTerminalServicos)
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
 const QString PROGRESSO = QStringLiteral("Importando Dados\rTentando receber dados do Terminal");
 
 void log(const QString &t)
@@ -108,7 +108,7 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
 {
     Q_UNUSED(Texto);
     if (PDV <= 0) {
-        Mensagem(ATENCAO, QStringLiteral("Necessário Especificar um PDV."));
+        Mensagem(kAtencao, QStringLiteral("Necessário Especificar um PDV."));
         return;
     }
     TMD &m = *MD;
@@ -133,28 +133,28 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         != TMDDatabase::rsOk)
         return;
     if (caixa->IsEmpty()) {
-        Mensagem(ATENCAO, QStringLiteral("O CAIXA ESTA FECHADO."));
+        Mensagem(kAtencao, QStringLiteral("O CAIXA ESTA FECHADO."));
         return;
     }
 
-    Mensagem(ATENCAO, QStringLiteral("Prepare o micro terminal para descarregar o registro R60R.\rClique no botão OK quando estiver pronto."));
+    Mensagem(kAtencao, QStringLiteral("Prepare o micro terminal para descarregar o registro R60R.\rClique no botão OK quando estiver pronto."));
     Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false);
     auto fecharProgresso = [] { Mensagem(QStringLiteral("Sincronismo - Recebendo Dados"), PROGRESSO, false, false, false); };
     if (!MicroTerminal::Descarregar(porta, tipo, arquivo)) {
         fecharProgresso();
-        Mensagem(ATENCAO, QStringLiteral("Falha no Recebimento do Arquivo."));
+        Mensagem(kAtencao, QStringLiteral("Falha no Recebimento do Arquivo."));
         return;
     }
     QFile f(arquivo);
     if (!f.exists()) {
         fecharProgresso();
-        Mensagem(ATENCAO, QStringLiteral("Arquivo de movimentação de produto inexistente."));
+        Mensagem(kAtencao, QStringLiteral("Arquivo de movimentação de produto inexistente."));
         return;
     }
     auto erro = [&](const QString &motivo) {
         fecharProgresso();
         log(QStringLiteral("importação interrompida: ") + motivo);
-        Mensagem(ATENCAO, QStringLiteral("ERRO durante o processo de importação:\r") + motivo);
+        Mensagem(kAtencao, QStringLiteral("ERRO durante o processo de importação:\r") + motivo);
     };
     if (!f.open(QIODevice::ReadOnly)) {
         erro(f.errorString());
@@ -234,7 +234,7 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     if (srv.fechatoCaixa)
         srv.fechatoCaixa(PDV);
     else
-        Mensagem(ATENCAO, QStringLiteral("O fechamento de caixa ainda não está disponível."));
+        Mensagem(kAtencao, QStringLiteral("O fechamento de caixa ainda não está disponível."));
 }
 
 } // namespace Untfuncoes

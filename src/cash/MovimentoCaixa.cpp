@@ -81,7 +81,7 @@ int GravarSuprimento(TMDCore &m, MovimentoCaixa &s)
 
 namespace {
 
-void logQueda(TMDCore &m, const QString &texto)
+void logQuedaMovimento(TMDCore &m, const QString &texto)
 {
     m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaMovimentoCaixa: ") + texto);
 }
@@ -148,7 +148,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     const QString aviso = QStringLiteral("O sistema foi interrompido durante a ") + nome
                         + QStringLiteral(" de caixa. Para continuar, o sistema precisa fazer comunicação com a impressora fiscal.");
     auto pendente = [&](const QString &texto) {
-        logQueda(m, texto);
+        logQuedaMovimento(m, texto);
         if (ExibirMsg)
             Mensagem(QStringLiteral("ATENÇÃO"), aviso);
         return QuedaMovimento::Pendente;
@@ -157,10 +157,10 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     MovimentoCaixa s = lerJournal(d, ok);
     if (!ok) {
         const QString guardado = m.ArquivarControleOperacao();
-        logQueda(m, QStringLiteral("Controle de Operação incompleto; guardado em: ") + guardado);
+        logQuedaMovimento(m, QStringLiteral("Controle de Operação incompleto; guardado em: ") + guardado);
         return QuedaMovimento::Descartada;
     }
-    logQueda(m, QStringLiteral("%1 %2 do PDV %3, abertura %4, valor %5, COO anterior %6")
+    logQuedaMovimento(m, QStringLiteral("%1 %2 do PDV %3, abertura %4, valor %5, COO anterior %6")
                     .arg(nome)
                     .arg(s.CONTROLE)
                     .arg(s.PDV_CODIGO)
@@ -171,7 +171,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     if (!gravado)
         return pendente(QStringLiteral("falha na leitura do banco de dados"));
     if (*gravado) {
-        logQueda(m, QStringLiteral("já estava gravada"));
+        logQuedaMovimento(m, QStringLiteral("já estava gravada"));
         (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
         return QuedaMovimento::Concluida;
     }
@@ -182,7 +182,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     RecuperacaoJournal::Situacao sit;
     if (!RecuperacaoJournal::Comparar(d, agora, sit)) {
         const QString guardado = m.ArquivarControleOperacao();
-        logQueda(m, QStringLiteral("contadores (COO %1, GNF %2, venda bruta %3) não conferem com o Controle de Operação; "
+        logQuedaMovimento(m, QStringLiteral("contadores (COO %1, GNF %2, venda bruta %3) não conferem com o Controle de Operação; "
                                    "arquivo guardado em: ")
                             .arg(agora.COO, agora.GNF, agora.VendaBruta)
                         + guardado);
@@ -193,7 +193,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     }
     if (sit.impressos.isEmpty()) {
         // Nothing reached the printer: nothing was made. A withdrawal's reserved number stays unused.
-        logQueda(m, QStringLiteral("nada foi impresso; o lançamento não foi feito"));
+        logQuedaMovimento(m, QStringLiteral("nada foi impresso; o lançamento não foi feito"));
         (void)m.ExcluirControleOperacao();
         return QuedaMovimento::Descartada;
     }
@@ -209,7 +209,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
         return pendente(QStringLiteral("falha ao gravar o suprimento"));
     }
     PontoQueda::Marcar("movimento.recuperado");
-    logQueda(m, QStringLiteral("gravada com o COO ") + s.COO);
+    logQuedaMovimento(m, QStringLiteral("gravada com o COO ") + s.COO);
     (void)m.ExcluirControleOperacao();
     return QuedaMovimento::Concluida;
 }

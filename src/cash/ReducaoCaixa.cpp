@@ -6,6 +6,7 @@
 #include "cash/RelogioCaixa.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_day.h"
@@ -20,12 +21,9 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
+using Avisos::aviso;
 
-bool sim(TMDCore &m, const char *chave)
-{
-    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
-}
+using Caixa::configSim;
 
 void logReducao(TMDCore &m, const QString &texto)
 {
@@ -148,8 +146,8 @@ bool ReducaoCaixa::imprimir(bool fiscal, bool movProduto)
     p.CAI_DATA = dedData;
     p.CAI_ABERTURA = lblAbertura;
     p.ImprimirMovProduto = movProduto;
-    p.ExibirValores = sim(m, "CFG_REDCXEXIBVLR");
-    p.ExibirValoresZerados = sim(m, "CFG_REDCXVLRZERADO");
+    p.ExibirValores = configSim(m, "CFG_REDCXEXIBVLR");
+    p.ExibirValoresZerados = configSim(m, "CFG_REDCXVLRZERADO");
     p.ImprimirFlashEstoque = true;
     p.TipoSaida = QStringLiteral("I");
     return fiscal ? Untfuncoes::ImprimirReducaoFiscal(p) : Untfuncoes::ImprimirReducaoCaixa(p);
@@ -237,7 +235,7 @@ bool ReducaoCaixa::Confirmar()
         if (imprimirRel)
             movProduto = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da movimentação de produto?"), false, botao);
     }
-    const bool fiscal = imprimirRel && sim(m, "CFG_REDCXFISCAL");
+    const bool fiscal = imprimirRel && configSim(m, "CFG_REDCXFISCAL");
     const QString texto = textoLog(pdv);
 
     // The intent first: with the report on the fiscal printer, the recovery tells from the COO
@@ -252,9 +250,9 @@ bool ReducaoCaixa::Confirmar()
     // The writes wait in the open transaction while the report is printed (the report reads
     // them: the reduction's time is on it); without the report nothing is recorded.
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     const bool gravado = GravarSemConfirmar(m, pdv, dedData, lblAbertura);
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Aguarde, processando..."), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, false);
     if (!gravado) {
         if (intencao)
             intencao->concluir(); // nothing printed yet

@@ -2,16 +2,14 @@
 
 #include "cash/reports/DialogosRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 namespace {
 
-void aviso(const QString &t)
-{
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t);
-}
+using Avisos::aviso;
 
 } // namespace
 

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString CAMPO = QStringLiteral("RCO_CODIGO");
+const QString kCampoRetirada = QStringLiteral("RCO_CODIGO");
 
 RetiradaCofreDados lerLinha(const DataSet &ds)
 {
@@ -42,7 +42,7 @@ RetiradaCofre::RetiradaCofre(TMDCore *md)
 
 int RetiradaCofre::ProximoNumero()
 {
-    return m_md.ExibirControle(m_md.iLOJ_CODIGO, CAMPO) + 1;
+    return m_md.ExibirControle(m_md.iLOJ_CODIGO, kCampoRetirada) + 1;
 }
 
 std::optional<RetiradaCofreDados> RetiradaCofre::Consultar(int Numero)
@@ -125,7 +125,7 @@ int RetiradaCofre::Incluir(int Numero, const QDate &Data, const QString &Hora, c
 int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, const QString &Observacao, int Gerente)
 {
     TMDCore &m = m_md;
-    const int geral = m.GerarControle(m.iLojaPadrao, CAMPO);
+    const int geral = m.GerarControle(m.iLojaPadrao, kCampoRetirada);
     const QDateTime anterior = MomentoAnterior();
     const Currency valor = ValorDesde(anterior);
     int numero = Numero;
@@ -161,7 +161,7 @@ int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, co
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível registrar a retirada de cofre."));
         return -1;
     }
-    (void)m.GerarControle(m.iLOJ_CODIGO, CAMPO, geral, true);
+    (void)m.GerarControle(m.iLOJ_CODIGO, kCampoRetirada, geral, true);
 
     // The receipt: the withdrawals collected, with their operators.
     std::vector<RetiradaSangriaCupom> sangrias;

@@ -2,13 +2,13 @@
 
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 
 
 namespace {
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
 using Caixa::DataTexto;
 } // namespace
 
@@ -137,12 +137,12 @@ bool TMDCaixa::ValidarDataAberturaCaixa(const QDate &DataCaixa)
         return true;
     }
     if (hora >= limite) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("Realize o encerramento do dia ") + DataTexto(DataCaixa) + QLatin1Char('.'));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Realize o encerramento do dia ") + DataTexto(DataCaixa) + QLatin1Char('.'));
         return false;
     }
     // A warning every 30 minutes; the attempt that raises it is refused.
     if (hHoraMsgCaixa.secsTo(hora) >= 30 * 60 || hora < hHoraMsgCaixa) {
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O sistema está trabalhando com a data ") + DataTexto(DataCaixa)
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema está trabalhando com a data ") + DataTexto(DataCaixa)
                                           + QStringLiteral(". Realize o encerramento de dia até no máximo ")
                                           + limite.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" h."));
         hHoraMsgCaixa = hora;
@@ -155,7 +155,7 @@ bool TMDCaixa::ValidarDataPDV(const QDate &DataCaixa, const QDate &DataPDV)
 {
     if (DataCaixa <= DataPDV && DataCaixa >= DataPDV.addDays(-1))
         return true;
-    Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A Data do PDV(") + DataTexto(DataPDV)
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("A Data do PDV(") + DataTexto(DataPDV)
                                       + QStringLiteral(") está diferente da Data do Caixa(") + DataTexto(DataCaixa)
                                       + QStringLiteral(")."));
     return false;

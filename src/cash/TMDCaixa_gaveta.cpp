@@ -1,6 +1,7 @@
 // Money held in the drawer and the mandatory withdrawal.
 #include "cash/TMDCaixa.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -12,8 +13,6 @@ namespace {
 // Keys of the current opening in every query below.
 const char *const SUB_VENDA_ABERTURA = " V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.PDV_CODIGO = :PDV "
                                        "AND V.CAI_ABERTURA = :ABE ";
-
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
 
 } // namespace
 
@@ -136,7 +135,7 @@ bool TMDCaixa::VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
             // selling goes on.
             if (!aoAbrirTelaSangria()) {
                 m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: bloqueio não aplicado, tela de sangria indisponível"));
-                Untfuncoes::Mensagem(ATENCAO, QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido.\r"
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido.\r"
                                                              "A tela de sangria ainda não está disponível: as vendas não serão "
                                                              "bloqueadas."));
                 return true;
@@ -167,5 +166,5 @@ void TMDCaixa::AbreTelaSang()
     if (aoAbrirTelaSangria())
         aoAbrirTelaSangria()();
     else
-        Untfuncoes::Mensagem(ATENCAO, QStringLiteral("A tela de sangria ainda não está disponível."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela de sangria ainda não está disponível."));
 }

@@ -3,6 +3,7 @@
 #include "cash/ECFCaixa.h"
 #include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -13,13 +14,13 @@
 
 namespace {
 
-const QString CAMPO = QStringLiteral("SAN_CONTROLE");
+const QString kCampoSangria = QStringLiteral("SAN_CONTROLE");
 
 } // namespace
 
 TmdSangria::TmdSangria(TMDCore *md)
     : CashMovementEntry(md, {.TABELA = QStringLiteral("SANGRIA"),
-                             .CONTROLE = CAMPO,
+                             .CONTROLE = kCampoSangria,
                              .VALOR = QStringLiteral("SAN_VLRTOTAL"),
                              .HISTORICO = QStringLiteral("SAN_HISTORICO"),
                              .CANCELADO = QStringLiteral("SAN_CANCELADA"),
@@ -71,10 +72,10 @@ bool TmdSangria::InserirSangria(int &Numero, bool Fiscal)
             return false; // told by the database layer; the entry does not start
         ++Numero;
     }
-    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, Numero);
+    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, Numero);
     if (n > 0)
         Numero = std::max(Numero, n);
-    m_controleGeral = m.GerarControle(m.iLojaPadrao, CAMPO);
+    m_controleGeral = m.GerarControle(m.iLojaPadrao, kCampoSangria);
     fiscal = Fiscal;
     controle = Numero;
     m.GravarLogBD(m.iLojaPadrao, 139, 4, QString());
@@ -116,7 +117,7 @@ void TmdSangria::AtualizarSAN_CONTROLE()
         return;
     const int maior = int(ds->FieldByName(QStringLiteral("N")).asInteger());
     m.CancelarTransacao(3);
-    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, CAMPO, maior, true);
+    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, maior, true);
 }
 
 bool TmdSangria::ValiSangFundCaix()
@@ -129,7 +130,7 @@ bool TmdSangria::ValiSangFundCaix()
             dinheiro += f.SAF_VALOR;
     TMDCaixa caixa(m_md);
     if (caixa.RetoValoCaix(m_md.dCAI_DATA, m_md.iPDV_CODIGO, m_md.iCAI_ABERTURA, false) < dinheiro) {
-        mensagem(QStringLiteral("O valor disponível para sangria(desconsiderando o fundo de caixa) é inferior ao informado."));
+        aviso(QStringLiteral("O valor disponível para sangria(desconsiderando o fundo de caixa) é inferior ao informado."));
         return false;
     }
     return true;
@@ -154,7 +155,7 @@ int TmdSangria::EntrarControle()
         AtualizarSAN_CONTROLE();
     }
     IniciarLancamento();
-    return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, CAMPO) + 1;
+    return m_md.ExibirControleData(m_md.iLojaPadrao, m_md.dCAI_DATA, kCampoSangria) + 1;
 }
 
 TmdSangria::Analise TmdSangria::novo(int Numero)
@@ -191,7 +192,7 @@ bool TmdSangria::Finalizar()
         return false;
     RecalcularTotal();
     if (historico.trimmed().isEmpty()) {
-        mensagem(QStringLiteral("Preencha o campo HISTÓRICO."));
+        aviso(QStringLiteral("Preencha o campo HISTÓRICO."));
         ultimaFalha = Falha::Historico;
         return false;
     }
@@ -199,7 +200,7 @@ bool TmdSangria::Finalizar()
     for (const SangriaFinalizador &f : finalizadores)
         negativo = negativo || f.SAF_VALOR < Currency();
     if (!(total > Currency()) || negativo) {
-        mensagem(QStringLiteral("Valor inválido."));
+        aviso(QStringLiteral("Valor inválido."));
         ultimaFalha = Falha::Valor;
         return false;
     }
@@ -216,7 +217,7 @@ bool TmdSangria::Finalizar()
         if (!(f.SAF_VALOR > Currency()))
             continue;
         if (caixa.CalcVlrFinalizadorEmCaixa(f.FIN_CODIGO) < f.SAF_VALOR) {
-            mensagem(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
+            aviso(QStringLiteral("Saldo insuficiente de ") + f.FIN_NOME.trimmed() + QStringLiteral(" para realizar a sangria."));
             semSaldo << QString::number(f.FIN_CODIGO);
         }
     }
@@ -264,7 +265,7 @@ bool TmdSangria::Finalizar()
         if (!gravar(coo)) {
             // Printed but not stored: the journal stays and the next start stores it.
             ultimaFalha = Falha::Gravacao;
-            mensagem(QStringLiteral("A sangria foi impressa mas não pôde ser gravada. Ela será gravada ao reiniciar o sistema."));
+            aviso(QStringLiteral("A sangria foi impressa mas não pôde ser gravada. Ela será gravada ao reiniciar o sistema."));
             IniciarLancamento();
             return false;
         }
@@ -273,7 +274,7 @@ bool TmdSangria::Finalizar()
     } else {
         if (!gravar(QString())) {
             ultimaFalha = Falha::Gravacao;
-            mensagem(QStringLiteral("Não foi possível gravar a sangria."));
+            aviso(QStringLiteral("Não foi possível gravar a sangria."));
             return false;
         }
         SangriaCupom cupom{controle, historico, total, {}};

@@ -2,6 +2,7 @@
 
 #include "cash/ECFCaixa.h"
 #include "cash/MovimentoCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -9,6 +10,13 @@
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "shell/access/TfrmAutorizar.h"
+
+namespace {
+
+using Avisos::aviso;
+
+} // namespace
 
 const Currency TmdSuprimento::vSUP_VALOR_MAXIMO = Currency(1000000);
 
@@ -87,12 +95,12 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     if (modo != I)
         return false;
     if (historico.trimmed().isEmpty()) {
-        mensagem(QStringLiteral("Preencha o campo HISTÓRICO."));
+        aviso(QStringLiteral("Preencha o campo HISTÓRICO."));
         ultimaFalha = Falha::Historico;
         return false;
     }
     if (!(valor > Currency())) {
-        mensagem(QStringLiteral("Valor inválido."));
+        aviso(QStringLiteral("Valor inválido."));
         valor = Currency();
         ultimaFalha = Falha::Valor;
         return false;
@@ -108,7 +116,7 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     const Currency jaSupridos = ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
     m.CancelarTransacao(3);
     if (jaSupridos + valor > vSUP_VALOR_MAXIMO) {
-        mensagem(QStringLiteral("Valor total de Suprimento nesta data ultrapassa o valor máximo permitido! Verifique."));
+        aviso(QStringLiteral("Valor total de Suprimento nesta data ultrapassa o valor máximo permitido! Verifique."));
         valor = Currency();
         ultimaFalha = Falha::Maximo;
         return false;
@@ -151,9 +159,9 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
     if (numero < 0) {
         ultimaFalha = Falha::Gravacao;
         if (fiscal)
-            mensagem(QStringLiteral("O suprimento foi impresso mas não pôde ser gravado. Ele será gravado ao reiniciar o sistema."));
+            aviso(QStringLiteral("O suprimento foi impresso mas não pôde ser gravado. Ele será gravado ao reiniciar o sistema."));
         else
-            mensagem(QStringLiteral("Não foi possível gravar o suprimento."));
+            aviso(QStringLiteral("Não foi possível gravar o suprimento."));
         if (fiscal)
             IniciarLancamento();
         return false;

@@ -2,6 +2,7 @@
 
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -11,14 +12,9 @@
 
 namespace {
 
-const QString ATENCAO = QStringLiteral("ATENÇÃO");
-
 using Caixa::DataTexto;
 
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(ATENCAO, texto);
-}
+using Avisos::aviso;
 
 // The latest cash date (invalid when none); empty when the query failed (shown and logged).
 std::optional<QDate> maiorDataCaixa(TMDCore &m)

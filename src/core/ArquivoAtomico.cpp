@@ -10,9 +10,9 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-
 QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+namespace {
 
 QByteArray nativo(const QString &caminho) { return QFile::encodeName(caminho); }
 

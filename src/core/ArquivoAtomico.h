@@ -36,5 +36,8 @@ private:
     int m_fd = -1;
 };
 
+// The system's reason for the last failed call (errno) as text.
+QString erroSistema();
+
 // The whole file at once, as above. False with the system's reason in `erro`.
 [[nodiscard]] bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro);

@@ -16,6 +16,8 @@ enum class CipherKey {
 };
 
 QString cipherKey(CipherKey k);
+// The key most texts use (StringBasica).
+inline QString chaveBasica() { return cipherKey(CipherKey::StringBasica); }
 // Replaces one key (from a setting); an empty text restores the default.
 void setCipherKey(CipherKey k, const QString &value);
 void resetCipherKeys();

@@ -1,5 +1,6 @@
 #include "printing/Untfuncoes_comprovante_conta.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
@@ -18,8 +19,6 @@ MENDRO_REGISTRO_GANCHOS(ImpressoraFiscalServicos)
 namespace Untfuncoes {
 
 namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 QString fsaldo(Currency saldo)
 {

@@ -3,6 +3,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/CamposCupom.h"
 #include "printing/CupomLayout.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_impressora.h"
@@ -63,17 +64,17 @@ void cabecalho(ArquivoImpressao &F, int &Linha, const tImpressora &Imp, const Da
     nova(F, Linha, QStringLiteral(" "));
 }
 
-void assinatura(ArquivoImpressao &F, int &Linha)
+void assinaturaGerente(ArquivoImpressao &F, int &Linha)
 {
     for (int i = 0; i < 3; ++i)
         nova(F, Linha, QStringLiteral(" "));
     nova(F, Linha, QStringLiteral("Assinatura Gerente"));
 }
 
-bool linha(const ClientDataSet &c) { return c.Active() && !c.IsEmpty(); }
-QString txt(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asString() : QString(); }
-int num(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? int(c.FieldByName(QLatin1String(f)).asInteger()) : 0; }
-Currency val(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asCurrency() : Currency(); }
+using CamposCupom::linha;
+using CamposCupom::txt;
+using CamposCupom::num;
+using CamposCupom::val;
 
 // The open sale's identification, as the slips print it.
 DadosCancelamentoCupom lerVenda()
@@ -127,7 +128,7 @@ void EscreverCancelamento(ArquivoImpressao &F, int &Linha, const tImpressora &Im
     AberturaCupom(F, Linha, Imp, d.Loja);
     cabecalho(F, Linha, Imp, d, false);
     nova(F, Linha, Imp.AExpandido + QStringLiteral("VALOR TOTAL: ") + valor(d.VEN_VLRTOTAL, "###0.00") + Imp.DExpandido);
-    assinatura(F, Linha);
+    assinaturaGerente(F, Linha);
     EncerramentoCupom(F, Linha, Imp, d.Loja);
 }
 
@@ -141,7 +142,7 @@ void EscreverCancelamentoItem(ArquivoImpressao &F, int &Linha, const tImpressora
         nova(F, Linha, QStringLiteral("Qtde: ") + esq(l.Qtde.format(d.MascaraQtde), 8) + QStringLiteral(" Subtotal: ")
                            + esq(valor(l.Subtotal, "###,##0.00"), 10));
     }
-    assinatura(F, Linha);
+    assinaturaGerente(F, Linha);
     EncerramentoCupom(F, Linha, Imp, d.Loja);
 }
 

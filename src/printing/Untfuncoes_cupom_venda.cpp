@@ -5,6 +5,7 @@
 #include "core/Untfuncoes_text.h"
 #include "core/store/TabelaExiste.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/CamposCupom.h"
 #include "printing/CupomLayout.h"
 #include "printing/CupomVenda.h"
 #include "printing/Untfuncoes_impressora.h"
@@ -16,10 +17,10 @@ namespace Untfuncoes {
 
 namespace {
 
-QString txt(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asString() : QString(); }
-int num(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? int(c.FieldByName(QLatin1String(f)).asInteger()) : 0; }
-Currency val(const ClientDataSet &c, const char *f) { return c.hasField(QLatin1String(f)) ? c.FieldByName(QLatin1String(f)).asCurrency() : Currency(); }
-bool linha(const ClientDataSet &c) { return c.Active() && !c.IsEmpty(); }
+using CamposCupom::txt;
+using CamposCupom::num;
+using CamposCupom::val;
+using CamposCupom::linha;
 
 QString cfg(const char *chave) { return MD->LerConfiguracao(QString::fromLatin1(chave)); }
 

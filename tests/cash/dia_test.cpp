@@ -5,13 +5,11 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "support/Apoio.h"
 
 namespace {
 
-QString dma(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using Apoio::dma;
 
 struct CasoData
 {

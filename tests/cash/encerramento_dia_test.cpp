@@ -8,13 +8,11 @@
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "shell/kit/Untfuncoes_travas.h"
+#include "support/Apoio.h"
 
 namespace {
 
-QString dma(const QDate &d)
-{
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-}
+using Apoio::dma;
 
 QString confirmacao(const QDate &d)
 {

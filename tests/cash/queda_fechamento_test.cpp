@@ -23,9 +23,9 @@
 
 namespace {
 
-const char *const kFase = "MENDRO_QUEDAF_FASE";   // preparar | reduzir | fechar | recuperar
-const char *const kDados = "MENDRO_QUEDAF_DADOS";
-const char *const kPonto = "MENDRO_QUEDAF_PONTO";
+const char *const kFaseFechamento = "MENDRO_QUEDAF_FASE";   // preparar | reduzir | fechar | recuperar
+const char *const kDadosFechamento = "MENDRO_QUEDAF_DADOS";
+const char *const kPontoFechamento = "MENDRO_QUEDAF_PONTO";
 
 using namespace QuedaProcesso;
 
@@ -42,8 +42,8 @@ class FilhoFechamento : public ::testing::Test
 public:
     void TestBody() override
     {
-        const QString fase = qEnvironmentVariable(kFase);
-        const QString dados = qEnvironmentVariable(kDados);
+        const QString fase = qEnvironmentVariable(kFaseFechamento);
+        const QString dados = qEnvironmentVariable(kDadosFechamento);
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
         }
@@ -54,7 +54,7 @@ public:
         md.sPathTMPRelatorio = dados + QStringLiteral("/tmp");
         Untmd::gb_VendBalcFisc = true;
         ASSERT_NO_FATAL_FAILURE(ligarImpressora(dados, fase == QLatin1String("preparar")));
-        morrerEm(qEnvironmentVariable(kPonto));
+        morrerEm(qEnvironmentVariable(kPontoFechamento));
 
         if (fase == QLatin1String("preparar")) {
             for (const char *form : {"frmReducaoCaixa", "frmFechatoCaixa"})
@@ -101,8 +101,8 @@ public:
     }
 };
 
-const bool registrado = [] {
-    if (qEnvironmentVariableIsEmpty(kFase))
+const bool registradoFechamento = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseFechamento))
         return false;
     ::testing::RegisterTest("FilhoFechamento", "Executar", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> FilhoFechamento * { return new FilhoFechamento; });
@@ -117,7 +117,7 @@ protected:
     Resultado filho(const QString &fase, const QString &ponto = {})
     {
         return executar(QStringLiteral("FilhoFechamento.Executar"), db->dir(),
-                        {{QString::fromLatin1(kFase), fase}, {QString::fromLatin1(kDados), db->dir()}, {QString::fromLatin1(kPonto), ponto}});
+                        {{QString::fromLatin1(kFaseFechamento), fase}, {QString::fromLatin1(kDadosFechamento), db->dir()}, {QString::fromLatin1(kPontoFechamento), ponto}});
     }
     void novaLoja()
     {

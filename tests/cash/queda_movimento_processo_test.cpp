@@ -25,9 +25,9 @@
 
 namespace {
 
-const char *const kFase = "MENDRO_QUEDA_MOV";          // preparar | sangria | suprimento | recuperar
-const char *const kDados = "MENDRO_QUEDA_MOV_DADOS";
-const char *const kPonto = "MENDRO_QUEDA_MOV_PONTO";
+const char *const kFaseMovimento = "MENDRO_QUEDA_MOV";          // preparar | sangria | suprimento | recuperar
+const char *const kDadosMovimento = "MENDRO_QUEDA_MOV_DADOS";
+const char *const kPontoMovimento = "MENDRO_QUEDA_MOV_PONTO";
 
 using namespace QuedaProcesso;
 
@@ -36,8 +36,8 @@ class FilhoQuedaMovimento : public ::testing::Test
 public:
     void TestBody() override
     {
-        const QString fase = qEnvironmentVariable(kFase);
-        const QString dados = qEnvironmentVariable(kDados);
+        const QString fase = qEnvironmentVariable(kFaseMovimento);
+        const QString dados = qEnvironmentVariable(kDadosMovimento);
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
         }
@@ -48,7 +48,7 @@ public:
         Untmd::gb_SangFisc = true;
         Untmd::gb_SuprFisc = true;
         ASSERT_NO_FATAL_FAILURE(ligarImpressora(dados, fase == QLatin1String("preparar")));
-        morrerEm(qEnvironmentVariable(kPonto));
+        morrerEm(qEnvironmentVariable(kPontoMovimento));
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(100), true));
         } else if (fase == QLatin1String("recuperar")) {
@@ -56,7 +56,7 @@ public:
             TMDGanchos::instancia().tratarQuedaSistema(md);
         } else {
             ASSERT_TRUE(md.parte<TMDCaixa>().CaixaAberto());
-            if (qEnvironmentVariable(kPonto) == QLatin1String("suprimento")) {
+            if (qEnvironmentVariable(kPontoMovimento) == QLatin1String("suprimento")) {
                 // The simulator ends the process once the supply is printed, before the answer.
                 ASSERT_EQ(SimuladorECF::controle()("queda", "suprimento"), 1);
             }
@@ -81,15 +81,15 @@ public:
     }
 };
 
-const bool registrado = [] {
-    if (qEnvironmentVariableIsEmpty(kFase))
+const bool registradoMovimento = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseMovimento))
         return false;
     ::testing::RegisterTest("FilhoQuedaMovimento", "Executar", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> FilhoQuedaMovimento * { return new FilhoQuedaMovimento; });
     return true;
 }();
 
-struct Caso
+struct CasoMovimento
 {
     const char *fase;
     const char *ponto;       // empty: runs to the end
@@ -98,7 +98,7 @@ struct Caso
     int sangrias, suprimentos; // rows stored
 };
 
-const Caso kCasos[] = {
+const CasoMovimento kCasosMovimento[] = {
     {"sangria", "sangria.intencao", 0, 10000, 0, 0},   // journalled, printer not driven
     {"sangria", "sangria.impressa", 3000, 10000, 1, 0}, // printed, not stored
     {"sangria", "sangria.gravada", 3000, 10000, 1, 0},  // stored, journal not cleared
@@ -110,14 +110,14 @@ const Caso kCasos[] = {
 
 TEST(QuedaMovimentoProcesso, AfterACrashAtEachStepTheRestartLeavesPrinterAndDatabaseInAgreement)
 {
-    for (const Caso &c : kCasos) {
+    for (const CasoMovimento &c : kCasosMovimento) {
         SCOPED_TRACE(c.ponto);
         auto db = std::make_unique<TestDatabase>();
         ASSERT_TRUE(QDir().mkpath(pastaSimulador(db->dir())));
         auto filho = [&](const QString &fase, const QString &ponto) {
             return executar(QStringLiteral("FilhoQuedaMovimento.Executar"), db->dir(),
-                            {{QString::fromLatin1(kFase), fase}, {QString::fromLatin1(kDados), db->dir()},
-                             {QString::fromLatin1(kPonto), ponto}});
+                            {{QString::fromLatin1(kFaseMovimento), fase}, {QString::fromLatin1(kDadosMovimento), db->dir()},
+                             {QString::fromLatin1(kPontoMovimento), ponto}});
         };
         const Resultado prep = filho(QStringLiteral("preparar"), {});
         ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();

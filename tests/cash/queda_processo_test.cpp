@@ -24,9 +24,9 @@
 namespace {
 
 // What the child process is told, through its environment.
-const char *const kFase = "MENDRO_QUEDA_FASE";         // preparar | abrir | recuperar
-const char *const kDados = "MENDRO_QUEDA_DADOS";       // the data folder (databases, journal, locks)
-const char *const kPonto = "MENDRO_QUEDA_PONTO";       // the step where the child dies
+const char *const kFaseAbertura = "MENDRO_QUEDA_FASE";         // preparar | abrir | recuperar
+const char *const kDadosAbertura = "MENDRO_QUEDA_DADOS";       // the data folder (databases, journal, locks)
+const char *const kPontoAbertura = "MENDRO_QUEDA_PONTO";       // the step where the child dies
 const char *const kFundo = "MENDRO_QUEDA_FUNDO";       // the opening's fund
 const char *const kSegunda = "MENDRO_QUEDA_SEGUNDA";   // "S": the day's first opening is made and closed first
 
@@ -39,9 +39,9 @@ class FilhoQueda : public ::testing::Test
 public:
     void TestBody() override
     {
-        const QString fase = qEnvironmentVariable(kFase);
-        const QString dados = qEnvironmentVariable(kDados);
-        const QString ponto = qEnvironmentVariable(kPonto);
+        const QString fase = qEnvironmentVariable(kFaseAbertura);
+        const QString dados = qEnvironmentVariable(kDadosAbertura);
+        const QString ponto = qEnvironmentVariable(kPontoAbertura);
         const QString banco = dados + QStringLiteral("/Mendro.fdb");
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(carregarDemo(banco));
@@ -77,8 +77,8 @@ public:
 };
 
 // The child exists only in the child process: the parent's test list does not show it.
-const bool registrado = [] {
-    if (qEnvironmentVariableIsEmpty(kFase))
+const bool registradoAbertura = [] {
+    if (qEnvironmentVariableIsEmpty(kFaseAbertura))
         return false;
     ::testing::RegisterTest("FilhoQueda", "Executar", nullptr, nullptr, __FILE__, __LINE__,
                             []() -> FilhoQueda * { return new FilhoQueda; });
@@ -97,9 +97,9 @@ protected:
                     bool segunda = false)
     {
         return executar(QStringLiteral("FilhoQueda.Executar"), db->dir(),
-                        {{QString::fromLatin1(kFase), fase},
-                         {QString::fromLatin1(kDados), db->dir()},
-                         {QString::fromLatin1(kPonto), ponto},
+                        {{QString::fromLatin1(kFaseAbertura), fase},
+                         {QString::fromLatin1(kDadosAbertura), db->dir()},
+                         {QString::fromLatin1(kPontoAbertura), ponto},
                          {QString::fromLatin1(kFundo), fundo},
                          {QString::fromLatin1(kSegunda), QString::fromLatin1(segunda ? "S" : "N")}});
     }
@@ -124,7 +124,7 @@ protected:
     }
 };
 
-struct Caso
+struct CasoAbertura
 {
     const char *ponto;
     bool segunda;          // the day's first opening made and closed before
@@ -136,7 +136,7 @@ struct Caso
 
 // Fund 50,00 on the day's first opening (X reading and supply); 30,00 on a later one (supply),
 // after a first one of 120,00.
-const Caso kCasos[] = {
+const CasoAbertura kCasosAbertura[] = {
     {"abertura.intencao", false, false, 0, 0, 0},          // journalled, printer not driven yet
     {"leiturax", false, true, 1, 1, 5000},                 // X reading printed, supply not
     {"suprimento", false, true, 1, 1, 5000},               // both printed, the program never heard so
@@ -150,7 +150,7 @@ const Caso kCasos[] = {
 
 TEST_F(QuedaProcessoTest, AfterACrashAtEachStepTheRestartLeavesPrinterAndDatabaseInAgreement)
 {
-    for (const Caso &c : kCasos) {
+    for (const CasoAbertura &c : kCasosAbertura) {
         SCOPED_TRACE(std::string(c.ponto) + (c.segunda ? " (later opening)" : " (first opening)"));
         db = std::make_unique<TestDatabase>(); // every case on a fresh store
         ASSERT_TRUE(QDir().mkpath(pastaSimulador(db->dir())));

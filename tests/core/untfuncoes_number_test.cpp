@@ -7,7 +7,7 @@
 using namespace Untfuncoes;
 
 namespace {
-Currency C(const char *t) { return Currency::fromString(QString::fromLatin1(t)); }
+Currency valorDe(const char *t) { return Currency::fromString(QString::fromLatin1(t)); }
 } // namespace
 
 TEST(Arredondar, ModesOnATable)
@@ -42,7 +42,7 @@ TEST(Arredondar, ModesOnATable)
     };
     ScriptedPrompter p;
     for (const auto &c : cases)
-        EXPECT_EQ(Arredondar(C(c.valor), c.casas, c.forcar, c.modo), C(c.esperado))
+        EXPECT_EQ(Arredondar(valorDe(c.valor), c.casas, c.forcar, c.modo), valorDe(c.esperado))
             << c.valor << " casas " << c.casas << " forcar " << c.forcar << " modo " << c.modo;
     EXPECT_TRUE(p.mensagens.empty());
 }
@@ -51,14 +51,14 @@ TEST(Arredondar, UsesTheInstalledModeAndRefusesZeroDecimals)
 {
     ScriptedPrompter p;
     setRoundingMode(2);
-    EXPECT_EQ(Arredondar(C("1.225"), 2), C("1.22"));
+    EXPECT_EQ(Arredondar(valorDe("1.225"), 2), valorDe("1.22"));
     setRoundingMode(0);
-    EXPECT_EQ(Arredondar(C("1.229"), 2), C("1.22"));
-    EXPECT_EQ(Arredondar(C("1.229"), 2, true), C("1.23"));
+    EXPECT_EQ(Arredondar(valorDe("1.229"), 2), valorDe("1.22"));
+    EXPECT_EQ(Arredondar(valorDe("1.229"), 2, true), valorDe("1.23"));
     EXPECT_TRUE(p.mensagens.empty());
 
     p.esperarMensagem(QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
-    EXPECT_EQ(Arredondar(C("1.229"), 0, true), C("1.229"));
+    EXPECT_EQ(Arredondar(valorDe("1.229"), 0, true), valorDe("1.229"));
     ASSERT_EQ(p.mensagens.size(), 1u);
     EXPECT_EQ(p.mensagens[0].texto,
               QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
@@ -131,7 +131,7 @@ TEST(Numeros, ValorExtenso)
         {"-12.5", "menos doze reais e cinquenta centavos"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(RetoValorExtenso(C(c.valor)), QString::fromUtf8(c.extenso)) << c.valor;
+        EXPECT_EQ(RetoValorExtenso(valorDe(c.valor)), QString::fromUtf8(c.extenso)) << c.valor;
 }
 
 TEST(Numeros, MascaraQTDE)
@@ -142,7 +142,7 @@ TEST(Numeros, MascaraQTDE)
     EXPECT_EQ(MascaraQTDE(-1), "######0.###");
     setQuantityDecimalsSource([] { return 2; });
     EXPECT_EQ(MascaraQTDE(), "######0.00");
-    EXPECT_EQ(C("1.5").format(MascaraQTDE()), "1,50");
+    EXPECT_EQ(valorDe("1.5").format(MascaraQTDE()), "1,50");
     setQuantityDecimalsSource({});
     EXPECT_EQ(MascaraQTDE(), "######0.000");
 }

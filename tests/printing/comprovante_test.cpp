@@ -10,9 +10,6 @@
 
 namespace {
 
-QString sp(int n) { return QString(n, QLatin1Char(' ')); }
-QString tr(int n) { return QString(n, QLatin1Char('-')); }
-
 void comparar(const ArquivoImpressao &F, const QStringList &esperado)
 {
     const QStringList obtido = F.texto().split(QStringLiteral("\r\n"));

@@ -9,19 +9,16 @@
 
 namespace {
 
-QString sp(int n) { return QString(n, QLatin1Char(' ')); }
-QString tr(int n) { return QString(n, QLatin1Char('-')); }
-
 QStringList linhas(const ArquivoImpressao &F) { return F.texto().split(QStringLiteral("\r\n")); }
 
-void comparar(const QStringList &obtido, const QStringList &esperado)
+void compararLinhas(const QStringList &obtido, const QStringList &esperado)
 {
     for (int i = 0; i < std::max(obtido.size(), esperado.size()); ++i)
         EXPECT_EQ(obtido.value(i, QStringLiteral("<ausente>")), esperado.value(i, QStringLiteral("<ausente>"))) << "linha " << i;
 }
 
 // Markers instead of printer codes, so the expected texts stay readable.
-tImpressora perfil(int tipoColuna, bool termica, int ajuste, const QString &guilhotina)
+tImpressora perfilCupom(int tipoColuna, bool termica, int ajuste, const QString &guilhotina)
 {
     tImpressora p;
     p.Porta = QStringLiteral("memoria");
@@ -104,7 +101,7 @@ QStringList imprimirVenda(const tImpressora &p, const DadosCupomVenda &d)
 TEST(CupomVenda, BalcaoEm48ColunasTermica)
 {
     const QString it = sp(11);
-    comparar(imprimirVenda(perfil(2, true, 2, QStringLiteral("<CORTE>")), vendaBalcao()),
+    compararLinhas(imprimirVenda(perfilCupom(2, true, 2, QStringLiteral("<CORTE>")), vendaBalcao()),
              {
                  QStringLiteral("}"),
                  tr(48),
@@ -156,7 +153,7 @@ TEST(CupomVenda, BalcaoEm40Colunas)
     d.Loja.ImprimirDadosLoja = false;
     d.QtdePessoas = 2;
     const QString it = sp(3);
-    comparar(imprimirVenda(perfil(1, true, 0, QString()), d),
+    compararLinhas(imprimirVenda(perfilCupom(1, true, 0, QString()), d),
              {
                  QStringLiteral("}"),
                  tr(40),
@@ -214,7 +211,7 @@ TEST(CupomVenda, DeliveryEm80ColunasMatricial)
                         QStringLiteral("Boa Vista"), QStringLiteral("50000-000"), QStringLiteral("Recife"), QStringLiteral("PE"),
                         QStringLiteral("Perto da praça"), QStringLiteral("81999990000")};
     d.Loja.ImprimirDadosLoja = false;
-    comparar(imprimirVenda(perfil(3, false, 2, QString()), d),
+    compararLinhas(imprimirVenda(perfilCupom(3, false, 2, QString()), d),
              {
                  QString(),
                  QStringLiteral("PDV: 03 ABER: 1 OPE: MARIA DA SILVA  14/05/2026"),
@@ -279,10 +276,10 @@ TEST(CupomVenda, MesaComTaxaCouvertCreditoGarcomEMensagens)
     d.GarcomNome = QStringLiteral(" PEDRO ");
     d.MensagensMesa = {QStringLiteral("Obrigado!"), QString(), QString()};
     d.Loja.ImprimirDadosLoja = false;
-    const QStringList l = imprimirVenda(perfil(1, true, 0, QString()), d);
+    const QStringList l = imprimirVenda(perfilCupom(1, true, 0, QString()), d);
     const int inicio = l.indexOf(QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"));
     ASSERT_GE(inicio, 0) << l.join(QLatin1Char('\n')).toStdString();
-    comparar(l.mid(inicio, 9), {
+    compararLinhas(l.mid(inicio, 9), {
                                    QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"),
                                    QStringLiteral(" (+) TX. DE SERVICO 10 %  R$        5,00"),
                                    QStringLiteral(" (+) COUVERT   2 x   5,00 R$       10,00"),
@@ -294,7 +291,7 @@ TEST(CupomVenda, MesaComTaxaCouvertCreditoGarcomEMensagens)
                                    tr(40),
                                });
     EXPECT_EQ(l.at(3), QStringLiteral("12:34 {MESA:   12} CT:    345"));
-    comparar(l.mid(l.size() - 5), {tr(40), QStringLiteral("Garcom: 4 PEDRO}"), tr(40), QStringLiteral("Obrigado!"), tr(40)});
+    compararLinhas(l.mid(l.size() - 5), {tr(40), QStringLiteral("Garcom: 4 PEDRO}"), tr(40), QStringLiteral("Obrigado!"), tr(40)});
 }
 
 TEST(CupomVenda, CartaoSomaTaxaMesaCouvertEEstacionamentoComValorUnitario)
@@ -316,10 +313,10 @@ TEST(CupomVenda, CartaoSomaTaxaMesaCouvertEEstacionamentoComValorUnitario)
     d.VCA_TOTESTACIONA = Currency(8);
     d.VCA_QTDVEIC = 1;
     d.Loja.ImprimirDadosLoja = false;
-    const QStringList l = imprimirVenda(perfil(1, true, 0, QString()), d);
+    const QStringList l = imprimirVenda(perfilCupom(1, true, 0, QString()), d);
     const int inicio = l.indexOf(QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"));
     ASSERT_GE(inicio, 0) << l.join(QLatin1Char('\n')).toStdString();
-    comparar(l.mid(inicio, 7), {
+    compararLinhas(l.mid(inicio, 7), {
                                    QStringLiteral(" SUBTOTAL") + sp(16) + QStringLiteral(" R$       50,00"),
                                    QStringLiteral(" (+) TX. DE SERVICO 10%") + sp(2) + QStringLiteral(" R$        5,00"),
                                    QStringLiteral(" (+) VLR MESA  2 x   7,50 R$       15,00"),
@@ -336,10 +333,10 @@ TEST(CupomVenda, SenhasDasPreVendasImportadasDuasPorLinha)
     d.OIM_CONTROLE = 12;
     d.PreVendas = {{1, 901, 34}, {2, 902, 56}};
     d.Loja.ImprimirDadosLoja = false;
-    const QStringList l = imprimirVenda(perfil(2, true, 0, QString()), d);
+    const QStringList l = imprimirVenda(perfilCupom(2, true, 0, QString()), d);
     const int i = l.indexOf(QStringLiteral("{PRE-VENDA: 901    /  902  }"));
     ASSERT_GE(i, 0) << l.join(QLatin1Char('\n')).toStdString();
-    comparar(l.mid(i, 4), {QStringLiteral("{PRE-VENDA: 901    /  902  }"), QString(), QStringLiteral("{SENHA: 12  }{ / 34  }"),
+    compararLinhas(l.mid(i, 4), {QStringLiteral("{PRE-VENDA: 901    /  902  }"), QString(), QStringLiteral("{SENHA: 12  }{ / 34  }"),
                            QStringLiteral("{       56  }")});
 }
 
@@ -360,8 +357,8 @@ TEST(CupomResumido, DescontoMoedaEstrangeiraESenha)
     ArquivoImpressao F;
     F.abrirMemoria();
     int linha = 0;
-    Untfuncoes::EscreverCupomResumido(F, linha, perfil(1, true, 0, QString()), d);
-    comparar(linhas(F), {
+    Untfuncoes::EscreverCupomResumido(F, linha, perfilCupom(1, true, 0, QString()), d);
+    compararLinhas(linhas(F), {
                             QStringLiteral("}"),
                             tr(40),
                             sp(12) + QStringLiteral("SEM VALOR FISCAL") + sp(12),
@@ -389,8 +386,8 @@ TEST(CupomSenha, MatricialComDezenaECabecalhoNoFim)
     ArquivoImpressao F;
     F.abrirMemoria();
     int linha = 0;
-    Untfuncoes::EscreverCupomSenha(F, linha, perfil(1, false, 1, QString()), 15, loja(false));
-    comparar(linhas(F), {QString(), tr(40), QStringLiteral(" "), QStringLiteral("{SENHA: 15    }"), QStringLiteral(" "),
+    Untfuncoes::EscreverCupomSenha(F, linha, perfilCupom(1, false, 1, QString()), 15, loja(false));
+    compararLinhas(linhas(F), {QString(), tr(40), QStringLiteral(" "), QStringLiteral("{SENHA: 15    }"), QStringLiteral(" "),
                          tr(40) + QStringLiteral("}"), QString(), tr(40)});
 }
 
@@ -399,7 +396,7 @@ TEST(CupomSenha, NumeroLongoCortadoEm6)
     ArquivoImpressao F;
     F.abrirMemoria();
     int linha = 0;
-    Untfuncoes::EscreverCupomSenha(F, linha, perfil(2, true, 0, QStringLiteral("<CORTE>")), 12345678, loja(false));
-    comparar(linhas(F), {QStringLiteral("}"), tr(48), QStringLiteral(" "), QStringLiteral("{SENHA: 123456}"), QStringLiteral(" "),
+    Untfuncoes::EscreverCupomSenha(F, linha, perfilCupom(2, true, 0, QStringLiteral("<CORTE>")), 12345678, loja(false));
+    compararLinhas(linhas(F), {QStringLiteral("}"), tr(48), QStringLiteral(" "), QStringLiteral("{SENHA: 123456}"), QStringLiteral(" "),
                          tr(48), QStringLiteral("<CORTE>"), QStringLiteral(".")});
 }

@@ -18,10 +18,10 @@
 
 namespace {
 
-FieldDef campo(const char *nome, FieldType tipo, int escala = 0) { return {QString::fromLatin1(nome), tipo, 60, escala}; }
-FieldDef num(const char *nome) { return campo(nome, FieldType::Numeric, 4); }
-FieldDef inteiro(const char *nome) { return campo(nome, FieldType::Integer); }
-FieldDef texto(const char *nome) { return campo(nome, FieldType::String); }
+using CamposTeste::campo;
+using CamposTeste::num;
+using CamposTeste::inteiro;
+using CamposTeste::texto;
 
 class DocumentosBanco : public ImpressaoFixture
 {

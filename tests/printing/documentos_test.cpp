@@ -22,7 +22,7 @@ namespace {
 
 QString pastaEsperados() { return QStringLiteral(MENDRO_DEMO_DIR "/../../tests/printing/esperados/"); }
 
-tImpressora perfil(int tipoColuna, bool termica, int ajuste = 2, const QString &guilhotina = QStringLiteral("<CORTE>"))
+tImpressora perfilDocumentos(int tipoColuna, bool termica, int ajuste = 2, const QString &guilhotina = QStringLiteral("<CORTE>"))
 {
     tImpressora p;
     p.Porta = QStringLiteral("memoria");
@@ -36,7 +36,7 @@ tImpressora perfil(int tipoColuna, bool termica, int ajuste = 2, const QString &
     return p;
 }
 
-DadosLojaCupom loja()
+DadosLojaCupom lojaDocumentos()
 {
     DadosLojaCupom l;
     l.sLOJ_FANTASIA = QStringLiteral("Mendro Centro");
@@ -51,7 +51,7 @@ DadosLojaCupom loja()
     return l;
 }
 
-DadosCaixaCupom caixa()
+DadosCaixaCupom caixaDocumentos()
 {
     DadosCaixaCupom c;
     c.PDV_CODIGO = 3;
@@ -60,7 +60,7 @@ DadosCaixaCupom caixa()
     c.FUN_NOME = QStringLiteral("MARIA DA SILVA SANTOS");
     c.Simbolo = QStringLiteral("R$");
     c.Hora = QTime(8, 5);
-    c.Loja = loja();
+    c.Loja = lojaDocumentos();
     return c;
 }
 
@@ -74,7 +74,7 @@ QString job(const std::function<void(ArquivoImpressao &, int &)> &escrever)
     return F.texto().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
-QString linhas(const QStringList &l) { return l.join(QLatin1Char('\n')); }
+QString juntarLinhas(const QStringList &l) { return l.join(QLatin1Char('\n')); }
 
 DadosCancelamentoCupom cancelamento(int tipo)
 {
@@ -94,7 +94,7 @@ DadosCancelamentoCupom cancelamento(int tipo)
     d.VCA_CONTROLE = QStringLiteral("77");
     d.VEN_VLRTOTAL = Currency::fromString(QStringLiteral("1234.5"));
     d.MascaraQtde = QStringLiteral("######0.###");
-    d.Loja = loja();
+    d.Loja = lojaDocumentos();
     return d;
 }
 
@@ -116,7 +116,7 @@ FechatoEntregadorCupom fechatoEntregador(bool comFechados)
     f.TOTTROCO = Currency(8);
     f.TOTCVALE = Currency::fromString(QStringLiteral("1.5"));
     f.TOTTXENTR = Currency(6);
-    f.Loja = loja();
+    f.Loja = lojaDocumentos();
     return f;
 }
 
@@ -176,7 +176,7 @@ DadosCupomVenda venda()
             r = v * 200;
         return codigo != 3;
     };
-    d.Loja = loja();
+    d.Loja = lojaDocumentos();
     return d;
 }
 
@@ -232,7 +232,7 @@ std::vector<Caso> casos()
         auto nome = [w](const char *base) { return qstrdup((QString::fromLatin1(base) + w).toLatin1().constData()); };
         c.push_back({nome("suprimento_"), [tipo] {
                          return job([&](ArquivoImpressao &F, int &l) {
-                             EscreverSuprimento(F, l, perfil(tipo, tipo == 1), caixa(), 12,
+                             EscreverSuprimento(F, l, perfilDocumentos(tipo, tipo == 1), caixaDocumentos(), 12,
                                                 QStringLiteral("Troco inicial do caixa de hoje pela manha"), Currency(100));
                          });
                      }});
@@ -244,28 +244,28 @@ std::vector<Caso> casos()
                          s.Finalizadores = {{QStringLiteral("DINHEIRO"), Currency(250)},
                                             {QStringLiteral("CHEQUE"), Currency(100)},
                                             {QStringLiteral("VALE"), Currency::fromRaw(40)}};
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverSangria(F, l, perfil(tipo, tipo == 2), caixa(), s); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverSangria(F, l, perfilDocumentos(tipo, tipo == 2), caixaDocumentos(), s); });
                      }});
         c.push_back({nome("contravale_"), [tipo, emissao] {
                          return job([&](ArquivoImpressao &F, int &l) {
-                             EscreverContraVale(F, l, perfil(tipo, true), caixa(), 77, emissao,
+                             EscreverContraVale(F, l, perfilDocumentos(tipo, true), caixaDocumentos(), 77, emissao,
                                                 Currency::fromString(QStringLiteral("12.5")), QStringLiteral("Vale troca"));
                          });
                      }});
         c.push_back({nome("cancelamento_balcao_"), [tipo] {
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCancelamento(F, l, perfil(tipo, true), cancelamento(1)); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCancelamento(F, l, perfilDocumentos(tipo, true), cancelamento(1)); });
                      }});
         c.push_back({nome("cancelamento_mesa_area_"), [tipo] {
                          DadosCancelamentoCupom d = cancelamento(3);
                          d.CfgMesArea = true;
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCancelamento(F, l, perfil(tipo, false), d); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCancelamento(F, l, perfilDocumentos(tipo, false), d); });
                      }});
         c.push_back({nome("cancelamento_lancto_cartao_"), [tipo] {
                          const std::vector<LanctoCancelado> itens = {
                              {QStringLiteral("Chopp Pilsen 300ml"), Currency(2), Currency::fromString(QStringLiteral("19.8"))},
                              {QStringLiteral("Porcao de fritas"), Currency::fromString(QStringLiteral("0.5")), Currency(11)}};
                          return job([&](ArquivoImpressao &F, int &l) {
-                             EscreverCancelamentoItem(F, l, perfil(tipo, true), cancelamento(4), itens);
+                             EscreverCancelamentoItem(F, l, perfilDocumentos(tipo, true), cancelamento(4), itens);
                          });
                      }});
         c.push_back({nome("canhoto_delivery_"), [tipo] {
@@ -279,27 +279,27 @@ std::vector<Caso> casos()
                          k.VDE_NUMPEDIDO = 57;
                          k.CLI_NOME = QStringLiteral("Ana Beatriz Nogueira Lima de Albuquerque Souza");
                          k.VEN_VLRTOTAL = Currency::fromString(QStringLiteral("83.9"));
-                         k.Loja = loja();
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCanhotoDelivery(F, l, perfil(tipo, true), k); });
+                         k.Loja = lojaDocumentos();
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCanhotoDelivery(F, l, perfilDocumentos(tipo, true), k); });
                      }});
         c.push_back({nome("fechamento_entregador_"), [tipo] {
                          return job([&](ArquivoImpressao &F, int &l) {
-                             EscreverFechatoEntregador(F, l, perfil(tipo, true), fechatoEntregador(tipo == 2));
+                             EscreverFechatoEntregador(F, l, perfilDocumentos(tipo, true), fechatoEntregador(tipo == 2));
                          });
                      }});
         c.push_back({nome("cartoes_abertos_"), [tipo] {
                          const int w = tipo == 1 ? 40 : 48;
-                         return linhas(LinhasCartoesAbertos(w, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), false, cartoes(),
+                         return juntarLinhas(LinhasCartoesAbertos(w, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), false, cartoes(),
                                                             QStringLiteral("######0.###")));
                      }});
         c.push_back({nome("paraguai_"), [tipo] {
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomParaguai(F, l, perfil(tipo, tipo == 2), venda(), paraguai()); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomParaguai(F, l, perfilDocumentos(tipo, tipo == 2), venda(), paraguai()); });
                      }});
         c.push_back({nome("angola_"), [tipo] {
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfil(tipo, true), venda(), angola(false, false)); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfilDocumentos(tipo, true), venda(), angola(false, false)); });
                      }});
         c.push_back({nome("angola_reimpressao_"), [tipo] {
-                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfil(tipo, false), venda(), angola(false, true)); });
+                         return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfilDocumentos(tipo, false), venda(), angola(false, true)); });
                      }});
     }
     ContaClienteCupom conta;
@@ -311,30 +311,30 @@ std::vector<Caso> casos()
     conta.SALDO = Currency::fromString(QStringLiteral("-112.25"));
     for (int d : {40, 48, 80})
         c.push_back({qstrdup(QStringLiteral("conta_cliente_%1").arg(d).toLatin1().constData()), [d, conta, emissao] {
-                         return linhas(LinhasContaCliente(d, emissao, conta, false));
+                         return juntarLinhas(LinhasContaCliente(d, emissao, conta, false));
                      }});
     c.push_back({"conta_cliente_fiscal_48", [conta, emissao] {
                      ContaClienteCupom credito = conta;
                      credito.SALDO = Currency(20);
-                     return linhas(LinhasContaCliente(48, emissao, credito, true));
+                     return juntarLinhas(LinhasContaCliente(48, emissao, credito, true));
                  }});
     c.push_back({"cartoes_abertos_homologacao_40", [] {
-                     return linhas(LinhasCartoesAbertos(40, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), true, cartoes(),
+                     return juntarLinhas(LinhasCartoesAbertos(40, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), true, cartoes(),
                                                         QStringLiteral("######0.###")));
                  }});
     c.push_back({"cartoes_abertos_nenhum_48", [] {
-                     return linhas(LinhasCartoesAbertos(48, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), false, {},
+                     return juntarLinhas(LinhasCartoesAbertos(48, QDateTime(QDate(2026, 5, 14), QTime(23, 59)), false, {},
                                                         QStringLiteral("######0.###")));
                  }});
     c.push_back({"retirada_cofre", [] {
                      const std::vector<RetiradaSangriaCupom> s = {
                          {QStringLiteral(" Sangria do almoco"), 7, QDateTime(QDate(2026, 5, 14), QTime(14, 1, 2)), Currency(300)},
                          {QStringLiteral("Noite"), 12, QDateTime(QDate(2026, 5, 14), QTime(22, 30)), Currency::fromString(QStringLiteral("1250.75"))}};
-                     return linhas(LinhasRetiradaCofre(1, 42, QDateTime(QDate(2026, 5, 14), QTime(23, 0, 1)),
+                     return juntarLinhas(LinhasRetiradaCofre(1, 42, QDateTime(QDate(2026, 5, 14), QTime(23, 0, 1)),
                                                        QStringLiteral("Mendro Centro"), s, QStringLiteral("9")));
                  }});
     c.push_back({"vale_fechamento_caixa", [] {
-                     return linhas(LinhasValeFechamentoCaixa(Currency::fromString(QStringLiteral("15.3")), QDate(2026, 5, 14),
+                     return juntarLinhas(LinhasValeFechamentoCaixa(Currency::fromString(QStringLiteral("15.3")), QDate(2026, 5, 14),
                                                              QStringLiteral("Maria da Silva Santos"), QStringLiteral("Mendro Centro")));
                  }});
     c.push_back({"doacao", [] {
@@ -344,7 +344,7 @@ std::vector<Caso> casos()
                      d.VEN_VLRDOACAO = Currency::fromString(QStringLiteral("0.45"));
                      d.Simbolo = QStringLiteral("R$");
                      d.CNPJEntidade = QStringLiteral("12.345.678/0001-90");
-                     return linhas(LinhasDoacao(d));
+                     return juntarLinhas(LinhasDoacao(d));
                  }});
     c.push_back({"angola_conferencia_48", [] {
                      DadosCupomVenda d = venda();
@@ -353,7 +353,7 @@ std::vector<Caso> casos()
                      d.VDE_NUMPEDIDO = 57;
                      d.VDE_VLRTXENTR = Currency(5);
                      d.VEN_VLRBRUTO = Currency(56);
-                     return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfil(2, true), d, angola(true, false)); });
+                     return job([&](ArquivoImpressao &F, int &l) { EscreverCupomAngola(F, l, perfilDocumentos(2, true), d, angola(true, false)); });
                  }});
     return c;
 }

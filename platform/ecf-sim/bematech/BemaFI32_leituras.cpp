@@ -7,7 +7,7 @@ using ecfsim::digitos;
 using ecfsim::impressora;
 
 namespace {
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 QString ddmmyy(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyy")) : QStringLiteral("000000"); }
 } // namespace

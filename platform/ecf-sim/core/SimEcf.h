@@ -181,5 +181,7 @@ private:
 extern const char *const MarcaDaBiblioteca;
 // The one printer of this library.
 Impressora &impressora();
+// Its state, for the reads of the maker's entries.
+inline const Estado &est() { return impressora().estado(); }
 
 } // namespace ecfsim

@@ -12,7 +12,7 @@ using ecfsim::impressora;
 
 namespace {
 
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 QString ddmmaaaa(const QDate &d) { return d.isValid() ? d.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000"); }
 

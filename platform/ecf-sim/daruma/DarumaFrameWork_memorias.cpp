@@ -21,7 +21,7 @@ using ecfsim::Reducao;
 
 namespace {
 
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 QDate data(const QString &t)
 {

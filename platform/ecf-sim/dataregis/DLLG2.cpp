@@ -43,7 +43,7 @@ struct Canal
     QString movimento, valorMovimento;
 } s_canal;
 
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 int erroDe(Falha f)
 {

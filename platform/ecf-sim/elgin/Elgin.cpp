@@ -14,7 +14,7 @@ using ecfsim::digitos;
 using ecfsim::impressora;
 
 namespace {
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 } // namespace
 
 // The status bytes of the last command (the command files' status entry under the Elgin name);

@@ -8,7 +8,7 @@ using ecfsim::impressora;
 
 namespace {
 
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 QString hex4(int v)
 {

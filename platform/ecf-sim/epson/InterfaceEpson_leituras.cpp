@@ -14,7 +14,7 @@ using ecfsim::impressora;
 
 namespace {
 
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 
 bool gravar(const QString &arquivo, const QStringList &linhas)
 {

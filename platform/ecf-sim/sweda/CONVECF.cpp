@@ -14,7 +14,7 @@ using ecfsim::Documento;
 using ecfsim::impressora;
 
 namespace {
-const ecfsim::Estado &est() { return impressora().estado(); }
+using ecfsim::est;
 QString umOuZero(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "core/ArquivoAtomico.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -20,8 +21,6 @@ namespace {
 // sale types' "related" rule).
 constexpr qint64 ViolacaoChaveEstrangeira = 335544466;
 constexpr qint64 ExcecaoRegra = 335544517;
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 } // namespace
 
@@ -111,16 +110,16 @@ bool gravarArqCallCenterControleProduto(int acao, int produto)
 {
     TMDCore &md = TMDCore::atual();
     if (md.iLOJ_CALLCODIGO <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código da loja no call-center não está definido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código da loja no call-center não está definido."));
         return false;
     }
     const QString destino = md.LerConfiguracao(QStringLiteral("CFG_CALLPATHSTATUSPROD")).trimmed();
     if (destino.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não informado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não informado."));
         return false;
     }
     if (!QDir(destino).exists()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não existe."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não existe."));
         return false;
     }
     const QDateTime agora = md.DataHoraServidor();
@@ -134,7 +133,7 @@ bool gravarArqCallCenterControleProduto(int acao, int produto)
     const QString arquivo = QDir(destino).filePath(QStringLiteral("%1.prd").arg(produto, 4, 10, QLatin1Char('0')));
     QString erro;
     if (!gravarArquivoAtomico(arquivo, linha.toLatin1(), erro)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Ocorreu um erro: ") + erro);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro: ") + erro);
         md.GravarLogPDVTXT(QStringLiteral("CALLCENTER"), QStringLiteral("Falha ao mover o arquivo produto.txt para o destino."));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -10,8 +11,6 @@
 namespace ConfigAliquotaGeral {
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QString textoSql(const QString &t)
 {
@@ -192,7 +191,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
         "UPDATE RCADPRODUTO SET PRO_ALIQUOTA = :ALIQ, PRO_ST = :ST, PRO_ALIQTRIBUTOEST = :EST, "
         "PRO_ALIQTRIBUTOSMUN = :MUN, PRO_ALIQTRIBUTOSFED = :FED WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
     const auto erro = [] {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
         return ResultadoGravacao::Erro;
     };
     QStringList auditoria;

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ConfigNFC.h"
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -9,7 +10,6 @@ namespace ConfigNFC {
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const char *const Nomes[QuantidadeCampos] = {"OCS_CODIGO", "PRO_CST",    "PRO_CFOP",    "PRO_CEST", "PRO_NCM",
                                              "CMI_CODIGO", "CMS_CODIGO", "PRO_REDBC",   "PRO_REDBCST", "MDI_CODIGO",
                                              "CSO_CODIGO", "PIS_CST",    "COF_CST",     "PRO_CODBARRA"};
@@ -208,7 +208,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
         if (!f.mensagem.isEmpty()) {
             if (linhaRecusada)
                 *linhaRecusada = int(k);
-            Untfuncoes::Mensagem(Atencao, f.mensagem);
+            Untfuncoes::Mensagem(kAtencao, f.mensagem);
             return ResultadoGravacao::Recusado;
         }
     }
@@ -265,7 +265,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
                                    {QStringLiteral("LOJ"), loja},
                                    {QStringLiteral("PRO"), pro}})
                     != TMDDatabase::rsOk) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 return ResultadoGravacao::Erro;
             }
             alterados << QString::number(l.PRO_CODIGO);

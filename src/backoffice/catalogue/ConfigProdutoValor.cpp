@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/ExportacaoPreco.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -14,12 +15,6 @@
 #include <QSet>
 
 namespace ConfigProdutoValor {
-
-namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-} // namespace
 
 QString Linha::ProdutoNivel() const
 {
@@ -96,7 +91,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
     const bool homologacao = md.gb_SISTHMLG;
     const bool plataforma = md.LojaUtilAPPZuntFood();
     const auto erro = [](const QString &texto) {
-        Untfuncoes::Mensagem(Atencao, texto);
+        Untfuncoes::Mensagem(kAtencao, texto);
         return ResultadoGravacao::Erro;
     };
 
@@ -106,7 +101,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             if (linhas.at(size_t(indices[k])).PNI_VALOR <= Currency()) {
                 if (linhaRecusada)
                     *linhaRecusada = int(k);
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
                 return ResultadoGravacao::Recusado;
             }
     }
@@ -193,7 +188,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
         const ArquivoPreco r =
             GerarArquivoPreco(md, md.LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), QDateTime::currentDateTime());
         if (!r.ok)
-            Untfuncoes::Mensagem(Atencao, r.erro);
+            Untfuncoes::Mensagem(kAtencao, r.erro);
     }
     if (plataforma) {
         QStringList resposta;
@@ -265,7 +260,7 @@ ResultadoGravacao SalvarCombos(int loja, const std::vector<LinhaCombo> &linhas, 
                                 {QStringLiteral("SEQ"), l.CBA_SEQUENCIA}})
                 != TMDDatabase::rsOk) {
                 tr.cancelar();
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 r = ResultadoGravacao::Erro;
             }
         }

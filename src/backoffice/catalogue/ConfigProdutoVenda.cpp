@@ -2,18 +2,18 @@
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
+#include "sale/model/VendaInterno.h"
 
 #include <QSet>
 
 namespace ConfigProdutoVenda {
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QString texto(const DataSetPtr &ds, const char *campo)
 {
@@ -61,10 +61,7 @@ int inteiroOuZero(const QString &v)
 }
 
 // Empty stays null: a code never filled in keeps reading as missing.
-SqlValue textoOuNulo(const QString &v)
-{
-    return v.trimmed().isEmpty() ? SqlValue() : SqlValue(v.trimmed());
-}
+using VendaInterno::textoOuNulo;
 
 } // namespace
 
@@ -130,7 +127,7 @@ bool ValidarGrupo(int loja, int grupo, QString *descricao)
         ds->Close();
     ConfigAliquotaGeral::EncerrarLeitura(md);
     if (!achou)
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
     return achou;
 }
 
@@ -223,14 +220,14 @@ bool Postar(const Listas &listas, Linha &l, const QString &dpiAntes, const QStri
 {
     const Codigo *d = listas.departamento(l.DPI_CODIGO);
     if (!d) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Departamento de impressão não cadastrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Departamento de impressão não cadastrado."));
         l.DPI_CODIGO = dpiAntes;
         return false;
     }
     l.DPI_DESCRICAO = d->descricao;
     const Codigo *t = listas.display(l.TRP_CODIGO);
     if (!t) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("TRP não cadastrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("TRP não cadastrado."));
         l.TRP_CODIGO = trpAntes;
         return false;
     }
@@ -364,7 +361,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
         "PRO_CONSIDVLRPRODPRINCIPAL, PRO_IMPRDEPTODESMEMBRARVO, PRO_REGISTRAR, PRO_CEST) VALUES (:LOJ, :PRO, :DPI, :TRP, "
         ":COMB, :COMP, :FRAC, :OBS, :CGP, :CST, :CFOP, :PRI, :NCM, :DRES, :PRINC, :DESM, :REG, :CEST)");
     const auto erro = [] {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
         return ResultadoGravacao::Erro;
     };
     QStringList alterados;

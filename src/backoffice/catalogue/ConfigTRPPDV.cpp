@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ConfigTRPPDV.h"
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -11,7 +12,6 @@
 namespace ConfigTRPPDV {
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 constexpr int ProdutosPorComando = 200;
 
 const Display *achar(const std::vector<Display> &displays, int codigo)
@@ -61,7 +61,7 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
     linhas.clear();
     TMDCore &md = TMDCore::atual();
     if (Displays(loja).empty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe TRP cadastrado para configurar."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe TRP cadastrado para configurar."));
         return false;
     }
     {
@@ -76,7 +76,7 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
                                {{QStringLiteral("PDV"), pdv}, {QStringLiteral("SEQ"), seq}, {QStringLiteral("LOJ"), loja},
                                 {QStringLiteral("PDV2"), pdv}, {QStringLiteral("SEQ2"), seq}})
                 != TMDDatabase::rsOk) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 return false;
             }
         }
@@ -129,7 +129,7 @@ bool Definir(const std::vector<Display> &displays, Linha &linha, int seq, int co
 {
     const Display *d = achar(displays, codigo);
     if (!d) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("TRP não cadastrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("TRP não cadastrado."));
         return false;
     }
     linha.trp[seq - 1] = codigo;
@@ -230,7 +230,7 @@ bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas, const Vi
         ds->Close();
     ConfigAliquotaGeral::EncerrarLeitura(md);
     if (!achou)
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não há configuração de TRP para o PDV informado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há configuração de TRP para o PDV informado."));
     return achou;
 }
 
@@ -271,7 +271,7 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiv
             params.push_back({QStringLiteral("PDV"), pdv});
             ++enviados;
             if (md.ExecutarSQL(sql, 0, tr.componente(), params) != TMDDatabase::rsOk) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 return false;
             }
             if (progresso && !progresso(int(fim), int(visiveis.size())))

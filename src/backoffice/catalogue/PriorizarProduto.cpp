@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/PriorizarProduto.h"
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -12,8 +13,6 @@
 namespace PriorizarProduto {
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 bool achar(const QString &sql, int loja, int codigo, const QString &campo, QString *descricao)
 {
@@ -116,7 +115,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const Progresso &
             if (linhas[k].PNI_VALOR <= Currency()) {
                 if (linhaRecusada)
                     *linhaRecusada = int(k);
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor de produto inválido. Ele deve ser maior que zero."));
                 return ResultadoGravacao::Recusado;
             }
     }
@@ -139,7 +138,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const Progresso &
             if (md.ExecutarSQL(sql, 0, tr.componente(),
                                {{QStringLiteral("FLAG"), it.value()}, {QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), it.key()}})
                 != TMDDatabase::rsOk) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Erro ao gravar configuração."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 return ResultadoGravacao::Erro;
             }
             auditoria << QStringLiteral("PROD: %1 - PRIORIZAR: %2").arg(it.key()).arg(it.value());

@@ -2,6 +2,7 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "core/TMDCore.h"
+#include "sale/model/VendaInterno.h"
 
 namespace TMDProdutoGrupoTouch {
 
@@ -12,10 +13,7 @@ TMDCore &md()
     return TMDCore::atual();
 }
 
-SqlValue textoOuNulo(const QString &t)
-{
-    return t.trimmed().isEmpty() ? SqlValue() : SqlValue(t.trimmed());
-}
+using VendaInterno::textoOuNulo;
 
 SqlValue numeroOuNulo(const QString &t)
 {

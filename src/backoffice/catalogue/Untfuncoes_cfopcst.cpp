@@ -1,13 +1,12 @@
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace Untfuncoes {
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QString ufDaLoja(TMDCore &md)
 {
@@ -41,7 +40,7 @@ bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao,
     TMDCore &md = TMDCore::atual();
     const QString ufLoja = ufDaLoja(md);
     if (!cfopCadastrado(md, CFOP)) {
-        Mensagem(Atencao, QStringLiteral("CFOP inválido."));
+        Mensagem(kAtencao, QStringLiteral("CFOP inválido."));
         return false;
     }
     if (CFOP.size() != 4)
@@ -78,7 +77,7 @@ bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao,
     }
     if (msg.isEmpty())
         return true;
-    Mensagem(Atencao, msg);
+    Mensagem(kAtencao, msg);
     return false;
 }
 
@@ -103,7 +102,7 @@ bool ValiCST(const QString &CST, const QString &Situacao, bool ExibirMensagem)
     default: return true;
     }
     if (!aceito && ExibirMensagem)
-        Mensagem(Atencao, QStringLiteral("O CST \"%1\", é incompatível com a alíquota \"%2\". ").arg(nome, Situacao));
+        Mensagem(kAtencao, QStringLiteral("O CST \"%1\", é incompatível com a alíquota \"%2\". ").arg(nome, Situacao));
     return aceito;
 }
 

@@ -1,15 +1,12 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 namespace RegrasUsuarios {
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
 
 QString TextoNivel(int nivel)
 {
@@ -23,7 +20,7 @@ QString TextoNivel(int nivel)
 ResultadoSenha ValidarNovaSenha(const QString &senha, const QString &campo)
 {
     if (senha.trimmed().size() <= 5) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("O campo %1 deve possuir no mínimo 6 dígitos.").arg(campo));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O campo %1 deve possuir no mínimo 6 dígitos.").arg(campo));
         return ResultadoSenha::Curta;
     }
     if (!Untfuncoes::ValidarSenhaNaoSequencial(senha, campo, 4))
@@ -60,7 +57,7 @@ QString NivelAcimaDoProprio(TMDDatabase &db, int loja, const QString &usuario, c
             continue;
         if (n.nivel > Untfuncoes::FiltrarUsuario(db, loja, usuario, n.form, true)) {
             const QString nome = n.descricao.isEmpty() ? n.form : n.descricao;
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é permitido conceder em \"%1\" um acesso maior que o "
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido conceder em \"%1\" um acesso maior que o "
                                                          "do seu próprio usuário (%2).")
                                               .arg(nome, TextoNivel(n.nivel)));
             return nome;
@@ -83,7 +80,7 @@ bool RestaGestor(TMDDatabase &db, int loja)
 
 void MensagemUltimoGestor()
 {
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Operação não permitida: nenhum outro usuário ficaria com acesso "
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Operação não permitida: nenhum outro usuário ficaria com acesso "
                                                  "total ao cadastro de usuários."));
 }
 

@@ -21,8 +21,6 @@ namespace RelatorioCaixa {
 
 namespace {
 
-const QChar sp(QLatin1Char(' '));
-
 QString dataCurta(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));

@@ -1,10 +1,12 @@
 #include "cash/reports/DialogosRelatorio.h"
 
+#include "cash/CaixaComum.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/reports/CaixaDiario.h"
 #include "cash/reports/FechatoFiscal.h"
 #include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
@@ -17,17 +19,12 @@ namespace RelatorioCaixa {
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
-void aviso(const QString &t, const QString &titulo = kAtencao)
+void avisoRelatorio(const QString &t, const QString &titulo = kAtencao)
 {
     Untfuncoes::Mensagem(titulo, t);
 }
 
-bool sim(TMDCore &m, const char *chave)
-{
-    return m.LerConfiguracao(QLatin1String(chave)).trimmed().toUpper() == QLatin1String("S");
-}
+using Caixa::configSim;
 
 // A read on the auxiliary transaction, fully fetched, the transaction ended before returning.
 DataSetPtr ler(TMDCore &m, const QString &sql, const SqlParams &p)
@@ -122,7 +119,7 @@ bool CaixaDiarioRegras::Entrar()
 bool CaixaDiarioRegras::EscolherLoja(int Loja)
 {
     if (Loja <= 0) {
-        aviso(QStringLiteral("Selecione uma loja."));
+        avisoRelatorio(QStringLiteral("Selecione uma loja."));
         return false;
     }
     m_md.iLOJ_CODIGO = Loja;
@@ -134,7 +131,7 @@ bool CaixaDiarioRegras::ValidarPDVCadastrado(int PDV)
     const DataSetPtr ds = ler(m_md, QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
                               {{"LOJ", m_md.iLOJ_CODIGO}, {"PDV", PDV}});
     if (!ds || ds->IsEmpty()) {
-        aviso(QStringLiteral("PDV não cadastrado."));
+        avisoRelatorio(QStringLiteral("PDV não cadastrado."));
         return false;
     }
     return true;
@@ -158,10 +155,10 @@ CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, c
                                      .arg(pdvTexto.isEmpty() ? QString() : QStringLiteral(" AND PDV_CODIGO = :PDV")),
                               p);
     if (!ds || ds->IsEmpty()) {
-        aviso(QStringLiteral("Não há caixa fechado nesta data."));
+        avisoRelatorio(QStringLiteral("Não há caixa fechado nesta data."));
         return Foco::Data;
     }
-    const bool zerados = sim(m, "CFG_CXDIARVLRZERADO");
+    const bool zerados = configSim(m, "CFG_CXDIARVLRZERADO");
     Untfuncoes::ParamCaixaDiario r{.LOJ_CODIGO = m.iLOJ_CODIGO, .CAI_DATA = data, .TipoSaida = QStringLiteral("V"),
                                    .ExibirValoresZerados = zerados, .PDV_CODIGO = pdv, .Arquivo = {}};
     const Untfuncoes::ResultadoCaixaDiario feito = Untfuncoes::ImprimirCaixaDiario(r);
@@ -171,7 +168,7 @@ CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, c
         QFile::remove(feito.arquivo);
     }
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Caixa Diário?"))) {
-        if (sim(m, "CFG_CXDIARFISCAL")) {
+        if (configSim(m, "CFG_CXDIARFISCAL")) {
             (void)Untfuncoes::ImprimirCaixaDiarioFiscal(m.iLOJ_CODIGO, data, zerados, pdv); // the printer tells its refusals
         } else {
             r.TipoSaida = QStringLiteral("I");
@@ -208,13 +205,13 @@ bool AberturaRelatorioRegras::Entrar()
                                                  "ORDER BY S.CAI_DATA DESC"),
                                {{"LOJ", m.iLojaPadrao}});
     if (!dia || dia->IsEmpty()) {
-        aviso(QStringLiteral("Não há caixa aberto."), QStringLiteral("AVISO"));
+        avisoRelatorio(QStringLiteral("Não há caixa aberto."), QStringLiteral("AVISO"));
         return false;
     }
     diaAberto = dia->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    exibirValores = sim(m, "CFG_REDCXEXIBVLR");
-    valoresZerados = sim(m, "CFG_REDCXVLRZERADO");
-    fiscal = sim(m, "CFG_REDCXFISCAL"); // read, not used by the view
+    exibirValores = configSim(m, "CFG_REDCXEXIBVLR");
+    valoresZerados = configSim(m, "CFG_REDCXVLRZERADO");
+    fiscal = configSim(m, "CFG_REDCXFISCAL"); // read, not used by the view
     m_nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmVisualCaixaParcial"));
     if (m_nivel == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
@@ -227,12 +224,12 @@ bool AberturaRelatorioRegras::Entrar()
 bool AberturaRelatorioRegras::EscolherLoja(int Loja)
 {
     if (Loja <= 0) {
-        aviso(QStringLiteral("Selecione uma loja."));
+        avisoRelatorio(QStringLiteral("Selecione uma loja."));
         return false;
     }
     m_md.iLOJ_CODIGO = Loja;
-    valoresZerados = sim(m_md, "CFG_CXABERVLRZERADO");
-    fiscal = sim(m_md, "CFG_CXABERFISCAL");
+    valoresZerados = configSim(m_md, "CFG_CXABERVLRZERADO");
+    fiscal = configSim(m_md, "CFG_CXABERFISCAL");
     nomeLoja = nomeFantasia(m_md, Loja);
     return true;
 }
@@ -247,7 +244,7 @@ std::vector<int> AberturaRelatorioRegras::Terminais(const QDate &Data)
             {{"LOJ", loja()}, {"DATA", Data}, {"SIT", parcial ? QStringLiteral("A") : QStringLiteral("F")}}),
         QStringLiteral("PDV_CODIGO"));
     if (out.empty())
-        aviso(parcial ? QStringLiteral("Não há caixa aberto.") : QStringLiteral("Não há abertura nesta data."));
+        avisoRelatorio(parcial ? QStringLiteral("Não há caixa aberto.") : QStringLiteral("Não há abertura nesta data."));
     return out;
 }
 
@@ -260,7 +257,7 @@ std::vector<int> AberturaRelatorioRegras::Aberturas(const QDate &Data, int PDV)
             {{"LOJ", loja()}, {"PDV", PDV}, {"DATA", Data}, {"SIT", parcial ? QStringLiteral("A") : QStringLiteral("F")}}),
         QStringLiteral("CAI_ABERTURA"));
     if (out.empty())
-        aviso(parcial ? QStringLiteral("Não há abertura - em aberto - deste PDV.") : QStringLiteral("Não há abertura nesta data para este PDV."));
+        avisoRelatorio(parcial ? QStringLiteral("Não há abertura - em aberto - deste PDV.") : QStringLiteral("Não há abertura nesta data para este PDV."));
     return out;
 }
 
@@ -268,11 +265,11 @@ std::optional<DadosAberturaTela> AberturaRelatorioRegras::Carregar(const QDate &
 {
     auto a = LerAberturaTela(m_md, loja(), Data, PDV, Abertura);
     if (!a) {
-        aviso(QStringLiteral("Não há abertura desse caixa."));
+        avisoRelatorio(QStringLiteral("Não há abertura desse caixa."));
         return std::nullopt;
     }
     if (m_modo == Modo::PorAbertura && a->CAI_SITUACAO == QLatin1String("A")) {
-        aviso(QStringLiteral("O caixa ainda está aberto."));
+        avisoRelatorio(QStringLiteral("O caixa ainda está aberto."));
         return std::nullopt;
     }
     return a;
@@ -289,11 +286,11 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
             return false;
         }
         if (PDV <= 0) {
-            aviso(QStringLiteral("Selecione um PDV."));
+            avisoRelatorio(QStringLiteral("Selecione um PDV."));
             return false;
         }
         if (Abertura <= 0) {
-            aviso(QStringLiteral("Selecione uma ABERTURA."));
+            avisoRelatorio(QStringLiteral("Selecione uma ABERTURA."));
             return false;
         }
         if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a visualização de caixa?")))
@@ -371,21 +368,21 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
         return false;
     }
     if (!Diario && !Fechamento) {
-        aviso(QStringLiteral("Selecione uma das opções de arquivo."));
+        avisoRelatorio(QStringLiteral("Selecione uma das opções de arquivo."));
         return false;
     }
     if (!De.isValid() || !Ate.isValid()) {
-        aviso(QStringLiteral("Data Inválida."));
+        avisoRelatorio(QStringLiteral("Data Inválida."));
         return false;
     }
     if (Ate < De) {
-        aviso(QStringLiteral("A data final do período é anterior à inicial."));
+        avisoRelatorio(QStringLiteral("A data final do período é anterior à inicial."));
         return false;
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a geração dos arquivos?")))
         return false;
     m.GravarLogPDVTXT(log, QStringLiteral("*************** EXPORTACAO PELA TELA ***************"));
-    const bool zeradosFechamento = sim(m, "CFG_FECCXVLRZERADO");
+    const bool zeradosFechamento = configSim(m, "CFG_FECCXVLRZERADO");
     const bool zeradosDiario = m.LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S");
     bool ok = true;
     try {
@@ -425,10 +422,10 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
                 }
             }
         }
-        aviso(QStringLiteral("Exportação finalizada com sucesso."));
+        avisoRelatorio(QStringLiteral("Exportação finalizada com sucesso."));
     } catch (const std::exception &e) {
         m.GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + QString::fromUtf8(e.what()));
-        aviso(QStringLiteral("Erro na exportação, verifique os logs."));
+        avisoRelatorio(QStringLiteral("Erro na exportação, verifique os logs."));
         ok = false;
     }
     m.GravarLogPDVTXT(log, QString(51, QLatin1Char('*')));

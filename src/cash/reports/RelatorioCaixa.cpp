@@ -135,6 +135,16 @@ QString HoraCurta(const QString &Hora)
     return Hora.left(5);
 }
 
+QString esquerda(const QString &t, int n)
+{
+    return Untfuncoes::AcertaTexto(t, QLatin1Char('E'), n);
+}
+
+QString direita(const QString &t, int n)
+{
+    return Untfuncoes::AcertaTexto(t, QLatin1Char('D'), n);
+}
+
 QString DescricaoProduto(const QString &PRO_DESCRICAO, const QString &PNI_DESCRICAO, bool AparaNivel)
 {
     if (PNI_DESCRICAO.trimmed().isEmpty())

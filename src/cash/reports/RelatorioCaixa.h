@@ -181,6 +181,11 @@ QString Valor(Currency v, int Largura = 10, const QString &Mascara = QStringLite
 QString Numero(qint64 n, int Largura = 10);
 // The first five characters of a time text (hh:mm).
 QString HoraCurta(const QString &Hora);
+// The text left-aligned (esquerda) or right-aligned (direita) in n columns, cut to n.
+QString esquerda(const QString &t, int n);
+QString direita(const QString &t, int n);
+// The blank that pads the report's lines.
+inline const QChar sp{QLatin1Char(' ')};
 // The product's description as the cash reports show it: the level after "/" when it has one.
 QString DescricaoProduto(const QString &PRO_DESCRICAO, const QString &PNI_DESCRICAO, bool AparaNivel = true);
 

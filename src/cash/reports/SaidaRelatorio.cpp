@@ -1,5 +1,6 @@
 #include "cash/reports/SaidaRelatorio.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
@@ -13,18 +14,16 @@
 namespace RelatorioCaixa {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-const QString kAguarde = QStringLiteral("Aguarde, processando...");
 } // namespace
 
 MensagemEspera::MensagemEspera()
 {
-    Untfuncoes::Mensagem(kAtencao, kAguarde, false, false);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
 }
 
 MensagemEspera::~MensagemEspera()
 {
-    Untfuncoes::Mensagem(kAtencao, kAguarde, false, false, false);
+    Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
 }
 
 int larguraRelatorio(const tImpressora &imp)

@@ -12,16 +12,6 @@
 namespace RelatorioCaixa {
 
 namespace {
-const QChar sp(QLatin1Char(' '));
-
-QString esquerda(const QString &t, int n)
-{
-    return Untfuncoes::AcertaTexto(t, QLatin1Char('E'), n);
-}
-QString direita(const QString &t, int n)
-{
-    return Untfuncoes::AcertaTexto(t, QLatin1Char('D'), n);
-}
 QString quantidadeEstoque(Currency q, int largura)
 {
     return Valor(q, largura, largura > 10 ? QStringLiteral("#####0.0000") : QStringLiteral("####0.0000"));

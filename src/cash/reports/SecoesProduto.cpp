@@ -10,19 +10,6 @@
 
 namespace RelatorioCaixa {
 
-namespace {
-const QChar sp(QLatin1Char(' '));
-
-QString esquerda(const QString &t, int n)
-{
-    return Untfuncoes::AcertaTexto(t, QLatin1Char('E'), n);
-}
-QString direita(const QString &t, int n)
-{
-    return Untfuncoes::AcertaTexto(t, QLatin1Char('D'), n);
-}
-} // namespace
-
 // ---- Product movement ----
 
 void SecaoMovimentoProduto::coletar(Contexto &c)

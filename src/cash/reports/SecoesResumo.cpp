@@ -12,8 +12,6 @@
 namespace RelatorioCaixa {
 
 namespace {
-const QChar sp(QLatin1Char(' '));
-
 QString data(const QDate &d)
 {
     return d.toString(QStringLiteral("dd/MM/yyyy"));

@@ -3,6 +3,7 @@
 #include "cash/reports/ConsultaRelatorio.h"
 #include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Secoes.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
@@ -17,8 +18,6 @@ using namespace RelatorioCaixa;
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-const QString kAguarde = QStringLiteral("Aguarde, processando...");
 const QString kSemPorta = QStringLiteral("A porta de impressão não está definida.");
 
 Contexto contextoReducao(const ParamReducaoCaixa &p, Tipo tipo)

@@ -54,11 +54,7 @@ void pintarFundo(QWidget *w)
     p.drawPixmap(w->rect(), MendroInterface->ImageMainCad(w->size()));
 }
 
-} // namespace FichaCaixaEstilo
-
-namespace {
-
-QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a)
 {
     auto *l = new QLabel(pai);
     l->setObjectName(nome);
@@ -68,6 +64,12 @@ QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a = 
     l->setAlignment(a);
     return l;
 }
+
+} // namespace FichaCaixaEstilo
+
+namespace {
+
+using FichaCaixaEstilo::valor;
 
 } // namespace
 

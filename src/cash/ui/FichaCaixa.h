@@ -4,6 +4,7 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <QtCore/qnamespace.h>
 #include <QString>
 #include <functional>
 
@@ -90,6 +91,8 @@ namespace FichaCaixaEstilo {
 QString folha();
 void botao(QPushButton *b, bool touch);
 QLabel *rotulo(QWidget *pai, const QString &texto);
+// A value label of the card: its name, its least width and its alignment.
+QLabel *valor(QWidget *pai, const QString &nome, int largura, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter);
 // The screen's background painted as the other registration screens.
 void pintarFundo(QWidget *w);
 }

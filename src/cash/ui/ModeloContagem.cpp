@@ -9,12 +9,12 @@ QString valor(Currency c)
     return c.format(QStringLiteral("###,##0.00"));
 }
 
-QString porcento(double p)
+} // namespace
+
+QString ModeloContagem::Porcento(double p)
 {
     return QString::number(p, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %");
 }
-
-} // namespace
 
 ModeloContagem::ModeloContagem(ContNumerario &contagem, QObject *parent) : QAbstractTableModel(parent), m_contagem(contagem) {}
 
@@ -43,8 +43,8 @@ QVariant ModeloContagem::data(const QModelIndex &i, int role) const
     switch (i.column()) {
     case ColNome: return l.FIN_NOME;
     case ColTipo: return l.TIPO_FORMAPGTO;
-    case ColPercSistema: return porcento(m_contagem.PercSistema(i.row()));
-    case ColPercManual: return porcento(m_contagem.PercManual(i.row()));
+    case ColPercSistema: return Porcento(m_contagem.PercSistema(i.row()));
+    case ColPercManual: return Porcento(m_contagem.PercManual(i.row()));
     case ColSistema: return valor(l.CTG_VLRSISTEMA);
     case ColManual: return valor(l.CTG_VLRMANUAL);
     case ColCodigo: return l.FIN_CODIGO;

@@ -21,6 +21,8 @@ public:
     // The counted amount as typed: refused (with its message) when it is no amount.
     bool setData(const QModelIndex &i, const QVariant &v, int role) override;
     void atualizar();
+    // A percentage as the count screens show it: two decimals, a comma and " %".
+    static QString Porcento(double p);
 
 private:
     ContNumerario &m_contagem;

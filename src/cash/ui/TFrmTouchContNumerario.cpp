@@ -22,11 +22,6 @@
 
 namespace {
 
-QString porcento(double p)
-{
-    return QString::number(p, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %");
-}
-
 QLabel *valorTotal(QWidget *pai, const QString &nome)
 {
     auto *l = new QLabel(pai);
@@ -282,8 +277,8 @@ void TFrmTouchContNumerario::mostrarTotais()
     ccyContSistema->setText(r.totalSistema.format(m));
     ccyContManual->setText(r.totalManual.format(m));
     ccyDiferenca->setText(r.diferenca.format(m));
-    lblPercManual->setText(porcento(r.percManual));
-    lblPercDiferenca->setText(porcento(r.percDiferenca));
+    lblPercManual->setText(ModeloContagem::Porcento(r.percManual));
+    lblPercDiferenca->setText(ModeloContagem::Porcento(r.percDiferenca));
 }
 
 void TFrmTouchContNumerario::confirmarFinalizadores()

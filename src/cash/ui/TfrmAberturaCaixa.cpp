@@ -3,6 +3,7 @@
 #include "cash/AberturaCaixa.h"
 #include "cash/RelogioCaixa.h"
 #include "cash/TMDCaixa.h"
+#include "cash/ui/FichaCaixa.h"
 #include "core/Currency.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_date.h"
@@ -51,15 +52,7 @@ QLabel *rotuloCampo(QWidget *pai, const QString &texto)
 }
 
 // A value the operator reads but does not type: a flat box as tall as the edits.
-QLabel *valor(QWidget *pai, const QString &nome, int largura)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(nome);
-    l->setProperty("papel", QStringLiteral("valor"));
-    l->setMinimumWidth(largura);
-    l->setMinimumHeight(34);
-    return l;
-}
+using FichaCaixaEstilo::valor;
 
 // Wide enough for the given number of characters of the field's font, plus its frame.
 int larguraPara(const QWidget *w, int caracteres)

@@ -26,11 +26,6 @@
 
 namespace {
 
-QString porcento(double p)
-{
-    return QString::number(p, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QStringLiteral(" %");
-}
-
 // The counted-amount editor: "." becomes ","; a text the count refuses is told and stays in the
 // field for the operator to mend.
 class DelegadoValor : public QStyledItemDelegate
@@ -252,8 +247,8 @@ void TfrmContNumerario::mostrarTotais()
     ccyContManual->setText(r.totalManual.format(m));
     ccyDiferenca->setText(r.diferenca.format(m));
     ccyDiferenca->setStyleSheet(r.diferenca.isNegative() ? QStringLiteral("color: #b00020;") : QString());
-    lblPercManual->setText(porcento(r.percManual));
-    lblPercDiferenca->setText(porcento(r.percDiferenca));
+    lblPercManual->setText(ModeloContagem::Porcento(r.percManual));
+    lblPercDiferenca->setText(ModeloContagem::Porcento(r.percDiferenca));
 }
 
 void TfrmContNumerario::confirmar()

@@ -133,9 +133,6 @@ bool TfrmPDV::ExibirForm(int &PDV, bool ConsPDVaberto, int Tag)
 
 namespace {
 
-const QString teclaApagar = PainelTeclado::teclaApagar();
-const QString teclaLimpar = PainelTeclado::teclaLimpar();
-const QString teclaEnter = PainelTeclado::teclaEnter();
 constexpr int kTamanhoPDV = 14;
 
 } // namespace
@@ -191,13 +188,13 @@ TfrmTouchPDV::TfrmTouchPDV(const QString &Titulo, bool ConsPDVaberto, QWidget *p
 
 void TfrmTouchPDV::Tecla(const QString &t)
 {
-    if (t == teclaEnter) {
+    if (t == PainelTeclado::teclaEnter()) {
         Confirmar();
         return;
     }
-    if (t == teclaLimpar) {
+    if (t == PainelTeclado::teclaLimpar()) {
         edPDV->clear();
-    } else if (t == teclaApagar) {
+    } else if (t == PainelTeclado::teclaApagar()) {
         QString s = edPDV->text();
         s.chop(1);
         edPDV->setText(s);
@@ -229,7 +226,7 @@ bool TfrmTouchPDV::eventFilter(QObject *o, QEvent *e)
         switch (k->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: Confirmar(); return true;
-        case Qt::Key_Backspace: Tecla(teclaApagar); return true;
+        case Qt::Key_Backspace: Tecla(PainelTeclado::teclaApagar()); return true;
         case Qt::Key_F12: Untfuncoes::MenuFiscal(); return true;
         default: break;
         }

@@ -19,10 +19,6 @@
 
 namespace {
 
-const QString teclaApagar = PainelTeclado::teclaApagar();
-const QString teclaLimpar = PainelTeclado::teclaLimpar();
-const QString teclaEnter = PainelTeclado::teclaEnter();
-
 // The store row must be there; the dialog opens anyway.
 void verificarLoja()
 {
@@ -94,11 +90,11 @@ void TfrmTouchData::apagar()
 
 void TfrmTouchData::Tecla(const QString &tecla)
 {
-    if (tecla == teclaEnter)
+    if (tecla == PainelTeclado::teclaEnter())
         Confirmar();
-    else if (tecla == teclaLimpar)
+    else if (tecla == PainelTeclado::teclaLimpar())
         edData->clear();
-    else if (tecla == teclaApagar)
+    else if (tecla == PainelTeclado::teclaApagar())
         apagar();
     else if (tecla.size() == 1)
         digitar(tecla.at(0));

@@ -282,7 +282,7 @@ FieldType fieldTypeOf(unsigned type, int scale, int subType)
     }
 }
 
-qint64 pow10(int n)
+qint64 potenciaDez(int n)
 {
     qint64 r = 1;
     while (n-- > 0)
@@ -296,8 +296,8 @@ SqlValue decodeScaled(qint64 raw, int scale)
         return SqlValue(raw);
     const int decimals = -scale;
     if (decimals <= 4)
-        return SqlValue(Currency::fromRaw(raw * pow10(4 - decimals)));
-    return SqlValue(double(raw) / double(pow10(decimals)));
+        return SqlValue(Currency::fromRaw(raw * potenciaDez(4 - decimals)));
+    return SqlValue(double(raw) / double(potenciaDez(decimals)));
 }
 
 QByteArray readBlob(IAttachment *att, ITransaction *tra, ISC_QUAD id)

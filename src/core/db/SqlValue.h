@@ -53,5 +53,8 @@ private:
     Storage m_v;
 };
 
+// True when the value reads "S" (any case, blanks trimmed): the yes/no columns of the settings.
+inline bool flagS(const SqlValue &v) { return v.asString().trimmed().toUpper() == QLatin1String("S"); }
+
 // Named parameters of a statement: {{"LOJ", 1}, {"DATA", date}} for ":LOJ" and ":DATA".
 using SqlParams = std::vector<std::pair<QString, SqlValue>>;

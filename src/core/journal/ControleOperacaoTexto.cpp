@@ -58,10 +58,7 @@ const std::pair<const char *, Item> CamposItem[] = {
 const char *const NomesTransacao[] = {"trCartaoCredito", "trCartaoDebito", "trCartaoVoucher",
                                       "trNone",          "trResgateDotZ",  "trDinheiro"};
 
-QString chave()
-{
-    return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-}
+using U_cipher::chaveBasica;
 
 // A value stays on its line: backslash, line feed and carriage return are escaped.
 QString escapar(const QString &v)
@@ -147,7 +144,7 @@ QString gerar(const tDadosControleOperacao &dados)
     for (auto it = dados.Operacao.cbegin(); it != dados.Operacao.cend(); ++it)
         add(prefixoOperacao() + it.key(), it.value());
     const QString corpo = linhas.join(QLatin1Char('\n'));
-    return Untfuncoes::Criptografar(digest(corpo), chave()) + QLatin1Char('\n') + corpo + QLatin1Char('\n');
+    return Untfuncoes::Criptografar(digest(corpo), chaveBasica()) + QLatin1Char('\n') + corpo + QLatin1Char('\n');
 }
 
 bool ler(const QString &texto, tDadosControleOperacao &dados)
@@ -157,7 +154,7 @@ bool ler(const QString &texto, tDadosControleOperacao &dados)
         return false; // not even a whole journal
     QString corpo = texto.mid(quebra + 1);
     corpo.chop(1);
-    if (Untfuncoes::Descriptografar(texto.left(quebra), chave()) != digest(corpo))
+    if (Untfuncoes::Descriptografar(texto.left(quebra), chaveBasica()) != digest(corpo))
         return false;
 
     QHash<QString, QString> valores;

@@ -42,8 +42,6 @@ tDadosControleOperacao cabecalho(int Etapa, const QString &VEN_CF, int LOJ_CODIG
     return d;
 }
 
-QString erroSistema() { return QString::fromLocal8Bit(std::strerror(errno)); }
-
 } // namespace
 
 TMDJournal::TMDJournal(TMDIdentity &identidade, TMDLogs &logs) : m_idJournal(identidade), m_logsJournal(logs) {}

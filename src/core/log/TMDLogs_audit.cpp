@@ -21,10 +21,7 @@
 
 namespace {
 
-QString chave()
-{
-    return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-}
+using U_cipher::chaveBasica;
 
 qint64 centavos(Currency valor)
 {
@@ -50,7 +47,7 @@ bool lerTotal(const QString &arquivo, qint64 &total, QString &erro, bool *ocupad
     }
     const QString linha = QString::fromUtf8(f.readLine()).trimmed();
     bool ok = false;
-    total = Untfuncoes::Descriptografar(linha, chave()).toLongLong(&ok);
+    total = Untfuncoes::Descriptografar(linha, chaveBasica()).toLongLong(&ok);
     if (!ok)
         erro = QStringLiteral("conteúdo inválido no arquivo de auditoria ") + arquivo;
     return ok;
@@ -85,7 +82,7 @@ bool TMDLogs::GravarAuditoria(const QDate &Data, Currency Valor)
         return false;
     }
     total += centavos(Valor);
-    if (!gravarArquivoAtomico(arquivo, (Untfuncoes::Criptografar(textoCentavos(total), chave()) + QLatin1Char('\n')).toUtf8(), erro)) {
+    if (!gravarArquivoAtomico(arquivo, (Untfuncoes::Criptografar(textoCentavos(total), chaveBasica()) + QLatin1Char('\n')).toUtf8(), erro)) {
         GravarLogTXT(QStringLiteral("Erro na função GravarAuditoria: ") + erro);
         return false;
     }

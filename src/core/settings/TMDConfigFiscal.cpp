@@ -22,10 +22,7 @@ bool gb_SuprFisc = false;
 namespace {
 const QString ChaveDigest = QStringLiteral("CFG_MD5MENDROCFG");
 
-QString chave()
-{
-    return U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
-}
+using U_cipher::chaveBasica;
 
 bool sim(const QMap<QString, QString> &v, const char *campo)
 {
@@ -38,7 +35,7 @@ bool gravarDigest(TMDDatabase &db, int loja, const QString &digest, quint8 trans
     return db.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                          "VALUES (:LOJ, :CHAVE, :VALOR) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
                           transacao, TMDDatabase::ibtAuxiliar,
-                          {{"LOJ", loja}, {"CHAVE", ChaveDigest}, {"VALOR", Untfuncoes::Criptografar(digest, chave())}})
+                          {{"LOJ", loja}, {"CHAVE", ChaveDigest}, {"VALOR", Untfuncoes::Criptografar(digest, chaveBasica())}})
         == TMDDatabase::rsOk;
 }
 }
@@ -74,7 +71,7 @@ QMap<QString, QString> TMDConfigFiscal::LerMendroCfg(bool *ok)
         return out;
     for (ds->First(); !ds->Eof(); ds->Next())
         out.insert(ds->FieldByName(QStringLiteral("DCF_CAMPO")).asString().trimmed().toUpper(),
-                   Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("DCF_VALOR")).asString(), chave()));
+                   Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("DCF_VALOR")).asString(), chaveBasica()));
     return out;
 }
 
@@ -94,7 +91,7 @@ QString TMDConfigFiscal::digestGravado(bool *ok)
         == TMDDatabase::rsOk;
     if (!*ok || ds->IsEmpty())
         return {};
-    return Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("CFG_VALOR")).asString().trimmed(), chave());
+    return Untfuncoes::Descriptografar(ds->FieldByName(QStringLiteral("CFG_VALOR")).asString().trimmed(), chaveBasica());
 }
 
 bool TMDConfigFiscal::GeraMD5CFG(bool gravar)
@@ -130,7 +127,7 @@ bool TMDConfigFiscal::GravarMendroCfg(const QMap<QString, QString> &valores)
                                             "VALUES (:LOJ, :CAMPO, :VALOR) MATCHING (LOJ_CODIGO, DCF_CAMPO)"),
                              0, c,
                              {{"LOJ", m_id.iLojaPadrao}, {"CAMPO", it.key().toUpper()},
-                              {"VALOR", Untfuncoes::Criptografar(it.value().trimmed(), chave())}})
+                              {"VALOR", Untfuncoes::Criptografar(it.value().trimmed(), chaveBasica())}})
             != TMDDatabase::rsOk) {
             m_db.CancelarTransacao(c);
             return false;

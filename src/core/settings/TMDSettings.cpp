@@ -6,13 +6,6 @@
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 
-namespace {
-bool flagS(const SqlValue &v)
-{
-    return v.asString().trimmed().toUpper() == QLatin1String("S");
-}
-}
-
 TMDSettings::TMDSettings(TMDDatabase &db, TMDIdentity &id) : m_db(db), m_id(id) {}
 
 TMDSettings::~TMDSettings() = default;

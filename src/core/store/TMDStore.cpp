@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-bool flagS(const SqlValue &v)
-{
-    return v.asString().trimmed().toUpper() == QLatin1String("S");
-}
-}
-
 TMDStore::TMDStore(TMDDatabase &db, TMDIdentity &id) : m_db(db), m_id(id) {}
 
 TMDStore::~TMDStore() = default;

@@ -3,6 +3,7 @@
 // coupon's identity stored on the sale.
 #include "fiscal/ecf/TMDFiscal.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TransacaoEscopo.h"
@@ -14,8 +15,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 QString campo(const ClientDataSet &d, const char *nome) { return d.FieldByName(QString::fromLatin1(nome)).asString(); }
 

@@ -1,6 +1,7 @@
 // Fiscal-memory and detail-memory files for the operator, and the CAT-52 files.
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -23,7 +24,6 @@ using namespace interno;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString Aviso = QStringLiteral("AVISO");
 const QString Processando = QStringLiteral("Aguarde, processando...");
 const QString GerandoCAT52 = QStringLiteral("Aguarde, gerando arquivo portaria CAT-52...");
@@ -46,7 +46,7 @@ bool inicio(const QString &Legenda, const QString &Padrao, QString &Arquivo)
         return false;
     const GanchosArquivosFiscais &g = GanchosArquivosFiscais::instancia();
     if (!g.pegarNomeArquivo) {
-        aviso(Atencao, QStringLiteral("A escolha do nome do arquivo não está disponível."));
+        aviso(kAtencao, QStringLiteral("A escolha do nome do arquivo não está disponível."));
         return false;
     }
     QString nome = Padrao;
@@ -69,7 +69,7 @@ bool assinar(const QString &Arquivo)
     if (amb.assinaturaDigital && amb.assinaturaDigital(Arquivo))
         return true;
     logPDV(QStringLiteral("ECF"), QStringLiteral("Arquivo não assinado: ") + Arquivo);
-    aviso(Atencao, QStringLiteral("O arquivo foi gerado, mas não foi assinado digitalmente:\r") + Arquivo);
+    aviso(kAtencao, QStringLiteral("O arquivo foi gerado, mas não foi assinado digitalmente:\r") + Arquivo);
     return false;
 }
 
@@ -140,7 +140,7 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
     TMD &m = *MD;
     if (m.gb_SISTHMLG)
         return true;
-    CaixaAguarde caixa(GerandoCAT52, Atencao);
+    CaixaAguarde caixa(GerandoCAT52, kAtencao);
     liberarEntrada();
     bool resultado = true;
     QStringList semMovimento;
@@ -155,7 +155,7 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
                 break;
             }
             if (!daruma)
-                Untfuncoes::Mensagem(Atencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
+                Untfuncoes::Mensagem(kAtencao, GerandoCAT52 + QStringLiteral("\r( %1 ) ").arg(dia.toString(QStringLiteral("dd/MM/yyyy"))),
                                      false, false);
             // written beside its final name and renamed into place: no half file under that name
             const QString destino = QDir(Pasta).filePath(nome);
@@ -179,16 +179,16 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
     } catch (const std::exception &e) {
         liberarEntrada();
         m.GravarLogTXT(QStringLiteral("Falha na geração do Arquivo CAT-52: ") + QString::fromStdString(e.what()));
-        aviso(Atencao, QStringLiteral("Falha na geração do Arquivo CAT-52."));
+        aviso(kAtencao, QStringLiteral("Falha na geração do Arquivo CAT-52."));
         return false;
     }
     if (resultado) {
         QString nota;
         if (!semMovimento.isEmpty())
             nota = QStringLiteral("\rData(s) sem movimento: ") + semMovimento.join(QStringLiteral(", "));
-        aviso(Atencao, QStringLiteral("Arquivo CAT-52 gerado com sucesso.") + nota);
+        aviso(kAtencao, QStringLiteral("Arquivo CAT-52 gerado com sucesso.") + nota);
     } else {
-        aviso(Atencao, QStringLiteral("Problemas na geração do Arquivo CAT-52."));
+        aviso(kAtencao, QStringLiteral("Problemas na geração do Arquivo CAT-52."));
     }
     liberarEntrada();
     return resultado;

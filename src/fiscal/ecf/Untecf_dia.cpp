@@ -1,5 +1,6 @@
 // The fiscal day and the clock: the printer's clock within 60 minutes of the computer's, its
 // movement date equal to the cash date, the day open or pending, and the Z-reduction queries.
+#include "core/Titulos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
@@ -16,8 +17,6 @@ namespace Untecf {
 using namespace interno;
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QDateTime momento(const QString &data, const QString &hora)
 {
@@ -39,7 +38,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     const QDateTime impressora = momento(data, hora);
     if (!impressora.isValid()) {
         liberarEntrada();
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data/hora da impressora fiscal inválida."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data/hora da impressora fiscal inválida."));
         return false;
     }
     const QDate dataImpressora = impressora.date();
@@ -47,7 +46,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     const qint64 minutos = std::llabs(computador.secsTo(impressora)) / 60;
     if (minutos > 60) {
         const QString f = QStringLiteral("dd/MM/yyyy hh:mm:ss");
-        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador (")
+        aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A diferença de horário entre o computador (")
                            + computador.toString(f) + QStringLiteral(") e a impressora fiscal (") + impressora.toString(f)
                            + QStringLiteral(") é superior a 60 minutos."));
         return false;
@@ -63,7 +62,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     if (!dataMov.isValid()) {
         DataMovimento.clear();
         if (dataImpressora > m.dCAI_DATA) {
-            aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia ") + m.dCAI_DATA.toString(fd)
+            aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia ") + m.dCAI_DATA.toString(fd)
                                + QStringLiteral(" e uma abertura de caixa para o dia ") + dataImpressora.toString(fd)
                                + QLatin1Char('.'));
             return false;
@@ -78,7 +77,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
             logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("Data de movimento do ECF não gravada no cadastro."));
     }
     if (dataMov != m.dCAI_DATA) {
-        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + m.dCAI_DATA.toString(fd)
+        aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + m.dCAI_DATA.toString(fd)
                            + QStringLiteral(") está diferente da data de mov. da imp. fiscal (") + dataMov.toString(fd)
                            + QStringLiteral(")."));
         return false;
@@ -127,7 +126,7 @@ bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool N
     if (ok) {
         DiaAberto = aberto;
         if (!aberto && ExibirMensagem)
-            aviso(Atencao, QStringLiteral("O dia não está aberto na impressora fiscal."));
+            aviso(kAtencao, QStringLiteral("O dia não está aberto na impressora fiscal."));
     }
     return ok;
 }
@@ -184,7 +183,7 @@ bool ValidarReducaoZemitida(int Modelo)
         emitida = ZPendente(m.iECF, pendente) && !pendente;
     }
     if (!emitida)
-        aviso(Atencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."));
+        aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."));
     return emitida;
 }
 
@@ -233,7 +232,7 @@ bool ObterCRZ(int Modelo, int &CRZ, bool ExibirMensagem)
     }
     if (resultado && divergencias > 10) {
         if (ExibirMensagem)
-            aviso(Atencao, QStringLiteral("O ECF não retornou corretamente o Contador de Redução Z (CRZ)."));
+            aviso(kAtencao, QStringLiteral("O ECF não retornou corretamente o Contador de Redução Z (CRZ)."));
         return false;
     }
     return resultado;

@@ -3,6 +3,7 @@
 #include "fiscal/ecf/Untecf_reducaoz.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
@@ -27,7 +28,6 @@ using namespace interno;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString Desligada = QStringLiteral("Processo interrompido, Impressora Fiscal desligada ou off-line.");
 const QString Emitida = QStringLiteral("Redução Z: emitida com sucesso pelo sistema");
 const QString NaoEmitida = QStringLiteral("Redução Z: erro ao emitir pelo sistema");
@@ -36,12 +36,12 @@ const Recurso kCancelarPreVendas{true, QStringLiteral("O cancelamento das pré-v
 
 void aguarde(const QString &texto)
 {
-    Untfuncoes::Mensagem(Atencao, texto, false, false);
+    Untfuncoes::Mensagem(kAtencao, texto, false, false);
 }
 
 void fecharAguarde()
 {
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
 }
 
 // The printer answers; otherwise the off-line message ends the procedure.
@@ -50,7 +50,7 @@ bool ligada(int Modelo)
     if (VerificaECFLigado(Modelo))
         return true;
     fecharAguarde();
-    aviso(Atencao, Desligada);
+    aviso(kAtencao, Desligada);
     return false;
 }
 
@@ -130,7 +130,7 @@ void imprimirMesasAbertas()
 {
     const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
     if (!g.mesasAbertas) {
-        aviso(Atencao, QStringLiteral("O relatório de mesas e contas de cliente abertas ainda não está disponível."));
+        aviso(kAtencao, QStringLiteral("O relatório de mesas e contas de cliente abertas ainda não está disponível."));
         return;
     }
     aguarde(QStringLiteral("Aguarde, emitindo Rel. Mesas Abertas..."));
@@ -142,7 +142,7 @@ void finalizarMesas()
 {
     const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
     if (!g.finalizarMesaCartao) {
-        aviso(Atencao, QStringLiteral("O fechamento das mesas e contas de cliente abertas ainda não está disponível."));
+        aviso(kAtencao, QStringLiteral("O fechamento das mesas e contas de cliente abertas ainda não está disponível."));
         return;
     }
     aguarde(QStringLiteral("Aguarde, finalizando vendas..."));
@@ -258,7 +258,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     }
     // 2. the operator confirms on the printer's own view of the day
     if (!g.confirmar) {
-        aviso(Atencao, QStringLiteral("A confirmação da Redução Z não está disponível."));
+        aviso(kAtencao, QStringLiteral("A confirmação da Redução Z não está disponível."));
         return;
     }
     if (!g.confirmar(true))
@@ -341,7 +341,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     QString coo, gnf;
     if (!contadores(modelo, coo, gnf)) {
         fecharAguarde();
-        aviso(Atencao, Desligada);
+        aviso(kAtencao, Desligada);
         return;
     }
     if (m.ExisteControleOperacao())
@@ -449,7 +449,7 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     if (!NumeroCupom(md.iECF, coo)) {
         log(QStringLiteral("impressora fiscal sem resposta; a intenção fica para a próxima entrada"));
         if (ExibirMsg)
-            aviso(Atencao, QStringLiteral("O sistema foi interrompido durante a Redução Z. Para continuar, o sistema precisa "
+            aviso(kAtencao, QStringLiteral("O sistema foi interrompido durante a Redução Z. Para continuar, o sistema precisa "
                                           "fazer comunicação com a impressora fiscal."));
         return QuedaReducaoZ::Pendente;
     }
@@ -458,7 +458,7 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
         log(QStringLiteral("COO %1 não corresponde ao da intenção; Controle de Operação guardado em: %2")
                 .arg(coo, m.ArquivarControleOperacao()));
         if (ExibirMsg)
-            aviso(Atencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
+            aviso(kAtencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
                                           "Verifique a última Redução Z na impressora."));
         return QuedaReducaoZ::Pendente;
     }
@@ -473,7 +473,7 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     (void)m.ExcluirControleOperacao();
     log(QStringLiteral("a Redução Z não foi emitida"));
     if (ExibirMsg)
-        aviso(Atencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
+        aviso(kAtencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "
                                       "Emita-a novamente."));
     return QuedaReducaoZ::NaoEmitida;
 }

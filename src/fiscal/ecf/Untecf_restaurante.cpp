@@ -1,5 +1,6 @@
 // The restaurant side of the facade that is not a driver call: the open-tables report printed as
 // a management report, and the menu upload, which no printer model takes.
+#include "core/Titulos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/Untfuncoes_cardapio.h"
@@ -9,12 +10,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "sale/model/TMD.h"
-
-namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
-} // namespace
 
 namespace Untecf {
 

@@ -15,12 +15,12 @@ const QString kAguarde = QStringLiteral("AGUARDE A EMISSÃO DO CUPOM FISCAL");
 
 bool ativo(const ClientDataSet &d) { return d.Active() && !d.IsEmpty(); }
 
-Currency moeda(const ClientDataSet &d, const char *nome)
+Currency moedaSeAtivo(const ClientDataSet &d, const char *nome)
 {
     return ativo(d) ? d.FieldByName(QString::fromLatin1(nome)).asCurrency() : Currency();
 }
 
-int inteiro(const ClientDataSet &d, const char *nome)
+int inteiroSeAtivo(const ClientDataSet &d, const char *nome)
 {
     return ativo(d) ? int(d.FieldByName(QString::fromLatin1(nome)).asInteger()) : 0;
 }
@@ -78,7 +78,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     const ClientDataSet &cartao = md.cdsVendaCartao;
     const int W = Untecf::QuantidadeColunas(md.iECF);
     const QString tracos(W, QLatin1Char('-'));
-    const int tipo = inteiro(v, "VEN_TIPOVENDA");
+    const int tipo = inteiroSeAtivo(v, "VEN_TIPOVENDA");
     const bool ehMesa = tipo == 3;
     QStringList l;
 
@@ -91,18 +91,18 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
              + v.FieldByName(QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     QString linha = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).left(5) + QLatin1Char(' ')
-                    + TiraAcento(ObterNomeTipoVendaSite(inteiro(it, "VIT_TIPOVENDASITE"), tipo, 0));
+                    + TiraAcento(ObterNomeTipoVendaSite(inteiroSeAtivo(it, "VIT_TIPOVENDASITE"), tipo, 0));
     if (ehMesa) {
-        const QString numero = QString::number(inteiro(mesa, "MES_CODIGO"));
+        const QString numero = QString::number(inteiroSeAtivo(mesa, "MES_CODIGO"));
         const QString area = texto(mesa, "VME_AREA").trimmed();
         const bool comArea = cfgS("CFG_MESAREA") && !area.isEmpty();
         const bool expandida = cfgS("CFG_MESAREAEXPANDIDA");
         if (comArea && !expandida) {
             linha += acerta(numero + QLatin1Char('-') + area.left(2), 'D', 6) + QStringLiteral(" CT: ")
-                     + acerta(QString::number(inteiro(mesa, "VME_CONTROLE")), 'D', 4);
+                     + acerta(QString::number(inteiroSeAtivo(mesa, "VME_CONTROLE")), 'D', 4);
             l << linha;
         } else {
-            linha += acerta(numero, 'D', 4) + QStringLiteral(" CT: ") + acerta(QString::number(inteiro(mesa, "VME_CONTROLE")), 'D', 6);
+            linha += acerta(numero, 'D', 4) + QStringLiteral(" CT: ") + acerta(QString::number(inteiroSeAtivo(mesa, "VME_CONTROLE")), 'D', 6);
             l << linha;
             if (comArea && expandida)
                 l << area;
@@ -120,7 +120,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     }
     l << tracos;
 
-    if (inteiro(v, "VCL_CONTROLE") > 0)
+    if (inteiroSeAtivo(v, "VCL_CONTROLE") > 0)
         l << QStringLiteral("Cliente: ") << tracos;
     l << QStringLiteral("Produto       Qtde       Vlr. Unit.     Subtotal");
 
@@ -133,14 +133,14 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         it.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
         l << QString();
         for (it.First(); !it.Eof(); it.Next()) {
-            const int comb = inteiro(it, "VIT_QTDCOMBINACAO");
-            const QString qtde = inteiro(it, "VIT_COMBINADO") > 0 && comb > 0 ? QStringLiteral("1/") + QString::number(comb)
-                                                                             : moeda(it, "VIT_QTDE").format(mascara);
-            Currency sub = moeda(it, "VIT_SUBTOTAL");
+            const int comb = inteiroSeAtivo(it, "VIT_QTDCOMBINACAO");
+            const QString qtde = inteiroSeAtivo(it, "VIT_COMBINADO") > 0 && comb > 0 ? QStringLiteral("1/") + QString::number(comb)
+                                                                             : moedaSeAtivo(it, "VIT_QTDE").format(mascara);
+            Currency sub = moedaSeAtivo(it, "VIT_SUBTOTAL");
             if (sub <= Currency())
-                sub = moeda(it, "Subtotal");
-            linhasItem(l, W, md.BuscarCodigoBarra(inteiro(it, "PRO_CODIGO")), RetoDescProdVendItem(), qtde, texto(it, "PRO_UNIDADE"),
-                       moeda(it, "VIT_VLRUNIT"), sub);
+                sub = moedaSeAtivo(it, "Subtotal");
+            linhasItem(l, W, md.BuscarCodigoBarra(inteiroSeAtivo(it, "PRO_CODIGO")), RetoDescProdVendItem(), qtde, texto(it, "PRO_UNIDADE"),
+                       moedaSeAtivo(it, "VIT_VLRUNIT"), sub);
             const QString nota = texto(it, ehMesa ? "MsgTransfMesa" : "MsgTransfCartao");
             if (!nota.isEmpty())
                 l << nota;
@@ -155,36 +155,36 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         ClientDataSet &a = md.cdsItemAgrupado;
         int combAnterior = -1, compAnterior = -1;
         for (a.First(); !a.Eof(); a.Next()) {
-            const int comb = inteiro(a, "VIT_COMBINADO"), comp = inteiro(a, "VIT_COMPOSTO");
+            const int comb = inteiroSeAtivo(a, "VIT_COMBINADO"), comp = inteiroSeAtivo(a, "VIT_COMPOSTO");
             if (combAnterior >= 0 && (comb != combAnterior || comp != compAnterior))
                 l << QString();
             combAnterior = comb;
             compAnterior = comp;
-            const int partes = inteiro(a, "QtdeCombinacao");
+            const int partes = inteiroSeAtivo(a, "QtdeCombinacao");
             const QString qtde = texto(a, "Combinado") == QLatin1String("S") && partes > 0
                                      ? QStringLiteral("1/") + QString::number(partes)
-                                     : moeda(a, "Qtde").format(mascara);
-            const int produto = inteiro(a, "Codigo");
-            linhasItem(l, W, md.BuscarCodigoBarra(produto), texto(a, "Descricao"), qtde, texto(a, "Unidade"), moeda(a, "VlrUnit"),
-                       moeda(a, "Subtotal"));
+                                     : moedaSeAtivo(a, "Qtde").format(mascara);
+            const int produto = inteiroSeAtivo(a, "Codigo");
+            linhasItem(l, W, md.BuscarCodigoBarra(produto), texto(a, "Descricao"), qtde, texto(a, "Unidade"), moedaSeAtivo(a, "VlrUnit"),
+                       moedaSeAtivo(a, "Subtotal"));
         }
         a.Close();
     }
     l << tracos;
 
-    const Currency bruto = moeda(v, "VEN_VLRBRUTO");
-    const Currency desconto = moeda(v, "VEN_VLRDESCTO");
+    const Currency bruto = moedaSeAtivo(v, "VEN_VLRBRUTO");
+    const Currency desconto = moedaSeAtivo(v, "VEN_VLRDESCTO");
     Currency creditos;
     if (ativo(md.cdsVendaCredito)) {
         ClientDataSet &c = md.cdsVendaCredito;
         for (c.First(); !c.Eof(); c.Next())
-            creditos += moeda(c, "VCR_VALOR");
+            creditos += moedaSeAtivo(c, "VCR_VALOR");
     }
     const Currency zero;
-    const bool semAdicoes = desconto <= zero && moeda(md.cdsVendaDelivery, "VDE_VLRTXENTR") <= zero
-                            && moeda(mesa, "VME_VLRTXSERV") <= zero && moeda(mesa, "VME_TOTCOUVERT") <= zero
-                            && moeda(mesa, "VME_TOTESTACIONA") <= zero && moeda(cartao, "VCA_TOTMESA") <= zero
-                            && moeda(cartao, "VCA_VLRPORTARIA") <= zero && moeda(cartao, "VCA_VLRCONSUMACAO") <= bruto
+    const bool semAdicoes = desconto <= zero && moedaSeAtivo(md.cdsVendaDelivery, "VDE_VLRTXENTR") <= zero
+                            && moedaSeAtivo(mesa, "VME_VLRTXSERV") <= zero && moedaSeAtivo(mesa, "VME_TOTCOUVERT") <= zero
+                            && moedaSeAtivo(mesa, "VME_TOTESTACIONA") <= zero && moedaSeAtivo(cartao, "VCA_TOTMESA") <= zero
+                            && moedaSeAtivo(cartao, "VCA_VLRPORTARIA") <= zero && moedaSeAtivo(cartao, "VCA_VLRCONSUMACAO") <= bruto
                             && creditos <= zero;
     Currency valor = bruto;
     if (!semAdicoes)
@@ -199,18 +199,18 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         QString legenda = md.LerConfiguracao(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().toUpper();
         if (legenda.isEmpty())
             legenda = QStringLiteral("TX. DE SERVICO ") + md.LerConfiguracao(QStringLiteral("CFG_MESTAXASERVICO")) + QStringLiteral(" %");
-        somar(QStringLiteral("(+) ") + legenda, moeda(mesa, "VME_VLRTXSERV"));
-        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiro(mesa, "VME_QTDCOUVERT"), 3, moeda(mesa, "VME_TOTCOUVERT")),
-              moeda(mesa, "VME_TOTCOUVERT"));
-        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiro(mesa, "VME_QTDVEIC"), 3, moeda(mesa, "VME_TOTESTACIONA")),
-              moeda(mesa, "VME_TOTESTACIONA"));
+        somar(QStringLiteral("(+) ") + legenda, moedaSeAtivo(mesa, "VME_VLRTXSERV"));
+        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiroSeAtivo(mesa, "VME_QTDCOUVERT"), 3, moedaSeAtivo(mesa, "VME_TOTCOUVERT")),
+              moedaSeAtivo(mesa, "VME_TOTCOUVERT"));
+        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiroSeAtivo(mesa, "VME_QTDVEIC"), 3, moedaSeAtivo(mesa, "VME_TOTESTACIONA")),
+              moedaSeAtivo(mesa, "VME_TOTESTACIONA"));
         if (creditos > zero) {
             l << total(QStringLiteral("(-) CREDITO           "), creditos);
             valor -= creditos;
         }
     } else {
-        Currency consumo = moeda(cartao, "VCA_CONSUMACAOREAL"), portaria = moeda(cartao, "VCA_VLRPORTARIA"),
-                 servico = moeda(cartao, "VCA_VLRTXSERV");
+        Currency consumo = moedaSeAtivo(cartao, "VCA_CONSUMACAOREAL"), portaria = moedaSeAtivo(cartao, "VCA_VLRPORTARIA"),
+                 servico = moedaSeAtivo(cartao, "VCA_VLRTXSERV");
         // the cards joined to this one add theirs
         DataSetPtr ds;
         if (md.Consultar(QStringLiteral("SELECT SUM(COALESCE(VCA_CONSUMACAOREAL, 0)) AS CONSUMO, SUM(COALESCE(VCA_VLRPORTARIA, 0)) "
@@ -218,7 +218,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
                                         "AND CAI_DATA = :DATA AND VCA_CARPRINCIPAL = 'N' AND VCA_CONTROLE_PRINCIPAL = :CTRL"),
                          ds, TMDDatabase::ibtAuxiliar,
                          {{"LOJ", md.iLojaPadrao}, {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
-                          {"CTRL", inteiro(cartao, "VCA_CONTROLE")}})
+                          {"CTRL", inteiroSeAtivo(cartao, "VCA_CONTROLE")}})
                 == TMDDatabase::rsOk
             && ds->RecordCount() > 0) {
             consumo += ds->FieldByName(QStringLiteral("CONSUMO")).asCurrency();
@@ -231,12 +231,12 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         somar(QStringLiteral("(+) ") + legenda, servico);
         somar(QStringLiteral("(+) CONSUMACAO"), consumo);
         somar(QStringLiteral("(+) PORTARIA"), portaria);
-        somar(QStringLiteral("(+) VLR MESA ") + porUnidade(inteiro(cartao, "VCA_QTDMESA"), 2, moeda(cartao, "VCA_TOTMESA")),
-              moeda(cartao, "VCA_TOTMESA"));
-        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiro(cartao, "VCA_QTDCOUVERT"), 3, moeda(cartao, "VCA_TOTCOUVERT")),
-              moeda(cartao, "VCA_TOTCOUVERT"));
-        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiro(cartao, "VCA_QTDVEIC"), 3, moeda(cartao, "VCA_TOTESTACIONA")),
-              moeda(cartao, "VCA_TOTESTACIONA"));
+        somar(QStringLiteral("(+) VLR MESA ") + porUnidade(inteiroSeAtivo(cartao, "VCA_QTDMESA"), 2, moedaSeAtivo(cartao, "VCA_TOTMESA")),
+              moedaSeAtivo(cartao, "VCA_TOTMESA"));
+        somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiroSeAtivo(cartao, "VCA_QTDCOUVERT"), 3, moedaSeAtivo(cartao, "VCA_TOTCOUVERT")),
+              moedaSeAtivo(cartao, "VCA_TOTCOUVERT"));
+        somar(QStringLiteral("(+) ESTAC.  ") + porUnidade(inteiroSeAtivo(cartao, "VCA_QTDVEIC"), 3, moedaSeAtivo(cartao, "VCA_TOTESTACIONA")),
+              moedaSeAtivo(cartao, "VCA_TOTESTACIONA"));
     }
     if (desconto > zero) {
         l << total(QStringLiteral("(-) DESCONTO"), desconto);
@@ -250,7 +250,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         l << acerta(QString::number(Pessoas), 'D', 2) + QStringLiteral(" PESSOAS - VLR. IND.  ") + md.sMOE_SIMBOLO + QLatin1Char(' ')
                  + acerta((valor / qint64(Pessoas)).format(QStringLiteral("###0.00")), 'D', 7);
     }
-    const int garcom = ehMesa ? inteiro(mesa, "GAR_CODIGOCONFERENCIA") : 0;
+    const int garcom = ehMesa ? inteiroSeAtivo(mesa, "GAR_CODIGOCONFERENCIA") : 0;
     if (garcom > 0) {
         QString nome;
         DataSetPtr ds;

@@ -1,9 +1,11 @@
 // The combination list, its settings and the division of the combined price into lines.
 #include "sale/composition/Combinacao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/model/DadosVendaItem.h"
 #include "sale/model/TMD.h"
 
@@ -13,12 +15,8 @@
 namespace Combinacao {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-Currency r2(Currency x)
-{
-    return Untfuncoes::Arredondar(x, 2, true);
-}
+using ComposicaoComum::r2;
 
 Currency r4(Currency x)
 {

@@ -4,11 +4,13 @@
 // delivery sales.
 #include "sale/composition/Combinacao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
@@ -17,12 +19,8 @@
 namespace Combinacao {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-Currency r2(Currency x)
-{
-    return Untfuncoes::Arredondar(x, 2, true);
-}
+using ComposicaoComum::r2;
 
 QString nomeCampo(const char *c)
 {

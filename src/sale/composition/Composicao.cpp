@@ -3,25 +3,20 @@
 // sale in Composicao_lancamento.cpp.
 #include "sale/composition/Composicao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/model/TMD.h"
 
 #include <algorithm>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-Currency R(Currency v)
-{
-    return Untfuncoes::Arredondar(v, 2);
-}
+using ComposicaoComum::R;
 
-QString upperTrim(const QString &s)
-{
-    return s.trimmed().toUpper();
-}
+using ComposicaoComum::upperTrim;
 } // namespace
 
 QString OperacaoComposicao::TextoLista() const

@@ -2,13 +2,11 @@
 // principal's principal.
 #include "sale/composition/Composicao.h"
 
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/model/TMD.h"
 
 namespace {
-QString upperTrim(const QString &s)
-{
-    return s.trimmed().toUpper();
-}
+using ComposicaoComum::upperTrim;
 } // namespace
 
 namespace TMDComposicao {

@@ -3,21 +3,19 @@
 // registered on the fiscal printer before it is inserted, as the sale model's item launch does.
 #include "sale/composition/Composicao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/composition/ComposicaoComum.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-Currency R(Currency v)
-{
-    return Untfuncoes::Arredondar(v, 2);
-}
+using ComposicaoComum::R;
 
 // One more than the highest composition number among the sale's items in memory, cancelled
 // ones too.

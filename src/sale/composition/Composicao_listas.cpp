@@ -2,11 +2,11 @@
 // restrictions, the level products of a composed product, and the checks before it opens.
 #include "sale/composition/Composicao.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 // The order of components by CFG_TOUCH_ORDEMPRODUTO, each followed by the level's description.
 QString ordemProdutos(bool touch)

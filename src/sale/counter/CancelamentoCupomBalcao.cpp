@@ -1,6 +1,7 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -14,7 +15,6 @@
 namespace CancelamentoCupomBalcao {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 void mensagem(const QString &texto)
 {

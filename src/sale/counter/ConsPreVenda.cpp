@@ -1,12 +1,12 @@
 #include "sale/counter/ConsPreVenda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 
 #include <limits>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kAviso = QStringLiteral("AVISO");
 } // namespace
 

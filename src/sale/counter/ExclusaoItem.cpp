@@ -1,6 +1,7 @@
 #include "sale/counter/ExclusaoItem.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -10,7 +11,6 @@
 #include <QSet>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 int inteiro(const ClientDataSet &it, const char *campo)
 {

@@ -1,14 +1,11 @@
 #include "sale/counter/ObservacaoItem.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
-
-namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-}
 
 ObservacaoItem::ObservacaoItem(bool PreVenda) : m_preVenda(PreVenda) {}
 

@@ -1,11 +1,11 @@
 #include "sale/counter/RegrasEntrada.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace RegrasEntrada {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 bool converter(const QString &texto, Currency &valor)
 {

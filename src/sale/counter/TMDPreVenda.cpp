@@ -1,5 +1,6 @@
 #include "sale/counter/TMDPreVenda.h"
 
+#include "core/Titulos.h"
 #include "printing/CupomVenda.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 
@@ -11,7 +12,6 @@
 #include <QSet>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 const QString kSqlPreVenda = QStringLiteral(
     "SELECT LOJ_CODIGO, PRV_CONTROLE, CAI_DATA, PRV_HORA, PRV_SITUACAO, PRV_AREA, PRV_TERMINAL, OIM_CONTROLE, "

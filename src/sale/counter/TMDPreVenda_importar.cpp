@@ -2,6 +2,7 @@
 // from earlier days.
 #include "sale/counter/TMDPreVenda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -14,7 +15,6 @@
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 QString sqlItens(bool filtrarTipo)
 {

@@ -2,6 +2,7 @@
 
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"

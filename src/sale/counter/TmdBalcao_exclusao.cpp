@@ -3,16 +3,13 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/model/TMD.h"
-
-namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-}
 
 void TmdBalcao::MarcarItensExclusao(bool marcar)
 {

@@ -4,6 +4,7 @@
 
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -57,7 +58,6 @@ void TmdBalcao::imprimirCupomPreVenda()
 }
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kErroFinalizacao =
     QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
 

@@ -3,6 +3,7 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -17,7 +18,6 @@
 #include <exception>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 // The composition a product opens by itself: optional, the product launches plainly without it.
 const Recurso kComposicaoAutomatica{false, QStringLiteral("A composição automática")};
 const QString kCuponsPromocionais = QStringLiteral("O lançamento dos cupons promocionais");

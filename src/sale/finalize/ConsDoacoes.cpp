@@ -1,6 +1,7 @@
 #include "sale/finalize/ConsDoacoes.h"
 
 #include "cash/TMDCaixa.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "sale/model/TMD.h"
@@ -8,7 +9,7 @@
 namespace ConsDoacoes {
 
 namespace {
-void aviso(const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); }
+using Avisos::aviso;
 
 const char *const kTipos[] = {"BALCÃO", "DELIVERY", "MESA", "CARTÃO", "NF MANUAL", "NF-e"};
 } // namespace

@@ -1,13 +1,14 @@
 #include "sale/finalize/CreditoMesa.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/model/TMD.h"
 
 namespace {
-void aviso(const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); }
+using Avisos::aviso;
 } // namespace
 
 CreditoMesa::CreditoMesa(Currency VEN_VLRTOTAL, Currency TotalCredito, bool touch)

@@ -2,23 +2,23 @@
 // transactions, then the fiscal or non-fiscal path.
 #include "sale/finalize/FechamentoTouch.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/model/TMD.h"
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
+using FinalizaComum::r2;
 
-Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
-
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+using FinalizaComum::cfgS;
 
 QString apenasNumeros(const QString &s)
 {

@@ -3,6 +3,7 @@
 #include "sale/finalize/FechamentoTouch.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
@@ -17,6 +18,7 @@
 #include "printing/Untfuncoes_delivery.h"
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
@@ -27,11 +29,9 @@ namespace {
 const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
 const Recurso kConfirmarCartao{true, QStringLiteral("A confirmação da transação de cartão")};
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
+using FinalizaComum::r2;
 
-Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
-
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+using FinalizaComum::cfgS;
 
 void fecharMensagem() { Untfuncoes::Mensagem(QString(), QString(), false, false, false); }
 

@@ -4,6 +4,7 @@
 #include "sale/finalize/FechamentoTouch.h"
 
 #include "core/GanchoRecurso.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
@@ -16,8 +17,6 @@
 namespace {
 // The card client's steps on a transaction still pending: always asked for when one is.
 const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 // The printer's description of a product: its short description with the level's after " / ",
 // else its description.

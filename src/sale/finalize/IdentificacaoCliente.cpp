@@ -1,5 +1,6 @@
 #include "sale/finalize/IdentificacaoCliente.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
@@ -14,7 +15,7 @@ QString sNome;
 QString sEndereco;
 
 namespace {
-void aviso(const QString &t) { Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), t); }
+using Avisos::aviso;
 
 bool temDigito(const QString &t)
 {

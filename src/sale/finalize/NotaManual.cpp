@@ -1,13 +1,8 @@
 #include "sale/finalize/NotaManual.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
-
-namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
-} // namespace
 
 namespace NotaManual {
 

@@ -2,6 +2,7 @@
 #include "sale/finalize/PagamentoTouch.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -10,6 +11,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/finalize/EntradaValor.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/TmdVendaFinal.h"
 #include "sale/model/TMD.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -19,11 +21,9 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
+using FinalizaComum::r2;
 
-Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
-
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+using FinalizaComum::cfgS;
 
 bool tefAtivo() { return cfgS(QStringLiteral("CFG_TEF")); }
 

@@ -1,6 +1,7 @@
 #include "sale/finalize/RegrasDesconto.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
@@ -9,7 +10,6 @@
 #include <algorithm>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 Currency dois(Currency v) { return Untfuncoes::Arredondar(v, 2); }
 

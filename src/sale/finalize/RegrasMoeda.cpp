@@ -1,13 +1,13 @@
 #include "sale/finalize/RegrasMoeda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/model/TMD.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-void aviso(const QString &t) { Untfuncoes::Mensagem(kAtencao, t); }
+using Avisos::aviso;
 } // namespace
 
 QString MoedaCotada::Valor() const

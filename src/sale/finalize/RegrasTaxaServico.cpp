@@ -1,13 +1,13 @@
 #include "sale/finalize/RegrasTaxaServico.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/model/TMD.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 bool autorizar()
 {

@@ -1,5 +1,6 @@
 #include "sale/finalize/SelecaoFinalizador.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 
@@ -8,8 +9,6 @@
 namespace SelecaoFinalizador {
 
 namespace {
-
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 bool ler(const QString &sql, const SqlParams &p, std::vector<FinalizadorEscolha> &lista, bool comEcf)
 {

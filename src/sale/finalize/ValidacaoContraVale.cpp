@@ -1,6 +1,7 @@
 #include "sale/finalize/ValidacaoContraVale.h"
 
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -8,8 +9,7 @@
 #include "sale/model/TMD.h"
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-void aviso(const QString &t) { Untfuncoes::Mensagem(kAtencao, t); }
+using Avisos::aviso;
 } // namespace
 
 ValidacaoContraVale::ValidacaoContraVale(Currency Valor, const QString &CVRecebido, bool touch)

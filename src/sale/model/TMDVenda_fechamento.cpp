@@ -1,4 +1,5 @@
 // Totals of the open sale, its situation, cancelling it and making it effective.
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
@@ -6,10 +7,6 @@
 #include "sale/model/VendaInterno.h"
 
 using namespace VendaInterno;
-
-namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-}
 
 bool TMDVenda::vendaCarregada(const QDate &data, int controle) const
 {

@@ -1,5 +1,6 @@
 // Items of the open sale and the checks made before launching one.
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
@@ -8,7 +9,6 @@
 using namespace VendaInterno;
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 // Whether any item of the set (cancelled ones included) holds the launch number.
 bool numeroUsado(ClientDataSet &itens, int numero)

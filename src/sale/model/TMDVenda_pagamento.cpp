@@ -1,5 +1,6 @@
 // Payments of the open sale: payment rows and their details, vouchers, cheques, currencies, change.
 #include "core/Autorizacao.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
@@ -8,7 +9,6 @@
 using namespace VendaInterno;
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 // The row of the set that belongs to the payment, appended (with the sale's key) when there is none.
 void editarOuIncluir(ClientDataSet &det, const ClientDataSet &pagto, int numFina)

@@ -1,4 +1,5 @@
 // Product look-up for the sale: codes, bar codes, weighed labels, sub-products and levels.
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
@@ -7,7 +8,6 @@
 using namespace VendaInterno;
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 const QString kSqlProduto = QStringLiteral(
     "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "

@@ -7,7 +7,7 @@
 using namespace VendaInterno;
 
 namespace {
-const int kLargura = 40;
+const int kLarguraCupom = 40;
 
 QString centralizar(const QString &s, int largura)
 {
@@ -34,7 +34,7 @@ QString descricaoNivel(const QString &descricao, const QString &nivel)
     return nivel.trimmed().isEmpty() ? descricao.trimmed() : descricao.trimmed() + QLatin1Char('/') + nivel.trimmed();
 }
 
-QString valorDireita(const QString &rotulo, Currency v, int largura = kLargura)
+QString valorDireita(const QString &rotulo, Currency v, int largura = kLarguraCupom)
 {
     const QString valor = simboloMoeda() + QLatin1Char(' ') + formatarMoeda(v);
     return rotulo + QString(std::max(1, largura - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
@@ -45,9 +45,9 @@ namespace Untfuncoes {
 
 void TXTAbrirCupom(QStringList &memo)
 {
-    memo.append(centralizar(QStringLiteral("DEMONSTRATIVO DE VENDA"), kLargura));
+    memo.append(centralizar(QStringLiteral("DEMONSTRATIVO DE VENDA"), kLarguraCupom));
     memo.append(QStringLiteral("ITEM CÓDIGO DESCRIÇÃO"));
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraCupom, QLatin1Char('-')));
 }
 
 void TXTRegItem(QStringList &memo, const DadosTXTRegItem &Item)
@@ -79,7 +79,7 @@ void TXTCdsRegItem(ClientDataSet &c, const DadosTXTCdsRegItem &Item)
         l1 += Item.sCodBarra.trimmed() + QLatin1Char(' ');
     l1 += descricaoNivel(Item.sDescricao, Item.sNivelDescricao);
     if (Item.bTruncar)
-        l1 = l1.left(kLargura);
+        l1 = l1.left(kLarguraCupom);
     QString l2 = linhaValores(Item.Qtde, Item.VlrUnit, Item.sUnidade, Item.iQtdeCombinacao, Item.iQtdeCombinacao > 0);
     if (!Item.sTexto.trimmed().isEmpty())
         l2 += QLatin1Char(' ') + Item.sTexto.trimmed();
@@ -104,7 +104,7 @@ void TXTCdsRegItem(ClientDataSet &c, const DadosTXTCdsRegItem &Item)
 void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const QString &sLegenda)
 {
     Q_UNUSED(TipoVenda);
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraCupom, QLatin1Char('-')));
     if (MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
         && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE) {
         const ClientDataSet &v = MD->cdsVenda;
@@ -121,7 +121,7 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
         const Currency troco = v.FieldByName(QStringLiteral("VEN_TROCO")).asCurrency();
         if (troco > Currency())
             memo.append(valorDireita(QStringLiteral("TROCO"), troco));
-        memo.append(QString(kLargura, QLatin1Char('-')));
+        memo.append(QString(kLarguraCupom, QLatin1Char('-')));
     }
     if (!sLegenda.trimmed().isEmpty())
         memo.append(sLegenda);
@@ -129,12 +129,12 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
 
 void TXTCancelaCupom(QStringList &memo, const QString &sNumCupom, Currency Total)
 {
-    memo.append(QString(kLargura, QLatin1Char('-')));
-    memo.append(centralizar(QStringLiteral("CUPOM CANCELADO"), kLargura));
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraCupom, QLatin1Char('-')));
+    memo.append(centralizar(QStringLiteral("CUPOM CANCELADO"), kLarguraCupom));
+    memo.append(QString(kLarguraCupom, QLatin1Char('-')));
     memo.append(QStringLiteral("Cupom: ") + sNumCupom.trimmed());
     memo.append(valorDireita(QStringLiteral("Total:"), Total));
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraCupom, QLatin1Char('-')));
 }
 
 void TXTCancelaMesa(QStringList &memo, int Mesa, int VEN_CONTROLE)

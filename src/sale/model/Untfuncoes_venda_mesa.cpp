@@ -6,12 +6,12 @@
 using namespace VendaInterno;
 
 namespace {
-const int kLargura = 35;
+const int kLarguraMesa = 35;
 
 QString linha(const QString &rotulo, Currency v)
 {
     const QString valor = formatarMoeda(v);
-    return rotulo + QString(std::max(1, kLargura - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
+    return rotulo + QString(std::max(1, kLarguraMesa - int(rotulo.size()) - int(valor.size())), QLatin1Char(' ')) + valor;
 }
 
 QString vezes(int qtde, Currency total)
@@ -30,7 +30,7 @@ namespace Untfuncoes {
 
 void TXTConferenciaMesa(QStringList &memo, const DadosTXTConferenciaMesa &Conferencia)
 {
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraMesa, QLatin1Char('-')));
     memo.append(linha(QStringLiteral("SUBTOTAL"), Conferencia.Bruto));
     QString legenda = config("CFG_MESLEGTXSERVICO").trimmed();
     if (legenda.isEmpty())
@@ -57,7 +57,7 @@ void TXTConferenciaMesa(QStringList &memo, const DadosTXTConferenciaMesa &Confer
 
 void TXTTotalizaCartao(QStringList &memo, const DadosTXTTotalizaCartao &Cartao)
 {
-    memo.append(QString(kLargura, QLatin1Char('-')));
+    memo.append(QString(kLarguraMesa, QLatin1Char('-')));
     if (Cartao.Bruto > Currency())
         memo.append(linha(QStringLiteral("SUBTOTAL"), Cartao.Bruto));
     if (Cartao.Servico > Currency()) {

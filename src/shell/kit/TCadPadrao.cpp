@@ -1,5 +1,6 @@
 #include "shell/kit/TCadPadrao.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -35,7 +36,6 @@ void SetFrmName(const QString &Nome) { g_frmName = Nome; }
 
 namespace {
 constexpr int CodigoMaximo = 999999;
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
 {
@@ -259,7 +259,7 @@ void TCadPadrao::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(m_cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         m_cbxLoja->setFocus();
         return;
     }
@@ -284,7 +284,7 @@ void TCadPadrao::proporCodigo()
 void TCadPadrao::edtCodigoEnter()
 {
     if (loja() <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         m_cbxLoja->setFocus();
         return;
     }
@@ -325,7 +325,7 @@ void TCadPadrao::AnalisarModoTabela(bool Incluir)
     if (m_edtCodigo->text().trimmed().isEmpty())
         return;
     if (codigo() < 1) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
         m_edtCodigo->setFocus();
         return;
     }

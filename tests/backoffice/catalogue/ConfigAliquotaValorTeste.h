@@ -5,6 +5,9 @@
 // fit its rate.
 #include "TelasCatalogoVendaTeste.h"
 
+// The question when a screen with unsaved changes closes.
+inline const QString PerguntaSalvar = QStringLiteral("Deseja salvar as alterações?");
+
 class ConfigAliquotaValorTeste : public TelasCatalogoVendaTeste
 {
 protected:

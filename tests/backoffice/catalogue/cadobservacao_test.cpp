@@ -7,13 +7,14 @@
 #include "backoffice/catalogue/ui/TfrmcadObservacao.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include <QLineEdit>
 
 namespace {
 
-const QString MensagemFK = QStringLiteral("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+using Apoio::MensagemFK;
 
 class CadObservacao : public TelasCatalogoVendaTeste
 {

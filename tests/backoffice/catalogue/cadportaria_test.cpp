@@ -4,6 +4,7 @@
 
 #include "backoffice/catalogue/ui/TfrmCadPortaria.h"
 #include "sale/model/TMD.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString MensagemFK = QStringLiteral("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+using Apoio::MensagemFK;
 
 class CadPortaria : public TelasCatalogoIITeste
 {

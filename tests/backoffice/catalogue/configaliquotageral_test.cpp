@@ -15,7 +15,6 @@ using namespace ConfigAliquotaGeral;
 
 namespace {
 
-const QString Salvar = QStringLiteral("Deseja salvar as alterações?");
 
 struct CasoDerivar { const char *texto; const char *letra; const char *sql; bool valido; };
 
@@ -57,7 +56,7 @@ protected:
         auto f = std::make_unique<TfrmConfigAliquotaGeral>();
         EXPECT_TRUE(f->Preparar(false, QString()));
         f->show();
-        prompter->responder(false, Salvar);
+        prompter->responder(false, PerguntaSalvar);
         f->edtGrupo->setText(QStringLiteral("9"));
         EXPECT_TRUE(f->Consultar());
         return f;
@@ -105,7 +104,7 @@ TEST_F(ConfigAliquota, UmaAliquotaInvalidaRecusaOLoteInteiro)
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_ALIQUOTA = 12")), 0);
     EXPECT_EQ(auditoriaModulo10(), 0);
     EXPECT_TRUE(f->listaAberta()) << "the list stays for the user to correct";
-    prompter->responder(false, Salvar);
+    prompter->responder(false, PerguntaSalvar);
     f->close();
 }
 
@@ -193,7 +192,7 @@ TEST_F(ConfigAliquota, RowsAreDrawnByReferenceAndCSTAndTheMarkerChecksTheCST)
     prompter->esperarMensagem(QStringLiteral("O CST \"00\", é incompatível com a alíquota \"FF\". "));
     EXPECT_FALSE(f->MarcadorClick(linha(10003)));
     EXPECT_TRUE(prompter->semRespostasPendentes());
-    prompter->responder(false, Salvar);
+    prompter->responder(false, PerguntaSalvar);
     f->close();
 }
 
@@ -213,7 +212,7 @@ TEST_F(ConfigAliquota, FilterEntriesOfferTheirRemovalAndSwitchingOneOffListsTheG
     EXPECT_EQ(int(f->visiveis().size()), Quantidade);
     EXPECT_EQ(aliquota->text(), QStringLiteral("Filtrar Produtos sem Alíquota"));
     EXPECT_EQ(tributos->text(), QStringLiteral("Filtrar produtos sem Tributos"));
-    prompter->responder(false, Salvar);
+    prompter->responder(false, PerguntaSalvar);
     f->close();
 }
 

@@ -17,7 +17,6 @@ using namespace ConfigNFC;
 
 namespace {
 
-const QString Salvar = QStringLiteral("Deseja salvar as alterações?");
 
 class ConfigNFCTela : public ConfigAliquotaValorTeste
 {
@@ -85,7 +84,7 @@ TEST_F(ConfigNFCTela, AlterarTodosNoGrupoGravaTudoNumaTransacao)
     f->btExecutarClick();
     EXPECT_FALSE(f->pnlAvancado->isVisible());
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102'")), 0) << "nothing is written before Salvar";
-    prompter->responder(true, Salvar);
+    prompter->responder(true, PerguntaSalvar);
     EXPECT_TRUE(f->Salvar());
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102' AND R.PRO_NCM = '21069090' AND R.PRO_CST = '00' AND P.PRO_CEST = 100100 "
                                         "AND P.OCS_CODIGO IS NOT NULL")),
@@ -100,7 +99,7 @@ TEST_F(ConfigNFCTela, UmaLinhaRecusadaNaoGravaNenhuma)
     marcar(*f, PRO_CFOP, QStringLiteral("5102"));
     f->btExecutarClick();
     // Every fifth product keeps CST 20 without a base reduction.
-    prompter->responder(true, Salvar);
+    prompter->responder(true, PerguntaSalvar);
     prompter->esperarMensagem(QStringLiteral("C.S.T do Produto necessita que seja informado o valor da Redução de Base."));
     EXPECT_FALSE(f->Salvar());
     EXPECT_EQ(contarLote(QStringLiteral("R.PRO_CFOP = '5102'")), 0);

@@ -12,6 +12,7 @@
 #include "sale/counter/ProdutosTouch.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include <QCheckBox>
@@ -27,7 +28,7 @@
 
 namespace {
 
-const QString MensagemFK = QStringLiteral("Não é possível excluir esse registro, pois ele está relacionado com outras tabelas.");
+using Apoio::MensagemFK;
 
 class GrupoTouch : public TelasCatalogoVendaTeste
 {

@@ -32,7 +32,7 @@ struct Caso
 QString s1, s2, s3;
 int n1 = 0;
 
-const auto leituraX = [](int m) { return Untecf::NumeroGT(m, s1); };
+const auto numeroGT = [](int m) { return Untecf::NumeroGT(m, s1); };
 const auto guilhotina = [](int m) { return AcionarGuilhotina(m); };
 const auto estornar = [](int m) { return EstornarCNFV(m, {}, {}, {}, false); };
 const auto identifica = [](int m) { return IdentificaConsumidor(m, {}, {}, {}); };
@@ -62,9 +62,9 @@ const auto registrarItem = [](int m) {
 
 const Caso Casos[] = {
     // the grand total: every code without a driver answers true
-    {"NumeroGT", 0, 'T', leituraX}, {"NumeroGT", 1, 'D', leituraX}, {"NumeroGT", 2, 'B', leituraX},
-    {"NumeroGT", 4, 'T', leituraX}, {"NumeroGT", 5, 'T', leituraX}, {"NumeroGT", 6, 'T', leituraX},
-    {"NumeroGT", 7, 'S', leituraX}, {"NumeroGT", 12, 'T', leituraX},
+    {"NumeroGT", 0, 'T', numeroGT}, {"NumeroGT", 1, 'D', numeroGT}, {"NumeroGT", 2, 'B', numeroGT},
+    {"NumeroGT", 4, 'T', numeroGT}, {"NumeroGT", 5, 'T', numeroGT}, {"NumeroGT", 6, 'T', numeroGT},
+    {"NumeroGT", 7, 'S', numeroGT}, {"NumeroGT", 12, 'T', numeroGT},
     {"AcionarGuilhotina", 1, 'D', guilhotina}, {"AcionarGuilhotina", 3, 'T', guilhotina},
     {"AcionarGuilhotina", 4, 'T', guilhotina}, {"AcionarGuilhotina", 0, 'T', guilhotina},
     {"AcionarGuilhotina", 5, 'T', guilhotina}, {"AcionarGuilhotina", 9, 'P', guilhotina},

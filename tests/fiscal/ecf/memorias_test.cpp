@@ -27,11 +27,11 @@ namespace {
 const Modelo Bematech{2, "bematech", "BemaFI32.so"};
 const Modelo Daruma{1, "daruma", "DarumaFrameWork.so"};
 const Modelo Sweda{7, "sweda", "CONVECF.so"};
-const Modelo Modelos[] = {Bematech, Daruma, Sweda};
+const Modelo ModelosMemorias[] = {Bematech, Daruma, Sweda};
 const Modelo Elgin{8, "elgin", "Elgin.so"};
 const Modelo Epson{9, "epson", "InterfaceEpson.so"};
 
-QString ler(const QString &arquivo)
+QString lerTexto(const QString &arquivo)
 {
     QFile f(arquivo);
     return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
@@ -45,7 +45,7 @@ bool gravar(const QString &arquivo, const QString &texto)
 }
 
 // The signer of the legal files as the legal-file functions install it: appends the signature line.
-bool assinar(const QString &arquivo)
+bool assinarMemoria(const QString &arquivo)
 {
     QFile f(arquivo);
     return f.open(QIODevice::Append) && f.write("EADASSINATURA\r\n") > 0;
@@ -73,7 +73,7 @@ protected:
         ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SWMFD.ini")),
                            QStringLiteral("[SWEDA]\nDIRETORIO = \"%1\"\n[ECF]\nFAB=SW01\nMFD=COPIA\n").arg(pasta.path())));
         ASSERT_TRUE(gravar(pasta.filePath(QStringLiteral("SW01/COPIA.MFD")), QStringLiteral("MFD;copia\r\n")));
-        DriverAmbiente::instancia().assinaturaDigital = assinar;
+        DriverAmbiente::instancia().assinaturaDigital = assinarMemoria;
     }
 
     // A sale of 10,00 and the day's Z reduction; answers the sale's COO.
@@ -104,7 +104,7 @@ TEST_F(MemoriasTeste, EachMakersPrinterGivesItsReadingsAndLegalFilesThroughTheFa
     prompter->permitirMensagem(QStringLiteral("Aguarde, processando..."));
     QDir().mkpath(pasta.filePath(QStringLiteral("saida")));
     const QString dia = hoje.toString(QStringLiteral("dd/MM/yyyy"));
-    for (const Modelo &m : Modelos) {
+    for (const Modelo &m : ModelosMemorias) {
         SCOPED_TRACE(m.fabricante);
         novaImpressora(m);
         if (HasFatalFailure())
@@ -123,33 +123,33 @@ TEST_F(MemoriasTeste, EachMakersPrinterGivesItsReadingsAndLegalFilesThroughTheFa
         // readings into files, taken from the library's answer file
         const QString porReducao = saida(QStringLiteral("%1-reducao.txt").arg(c));
         EXPECT_TRUE(LeituraMFReducaoSerial(c, "1", "1", porReducao, true)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << ler(porReducao).toStdString();
+        EXPECT_TRUE(lerTexto(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << lerTexto(porReducao).toStdString();
         const QString porData = saida(QStringLiteral("%1-data.txt").arg(c));
         EXPECT_TRUE(LeituraMFDataSerial(c, dia, dia, porData, false)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(porData).contains(QStringLiteral("SIMPLIFICADA"))) << ler(porData).toStdString();
+        EXPECT_TRUE(lerTexto(porData).contains(QStringLiteral("SIMPLIFICADA"))) << lerTexto(porData).toStdString();
 
         // the detail memory's text mirror of the sale's COO
         const QString espelho = saida(QStringLiteral("%1-espelho.TXT").arg(c));
         EXPECT_TRUE(DownloadMFD(c, "2", coo, coo, espelho)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(espelho).contains(QStringLiteral("X-BURGUER"))) << ler(espelho).toStdString();
+        EXPECT_TRUE(lerTexto(espelho).contains(QStringLiteral("X-BURGUER"))) << lerTexto(espelho).toStdString();
         EXPECT_FALSE(QFileInfo::exists(saida(QStringLiteral("%1-espelho.MFD").arg(c))));
 
         // binary downloads with their empty companion
         const QString mf = saida(QStringLiteral("%1-mf.bin").arg(c));
         EXPECT_TRUE(DownloadMFBinario(c, mf)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(QFileInfo(mf).path() + QStringLiteral("/%1-mf.MF").arg(c)).startsWith(QStringLiteral("MF;")));
+        EXPECT_TRUE(lerTexto(QFileInfo(mf).path() + QStringLiteral("/%1-mf.MF").arg(c)).startsWith(QStringLiteral("MF;")));
         EXPECT_TRUE(QFileInfo::exists(saida(QStringLiteral("%1-mf.TXT").arg(c))));
         EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mf.TXT").arg(c))).size(), 0);
         const QString mfd = saida(QStringLiteral("%1-mfd.bin").arg(c));
         EXPECT_TRUE(DownloadMFDBinario(c, "1", dia, dia, mfd)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(saida(QStringLiteral("%1-mfd.MFD").arg(c))).startsWith(QStringLiteral("MFD;")));
+        EXPECT_TRUE(lerTexto(saida(QStringLiteral("%1-mfd.MFD").arg(c))).startsWith(QStringLiteral("MFD;")));
         EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mfd.TXT").arg(c))).size(), 0);
 
         // the legal file of the detail memory, signed
         const QString legal = saida(QStringLiteral("%1-legal.txt").arg(c));
         EXPECT_TRUE(ArquivoMFD(c, "1", dia, dia, legal, false)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << ler(legal).toStdString();
-        EXPECT_GT(ler(legal).count(QLatin1Char('\n')), 1) << ler(legal).toStdString();
+        EXPECT_TRUE(lerTexto(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << lerTexto(legal).toStdString();
+        EXPECT_GT(lerTexto(legal).count(QLatin1Char('\n')), 1) << lerTexto(legal).toStdString();
 
         EXPECT_TRUE(GerarRegistrosCAT52(c, saida(QStringLiteral("%1-cat52.txt").arg(c)), hoje)) << logDe(m).toStdString();
         EXPECT_TRUE(RelTipo60Analitico(c)) << logDe(m).toStdString();
@@ -179,18 +179,18 @@ TEST_F(MemoriasTeste, TheElginAndEpsonPrintersGiveTheirReadingsAndLegalFiles)
         EXPECT_TRUE(bobina(m).contains(QStringLiteral("CRZ 0001 A 0001"))) << bobina(m).right(2000).toStdString();
         const QString porReducao = saida(QStringLiteral("%1-reducao.txt").arg(c));
         EXPECT_TRUE(LeituraMFReducaoSerial(c, "1", "1", porReducao, true)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << ler(porReducao).toStdString();
+        EXPECT_TRUE(lerTexto(porReducao).contains(QStringLiteral("CRZ 0001 A 0001"))) << lerTexto(porReducao).toStdString();
         const QString espelho = saida(QStringLiteral("%1-espelho.TXT").arg(c));
         EXPECT_TRUE(DownloadMFD(c, "2", coo, coo, espelho)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(espelho).contains(QStringLiteral("X-BURGUER"))) << ler(espelho).toStdString();
+        EXPECT_TRUE(lerTexto(espelho).contains(QStringLiteral("X-BURGUER"))) << lerTexto(espelho).toStdString();
         const QString mfd = saida(QStringLiteral("%1-mfd.bin").arg(c));
         EXPECT_TRUE(DownloadMFDBinario(c, "1", dia, dia, mfd)) << logDe(m).toStdString();
         EXPECT_TRUE(QFileInfo::exists(saida(QStringLiteral("%1-mfd.MFD").arg(c))));
         EXPECT_EQ(QFileInfo(saida(QStringLiteral("%1-mfd.TXT").arg(c))).size(), 0);
         const QString legal = saida(QStringLiteral("%1-legal.txt").arg(c));
         EXPECT_TRUE(ArquivoMFD(c, "1", dia, dia, legal, false)) << logDe(m).toStdString();
-        EXPECT_TRUE(ler(legal).contains(QStringLiteral("X-BURGUER"))) << ler(legal).toStdString();
-        EXPECT_TRUE(ler(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << ler(legal).toStdString();
+        EXPECT_TRUE(lerTexto(legal).contains(QStringLiteral("X-BURGUER"))) << lerTexto(legal).toStdString();
+        EXPECT_TRUE(lerTexto(legal).endsWith(QStringLiteral("EADASSINATURA\r\n"))) << lerTexto(legal).toStdString();
         EXPECT_TRUE(prompter->semRespostasPendentes()) << prompter->textos().join('|').toStdString();
     }
     Untfuncoes::setSystemFolder(QString());
@@ -223,9 +223,9 @@ TEST_F(MemoriasTeste, TheBematechLegalFileByCooGoesByTheDatesOfTheMirror)
     ASSERT_TRUE(ArquivoMFD(2, "2", coo, coo, legal, false)) << logDe(Bematech).toStdString();
     // the type-E heading carries the date range read from the mirror, not the COO numbers
     const QString ymd = hoje.toString(QStringLiteral("yyyyMMdd"));
-    EXPECT_TRUE(ler(legal).startsWith(QStringLiteral("E01"))) << ler(legal).toStdString();
-    EXPECT_TRUE(ler(legal).section(QLatin1Char('\n'), 0, 0).contains(ymd + ymd)) << ler(legal).toStdString();
-    EXPECT_TRUE(ler(legal).contains(QStringLiteral("\nE14"))) << ler(legal).toStdString();
+    EXPECT_TRUE(lerTexto(legal).startsWith(QStringLiteral("E01"))) << lerTexto(legal).toStdString();
+    EXPECT_TRUE(lerTexto(legal).section(QLatin1Char('\n'), 0, 0).contains(ymd + ymd)) << lerTexto(legal).toStdString();
+    EXPECT_TRUE(lerTexto(legal).contains(QStringLiteral("\nE14"))) << lerTexto(legal).toStdString();
     // the work files are gone
     for (const char *n : {"Download.mfd", "Espelho.txt", "EspelhoTMP.TXT"})
         EXPECT_FALSE(QFileInfo::exists(QDir(md->sPathTMPRelatorio).filePath(QLatin1String(n)))) << n;
@@ -246,7 +246,7 @@ TEST_F(MemoriasTeste, TheDarumaTypeSixtyMasterStartsTheDayAfterThePreviousReduct
 
     // the day's own reduction is saved by the master itself (only one file was there)
     ASSERT_TRUE(RelTipo60Mestre(1)) << logDe(Daruma).toStdString();
-    const QStringList l = ler(Untdarumaframework::DarF_PathRetorno() + QStringLiteral("retorno.txt"))
+    const QStringList l = lerTexto(Untdarumaframework::DarF_PathRetorno() + QStringLiteral("retorno.txt"))
                               .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(l.size(), 8) << l.join('|').toStdString();
     QString coo, at, opnf, crz, cro, data;
@@ -324,7 +324,7 @@ TEST_F(MemoriasTeste, ATableCheckThatCouldNotOpenIsNotClosed)
 
 namespace {
 
-struct CasoErro
+struct CasoErroMemorias
 {
     const char *nome;
     Modelo modelo;
@@ -341,7 +341,7 @@ const auto leituraImpressa = [](int c, const QString &) {
 const auto espelhoSemMovimento = [](int c, const QString &p) { return DownloadMFD(c, "2", "900", "999", p + "/vazio.txt"); };
 const auto downloadMF = [](int c, const QString &p) { return DownloadMFBinario(c, p + "/mf.bin"); };
 
-const CasoErro CasosErro[] = {
+const CasoErroMemorias CasosErroMemorias[] = {
     {"Bematech paper out on a printed reading", Bematech, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
     {"Daruma paper out on a printed reading", Daruma, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
     {"Sweda paper out on a printed reading", Sweda, "papel", "fim", 15000, {kSemPapel, kAguarde}, leituraImpressa},
@@ -365,7 +365,7 @@ TEST_F(MemoriasTeste, EachMakersRefusalOfAReadingReachesTheOperatorAsItsDriverSa
 {
     const QString p = pasta.filePath(QStringLiteral("saida"));
     QDir().mkpath(p);
-    for (const CasoErro &c : CasosErro) {
+    for (const CasoErroMemorias &c : CasosErroMemorias) {
         SCOPED_TRACE(c.nome);
         novaImpressora(c.modelo);
         if (HasFatalFailure())

@@ -2,16 +2,16 @@
 // the last share, fractional shares and the lines the rules add.
 #include "sale/composition/Combinacao.h"
 
+#include "support/Apoio.h"
+
+
 #include <gtest/gtest.h>
 
 using namespace Combinacao;
 
 namespace {
 
-Currency c(const char *v)
-{
-    return Currency::fromString(QString::fromLatin1(v));
-}
+using Apoio::c;
 
 ItemCombinacao produto(int numero, const char *preco, int prioridade = 0)
 {

@@ -11,6 +11,7 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/TileVenda.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include <QAbstractItemModel>
@@ -27,10 +28,7 @@ using namespace Combinacao;
 
 namespace {
 
-Currency c(const char *v)
-{
-    return Currency::fromString(QString::fromLatin1(v));
-}
+using Apoio::c;
 
 // Touches the tile whose text starts with the description.
 void tocar(QWidget *w, const QString &descricao)

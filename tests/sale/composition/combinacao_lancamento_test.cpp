@@ -5,16 +5,14 @@
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
+#include "support/Apoio.h"
 #include "support/SimuladorECF.h"
 
 using namespace Combinacao;
 
 namespace {
 
-Currency c(const char *v)
-{
-    return Currency::fromString(QString::fromLatin1(v));
-}
+using Apoio::c;
 
 // The item rows of the open sale in entry order (all of them, whatever the screen's filter).
 struct ItemLido

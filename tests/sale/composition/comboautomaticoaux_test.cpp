@@ -96,7 +96,7 @@ protected:
     TMDCore md;
 };
 
-struct Caso
+struct CasoComboAux
 {
     const char *nome;
     std::vector<Posicao> posicoes;
@@ -105,7 +105,7 @@ struct Caso
 
 TEST_F(ComboAutomaticoAuxTeste, ExpandeCadaCombinacaoComSeusDescontos)
 {
-    const std::vector<Caso> casos = {
+    const std::vector<CasoComboAux> casos = {
         {"grupo de tres produtos vezes um produto",
          {{.grp = 1, .vlr = "1.00"}, {.pro = 201, .vlr = "2.00"}},
          {"1/101/1/1.00/3.00", "1/201/1/2.00/3.00", "2/102/1/1.00/3.00", "2/201/1/2.00/3.00", "3/103/1/1.00/3.00",
@@ -129,7 +129,7 @@ TEST_F(ComboAutomaticoAuxTeste, ExpandeCadaCombinacaoComSeusDescontos)
          {{.pro = 301, .vlr = "1.00"}},
          {"1/321/1/1.00/1.00", "2/322/1/1.00/1.00", "3/312/1/1.00/1.00"}},
     };
-    for (const Caso &c : casos) {
+    for (const CasoComboAux &c : casos) {
         SCOPED_TRACE(c.nome);
         db.executar(QStringLiteral("DELETE FROM COMBOAUTOMATICO"));
         combo(1, c.posicoes);

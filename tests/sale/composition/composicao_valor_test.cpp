@@ -1,14 +1,14 @@
 // The composed value of a composition and how a copy's items share it at launch.
 #include "sale/composition/Composicao.h"
 
+#include "support/Apoio.h"
+
+
 #include <gtest/gtest.h>
 
 namespace {
 
-Currency c(const char *v)
-{
-    return Currency::fromString(QString::fromLatin1(v));
-}
+using Apoio::c;
 
 ItemComposicao linha(const char *tipo, const char *regra, const char *valor, int qtde = 0)
 {
@@ -20,7 +20,7 @@ ItemComposicao linha(const char *tipo, const char *regra, const char *valor, int
     return i;
 }
 
-struct Caso
+struct CasoValor
 {
     const char *nome;
     std::vector<ItemComposicao> itens;
@@ -34,7 +34,7 @@ struct Caso
 TEST(ValorComposto, AdditionsAndRemovalsByTheirValueRules)
 {
     const Currency base = c("10.00");
-    const std::vector<Caso> casos{
+    const std::vector<CasoValor> casos{
         {"addition pays a removal that counts only against additions",
          {linha("A", "S", "3.00"), linha("R", "D", "2.00")}, "2.00", "11.00", "10.00", {"0", "1.00"}},
         {"a removal that always counts lowers the price below the base",
@@ -50,7 +50,7 @@ TEST(ValorComposto, AdditionsAndRemovalsByTheirValueRules)
          {"0", "0", "0.50"}},
         {"the rule is read in upper case", {linha("A", "s", "2.00")}, "0", "12.00", "10.00", {"2.00"}},
     };
-    for (const Caso &k : casos) {
+    for (const CasoValor &k : casos) {
         SCOPED_TRACE(k.nome);
         const ValorComposto v = CalcularVlrProdutoComposto(base, k.itens, Currency(1));
         EXPECT_EQ(v.Deducao, c(k.deducao));

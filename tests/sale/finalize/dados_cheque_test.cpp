@@ -12,7 +12,7 @@ TDadosCheque completo()
             .CHQ_NUMERO = "000123", .CHQ_CORRENTISTA = "JOSE", .CHQ_CPFCNPJ = "12345678909"};
 }
 
-struct Caso
+struct CasoCheque
 {
     QString TDadosCheque::*campo;
     int indice;
@@ -21,7 +21,7 @@ struct Caso
 
 TEST(DadosCheque, TheFirstBlankFieldInTabOrderStopsTheConfirmation)
 {
-    const Caso casos[] = {
+    const CasoCheque casos[] = {
         {&TDadosCheque::BCO_CODIGO, 0, "Preencha o campo código do banco."},
         {&TDadosCheque::CHQ_AGENCIA, 1, "Preencha o campo agencia."},
         {&TDadosCheque::CHQ_CONTA, 3, "Preencha o campo conta."},
@@ -30,7 +30,7 @@ TEST(DadosCheque, TheFirstBlankFieldInTabOrderStopsTheConfirmation)
         {&TDadosCheque::CHQ_CORRENTISTA, 6, "Preencha o campo correntista."},
         {&TDadosCheque::CHQ_CPFCNPJ, 7, "Preencha o campo CPF/CNPJ."},
     };
-    for (const Caso &c : casos) {
+    for (const CasoCheque &c : casos) {
         TDadosCheque d = completo();
         d.*(c.campo) = QStringLiteral("   "); // only blanks count as blank
         QString mensagem;

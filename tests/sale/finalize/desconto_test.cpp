@@ -6,7 +6,7 @@
 
 namespace {
 
-using R = RegrasDesconto::Resultado;
+using RD = RegrasDesconto::Resultado;
 
 class Desconto : public FinalizaFixture
 {
@@ -67,7 +67,7 @@ TEST_F(Desconto, OpensByValueWithTheAccumulatedDiscount)
     ASSERT_TRUE(r.Abrir());
     EXPECT_EQ(r.tipo(), RegrasDesconto::Tipo::Valor);
     EXPECT_EQ(r.textoInicial(), "5,00");
-    ASSERT_EQ(r.Confirmar(r.textoInicial()), R::Confirmado);
+    ASSERT_EQ(r.Confirmar(r.textoInicial()), RD::Confirmado);
     EXPECT_EQ(r.vVlrDescto(), Currency(10));
 }
 
@@ -76,19 +76,19 @@ TEST_F(Desconto, LimitAndBoundTable)
     definirConfig("CFG_VALIDDESCTO", "10");
     struct Caso
     {
-        const char *texto; RegrasDesconto::Tipo tipo; bool supervisor; R esperado; Currency desconto; const char *msg;
+        const char *texto; RegrasDesconto::Tipo tipo; bool supervisor; RD esperado; Currency desconto; const char *msg;
     };
     using T = RegrasDesconto::Tipo;
     const Caso casos[] = {
-        {"10", T::Percentual, false, R::Confirmado, Currency(10), nullptr},            // at the limit
-        {"10,5", T::Percentual, true, R::Confirmado, Currency::fromRaw(105000), nullptr},
-        {"10", T::Valor, false, R::Confirmado, Currency(10), nullptr},
-        {"99,99", T::Valor, true, R::Confirmado, Currency::fromRaw(999900), nullptr},   // one cent below
-        {"100", T::Valor, true, R::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (R$ 100,00)."},
-        {"100", T::Percentual, true, R::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (R$ 100,00)."},
-        {"x1", T::Valor, false, R::CampoEsvaziado, {}, "Valor inválido."},
-        {"-5", T::Valor, false, R::CampoEsvaziado, {}, "Desconto Inválido."},
-        {"1e12", T::Valor, false, R::CampoEsvaziado, {}, "Valor inválido."},
+        {"10", T::Percentual, false, RD::Confirmado, Currency(10), nullptr},            // at the limit
+        {"10,5", T::Percentual, true, RD::Confirmado, Currency::fromRaw(105000), nullptr},
+        {"10", T::Valor, false, RD::Confirmado, Currency(10), nullptr},
+        {"99,99", T::Valor, true, RD::Confirmado, Currency::fromRaw(999900), nullptr},   // one cent below
+        {"100", T::Valor, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (RD$ 100,00)."},
+        {"100", T::Percentual, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (RD$ 100,00)."},
+        {"x1", T::Valor, false, RD::CampoEsvaziado, {}, "Valor inválido."},
+        {"-5", T::Valor, false, RD::CampoEsvaziado, {}, "Desconto Inválido."},
+        {"1e12", T::Valor, false, RD::CampoEsvaziado, {}, "Valor inválido."},
     };
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
@@ -111,11 +111,11 @@ TEST_F(Desconto, RefusedSupervisorChangesNothing)
     RegrasDesconto r = regras(Currency(80), Currency(80), Currency());
     ASSERT_TRUE(r.Abrir());
     prompter.cancelarAutorizacao();
-    EXPECT_EQ(r.Confirmar("20"), R::CampoSelecionado);
+    EXPECT_EQ(r.Confirmar("20"), RD::CampoSelecionado);
     EXPECT_EQ(r.vVlrDescto(), Currency());
     // A password the verifier refuses: the same.
     prompter.autorizar("BETO", "0000");
-    EXPECT_EQ(r.Confirmar("20"), R::CampoSelecionado);
+    EXPECT_EQ(r.Confirmar("20"), RD::CampoSelecionado);
     EXPECT_EQ(r.vVlrDescto(), Currency());
 }
 
@@ -124,19 +124,19 @@ TEST_F(Desconto, ZeroReferenceNeedsSupervisorUnlessLimitIsAHundred)
     RegrasDesconto r = regras(Currency(), Currency(50));
     ASSERT_TRUE(r.Abrir());
     EXPECT_EQ(r.tipo(), RegrasDesconto::Tipo::Valor);
-    prompter.autorizar("ANA", "4826").esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 0,00).");
-    EXPECT_EQ(r.Confirmar("1"), R::CampoEsvaziado);
+    prompter.autorizar("ANA", "4826").esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 0,00).");
+    EXPECT_EQ(r.Confirmar("1"), RD::CampoEsvaziado);
     prompter.verificarPendentes();
     definirConfig("CFG_VALIDDESCTO", "100");
-    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 0,00).");
-    EXPECT_EQ(r.Confirmar("1"), R::CampoEsvaziado);
+    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 0,00).");
+    EXPECT_EQ(r.Confirmar("1"), RD::CampoEsvaziado);
 }
 
 TEST_F(Desconto, EmptyEntryConfirmsNothing)
 {
     RegrasDesconto r = regras(Currency(100), Currency(100), Currency(7));
     ASSERT_TRUE(r.Abrir());
-    EXPECT_EQ(r.Confirmar(""), R::Confirmado);
+    EXPECT_EQ(r.Confirmar(""), RD::Confirmado);
     EXPECT_EQ(r.vVlrDescto(), Currency(7));
 }
 
@@ -178,7 +178,7 @@ TEST_F(Desconto, ItemDiscountFollowsTheChosenItemsAndIsBoundByTheTotal)
     RegrasDesconto r = regras(sel.referencia(), Currency::fromRaw(115000), {}, true);
     ASSERT_TRUE(r.Abrir());
     r.DefinirTipo(RegrasDesconto::Tipo::Percentual);
-    ASSERT_EQ(r.Confirmar("50"), R::Confirmado);
+    ASSERT_EQ(r.Confirmar("50"), RD::Confirmado);
     EXPECT_EQ(r.desconto(), Currency(3));
     // By value, above the chosen items (a supervisor, beyond 100 % of them) but below the total:
     // passes; equal to the total: fails.
@@ -186,9 +186,9 @@ TEST_F(Desconto, ItemDiscountFollowsTheChosenItemsAndIsBoundByTheTotal)
     ASSERT_TRUE(v.Abrir());
     v.DefinirTipo(RegrasDesconto::Tipo::Valor);
     prompter.autorizar("ANA", "4826").autorizar("ANA", "4826");
-    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 11,50).");
-    EXPECT_EQ(v.Confirmar("11,50"), R::CampoEsvaziado);
-    EXPECT_EQ(v.Confirmar("8"), R::Confirmado);
+    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 11,50).");
+    EXPECT_EQ(v.Confirmar("11,50"), RD::CampoEsvaziado);
+    EXPECT_EQ(v.Confirmar("8"), RD::Confirmado);
 }
 
 TEST_F(Desconto, RegisteredDiscountReplacesTheEarlierOneAndAsksLowerCaseSupervisor)

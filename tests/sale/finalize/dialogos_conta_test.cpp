@@ -1,6 +1,7 @@
 // The account, table-charge, credit, pager, e-mail and PIN-pad dialogs driven through their real
 // forms on the offscreen platform.
 #include "FinalizaFixture.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include "sale/finalize/ui/TfrmCredito.h"
@@ -24,10 +25,10 @@
 
 namespace {
 
-QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+using Apoio::campo;
 QLabel *rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome)); }
 
-void clicar(QWidget *w, const QString &nome)
+void clicarVisivel(QWidget *w, const QString &nome)
 {
     auto *b = w->findChild<QPushButton *>(nome);
     ASSERT_NE(b, nullptr) << nome.toStdString();
@@ -38,7 +39,7 @@ void clicar(QWidget *w, const QString &nome)
 void teclas(QWidget *w, const QString &texto)
 {
     for (QChar c : texto)
-        clicar(w, QStringLiteral("tecla_") + c);
+        clicarVisivel(w, QStringLiteral("tecla_") + c);
 }
 
 class DialogosConta : public FinalizaFixture
@@ -59,18 +60,18 @@ TEST_F(DialogosConta, AccountCustomerOverItsLimitTakenWithASupervisor)
     aoAbrirModal("frmTouchSelecionarCliente", [](QWidget *w) {
         EXPECT_EQ(rotulo(w, "lbTransferencia")->text(), "50,00");
         teclas(w, "99");
-        clicar(w, "tecla_Enter");
+        clicarVisivel(w, "tecla_Enter");
         EXPECT_EQ(rotulo(w, "lbSaldo")->text(), ""); // figures stay empty
-        clicar(w, "tecla_Limpar");
+        clicarVisivel(w, "tecla_Limpar");
         teclas(w, "12");
-        clicar(w, "tecla_Enter");
-        EXPECT_EQ(edit(w, "edNome")->text(), "MARIA");
+        clicarVisivel(w, "tecla_Enter");
+        EXPECT_EQ(campo(w, "edNome")->text(), "MARIA");
         EXPECT_EQ(rotulo(w, "lbLimite")->text(), "100,00");
         EXPECT_EQ(rotulo(w, "lbSaldoApos")->text(), "-110,00");
         EXPECT_FALSE(w->findChild<QPushButton *>("tecla_1")->isVisible()); // confirmation state
-        clicar(w, "btnSim");  // declined: stays
+        clicarVisivel(w, "btnSim");  // declined: stays
         EXPECT_TRUE(w->isVisible());
-        clicar(w, "btnSim");
+        clicarVisivel(w, "btnSim");
     });
     ASSERT_TRUE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
     EXPECT_EQ(codigo, 12);
@@ -90,11 +91,11 @@ TEST_F(DialogosConta, AccountCustomerNoReturnsToEntryAndCancelKeepsTheArguments)
         // A preset customer goes through the Enter step at once.
         ASSERT_TRUE(esperarAte([w] { return !w->findChild<QPushButton *>("tecla_1")->isVisible(); }));
         EXPECT_EQ(rotulo(w, "lbLimite")->text(), "  ilimitado  ");
-        clicar(w, "btnSim");
-        clicar(w, "btnNao");
-        EXPECT_EQ(edit(w, "edCodigo")->text(), "");
+        clicarVisivel(w, "btnSim");
+        clicarVisivel(w, "btnNao");
+        EXPECT_EQ(campo(w, "edCodigo")->text(), "");
         EXPECT_TRUE(w->findChild<QPushButton *>("tecla_1")->isVisible());
-        clicar(w, "btnCancelar");
+        clicarVisivel(w, "btnCancelar");
     });
     EXPECT_FALSE(TfrmTouchSelecionarCliente::ExibirForm(Currency(50), codigo, nome, {}, 1, fechar));
     EXPECT_EQ(codigo, 3);
@@ -107,7 +108,7 @@ TEST_F(DialogosConta, ExtraValueRefusesAnOversizedQuantityThenConfirms)
     Currency total(99);
     prompter.esperarMensagem("Quantidade inválida.");
     aoAbrirModal("frmVlrAdicional", [](QWidget *w) {
-        auto *ed = edit(w, "edQtde");
+        auto *ed = campo(w, "edQtde");
         EXPECT_EQ(ed->text(), "2");
         EXPECT_EQ(rotulo(w, "lbValorUnitario")->text(), "8,00");
         ed->clear();
@@ -148,7 +149,7 @@ TEST_F(DialogosConta, IndividualShareWithACredit)
 
     aoAbrirModal("frmPagtoInd", [](QWidget *w) {
         EXPECT_FALSE(rotulo(w, "lbSaldoDevedor")->isVisible());
-        EXPECT_EQ(edit(w, "edQtde")->text(), "3");
+        EXPECT_EQ(campo(w, "edQtde")->text(), "3");
         tecla(w, Qt::Key_Escape);
     });
     EXPECT_FALSE(TfrmPagtoInd::ExibirForm({.ValorTotal = Currency(100), .QtdePess = divisao->QtdePess}));
@@ -168,12 +169,12 @@ TEST_F(DialogosConta, TipChoice)
 
     aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) {
         EXPECT_EQ(w->findChild<QPushButton *>("btnTroco")->text(), "&T R O C O");
-        clicar(w, "btnTroco");
+        clicarVisivel(w, "btnTroco");
     });
     ASSERT_TRUE(TfrmSelecionarGorjeta::ExibirForm(false, Currency(3), 1, gorjeta));
     EXPECT_FALSE(gorjeta);
 
-    aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) { clicar(w, "btnCancelar"); });
+    aoAbrirModal("frmSelecionarGorjeta", [](QWidget *w) { clicarVisivel(w, "btnCancelar"); });
     EXPECT_FALSE(TfrmSelecionarGorjeta::ExibirForm(false, Currency(3), 1, gorjeta));
 }
 
@@ -185,12 +186,12 @@ TEST_F(DialogosConta, KeyboardTableCreditTakenWithChangeThenReversed)
     aoAbrirModal("frmCredito", [](QWidget *w) {
         digitar(w, "30");
         tecla(w, Qt::Key_Return);           // on to the method's code
-        EXPECT_TRUE(edit(w, "edCodigo")->hasFocus());
+        EXPECT_TRUE(campo(w, "edCodigo")->hasFocus());
         digitar(w, "1");
         tecla(w, Qt::Key_Return);           // the method's name, and its amount offered as the credit
         EXPECT_FALSE(rotulo(w, "lbNomeFinalizador")->text().isEmpty());
-        EXPECT_EQ(edit(w, "edValorFinalizador")->text(), "30");
-        edit(w, "edValorFinalizador")->selectAll();
+        EXPECT_EQ(campo(w, "edValorFinalizador")->text(), "30");
+        campo(w, "edValorFinalizador")->selectAll();
         digitar(w, "50");
         tecla(w, Qt::Key_Return);
     });
@@ -226,18 +227,18 @@ TEST_F(DialogosConta, TouchTableCreditNeedsAMethodAndReversalNeedsACredit)
         .esperarMensagem("Informe o Finalizador.");
     prompter.responder(true, "Confirma o crédito?");
     aoAbrirModal("frmTouchCredito", [](QWidget *w) {
-        clicar(w, "btnEstorno");
-        clicar(w, "tecla_Enter");          // no credit value yet
+        clicarVisivel(w, "btnEstorno");
+        clicarVisivel(w, "tecla_Enter");          // no credit value yet
         teclas(w, "12,5");
-        EXPECT_EQ(edit(w, "edValorCredito")->text(), "12,5");
-        clicar(w, "btnConfirmarValor");
+        EXPECT_EQ(campo(w, "edValorCredito")->text(), "12,5");
+        clicarVisivel(w, "btnConfirmarValor");
         auto *lista = w->findChild<QListView *>("lstFinalizadores");
         ASSERT_TRUE(lista->isVisible());
-        clicar(w, "btnConfirmar");         // no method chosen
+        clicarVisivel(w, "btnConfirmar");         // no method chosen
         ASSERT_GT(lista->model()->rowCount(), 0);
         emit lista->clicked(lista->model()->index(0, 0));
-        EXPECT_EQ(edit(w, "edValorFinalizador")->text(), "12,5");
-        clicar(w, "btnConfirmar");
+        EXPECT_EQ(campo(w, "edValorFinalizador")->text(), "12,5");
+        clicarVisivel(w, "btnConfirmar");
     });
     ASSERT_TRUE(TfrmTouchCredito::ExibirForm(Currency(100), credito));
     EXPECT_EQ(credito, Currency::fromRaw(125000));
@@ -260,9 +261,9 @@ TEST_F(DialogosConta, MandatoryPagerCannotBeLeftWithAPagerInUse)
         teclas(w, "2");
         tecla(w, Qt::Key_Escape);          // no way out with a pager in use
         EXPECT_TRUE(w->isVisible());
-        clicar(w, "tecla_Limpar");
+        clicarVisivel(w, "tecla_Limpar");
         teclas(w, "1");
-        clicar(w, "tecla_Enter");
+        clicarVisivel(w, "tecla_Enter");
     });
     ASSERT_TRUE(TfrmTouchSelecionarPager::ExibirForm(pager));
     EXPECT_EQ(pager, 1);
@@ -276,10 +277,10 @@ TEST_F(DialogosConta, EmailTypedOnTheScreenKeyboardIsRegistered)
     prompter.esperarMensagem("E-mail inválido.");
     aoAbrirModal("frmCadEmailCliente", [](QWidget *w) {
         EXPECT_FALSE(w->findChild<QPushButton *>("tecla_Ç")->isEnabled());
-        clicar(w, "tecla_Enter");           // starts with a digit
-        edit(w, "edEmail")->clear();
+        clicarVisivel(w, "tecla_Enter");           // starts with a digit
+        campo(w, "edEmail")->clear();
         teclas(w, "ANA@EXEMPLO.COM");
-        clicar(w, "btnConfirmar");
+        clicarVisivel(w, "btnConfirmar");
     });
     ASSERT_TRUE(TfrmCadEmailCliente::ExibirForm(codigo, email));
     EXPECT_EQ(email, "ANA@EXEMPLO.COM");
@@ -296,8 +297,8 @@ TEST_F(DialogosConta, DotzMagneticReaderSaysItIsNotAvailableAndCancelGivesNoNumb
     aoAbrirModal("frmTouchDotz", [this](QWidget *w) {
         // The terminal's reader is asked as soon as the window is up.
         ASSERT_TRUE(esperarAte([this] { return prompter.mensagens.size() == 1; }));
-        clicar(w, "btnLeituraMagnetica");
-        clicar(w, "btnCancelar");
+        clicarVisivel(w, "btnLeituraMagnetica");
+        clicarVisivel(w, "btnCancelar");
     });
     EXPECT_FALSE(TfrmTouchDotz::ExibirForm(1, numero, 1));
     EXPECT_EQ(numero, "");
@@ -320,9 +321,9 @@ TEST_F(DialogosConta, LoyaltyCpfCapturedOnThePinPad)
     prompter.permitirMensagem("Solicitando informação ao Consumidor...")
         .permitirMensagem("Solicitando confirmação ao Consumidor...");
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
-        clicar(w, "btnPinPad");
-        EXPECT_EQ(edit(w, "edDocumento")->text(), "529.982.247-25");
-        clicar(w, "btnConfirmar");
+        clicarVisivel(w, "btnPinPad");
+        EXPECT_EQ(campo(w, "edDocumento")->text(), "529.982.247-25");
+        clicarVisivel(w, "btnConfirmar");
     });
     const auto cliente = TfrmTouchIdentificarCliente::ExibirForm(
         {.TipoVenda = 1, .TipoVendaManual = 0, .CupomFidelidade = true, .ls_NomeProgFide = "Fidelidade"});

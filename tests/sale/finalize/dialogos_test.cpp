@@ -1,5 +1,6 @@
 // The payment dialogs driven through their real forms on the offscreen platform.
 #include "FinalizaFixture.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include "sale/finalize/ui/TfrmConsDoacoes.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+using Apoio::campo;
 
 void clicar(QWidget *w, const QString &nome)
 {
@@ -41,7 +42,7 @@ TEST_F(Dialogos, KeyboardDiscountSwitchesKindRefusesLettersAndConfirmsByValue)
         tecla(w, Qt::Key_Return); // empty: switches to value
         EXPECT_EQ(tipo->text(), "Valor");
         digitar(w, "12x.5");      // the letter is dropped, the point becomes a comma
-        EXPECT_EQ(edit(w, "edDesconto")->text(), "12,5");
+        EXPECT_EQ(campo(w, "edDesconto")->text(), "12,5");
         tecla(w, Qt::Key_Return);
     });
     const std::optional<Currency> desconto =
@@ -56,15 +57,15 @@ TEST_F(Dialogos, TouchDiscountByKeypadAndItsBound)
     Currency desconto(2);
     prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 50,00).");
     aoAbrirModal("frmTouchDesconto", [](QWidget *w) {
-        EXPECT_EQ(edit(w, "edDesconto")->text(), "2,00"); // opens by value with the discount so far
+        EXPECT_EQ(campo(w, "edDesconto")->text(), "2,00"); // opens by value with the discount so far
         clicar(w, "tecla_Limpar");
         for (const char *k : {"5", "0"})
             clicar(w, QStringLiteral("tecla_") + k);
         clicar(w, "tecla_Enter");   // 50 of 50: refused, emptied
-        EXPECT_EQ(edit(w, "edDesconto")->text(), "");
+        EXPECT_EQ(campo(w, "edDesconto")->text(), "");
         for (const char *k : {"5", ",", "2", "5", "9"})
             clicar(w, QStringLiteral("tecla_") + k);
-        EXPECT_EQ(edit(w, "edDesconto")->text(), "5,25");
+        EXPECT_EQ(campo(w, "edDesconto")->text(), "5,25");
         clicar(w, "tecla_Enter");
     });
     const std::optional<Currency> confirmado = TfrmTouchDesconto::ExibirForm(
@@ -82,7 +83,7 @@ TEST_F(Dialogos, ItemDiscountOverTheChosenItems)
         ASSERT_EQ(lista->count(), 2);
         emit lista->itemClicked(lista->item(1)); // leaves 5,50 chosen
         EXPECT_TRUE(w->findChild<QLabel *>("lbValorReferencia")->text().endsWith("5,50"));
-        edit(w, "edDesconto")->setFocus();
+        campo(w, "edDesconto")->setFocus();
         digitar(w, "10");
         tecla(w, Qt::Key_Return);
     });
@@ -98,9 +99,9 @@ TEST_F(Dialogos, VoucherKeyboardAndTouch)
     int numero = -1;
     prompter.esperarMensagem("Número inválido.");
     aoAbrirModal("frmValidarContraVale", [](QWidget *w) {
-        edit(w, "edNumero")->setText("1a");
+        campo(w, "edNumero")->setText("1a");
         tecla(w, Qt::Key_Return);
-        EXPECT_EQ(edit(w, "edNumero")->text(), "");
+        EXPECT_EQ(campo(w, "edNumero")->text(), "");
         digitar(w, "123");
         tecla(w, Qt::Key_Return);
     });
@@ -154,7 +155,7 @@ TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)
     Currency moeda;
     prompter.esperarMensagem("Valor inválido.");
     aoAbrirModal("frmTouchFinalizadorMoeda", [](QWidget *w) {
-        EXPECT_EQ(edit(w, "edValor")->text(), "4,00"); // 20,00 to pay at 5,00 a dollar
+        EXPECT_EQ(campo(w, "edValor")->text(), "4,00"); // 20,00 to pay at 5,00 a dollar
         clicar(w, "tecla_Limpar");
         clicar(w, "tecla_Enter");                      // nothing typed
         for (const char *k : {"1", "0"})
@@ -196,7 +197,7 @@ TEST_F(Dialogos, ServiceChargeQuestionChangeAndRefusal)
     taxa = Currency(10);
     prompter.autorizar("ANA", "4826");
     aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *w) {
-        EXPECT_EQ(edit(w, "edNovoValor")->text(), "10,00");
+        EXPECT_EQ(campo(w, "edNovoValor")->text(), "10,00");
         clicar(w, "tecla_Limpar");
         for (const char *k : {"8", ",", "5"})
             clicar(w, QStringLiteral("tecla_") + k);
@@ -213,9 +214,9 @@ TEST_F(Dialogos, DotzNumberIsKeptAndTheOperatorToldTheProgrammeIsNotConfigured)
         .esperarMensagem("O número foi guardado, mas o programa Dotz não está configurado neste sistema.");
     aoAbrirModal("frmTouchDotz", [](QWidget *w) {
         digitar(w, "12345678901x2");
-        EXPECT_EQ(edit(w, "edNumero")->text(), "123456789012"); // the letter is dropped
+        EXPECT_EQ(campo(w, "edNumero")->text(), "123456789012"); // the letter is dropped
         tecla(w, Qt::Key_Return);
-        edit(w, "edNumero")->setText("1234567890123456");
+        campo(w, "edNumero")->setText("1234567890123456");
         clicar(w, "tecla_Enter");
     });
     ASSERT_TRUE(TfrmTouchDotz::ExibirForm(1, numero, 1));
@@ -226,7 +227,7 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
 {
     prompter.esperarMensagem("Número do(a) CPF inválido.");
     aoAbrirModal("frmTouchIdentificarCliente", [](QWidget *w) {
-        auto *ed = edit(w, "edDocumento");
+        auto *ed = campo(w, "edDocumento");
         ed->setFocus();
         ed->setCursorPosition(0);
         digitar(w, "52998224724");
@@ -235,7 +236,7 @@ TEST_F(Dialogos, ConsumerIdentificationRefusesABadCpfAndReturnsTheGoodOne)
         ed->clear();
         ed->setCursorPosition(0);
         digitar(w, "52998224725");
-        edit(w, "edNome")->setText("jose");
+        campo(w, "edNome")->setText("jose");
         clicar(w, "btnConfirmar");
     });
     const auto cliente = TfrmTouchIdentificarCliente::ExibirForm({.TipoVenda = 1, .TipoVendaManual = 0});

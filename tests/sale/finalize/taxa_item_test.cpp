@@ -28,7 +28,7 @@ namespace {
 
 constexpr int kVenda = 500;
 
-void clicar(QWidget *w, const QString &nome)
+void clicarHabilitado(QWidget *w, const QString &nome)
 {
     auto *b = w->findChild<QPushButton *>(nome);
     ASSERT_NE(b, nullptr) << nome.toStdString();
@@ -449,12 +449,12 @@ TEST_F(TaxaItem, TabCardChargeChangedOnTheScreenIsPrintedAtItsNewValue)
     confirmarFechamento();
     aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
         aoAbrirModal("frmTouchTaxaServMesa", [](QWidget *d) {
-            clicar(d, "tecla_Limpar");
-            clicar(d, "tecla_1");
-            clicar(d, "tecla_2");
-            clicar(d, "btnConfirmar");
+            clicarHabilitado(d, "tecla_Limpar");
+            clicarHabilitado(d, "tecla_1");
+            clicarHabilitado(d, "tecla_2");
+            clicarHabilitado(d, "btnConfirmar");
         });
-        clicar(w, "btnTxServico");
+        clicarHabilitado(w, "btnTxServico");
         auto *lista = w->findChild<QListView *>(QStringLiteral("dbcgFinalizador"));
         ASSERT_NE(lista, nullptr);
         for (int r = 0; r < lista->model()->rowCount(); ++r) {
@@ -462,7 +462,7 @@ TEST_F(TaxaItem, TabCardChargeChangedOnTheScreenIsPrintedAtItsNewValue)
             if (i.data().toString().startsWith(QStringLiteral("1 - ")))
                 emit lista->clicked(i);
         }
-        clicar(w, "btnEnter"); // the amount due, 17,50, in cash
+        clicarHabilitado(w, "btnEnter"); // the amount due, 17,50, in cash
     });
     const ResultadoFinalizaVenda r = TfrmTouchFinalizaVenda::ExibirForm(
         {.VEN_CONTROLE = kVenda, .TipoVenda = 4, .VEN_VLRBRUTO = Currency::fromRaw(155000), .FinalizarCupFiscal = true,

@@ -2,10 +2,11 @@
 
 #include "core/db/ClientDataSet.h"
 #include "sale/model/Untfuncoes_venda.h"
+#include "support/Apoio.h"
 
 namespace {
 
-Currency c(const char *texto) { return Currency::fromString(QString::fromLatin1(texto)); }
+using Apoio::c;
 
 class ConsultasTest : public VendaFixture
 {

@@ -3,6 +3,7 @@
 // product and group pickers and the field rules.
 #include "backoffice/catalogue/CatalogoVenda.h"
 
+#include <QColor>
 #include <QString>
 
 class QComboBox;
@@ -27,6 +28,12 @@ bool escolherGrupoTouch(int loja, QString &codigo);
 void Maiusculas(QLineEdit *e);
 // The field takes digits only, at most `digitos` of them.
 void SoDigitos(QLineEdit *e, int digitos = 9);
+
+// The refusal to change a product whose settings follow its "Produto de Referência", and the
+// colour of such a product's rows.
+inline const QString AvisoReferencia =
+    QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+inline const QColor CorReferencia(0xFF, 0xFF, 0xB0);
 
 // A button that never takes the focus from the fields (F-keys and clicks drive it).
 QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto);

@@ -1,5 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
+#include "core/Titulos.h"
+#include "sale/model/VendaInterno.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
@@ -32,7 +34,6 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const char *const NomesCores[] = {"clNone", "clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal",
                                   "clGray", "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua",
                                   "clWhite"};
@@ -59,10 +60,7 @@ bool definida(const QString &t)
     return !t.isEmpty() && t != QLatin1String("clNone");
 }
 
-SqlValue textoOuNulo(const QString &t)
-{
-    return t.trimmed().isEmpty() ? SqlValue() : SqlValue(t.trimmed());
-}
+using VendaInterno::textoOuNulo;
 
 } // namespace
 
@@ -364,7 +362,7 @@ void TfrmCadGrupoProduto::btAbrirImagemClick()
         return;
     const QString erro = ImagemCatalogo::Verificar(arquivo);
     if (!erro.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, erro);
+        Untfuncoes::Mensagem(kAtencao, erro);
         return;
     }
     const QFileInfo fi(arquivo);
@@ -378,7 +376,7 @@ void TfrmCadGrupoProduto::btAbrirImagemClick()
             return;
         }
         if (!ImagemCatalogo::CopiarParaPasta(arquivo, nome)) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
             return;
         }
     }
@@ -412,7 +410,7 @@ void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
         return;
     // Group codes are small integers: a longer code is refused rather than cut.
     if (codigo() < 1 || codigo() > 32767) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
         voltar();
         return;
     }

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
+#include "sale/model/VendaInterno.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -68,17 +69,14 @@ QComboBox *seletorCor(const char *nome)
     return c;
 }
 
-QCheckBox *caixa(const char *nome, const QString &texto)
+QCheckBox *caixaGrupoTouch(const char *nome, const QString &texto)
 {
     auto *c = new QCheckBox(texto);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
 }
 
-SqlValue textoOuNulo(const QString &t)
-{
-    return t.trimmed().isEmpty() ? SqlValue() : SqlValue(t.trimmed());
-}
+using VendaInterno::textoOuNulo;
 
 } // namespace
 
@@ -161,7 +159,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     edtCodigo()->setToolTip(QStringLiteral("Digite o código do grupo de produto touch."));
     TMDCore &md = TMDCore::atual();
 
-    ckbAtivo = caixa("ckbAtivo", QStringLiteral("Ativo"));
+    ckbAtivo = caixaGrupoTouch("ckbAtivo", QStringLiteral("Ativo"));
     adicionarCampo(QStringLiteral("GRT_ATIVO"), QStringLiteral("Ativo"), ckbAtivo);
     edtDescricaoMonitor = adicionarTexto(QStringLiteral("GRT_MDESCRICAO"), QStringLiteral("Descrição Monitor"), 40, true);
     edtDescricaoMonitor->setObjectName(QStringLiteral("edtDescricaoMonitor"));
@@ -171,9 +169,9 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     btnTraduzir->setObjectName(QStringLiteral("btnTraduzir"));
     qobject_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(QString(), btnTraduzir);
     connect(btnTraduzir, &QPushButton::clicked, this, [this] { btnTraduzirClick(); });
-    ckbExibirDescricaoAA = caixa("ckbExibirDescricaoAA", QStringLiteral("Exibir descrição do grupo no Autoatendimento"));
+    ckbExibirDescricaoAA = caixaGrupoTouch("ckbExibirDescricaoAA", QStringLiteral("Exibir descrição do grupo no Autoatendimento"));
     adicionarCampo(QStringLiteral("GRT_EXIBIRDESCR"), QStringLiteral("Autoatendimento"), ckbExibirDescricaoAA);
-    ckbGRT_EXIBIRVALOR = caixa("ckbGRT_EXIBIRVALOR", QStringLiteral("Exibir valor dos produtos no autoatendimento"));
+    ckbGRT_EXIBIRVALOR = caixaGrupoTouch("ckbGRT_EXIBIRVALOR", QStringLiteral("Exibir valor dos produtos no autoatendimento"));
     adicionarCampo(QStringLiteral("GRT_EXIBIRVALOR"), QStringLiteral("Autoatendimento"), ckbGRT_EXIBIRVALOR);
     flags.insert(QStringLiteral("GRT_ATIVO"), ckbAtivo);
     flags.insert(QStringLiteral("GRT_EXIBIRDESCR"), ckbExibirDescricaoAA);
@@ -197,7 +195,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
                                       {"ckbGRT_VDAUTOATEND", "Auto Atendimento", "GRT_VDAUTOATEND"}};
     int linha = 0;
     for (const auto &m : modulos) {
-        auto *c = caixa(m[0], QString::fromUtf8(m[1]));
+        auto *c = caixaGrupoTouch(m[0], QString::fromUtf8(m[1]));
         gg->addWidget(c, linha++, 0);
         flags.insert(QString::fromLatin1(m[2]), c);
     }
@@ -251,7 +249,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
             const QString nome = i < 4 ? QStringLiteral("ckb%1%2").arg(QLatin1String(papel), QLatin1String(sufixos[i][0]))
                                        : QStringLiteral("ckbGRT_%1%2").arg(QString::fromLatin1(papel).toUpper(),
                                                                           QLatin1String(sufixos[i][1]));
-            auto *c = caixa(nome.toLatin1().constData(), rotulos[i]);
+            auto *c = caixaGrupoTouch(nome.toLatin1().constData(), rotulos[i]);
             v->addWidget(c);
             flags.insert(QStringLiteral("GRT_%1%2").arg(QString::fromLatin1(papel).toUpper(), QLatin1String(sufixos[i][1])), c);
         }
@@ -260,7 +258,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     // "Funções": only where touch groups may carry a special function.
     m_pagFuncoes = new QWidget;
     auto *ff = new QFormLayout(m_pagFuncoes);
-    ckbFuncEspecifica = caixa("ckbFuncEspecifica", QStringLiteral("Trabalhar com função específica "));
+    ckbFuncEspecifica = caixaGrupoTouch("ckbFuncEspecifica", QStringLiteral("Trabalhar com função específica "));
     lkbFuncEspecifica = new QComboBox(m_pagFuncoes);
     lkbFuncEspecifica->setObjectName(QStringLiteral("lkbFuncEspecifica"));
     lkbFuncEspecifica->setEnabled(false);

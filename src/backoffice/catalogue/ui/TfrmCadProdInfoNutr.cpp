@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmCadProdInfoNutr.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Untfuncoes_dialog.h"
@@ -19,7 +20,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QLineEdit *numero(QWidget *pai, const char *nome)
 {
@@ -31,7 +31,7 @@ QLineEdit *numero(QWidget *pai, const char *nome)
     return e;
 }
 
-QComboBox *lista(QWidget *pai, const char *nome, const QStringList &itens)
+QComboBox *listaInfoNutr(QWidget *pai, const char *nome, const QStringList &itens)
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
@@ -76,10 +76,10 @@ TfrmCadProdInfoNutr::TfrmCadProdInfoNutr(CadProdInfoNutr::DadosBalanca &dados)
     auto *gp = new QGridLayout(m_pnlPorcao);
     gp->setContentsMargins(0, 0, 0, 0);
     edtBalQtdePorcao = numero(m_pnlPorcao, "edtBalQtdePorcao");
-    cbxUnidadePorcao = lista(m_pnlPorcao, "cbxUnidadePorcao", CadProdInfoNutr::UnidadesPorcao());
+    cbxUnidadePorcao = listaInfoNutr(m_pnlPorcao, "cbxUnidadePorcao", CadProdInfoNutr::UnidadesPorcao());
     edtMedidaInteira = numero(m_pnlPorcao, "edtMedidaInteira");
-    cbxParteDecimal = lista(m_pnlPorcao, "cbxParteDecimal", CadProdInfoNutr::PartesDecimais());
-    cbxMedidaCaseira = lista(m_pnlPorcao, "cbxMedidaCaseira", CadProdInfoNutr::MedidasCaseiras());
+    cbxParteDecimal = listaInfoNutr(m_pnlPorcao, "cbxParteDecimal", CadProdInfoNutr::PartesDecimais());
+    cbxMedidaCaseira = listaInfoNutr(m_pnlPorcao, "cbxMedidaCaseira", CadProdInfoNutr::MedidasCaseiras());
     gp->addWidget(new QLabel(QStringLiteral("Qtde. Porção"), m_pnlPorcao), 0, 0);
     gp->addWidget(edtBalQtdePorcao, 1, 0);
     gp->addWidget(new QLabel(QStringLiteral(" Unidade de Porção "), m_pnlPorcao), 0, 1);
@@ -248,7 +248,7 @@ void TfrmCadProdInfoNutr::edtNutCodigoExit()
         return;
     const QString d = CadProdInfoNutr::DescricaoTipo(m_dados.LOJ_CODIGO, edtNutCodigo->text().toInt());
     if (d.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Tipo nutricional não cadastrado. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Tipo nutricional não cadastrado. "));
         edtNutDescricao->clear();
         edtNutCodigo->setFocus();
         return;
@@ -262,18 +262,18 @@ bool TfrmCadProdInfoNutr::SalvProdTipoNutr()
         return true;
     const QString codigo = edtNutCodigo->text().trimmed();
     if (!codigo.isEmpty() && gs_TipoNutrCada.split(QLatin1Char(','), Qt::SkipEmptyParts).contains(QString::number(codigo.toInt()))) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Tipo nutricional já foi informado em outro registro. Favor verificar."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Tipo nutricional já foi informado em outro registro. Favor verificar."));
         edtNutCodigo->setFocus();
         return false;
     }
     if (codigo.toInt() <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Favor informar o tipo nutricional."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Favor informar o tipo nutricional."));
         return false;
     }
     // A type that does not exist would not be read back with the product: it is refused here.
     const QString descricao = CadProdInfoNutr::DescricaoTipo(m_dados.LOJ_CODIGO, codigo.toInt());
     if (descricao.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Tipo nutricional não cadastrado. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Tipo nutricional não cadastrado. "));
         edtNutCodigo->setFocus();
         return false;
     }

@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -31,12 +32,6 @@
 #include <QTableView>
 #include <QTime>
 #include <QVBoxLayout>
-
-namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-} // namespace
 
 std::function<QString(QWidget *)> &TfrmCadProduto::escolherImagem()
 {
@@ -297,7 +292,7 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
     if (digitado.isEmpty())
         return;
     if (digitado.toLongLong() <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
         edtCodigo()->setFocus();
         return;
     }
@@ -426,11 +421,11 @@ bool TfrmCadProduto::eventFilter(QObject *o, QEvent *e)
             if (t.isEmpty())
                 edtGRP_DESCRICAO->clear();
             else if (t.toInt() <= 0) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
                 dbedtCodGrupo->clear();
                 dbedtCodGrupo->setFocus();
             } else if (!grupoCadastrado(t.toInt())) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não cadastrado."));
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não cadastrado."));
                 dbedtCodGrupo->clear();
                 edtGRP_DESCRICAO->clear();
                 dbedtCodGrupo->setFocus();
@@ -447,7 +442,7 @@ bool TfrmCadProduto::eventFilter(QObject *o, QEvent *e)
         } else if (o == dbeCFOP) {
             const QString c = dbeCFOP->text().trimmed();
             if (c.toInt() > 0 && !c.startsWith(QLatin1Char('5'))) {
-                Untfuncoes::Mensagem(Atencao, QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar "
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número de CFOP informado para NFC-e é inválido, Por favor informar "
                                                              "CFOP de inicio 5"));
                 dbeCFOP->setFocus();
             }
@@ -535,7 +530,7 @@ void TfrmCadProduto::btnCodGrupoClick(int qual)
 
 bool TfrmCadProduto::recusar(const QString &textoMsg, QWidget *pagina, QWidget *foco)
 {
-    Untfuncoes::Mensagem(Atencao, textoMsg);
+    Untfuncoes::Mensagem(kAtencao, textoMsg);
     irPara(pagina, foco);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TCadPadrao.h"
@@ -22,8 +23,6 @@
 using namespace TMDProdutoInativoTPV;
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 using EscolhaCatalogoVenda::Botao;
 
@@ -188,7 +187,7 @@ void TfrmCadProdutoInativoTPV::cbxLojaClick()
 void TfrmCadProdutoInativoTPV::edtCodigoEnter()
 {
     if (loja() <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
@@ -218,7 +217,7 @@ void TfrmCadProdutoInativoTPV::CodigoEnter()
     else if (ds->FieldByName(QStringLiteral("PRO_ATIVO")).asString() == QLatin1String("N"))
         recusa = QStringLiteral("Produto inativo.");
     if (!recusa.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, recusa);
+        Untfuncoes::Mensagem(kAtencao, recusa);
         edtCodigo->clear();
         edtCodigo->setFocus();
         return;
@@ -263,7 +262,7 @@ bool TfrmCadProdutoInativoTPV::btnSalvarTPVClick()
     const int codigo = i < 0 ? -1 : slCadTipoVenda.value(i).toInt();
     const QString recusa = RecusaInclusao(m_lista, codigo);
     if (!recusa.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, recusa);
+        Untfuncoes::Mensagem(kAtencao, recusa);
         cbxTipoVenda->setFocus();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoNivel(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -100,12 +99,12 @@ TfrmCadProdutoNivel::TfrmCadProdutoNivel(TMDRetaguardaProduto &produto, bool sin
     l->addWidget(pnlEdicao);
 
     auto *botoes = new QHBoxLayout;
-    btnIncluir = botao(corpo(), "btnIncluir", QStringLiteral("Incluir [F3]"));
-    btnExcluir = botao(corpo(), "btnExcluir", QStringLiteral("Excluir [F4]"));
-    btnSalvar = botao(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
-    btnSair = botao(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
-    btnAlterar = botao(corpo(), "btnAlterar", QStringLiteral("&Alterar [F8]"));
+    btnIncluir = botaoNivel(corpo(), "btnIncluir", QStringLiteral("Incluir [F3]"));
+    btnExcluir = botaoNivel(corpo(), "btnExcluir", QStringLiteral("Excluir [F4]"));
+    btnSalvar = botaoNivel(corpo(), "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botaoNivel(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnSair = botaoNivel(corpo(), "btnSair", QStringLiteral("Fechar [F7]"));
+    btnAlterar = botaoNivel(corpo(), "btnAlterar", QStringLiteral("&Alterar [F8]"));
     for (QPushButton *b : {btnIncluir, btnAlterar, btnExcluir, btnSalvar, btnCancelar, btnSair})
         botoes->addWidget(b);
     l->addLayout(botoes);
@@ -236,7 +235,7 @@ void TfrmCadProdutoNivel::btnExcluirClick()
         != TMDDatabase::rsOk)
         return;
     if (!ds->IsEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é possível excluir este nível pois existem vendas relacionadas a ele. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível excluir este nível pois existem vendas relacionadas a ele. "));
         return;
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do nível %1?").arg(nivel.asInteger())))
@@ -251,21 +250,21 @@ void TfrmCadProdutoNivel::btnSalvarClick()
         return;
     const QString numero = edtNivel->text().trimmed();
     if (numero.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo NÍVEL."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo NÍVEL."));
         edtNivel->setFocus();
         return;
     }
     bool inteiro = false;
     const int nivel = numero.toInt(&inteiro);
     if (!inteiro) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Nível inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nível inválido."));
         return;
     }
     const QString dataTexto = dedDtDesat->text().trimmed();
     const QDate data = QDate::fromString(dedDtDesat->text(), QStringLiteral("dd/MM/yyyy"));
     const bool semData = !dataTexto.contains(QRegularExpression(QStringLiteral("[0-9]")));
     if (!semData && !data.isValid()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Data da desativação inválida."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data da desativação inválida."));
         if (dedDtDesat->isEnabled())
             dedDtDesat->setFocus();
         return;
@@ -273,13 +272,13 @@ void TfrmCadProdutoNivel::btnSalvarClick()
     bool ok = true;
     const Currency valor = Currency::fromString(ccyValor->text().isEmpty() ? QStringLiteral("0") : ccyValor->text(), &ok);
     if (!ok || valor.isNegative()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Valor inválido. Ele deve ser maior ou igual a zero."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor inválido. Ele deve ser maior ou igual a zero."));
         ccyValor->setFocus();
         return;
     }
     ClientDataSet &n = m_produto.cdsCadProdutoNivel;
     if (cEstado == QLatin1Char('I') && n.Locate(QStringLiteral("PNI_NIVEL"), {SqlValue(nivel)})) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Nível %1 já cadastrado.").arg(nivel));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nível %1 já cadastrado.").arg(nivel));
         edtNivel->setFocus();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -13,10 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
 
 void TfrmCadProduto::LimparDadosIMG()
 {
@@ -55,7 +52,7 @@ void TfrmCadProduto::btAbrirImagemClick()
         return;
     const QString erro = ImagemCatalogo::Verificar(arquivo);
     if (!erro.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, erro);
+        Untfuncoes::Mensagem(kAtencao, erro);
         return;
     }
     const QFileInfo fi(arquivo);
@@ -70,7 +67,7 @@ void TfrmCadProduto::btAbrirImagemClick()
             return;
         }
         if (!ImagemCatalogo::CopiarParaPasta(arquivo, nome)) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível copiar a imagem para a pasta de imagens."));
             return;
         }
     }
@@ -126,7 +123,7 @@ bool TfrmCadProduto::GravarLegenda()
                                                   "VALUES (:L, :C, 'S', :T) MATCHING (LOJ_CODIGO, LEG_CODIGO)"),
                                    0, tr.componente(), {{"L", loja()}, {"C", iLegenda}, {"T", legenda}}) == TMDDatabase::rsOk;
     if (!ok) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na atualização da legenda. Processo cancelado."));
         return false;
     }
     tr.confirmar();
@@ -140,7 +137,7 @@ bool TfrmCadProduto::GravarLegenda()
 void TfrmCadProduto::btnTraduzirClick()
 {
     if (edtLegenda->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Informe uma legenda para tradução"));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe uma legenda para tradução"));
         return;
     }
     if (iPermissao < 2) {

@@ -1,6 +1,7 @@
 // Sub-products (a main product above them) and reference products on the product screen.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -12,10 +13,6 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
 
 bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
 {
@@ -93,7 +90,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
     const int proprio = codigo();
     const int lojaPadrao = md.iLojaPadrao > 0 ? md.iLojaPadrao : loja();
     if (principal == proprio) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto principal não pode ser igual ao sub-produto. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto principal não pode ser igual ao sub-produto. "));
         edtCodigo()->setFocus();
         return false;
     }
@@ -109,7 +106,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
     };
     bool existe = false;
     if (principalDe(principal, existe) == proprio && existe) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto principal inválido. Já possui relação de dependência com o produto."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto principal inválido. Já possui relação de dependência com o produto."));
         dbedtCodProdPrinc->setFocus();
         return false;
     }
@@ -125,7 +122,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
         atual = acima;
     }
     if (n > 2) {
-        Untfuncoes::Mensagem(Atencao, excedeu);
+        Untfuncoes::Mensagem(kAtencao, excedeu);
         edtCodigo()->setFocus();
         return false;
     }
@@ -134,7 +131,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
         if (md.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGOPRINCIPAL = :P"),
                          ds, TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao}, {"P", proprio}}) == TMDDatabase::rsOk
             && !ds->IsEmpty()) {
-            Untfuncoes::Mensagem(Atencao, excedeu);
+            Untfuncoes::Mensagem(kAtencao, excedeu);
             edtCodigo()->setFocus();
             return false;
         }
@@ -203,14 +200,14 @@ void TfrmCadProduto::dbedtCodProdPrincExit()
         return;
     }
     if (t.toInt() <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código inválido."));
         dbedtCodProdPrinc->clear();
         dbedtCodProdPrinc->setFocus();
         return;
     }
     const bool existe = ApresentarProdPrincipal(iEstadoProd);
     if (!existe || (iEstadoProd == 2 && ckbProdAtivo->isChecked())) {
-        Untfuncoes::Mensagem(Atencao, existe ? QStringLiteral("Produto inativo e inválido.") : QStringLiteral("Produto não cadastrado."));
+        Untfuncoes::Mensagem(kAtencao, existe ? QStringLiteral("Produto inativo e inválido.") : QStringLiteral("Produto não cadastrado."));
         dbedtCodProdPrinc->clear();
         edtPRODPRINCIPAL_DESCRICAO->clear();
         dbedtCodProdPrinc->setFocus();
@@ -254,7 +251,7 @@ void TfrmCadProduto::dbedtCodiProdRefeExit()
                                    TMDDatabase::ibtAuxiliar, {{"P", ref}}) != TMDDatabase::rsOk)
         return;
     if (ds->IsEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Código de produto de referência inválido. Verifique!"));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código de produto de referência inválido. Verifique!"));
         dbedtCodiProdRefe->clear();
         dbedtCodiProdRefe->setFocus();
         bloquearReferencia(false);

@@ -3,6 +3,7 @@
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/db/FbClient.h"
 #include "core/Untfuncoes_dialog.h"
@@ -15,16 +16,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
-
 void TfrmCadProduto::reiniciar(int cod)
 {
     voltar();
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, processando..."), false, false, true);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, true);
     (void)Untfuncoes::ReplDadoProdRefe(QString::number(cod));
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
 }
 
 void TfrmCadProduto::btnSalvarClick()
@@ -45,7 +42,7 @@ void TfrmCadProduto::btnSalvarClick()
         QString t = QStringLiteral("Preencha o(s) campo(s)\r");
         for (const QString &v : vazios)
             t += QStringLiteral("-") + v + QLatin1Char('\r');
-        Untfuncoes::Mensagem(Atencao, t);
+        Untfuncoes::Mensagem(kAtencao, t);
         return;
     }
     // 2, 3
@@ -162,7 +159,7 @@ void TfrmCadProduto::btnSalvarClick()
         ckbPRO_QTDEFRACIONADA->setChecked(true);
     desativarFilhos = false;
     if (!inclusao && !ckbProdAtivo->isChecked() && TemFilhos()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("ATENÇÃO. PRODUTO POSSUI SUB-ITENS E ESTÁ MARCADO COMO INATIVO. OS SUB-ITENS "
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("ATENÇÃO. PRODUTO POSSUI SUB-ITENS E ESTÁ MARCADO COMO INATIVO. OS SUB-ITENS "
                                                      "SERÃO TODOS DESATIVADOS."));
         desativarFilhos = true;
     }
@@ -198,7 +195,7 @@ void TfrmCadProduto::btnSalvarClick()
                                          "OR PRO_CODIGOPRINCIPAL IN (SELECT S.PRO_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = :L "
                                          "AND S.PRO_CODIGOPRINCIPAL = :P))"),
                           0, comp, {{"L", loja()}, {"P", cod}}) != TMDDatabase::rsOk) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Falha na atualização dos sub-itens. Processo cancelado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Falha na atualização dos sub-itens. Processo cancelado."));
         m_produto->Fechar();
         voltar();
         return;
@@ -223,12 +220,12 @@ void TfrmCadProduto::btnSalvarClick()
     } catch (const FbError &e) {
         (void)md.ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
         md.GravarLogTXT(QStringLiteral("TfrmCadProduto: ") + QString::fromUtf8(e.what()));
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
         return;
     }
     if (m_produto->Aplicar() > 0) {
         // Nothing of the product was written; what was typed stays on the screen.
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não foi possível gravar o produto %1. Verifique se o código já foi cadastrado "
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o produto %1. Verifique se o código já foi cadastrado "
                                                      "em outro terminal.").arg(cod));
         return;
     }
@@ -265,7 +262,7 @@ void TfrmCadProduto::btnExcluirClick()
         return;
     }
     if (TemFilhos()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("EXCLUSÃO NÃO PERMITIDA. PRODUTO POSSUI SUB-ITENS."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("EXCLUSÃO NÃO PERMITIDA. PRODUTO POSSUI SUB-ITENS."));
         return;
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))

@@ -6,6 +6,7 @@
 #include "backoffice/catalogue/ui/TfrmCadProdRece.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -36,8 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QLineEdit *texto(QWidget *pai, const char *nome, int tamanho, bool maiusculas = false, bool digitos = false)
 {
@@ -366,7 +365,7 @@ void TfrmCadProduto::montarTela()
     connect(btNiveis, &QPushButton::clicked, this, [this] { btNiveisClick(); });
     connect(ckbProdAtivo, &QCheckBox::clicked, this, [this](bool marcado) {
         if (marcado && iEstadoProd == 2) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto Principal está inativo. Favor ativá-lo antes."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto Principal está inativo. Favor ativá-lo antes."));
             ckbProdAtivo->setChecked(false);
             return;
         }

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmCadTempo.h"
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
@@ -24,11 +25,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString FrmName = QStringLiteral("FRMCADTEMPO");
-const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString FrmNameTempo = QStringLiteral("FRMCADTEMPO");
 const QString FormatoHora = QStringLiteral("HH:mm");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoTempo(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -38,7 +38,7 @@ QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
     return b;
 }
 
-QLineEdit *campo(QWidget *pai, const char *nome, const QString &mascara, const QString &dica)
+QLineEdit *campoTempo(QWidget *pai, const char *nome, const QString &mascara, const QString &dica)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -49,7 +49,7 @@ QLineEdit *campo(QWidget *pai, const char *nome, const QString &mascara, const Q
     return e;
 }
 
-QString valorExibido(Currency v)
+QString valorTempo(Currency v)
 {
     return v.format(QStringLiteral(",0.00;-,0.00"));
 }
@@ -84,7 +84,7 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
     auto *hd = new QHBoxLayout(m_pnlData);
     hd->setContentsMargins(0, 0, 0, 0);
     hd->addWidget(new QLabel(QStringLiteral("Data:"), m_pnlData));
-    dedInicial = campo(m_pnlData, "dedInicial", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a Data. "));
+    dedInicial = campoTempo(m_pnlData, "dedInicial", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a Data. "));
     hd->addWidget(dedInicial);
     hd->addStretch();
     corpo->addWidget(m_pnlData);
@@ -106,12 +106,12 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
     m_pnlDados = new QWidget(pai);
     auto *gd = new QGridLayout(m_pnlDados);
     gd->setContentsMargins(0, 0, 0, 0);
-    mkeHoraInicial = campo(m_pnlDados, "mkeHoraInicial", QStringLiteral("99:99;_"), QStringLiteral(" Digite a hora inicial. "));
-    mkeHorafinal = campo(m_pnlDados, "mkeHorafinal", QStringLiteral("99:99;_"), QStringLiteral(" Digite a hora final. "));
-    edtQTDE = campo(m_pnlDados, "edtQTDE", QString(), QStringLiteral(" Digite a quantidade. "));
+    mkeHoraInicial = campoTempo(m_pnlDados, "mkeHoraInicial", QStringLiteral("99:99;_"), QStringLiteral(" Digite a hora inicial. "));
+    mkeHorafinal = campoTempo(m_pnlDados, "mkeHorafinal", QStringLiteral("99:99;_"), QStringLiteral(" Digite a hora final. "));
+    edtQTDE = campoTempo(m_pnlDados, "edtQTDE", QString(), QStringLiteral(" Digite a quantidade. "));
     edtQTDE->setValidator(new QIntValidator(0, 9999, edtQTDE));
     edtQTDE->setMaxLength(4);
-    ccyValor = campo(m_pnlDados, "ccyValor", QString(), QStringLiteral(" Digite o valor. "));
+    ccyValor = campoTempo(m_pnlDados, "ccyValor", QString(), QStringLiteral(" Digite o valor. "));
     ccyValor->setMaxLength(10);
     ccyValor->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*,?[0-9]{0,2}")), ccyValor));
     gd->addWidget(new QLabel(QStringLiteral("Hora Inicial"), m_pnlDados), 0, 0);
@@ -129,28 +129,28 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
     auto *ga = new QHBoxLayout(pnlAvancado);
     ga->setContentsMargins(0, 0, 0, 0);
     ga->addWidget(new QLabel(QStringLiteral("Replicar Cadastro - Data Origem:"), pnlAvancado));
-    dedOrigem = campo(pnlAvancado, "dedOrigem", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data. "));
+    dedOrigem = campoTempo(pnlAvancado, "dedOrigem", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data. "));
     ga->addWidget(dedOrigem);
     ga->addWidget(new QLabel(QStringLiteral("De:"), pnlAvancado));
-    dedInicio = campo(pnlAvancado, "dedInicio", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data inicial. "));
+    dedInicio = campoTempo(pnlAvancado, "dedInicio", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data inicial. "));
     ga->addWidget(dedInicio);
     ga->addWidget(new QLabel(QStringLiteral("Até:"), pnlAvancado));
-    dedFinal = campo(pnlAvancado, "dedFinal", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data final. "));
+    dedFinal = campoTempo(pnlAvancado, "dedFinal", QStringLiteral("99/99/9999;_"), QStringLiteral(" Digite a data final. "));
     ga->addWidget(dedFinal);
-    btnExecutar = botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnExecutar = botaoTempo(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
     ga->addWidget(btnExecutar);
     pnlAvancado->hide();
     corpo->addWidget(pnlAvancado);
 
     auto *botoes = new QHBoxLayout;
-    btnConsultar = botao(this, "btnConsultar", QStringLiteral("Consultar [F2]"));
-    btnIncluir = botao(this, "btnIncluir", QStringLiteral("Incluir [F3]"));
-    btnExcluir = botao(this, "btnExcluir", QStringLiteral("Excluir [F4]"));
-    btnSalvar = botao(this, "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(this, "btnCancelar", QStringLiteral("Cancelar [F6]"));
-    btnAlterar = botao(this, "btnAlterar", QStringLiteral("Alterar [F8]"));
-    btnAvancado = botao(this, "btnAvancado", QStringLiteral("Avançado [F9]"));
-    btnFechar = botao(this, "btnFechar", QStringLiteral("Fechar [F7]"));
+    btnConsultar = botaoTempo(this, "btnConsultar", QStringLiteral("Consultar [F2]"));
+    btnIncluir = botaoTempo(this, "btnIncluir", QStringLiteral("Incluir [F3]"));
+    btnExcluir = botaoTempo(this, "btnExcluir", QStringLiteral("Excluir [F4]"));
+    btnSalvar = botaoTempo(this, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botaoTempo(this, "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnAlterar = botaoTempo(this, "btnAlterar", QStringLiteral("Alterar [F8]"));
+    btnAvancado = botaoTempo(this, "btnAvancado", QStringLiteral("Avançado [F9]"));
+    btnFechar = botaoTempo(this, "btnFechar", QStringLiteral("Fechar [F7]"));
     for (QPushButton *b : {btnConsultar, btnIncluir, btnExcluir, btnSalvar, btnCancelar, btnAlterar, btnAvancado})
         botoes->addWidget(b);
     botoes->addStretch();
@@ -177,7 +177,7 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
     // A quantity other than 0 leaves the slot without value.
     connect(edtQTDE, &QLineEdit::textEdited, this, [this](const QString &t) {
         if (t.toInt() != 0)
-            ccyValor->setText(valorExibido(Currency()));
+            ccyValor->setText(valorTempo(Currency()));
     });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &i) {
         if (cEstado == QLatin1Char('B') && i.isValid())
@@ -194,7 +194,7 @@ bool TfrmCadTempo::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameTempo))
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
@@ -231,12 +231,12 @@ void TfrmCadTempo::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         return;
     }
     TMDCore &md = TMDCore::atual();
     md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameTempo, true);
     dedInicial->setFocus();
     dedInicialEnter();
 }
@@ -262,7 +262,7 @@ void TfrmCadTempo::dedInicialEnter()
     cEstado = QLatin1Char('B');
     LimparCampos();
     if (TMDCore::atual().iLOJ_CODIGO <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
@@ -286,7 +286,7 @@ void TfrmCadTempo::Consultar()
     QVector<QStringList> linhas;
     for (const CadastroTempo::Faixa &f : m_faixas)
         linhas << QStringList{f.TMP_HRINICIO.toString(FormatoHora), f.TMP_HRFIM.toString(FormatoHora), QString::number(f.TMP_QTDE),
-                              valorExibido(f.TMP_VALOR)};
+                              valorTempo(f.TMP_VALOR)};
     cdsCadTempo->definirLinhas(linhas);
     cEstado = QLatin1Char('B');
     m_inicioOriginal.reset();
@@ -306,7 +306,7 @@ void TfrmCadTempo::EscolherFaixa()
         mkeHoraInicial->setText(faixa->TMP_HRINICIO.toString(FormatoHora));
         mkeHorafinal->setText(faixa->TMP_HRFIM.toString(FormatoHora));
         edtQTDE->setText(QString::number(faixa->TMP_QTDE));
-        ccyValor->setText(valorExibido(faixa->TMP_VALOR));
+        ccyValor->setText(valorTempo(faixa->TMP_VALOR));
     } else {
         if (iPermissao < 2) {
             semPermissao();
@@ -325,7 +325,7 @@ void TfrmCadTempo::HoraFinalEnter()
         return;
     const QTime fim = QTime::fromString(mkeHorafinal->text(), FormatoHora);
     if (CadastroTempo::FimDentroDeOutraFaixa(TMDCore::atual().iLOJ_CODIGO, m_data, fim, m_inicioOriginal)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Horário já cadastrado para outro período. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Horário já cadastrado para outro período. "));
         mkeHorafinal->setFocus();
         mkeHorafinal->selectAll();
         return;
@@ -374,7 +374,7 @@ void TfrmCadTempo::btnSalvarClick()
         return;
     }
     if (vazio(mkeHoraInicial)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Informe a hora inicial."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe a hora inicial."));
         mkeHoraInicial->setFocus();
         return;
     }
@@ -398,7 +398,7 @@ void TfrmCadTempo::btnSalvarClick()
         f.TMP_VALOR = Currency();
     const CadastroTempo::Recusa r = CadastroTempo::Validar(f, m_faixas, m_inicioOriginal);
     if (r.campo != CadastroTempo::Campo::Nenhum) {
-        Untfuncoes::Mensagem(Atencao, r.mensagem);
+        Untfuncoes::Mensagem(kAtencao, r.mensagem);
         switch (r.campo) {
         case CadastroTempo::Campo::HoraFinal: mkeHorafinal->setFocus(); break;
         case CadastroTempo::Campo::Quantidade: edtQTDE->setFocus(); break;
@@ -464,16 +464,16 @@ void TfrmCadTempo::btnExecutarClick()
     // An empty period date is an empty period: nothing is copied.
     switch (CadastroTempo::Replicar(TMDCore::atual().iLOJ_CODIGO, dataDigitada(dedOrigem), dataDigitada(dedInicio), dataDigitada(dedFinal))) {
     case CadastroTempo::Replicacao::SemOrigem:
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe cadastro de tempo para a data informada. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe cadastro de tempo para a data informada. "));
         dedOrigem->setFocus();
         dedOrigem->selectAll();
         return;
     case CadastroTempo::Replicacao::PeriodoInvalido:
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Data final deve ser maior ou igual a data inicial. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data final deve ser maior ou igual a data inicial. "));
         dedFinal->setFocus();
         return;
     case CadastroTempo::Replicacao::Erro:
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Ocorreu um erro na importação. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro na importação. "));
         break;
     case CadastroTempo::Replicacao::Feita:
         break;

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -17,9 +18,7 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoTraducao(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -51,10 +50,10 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
     f->addRow(QStringLiteral("Tradução"), edtTraducao);
     layoutCorpo()->addLayout(f);
     auto *lista = new QHBoxLayout;
-    btnNovo = botao(corpo(), "btnNovo", QStringLiteral("[F3]"));
-    btnExcluir = botao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
-    btnGravar = botao(corpo(), "btnGravar", QStringLiteral("[F5]"));
-    btnDescartar = botao(corpo(), "btnDescartar", QStringLiteral("[F6]"));
+    btnNovo = botaoTraducao(corpo(), "btnNovo", QStringLiteral("[F3]"));
+    btnExcluir = botaoTraducao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
+    btnGravar = botaoTraducao(corpo(), "btnGravar", QStringLiteral("[F5]"));
+    btnDescartar = botaoTraducao(corpo(), "btnDescartar", QStringLiteral("[F6]"));
     for (QPushButton *b : {btnNovo, btnExcluir, btnGravar, btnDescartar})
         lista->addWidget(b);
     lista->addStretch();
@@ -70,8 +69,8 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
     grdTraducao->setMinimumSize(460, 160);
     layoutCorpo()->addWidget(grdTraducao, 1);
     auto *fim = new QHBoxLayout;
-    btnConfirmar = botao(corpo(), "btnConfirmar", QStringLiteral("Confirmar [ESC]"));
-    btnFechar = botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
+    btnConfirmar = botaoTraducao(corpo(), "btnConfirmar", QStringLiteral("Confirmar [ESC]"));
+    btnFechar = botaoTraducao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
     fim->addStretch();
     fim->addWidget(btnConfirmar);
     fim->addWidget(btnFechar);
@@ -177,7 +176,7 @@ void TfrmCadTraducao::editarLinha(int linha)
 void TfrmCadTraducao::gravarLinha()
 {
     if (cbxIdioma->currentIndex() < 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Escolha o idioma de tradução."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha o idioma de tradução."));
         cbxIdioma->setFocus();
         return;
     }

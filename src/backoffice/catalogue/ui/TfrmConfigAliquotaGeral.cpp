@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
@@ -31,9 +32,8 @@ using namespace ConfigAliquotaGeral;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigAliquota");
-const QString AvisoReferencia = QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+const QString FormAliquota = QStringLiteral("frmConfigAliquota");
+using EscolhaCatalogoVenda::AvisoReferencia;
 
 QLineEdit *campoTaxa(QWidget *pai, const char *nome)
 {
@@ -117,7 +117,7 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
     m_modelo->aoEditar = [this](int linha, int coluna, QString &v) {
         Linha &l = m_linhas.at(size_t(m_visiveis.at(size_t(linha))));
         if (l.PRO_CODIGOREFERENCIA > 0) {
-            Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+            Untfuncoes::Mensagem(kAtencao, AvisoReferencia);
             return false;
         }
         if (coluna == cAliquota && m_sincAliquota)
@@ -253,7 +253,7 @@ bool TfrmConfigAliquotaGeral::Preparar(bool Automatico, const QString &sTipo)
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormAliquota))
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
@@ -288,7 +288,7 @@ void TfrmConfigAliquotaGeral::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
@@ -308,7 +308,7 @@ bool TfrmConfigAliquotaGeral::Consultar()
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
             ConfigAliquotaGeral::EncerrarLeitura(md);
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
             edtGrupo->clear();
             edtGrupo->setFocus();
             return false;
@@ -328,7 +328,7 @@ bool TfrmConfigAliquotaGeral::PopulaAliquota()
         m_listaAberta = false;
         refiltrar();
         habilitarLista(false);
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existem produtos para configurar alíquotas."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem produtos para configurar alíquotas."));
         return false;
     }
     m_listaAberta = true;
@@ -459,7 +459,7 @@ void TfrmConfigAliquotaGeral::btnExecutarClick()
         return;
     const bool tributos = TMDCore::atual().bCFG_TRIBUTOSCF;
     const auto aviso = [](const QString &t, QWidget *foco) {
-        Untfuncoes::Mensagem(Atencao, t);
+        Untfuncoes::Mensagem(kAtencao, t);
         foco->setFocus();
     };
     if (tributos && !ckbAliquota->isChecked() && !ckbEstaduais->isChecked() && !ckbMunicipais->isChecked() && !ckbFederais->isChecked())

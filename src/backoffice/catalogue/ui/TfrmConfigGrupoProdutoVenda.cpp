@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -25,12 +26,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString FrmName = QStringLiteral("frmConfigGrupoProdutoVenda");
-const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString FrmNameGrupoVenda = QStringLiteral("frmConfigGrupoProdutoVenda");
 // The audit module of the group sale settings.
 constexpr int ModuloConfigGrupo = 8;
 
-QComboBox *simNao(QWidget *pai, const char *nome)
+QComboBox *simNaoGrupo(QWidget *pai, const char *nome)
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
@@ -111,9 +111,9 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
     ckbAtalho = new QCheckBox(QStringLiteral("Atalho"), pnlAvancado);
     ckbAtalhoPDA = new QCheckBox(QStringLiteral("Atalho PDA"), pnlAvancado);
     ckbPrioridade = new QCheckBox(QStringLiteral("Prioridade"), pnlAvancado);
-    cbxResumoMovimento = simNao(pnlAvancado, "cbxResumoMovimento");
-    cbxAtalho = simNao(pnlAvancado, "cbxAtalho");
-    cbxAtalhoPDA = simNao(pnlAvancado, "cbxAtalhoPDA");
+    cbxResumoMovimento = simNaoGrupo(pnlAvancado, "cbxResumoMovimento");
+    cbxAtalho = simNaoGrupo(pnlAvancado, "cbxAtalho");
+    cbxAtalhoPDA = simNaoGrupo(pnlAvancado, "cbxAtalhoPDA");
     edtPrioridade = new QLineEdit(pnlAvancado);
     edtPrioridade->setObjectName(QStringLiteral("edtPrioridade"));
     edtPrioridade->setMaxLength(4);
@@ -163,7 +163,7 @@ bool TfrmConfigGrupoProdutoVenda::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameGrupoVenda))
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
@@ -193,7 +193,7 @@ void TfrmConfigGrupoProdutoVenda::cbxLojaClick()
         return;
     }
     TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameGrupoVenda, true);
     CarregarLista();
     dbgCadGrupoProduto->setFocus();
 }
@@ -294,11 +294,11 @@ void TfrmConfigGrupoProdutoVenda::btnExecutarClick()
         return;
     if (!ckbResumoMovimento->isChecked() && !ckbAtalho->isChecked() && !(ckbAtalhoPDA->isChecked() && ckbAtalhoPDA->isVisible())
         && !ckbPrioridade->isChecked()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Nenhuma opção marcada para configuração."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Nenhuma opção marcada para configuração."));
         return;
     }
     if (ckbPrioridade->isChecked() && edtPrioridade->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Digite um valor para prioridade."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite um valor para prioridade."));
         edtPrioridade->setEnabled(true);
         edtPrioridade->setFocus();
         return;
@@ -321,9 +321,9 @@ void TfrmConfigGrupoProdutoVenda::btnExecutarClick()
     for (const auto &g : m_visiveis)
         grupos << g.GRP_CODIGO;
     const QString aguarde = QStringLiteral("Aguarde, processando...");
-    Untfuncoes::Mensagem(Atencao, aguarde, false, false);
+    Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
     (void)ConfigGrupoProdutoVenda::AplicarEmLote(TMDCore::atual().iLOJ_CODIGO, grupos, a);
-    Untfuncoes::Mensagem(Atencao, aguarde, false, false, false);
+    Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false);
     CarregarLista();
     btnCancelarClick();
 }

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
@@ -33,8 +34,7 @@ using namespace ConfigNFC;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString AvisoReferencia = QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+using EscolhaCatalogoVenda::AvisoReferencia;
 
 // The field each column edits; -1 for the read-only and the description columns.
 int campoDaColuna(int coluna)
@@ -185,7 +185,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
     m_modelo->aoEditar = [this](int linha, int coluna, QString &v) {
         Linha &l = m_linhas.at(size_t(m_visiveis.at(size_t(linha))));
         if (l.PRO_CODIGOREFERENCIA > 0) {
-            Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+            Untfuncoes::Mensagem(kAtencao, AvisoReferencia);
             return false;
         }
         const int descrito = campoDescrito(coluna);
@@ -208,7 +208,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
             return false;
         v = v.trimmed();
         if (campo == PRO_CEST && v.size() > 7) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("CEST não pode conter mais que 7 dígitos."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("CEST não pode conter mais que 7 dígitos."));
             return false;
         }
         l.valor[campo] = v;
@@ -314,7 +314,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
     connect(cbxLoja, &QComboBox::activated, this, [this] {
         const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
         if (l <= 0)
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         else
             TMDCore::atual().iLOJ_CODIGO = l;
     });
@@ -369,7 +369,7 @@ bool TfrmConfigNFC::CarregarDados()
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
             ConfigAliquotaGeral::EncerrarLeitura(md);
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
             cedCodigo->clear();
             cedCodigo->setFocus();
             return false;
@@ -393,7 +393,7 @@ bool TfrmConfigNFC::CarregarDados()
     btnCodigo->setEnabled(!m_listaAberta);
     cbxLoja->setEnabled(!m_listaAberta && md.bMultiLoja);
     if (!m_listaAberta) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existem produtos para configurar."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem produtos para configurar."));
         return false;
     }
     dbgProdutos->setFocus();
@@ -495,7 +495,7 @@ void TfrmConfigNFC::btExecutarClick()
     if (!pnlAvancado->isVisible())
         return;
     const auto falha = [](const QString &t, QWidget *foco) {
-        Untfuncoes::Mensagem(Atencao, t);
+        Untfuncoes::Mensagem(kAtencao, t);
         foco->setFocus();
     };
     bool algum = false;

@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/TMDConfigObsProduto.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TCadPadrao.h"
@@ -25,12 +26,11 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigObsProduto");
+const QString FormObsProduto = QStringLiteral("frmConfigObsProduto");
 
 using EscolhaCatalogoVenda::Botao;
 
-QLineEdit *campo(QWidget *pai, const char *nome, bool leitura = false, int tamanho = 0)
+QLineEdit *campoObs(QWidget *pai, const char *nome, bool leitura = false, int tamanho = 0)
 {
     auto *e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -42,10 +42,7 @@ QLineEdit *campo(QWidget *pai, const char *nome, bool leitura = false, int taman
     return e;
 }
 
-void aviso(const QString &texto)
-{
-    Untfuncoes::Mensagem(Atencao, texto);
-}
+using Avisos::aviso;
 
 } // namespace
 
@@ -58,7 +55,7 @@ void TfrmConfigObsProduto::ExibirForm()
 bool TfrmConfigObsProduto::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormObsProduto))
         return false;
     cbxLoja->parentWidget()->setEnabled(md.bMultiLoja);
     if (md.iLOJ_CODIGO > 0)
@@ -80,13 +77,13 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     auto *hp = new QHBoxLayout(m_pnlProduto);
     hp->setContentsMargins(0, 0, 0, 0);
     hp->addWidget(new QLabel(QStringLiteral("Produto"), m_pnlProduto));
-    edtProduto = campo(m_pnlProduto, "edtProduto");
+    edtProduto = campoObs(m_pnlProduto, "edtProduto");
     EscolhaCatalogoVenda::SoDigitos(edtProduto);
     edtProduto->setMaximumWidth(110);
     hp->addWidget(edtProduto);
     btnProduto = Botao(m_pnlProduto, "btnProduto", QStringLiteral("[F2]"));
     hp->addWidget(btnProduto);
-    edtDescricao = campo(m_pnlProduto, "edtDescricao", true);
+    edtDescricao = campoObs(m_pnlProduto, "edtDescricao", true);
     hp->addWidget(edtDescricao, 1);
     raiz->addWidget(m_pnlProduto);
 
@@ -105,14 +102,14 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     auto *ho = new QHBoxLayout(m_pnlObs);
     ho->setContentsMargins(0, 0, 0, 0);
     ho->addWidget(new QLabel(QStringLiteral("Observação"), m_pnlObs));
-    edtCodigoOBS = campo(m_pnlObs, "edtCodigoOBS");
+    edtCodigoOBS = campoObs(m_pnlObs, "edtCodigoOBS");
     EscolhaCatalogoVenda::SoDigitos(edtCodigoOBS, 5);
     edtCodigoOBS->setMaximumWidth(90);
     ho->addWidget(edtCodigoOBS);
     btnCodigoOBS = Botao(m_pnlObs, "btnCodigoOBS", QStringLiteral("[F2]"));
     ho->addWidget(btnCodigoOBS);
     ho->addWidget(new QLabel(QStringLiteral("Descrição"), m_pnlObs));
-    edtDescricaoOBS = campo(m_pnlObs, "edtDescricaoOBS", true);
+    edtDescricaoOBS = campoObs(m_pnlObs, "edtDescricaoOBS", true);
     ho->addWidget(edtDescricaoOBS, 1);
     btnExcluir = Botao(m_pnlObs, "btnExcluir", QStringLiteral("[F4]"));
     btnSalvar = Botao(m_pnlObs, "btnSalvar", QStringLiteral("[F5]"));
@@ -128,28 +125,28 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
     auto *grp = new QLabel(QStringLiteral("Replicar configuração"), pnlAvancado);
     ga->addWidget(grp, 0, 0, 1, 4);
     ga->addWidget(new QLabel(QStringLiteral("Produto Origem"), pnlAvancado), 1, 0);
-    edtProdutoOrigem = campo(pnlAvancado, "edtProdutoOrigem");
+    edtProdutoOrigem = campoObs(pnlAvancado, "edtProdutoOrigem");
     EscolhaCatalogoVenda::SoDigitos(edtProdutoOrigem);
     ga->addWidget(edtProdutoOrigem, 1, 1);
-    edtDescricaoOrigem = campo(pnlAvancado, "edtDescricaoOrigem", true);
+    edtDescricaoOrigem = campoObs(pnlAvancado, "edtDescricaoOrigem", true);
     ga->addWidget(edtDescricaoOrigem, 1, 2, 1, 2);
     rbProduto = new QRadioButton(QStringLiteral("Para um Produto"), pnlAvancado);
     rbProduto->setObjectName(QStringLiteral("rbProduto"));
     rbProduto->setAutoExclusive(false);
     ga->addWidget(rbProduto, 2, 0);
-    edtProdutoDestino = campo(pnlAvancado, "edtProdutoDestino");
+    edtProdutoDestino = campoObs(pnlAvancado, "edtProdutoDestino");
     EscolhaCatalogoVenda::SoDigitos(edtProdutoDestino);
     ga->addWidget(edtProdutoDestino, 2, 1);
-    edtDescricaoDestino = campo(pnlAvancado, "edtDescricaoDestino", true);
+    edtDescricaoDestino = campoObs(pnlAvancado, "edtDescricaoDestino", true);
     ga->addWidget(edtDescricaoDestino, 2, 2, 1, 2);
     rbGrupo = new QRadioButton(QStringLiteral("Para um Grupo"), pnlAvancado);
     rbGrupo->setObjectName(QStringLiteral("rbGrupo"));
     rbGrupo->setAutoExclusive(false);
     ga->addWidget(rbGrupo, 3, 0);
-    edtGrupoDestino = campo(pnlAvancado, "edtGrupoDestino");
+    edtGrupoDestino = campoObs(pnlAvancado, "edtGrupoDestino");
     EscolhaCatalogoVenda::SoDigitos(edtGrupoDestino, 5);
     ga->addWidget(edtGrupoDestino, 3, 1);
-    edtDescricaoGrupo = campo(pnlAvancado, "edtDescricaoGrupo", true);
+    edtDescricaoGrupo = campoObs(pnlAvancado, "edtDescricaoGrupo", true);
     ga->addWidget(edtDescricaoGrupo, 3, 2, 1, 2);
     btnExecutar = Botao(pnlAvancado, "btnExecutar", QStringLiteral("Executar [F5]"));
     btCancelar = Botao(pnlAvancado, "btCancelar", QStringLiteral("Cancelar [F6]"));

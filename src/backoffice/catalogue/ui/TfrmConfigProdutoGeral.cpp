@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/ui/TfrmConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
@@ -17,7 +18,6 @@ using namespace ConfigProdutoGeral;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const char *const Legendas[QuantidadeEtapas] = {"Preço", "Alíquota", "Tributos", "NFC-e", "Produção", "TRP"};
 const char *const Nomes[QuantidadeEtapas] = {"imgPreco", "imgAliquota", "imgTributos", "imgNFCE", "imgProducao", "imgTRP"};
 
@@ -74,14 +74,14 @@ void TfrmConfigProdutoGeral::mostrar(Etapa e, Situacao s)
 
 void TfrmConfigProdutoGeral::CalcularEtapas()
 {
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde processando..."), false, false, true);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde processando..."), false, false, true);
     bool disponivel[QuantidadeEtapas];
     for (int i = 0; i < QuantidadeEtapas; ++i)
         disponivel[i] = bool(AbrirEtapa(Etapa(i)));
     m_etapas = ConfigProdutoGeral::CalcularEtapas(TMDCore::atual().iLOJ_CODIGO, disponivel);
     for (int i = 0; i < QuantidadeEtapas; ++i)
         mostrar(Etapa(i), m_etapas.pendente(Etapa(i)) ? Situacao::Pendente : Situacao::Inativa);
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
 }
 
 bool TfrmConfigProdutoGeral::Conduzir()
@@ -101,7 +101,7 @@ bool TfrmConfigProdutoGeral::Conduzir()
         mostrar(e, Situacao::Feita);
     }
     (void)MarcarConfigurados(TMDCore::atual().iLOJ_CODIGO);
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("O sistema apresentou todas as etapas necessárias. Caso tenha deixado alguma configuração "
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema apresentou todas as etapas necessárias. Caso tenha deixado alguma configuração "
                                                  "por fazer, você poderá realizar o mesmo procedimento em [Menu Configurações > 34 - "
                                                  "Assistente de Configuração de Produto]"));
     return true;
@@ -120,6 +120,6 @@ void TfrmConfigProdutoGeral::ExibirForm(bool AberturaCx)
     if (frm.etapas().iEtapas > 0 && (!AberturaCx || aguardando))
         (void)frm.Conduzir();
     else if (!AberturaCx)
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existem novos produtos a serem configurados."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem novos produtos a serem configurados."));
     frm.close();
 }

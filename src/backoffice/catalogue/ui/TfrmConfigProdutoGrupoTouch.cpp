@@ -4,6 +4,7 @@
 #include "backoffice/catalogue/TMDProdutoGrupoTouch.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -25,8 +26,7 @@ using namespace TMDProdutoGrupoTouch;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigProdutoGrupoTouch");
+const QString FormProdutoGrupoTouch = QStringLiteral("frmConfigProdutoGrupoTouch");
 enum Coluna { cCodigo, cDescricao, cMDescricao, cPDescricao, cAADescricao, cPrioridade, cRepetir, cTelaVenda };
 
 using EscolhaCatalogoVenda::Botao;
@@ -57,7 +57,7 @@ void TfrmConfigProdutoGrupoTouch::ExibirForm()
 bool TfrmConfigProdutoGrupoTouch::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormProdutoGrupoTouch))
         return false;
     if (md.iLOJ_CODIGO > 0)
         cbxLojaClick();
@@ -232,7 +232,7 @@ void TfrmConfigProdutoGrupoTouch::cbxLojaClick()
         return;
     }
     TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoGrupoTouch, true);
     // The guided-sale data kept at the head office are only looked at here.
     if (sincVO() && iPermissao > 1)
         iPermissao = 1;
@@ -260,7 +260,7 @@ bool TfrmConfigProdutoGrupoTouch::AbrirGrupo()
         return false;
     QString m, p;
     if (!BuscarGrupo(loja(), grupo(), m, p)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de Produto Touch não encontrado. "));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de Produto Touch não encontrado. "));
         edtCodigo->setFocus();
         return false;
     }
@@ -296,7 +296,7 @@ void TfrmConfigProdutoGrupoTouch::limparProduto()
 void TfrmConfigProdutoGrupoTouch::edtProdutoEnter()
 {
     if (edtCodigo->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Informe o Grupo de Produto Touch."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o Grupo de Produto Touch."));
         edtCodigo->setFocus();
         return;
     }
@@ -323,7 +323,7 @@ void TfrmConfigProdutoGrupoTouch::BuscarProduto()
     } else {
         QString descricao, prioridade;
         if (!TMDProdutoGrupoTouch::BuscarProduto(loja(), edtProduto->text().toInt(), descricao, prioridade)) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto não encontrado."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não encontrado."));
             edtProduto->selectAll();
             edtProduto->setFocus();
             return;
@@ -392,7 +392,7 @@ void TfrmConfigProdutoGrupoTouch::btnIncluirClick()
     if (!btnIncluir->isEnabled() || recusarSemPermissao())
         return;
     if (edtProduto->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Informe o Produto."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o Produto."));
         return;
     }
     BuscarProduto();

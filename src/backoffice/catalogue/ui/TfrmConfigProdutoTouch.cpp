@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -25,8 +26,7 @@ using namespace TMDProdutoGrupoTouch;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigProdutoTouch");
+const QString FormProdutoTouch = QStringLiteral("frmConfigProdutoTouch");
 
 using EscolhaCatalogoVenda::Botao;
 
@@ -47,7 +47,7 @@ void TfrmConfigProdutoTouch::ExibirForm()
 bool TfrmConfigProdutoTouch::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormName))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormProdutoTouch))
         return false;
     cbxLoja->setEnabled(md.bMultiLoja);
     if (md.iLOJ_CODIGO > 0)
@@ -240,7 +240,7 @@ void TfrmConfigProdutoTouch::cbxLojaClick()
         return;
     }
     TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoTouch, true);
     if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
         iPermissao = 1;
 }
@@ -251,7 +251,7 @@ bool TfrmConfigProdutoTouch::CarregarGrupo(int tipo)
     m_codigosGrupo.clear();
     const std::vector<Grupo> grupos = Grupos(tipo, loja());
     if (grupos.empty()) {
-        Untfuncoes::Mensagem(Atencao, tipo == 0 ? QStringLiteral("Não há Grupo de Produto cadastrado. ")
+        Untfuncoes::Mensagem(kAtencao, tipo == 0 ? QStringLiteral("Não há Grupo de Produto cadastrado. ")
                                                 : QStringLiteral("Não há Grupo de Produto Touch cadastrado. "));
         return false;
     }
@@ -276,7 +276,7 @@ bool TfrmConfigProdutoTouch::CarregarProdutos(int tipo, int indiceGrupo)
     m_listaAberta = true;
     m_tipoLista = tipo;
     if (linhas.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, tipo == 1 ? QStringLiteral("Não há produto cadastrado para este Grupo Touch Screen / PDA. ")
+        Untfuncoes::Mensagem(kAtencao, tipo == 1 ? QStringLiteral("Não há produto cadastrado para este Grupo Touch Screen / PDA. ")
                                                 : QStringLiteral("Não há produto cadastrado para este Grupo de Venda. "));
         return false;
     }
@@ -329,7 +329,7 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
         return;
     }
     const auto recusar = [](const QString &texto, QWidget *w) {
-        Untfuncoes::Mensagem(Atencao, texto);
+        Untfuncoes::Mensagem(kAtencao, texto);
         w->setFocus();
     };
     if (!ckbMonitor->isChecked() && !ckbPDA->isChecked() && !ckbAutoAtendimento->isChecked() && !ckbPRO_PRIORIDADE->isChecked()
@@ -435,11 +435,11 @@ void TfrmConfigProdutoTouch::closeEvent(QCloseEvent *e)
     }
     // The flags go to every touch group of each listed product; only "S" and "N" are written.
     if (m_listaAberta && m_flagsAlteradas && iPermissao >= 2) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, processando..."), false, false, true);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false, true);
         for (int i = 0; i < m_modelo->rowCount(); ++i)
             (void)GravarFlags(loja(), m_modelo->valor(i, cCodigo).toInt(), m_modelo->valor(i, cRepetir),
                               m_modelo->valor(i, cTelaVenda));
-        Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     }
     DialogoMendro::closeEvent(e);
 }

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -33,8 +34,7 @@ using namespace ConfigProdutoValor;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigProdutoValor");
+const QString FormProdutoValor = QStringLiteral("frmConfigProdutoValor");
 
 QString preco(Currency v)
 {
@@ -219,7 +219,7 @@ bool TfrmConfigProdutoValor::Preparar(bool Automatico)
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormProdutoValor))
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
@@ -238,13 +238,13 @@ void TfrmConfigProdutoValor::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
     md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoValor, true);
 }
 
 bool TfrmConfigProdutoValor::Carregar()
@@ -340,13 +340,13 @@ void TfrmConfigProdutoValor::btnExecutarClick()
         return;
     }
     if (!ckbIncrementar->isChecked() && !ckbDecrementar->isChecked()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Marque algum campo (Incrementar ou Decrementar)."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Marque algum campo (Incrementar ou Decrementar)."));
         return;
     }
     const bool incrementar = ckbIncrementar->isChecked();
     QLineEdit *edt = incrementar ? edtIncrementar : edtDecrementar;
     if (edt->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, incrementar ? QStringLiteral("Digite o percentual para incremento.")
+        Untfuncoes::Mensagem(kAtencao, incrementar ? QStringLiteral("Digite o percentual para incremento.")
                                                   : QStringLiteral("Digite o percentual para decremento."));
         edt->setFocus();
         return;
@@ -354,7 +354,7 @@ void TfrmConfigProdutoValor::btnExecutarClick()
     bool ok = false;
     const Currency p = Currency::fromString(edt->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')), &ok);
     if (!ok) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("'%1' is not a valid floating point value").arg(edt->text()));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("'%1' is not a valid floating point value").arg(edt->text()));
         edt->setFocus();
         return;
     }
@@ -482,7 +482,7 @@ bool TfrmConfigProdutoValor::buscarGrupo(QLineEdit *codigo, QLineEdit *descricao
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
         ConfigAliquotaGeral::EncerrarLeitura(md);
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
         codigo->clear();
         codigo->setFocus();
         return false;
@@ -568,7 +568,7 @@ bool TfrmConfigProdutoValor::ConsultarCombo()
                               l.CBI_VLRDESCTO.format(QStringLiteral("#,##0.00"))};
     m_modeloCombo->definirLinhas(linhas);
     if (m_combos.empty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe dados para configuração."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe dados para configuração."));
         CancelarCombo();
         return false;
     }

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
@@ -47,17 +48,15 @@ using Col = TfrmConfigProdutoVenda::Coluna;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormName = QStringLiteral("frmConfigProdutoVenda");
+const QString FormProdutoVenda = QStringLiteral("frmConfigProdutoVenda");
 // The level of the bulk product screens is the one of the group screen.
 const QString FormNivel = QStringLiteral("frmConfigGrupoProdutoVenda");
 const QString Aguarde = QStringLiteral("Aguarde, processando...");
-const QString AvisoReferencia =
-    QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+using EscolhaCatalogoVenda::AvisoReferencia;
 // The audit module of the product sale settings.
 constexpr int ModuloConfigProduto = 9;
 
-const QColor CorReferencia(255, 255, 176); // light yellow
+using EscolhaCatalogoVenda::CorReferencia;
 const QColor CorEditavel(196, 237, 255);   // light blue
 const QColor CorErroCST(255, 191, 191);    // light red
 
@@ -442,7 +441,7 @@ bool TfrmConfigProdutoVenda::Preparar(bool Automatico)
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormProdutoVenda))
         return false;
     cbxLoja->addItems(lojas);
     m_pnlLoja->setEnabled(md.bMultiLoja);
@@ -642,7 +641,7 @@ bool TfrmConfigProdutoVenda::editar(int r, int coluna, QString &v)
         return false;
     Linha &l = m_linhas[size_t(m_visiveis[size_t(r)])];
     if (l.referencia()) {
-        Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+        Untfuncoes::Mensagem(kAtencao, AvisoReferencia);
         return false;
     }
     if (iPermissao <= 1) {
@@ -768,7 +767,7 @@ void TfrmConfigProdutoVenda::btnExecutarClick()
     if (!pnlAvancado->isVisible())
         return;
     const auto aviso = [](const QString &t, QWidget *foco) {
-        Untfuncoes::Mensagem(Atencao, t);
+        Untfuncoes::Mensagem(kAtencao, t);
         foco->setFocus();
     };
     const QCheckBox *marcadas[] = {ckbDeptoImpressao, ckbTRP,  ckbPrioridade, ckbCombinacao,    ckbComposicao, ckbQtdeFrac,
@@ -839,9 +838,9 @@ void TfrmConfigProdutoVenda::btnExecutarClick()
     for (const auto &[ck, edt, campo] : textos)
         if (ck->isChecked() && ck->isEnabled())
             *campo = edt->text().trimmed();
-    Untfuncoes::Mensagem(Atencao, Aguarde, false, false);
+    Untfuncoes::Mensagem(kAtencao, Aguarde, false, false);
     (void)ConfigProdutoVenda::AplicarEmLote(m_listas, m_linhas, m_visiveis, a);
-    Untfuncoes::Mensagem(Atencao, Aguarde, false, false, false);
+    Untfuncoes::Mensagem(kAtencao, Aguarde, false, false, false);
     refiltrar();
     FecharAvancado();
 }
@@ -862,9 +861,9 @@ ConfigProdutoVenda::ResultadoGravacao TfrmConfigProdutoVenda::SalvarDados()
     btnCancelarClick();
     // The products others name as their reference pass what was saved on to them.
     if (r == ResultadoGravacao::Gravado && !alterados.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, Aguarde, false, false);
+        Untfuncoes::Mensagem(kAtencao, Aguarde, false, false);
         (void)Untfuncoes::ReplDadoProdRefe(alterados.join(QLatin1Char(',')));
-        Untfuncoes::Mensagem(Atencao, Aguarde, false, false, false);
+        Untfuncoes::Mensagem(kAtencao, Aguarde, false, false, false);
     }
     return r;
 }
@@ -953,7 +952,7 @@ bool TfrmConfigProdutoVenda::eventFilter(QObject *o, QEvent *e)
         const bool caractere = !k->text().isEmpty() && k->text().at(0).isPrint();
         const bool apaga = k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
         if ((caractere || apaga) && i.row() < int(m_visiveis.size()) && m_linhas[size_t(m_visiveis[size_t(i.row())])].referencia()) {
-            Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+            Untfuncoes::Mensagem(kAtencao, AvisoReferencia);
             return true;
         }
         // The flags take S or N at once; any other character is dropped.

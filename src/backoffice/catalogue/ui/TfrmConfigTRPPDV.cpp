@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigTRPPDV.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/PriorizarProduto.h"
@@ -28,13 +29,11 @@
 #include <QTimer>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormLoja = QStringLiteral("frmConfigTRPPDV");
-const QString FormPermissao = QStringLiteral("frmConfigGrupoProdutoVenda");
-const QString AvisoReferencia =
-    QStringLiteral("As configurações deste produto não podem ser alteradas pois utilizam como base seu \"Produto de Referência\".");
+const QString FormLojaTRPPDV = QStringLiteral("frmConfigTRPPDV");
+const QString FormPermissaoTRPPDV = QStringLiteral("frmConfigGrupoProdutoVenda");
+using EscolhaCatalogoVenda::AvisoReferencia;
 const QString FiltrarUltimos = QStringLiteral("Filtrar últimos produtos");
-const QColor CorReferencia(0xFF, 0xFF, 0xB0); // 11599871 as BGR
+using EscolhaCatalogoVenda::CorReferencia;
 const QColor CorDisplay(0xC4, 0xE4, 0xFF);    // 16772292 as BGR
 
 bool colunaTRP(int c)
@@ -248,7 +247,7 @@ TfrmConfigTRPPDV::TfrmConfigTRPPDV(QWidget *parent)
 
 bool TfrmConfigTRPPDV::Preparar()
 {
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLoja))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLojaTRPPDV))
         return false;
     cbxLoja->setEnabled(TMDCore::atual().bMultiLoja);
     if (TMDCore::atual().iLOJ_CODIGO > 0)
@@ -260,13 +259,13 @@ bool TfrmConfigTRPPDV::cbxLojaClick()
 {
     m_loja = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     if (m_loja <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return false;
     }
     TMDCore &md = TMDCore::atual();
     md.iLOJ_CODIGO = m_loja;
-    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissao, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissaoTRPPDV, true);
     m_displays = ConfigTRPPDV::Displays(m_loja);
     return true;
 }
@@ -275,13 +274,13 @@ bool TfrmConfigTRPPDV::ValidarPDV()
 {
     const int pdv = edtPDV->text().trimmed().toInt();
     if (pdv <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("PDV inválido."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV inválido."));
         edtPDV->selectAll();
         return false;
     }
     QString descricao;
     if (!ConfigTRPPDV::ValidarPDV(m_loja, pdv, &descricao)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("PDV não cadastrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV não cadastrado."));
         edtPDV->selectAll();
         edtPDV->setFocus();
         return false;
@@ -310,7 +309,7 @@ void TfrmConfigTRPPDV::PesquisarGrupo()
         return;
     const QString codigo = PesquisarGrupoProduto(m_loja, true).value_or(QString());
     if (codigo.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
         edtCodigo->clear();
         edtDescricao->clear();
         edtCodigo->setFocus();
@@ -333,7 +332,7 @@ void TfrmConfigTRPPDV::PesquisarPDVAvancado()
 bool TfrmConfigTRPPDV::Consultar()
 {
     if (edtPDV->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma PDV."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma PDV."));
         edtPDV->setFocus();
         return false;
     }
@@ -344,7 +343,7 @@ bool TfrmConfigTRPPDV::Consultar()
     edtDescricao->clear();
     QString descricaoGrupo;
     if (grupo > 0 && !PriorizarProduto::ValidarGrupo(m_loja, grupo, &descricaoGrupo)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
         edtCodigo->clear();
         edtCodigo->setFocus();
         return false;
@@ -486,7 +485,7 @@ bool TfrmConfigTRPPDV::teclaGrade(QKeyEvent *e)
     if (m_linhas[size_t(m_visiveis[size_t(linha)])].PRO_CODIGOREFERENCIA > 0 && !enterEsc) {
         if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
             return false; // the screen's own keys still work on these rows
-        Untfuncoes::Mensagem(Atencao, AvisoReferencia);
+        Untfuncoes::Mensagem(kAtencao, AvisoReferencia);
         return true;
     }
     if (k == Qt::Key_Escape && colunaTRP(dbgCadProdutoVenda->currentColumn()))
@@ -556,12 +555,12 @@ bool TfrmConfigTRPPDV::Executar()
     if (ckbPDV->isChecked()) {
         const int outro = edtPdvAvancado->text().trimmed().toInt();
         if (edtPdvAvancado->text().trimmed().isEmpty()) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Digite o PDV."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o PDV."));
             edtPdvAvancado->setFocus();
             return false;
         }
         if (outro == m_pdv) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("PDV Inválido. O PDV deve ser diferente do PDV atual."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV Inválido. O PDV deve ser diferente do PDV atual."));
             edtPdvAvancado->setFocus();
             return false;
         }
@@ -571,7 +570,7 @@ bool TfrmConfigTRPPDV::Executar()
         return true;
     }
     if (!ckbTRP[0]->isChecked() && !ckbTRP[1]->isChecked() && !ckbTRP[2]->isChecked()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Marque uma das opções acima para realizar as configurações."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Marque uma das opções acima para realizar as configurações."));
         ckbTRP[0]->setFocus();
         return false;
     }
@@ -580,7 +579,7 @@ bool TfrmConfigTRPPDV::Executar()
         if (!ckbTRP[s]->isChecked())
             continue;
         if (dblTRP[s]->currentIndex() < 0) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione o TRP %1.").arg(s + 1));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione o TRP %1.").arg(s + 1));
             dblTRP[s]->setFocus();
             return false;
         }

@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoInativoTPV.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QLineEdit *edit(QWidget *pai, const char *nome, bool leitura)
 {
@@ -252,7 +252,7 @@ bool TfrmConsProdutoInativoTPV::ProdutoEnter()
     else if (ds->FieldByName(QStringLiteral("PRO_ATIVO")).asString() == QLatin1String("N"))
         recusa = QStringLiteral("Produto inativo.");
     if (!recusa.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, recusa);
+        Untfuncoes::Mensagem(kAtencao, recusa);
         edtCodigo->clear();
         edtProduto->clear();
         edtCodigo->setFocus();
@@ -280,7 +280,7 @@ bool TfrmConsProdutoInativoTPV::GrupoEnter()
     else if (ds->FieldByName(QStringLiteral("GRP_ATIVO")).asString() == QLatin1String("N"))
         recusa = QStringLiteral("Grupo inativo.");
     if (!recusa.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, recusa);
+        Untfuncoes::Mensagem(kAtencao, recusa);
         edtGrupo->clear();
         edtGrupoDescr->clear();
         edtGrupo->setFocus();
@@ -363,7 +363,7 @@ bool TfrmConsProdutoInativoTPV::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn && (o == edtCodigo || o == edtGrupo)) {
         if (loja() <= 0) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
             cbxLoja->setFocus();
         } else {
             cEstadoTabela = QLatin1Char('B');

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmConversaoMoeda.h"
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -20,10 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString FrmName = QStringLiteral("frmConversaoMoeda");
-const QString Atencao = QStringLiteral("ATENÇÃO");
+const QString FrmNameConversao = QStringLiteral("frmConversaoMoeda");
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoConversao(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -99,9 +99,9 @@ TfrmConversaoMoeda::TfrmConversaoMoeda() : DialogoMendro(QStringLiteral("Convers
     corpo->addWidget(dbgMoeda, 1);
 
     auto *botoes = new QHBoxLayout;
-    btnSalvar = botao(this, "btnSalvar", QStringLiteral("Salvar [F5]"));
-    btnCancelar = botao(this, "btnCancelar", QStringLiteral("Cancelar [F6]"));
-    btnFechar = botao(this, "btnFechar", QStringLiteral("Fechar [F7]"));
+    btnSalvar = botaoConversao(this, "btnSalvar", QStringLiteral("Salvar [F5]"));
+    btnCancelar = botaoConversao(this, "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    btnFechar = botaoConversao(this, "btnFechar", QStringLiteral("Fechar [F7]"));
     botoes->addWidget(btnSalvar);
     botoes->addWidget(btnCancelar);
     botoes->addStretch();
@@ -128,7 +128,7 @@ bool TfrmConversaoMoeda::PrepararLojas()
 {
     TMDCore &md = TMDCore::atual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmName))
+    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameConversao))
         return false;
     cbxLoja->addItems(lojas);
     cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
@@ -146,12 +146,12 @@ void TfrmConversaoMoeda::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         return;
     }
     TMDCore &md = TMDCore::atual();
     md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmName, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameConversao, true);
     m_pnlData->setEnabled(true);
     focarData();
 }
@@ -186,7 +186,7 @@ void TfrmConversaoMoeda::dedDataConsultar()
         return;
     const QDate data = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
     if (!data.isValid()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Data inválida."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Data inválida."));
         dedData->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
+#include "core/Titulos.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
@@ -27,10 +28,9 @@ using namespace PriorizarProduto;
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QString FormLoja = QStringLiteral("FRMPRIORIZARPRODUTO");
+const QString FormLojaPriorizar = QStringLiteral("FRMPRIORIZARPRODUTO");
 // The user's level on this screen is the one of the bulk price screen.
-const QString FormPermissao = QStringLiteral("frmConfigProdutoValor");
+const QString FormPermissaoPriorizar = QStringLiteral("frmConfigProdutoValor");
 
 } // namespace
 
@@ -262,7 +262,7 @@ TfrmPriorizarProduto::TfrmPriorizarProduto(QWidget *parent)
 
 bool TfrmPriorizarProduto::Preparar()
 {
-    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLoja))
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLojaPriorizar))
         return false;
     cbxLoja->setEnabled(cbxLoja->count() > 1);
     if (TMDCore::atual().iLOJ_CODIGO > 0 && cbxLojaClick())
@@ -278,7 +278,7 @@ bool TfrmPriorizarProduto::cbxLojaClick()
         return false;
     }
     TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissao, true);
+    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissaoPriorizar, true);
     return true;
 }
 
@@ -286,7 +286,7 @@ bool TfrmPriorizarProduto::ValidarGrupo()
 {
     QString descricao;
     if (!PriorizarProduto::ValidarGrupo(m_loja, edtGrupo->text().trimmed().toInt(), &descricao)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Grupo de produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Grupo de produto não encontrado."));
         edtGrupo->clear();
         edtGrupoDescricao->clear();
         edtGrupo->setFocus();
@@ -300,7 +300,7 @@ bool TfrmPriorizarProduto::ValidarProduto()
 {
     QString descricao;
     if (!PriorizarProduto::ValidarProduto(m_loja, edtProduto->text().trimmed().toInt(), &descricao)) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Produto não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não encontrado."));
         edtProduto->clear();
         edtProdutoDescricao->clear();
         edtProduto->setFocus();
@@ -323,7 +323,7 @@ bool TfrmPriorizarProduto::Consultar()
     if (m_linhas.empty()) {
         mostrar();
         modoEdicao(false);
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Produtos não encontrado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produtos não encontrado."));
         edtGrupo->clear();
         edtGrupoDescricao->clear();
         edtGrupo->setFocus();

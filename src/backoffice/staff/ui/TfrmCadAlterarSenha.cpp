@@ -2,6 +2,7 @@
 
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/Untfuncoes_dialog.h"
@@ -14,10 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
 
 TfrmCadAlterarSenha::TfrmCadAlterarSenha(const QString &usuario, QWidget *parent)
     : DialogoMendro(QStringLiteral("Alterar senha"), parent, true), m_usuario(usuario)
@@ -62,7 +59,7 @@ TfrmCadAlterarSenha::TfrmCadAlterarSenha(const QString &usuario, QWidget *parent
 
 void TfrmCadAlterarSenha::btnSalvarClick()
 {
-    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(Atencao, t); };
+    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(kAtencao, t); };
     if (m_antiga->text().isEmpty()) {
         aviso(QStringLiteral("Preencha o campo SENHA ATUAL."));
         m_nova->clear();

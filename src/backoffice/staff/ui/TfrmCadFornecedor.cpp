@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_validation.h"
@@ -15,7 +16,6 @@
 #include <QRegularExpressionValidator>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString MascaraCnpj = QStringLiteral("99.999.999/9999-99; ");
 const QString MascaraCpf = QStringLiteral("999.999.999-99; ");
 
@@ -187,7 +187,7 @@ bool TfrmCadFornecedor::GravarRegistro()
     const QString doc = digitos(valor(QStringLiteral("FOR_CNPJ")));
     const bool fisica = m_pessoa->currentIndex() == 1;
     if (!doc.isEmpty() && (doc.size() != (fisica ? 11 : 14) || !Untfuncoes::ValidarCnpjCpf(doc))) {
-        Untfuncoes::Mensagem(Atencao, fisica ? QStringLiteral("Número do CPF inválido.") : QStringLiteral("Número do CNPJ inválido."));
+        Untfuncoes::Mensagem(kAtencao, fisica ? QStringLiteral("Número do CPF inválido.") : QStringLiteral("Número do CNPJ inválido."));
         m_campos[QStringLiteral("FOR_CNPJ")]->setFocus();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "backoffice/staff/ui/TfrmCadFuncionario.h"
 
 #include "backoffice/staff/RegrasUsuarios.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -21,7 +22,6 @@
 #include <QTabWidget>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString MascaraData = QStringLiteral("99/99/9999; ");
 
 // "dd/MM/yyyy" of a date edit as a date; null when empty or not a date.
@@ -289,7 +289,7 @@ bool TfrmCadFuncionario::CarregarRegistro(int cod, bool &encontrado)
 bool TfrmCadFuncionario::GravarRegistro()
 {
     TMDCore &md = TMDCore::atual();
-    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(Atencao, t); };
+    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(kAtencao, t); };
     auto *cid = qobject_cast<QLineEdit *>(m_campos.value(QStringLiteral("CID_CODIGO")));
     if (!conferirCidade(cid))
         return false;

@@ -3,6 +3,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
@@ -18,10 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-}
 
 TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     : DialogoMendro(QStringLiteral("Inclusão de Usuário"), parent, true)
@@ -190,7 +187,7 @@ void TfrmCadInclusaoUsuario::cbxFuncionarioChange()
         m_prefixo->setText(QStringLiteral("%1").arg(lojaEscolhida(), 3, 10, QLatin1Char('0')));
         return;
     }
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Já existe usuário cadastrado para este funcionário."));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Já existe usuário cadastrado para este funcionário."));
     m_funcionario->setFocus();
     m_pnlDados->setEnabled(false);
 }
@@ -211,7 +208,7 @@ PesquisaPerfil::Pesquisar(m_perfil, m_nomePerfil);
 
 void TfrmCadInclusaoUsuario::btnSalvarClick()
 {
-    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(Atencao, t); };
+    auto aviso = [](const QString &t) { Untfuncoes::Mensagem(kAtencao, t); };
     auto foco = [](QWidget *painel, QWidget *w) {
         if (painel->isEnabled())
             w->setFocus();

@@ -4,6 +4,7 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -21,12 +22,6 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-using GradeNiveis::Botao;
-} // namespace
 
 TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     : CadastroPessoas(QStringLiteral("Cadastro de Perfil"), QStringLiteral("Já existe perfil com o código %1. Deseja alterá-lo?"),
@@ -51,8 +46,8 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     form->addRow(new QLabel(QStringLiteral("Permissão:")), m_grade);
 
     auto *linha = new QHBoxLayout;
-    m_btnAvancado = Botao(pnlCadastro(), "btnAvancado", QStringLiteral("Avançado"));
-    m_btnImportar = Botao(pnlCadastro(), "btnImportar", QStringLiteral("Importar"));
+    m_btnAvancado = GradeNiveis::Botao(pnlCadastro(), "btnAvancado", QStringLiteral("Avançado"));
+    m_btnImportar = GradeNiveis::Botao(pnlCadastro(), "btnImportar", QStringLiteral("Importar"));
     linha->addWidget(m_btnAvancado);
     linha->addWidget(m_btnImportar);
     linha->addStretch();
@@ -73,7 +68,7 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     m_nomeOrig = new QLineEdit(m_pnlImportar);
     m_nomeOrig->setObjectName(QStringLiteral("edtNomeOrig"));
     m_nomeOrig->setReadOnly(true);
-    auto *btnConsultar = Botao(m_pnlImportar, "btnConsultar", QStringLiteral("[F2]"));
+    auto *btnConsultar = GradeNiveis::Botao(m_pnlImportar, "btnConsultar", QStringLiteral("[F2]"));
     btnConsultar->setToolTip(QStringLiteral("Pressione F2 para visualizar os registros."));
     auto *orig = new QHBoxLayout;
     orig->addWidget(m_codOrig);
@@ -91,8 +86,8 @@ TfrmCadPerfil::TfrmCadPerfil(QWidget *parent)
     dest->addWidget(m_nomeDest, 1);
     fi->addRow(QStringLiteral("Perfil de Destino:"), dest);
     auto *bi = new QHBoxLayout;
-    auto *btnConfirmarImport = Botao(m_pnlImportar, "btnConfirmarImport", QStringLiteral("Confirmar"));
-    auto *btnCancelImport = Botao(m_pnlImportar, "btnCancelImport", QStringLiteral("Cancelar"));
+    auto *btnConfirmarImport = GradeNiveis::Botao(m_pnlImportar, "btnConfirmarImport", QStringLiteral("Confirmar"));
+    auto *btnCancelImport = GradeNiveis::Botao(m_pnlImportar, "btnCancelImport", QStringLiteral("Cancelar"));
     bi->addWidget(btnConfirmarImport);
     bi->addWidget(btnCancelImport);
     fi->addRow(bi);
@@ -161,7 +156,7 @@ void TfrmCadPerfil::fecharPaineis()
 void TfrmCadPerfil::btnAvancadoClick()
 {
     if (m_modelo->rowCount() == 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecionar um Perfil."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecionar um Perfil."));
         edtCodigo()->setFocus();
         return;
     }
@@ -189,7 +184,7 @@ void TfrmCadPerfil::btnAlterarClick()
 void TfrmCadPerfil::btnImportarClick()
 {
     if (m_modelo->rowCount() == 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecionar um Perfil."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecionar um Perfil."));
         edtCodigo()->setFocus();
         return;
     }
@@ -215,12 +210,12 @@ void TfrmCadPerfil::btnConfirmarImportClick()
     edtCodOrigExit();
     const int origem = m_codOrig->text().trimmed().toInt();
     if (origem <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um perfil de origem."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione um perfil de origem."));
         m_codOrig->setFocus();
         return;
     }
     if (origem == codigo()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Perfil de origem igual ao perfil de destino."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Perfil de origem igual ao perfil de destino."));
         return;
     }
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma importação de perfil?")))
@@ -232,7 +227,7 @@ bool TfrmCadPerfil::GravarRegistro()
 {
     TMDCore &md = TMDCore::atual();
     if (m_nome->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo Nome."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo Nome."));
         m_nome->setFocus();
         return false;
     }
@@ -287,7 +282,7 @@ bool TfrmCadPerfil::ExcluirRegistro()
                      TMDDatabase::ibtAuxiliar, {{"PER", codigo()}}) != TMDDatabase::rsOk)
         return false;
     if (ds->FieldByName(QStringLiteral("COD")).asInteger() > 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Exclusão não permitida, Existe(m) usuário(s) associado(s) a este perfil."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Exclusão não permitida, Existe(m) usuário(s) associado(s) a este perfil."));
         edtCodigo()->setFocus();
         return false;
     }

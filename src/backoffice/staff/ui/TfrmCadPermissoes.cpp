@@ -3,6 +3,7 @@
 #include "backoffice/staff/ModeloPermissoes.h"
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
@@ -22,12 +23,6 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
-
-using GradeNiveis::Botao;
-} // namespace
 
 TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     : DialogoMendro(QStringLiteral("Configurar Permissões"), parent, true), m_usuario(usuario),
@@ -66,9 +61,9 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
     m_pnlAvancado->hide();
 
     auto *bl = new QHBoxLayout;
-    m_btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F4]"));
-    m_btnConfirmar = Botao(corpo(), "btnConfirmar", QStringLiteral("&Confirma [F5]"));
-    m_btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
+    m_btnAvancado = GradeNiveis::Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F4]"));
+    m_btnConfirmar = GradeNiveis::Botao(corpo(), "btnConfirmar", QStringLiteral("&Confirma [F5]"));
+    m_btnCancelar = GradeNiveis::Botao(corpo(), "btnCancelar", QStringLiteral("Cancelar [F6]"));
     bl->addWidget(m_btnAvancado);
     bl->addStretch();
     bl->addWidget(m_btnConfirmar);
@@ -135,7 +130,7 @@ void TfrmCadPermissoes::cbxLojaChange()
     const int loja = m_cbxLoja->currentIndex() < 0 ? 0 : TMDLojas::ExibirCodigoLoja(m_cbxLoja->currentText().left(3));
     if (loja <= 0) {
         m_loja = 0;
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         m_cbxLoja->setFocus();
         return;
     }
@@ -146,7 +141,7 @@ void TfrmCadPermissoes::cbxLojaChange()
 void TfrmCadPermissoes::btnAvancadoClick()
 {
     if (m_loja <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         m_cbxLoja->setFocus();
         return;
     }

@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -18,17 +19,16 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QStringList TiposEletronicos{QStringLiteral("N"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("V")};
 const QStringList ClassesTEF{QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("S")};
-const QStringList Redes{QStringLiteral("P"), QStringLiteral("H"), QStringLiteral("T")};
+const QStringList RedesCodigo{QStringLiteral("P"), QStringLiteral("H"), QStringLiteral("T")};
 
 QString texto(const DataSet &ds, const char *campo)
 {
     return ds.FieldByName(QString::fromLatin1(campo)).asString().trimmed();
 }
 
-QCheckBox *caixa(const char *nome, const QString &legenda)
+QCheckBox *caixaTipo(const char *nome, const QString &legenda)
 {
     auto *c = new QCheckBox(legenda);
     c->setObjectName(QString::fromLatin1(nome));
@@ -69,19 +69,19 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     edtNome = adicionarTexto(QStringLiteral("FIN_NOME"), QStringLiteral("Nome"), 20, true);
     edtNome->setObjectName(QStringLiteral("edtNome"));
     edtFIN_CALLCODIGO = adicionarTexto(QStringLiteral("FIN_CALLCODIGO"), QStringLiteral("Código call-center"), 10);
-    ckbAtivo = caixa("ckbAtivo", QStringLiteral("Ativo"));
+    ckbAtivo = caixaTipo("ckbAtivo", QStringLiteral("Ativo"));
     adicionarCampo(QStringLiteral("FIN_ATIVO"), QString(), ckbAtivo);
-    ckbCVale = caixa("ckbCVale", QStringLiteral("Contra-Vale"));
+    ckbCVale = caixaTipo("ckbCVale", QStringLiteral("Contra-Vale"));
     adicionarCampo(QStringLiteral("FIN_CVALE"), QString(), ckbCVale);
-    ckbEmitCVale = caixa("ckbEmitCVale", QStringLiteral("Emitir Contra-Vale"));
+    ckbEmitCVale = caixaTipo("ckbEmitCVale", QStringLiteral("Emitir Contra-Vale"));
     adicionarCampo(QStringLiteral("FIN_EMITCVALE"), QString(), ckbEmitCVale);
-    ckbDebito = caixa("ckbDebito", QStringLiteral("Despesa"));
+    ckbDebito = caixaTipo("ckbDebito", QStringLiteral("Despesa"));
     adicionarCampo(QStringLiteral("FIN_DEBITO"), QString(), ckbDebito);
-    ckbFIN_DADOSADICIONAIS = caixa("ckbFIN_DADOSADICIONAIS", QStringLiteral("Receber dados adicionais (CHEQUE)"));
+    ckbFIN_DADOSADICIONAIS = caixaTipo("ckbFIN_DADOSADICIONAIS", QStringLiteral("Receber dados adicionais (CHEQUE)"));
     adicionarCampo(QStringLiteral("FIN_DADOSADICIONAIS"), QString(), ckbFIN_DADOSADICIONAIS);
-    ckbAutGerente = caixa("ckbAutGerente", QStringLiteral("Solicitar autorização de gerente"));
+    ckbAutGerente = caixaTipo("ckbAutGerente", QStringLiteral("Solicitar autorização de gerente"));
     adicionarCampo(QStringLiteral("FIN_AUTGERENTE"), QString(), ckbAutGerente);
-    ckbValidarTicket = caixa("ckbValidarTicket", QStringLiteral("Validar Cupom Promocional"));
+    ckbValidarTicket = caixaTipo("ckbValidarTicket", QStringLiteral("Validar Cupom Promocional"));
     adicionarSecao(QStringLiteral("Cupom Promocional"));
     adicionarCampo(QStringLiteral("FIN_VALIDARTICKET"), QString(), ckbValidarTicket);
     cbxTipoTicket = lista("cbxTipoTicket");
@@ -351,7 +351,7 @@ bool TfrmCadTiposFinalizadores::BuscarAdministradora()
         return true;
     }
     m_buscandoAdm = true;
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Administradora não cadastrada."));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Administradora não cadastrada."));
     edtAdmiCart->clear();
     edtAdmiCartDesc->clear();
     edtCNPJ->clear();
@@ -435,7 +435,7 @@ bool TfrmCadTiposFinalizadores::CarregarRegistro(int cod, bool &encontrado)
     edtFIN_CALLCODIGO->setText(ds->FieldByName(QStringLiteral("FIN_CALLCODIGO")).asString());
     edtTEF->setText(texto(*ds, "FIN_TEF"));
     const QString rede = texto(*ds, "FIN_REDETEF").toUpper();
-    cbxRedeTEF->setCurrentIndex(edtTEF->text().trimmed().isEmpty() ? -1 : int(Redes.indexOf(rede)));
+    cbxRedeTEF->setCurrentIndex(edtTEF->text().trimmed().isEmpty() ? -1 : int(RedesCodigo.indexOf(rede)));
     escolherCodigo(cbxFormaPagtoNFCe, int(ds->FieldByName(QStringLiteral("FNF_CODIGO")).asInteger()));
     escolherCodigo(cbxBandTef, int(ds->FieldByName(QStringLiteral("BND_CODIGO")).asInteger()));
     const SqlValue adm = ds->FieldByName(QStringLiteral("ADM_CODIGO"));
@@ -452,17 +452,17 @@ bool TfrmCadTiposFinalizadores::GravarRegistro()
     if (focusWidget() == edtAdmiCart && !BuscarAdministradora())
         return false;
     if (edtNome->text().trimmed().isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo NOME."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo NOME."));
         edtNome->setFocus();
         return false;
     }
     if (cbxFIN_TIPOTEF->currentIndex() < 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo TIPO DE TEF."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo TIPO DE TEF."));
         cbxFIN_TIPOTEF->setFocus();
         return false;
     }
     if (emissorNFCe() && cbxFormaPagtoNFCe->currentIndex() < 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Preencha o campo Finalizador."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo Finalizador."));
         cbxFormaPagtoNFCe->setFocus();
         return false;
     }
@@ -483,7 +483,7 @@ bool TfrmCadTiposFinalizadores::GravarRegistro()
                 {"TEF", edtTEF->text().trimmed()},
                 {"DEB", sn(ckbDebito)},
                 {"AUT", sn(ckbAutGerente)},
-                {"REDE", Redes.value(rede < 0 ? 0 : rede)},
+                {"REDE", RedesCodigo.value(rede < 0 ? 0 : rede)},
                 {"DADOS", sn(ckbFIN_DADOSADICIONAIS)},
                 {"TIPOTEF", ClassesTEF.value(cbxFIN_TIPOTEF->currentIndex())},
                 {"FNF", codigoOuNulo(codigoLista(cbxFormaPagtoNFCe))},

@@ -5,6 +5,7 @@
 #include "backoffice/staff/ui/TfrmCadInclusaoUsuario.h"
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
@@ -26,7 +27,6 @@
 #include <QTableView>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 const QString Suporte = QString::fromLatin1(RegrasUsuarios::UsuarioSuporte);
 
 QPushButton *novoBotao(QWidget *pai, const char *nome, const QString &texto)
@@ -227,7 +227,7 @@ void TfrmCadUsuario::btnConsultarClick()
         return;
     descartarResultado();
     if (ds->IsEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não há usuários cadastrados."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há usuários cadastrados."));
         EstadoBotao();
         return;
     }
@@ -302,7 +302,7 @@ void TfrmCadUsuario::btnAlterarClick()
         return;
     const QString u = usuarioSelecionado();
     if (u.compare(Suporte, Qt::CaseInsensitive) == 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é permitido alterar este usuário."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido alterar este usuário."));
         return;
     }
     TfrmCadAlterarSenha::ExibirForm(u);
@@ -316,7 +316,7 @@ void TfrmCadUsuario::btnPermissoesClick()
     const QString u = usuarioSelecionado();
     if (u.compare(Suporte, Qt::CaseInsensitive) == 0
         && TMDCore::atual().sUSU_NOME.compare(Suporte, Qt::CaseInsensitive) != 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é permitido alterar este usuário."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido alterar este usuário."));
         return;
     }
     TfrmCadPermissoes::ExibirForm(u);
@@ -326,7 +326,7 @@ void TfrmCadUsuario::btnPermissoesClick()
 void TfrmCadUsuario::btnEditClick()
 {
     if (!m_temResultado) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe usuário selecionado."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe usuário selecionado."));
         return;
     }
     if (recusarSemNivel())
@@ -369,7 +369,7 @@ void TfrmCadUsuario::btnConfirmarImportClick()
 {
     const int perfil = m_codOrig->text().trimmed().toInt();
     if (perfil <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione um perfil."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione um perfil."));
         m_codOrig->setFocus();
         return;
     }
@@ -405,11 +405,11 @@ void TfrmCadUsuario::btnExcluirClick()
     TMDCore &md = TMDCore::atual();
     const QString u = usuarioSelecionado();
     if (u.compare(md.sUSU_NOME, Qt::CaseInsensitive) == 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é possível excluir este usuário, pois o sistema foi carregado com ele."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível excluir este usuário, pois o sistema foi carregado com ele."));
         return;
     }
     if (u.compare(Suporte, Qt::CaseInsensitive) == 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não é permitido excluir este usuário."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido excluir este usuário."));
         return;
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão?")))

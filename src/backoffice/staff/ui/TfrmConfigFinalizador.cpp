@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmConfigFinalizador.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QLineEdit *campoPDV(QWidget *pai, const char *nome)
 {
@@ -31,7 +31,7 @@ QLineEdit *campoPDV(QWidget *pai, const char *nome)
     return e;
 }
 
-QPushButton *botao(QWidget *pai, const char *nome, const QString &texto)
+QPushButton *botaoFinalizador(QWidget *pai, const char *nome, const QString &texto)
 {
     auto *b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -51,7 +51,7 @@ TfrmConfigFinalizador::TfrmConfigFinalizador(QWidget *parent)
     faixa->addWidget(new QLabel(QStringLiteral("PDV:"), corpo()));
     edtPDV = campoPDV(corpo(), "edtPDV");
     faixa->addWidget(edtPDV);
-    btnPDV = botao(corpo(), "btnPDV", QStringLiteral("[F2]"));
+    btnPDV = botaoFinalizador(corpo(), "btnPDV", QStringLiteral("[F2]"));
     faixa->addWidget(btnPDV);
     edtPDVDescricao = new QLineEdit(corpo());
     edtPDVDescricao->setObjectName(QStringLiteral("edtPDVDescricao"));
@@ -66,17 +66,17 @@ TfrmConfigFinalizador::TfrmConfigFinalizador(QWidget *parent)
     ha->addWidget(new QLabel(QStringLiteral("PDV:"), pnlAvancado));
     edtPdvAvancado = campoPDV(pnlAvancado, "edtPdvAvancado");
     ha->addWidget(edtPdvAvancado);
-    btnPdvAvancado = botao(pnlAvancado, "btnPdvAvancado", QStringLiteral("[F2]"));
+    btnPdvAvancado = botaoFinalizador(pnlAvancado, "btnPdvAvancado", QStringLiteral("[F2]"));
     ha->addWidget(btnPdvAvancado);
     ha->addStretch();
-    btnSalvarAvancado = botao(pnlAvancado, "btnSalvarAvancado", QStringLiteral("Salvar [F5]"));
-    btnCancelarAvancado = botao(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
+    btnSalvarAvancado = botaoFinalizador(pnlAvancado, "btnSalvarAvancado", QStringLiteral("Salvar [F5]"));
+    btnCancelarAvancado = botaoFinalizador(pnlAvancado, "btnCancelarAvancado", QStringLiteral("Cancelar [F6]"));
     ha->addWidget(btnSalvarAvancado);
     ha->addWidget(btnCancelarAvancado);
     pnlAvancado->hide();
     layoutCorpo()->insertWidget(3, pnlAvancado);
 
-    btnAvancado = botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnAvancado = botaoFinalizador(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
     btnAvancado->setEnabled(false);
     faixaBotoes()->insertWidget(0, btnAvancado);
 
@@ -127,16 +127,16 @@ bool TfrmConfigFinalizador::CarregarNomes()
             for (ds->First(); !ds->Eof(); ds->Next())
                 nomes << ds->FieldByName(QStringLiteral("FSG_NOME")).asString().trimmed();
         if (nomes.isEmpty()) {
-            Untfuncoes::Mensagem(Atencao, QStringLiteral("Não há finalizador cadastrado no cadastro sugestão."));
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há finalizador cadastrado no cadastro sugestão."));
             return false;
         }
         edtPDV->setEnabled(true);
     } else {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, obtendo as formas de pagamento cadastradas na impressora fiscal..."),
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, obtendo as formas de pagamento cadastradas na impressora fiscal..."),
                              false, false);
         QString formas;
         const bool ok = Untecf::RetornarFormasPagtoECF(md.iECF, formas);
-        Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
         if (!ok)
             return false;
         // Each name ends with a comma; a text after the last one is not offered.
@@ -182,7 +182,7 @@ void TfrmConfigFinalizador::SairPDV()
     m_saindoPDV = true;
     const QString t = edtPDV->text().trimmed();
     const auto recusar = [this](const QString &msg) {
-        Untfuncoes::Mensagem(Atencao, msg);
+        Untfuncoes::Mensagem(kAtencao, msg);
         edtPDV->clear();
         edtPDV->setFocus();
     };
@@ -218,7 +218,7 @@ bool TfrmConfigFinalizador::CompletarFinalizadores(int pdv)
 {
     TMDCore &md = TMDCore::atual();
     const int loja = md.iLojaPadrao;
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, processando..."), false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     modelo->removeRows(0, modelo->rowCount());
     DataSetPtr ativos, existentes;
     if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO"),
@@ -227,12 +227,12 @@ bool TfrmConfigFinalizador::CompletarFinalizadores(int pdv)
         || md.Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
                         existentes, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PDV", pdv}})
                != TMDDatabase::rsOk) {
-        Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
         return false;
     }
     if (ativos->IsEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não existe finalizador cadastrado e ativo."));
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe finalizador cadastrado e ativo."));
         return false;
     }
     QSet<int> tem;
@@ -248,12 +248,12 @@ bool TfrmConfigFinalizador::CompletarFinalizadores(int pdv)
                            0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PDV", pdv}, {"FIN", fin}})
             != TMDDatabase::rsOk) {
             md.CancelarTransacao(TMDDatabase::ibtPrincipal);
-            Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+            Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
             return false;
         }
     }
     md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     return true;
 }
 
@@ -338,24 +338,24 @@ void TfrmConfigFinalizador::SalvarAvancado()
 {
     const QString t = edtPdvAvancado->text().trimmed();
     if (t.isEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Digite o PDV."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Digite o PDV."));
         edtPdvAvancado->setFocus();
         return;
     }
     if (t.toInt() == m_pdv) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("PDV Inválido. O PDV deve ser diferente do PDV atual."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("PDV Inválido. O PDV deve ser diferente do PDV atual."));
         edtPdvAvancado->setFocus();
         return;
     }
     TMDCore &md = TMDCore::atual();
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, processando..."), false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     DataSetPtr ds;
     if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO, ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"PDV", t.toInt()}})
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
-        Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Não há configuração de finalizador com ECF para o PDV informado."));
+        Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há configuração de finalizador com ECF para o PDV informado."));
         edtPdvAvancado->setFocus();
         return;
     }
@@ -379,7 +379,7 @@ void TfrmConfigFinalizador::SalvarAvancado()
     m_importando = false;
     if (md.TrabalhoAberto(TMDDatabase::ibtPrincipal))
         md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     AbrirGrade(m_pdv);
     CancelarAvancado();
 }

@@ -1,5 +1,6 @@
 #include "backoffice/staff/ui/TfrmConfigTipoFinalizador.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -20,8 +21,7 @@
 
 namespace {
 
-const QString Atencao = QStringLiteral("ATENÇÃO");
-const QStringList Redes{QStringLiteral("Padrão (Redecard, Visanet, Amex)"), QStringLiteral("HIPERCARD"), QStringLiteral("TECBAN")};
+const QStringList RedesNome{QStringLiteral("Padrão (Redecard, Visanet, Amex)"), QStringLiteral("HIPERCARD"), QStringLiteral("TECBAN")};
 const QStringList CodRedes{QStringLiteral("P"), QStringLiteral("H"), QStringLiteral("T")};
 const QStringList TiposTEF{QStringLiteral("Não é forma de Pagto Eletrônica"), QStringLiteral("Forma de Pagto Eletrônica - Principal"),
                            QStringLiteral("Forma de Pagto Eletrônica - Secundária")};
@@ -208,7 +208,7 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
         colunasLista << coluna;
         return d;
     };
-    m_redes = lista(colRedeTEF, Redes);
+    m_redes = lista(colRedeTEF, RedesNome);
     m_tiposTef = lista(colTipoTEF, TiposTEF);
     m_tiposEletr = lista(colTipoEletronico, TiposEletr);
     m_admins = lista(colAdministradora, {});
@@ -287,7 +287,7 @@ void TfrmConfigTipoFinalizador::cbxLojaClick()
 {
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione uma loja."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
     }
@@ -349,7 +349,7 @@ void TfrmConfigTipoFinalizador::Listar()
             for (int c = 0; c < colTotal; ++c) {
                 QStandardItem *item;
                 if (c == colRedeTEF)
-                    item = descricao(c, Redes, CodRedes);
+                    item = descricao(c, RedesNome, CodRedes);
                 else if (c == colTipoTEF)
                     item = descricao(c, TiposTEF, CodTiposTEF);
                 else if (c == colTipoEletronico)
@@ -408,7 +408,7 @@ void TfrmConfigTipoFinalizador::aoMudar(QStandardItem *item)
         item->setText(item->text().toUpper());
     // A chosen text sets its code at once.
     if (c == colRedeTEF || c == colTipoTEF || c == colTipoEletronico) {
-        const QStringList &textos = c == colRedeTEF ? Redes : (c == colTipoTEF ? TiposTEF : TiposEletr);
+        const QStringList &textos = c == colRedeTEF ? RedesNome : (c == colTipoTEF ? TiposTEF : TiposEletr);
         const QStringList &codigos = c == colRedeTEF ? CodRedes : (c == colTipoTEF ? CodTiposTEF : CodTiposEletr);
         const int i = int(textos.indexOf(item->text()));
         item->setData(i >= 0 ? codigos.value(i) : QString(), Qt::UserRole);
@@ -526,7 +526,7 @@ bool TfrmConfigTipoFinalizador::BuscarAdministradora()
         edtAdmiCartDesc->setText(ds->FieldByName(QStringLiteral("ADM_RAZAOSOCIAL")).asString().trimmed());
         return true;
     }
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Administradora não cadastrada."));
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Administradora não cadastrada."));
     edtAdmiCart->clear();
     edtAdmiCartDesc->clear();
     edtAdmiCart->setFocus();
@@ -550,18 +550,18 @@ void TfrmConfigTipoFinalizador::SalvarAvancado()
     for (QCheckBox *c : pnlAvancado->findChildren<QCheckBox *>())
         algum = algum || c->isChecked();
     if (!algum) {
-        Untfuncoes::Mensagem(Atencao, QStringLiteral("Selecione pelo menos uma das opções antes de prosseguir."));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione pelo menos uma das opções antes de prosseguir."));
         return;
     }
     for (const Regra &r : regras)
         if (r.opcao->isChecked() && r.vazio) {
-            Untfuncoes::Mensagem(Atencao, QString::fromUtf8(r.texto));
+            Untfuncoes::Mensagem(kAtencao, QString::fromUtf8(r.texto));
             r.campo->setFocus();
             return;
         }
     if (ckbAdministradora->isChecked() && !BuscarAdministradora())
         return;
-    Untfuncoes::Mensagem(Atencao, QStringLiteral("Aguarde, processando..."), false, false);
+    Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     const auto definir = [this](int r, int c, const QString &texto, const QVariant &codigo = {}) {
         QStandardItem *item = modelo->item(r, c);
         QMap<int, QVariant> dados = modelo->itemData(item->index());
@@ -589,7 +589,7 @@ void TfrmConfigTipoFinalizador::SalvarAvancado()
         if (ckbTipoTEF->isChecked())
             definir(r, colTipoTEF, TiposTEF.value(cbxTipoTEF->currentIndex()));
         if (ckbRedeTEF->isChecked())
-            definir(r, colRedeTEF, Redes.value(cbxRedeTEF->currentIndex()));
+            definir(r, colRedeTEF, RedesNome.value(cbxRedeTEF->currentIndex()));
         if (ckbAdministradora->isChecked())
             definir(r, colAdministradora, edtAdmiCartDesc->text(), edtAdmiCart->text().trimmed().toInt());
         if (ckbBandeira->isChecked())
@@ -600,7 +600,7 @@ void TfrmConfigTipoFinalizador::SalvarAvancado()
     // Written (a failure has been shown and its changes dropped), then read again with the same filter.
     (void)GravarPendentes();
     Listar();
-    Untfuncoes::Mensagem(Atencao, QString(), false, false, false);
+    Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     CancelarAvancado();
 }
 

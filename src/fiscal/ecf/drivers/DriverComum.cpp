@@ -1,6 +1,7 @@
 #include "fiscal/ecf/drivers/DriverComum.h"
 
 #include "core/Prompt.h"
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -18,7 +19,6 @@
 namespace DriverComum {
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
 const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
 

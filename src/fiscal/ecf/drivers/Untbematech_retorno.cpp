@@ -1,6 +1,7 @@
 // Loading, the return analysis with its two recoveries, the printer probe and the answer folder.
 #include "fiscal/ecf/drivers/Untbematech.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 
 #include "core/Untfuncoes_dialog.h"
@@ -20,7 +21,6 @@ namespace {
 const QString kRotulo = QStringLiteral("Bem1_AnalisarRetorno");
 const QString kCabecalho = QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\r");
 const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
 
 using TRetornoImpressora = int (*)(int *, int *, int *);

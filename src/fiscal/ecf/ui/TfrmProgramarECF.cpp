@@ -1,5 +1,6 @@
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 
+#include "core/Titulos.h"
 #include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -21,8 +22,6 @@
 #include <stdexcept>
 
 namespace {
-
-const QString Atencao = QStringLiteral("ATENÇÃO");
 
 QLineEdit *campo(QWidget *pai, const QString &nome, int maximo, bool maiusculas)
 {
@@ -88,7 +87,7 @@ void DialogoProgramacaoECF::adicionarCampo(QLabel *Rotulo, QWidget *Campo)
 
 void DialogoProgramacaoECF::recusar(const QString &Texto, QWidget *Campo)
 {
-    Untfuncoes::Mensagem(Atencao, Texto);
+    Untfuncoes::Mensagem(kAtencao, Texto);
     Campo->setFocus();
 }
 
@@ -99,7 +98,7 @@ bool DialogoProgramacaoECF::programar(const std::function<bool()> &Chamada, cons
     Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
     if (!ok)
         return false; // the facade told why; the values stay for another try
-    Untfuncoes::Mensagem(Atencao, Sucesso);
+    Untfuncoes::Mensagem(kAtencao, Sucesso);
     done(QDialog::Accepted);
     return true;
 }
@@ -306,7 +305,7 @@ void TfrmCadTotNaoFiscal::Registrar()
 {
     const QString descricao = edtDescricao->text().trimmed();
     if (descricao.isEmpty()) {
-        Untfuncoes::MensagemSistema(Atencao, QStringLiteral("Informe uma Descrição."));
+        Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Informe uma Descrição."));
     } else if (Untecf::RegistrarTotalizadorNaoFiscal(MD->iECF, descricao)) {
         Untfuncoes::MensagemSistema(QStringLiteral("Informação"), QStringLiteral("Totalizador adicionado com Sucesso!"));
     }

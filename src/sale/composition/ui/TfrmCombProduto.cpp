@@ -1,5 +1,6 @@
 #include "sale/composition/ui/TfrmCombProduto.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
@@ -19,10 +20,6 @@
 #include <QTimer>
 
 using namespace Combinacao;
-
-namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-}
 
 TfrmCombProduto::TfrmCombProduto(const ParametrosCombinacao &par, QWidget *parent)
     : DialogoVenda(QStringLiteral("Produto Combinado"), parent), m_par(par)

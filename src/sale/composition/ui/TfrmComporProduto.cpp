@@ -1,7 +1,9 @@
 #include "sale/composition/ui/TfrmComporProduto.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
+#include "sale/composition/ui/PecasTelaComposicao.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
@@ -24,12 +26,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-QString valorTela(Currency v)
-{
-    return v.format(QStringLiteral("###,###,##0.00")).trimmed();
-}
+using PecasTelaComposicao::valorTela;
 
 QLineEdit *campoNumerico(QWidget *pai, const char *nome, const QString &padrao)
 {

@@ -1,6 +1,8 @@
 #include "sale/composition/ui/TfrmTouchCombProduto.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/PecasTelaComposicao.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/PainelTeclado.h"
@@ -26,9 +28,8 @@
 using namespace Combinacao;
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 constexpr int kComNula = Qt::UserRole + 1;
-constexpr int kGap = 4;
+using PecasTelaComposicao::kGap;
 constexpr int kLarguraColunaGrupos = 186;
 // A horizontal drag this long (and mostly horizontal) over the tiles is a swipe.
 constexpr int kSwipeMinimo = 60;
@@ -152,32 +153,8 @@ QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAb
     return v;
 }
 
-QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumSize(48, 40);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 16pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
-                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"
-                                    "QPushButton:disabled { color: #A0A7B0; }"));
-    return b;
-}
-
-QLabel *rotuloTitulo(QWidget *pai, const QString &texto, const char *nome)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QString::fromLatin1(nome));
-    l->setFixedHeight(25);
-    QFont f = l->font();
-    f.setPointSize(11);
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
-                                    "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
-    return l;
-}
+using PecasTelaComposicao::botaoPagina;
+using PecasTelaComposicao::rotuloTitulo;
 
 // A grid with its paging buttons: at its right, or below it in a narrow column.
 QWidget *painelGrade(QWidget *pai, const char *nome, QLabel *rotulo, QListView *v, QPushButton *up, QPushButton *down,
@@ -205,7 +182,7 @@ QWidget *painelGrade(QWidget *pai, const char *nome, QLabel *rotulo, QListView *
     return pnl;
 }
 
-QString valorTela(Currency v)
+QString valorComMoeda(Currency v)
 {
     return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
 }
@@ -573,7 +550,7 @@ void TfrmTouchCombProduto::carregarProdutos()
         Untfuncoes::TileVenda t;
         t.codigo = p.PRO_CODIGO;
         t.titulo = p.ProdutoNivel();
-        t.valor = valorTela(p.PNI_VALOR);
+        t.valor = valorComMoeda(p.PNI_VALOR);
         t.de = tg.de;
         t.ate = tg.ate;
         t.fonte = coresGrupo ? tg.fonte : QColor(Qt::white);

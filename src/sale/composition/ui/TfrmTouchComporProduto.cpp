@@ -1,8 +1,10 @@
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
+#include "sale/composition/ui/PecasTelaComposicao.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
@@ -27,14 +29,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
-QString valorTela(Currency v)
-{
-    return v.format(QStringLiteral("###,###,##0.00")).trimmed();
-}
+using PecasTelaComposicao::valorTela;
 
-constexpr int kGap = 4;
+using PecasTelaComposicao::kGap;
 const QSize kTile(116, 62);
 
 // Paints a grid's rows with the sale screens' tile painter, from the form's list of tiles; a row
@@ -103,33 +101,8 @@ QPushButton *novoBotao(QWidget *pai, const QString &texto, const char *nome)
     return b;
 }
 
-QPushButton *botaoPagina(QWidget *pai, const QString &texto)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumSize(48, 40);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 16pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
-                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"
-                                    "QPushButton:disabled { color: #A0A7B0; }"));
-    return b;
-}
-
-// The blue caption band over a grid or list.
-QLabel *rotuloTitulo(QWidget *pai, const QString &texto, const char *nome = nullptr)
-{
-    auto *l = new QLabel(texto, pai);
-    if (nome)
-        l->setObjectName(QString::fromLatin1(nome));
-    l->setFixedHeight(25);
-    QFont f = l->font();
-    f.setPointSize(11);
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
-                                    "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
-    return l;
-}
+using PecasTelaComposicao::botaoPagina;
+using PecasTelaComposicao::rotuloTitulo;
 
 // A grid with its ▲/▼ page buttons at its right (below it when `abaixo`).
 QWidget *comPaginas(QWidget *pai, QListView *v, bool abaixo = false)

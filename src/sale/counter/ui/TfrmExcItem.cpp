@@ -1,5 +1,6 @@
 #include "sale/counter/ui/TfrmExcItem.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/ExclusaoItem.h"
@@ -15,7 +16,6 @@
 #include <QTableView>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 void preencher(QStandardItemModel *m, const std::vector<ItemExclusao> &itens)
 {

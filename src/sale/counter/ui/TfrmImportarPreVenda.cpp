@@ -1,5 +1,6 @@
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ConsPreVenda.h"
 #include "sale/counter/TMDPreVenda.h"
@@ -17,7 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 QString nomeTipoVenda(int tipoVenda)
 {

@@ -1,5 +1,6 @@
 #include "sale/counter/ui/TfrmObsItem.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/counter/ObservacaoItem.h"
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
 
 void preencher(QListWidget *lw, const QList<ObservacaoItem::Observacao> &lista, bool comCodigo)
 {

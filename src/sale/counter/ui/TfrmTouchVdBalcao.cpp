@@ -1,3 +1,4 @@
+#include "core/Titulos.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
@@ -58,8 +59,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-const QString kModo = QStringLiteral("TS");
+const QString kModoTouch = QStringLiteral("TS");
 constexpr int kGap = 6;
 
 // Tile colours and painting are the kit's, shared with the other touch sale screens.
@@ -357,8 +357,8 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
-    bal.InicializarVenda(kModo, false);
-    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModo);
+    bal.InicializarVenda(kModoTouch, false);
+    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModoTouch);
     MontaLayout(MD->GetLayoutVenda(), MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
                 MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgGrp")),
                 MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd")));
@@ -751,7 +751,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         if (permApenPreVenda())
             return;
         MD->VO.Limpar();
-        if (ComposicaoBalcao::ComporProduto(kModo)) // a refusal was told
+        if (ComposicaoBalcao::ComporProduto(kModoTouch)) // a refusal was told
             VerificarCombosAutomaticos(true);
         atualizarCupom();
         focoCategorias();
@@ -872,7 +872,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
                                            QString::number(p.PRO_CODIGO), nullptr, false))
         return;
     dbcgProduto->setEnabled(false);
-    (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModo); // a refusal was told
+    (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModoTouch); // a refusal was told
     dbcgProduto->setEnabled(true);
     // The alternating layouts keep the products in front, or bring the categories back when the
     // store asks so after each launch.
@@ -916,7 +916,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     }
     mostrarQtde();
     const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
-    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModo, rQtde, g ? g->de.name() : QString(),
+    const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),
                                        g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
     if (lancou) {
         rQtde = Currency(1);
@@ -1006,8 +1006,8 @@ void TfrmTouchVdBalcao::finalizar()
         focoCategorias();
         return;
     }
-    if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
-        bal.InicializarVenda(kModo, false);
+    if (bal.FinalizarVenda(kModoTouch, Untmd::trNone, 1)) {
+        bal.InicializarVenda(kModoTouch, false);
         rQtde = Currency(1);
         mostrarQtde();
         if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
@@ -1031,7 +1031,7 @@ void TfrmTouchVdBalcao::cancelarCupom()
     MD->VO.Limpar();
     TmdBalcao &bal = *mdBalcao;
     if (bal.bVendaAberta) {
-        if (bal.CancelarVendaAberta(kModo, false)) {
+        if (bal.CancelarVendaAberta(kModoTouch, false)) {
             rQtde = Currency(1);
             mostrarQtde();
             MD->gb_GerouHoraAberVend = false;
@@ -1062,7 +1062,7 @@ void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
 void TfrmTouchVdBalcao::confirmarExclusao()
 {
     TmdBalcao &bal = *mdBalcao;
-    if (bal.ExcluirItensMarcados(kModo)) // a refusal was told and the marks removed
+    if (bal.ExcluirItensMarcados(kModoTouch)) // a refusal was told and the marks removed
         VerificarCombosAutomaticos(true);
     ativarModoExclusao(false);
 }
@@ -1097,7 +1097,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         return;
     }
     if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
-        Untfuncoes::AbrirGaveta(kModo, false);
+        Untfuncoes::AbrirGaveta(kModoTouch, false);
         return;
     }
     if (semModificador && m_areas->currentIndex() == 0 && !m_modoExclusao && e->key() >= Qt::Key_0
@@ -1107,7 +1107,7 @@ void TfrmTouchVdBalcao::keyPressEvent(QKeyEvent *e)
         QString codigo = e->text();
         if (!TfrmTouchCodigoBarras::PegarCodigoBarras(codigo) || codigo.trimmed().isEmpty())
             return;
-        (void)lancarProduto(codigo.trimmed(), 0, kModo);
+        (void)lancarProduto(codigo.trimmed(), 0, kModoTouch);
         return;
     }
     if (e->key() == Qt::Key_Escape) {

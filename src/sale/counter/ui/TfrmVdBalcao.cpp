@@ -1,3 +1,4 @@
+#include "core/Titulos.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 
@@ -34,8 +35,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-const QString kModo = QStringLiteral("D");
+const QString kModoTeclado = QStringLiteral("D");
 
 QLabel *legenda(QWidget *pai, const QString &texto)
 {
@@ -276,7 +276,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (!btCompor->isEnabled())
             return;
-        if (ComposicaoBalcao::ComporProduto(kModo)) // a refusal was told
+        if (ComposicaoBalcao::ComporProduto(kModoTeclado)) // a refusal was told
             VerificarCombosAutomaticos(true);
         atualizar();
         edProduto->setFocus();
@@ -327,8 +327,8 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
 
     TmdBalcao &bal = *mdBalcao;
     bal.aoAtualizarTela = [this](const QString &) { atualizar(); };
-    bal.InicializarVenda(kModo, false);
-    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModo);
+    bal.InicializarVenda(kModoTeclado, false);
+    m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModoTeclado);
     limparItem();
     atualizar();
 }
@@ -430,7 +430,7 @@ void TfrmVdBalcao::consultarProduto()
     MD->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
-    if (!bal.CarregarProduto(codigo, kModo, q, bal.iPNI_NIVEL)) {
+    if (!bal.CarregarProduto(codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
         edProduto->clear();
         edProduto->setFocus();
         return;
@@ -471,7 +471,7 @@ void TfrmVdBalcao::lancarItem()
         edQtde->setFocus();
         return;
     }
-    if (bal.LanctoItem(bal.iPRO_CODIGO, kModo, q)) // a refusal was told
+    if (bal.LanctoItem(bal.iPRO_CODIGO, kModoTeclado, q)) // a refusal was told
         VerificarCombosAutomaticos(true);
     limparItem();
     lbSubtotal->setText(bal.lbSubtotal);
@@ -485,8 +485,8 @@ void TfrmVdBalcao::finalizar()
     if (!btFinalizar->isEnabled())
         return;
     MD->VO.Limpar();
-    if (bal.FinalizarVenda(kModo, Untmd::trNone, 1)) {
-        bal.InicializarVenda(kModo, false);
+    if (bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1)) {
+        bal.InicializarVenda(kModoTeclado, false);
         if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
             MD->VO.Limpar();
             done(QDialog::Accepted);
@@ -509,7 +509,7 @@ void TfrmVdBalcao::cancelarCupom()
     TmdBalcao &bal = *mdBalcao;
     MD->VO.Limpar();
     if (bal.bVendaAberta) {
-        if (bal.CancelarVendaAberta(kModo, false)) {
+        if (bal.CancelarVendaAberta(kModoTeclado, false)) {
             MD->gb_GerouHoraAberVend = false;
             limparItem();
             telasIniciais();
@@ -546,7 +546,7 @@ void TfrmVdBalcao::esc()
     }
     if (bal.vTotBruto > Currency())
         return;
-    if (bal.CancelarCupomVazio(kModo))
+    if (bal.CancelarCupomVazio(kModoTeclado))
         QDialog::reject();
 }
 
@@ -597,7 +597,7 @@ void TfrmVdBalcao::keyPressEvent(QKeyEvent *e)
 {
     const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
     if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
-        Untfuncoes::AbrirGaveta(kModo, false);
+        Untfuncoes::AbrirGaveta(kModoTeclado, false);
         return;
     }
     if (semModificador && edProduto->hasFocus()) {

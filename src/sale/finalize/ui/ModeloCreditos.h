@@ -8,6 +8,9 @@
 
 class CreditoMesa;
 
+// The mask of the amounts on the credit screens.
+inline const QString kMascaraCredito = QStringLiteral("###,##0.00");
+
 class ModeloCreditos : public QAbstractTableModel
 {
 public:

@@ -17,7 +17,6 @@
 #include <QTableView>
 
 namespace {
-const QString kMascara = QStringLiteral("###,##0.00");
 
 bool acimaDeZero(const QString &texto)
 {
@@ -49,9 +48,9 @@ bool TfrmCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
     totais->addRow(QStringLiteral("Total de Crédito"), lbCredito);
     totais->addRow(QStringLiteral("Saldo Devedor"), lbSaldo);
     auto mostrarTotais = [&] {
-        lbTotal->setText(regras.total().format(kMascara));
-        lbCredito->setText(regras.totalCredito().format(kMascara));
-        lbSaldo->setText(regras.saldoDevedor().format(kMascara));
+        lbTotal->setText(regras.total().format(kMascaraCredito));
+        lbCredito->setText(regras.totalCredito().format(kMascaraCredito));
+        lbSaldo->setText(regras.saldoDevedor().format(kMascaraCredito));
     };
     mostrarTotais();
 

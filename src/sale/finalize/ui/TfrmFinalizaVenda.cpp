@@ -3,11 +3,13 @@
 // PagamentoTouch's and the closing FechamentoTouch's, told that they serve the keyboard mode "D".
 #include "sale/finalize/ui/TfrmFinalizaVenda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
@@ -46,11 +48,9 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
+using FinalizaComum::cfgS;
 
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
-
-Currency r2(Currency v) { return Untfuncoes::Arredondar(v, 2); }
+using FinalizaComum::r2;
 
 class TelaFinalizaVendaTeclado : public QDialog
 {

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMascara = QStringLiteral("###,##0.00");
 } // namespace
 
 bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
@@ -45,9 +44,9 @@ bool TfrmTouchCredito::ExibirForm(Currency VEN_VLRTOTAL, Currency &TotalCredito)
     };
     auto mostrarTotais = [&] {
         for (size_t i = 0; i < rotulosTotais.size(); i += 3) {
-            rotulosTotais[i]->setText(regras.total().format(kMascara));
-            rotulosTotais[i + 1]->setText(regras.totalCredito().format(kMascara));
-            rotulosTotais[i + 2]->setText(regras.saldoDevedor().format(kMascara));
+            rotulosTotais[i]->setText(regras.total().format(kMascaraCredito));
+            rotulosTotais[i + 1]->setText(regras.totalCredito().format(kMascaraCredito));
+            rotulosTotais[i + 2]->setText(regras.saldoDevedor().format(kMascaraCredito));
         }
     };
     // Each panel's keypad is named by its prefix ("tecla_", "teclaPagto_").

@@ -3,10 +3,12 @@
 // shows their state and turns taps into their operations.
 #include "sale/finalize/ui/TfrmTouchFinalizaVenda.h"
 
+#include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FechamentoTouch.h"
+#include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TmdVendaFinal.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
@@ -43,9 +45,7 @@
 
 namespace {
 
-const QString kAtencao = QStringLiteral("ATENÇÃO");
-
-bool cfgS(const QString &chave) { return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S"); }
+using FinalizaComum::cfgS;
 
 // The method tiles: code and name of each row of the payment-method list.
 class ModeloMetodos : public QAbstractListModel

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString kMascara = QStringLiteral("####,##0.00");
+const QString kMascaraSaldo = QStringLiteral("####,##0.00");
 
 // The customers of the store by name; the chosen one's code, 0 when none was chosen.
 int ConsultarCliente()
@@ -99,7 +99,7 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
     auto [capIgual, lbIgual] = figura(5, QStringLiteral("="), "lbIgual");
     auto [capApos, lbApos] = figura(6, QStringLiteral("Saldo após Transf."), "lbSaldoApos");
     auto [capPagto, lbPagto] = figura(7, QStringLiteral("Último Pagamento"), "lbUltimoPagto");
-    lbTransf->setText(VlrTransferencia.format(kMascara));
+    lbTransf->setText(VlrTransferencia.format(kMascaraSaldo));
     for (QLabel *c : {capLimite, capSaldo, capApos, capIgual})
         c->setEnabled(false);
     (void)lbIgual;
@@ -135,10 +135,10 @@ bool TfrmTouchSelecionarCliente::ExibirForm(Currency VlrTransferencia, int &CLI_
         }
         for (QLabel *c : {capLimite, capSaldo, capApos, capIgual})
             c->setEnabled(true);
-        lbLimite->setText(f->temLimite ? f->limite.format(kMascara) : QStringLiteral("  ilimitado  "));
+        lbLimite->setText(f->temLimite ? f->limite.format(kMascaraSaldo) : QStringLiteral("  ilimitado  "));
         edNome->setText(f->CLI_NOME);
-        lbSaldo->setText(f->saldo.format(kMascara));
-        lbApos->setText(regras.aposTransferencia().format(kMascara));
+        lbSaldo->setText(f->saldo.format(kMascaraSaldo));
+        lbApos->setText(regras.aposTransferencia().format(kMascaraSaldo));
         lbPagto->setText(f->ultimoPagto.isValid() ? f->ultimoPagto.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     };
     auto estadoEntrada = [&] {

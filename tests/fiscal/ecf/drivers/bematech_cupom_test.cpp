@@ -2,6 +2,7 @@
 #include "bematech_support.h"
 
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
+#include "textos_driver.h"
 
 using namespace Untbematech;
 
@@ -15,10 +16,7 @@ tFinalizadores pagamento(const char *forma, qint64 centavos)
     return p;
 }
 
-qint64 numero(const QString &s)
-{
-    return s.trimmed().toLongLong();
-}
+using TextosDriver::numero;
 
 } // namespace
 

@@ -2,13 +2,13 @@
 // reduction and the next day's opening.
 #include "bematech_support.h"
 
+#include "textos_driver.h"
+
+
 using namespace Untbematech;
 
 namespace {
-qint64 numero(const QString &s)
-{
-    return s.trimmed().toLongLong();
-}
+using TextosDriver::numero;
 } // namespace
 
 TEST_F(BematechTest, ADayFromOpeningToReductionAndTheNextOpening)

@@ -1,13 +1,16 @@
 // The return analysis and its two recoveries: a printer out of paper and a printer off-line.
 #include "bematech_support.h"
 
+#include "textos_driver.h"
+
+
 #include <algorithm>
 
 using namespace Untbematech;
 
 namespace {
 
-const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
+using TextosDriver::kSemPapel;
 const QString kDesligada = QStringLiteral("Impressora fiscal desligada ou off-line (erro de comunicação). Por favor, "
                                           "verifique se ela está ligada, on-line e o cabo de dados dela.");
 const QString kContinua = QStringLiteral("A impressora fiscal continua DESLIGADA ou OFF-LINE (erro de comunicação). "

@@ -4,6 +4,7 @@
 #include "fabricantes_support.h"
 
 #include "fiscal/ecf/drivers/Untelgin.h"
+#include "textos_driver.h"
 
 using namespace Untelgin;
 
@@ -137,7 +138,7 @@ TEST_F(ElginTest, TheFiscalMemoryLegalFileByCooIsRefusedBeforeAnyDownload)
 
 namespace {
 
-const QString kSemPapel = QStringLiteral("Impressora fiscal SEM PAPEL.\rPor favor, verifique a bobina da impressora antes de continuar.");
+using TextosDriver::kSemPapel;
 const QString kAguarde = QStringLiteral("Aguarde, verificando a impressora...");
 
 struct CasoAnalise

@@ -2,6 +2,7 @@
 // counter sale of the keyboard counter module on a fresh store database and the printer simulator.
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "../../counter/BalcaoTeste.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include "fiscal/ecf/Untecf.h"
@@ -27,13 +28,9 @@
 
 namespace {
 
-QString rotulo(QWidget *w, const char *nome)
-{
-    auto *l = w->findChild<QLabel *>(QString::fromLatin1(nome));
-    return l ? l->text() : QStringLiteral("<sem ") + QString::fromLatin1(nome) + QLatin1Char('>');
-}
+using Apoio::rotulo;
 
-QLineEdit *campo(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+using Apoio::campo;
 
 // A method code and Enter, then the amount (replacing the proposed one when given) and Enter.
 void pagar(QWidget *w, const QString &codigo, const QString &valor = QString())
@@ -540,12 +537,7 @@ TEST_F(FinalizaVendaTeclado, ACouponThePrinterRefusesToCloseCancelsTheSaleCleanl
 
 namespace {
 
-QPushButton *botao(QWidget *w, const char *nome)
-{
-    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
-    EXPECT_NE(b, nullptr) << nome;
-    return b;
-}
+using Apoio::botao;
 
 TEST_F(FinalizaVendaTeclado, F6SendsTheRestToTheCustomersAccountAndClosesTheSale)
 {

@@ -1,6 +1,7 @@
 // The touch payment screen driven through its real form on the offscreen platform, over a counter
 // sale opened by the counter module on a fresh store database and the fiscal printer simulator.
 #include "../../counter/BalcaoTeste.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include "core/db/ClientDataSet.h"
@@ -23,18 +24,9 @@
 
 namespace {
 
-QPushButton *botao(QWidget *w, const char *nome)
-{
-    auto *b = w->findChild<QPushButton *>(QString::fromLatin1(nome));
-    EXPECT_NE(b, nullptr) << nome;
-    return b;
-}
+using Apoio::botao;
 
-QString rotulo(QWidget *w, const char *nome)
-{
-    auto *l = w->findChild<QLabel *>(QString::fromLatin1(nome));
-    return l ? l->text() : QStringLiteral("<sem ") + QString::fromLatin1(nome) + QLatin1Char('>');
-}
+using Apoio::rotulo;
 
 // Taps the method tile whose text begins with the code.
 void tocarMetodo(QWidget *w, int codigo)

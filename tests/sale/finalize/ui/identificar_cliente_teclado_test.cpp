@@ -2,6 +2,7 @@
 // required identification cannot be left, confirmed values come back, the Dotz-only form, and the
 // keyboard counter screen asking it at the start of a sale.
 #include "../../counter/BalcaoTeste.h"
+#include "support/Apoio.h"
 #include "support/Modal.h"
 
 #include "core/TMDIdentity.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-QLineEdit *campo(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
-QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+using Apoio::campo;
+QPushButton *botaoSeHouver(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
 
 class IdentificarClienteTeclado : public BalcaoTeste
 {
@@ -79,10 +80,10 @@ TEST_F(IdentificarClienteTeclado, RefusesBadDocumentsAndReturnsConfirmedValues)
             campo(w, "edNome")->setText(QString::fromUtf8(c.nome));
             campo(w, "edEndereco")->setFocus();
             digitar(w, QStringLiteral("rua a, 10"));
-            botao(w, "btConfirmar")->click();
+            botaoSeHouver(w, "btConfirmar")->click();
             ficouAberto = w->isVisible();
             if (ficouAberto)
-                botao(w, "btCancelar")->click();
+                botaoSeHouver(w, "btCancelar")->click();
         });
         TfrmIdentificarCliente::Dados d{.TipoDoc = 0, .sDoc = {}, .Nome = {}, .Endereco = {}, .Dotz = {}};
         const bool ok = TfrmIdentificarCliente::ExibirForm(tvBalcao, d, 12, true, false, false);
@@ -106,19 +107,19 @@ TEST_F(IdentificarClienteTeclado, RequiredIdentificationCannotBeLeftWithoutADocu
 {
     prompter->esperarMensagem(QStringLiteral("Informe o CPF/CNPJ do Cliente."));
     aoAbrirModal(QStringLiteral("frmIdentificarCliente"), [](QWidget *w) {
-        EXPECT_FALSE(botao(w, "btCancelar")->isEnabled());
+        EXPECT_FALSE(botaoSeHouver(w, "btCancelar")->isEnabled());
         // Esc goes back to the list, and from there would cancel: neither leaves.
         tecla(campo(w, "edNumero"), Qt::Key_Escape);
         tecla(w->findChild<QComboBox *>(QStringLiteral("cbDocumento")), Qt::Key_Escape);
         EXPECT_TRUE(w->isVisible());
-        botao(w, "btConfirmar")->click(); // no digit
+        botaoSeHouver(w, "btConfirmar")->click(); // no digit
         EXPECT_TRUE(w->isVisible());
         campo(w, "edNumero")->setFocus();
         digitar(w, QStringLiteral("52998224725"));
         tecla(campo(w, "edNumero"), Qt::Key_Return); // Enter moves on to the name ...
         EXPECT_TRUE(campo(w, "edNome")->hasFocus());
-        botao(w, "btConfirmar")->setFocus();
-        tecla(botao(w, "btConfirmar"), Qt::Key_Return); // ... and confirms on its button
+        botaoSeHouver(w, "btConfirmar")->setFocus();
+        tecla(botaoSeHouver(w, "btConfirmar"), Qt::Key_Return); // ... and confirms on its button
     });
     TfrmIdentificarCliente::Dados d;
     ASSERT_TRUE(TfrmIdentificarCliente::ExibirForm(tvBalcao, d, 12, true, true, false));
@@ -134,7 +135,7 @@ TEST_F(IdentificarClienteTeclado, OpensOnTheKindOfThePassedNumberOrLockedOnTheKi
         EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lbNumero"))->text(), QStringLiteral("CNPJ"));
         EXPECT_EQ(campo(w, "edNome")->text(), QStringLiteral("PADARIA"));
         EXPECT_TRUE(w->findChild<QLineEdit *>(QStringLiteral("edDotz"))->isHidden()); // no Dotz programme
-        botao(w, "btConfirmar")->click();
+        botaoSeHouver(w, "btConfirmar")->click();
     });
     TfrmIdentificarCliente::Dados d{.TipoDoc = 0, .sDoc = QStringLiteral("11.222.333/0001-81"), .Nome = QStringLiteral("padaria"),
                                     .Endereco = {}, .Dotz = {}};
@@ -145,7 +146,7 @@ TEST_F(IdentificarClienteTeclado, OpensOnTheKindOfThePassedNumberOrLockedOnTheKi
         auto *cb = w->findChild<QComboBox *>(QStringLiteral("cbDocumento"));
         EXPECT_EQ(cb->currentText(), QStringLiteral("CPF"));
         EXPECT_FALSE(cb->isEnabled());
-        botao(w, "btCancelar")->click();
+        botaoSeHouver(w, "btCancelar")->click();
     });
     TfrmIdentificarCliente::Dados travado{.TipoDoc = 1, .sDoc = QStringLiteral("529.982.247-25"), .Nome = {}, .Endereco = {},
                                           .Dotz = QStringLiteral("1234567890123456")};
@@ -189,7 +190,7 @@ TEST_F(IdentificarClienteTeclado, KeyboardCounterAsksTheConsumerAtTheStartOfASal
         campo(w, "edNumero")->setFocus();
         digitar(w, QStringLiteral("52998224725"));
         campo(w, "edNome")->setText(QStringLiteral("MARIA"));
-        botao(w, "btConfirmar")->click();
+        botaoSeHouver(w, "btConfirmar")->click();
     });
     EXPECT_TRUE(apoio.AbrirTelasIniciais());
     EXPECT_EQ(bal->sDOC_DOCUMENTO, QStringLiteral("529.982.247-25"));
