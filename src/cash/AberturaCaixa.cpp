@@ -1,4 +1,5 @@
 #include "cash/AberturaCaixa.h"
+#include "core/store/TMDStore.h"
 
 #include "cash/CaixaComum.h"
 #include "cash/ECFCaixa.h"
@@ -9,12 +10,17 @@
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/settings/Untmd.h"
 #include "shell/access/Untfuncoes_acesso.h"
-#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -42,7 +48,7 @@ QString ReducaoIndisponivel()
 void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :HOJE"), ds, 1,
                     {{"LOJ", loja}, {"HOJE", Caixa::Agora().date()}})
         != TMDDatabase::rsOk)
         return; // unknown whether it is the day's first opening: the copy waits for the next one
@@ -50,8 +56,8 @@ void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
         return;
     TransacaoEscopo tr(m, 3);
     const bool ok =
-        m.ExecutarSQL(QStringLiteral("DELETE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = :LOJ"), 0, 3, {{"LOJ", loja}}) == TMDDatabase::rsOk
-        && m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAODIAANT (LOJ_CODIGO, ITE_CODIGO, POS_QTDE) SELECT LOJ_CODIGO, "
+        MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM ESTPOSICAODIAANT WHERE LOJ_CODIGO = :LOJ"), 0, 3, {{"LOJ", loja}}) == TMDDatabase::rsOk
+        && MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAODIAANT (LOJ_CODIGO, ITE_CODIGO, POS_QTDE) SELECT LOJ_CODIGO, "
                                         "ITE_CODIGO, SUM(POS_QTDE) FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ GROUP BY 1, 2"),
                          0, 3, {{"LOJ", loja}})
                == TMDDatabase::rsOk;
@@ -61,7 +67,7 @@ void AtualizarEstPosicaoDiaAnt(TMDCore &m, int loja)
 
 MENDRO_REGISTRO_GANCHOS(AberturaServicos)
 
-AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md ? *md : *MD) {}
+AberturaCaixa::AberturaCaixa(TMDCore *md) : m_md(md ? *md : ModuloAtual()) {}
 
 void AberturaCaixa::indisponivel(const QString &texto)
 {
@@ -71,7 +77,7 @@ void AberturaCaixa::indisponivel(const QString &texto)
 
 void AberturaCaixa::pulado(const QString &servico)
 {
-    m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Abertura de caixa: não executado, indisponível: ") + servico);
+    MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Abertura de caixa: não executado, indisponível: ") + servico);
 }
 
 AberturaCaixa::~AberturaCaixa()
@@ -82,23 +88,23 @@ AberturaCaixa::~AberturaCaixa()
 bool AberturaCaixa::Entrar()
 {
     TMDCore &m = m_md;
-    if (m.sUSU_NOME.toUpper().startsWith(QLatin1String("G."))) {
+    if (MDIdentity(m).sUSU_NOME.toUpper().startsWith(QLatin1String("G."))) {
         aviso(QStringLiteral("Usuário geral não pode realizar a abertura de caixa.\rÉ permitido somente usuário de loja."));
         return false;
     }
-    nivelAcesso = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmAberturaCaixa"));
+    nivelAcesso = Untfuncoes::FiltrarUsuario(MDDatabase(m), MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("frmAberturaCaixa"));
     if (nivelAcesso == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
     DataSetPtr prod;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTO P JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO "
                                "AND N.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S'"),
-                prod, 1, {{"LOJ", m.iLojaPadrao}})
+                prod, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false; // shown by the database layer
     if (prod->IsEmpty()) {
-        aviso(m.gb_Sincronismo
+        aviso(MDConfigFiscal(m).gb_Sincronismo
                   ? QStringLiteral("Não existem produtos cadastrados, é necessário baixar o cardápio da loja.\rPara realizar esta "
                                    "operação acesse: Menu Principal > Comunicação > 01 - Atualização de tabelas > Atualização de "
                                    "produtos On-Line.")
@@ -106,10 +112,10 @@ bool AberturaCaixa::Entrar()
                                    "Configurações e Cadastros > 05 - Produtos."));
         return false;
     }
-    cedPDV = QStringLiteral("%1").arg(m.iPDV_CODIGO, 2, 10, QLatin1Char('0'));
+    cedPDV = QStringLiteral("%1").arg(MDIdentity(m).iPDV_CODIGO, 2, 10, QLatin1Char('0'));
     DataSetPtr loja;
-    if (m.Consultar(QStringLiteral("SELECT LOJ_FANTASIA, LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja,
-                    1, {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT LOJ_FANTASIA, LOJ_CODFRSITE, LOJ_CODLJSITE FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja,
+                    1, {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false;
     if (loja->IsEmpty()) {
@@ -118,9 +124,9 @@ bool AberturaCaixa::Entrar()
     }
     sCodFranqueador = loja->FieldByName(QStringLiteral("LOJ_CODFRSITE")).asString();
     sCodLoja = loja->FieldByName(QStringLiteral("LOJ_CODLJSITE")).asString();
-    m.PreencherCombo(cbxOperador, slCadFuncionario, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
+    MDDatabase(m).PreencherCombo(cbxOperador, slCadFuncionario, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
                      QStringLiteral("LOJ_CODIGO = :LOJ AND FUN_OPERADORCX = 'S' AND FUN_ATIVO = 'S'"), QStringLiteral("FUN_NOME"),
-                     QStringLiteral("FUN_CODIGO"), false, {{"LOJ", m.iLojaPadrao}});
+                     QStringLiteral("FUN_CODIGO"), false, {{"LOJ", MDIdentity(m).iLojaPadrao}});
     return ValidarAbertura();
 }
 
@@ -131,9 +137,9 @@ bool AberturaCaixa::ValidarAbertura()
     const int pdv = pdvDigitado(cedPDV);
     for (;;) {
         DataSetPtr dias;
-        if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' "
                                        "ORDER BY CAI_DATA"),
-                        dias, 1, {{"LOJ", m.iLojaPadrao}})
+                        dias, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}})
             != TMDDatabase::rsOk)
             return false; // "no open day" would start a new day
         const int qtd = dias->RecordCount();
@@ -149,17 +155,17 @@ bool AberturaCaixa::ValidarAbertura()
             }
         }
         QDate ultimoPDV = dData2;
-        if (m.bCFG_LOJA24H || bExisteDuasDatasAbertas) {
+        if (MDSettings(m).bCFG_LOJA24H || bExisteDuasDatasAbertas) {
             DataSetPtr d;
-            if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ "
+            if (MDDatabase(m).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ "
                                            "AND PDV_CODIGO = :PDV AND CAI_ABERTO = 'S'"),
-                            d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+                            d, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}})
                 != TMDDatabase::rsOk)
                 return false;
             if (!d->IsEmpty() && !d->FieldByName(QStringLiteral("CAI_DATA")).isNull())
                 ultimoPDV = d->FieldByName(QStringLiteral("CAI_DATA")).asDate();
         }
-        const QDateTime servidor = m.DataHoraServidor();
+        const QDateTime servidor = MDDatabase(m).DataHoraServidor();
         if (!bPrimeiraAbertura && !m_perguntouDiaAnterior && ultimoPDV < servidor.date() && servidor.time().hour() > 6) {
             m_perguntouDiaAnterior = true;
             if (Untfuncoes::Confirmar(QStringLiteral("O caixa do dia ") + DataTexto(ultimoPDV)
@@ -180,22 +186,22 @@ bool AberturaCaixa::ValidarAbertura()
     }
     if (bPrimeiraAbertura) {
         dData = Caixa::Agora().date();
-        if (m.gb_Sincronismo)
+        if (MDConfigFiscal(m).gb_Sincronismo)
             sincronizar();
-        dataEditavel = !m.gb_Sincronismo;
+        dataEditavel = !MDConfigFiscal(m).gb_Sincronismo;
         pnlHora.clear();
         fundoEditavel = true;
         ccyFundoInicial = Currency();
         dedData = dData;
         return true;
     }
-    if (!m.bCFG_LOJA24H) {
+    if (!MDSettings(m).bCFG_LOJA24H) {
         dData = dData1;
     } else if (bExisteDuasDatasAbertas) {
         DataSetPtr d;
-        if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                        "AND CAI_ABERTO = 'S' AND CAI_DATA < :DATA"),
-                        d, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}})
+                        d, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}, {"DATA", dData2}})
             != TMDDatabase::rsOk)
             return false;
         if (!d->IsEmpty()) {
@@ -208,7 +214,7 @@ bool AberturaCaixa::ValidarAbertura()
         dData = dData2;
     } else {
         QDate escolhida;
-        if (m.gb_Sincronismo) {
+        if (MDConfigFiscal(m).gb_Sincronismo) {
             escolhida = Caixa::Agora().date();
             sincronizar();
         } else if (!srv.escolherData || !srv.escolherData(escolhida)
@@ -282,7 +288,7 @@ bool AberturaCaixa::Abertura()
         }
     }
     pnlHora = Caixa::Agora().time().toString(QStringLiteral("HH:mm"));
-    pnlGerente = m.sFUN_NOME;
+    pnlGerente = MDIdentity(m).sFUN_NOME;
     pnlAbertura = Untfuncoes::NumeroAbertura(bPrimeiraAbertura, pdv, dData);
     if (pnlAbertura.isEmpty())
         return false; // the look-up failed (shown)
@@ -298,8 +304,8 @@ QString AberturaCaixa::ArquivoTrava(const QString &Pasta, int PDV)
 bool AberturaCaixa::travar(int pdv)
 {
     TMDCore &m = m_md;
-    if (!m.sPathINI.isEmpty()) {
-        m_trava = std::make_unique<QLockFile>(ArquivoTrava(m.sPathINI, pdv));
+    if (!MDIdentity(m).sPathINI.isEmpty()) {
+        m_trava = std::make_unique<QLockFile>(ArquivoTrava(MDIdentity(m).sPathINI, pdv));
         m_trava->setStaleLockTime(0);
         if (!m_trava->tryLock(0)) {
             m_trava.reset();
@@ -307,12 +313,12 @@ bool AberturaCaixa::travar(int pdv)
         }
     }
     // The terminal's row, held until the opening ends, keeps out a PC that shares no folder.
-    m.CancelarTransacao(TMDDatabase::ibtTravamento);
-    m_travaLinha = m.TravaRegistro(QStringLiteral("CADPDV"), QStringLiteral("PDV_ATIVO = PDV_ATIVO"),
+    MDDatabase(m).CancelarTransacao(TMDDatabase::ibtTravamento);
+    m_travaLinha = MDDatabase(m).TravaRegistro(QStringLiteral("CADPDV"), QStringLiteral("PDV_ATIVO = PDV_ATIVO"),
                                    QStringLiteral("LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), false, TMDDatabase::ibtTravamento,
-                                   {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}});
+                                   {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}});
     if (!m_travaLinha) {
-        m.CancelarTransacao(TMDDatabase::ibtTravamento);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtTravamento);
         m_trava.reset();
         return false;
     }
@@ -322,7 +328,7 @@ bool AberturaCaixa::travar(int pdv)
 void AberturaCaixa::destravar()
 {
     if (m_travaLinha) {
-        m_md.CancelarTransacao(TMDDatabase::ibtTravamento);
+        MDDatabase(m_md).CancelarTransacao(TMDDatabase::ibtTravamento);
         m_travaLinha = false;
     }
     m_trava.reset();
@@ -352,7 +358,7 @@ bool AberturaCaixa::Confirmar()
         aviso(QStringLiteral("Não é permitido realizar abertura de caixa com PDV maior que 99."));
         return false;
     }
-    if (m.gb_SISTHMLG && ccyFundoInicial.isZero()) {
+    if (MDConfigFiscal(m).gb_SISTHMLG && ccyFundoInicial.isZero()) {
         aviso(QStringLiteral("O \"Fundo inicial de troco\" deve ser maior que Zero"));
         return false;
     }
@@ -378,7 +384,7 @@ bool AberturaCaixa::Confirmar()
             AberturaServicos::instancia().configProdutoGeral();
         else
             pulado(QStringLiteral("assistente de configuração de produtos"));
-        aberturaDestePDV = pdv == m.iPDV_CODIGO;
+        aberturaDestePDV = pdv == MDIdentity(m).iPDV_CODIGO;
         if (aberturaDestePDV)
             Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
                                  QStringLiteral("A abertura do caixa foi realizada com sucesso.\rO sistema será reinicializado "
@@ -407,13 +413,13 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     if (!Untfuncoes::ValidaDataCaixa(pdv, bPrimeiraAbertura, bExisteDuasDatasAbertas, dedData, dData1, dData2))
         return false;
     dData = dedData;
-    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
+    if (MDIdentity(m).gb_NFCSAT && MDIdentity(m).gb_PDVTrabNotaFiscCons) {
         if (srv.listarNFCeContingencia)
             srv.listarNFCeContingencia(pdv);
         else
             indisponivel(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(m)))
+    if (!chamarOuAvisar(srv.enviarFidelidade, ReenvioFidelidade(MDStore(m))))
         pulado(QStringLiteral("reenvio das requisições de fidelidade pendentes"));
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a abertura de caixa?")))
         return false;
@@ -425,7 +431,7 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
     if (!trabalhoFiscal(primeira))
         return false;
     PontoQueda::Marcar("abertura.impressa");
-    AtualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+    AtualizarEstPosicaoDiaAnt(m, MDIdentity(m).iLojaPadrao);
     // A failed store leaves the journal: the recovery stores what the printer did.
     if (!gravar(pdv))
         return false;
@@ -441,20 +447,20 @@ bool AberturaCaixa::confirmarComTrava(int pdv)
 bool AberturaCaixa::saldoConvenio()
 {
     TMDCore &m = m_md;
-    const QString ctaCliente = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+    const QString ctaCliente = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
     return (ctaCliente == QLatin1String("E") || ctaCliente == QLatin1String("A"))
-        && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
+        && !MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty();
 }
 
 bool AberturaCaixa::trabalhoFiscal(bool primeira)
 {
     TMDCore &m = m_md;
-    if (microTerminal || terminalGarcom || m.bPDV_AUTOATENDIMENTOLANCTO
+    if (microTerminal || terminalGarcom || MDIdentity(m).bPDV_AUTOATENDIMENTOLANCTO
         || !(Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc))
         return true;
     ECFCaixa &ecf = ECFCaixa::atual();
-    if (m.iECF < 1) {
-        m.GravarLogECFTXT(QStringLiteral("ECF"), QStringLiteral("TratarErroECF"), QStringLiteral("1"));
+    if (MDIdentity(m).iECF < 1) {
+        MDLogs(m).GravarLogECFTXT(QStringLiteral("ECF"), QStringLiteral("TratarErroECF"), QStringLiteral("1"));
         aviso(QStringLiteral("Operação não realizada pois o ECF não está registrado.\rEntre em contato com o suporte Mendro para "
                              "registro do ECF neste PDV."));
         return false;
@@ -509,18 +515,18 @@ bool AberturaCaixa::registrarIntencao(int pdv, const QStringList &documentos)
     if (!ecf.Contadores(antes))
         return false; // the printer does not answer: nothing is driven
     // A journal of another operation left over is kept in the log folder, not overwritten.
-    if (m.ExisteControleOperacao()) {
-        const QString guardado = m.ArquivarControleOperacao();
-        m.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+    if (MDJournal(m).ExisteControleOperacao()) {
+        const QString guardado = MDJournal(m).ArquivarControleOperacao();
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("ABERTURA"),
                           QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
     }
-    m_intencao.emplace(m, EtapaAberturaCaixa, m.iLojaPadrao, dData);
+    m_intencao.emplace(m, EtapaAberturaCaixa, MDIdentity(m).iLojaPadrao, dData);
     OperacaoJournal &j = *m_intencao;
     j.definir(QStringLiteral("PDV"), QString::number(pdv));
     j.definir(QStringLiteral("CAI_ABERTURA"), pnlAbertura);
     j.definir(QStringLiteral("CAI_VLRINICIAL"), ccyFundoInicial.toString());
     j.definir(QStringLiteral("CAI_OPERADOR"), slCadFuncionario.value(operadorIndice));
-    j.definir(QStringLiteral("CAI_GERENTE"), QString::number(m.iFUN_CODIGO));
+    j.definir(QStringLiteral("CAI_GERENTE"), QString::number(MDIdentity(m).iFUN_CODIGO));
     j.definir(QStringLiteral("CAI_HRABERTURA"), Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")));
     j.definir(QStringLiteral("PrimeiraAbertura"), QString::fromLatin1(bPrimeiraAbertura ? "S" : "N"));
     j.definir(QStringLiteral("PrimeiraAberturaData2"), QString::fromLatin1(bPrimeiraAberturaData2 ? "S" : "N"));
@@ -546,7 +552,7 @@ void AberturaCaixa::intencaoSemImpressao()
     if (ECFCaixa::atual().NumeroCupom(coo) && RecuperacaoJournal::Comparar(m_intencao->dados(), coo, s) && s.impressos.isEmpty())
         m_intencao->concluir();
     else
-        m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+        MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("ABERTURA"),
                              QStringLiteral("Falha na impressora durante a abertura; o Controle de Operação fica para a recuperação."));
     m_intencao.reset();
 }

@@ -7,7 +7,13 @@
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/ExportacaoPreco.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -21,7 +27,7 @@ namespace {
 std::optional<bool> consultarExiste(TMDCore &m, const QString &sql, const SqlParams &p)
 {
     DataSetPtr ds;
-    if (m.Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m).Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
         return std::nullopt;
     return !ds->IsEmpty();
 }
@@ -52,34 +58,34 @@ QString flag(bool b)
 bool AberturaCaixa::gravar(int pdv)
 {
     TMDCore &m = m_md;
-    const int loja = m.iLojaPadrao;
-    auto exec = [&](const QString &sql, const SqlParams &p) { return m.ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
+    const int loja = MDIdentity(m).iLojaPadrao;
+    auto exec = [&](const QString &sql, const SqlParams &p) { return MDDatabase(m).ExecutarSQL(sql, 0, 1, p) == TMDDatabase::rsOk; };
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal); // every way out but the commit rolls back
     bool feito = false;
     try {
         bool diaOk = true;
-        const bool novoDia = bPrimeiraAbertura || (m.bCFG_LOJA24H && bPrimeiraAberturaData2);
+        const bool novoDia = bPrimeiraAbertura || (MDSettings(m).bCFG_LOJA24H && bPrimeiraAberturaData2);
         if (novoDia) {
             TMDCaixa::instancia().TransfEstoqueInicioMes(dData, true);
-            const int sequencia = m.GerarControle(m.iLOJ_CODIGO, QStringLiteral("CAI_SEQUENCIA"));
+            const int sequencia = MDCounters(m).GerarControle(MDIdentity(m).iLOJ_CODIGO, QStringLiteral("CAI_SEQUENCIA"));
             diaOk = exec(QStringLiteral("INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO, CAI_EXPORTADO, CAI_DOTZEXPORTADO, "
                                         "CAI_CTACLIENTEEXPORTADA, DPE_CODIGO, CAI_SEQUENCIA) VALUES (:LOJ, :DATA, 'S', :EXP, :DOTZ, "
                                         ":CTA, :DPE, :SEQ)"),
                          {{"LOJ", loja},
                           {"DATA", dData},
-                          {"EXP", flag(!m.gb_Sincronismo)},
-                          {"DOTZ", flag(m.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) < 1)},
+                          {"EXP", flag(!MDConfigFiscal(m).gb_Sincronismo)},
+                          {"DOTZ", flag(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) < 1)},
                           {"CTA", flag(!saldoConvenio())},
-                          {"DPE", int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0))},
+                          {"DPE", int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0))},
                           {"SEQ", sequencia}});
             diaOk = diaOk && Untfuncoes::MudarDataVenda(dData, false, QDate());
             // The day's counter row may be there already: the counters create it on first use.
             diaOk = diaOk
-                 && m.ExecutarSQL(QStringLiteral("INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA) VALUES (:LOJ, :DATA)"), 0,
+                 && MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA) VALUES (:LOJ, :DATA)"), 0,
                                   1, {{"LOJ", loja}, {"DATA", dData}})
                         != TMDDatabase::rsErro;
         }
-        if (diaOk && m.bCFG_LOJA24H) {
+        if (diaOk && MDSettings(m).bCFG_LOJA24H) {
             const std::optional<bool> temLinha = consultarExiste(
                 m,
                 QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV"),
@@ -102,7 +108,7 @@ bool AberturaCaixa::gravar(int pdv)
                                                             : QTime::fromString(Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss")),
                                                                                 QStringLiteral("HH:mm:ss"))},
                                   {"OPE", slCadFuncionario.value(operadorIndice).toInt()},
-                                  {"GER", m_gerente.value_or(m.iFUN_CODIGO)}};
+                                  {"GER", m_gerente.value_or(MDIdentity(m).iFUN_CODIGO)}};
                 feito = exec(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, "
                                             "CAI_VLRINICIAL, CAI_HRABERTURA, CAI_OPERADOR, CAI_GERENTE) VALUES (:LOJ, :PDV, :DATA, "
                                             ":ABE, 'A', :VLR, :HORA, :OPE, :GER)"),
@@ -119,7 +125,7 @@ bool AberturaCaixa::gravar(int pdv)
                  {std::tuple{QStringLiteral("CADPROMOCAO"),
                              QStringLiteral("UPDATE CADPROMOCAO SET PRM_DTULTIMPORTACAO = :DATA WHERE LOJ_CODIGO = :LOJ "
                                             "AND PRM_DTULTIMPORTACAO IS NULL"),
-                             SqlParams{{"DATA", dData}, {"LOJ", m.iLOJ_CODIGO}}},
+                             SqlParams{{"DATA", dData}, {"LOJ", MDIdentity(m).iLOJ_CODIGO}}},
                   std::tuple{QStringLiteral("VENDALOGALTERACAO"),
                              QStringLiteral("UPDATE VENDALOGALTERACAO SET VLA_DATA = :DATA WHERE VLA_DATA = :ZERO"),
                              SqlParams{{"DATA", dData}, {"ZERO", QDate(1899, 12, 30)}}}}) {
@@ -128,7 +134,7 @@ bool AberturaCaixa::gravar(int pdv)
                     return false;
             }
         }
-        m.GravarLogBD(loja, 112, 2,
+        MDLogs(m).GravarLogBD(loja, 112, 2,
                       QStringLiteral("LOJ: %1 - PDV: %2 - DATA: %3").arg(loja).arg(pdv).arg(Caixa::DataTexto(dData)));
         tr.confirmar();
         return true;
@@ -138,7 +144,7 @@ bool AberturaCaixa::gravar(int pdv)
         throw; // a broken rule of the program, for the screen boundary
     } catch (const std::exception &e) {
         // A step that raised after the database layer showed its error ("Erro de SQL"): rolled back.
-        m.GravarLogTXT(QStringLiteral("Abertura de caixa não gravada: ") + QString::fromUtf8(e.what()));
+        MDLogs(m).GravarLogTXT(QStringLiteral("Abertura de caixa não gravada: ") + QString::fromUtf8(e.what()));
         return false;
     }
 }
@@ -170,7 +176,7 @@ void AberturaCaixa::cancelarPreVendasAnteriores()
     QString texto;
     const QDate movimento = ECFCaixa::atual().DataMovimento(texto) ? Untfuncoes::TextoParaData(texto) : QDate();
     if (!movimento.isValid()) {
-        m_md.GravarLogPDVTXT(QStringLiteral("ABERTURA"),
+        MDLogs(m_md).GravarLogPDVTXT(QStringLiteral("ABERTURA"),
                              QStringLiteral("Pré-vendas não canceladas: data de movimento do ECF inválida (") + texto + QLatin1Char(')'));
         return;
     }
@@ -184,15 +190,15 @@ void AberturaCaixa::cancelarPreVendasAnteriores()
 void AberturaCaixa::exportarPrecos()
 {
     TMDCore &m = m_md;
-    if (m.LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() != QLatin1String("S"))
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() != QLatin1String("S"))
         return;
-    const ArquivoPreco r = GerarArquivoPreco(m, m.LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), Caixa::Agora());
+    const ArquivoPreco r = GerarArquivoPreco(m, MDSettings(m).LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), Caixa::Agora());
     if (r.ok) {
-        m.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto gerado: ") + r.arquivo);
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto gerado: ") + r.arquivo);
         return;
     }
     // The cash register is open already; the store learns that the other programs lack today's prices.
-    m.GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto não gerado: ") + r.arquivo
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ABERTURA"), QStringLiteral("Arquivo de preço de produto não gerado: ") + r.arquivo
                                                       + QStringLiteral(" - ") + r.erro);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                          QStringLiteral("Não foi possível gerar o arquivo de preço de produto.\r") + r.erro);
@@ -212,7 +218,7 @@ void AberturaCaixa::tarefasInicioDia()
         else
             pulado(QStringLiteral("importação do arquivo de saldo do convênio"));
     }
-    if (m.bPDV_TRABCALLCENTER && m.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3) {
+    if (MDIdentity(m).bPDV_TRABCALLCENTER && MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT")) == 3) {
         if (srv.importarMotivosCallCenter)
             srv.importarMotivosCallCenter();
         else
@@ -220,9 +226,9 @@ void AberturaCaixa::tarefasInicioDia()
     }
     if (!bPrimeiraAbertura)
         return;
-    if (m.LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_MOEDAESTRANGEIRA")) == QLatin1String("S")
         && !existe(m, QStringLiteral("SELECT 1 FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA"),
-                   {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
+                   {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada a Conversão de Moeda para o dia de hoje.\rDeseja realizar o "
                                                 "lançamento agora?"))) {
         if (srv.conversaoMoeda)
@@ -231,17 +237,17 @@ void AberturaCaixa::tarefasInicioDia()
             indisponivel(QStringLiteral("O lançamento da Conversão de Moeda ainda não está disponível."));
     }
     exportarPrecos();
-    if (m.LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
         && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
-                   {{"LOJ", m.iLojaPadrao}, {"DATA", dData}})
+                   {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada sequência de cartões válidos para o dia de hoje. Deseja lançar agora?"))) {
         if (srv.cadIntervaloCartao)
             srv.cadIntervaloCartao();
         else
             indisponivel(QStringLiteral("O lançamento da sequência de cartões válidos ainda não está disponível."));
     }
-    if (m.LojaUtilAPPZuntFood() && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO")) == QLatin1String("N")
-        && m.LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
+    if (MDSettings(m).LojaUtilAPPZuntFood() && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ZFDAPPDELIVERYATIVO")) == QLatin1String("N")
+        && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ZFDAPPTAKEOUTATIVO")) == QLatin1String("N")
         && Untfuncoes::Confirmar(touch ? QStringLiteral("A loja está inativa no Zunt Food. Deseja ativar agora?")
                                        : QStringLiteral("A loja está inativa no Zunt Food.\rDeseja realizar a ativação agora?"))) {
         if (srv.statusLojaApp)
@@ -249,9 +255,9 @@ void AberturaCaixa::tarefasInicioDia()
         else
             indisponivel(QStringLiteral("A ativação da loja no Zunt Food ainda não está disponível."));
     }
-    if (m.gb_SISTHMLG)
+    if (MDConfigFiscal(m).gb_SISTHMLG)
         cancelarPreVendasAnteriores();
-    if (m.LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S")) {
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ZFDGERARARQSENHA")) == QLatin1String("S")) {
         if (!srv.expoSenh)
             indisponivel(QStringLiteral("A exportação de senha para o App do Consumidor ainda não está disponível."));
         else if (!srv.expoSenh(dData))

@@ -4,7 +4,11 @@
 #include "cash/Untfuncoes_queda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/OperacaoJournal.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -18,7 +22,7 @@ namespace {
 
 void logQuedaAbertura(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaAbertura: ") + texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaAbertura: ") + texto);
 }
 
 const QString MSG_ABERTURA = QStringLiteral("O sistema foi interrompido durante a abertura do caixa. Para continuar, o sistema "
@@ -36,9 +40,9 @@ Untfuncoes::QuedaAbertura pendente(TMDCore &m, bool exibir, const QString &texto
 // is gone; one held by a live process (or another machine) stays.
 void liberarTrava(TMDCore &m, int pdv)
 {
-    if (m.sPathINI.isEmpty())
+    if (MDIdentity(m).sPathINI.isEmpty())
         return;
-    const QString arquivo = AberturaCaixa::ArquivoTrava(m.sPathINI, pdv);
+    const QString arquivo = AberturaCaixa::ArquivoTrava(MDIdentity(m).sPathINI, pdv);
     if (!QFile::exists(arquivo))
         return;
     QLockFile trava(arquivo);
@@ -59,7 +63,7 @@ void liberarTrava(TMDCore &m, int pdv)
 bool jaGravada(TMDCore &m, const Untmd::tDadosControleOperacao &d, bool &gravada)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE"),
                     ds, 1,
                     {{"LOJ", d.LOJ_CODIGO.toInt()},
@@ -78,10 +82,10 @@ namespace Untfuncoes {
 
 QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
 {
-    if (!m.ExisteControleOperacao())
+    if (!MDJournal(m).ExisteControleOperacao())
         return QuedaAbertura::Nenhuma;
     Untmd::tDadosControleOperacao d;
-    if (!m.CarregarDadosControleOperacao(d))
+    if (!MDJournal(m).CarregarDadosControleOperacao(d))
         return QuedaAbertura::Descartada; // kept in the log folder and told by the reading
     if (d.Etapa.toInt() != EtapaAberturaCaixa)
         return QuedaAbertura::Nenhuma; // a sale's step: the sale recovery's
@@ -97,7 +101,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
         return pendente(m, ExibirMsg, QStringLiteral("falha na leitura do caixa"));
     if (gravada) {
         logQuedaAbertura(m, QStringLiteral("a abertura já estava gravada"));
-        (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
+        (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
         liberarTrava(m, pdv);
         return QuedaAbertura::Concluida;
     }
@@ -115,7 +119,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     if (!RecuperacaoJournal::Comparar(d, agora, s)) {
         // Another document was printed since: what this opening printed cannot be told. The
         // journal is kept in the log folder for the support staff; nothing is printed or stored.
-        const QString guardado = m.ArquivarControleOperacao();
+        const QString guardado = MDJournal(m).ArquivarControleOperacao();
         logQuedaAbertura(m, QStringLiteral("contadores não conferem com o Controle de Operação; arquivo guardado em: ") + guardado);
         if (ExibirMsg)
             Mensagem(QStringLiteral("ATENÇÃO"),
@@ -130,14 +134,14 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
         return pendente(m, ExibirMsg, QStringLiteral("registro ECFR06 não gravado"));
     if (s.impressos.isEmpty()) {
         logQuedaAbertura(m, QStringLiteral("nada foi impresso; a abertura não foi feita"));
-        (void)m.ExcluirControleOperacao();
+        (void)MDJournal(m).ExcluirControleOperacao();
         liberarTrava(m, pdv);
         return QuedaAbertura::Descartada;
     }
     if (!s.faltam.isEmpty()) {
         // The journal moves on first, so a crash while printing the rest never prints it twice.
         RecuperacaoJournal::Avancar(d, coo, gnf, s.agora);
-        if (!m.GravarControleOperacao(d, QStringLiteral("TratarQuedaAbertura")))
+        if (!MDJournal(m).GravarControleOperacao(d, QStringLiteral("TratarQuedaAbertura")))
             return pendente(m, ExibirMsg, QStringLiteral("o Controle de Operação não pôde ser gravado"));
         for (const QString &doc : s.faltam) {
             if (doc != QLatin1String("Suprimento"))
@@ -156,7 +160,7 @@ QuedaAbertura TratarQuedaAbertura(TMDCore &m, bool ExibirMsg)
     if (!abertura.GravarRecuperacao(d))
         return pendente(m, ExibirMsg, QStringLiteral("falha ao gravar a abertura no banco de dados"));
     logQuedaAbertura(m, QStringLiteral("abertura gravada"));
-    (void)m.ExcluirControleOperacao();
+    (void)MDJournal(m).ExcluirControleOperacao();
     liberarTrava(m, pdv);
     return QuedaAbertura::Concluida;
 }

@@ -1,7 +1,11 @@
 #include "cash/BackupDia.h"
 
 #include "cash/RelogioCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_files.h"
 
@@ -37,7 +41,7 @@ QString erroStatus(const ISC_STATUS *status)
 
 void logBackup(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("BACKUP"), texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("BACKUP"), texto);
 }
 
 } // namespace
@@ -140,17 +144,17 @@ bool RealizarBackupBD(const QString &Banco, const QString &Arquivo, QString &Err
 
 void BackupAutomatico()
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     const QString titulo = QStringLiteral("BACKUP AUTOMÁTICO");
     const QString aguarde = QStringLiteral("Aguarde, processo de backup em andamento...");
     Mensagem(titulo, aguarde, false, false);
     const QString dia = DiaSemanaBackup(Caixa::Agora().date());
-    const QString pasta = QDir(m.sPathINI).filePath(QStringLiteral("Backup"));
+    const QString pasta = QDir(MDIdentity(m).sPathINI).filePath(QStringLiteral("Backup"));
     QStringList falhas;
     struct Banco { QString caminho; QString arquivo; };
-    QList<Banco> bancos{{m.parametrosConexao().database, QStringLiteral("Backup_") + dia + QStringLiteral(".gbk")}};
-    if (!m.BancoLog().database.isEmpty())
-        bancos.append({m.BancoLog().database, QStringLiteral("BackupLog_") + dia + QStringLiteral(".gbk")});
+    QList<Banco> bancos{{MDDatabase(m).parametrosConexao().database, QStringLiteral("Backup_") + dia + QStringLiteral(".gbk")}};
+    if (!MDLogs(m).BancoLog().database.isEmpty())
+        bancos.append({MDLogs(m).BancoLog().database, QStringLiteral("BackupLog_") + dia + QStringLiteral(".gbk")});
     for (const Banco &b : bancos) {
         QString erro;
         const QString arquivo = QDir(pasta).filePath(b.arquivo);
@@ -169,15 +173,15 @@ void BackupAutomatico()
 
 void BackupAutomaticoConfiguravel()
 {
-    TMDCore &m = TMDCore::atual();
-    const QString destino = m.LerConfiguracao(QStringLiteral("CFG_PATHBKPCONFIGURAVEL"));
+    TMDCore &m = ModuloAtual();
+    const QString destino = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_PATHBKPCONFIGURAVEL"));
     if (!QDir(destino).exists() || destino.trimmed().isEmpty()) {
         Mensagem(QStringLiteral("CAMINHO INVÁLIDO"),
                  QStringLiteral("O local [") + destino + QStringLiteral("] indicado para cópia do backup não encontrado nesse terminal."));
         return;
     }
     const QString dia = DiaSemanaBackup(Caixa::Agora().date());
-    const QString pasta = QDir(m.sPathINI).filePath(QStringLiteral("Backup"));
+    const QString pasta = QDir(MDIdentity(m).sPathINI).filePath(QStringLiteral("Backup"));
     bool ok = true;
     for (const QString &nome : {QStringLiteral("Backup_") + dia + QStringLiteral(".gbk"), QStringLiteral("BackupLog_") + dia + QStringLiteral(".gbk")}) {
         const QString origem = QDir(pasta).filePath(nome);
@@ -190,9 +194,9 @@ void BackupAutomaticoConfiguravel()
 
 void CompactarArquivosLog()
 {
-    TMDCore &m = TMDCore::atual();
-    const QDir pasta(m.sPathLogPDV);
-    if (m.sPathLogPDV.isEmpty() || !pasta.exists())
+    TMDCore &m = ModuloAtual();
+    const QDir pasta(MDIdentity(m).sPathLogPDV);
+    if (MDIdentity(m).sPathLogPDV.isEmpty() || !pasta.exists())
         return;
     const QStringList logs = pasta.entryList({QStringLiteral("*.LOG")}, QDir::Files);
     for (const QString &log : logs) {

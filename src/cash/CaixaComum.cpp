@@ -1,6 +1,7 @@
 #include "cash/CaixaComum.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDSettings.h"
 
 
 
@@ -24,7 +25,7 @@ int pdvDigitado(const QString &texto)
 
 bool configSim(TMDCore &m, const char *chave)
 {
-    return m.LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings(m).LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
 }
 
 } // namespace Caixa

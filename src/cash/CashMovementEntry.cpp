@@ -1,14 +1,19 @@
 #include "cash/CashMovementEntry.h"
 
 #include "cash/ECFCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "shell/access/TfrmAutorizar.h"
 
 CashMovementEntry::CashMovementEntry(TMDCore *md, Descricao descricao)
-    : m_md(md ? *md : TMDCore::atual()), m_descricao(std::move(descricao))
+    : m_md(md ? *md : ModuloAtual()), m_descricao(std::move(descricao))
 {
 }
 
@@ -24,10 +29,10 @@ bool CashMovementEntry::consultar(int Numero, Consulta &c)
     const Descricao &d = m_descricao;
     c = Consulta{};
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, %1, %2, %3 FROM %4 "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT CAI_ABERTURA, PDV_CODIGO, %1, %2, %3 FROM %4 "
                                       "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND %5 = :N")
                            .arg(d.VALOR, d.HISTORICO, d.CANCELADO, d.TABELA, d.CONTROLE),
-                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
+                       ds, 1, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"DATA", MDIdentity(m_md).dCAI_DATA}, {"N", Numero}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
@@ -53,19 +58,19 @@ CashMovementEntry::Analise CashMovementEntry::AnalisarControle(const QString &Te
         return novo(numero);
     if (Perguntar && !Untfuncoes::Confirmar(m_descricao.jaExiste + QString::number(numero) + m_descricao.visualizar))
         return Analise::Recusado;
-    if (c.PDV_CODIGO != m_md.iPDV_CODIGO) {
+    if (c.PDV_CODIGO != MDIdentity(m_md).iPDV_CODIGO) {
         mensagem(QStringLiteral("Lançamento realizado em outro PDV."));
         return Analise::Recusado;
     }
-    if (c.CAI_ABERTURA != m_md.iCAI_ABERTURA) {
+    if (c.CAI_ABERTURA != MDIdentity(m_md).iCAI_ABERTURA) {
         mensagem(QStringLiteral("Lançamento realizado em outra abertura de caixa."));
         return Analise::Recusado;
     }
     const Descricao &d = m_descricao;
     auto trava = std::make_unique<TransacaoEscopo>(m_md, TMDDatabase::ibtPrincipal);
-    if (!m_md.TravaRegistro(d.TABELA, d.CONTROLE + QStringLiteral(" = ") + d.CONTROLE,
+    if (!MDDatabase(m_md).TravaRegistro(d.TABELA, d.CONTROLE + QStringLiteral(" = ") + d.CONTROLE,
                             QStringLiteral("LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND %1 = :N").arg(d.CONTROLE), true,
-                            TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLojaPadrao}, {"DATA", m_md.dCAI_DATA}, {"N", numero}})) {
+                            TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"DATA", MDIdentity(m_md).dCAI_DATA}, {"N", numero}})) {
         travaRecusada();
         return Analise::Recusado;
     }
@@ -83,7 +88,7 @@ bool CashMovementEntry::confirmarEstorno(bool Touch)
 {
     if (!Untfuncoes::Confirmar(Touch ? m_descricao.estornoTouch : QStringLiteral("Deseja realmente estornar este lançamento?")))
         return false;
-    if (m_md.LerConfiguracao(m_descricao.cfgAutorizacao) == QLatin1String("S")) {
+    if (MDSettings(m_md).LerConfiguracao(m_descricao.cfgAutorizacao) == QLatin1String("S")) {
         QString usuario;
         if (!(Touch ? TfrmTouchAutorizar::ExibirForm(usuario, QString()) : TfrmAutorizar::ExibirForm(usuario)))
             return false;
@@ -99,13 +104,13 @@ bool CashMovementEntry::registrarIntencao(ECFCaixa &ecf, const Intencao &i, QStr
         return false;
     (void)ecf.NumeroGNF(gnf);
     const QString titulo = m_descricao.documento.toUpper();
-    if (m.ExisteControleOperacao()) {
-        const QString guardado = m.ArquivarControleOperacao();
-        m.GravarLogPDVTXT(titulo, QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
+    if (MDJournal(m).ExisteControleOperacao()) {
+        const QString guardado = MDJournal(m).ArquivarControleOperacao();
+        MDLogs(m).GravarLogPDVTXT(titulo, QStringLiteral("Controle de Operação anterior guardado em: ") + guardado);
     }
-    j.emplace(m, i.Etapa, m.iLojaPadrao, m.dCAI_DATA);
-    j->definir(QStringLiteral("PDV"), QString::number(m.iPDV_CODIGO));
-    j->definir(QStringLiteral("CAI_ABERTURA"), QString::number(m.iCAI_ABERTURA));
+    j.emplace(m, i.Etapa, MDIdentity(m).iLojaPadrao, MDIdentity(m).dCAI_DATA);
+    j->definir(QStringLiteral("PDV"), QString::number(MDIdentity(m).iPDV_CODIGO));
+    j->definir(QStringLiteral("CAI_ABERTURA"), QString::number(MDIdentity(m).iCAI_ABERTURA));
     j->definir(QStringLiteral("CONTROLE"), QString::number(controle));
     j->definir(QStringLiteral("HORA"), i.HORA.toString(QStringLiteral("HH:mm:ss")));
     j->definir(QStringLiteral("HISTORICO"), i.HISTORICO);
@@ -127,5 +132,5 @@ void CashMovementEntry::impressaoFalhou(ECFCaixa &ecf, OperacaoJournal &j)
     if (ecf.NumeroCupom(agora) && RecuperacaoJournal::Comparar(j.dados(), agora, s) && s.impressos.isEmpty())
         j.concluir();
     else
-        m_md.GravarLogPDVTXT(m_descricao.documento.toUpper(), m_descricao.falhaImpressora);
+        MDLogs(m_md).GravarLogPDVTXT(m_descricao.documento.toUpper(), m_descricao.falhaImpressora);
 }

@@ -1,7 +1,8 @@
 #include "cash/ConsSuprSangria.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 namespace ConsSuprSangria {
 
@@ -14,7 +15,7 @@ QString Titulo(const QString &Tipo)
 std::vector<LancamentoCaixa> Listar(const QString &Tipo)
 {
     std::vector<LancamentoCaixa> lista;
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QString sql;
     if (Tipo == QLatin1String("SUP"))
         sql = QStringLiteral("SELECT SUP_VALOR AS VALOR, SUP_HISTORICO AS HISTORICO, SUP_CANCELADO AS CANCELADO, "
@@ -27,8 +28,8 @@ std::vector<LancamentoCaixa> Listar(const QString &Tipo)
     else
         return lista;
     DataSetPtr ds;
-    if (!m.CriarDataSet(sql, ds, 1,
-                         {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"ABE", m.iCAI_ABERTURA}, {"PDV", m.iPDV_CODIGO}})
+    if (!MDDatabase(m).CriarDataSet(sql, ds, 1,
+                         {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"ABE", MDIdentity(m).iCAI_ABERTURA}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
         || !ds->Open())
         return lista;
     for (ds->First(); !ds->Eof(); ds->Next()) {

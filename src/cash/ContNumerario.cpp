@@ -2,11 +2,12 @@
 
 #include "cash/Untfuncoes_estoque.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
-#include "sale/model/TMD.h"
 
 #include <algorithm>
 
@@ -52,20 +53,20 @@ QString ContNumerario::MensagemValorInvalido()
 
 bool ContNumerario::Construir(int Loja, int PDV, const QDate &Data, int Abertura, Currency Troco, bool Cancelar)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     LOJ_CODIGO = Loja;
     PDV_CODIGO = PDV;
     CAI_DATA = Data;
     CAI_ABERTURA = Abertura;
     CancelarProcesso = Cancelar;
-    exibirSistema = m.LerConfiguracao(QStringLiteral("CFG_FECCXEXIBCONT")).toUpper() == QLatin1String("S");
-    const bool tefPreenche = m.LerConfiguracao(QStringLiteral("CFG_TEFPREENCHERVLRCONTAGEM")) == QLatin1String("S");
+    exibirSistema = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FECCXEXIBCONT")).toUpper() == QLatin1String("S");
+    const bool tefPreenche = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_TEFPREENCHERVLRCONTAGEM")) == QLatin1String("S");
     linhas.clear();
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     struct Fechar { ~Fechar() { Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false); } } fechar;
 
     DataSetPtr sup;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) AS TOTAL FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) AS TOTAL FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ "
                                    "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND SUP_CANCELADO = 'N'"),
                     sup, 1, {{"LOJ", Loja}, {"DATA", Data}, {"ABE", Abertura}, {"PDV", PDV}})
         != TMDDatabase::rsOk)
@@ -79,7 +80,7 @@ bool ContNumerario::Construir(int Loja, int PDV, const QDate &Data, int Abertura
         p.push_back({QStringLiteral("ABE%1").arg(i), Abertura});
         p.push_back({QStringLiteral("PDV%1").arg(i), PDV});
     }
-    if (m.Consultar(QString::fromLatin1(kTotais), ds, 1, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m).Consultar(QString::fromLatin1(kTotais), ds, 1, p) != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         auto campo = [&](const char *n) { return ds->FieldByName(QString::fromLatin1(n)); };
@@ -207,8 +208,8 @@ bool ContNumerario::DefinirValor(int linha, const QString &Texto)
 
 bool ContNumerario::ConferirEletronicos()
 {
-    TMD &m = *MD;
-    if (m.LerConfiguracao(QStringLiteral("CFG_FECCXVALIDARTOTFINATEF")) != QLatin1String("S"))
+    TMDCore &m = ModuloAtual();
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FECCXVALIDARTOTFINATEF")) != QLatin1String("S"))
         return true;
     Currency sis, man;
     for (const LinhaContagem &l : linhas)
@@ -243,7 +244,7 @@ bool ContNumerario::Confirmar()
 
 bool ContNumerario::gravar()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     struct Fechar { ~Fechar() { Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false); } } fechar;
     TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
@@ -253,7 +254,7 @@ bool ContNumerario::gravar()
     if (!Untfuncoes::BaixarEstoqueVenda(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, explicacao) && m_touch)
         return false;
     const SqlParams chave{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"PDV", PDV_CODIGO}, {"ABE", CAI_ABERTURA}};
-    if (m.ExecutarSQL(QStringLiteral("DELETE FROM CONTAGEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CONTAGEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV "
                                      "AND CAI_ABERTURA = :ABE"),
                       0, TMDDatabase::ibtPrincipal, chave)
         != TMDDatabase::rsOk)
@@ -263,7 +264,7 @@ bool ContNumerario::gravar()
         p.push_back({QStringLiteral("FIN"), l.FIN_CODIGO});
         p.push_back({QStringLiteral("SIS"), l.CTG_VLRSISTEMA});
         p.push_back({QStringLiteral("MAN"), l.CTG_VLRMANUAL});
-        if (m.ExecutarSQL(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO CONTAGEM (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, FIN_CODIGO, "
                                          "CTG_VLRSISTEMA, CTG_VLRMANUAL) VALUES (:LOJ, :DATA, :PDV, :ABE, :FIN, :SIS, :MAN)"),
                           0, TMDDatabase::ibtPrincipal, p)
             != TMDDatabase::rsOk)
@@ -283,6 +284,6 @@ bool ContNumerario::Cancelar()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar o fechamento de caixa?")))
         return false;
-    MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     return true;
 }

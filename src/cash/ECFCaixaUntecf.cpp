@@ -1,8 +1,10 @@
 // The cash day's printer commands through the fiscal printer facade, on this terminal's model.
 #include "cash/ECFCaixa.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
@@ -12,8 +14,8 @@ namespace {
 
 int modelo()
 {
-    TMD &m = *MD;
-    return m.iECF;
+    TMDCore &m = ModuloAtual();
+    return MDIdentity(m).iECF;
 }
 
 class ECFUntecf : public ECFCaixa
@@ -47,16 +49,16 @@ public:
     bool CancelarCupomAberto() override { return Untecf::CancelarCupom(modelo(), true, QStringLiteral("0"), false, true); }
     bool RegistrarDocumento(const QString &Tipo, const QString &COO, const QString &GNF) override
     {
-        TMD &m = *MD;
+        TMDCore &m = ModuloAtual();
         if (COO.trimmed().toLongLong() <= 0)
             return false;
-        QString serie = m.sNumeroSerieECF;
+        QString serie = MDIdentity(m).sNumeroSerieECF;
         if (serie.trimmed().isEmpty() && !Untecf::NumeroSerie(modelo(), serie, false))
             return false;
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT 1 FROM ECFR06 WHERE LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM ECFR06 WHERE LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
                         ds, TMDDatabase::ibtAuxiliar,
-                        {{"LOJ", m.iLOJ_CODIGO},
+                        {{"LOJ", MDIdentity(m).iLOJ_CODIGO},
                          {"SERIE", Untfuncoes::AcertaTexto(serie, QLatin1Char('E'), 20)},
                          {"COO", COO.trimmed()}})
             != TMDDatabase::rsOk)
@@ -69,7 +71,7 @@ public:
             return false;
         QString data, hora;
         if (!Untecf::DataHoraImpressora(modelo(), data, hora, false) || !Untpafecf::FinalizarECFR06(modelo(), COO, data, hora))
-            m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro ECFR06 do COO %1 gravado; finalização pendente").arg(COO));
+            MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro ECFR06 do COO %1 gravado; finalização pendente").arg(COO));
         return true;
     }
     bool FecharCupomNFV(const QString &Tipo) override { return Untecf::FuncFecharCupomNFV(modelo(), Tipo); }

@@ -3,7 +3,11 @@
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/OperacaoJournal.h"
 
@@ -17,7 +21,7 @@ namespace {
 
 void logQuedaFechamento(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
 }
 
 QDate dataJournal(const Untmd::tDadosControleOperacao &d)
@@ -28,9 +32,9 @@ QDate dataJournal(const Untmd::tDadosControleOperacao &d)
 // The journal of this stage, when there is one.
 bool carregar(TMDCore &m, int etapa, Untmd::tDadosControleOperacao &d)
 {
-    if (!m.ExisteControleOperacao())
+    if (!MDJournal(m).ExisteControleOperacao())
         return false;
-    if (!m.CarregarDadosControleOperacao(d))
+    if (!MDJournal(m).CarregarDadosControleOperacao(d))
         return false; // kept in the log folder and told by the reading
     return d.Etapa.toInt() == etapa;
 }
@@ -57,7 +61,7 @@ std::optional<bool> relatorioImpresso(TMDCore &m, const Untmd::tDadosControleOpe
     if (!RecuperacaoJournal::Comparar(d, agora, s)) {
         logQuedaFechamento(m, operacao + QStringLiteral(": contadores (COO %1, GNF %2, venda bruta %3) não conferem; arquivo guardado em: ")
                                    .arg(agora.COO, agora.GNF, agora.VendaBruta)
-                        + m.ArquivarControleOperacao());
+                        + MDJournal(m).ArquivarControleOperacao());
         return std::nullopt;
     }
     return !s.impressos.isEmpty();
@@ -82,7 +86,7 @@ bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg)
         return pendente(m, ExibirMsg, op, QStringLiteral("falha na leitura do caixa"));
     if (reduzida) {
         logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: a redução já estava gravada"));
-        (void)m.ExcluirControleOperacao();
+        (void)MDJournal(m).ExcluirControleOperacao();
         return true;
     }
     const std::optional<bool> impresso = relatorioImpresso(m, d, op);
@@ -91,14 +95,14 @@ bool TratarQuedaReducao(TMDCore &m, bool ExibirMsg)
     if (!*impresso) {
         // Nothing came out: the reduction was not made; the operator reduces again.
         logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: relatório não impresso; a redução não foi feita"));
-        (void)m.ExcluirControleOperacao();
+        (void)MDJournal(m).ExcluirControleOperacao();
         return true;
     }
     PontoQueda::Marcar("reducao.recuperada");
     if (!ReducaoCaixa::Gravar(m, pdv, data, abertura, d.Operacao.value(QStringLiteral("TextoLog"))))
         return pendente(m, ExibirMsg, op, QStringLiteral("falha ao gravar a redução"));
     logQuedaFechamento(m, QStringLiteral("TratarQuedaReducao: redução gravada"));
-    (void)m.ExcluirControleOperacao();
+    (void)MDJournal(m).ExcluirControleOperacao();
     return true;
 }
 
@@ -115,21 +119,21 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
     const bool zerados = d.Operacao.value(QStringLiteral("Zerados")) == QLatin1String("S");
     logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: PDV %1, data %2, abertura %3, fase %4").arg(pdv).arg(d.CAI_DATA).arg(abertura).arg(fase));
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"DATA", data}, {"ABE", abertura}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}, {"DATA", data}, {"ABE", abertura}})
         != TMDDatabase::rsOk)
         return pendente(m, ExibirMsg, op, QStringLiteral("falha na leitura do caixa"));
     const bool fechado = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() == QLatin1String("F");
     if (fase == QLatin1String("contagem")) {
         if (fechado) {
             // The count was stored; its audit row and files were not (or not all) written.
-            m.GravarLogBD(m.iLojaPadrao, 114, 2, d.Operacao.value(QStringLiteral("TextoLog")));
-            const QString pasta = m.sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : m.sPathTMPRelatorio;
+            MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 114, 2, d.Operacao.value(QStringLiteral("TextoLog")));
+            const QString pasta = MDIdentity(m).sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity(m).sPathTMPRelatorio;
             (void)QDir().mkpath(pasta); // a folder that cannot be made fails the report below, which says so
             const QString rel = QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA_RECUPERADO.TXT"));
             Untfuncoes::ParamFechato p;
-            p.LOJ_CODIGO = m.iLojaPadrao;
+            p.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
             p.PDV_CODIGO = pdv;
             p.CAI_DATA = data;
             p.CAI_ABERTURA = abertura;
@@ -150,13 +154,13 @@ bool TratarQuedaFechamento(TMDCore &m, bool ExibirMsg)
         if (!*impresso) {
             // Asked for and not out yet: printed now, once (the journal moves on first).
             d.Operacao.insert(QStringLiteral("Fase"), QStringLiteral("arquivos"));
-            if (!m.GravarControleOperacao(d, QStringLiteral("TratarQuedaFechamento")))
+            if (!MDJournal(m).GravarControleOperacao(d, QStringLiteral("TratarQuedaFechamento")))
                 return pendente(m, ExibirMsg, op, QStringLiteral("o Controle de Operação não pôde ser gravado"));
-            if (!FechatoCaixa::ImprimirFechatoFiscal(m.iLojaPadrao, pdv, data, abertura, zerados, false))
+            if (!FechatoCaixa::ImprimirFechatoFiscal(MDIdentity(m).iLojaPadrao, pdv, data, abertura, zerados, false))
                 logQuedaFechamento(m, QStringLiteral("TratarQuedaFechamento: relatório fiscal não impresso"));
         }
     }
-    (void)m.ExcluirControleOperacao();
+    (void)MDJournal(m).ExcluirControleOperacao();
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "cash/FechamentoDia.h"
+#include "core/store/TMDStore.h"
 
 #include "cash/AberturaCaixa.h"
 #include "cash/CaixaComum.h"
@@ -8,13 +9,17 @@
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_files.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "printing/Untfuncoes_comprovante_conta.h"
-#include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
@@ -36,7 +41,7 @@ using Avisos::aviso;
 
 void logDia(TMDCore &m, const QString &t)
 {
-    m.GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Atualização diária: ") + t);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Atualização diária: ") + t);
 }
 
 using Caixa::configSim;
@@ -45,7 +50,7 @@ using Caixa::configSim;
 bool tabelaExisteNoBanco(TMDCore &m, const QString &tabela)
 {
     DataSetPtr ds;
-    return m.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), ds, 1, {{"T", tabela}})
+    return MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T"), ds, 1, {{"T", tabela}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty();
 }
@@ -53,7 +58,7 @@ bool tabelaExisteNoBanco(TMDCore &m, const QString &tabela)
 bool colunaExiste(TMDCore &m, const QString &tabela, const QString &coluna)
 {
     DataSetPtr ds;
-    return m.Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"), ds, 1,
+    return MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C"), ds, 1,
                        {{"T", tabela}, {"C", coluna}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty();
@@ -64,9 +69,9 @@ QStringList pendentes(TMDCore &m, const QDate &d, bool &ok)
 {
     QStringList linhas;
     DataSetPtr ds;
-    ok = m.Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+    ok = MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                     "AND CAI_SITUACAO IN ('A', 'R') ORDER BY PDV_CODIGO"),
-                     ds, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+                     ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
         == TMDDatabase::rsOk;
     if (!ok)
         return linhas;
@@ -177,7 +182,7 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, c
         const QString sql = QString::fromUtf8(formaOutro ? passos[i].sqlOutro : passos[i].sql);
         if (sql.isEmpty())
             continue;
-        SqlParams p{{"LOJ", m.iLojaPadrao}};
+        SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}};
         static const QRegularExpression paramD(QStringLiteral(":D\\b"));
         if (sql.contains(paramD))
             p.push_back({QStringLiteral("D"), d});
@@ -187,10 +192,10 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, c
             p.push_back({QStringLiteral("MAX"), dias.max.isValid() ? dias.max : d});
         if (umaTransacaoCada) {
             TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-            if (m.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
+            if (MDDatabase(m).ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
                 return false;
             tr.confirmar();
-        } else if (m.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk) {
+        } else if (MDDatabase(m).ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk) {
             return false;
         }
     }
@@ -201,10 +206,10 @@ bool executarPassos(TMDCore &m, const Passo *passos, size_t n, const QDate &d, c
 bool lerDias(TMDCore &m, const QDate &d, bool h24, DiasAbertos &dias)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS MENOR, MAX(CAI_DATA) AS MAIOR, "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS MENOR, MAX(CAI_DATA) AS MAIOR, "
                                    "SUM(CASE WHEN CAI_DATA <> :D THEN 1 ELSE 0 END) AS OUTROS FROM CAIXASITUACAO "
                                    "WHERE LOJ_CODIGO = :LOJ AND (CAI_ABERTO = 'S' OR CAI_DATA = :D)"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
         != TMDDatabase::rsOk)
         return false;
     dias.h24 = h24;
@@ -228,7 +233,7 @@ bool falha(TMDCore &m, const QString &onde)
     logDia(m, QStringLiteral("falha em ") + onde);
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
     aviso(FALHA);
-    m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
     return false;
 }
 
@@ -249,8 +254,8 @@ namespace Untfuncoes {
 
 QString ArquivoAtualizacaoPendente()
 {
-    TMDCore &m = TMDCore::atual();
-    return QDir(m.sPathINI.isEmpty() ? QDir::currentPath() : m.sPathINI).filePath(QStringLiteral("AtualizacaoDiaria.pendente"));
+    TMDCore &m = ModuloAtual();
+    return QDir(MDIdentity(m).sPathINI.isEmpty() ? QDir::currentPath() : MDIdentity(m).sPathINI).filePath(QStringLiteral("AtualizacaoDiaria.pendente"));
 }
 
 bool ConfirmarEncerramentoDia(const QDate &Data)
@@ -267,43 +272,43 @@ namespace {
 bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
 {
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
-    if (!m.gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, dias, true))
+    if (!MDConfigFiscal(m).gb_SISTHMLG && !executarPassos(m, kPreVendas, std::size(kPreVendas), d, dias, true))
         return falha(m, QStringLiteral("pré-vendas e pré-pedidos"));
-    if (m.gb_Sincronismo) {
+    if (MDConfigFiscal(m).gb_Sincronismo) {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO AND I.CAI_DATA = V.CAI_DATA "
                                        "AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D "
                                        "AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'"),
-                        ds, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+                        ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
             != TMDDatabase::rsOk)
             return falha(m, QStringLiteral("movimento do dia"));
         if (ds->IsEmpty()) {
             TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-            if (m.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"), 0, 1,
-                              {{"LOJ", m.iLojaPadrao}, {"D", d}})
+            if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_EXPORTADO = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"), 0, 1,
+                              {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
                 != TMDDatabase::rsOk)
                 return falha(m, QStringLiteral("dia sem movimento"));
             tr.confirmar();
         }
     }
     // The day's audit file goes to the back office's folder.
-    if (!m.sPathAuditoria.isEmpty() && !m.sPathAuditoriaRetaguarda.isEmpty()) {
-        const QString nome = QStringLiteral("mq%1%2%3.sys").arg(m.sLOJ_CODLJSITE, m.sLOJ_CODFRSITE, d.toString(QStringLiteral("ddMMyyyy")));
-        const QString origem = QDir(m.sPathAuditoria).filePath(nome);
-        if (QFile::exists(origem) && CopiarArquivo(origem, QDir(m.sPathAuditoriaRetaguarda).filePath(nome), true, false))
+    if (!MDIdentity(m).sPathAuditoria.isEmpty() && !MDIdentity(m).sPathAuditoriaRetaguarda.isEmpty()) {
+        const QString nome = QStringLiteral("mq%1%2%3.sys").arg(MDIdentity(m).sLOJ_CODLJSITE, MDIdentity(m).sLOJ_CODFRSITE, d.toString(QStringLiteral("ddMMyyyy")));
+        const QString origem = QDir(MDIdentity(m).sPathAuditoria).filePath(nome);
+        if (QFile::exists(origem) && CopiarArquivo(origem, QDir(MDIdentity(m).sPathAuditoriaRetaguarda).filePath(nome), true, false))
             QFile::remove(origem);
     }
     servico(m, srv.compactarArquivosLog, QStringLiteral("compactação dos logs do PDV"), [&] { srv.compactarArquivosLog(); });
     Mensagem(kAtencao, kAguardeProcessando, false, false, false);
-    if (m.gb_Sincronismo)
-        servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(m.iLojaPadrao); });
-    if (m.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
-        servico(m, srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(m.iLojaPadrao); });
-    const QString cta = m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
-    if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !m.LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty())
+    if (MDConfigFiscal(m).gb_Sincronismo)
+        servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(MDIdentity(m).iLojaPadrao); });
+    if (MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) > 0)
+        servico(m, srv.exportarFidelidade, QStringLiteral("exportação da fidelidade"), [&] { srv.exportarFidelidade(MDIdentity(m).iLojaPadrao); });
+    const QString cta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTE"));
+    if ((cta == QLatin1String("E") || cta == QLatin1String("A")) && !MDSettings(m).LerConfiguracao(QStringLiteral("CFG_IMPSALDOCTA")).trimmed().isEmpty())
         servico(m, srv.exportarSaldo, QStringLiteral("arquivo de saldo do convênio"), [&] { srv.exportarSaldo(d); });
     Mensagem(kAtencao, QStringLiteral("Atualização do dia ") + Caixa::DataTexto(d) + QStringLiteral(" realizada com sucesso."));
-    m.GravarLogBD(m.iLojaPadrao, 115, 2, QStringLiteral("LOJ: %1 - DATA: %2").arg(m.iLojaPadrao).arg(Caixa::DataTexto(d)));
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 115, 2, QStringLiteral("LOJ: %1 - DATA: %2").arg(MDIdentity(m).iLojaPadrao).arg(Caixa::DataTexto(d)));
     if (configSim(m, "CFG_BKPAUTOMATICO")) {
         if (srv.backupAutomatico)
             srv.backupAutomatico();
@@ -320,11 +325,11 @@ bool concluirAtualizacao(TMDCore &m, const QDate &d, const DiasAbertos &dias)
 
 bool AtualizacaoDiaria(const QDate &Data, int PDV)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     const QDate d = Data;
     // A 24-hour store relies on the day closing's own lock.
-    if (!m.bCFG_LOJA24H && !AcessandoModoExclusivo(m.iPDV_CODIGO)) {
+    if (!MDSettings(m).bCFG_LOJA24H && !AcessandoModoExclusivo(MDIdentity(m).iPDV_CODIGO)) {
         aviso(QStringLiteral("Não será possível fazer a Atualização Diária, pois há outro terminal acessando o sistema e isto não é "
                              "permitido."));
         return false;
@@ -340,17 +345,17 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
     }
     if (!TratarQuedaSistema(d, 0, false))
         return false;
-    const SqlParams dia{{"LOJ", m.iLojaPadrao}, {"D", d}};
-    (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_TIPOVENDA = 3 AND NOT EXISTS "
+    const SqlParams dia{{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}};
+    (void)MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_TIPOVENDA = 3 AND NOT EXISTS "
                                        "(SELECT 1 FROM VENDAMESA M WHERE M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA "
                                        "AND M.VEN_CONTROLE = V.VEN_CONTROLE)"),
                         3, 1, dia); // a failure is shown; the check of the open sales follows
-    (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_TIPOVENDA = 4 AND NOT EXISTS "
+    (void)MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_TIPOVENDA = 4 AND NOT EXISTS "
                                        "(SELECT 1 FROM VENDACARTAO C WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA "
                                        "AND C.VEN_CONTROLE = V.VEN_CONTROLE)"),
                         3, 1, dia);
     DataSetPtr vendas;
-    if (m.Consultar(QStringLiteral("SELECT DISTINCT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT DISTINCT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                    "AND VEN_SITUACAO IN ('A', 'E', 'P') ORDER BY VEN_TIPOVENDA"),
                     vendas, 1, dia)
         != TMDDatabase::rsOk)
@@ -372,7 +377,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         return false;
     // The open tab cards the day leaves behind stay in the terminal's log.
     DataSetPtr cartoes;
-    if (m.Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, V.VEN_SITUACAO, V.VEN_VLRBRUTO, COALESCE(C.CAR_CODIGO, 0) AS CAR_CODIGO, "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, V.VEN_SITUACAO, V.VEN_VLRBRUTO, COALESCE(C.CAR_CODIGO, 0) AS CAR_CODIGO, "
                                    "COALESCE(C.VCA_CONTROLE, 0) AS VCA_CONTROLE FROM VENDA V LEFT JOIN VENDACARTAO C "
                                    "ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE "
                                    "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D AND V.VEN_SITUACAO IN ('A', 'E', 'P') "
@@ -381,7 +386,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         != TMDDatabase::rsOk)
         return false;
     for (cartoes->First(); !cartoes->Eof(); cartoes->Next())
-        m.GravarLogPDVTXT(QStringLiteral("CARTAO"),
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("CARTAO"),
                           QStringLiteral("Encerramento de dia com Cartão em aberto -  Data Anterior: ") + Caixa::DataTexto(d)
                               + QStringLiteral(" Número Cartão: ") + cartoes->FieldByName(QStringLiteral("CAR_CODIGO")).asString().rightJustified(15)
                               + QStringLiteral(" Controle Venda: ") + cartoes->FieldByName(QStringLiteral("VEN_CONTROLE")).asString().rightJustified(10)
@@ -390,7 +395,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                               + QStringLiteral(" Valor: ")
                               + cartoes->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency().toString(2).rightJustified(13));
     // Below fiscal software version 5.0 the cards still open are printed for the record.
-    if (std::round(m.gr_VersSistPAF * 10.0) / 10.0 < 5.0)
+    if (std::round(MDConfigFiscal(m).gr_VersSistPAF * 10.0) / 10.0 < 5.0)
         Untfuncoes::VerificarImprimirCartoesAbertos(QLatin1Char('A'), false, false);
     if (configSim(m, "CFG_REDZVALIDARDADOSNAOCAPT")) {
         if (!srv.reducaoZPendente) {
@@ -401,9 +406,9 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
             return false;
     }
     // A 24-hour store's day closing asked already.
-    const bool h24 = m.bCFG_LOJA24H;
+    const bool h24 = MDSettings(m).bCFG_LOJA24H;
     if (!h24 && !ConfirmarEncerramentoDia(d)) {
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
 
@@ -420,7 +425,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         if (h24) {
             // The sales still open go on in the later open day.
             DataSetPtr depois;
-            if (m.Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS DIA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA > :D "
+            if (MDDatabase(m).Consultar(QStringLiteral("SELECT MIN(CAI_DATA) AS DIA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA > :D "
                                            "AND CAI_ABERTO = 'S'"),
                             depois, 1, dia)
                 != TMDDatabase::rsOk)
@@ -431,18 +436,18 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                 Mensagem(kAtencao, kAguardeProcessando, false, false, false);
                 aviso(QStringLiteral("NÃO SERÁ POSSÍVEL FAZER A ATUALIZAÇÃO DIÁRIA.\rNão foi possível fazer a transferência de data das "
                                      "vendas em aberto.\rTente novamente em alguns instantes."));
-                m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 QFile::remove(ArquivoAtualizacaoPendente());
                 return false;
             }
         }
-        (void)m.ExecutarSQL(QStringLiteral("UPDATE VENDAPAGER SET VPG_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+        (void)MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAPAGER SET VPG_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                            "AND VPG_SITUACAO = 'A'"),
                             0, 1, dia); // a pager left open is only a display
-        if (!m.gb_SISTHMLG)
-            AtualizarEstPosicaoDiaAnt(m, m.iLojaPadrao);
+        if (!MDConfigFiscal(m).gb_SISTHMLG)
+            AtualizarEstPosicaoDiaAnt(m, MDIdentity(m).iLojaPadrao);
         DataSetPtr tef;
-        if (m.Consultar(QStringLiteral("SELECT FIRST 1 COALESCE(FIN_CODIGO, 0) AS FIN FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 COALESCE(FIN_CODIGO, 0) AS FIN FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                        "AND FIN_CODIGO < 100"),
                         tef, 1, dia)
             != TMDDatabase::rsOk)
@@ -450,7 +455,7 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
         if (!tef->IsEmpty() && tef->FieldByName(QStringLiteral("FIN")).asInteger() > 0) {
             SqlParams p = dia;
             p.push_back({QStringLiteral("FIN"), tef->FieldByName(QStringLiteral("FIN")).asInteger()});
-            if (m.ExecutarSQL(QStringLiteral("UPDATE VENDAFINALTEF V SET V.FIN_CODIGO = :FIN WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D "
+            if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAFINALTEF V SET V.FIN_CODIGO = :FIN WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D "
                                              "AND NOT EXISTS (SELECT 1 FROM CADFINALIZADOR F WHERE F.LOJ_CODIGO = V.LOJ_CODIGO "
                                              "AND F.FIN_CODIGO = V.FIN_CODIGO)"),
                               0, 1, p)
@@ -458,12 +463,12 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
                 return falha(m, QStringLiteral("pagamentos TEF"));
         }
         const QDateTime agora = Caixa::Agora();
-        if (m.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N', CAI_DTFECHAMENTO = :DT, CAI_HRFECHAMENTO = :HR "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'N', CAI_DTFECHAMENTO = :DT, CAI_HRFECHAMENTO = :HR "
                                          "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"),
                           0, 1,
                           {{"DT", agora.date()},
                            {"HR", QTime(agora.time().hour(), agora.time().minute(), agora.time().second())},
-                           {"LOJ", m.iLojaPadrao},
+                           {"LOJ", MDIdentity(m).iLojaPadrao},
                            {"D", d}})
             != TMDDatabase::rsOk)
             return falha(m, QStringLiteral("dia do caixa"));
@@ -474,8 +479,8 @@ bool AtualizacaoDiaria(const QDate &Data, int PDV)
             if (colunaExiste(m, QStringLiteral("CONTROLE"), QString::fromLatin1(c)))
                 zerar << QString::fromLatin1(c) + QStringLiteral(" = 0");
         if (!zerar.isEmpty()
-            && m.ExecutarSQL(QStringLiteral("UPDATE CONTROLE SET ") + zerar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ"),
-                             0, 1, {{"LOJ", m.iLojaPadrao}})
+            && MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CONTROLE SET ") + zerar.join(QStringLiteral(", ")) + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ"),
+                             0, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}})
                    != TMDDatabase::rsOk)
             return falha(m, QStringLiteral("contadores"));
         if (!lerDias(m, d, h24, dias))
@@ -494,7 +499,7 @@ namespace {
 // The day's copy of the daily cash report for the integration, when the store keeps it.
 void caixaDiarioIntegracao(TMDCore &m, const QDate &d)
 {
-    if (m.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"))
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"))
         servico(m, AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao, QStringLiteral("arquivo do caixa diário para integração"),
                 [&] { AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao(d); });
 }
@@ -502,7 +507,7 @@ void caixaDiarioIntegracao(TMDCore &m, const QDate &d)
 // The end of a day closing: the store's updater starts on its own, hidden, and is not waited for.
 void iniciarAtualizador(TMDCore &m)
 {
-    const QString programa = QDir(m.sPathExecApli.isEmpty() ? QDir::currentPath() : m.sPathExecApli).filePath(QStringLiteral("MendroUpdate"));
+    const QString programa = QDir(MDIdentity(m).sPathExecApli.isEmpty() ? QDir::currentPath() : MDIdentity(m).sPathExecApli).filePath(QStringLiteral("MendroUpdate"));
     if (!QFileInfo(programa).isExecutable()) {
         logDia(m, QStringLiteral("não executado, atualizador ausente: ") + programa);
         return;
@@ -515,12 +520,12 @@ const QString kModuloEncerramento = QStringLiteral("EncerramentoDia");
 
 QString pastaTravas(TMDCore &m)
 {
-    return m.sPathINI.isEmpty() ? QDir::currentPath() : QFileInfo(QDir(m.sPathINI).filePath(QStringLiteral("x"))).absolutePath();
+    return MDIdentity(m).sPathINI.isEmpty() ? QDir::currentPath() : QFileInfo(QDir(MDIdentity(m).sPathINI).filePath(QStringLiteral("x"))).absolutePath();
 }
 
 // A 24-hour store closes its older day terminal by terminal; the last terminal closes the store's
 // day. One terminal of the store at a time, and never a terminal whose program is running.
-void encerramentoDia24h(TMD &m, int PDV)
+void encerramentoDia24h(TMDCore &m, int PDV)
 {
     Untfuncoes::ArquivoTrava trava;
     if (!Untfuncoes::TravarModulo(kModuloEncerramento, trava, pastaTravas(m))) {
@@ -529,8 +534,8 @@ void encerramentoDia24h(TMD &m, int PDV)
         return;
     }
     DataSetPtr dias;
-    if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
-                    {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return;
     if (dias->IsEmpty()) {
@@ -539,9 +544,9 @@ void encerramentoDia24h(TMD &m, int PDV)
     }
     QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     DataSetPtr terminal;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                    "AND CAI_ABERTO = 'S'"),
-                    terminal, 1, {{"LOJ", m.iLojaPadrao}, {"D", d}})
+                    terminal, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
         != TMDDatabase::rsOk)
         return;
     if (terminal->IsEmpty()) {
@@ -565,8 +570,8 @@ void encerramentoDia24h(TMD &m, int PDV)
             return;
     }
     Untfuncoes::ArquivoTrava emUso;
-    const bool outroPDV = pdv != m.iPDV_CODIGO;
-    if (outroPDV && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), emUso, m.sPathINI)) {
+    const bool outroPDV = pdv != MDIdentity(m).iPDV_CODIGO;
+    if (outroPDV && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), emUso, MDIdentity(m).sPathINI)) {
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("PDV em uso.\r\rVá até o PDV %1 e finalize o sistema.").arg(pdv));
         return;
     }
@@ -577,9 +582,9 @@ void encerramentoDia24h(TMD &m, int PDV)
     } liberar{outroPDV, pdv, emUso};
 
     DataSetPtr diaPDV;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                    "AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"),
-                    diaPDV, 1, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", pdv}})
+                    diaPDV, 1, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PDV", pdv}})
         != TMDDatabase::rsOk)
         return;
     if (diaPDV->IsEmpty()) {
@@ -591,9 +596,9 @@ void encerramentoDia24h(TMD &m, int PDV)
 
     // Its openings of any date must be closed.
     DataSetPtr caixas;
-    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                    "AND CAI_SITUACAO IN ('A', 'R') ORDER BY CAI_DATA, CAI_ABERTURA"),
-                    caixas, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+                    caixas, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}})
         != TMDDatabase::rsOk)
         return;
     QStringList linhas;
@@ -626,13 +631,13 @@ void encerramentoDia24h(TMD &m, int PDV)
     Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false);
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"D", d}, {"PDV", pdv}};
+        const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}, {"PDV", pdv}};
         DataSetPtr fechado;
-        const bool ok = m.ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+        const bool ok = MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXASITUACAOPDV SET CAI_ABERTO = 'N' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                                      "AND PDV_CODIGO = :PDV"),
                                       0, 1, chave)
                             == TMDDatabase::rsOk
-                        && m.Consultar(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+                        && MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                                       "AND PDV_CODIGO = :PDV"),
                                        fechado, 1, chave)
                                == TMDDatabase::rsOk
@@ -644,11 +649,11 @@ void encerramentoDia24h(TMD &m, int PDV)
         }
         tr.confirmar();
     }
-    m.GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Dia %1 encerrado no PDV %2").arg(Caixa::DataTexto(d)).arg(pdv));
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ENCERRAMENTO"), QStringLiteral("Dia %1 encerrado no PDV %2").arg(Caixa::DataTexto(d)).arg(pdv));
     AtualizacaoDiariaServicos &srv = AtualizacaoDiariaServicos::instancia();
     if (status == QLatin1String("P")) {
-        if (m.gb_Sincronismo)
-            servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(m.iLojaPadrao); });
+        if (MDConfigFiscal(m).gb_Sincronismo)
+            servico(m, srv.exportarMovimento, QStringLiteral("exportação do movimento"), [&] { srv.exportarMovimento(MDIdentity(m).iLojaPadrao); });
     } else if (status == QLatin1String("F")) {
         Untfuncoes::Mensagem(kAtencao, kAguardeProcessando, false, false, false);
         if (Untfuncoes::ConfirmarEncerramentoDia(d) && Untfuncoes::AtualizacaoDiaria(d, pdv))
@@ -662,8 +667,8 @@ void encerramentoDia24h(TMD &m, int PDV)
 
 void EncerramentoDia(int PDV)
 {
-    TMD &m = *MD;
-    if (Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("AtualizacaoDiaria")) < 2) {
+    TMDCore &m = ModuloAtual();
+    if (Untfuncoes::FiltrarUsuario(MDDatabase(m), MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("AtualizacaoDiaria")) < 2) {
         MensagemPermissaoNaoConcedida();
         return;
     }
@@ -674,14 +679,14 @@ void EncerramentoDia(int PDV)
         pendente.close();
         DataSetPtr ds;
         if (d.isValid()
-            && m.Consultar(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"), ds, 1,
-                           {{"LOJ", m.iLojaPadrao}, {"D", d}})
+            && MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D"), ds, 1,
+                           {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", d}})
                    == TMDDatabase::rsOk
             && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N")) {
             logDia(m, QStringLiteral("retomada da atualização interrompida do dia ") + Caixa::DataTexto(d));
             Mensagem(kAtencao, kAguardeProcessando, false, false);
             DiasAbertos dias;
-            if (lerDias(m, d, m.bCFG_LOJA24H, dias))
+            if (lerDias(m, d, MDSettings(m).bCFG_LOJA24H, dias))
                 (void)concluirAtualizacao(m, d, dias); // tells its own failure
             return;
         }
@@ -689,21 +694,21 @@ void EncerramentoDia(int PDV)
     }
     CarregarConfigLoja24Horas();
     AberturaServicos &ab = AberturaServicos::instancia();
-    if (m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons) {
+    if (MDIdentity(m).gb_NFCSAT && MDIdentity(m).gb_PDVTrabNotaFiscCons) {
         if (ab.listarNFCeContingencia)
-            ab.listarNFCeContingencia(m.bCFG_LOJA24H ? PDV : 0);
+            ab.listarNFCeContingencia(MDSettings(m).bCFG_LOJA24H ? PDV : 0);
         else
             aviso(QStringLiteral("O envio das NFC-e em contingência ainda não está disponível."));
     }
-    if (!chamarOuAvisar(ab.enviarFidelidade, ReenvioFidelidade(m)))
+    if (!chamarOuAvisar(ab.enviarFidelidade, ReenvioFidelidade(MDStore(m))))
         logDia(m, QStringLiteral("não executado, indisponível: reenvio das vendas de fidelidade pendentes"));
-    if (m.bCFG_LOJA24H) {
+    if (MDSettings(m).bCFG_LOJA24H) {
         encerramentoDia24h(m, PDV);
         return;
     }
     DataSetPtr dias;
-    if (m.Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
-                    {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_ABERTO = 'S' ORDER BY CAI_DATA"), dias, 1,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return;
     if (dias->IsEmpty()) {

@@ -8,14 +8,18 @@
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_files.h"
 #include "core/Untfuncoes_text.h"
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 #include <QDir>
@@ -31,12 +35,12 @@ using Avisos::aviso;
 
 bool simMaiusc(TMDCore &m, const char *chave)
 {
-    return m.LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
+    return MDSettings(m).LerConfiguracao(QString::fromLatin1(chave)).toUpper() == QLatin1String("S");
 }
 
 bool simExato(TMDCore &m, const char *chave)
 {
-    return m.LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
+    return MDSettings(m).LerConfiguracao(QString::fromLatin1(chave)) == QLatin1String("S");
 }
 
 using Caixa::pdvDigitado;
@@ -48,12 +52,12 @@ QString zeros(qint64 n, int largura)
 
 void logFechamento(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("FECHAMENTO"), QStringLiteral("Fechamento de caixa: ") + texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("FECHAMENTO"), QStringLiteral("Fechamento de caixa: ") + texto);
 }
 
 QString arquivoVisualizacao(TMDCore &m)
 {
-    const QString pasta = m.sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : m.sPathTMPRelatorio;
+    const QString pasta = MDIdentity(m).sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity(m).sPathTMPRelatorio;
     (void)QDir().mkpath(pasta); // a missing folder shows as an empty report
     return QDir(pasta).filePath(QStringLiteral("FECHATOCAIXA.TXT"));
 }
@@ -66,7 +70,7 @@ FechatoCaixa::FechatoCaixa(bool Touch) : ShownOpening(Touch) {}
 
 void FechatoCaixa::logar(const QString &texto)
 {
-    logFechamento(*MD, texto);
+    logFechamento(ModuloAtual(), texto);
 }
 
 bool FechatoCaixa::Entrar()
@@ -83,7 +87,7 @@ void FechatoCaixa::Limpar(bool TambemPDV)
 
 bool FechatoCaixa::CarregarPDV()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const int pdv = pdvInformado();
     if (pdv == 0)
         return false;
@@ -112,9 +116,9 @@ bool FechatoCaixa::CarregarPDV()
         return false;
     }
     mostrarAbertura(*cx);
-    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
+    const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
     DataSetPtr vb;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS BRUTO, COALESCE(SUM(CASE WHEN COALESCE(V.VCL_CONTROLE, 0) = 0 "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(SUM(V.VEN_VLRBRUTO), 0) AS BRUTO, COALESCE(SUM(CASE WHEN COALESCE(V.VCL_CONTROLE, 0) = 0 "
                                    "THEN V.VEN_TROCO ELSE 0 END), 0) AS TROCO FROM VENDA V LEFT JOIN VENDANFE N "
                                    "ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
                                    "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.PDV_CODIGO = :PDV "
@@ -127,7 +131,7 @@ bool FechatoCaixa::CarregarPDV()
     if (m_touch) {
         // The touch closing counts the change of every finished sale, whatever its invoice.
         DataSetPtr t;
-        if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(VEN_TROCO), 0) AS TROCO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(SUM(VEN_TROCO), 0) AS TROCO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                        "AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'F' AND COALESCE(VCL_CONTROLE, 0) = 0"),
                         t, 1, chave)
             != TMDDatabase::rsOk)
@@ -135,15 +139,15 @@ bool FechatoCaixa::CarregarPDV()
         Troco = t->FieldByName(QStringLiteral("TROCO")).asCurrency();
     }
     DataSetPtr outros;
-    if (m.Consultar(QStringLiteral("SELECT (SELECT COALESCE(SUM(VCP_TROCO), 0) FROM VENDACLIENTEPAGTO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT (SELECT COALESCE(SUM(VCP_TROCO), 0) FROM VENDACLIENTEPAGTO WHERE LOJ_CODIGO = :LOJ "
                                    "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VCP_CANCELADO = 'N') AS PAGTO, "
                                    "(SELECT COALESCE(SUM(C.VCR_VLRFIN - C.VCR_VALOR), 0) FROM VENDACREDITO C JOIN VENDA V "
                                    "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CAI_DATA = C.CAI_DATA AND V.VEN_CONTROLE = C.VEN_CONTROLE "
                                    "WHERE V.LOJ_CODIGO = :LOJ2 AND V.CAI_DATA = :DATA2 AND V.CAI_ABERTURA = :ABE2 AND V.PDV_CODIGO = :PDV2 "
                                    "AND V.VEN_SITUACAO = 'F' AND COALESCE(V.VCL_CONTROLE, 0) = 0) AS CREDITO FROM RDB$DATABASE"),
                     outros, 1,
-                    {{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv},
-                     {"LOJ2", m.iLojaPadrao}, {"DATA2", dedData}, {"ABE2", lblAbertura}, {"PDV2", pdv}})
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv},
+                     {"LOJ2", MDIdentity(m).iLojaPadrao}, {"DATA2", dedData}, {"ABE2", lblAbertura}, {"PDV2", pdv}})
         != TMDDatabase::rsOk)
         return false;
     Troco += outros->FieldByName(QStringLiteral("PAGTO")).asCurrency() + outros->FieldByName(QStringLiteral("CREDITO")).asCurrency();
@@ -160,19 +164,19 @@ QString FechatoCaixa::NomeCopiaSalva(const QDate &Data, int PDV, int Abertura)
 QString FechatoCaixa::NomeIntegracao(TMDCore &m, const QDate &Data, int PDV, int Abertura)
 {
     // The store's name becomes part of a file name: no accents and nothing that names a folder.
-    QString fantasia = Untfuncoes::TiraAcento(m.sLOJ_FANTASIA);
+    QString fantasia = Untfuncoes::TiraAcento(MDIdentity(m).sLOJ_FANTASIA);
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         fantasia.replace(c, QLatin1Char('_'));
-    return m.sPathIntegracao
+    return MDIdentity(m).sPathIntegracao
         + QStringLiteral("Fecha_FRQ%1_LJ%2_PDV%3_Ab%4_%5_%6.txt")
-              .arg(zeros(m.sLOJ_CODFRSITE.toLongLong(), 4), zeros(m.sLOJ_CODLJSITE.toLongLong(), 4), zeros(PDV, 3),
+              .arg(zeros(MDIdentity(m).sLOJ_CODFRSITE.toLongLong(), 4), zeros(MDIdentity(m).sLOJ_CODLJSITE.toLongLong(), 4), zeros(PDV, 3),
                    zeros(Abertura, 3), Data.toString(QStringLiteral("ddMMyyyy")), fantasia);
 }
 
 void FechatoCaixa::GravarArquivos(TMDCore &m, const QString &Relatorio, int PDV, const QDate &Data, int Abertura, bool Zerados)
 {
     if (simMaiusc(m, "CFG_FECCXSALVARAUTOMATICAMENTE")) {
-        QString pasta = m.LerConfiguracao(QStringLiteral("CFG_FECCXPATHSALVARREL")).trimmed();
+        QString pasta = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_FECCXPATHSALVARREL")).trimmed();
         bool usavel = true;
         if (pasta.isEmpty()) {
             pasta = QDir::currentPath();
@@ -197,7 +201,7 @@ bool FechatoCaixa::GravarIntegracao(TMDCore &m, int PDV, const QDate &Data, int 
     const QString destino = NomeIntegracao(m, Data, PDV, Abertura);
     const QString temp = destino + QStringLiteral(".tmp");
     Untfuncoes::ParamFechato p;
-    p.LOJ_CODIGO = m.iLojaPadrao;
+    p.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
     p.PDV_CODIGO = PDV;
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
@@ -227,13 +231,13 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
 {
     if (!btProsseguirHabilitado)
         return Resultado::Nada;
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     if (nivelAcesso < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return Resultado::Nada;
     }
     const int pdv = cedPDV.trimmed().toInt();
-    const int loja = m.iLojaPadrao;
+    const int loja = MDIdentity(m).iLojaPadrao;
     const QDate data = dedData;
     const int abertura = lblAbertura;
     enviarPendentes(pdv);
@@ -254,7 +258,7 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         return Resultado::Cancelado;
     }
     PontoQueda::Marcar("fechamento.contagem");
-    m.GravarLogBD(loja, 114, 2, texto);
+    MDLogs(m).GravarLogBD(loja, 114, 2, texto);
 
     const QString relatorio = arquivoVisualizacao(m);
     Untfuncoes::ParamFechato p;
@@ -277,7 +281,7 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
         visualizar(relatorio, QStringLiteral("Fechamento de Caixa"),
                    QStringLiteral("CxAbertura %1 PDV %2 Aber %3.TXT").arg(data.toString(QStringLiteral("yyyy-MM-dd"))).arg(pdv).arg(abertura));
     fechamentoExecutado = true;
-    if (!naoImprimir && (m_touch || !m.gb_SISTHMLG)
+    if (!naoImprimir && (m_touch || !MDConfigFiscal(m).gb_SISTHMLG)
         && Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"), false, m_touch ? 1 : 2)) {
         if (!simMaiusc(m, "CFG_FECCXFISCAL")) {
             p.TipoSaida = QStringLiteral("I");

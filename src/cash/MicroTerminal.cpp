@@ -3,10 +3,13 @@
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
-#include "sale/model/TMD.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +24,8 @@ const QString PROGRESSO = QStringLiteral("Importando Dados\rTentando receber dad
 
 void log(const QString &t)
 {
-    if (TMDCore::exists())
-        TMDCore::atual().GravarLogPDVTXT(QStringLiteral("MICROTERMINAL"), t);
+    if (ModuloExiste())
+        MDLogs->GravarLogPDVTXT(QStringLiteral("MICROTERMINAL"), t);
 }
 
 // A fixed-width field as a whole number (blanks around it allowed).
@@ -66,8 +69,8 @@ bool Descarregar(int Porta, int Tipo, const QString &Arquivo)
     static FnDescarregar descarregar = nullptr;
     if (!lib.isLoaded()) {
         QStringList pastas;
-        if (TMDCore::exists())
-            pastas << TMDCore::atual().sPathExecApli;
+        if (ModuloExiste())
+            pastas << MDIdentity->sPathExecApli;
         pastas << QCoreApplication::applicationDirPath() << qEnvironmentVariable("MENDRO_PLATFORM_DIR");
         for (const QString &p : pastas) {
             if (p.isEmpty())
@@ -96,7 +99,7 @@ namespace Untfuncoes {
 
 QString DiretorioMicroTerminal()
 {
-    QString base = TMDCore::exists() ? TMDCore::atual().sPathExecApli : QString();
+    QString base = ModuloExiste() ? MDIdentity->sPathExecApli : QString();
     if (base.isEmpty())
         base = QCoreApplication::applicationDirPath();
     const QString dir = QDir(base).filePath(QStringLiteral("MicroTerminal"));
@@ -111,14 +114,14 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         Mensagem(kAtencao, QStringLiteral("Necessário Especificar um PDV."));
         return;
     }
-    TMD &m = *MD;
-    QDir().mkpath(m.sPathTMPRelatorio);
-    const QString arquivo = QDir(m.sPathTMPRelatorio).filePath(QStringLiteral("r60r.plu"));
+    TMDCore &m = ModuloAtual();
+    QDir().mkpath(MDIdentity(m).sPathTMPRelatorio);
+    const QString arquivo = QDir(MDIdentity(m).sPathTMPRelatorio).filePath(QStringLiteral("r60r.plu"));
     QFile::remove(arquivo); // a register left from an earlier import is never imported again
     DataSetPtr pdv;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(PDV_MTPORTA, 0) AS PORTA, COALESCE(PDV_MTTIPO, 0) AS TIPO FROM CADPDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(PDV_MTPORTA, 0) AS PORTA, COALESCE(PDV_MTTIPO, 0) AS TIPO FROM CADPDV "
                                    "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                    pdv, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+                    pdv, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}})
         != TMDDatabase::rsOk)
         return;
     const int porta = pdv->IsEmpty() ? 0 : int(pdv->FieldByName(QStringLiteral("PORTA")).asInteger());
@@ -127,9 +130,9 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     // The open opening first: a device is never unloaded into a closed cash register, where its
     // register would be lost.
     DataSetPtr caixa;
-    if (m.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                    "AND CAI_SITUACAO = 'A'"),
-                    caixa, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+                    caixa, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}})
         != TMDDatabase::rsOk)
         return;
     if (caixa->IsEmpty()) {
@@ -171,8 +174,8 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     const QDate data = caixa->FieldByName(QStringLiteral("CAI_DATA")).asDate();
     const qint64 abertura = caixa->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger();
     // The numbers are drawn once the import is certain to go on.
-    const int venda = m.GerarControleData(m.iLojaPadrao, data, QStringLiteral("VEN_CONTROLE"));
-    const int balcao = m.GerarControleData(m.iLojaPadrao, data, QStringLiteral("VBA_CONTROLE"), 0, false);
+    const int venda = MDCounters(m).GerarControleData(MDIdentity(m).iLojaPadrao, data, QStringLiteral("VEN_CONTROLE"));
+    const int balcao = MDCounters(m).GerarControleData(MDIdentity(m).iLojaPadrao, data, QStringLiteral("VBA_CONTROLE"), 0, false);
     if (venda <= 0 || balcao <= 0) {
         erro(QStringLiteral("não foi possível obter o número da venda."));
         return;
@@ -184,12 +187,12 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
     const QTime hora(agora.time().hour(), agora.time().minute(), agora.time().second());
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtPrincipal);
-        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"D", data}, {"VEN", venda}};
+        const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", data}, {"VEN", venda}};
         auto exec = [&](const QString &sql, SqlParams p) {
             for (const auto &c : chave)
                 if (sql.contains(QLatin1Char(':') + c.first))
                     p.push_back(c);
-            return m.ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
+            return MDDatabase(m).ExecutarSQL(sql, 0, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
         };
         bool ok = exec(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, CAI_ABERTURA, VEN_CONTROLE, PDV_CODIGO, VEN_TIPOVENDA, "
                                       "VEN_SITUACAO, VEN_VLRBRUTO, VEN_VLRTOTAL, VEN_VLRDESCTO, VEN_VLRPAGO, VEN_TROCO, VEN_GORJETA, "
@@ -213,10 +216,10 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
           && exec(QStringLiteral("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
                                  "VALUES (:LOJ, :D, :VEN, 1, 1, :TOTAL)"),
                   {{"TOTAL", total}})
-          && m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_HRREDUCAO = :HORA WHERE LOJ_CODIGO = :LOJ "
+          && MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_HRREDUCAO = :HORA WHERE LOJ_CODIGO = :LOJ "
                                           "AND PDV_CODIGO = :PDV AND CAI_DATA = :D AND CAI_ABERTURA = :ABE AND CAI_SITUACAO = 'A'"),
                            0, TMDDatabase::ibtPrincipal,
-                           {{"HORA", hora}, {"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"D", data}, {"ABE", abertura}})
+                           {{"HORA", hora}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}, {"D", data}, {"ABE", abertura}})
                  == TMDDatabase::rsOk;
         if (!ok) {
             erro(QStringLiteral("a venda do micro terminal não foi gravada."));

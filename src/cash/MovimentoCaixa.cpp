@@ -3,7 +3,11 @@
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -12,7 +16,7 @@ namespace MovimentoCaixaDados {
 
 bool GravarSangria(TMDCore &m, const MovimentoCaixa &s)
 {
-    if (m.ExecutarSQL(QStringLiteral("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, SAN_VLRTOTAL, "
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO SANGRIA (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, CAI_ABERTURA, PDV_CODIGO, SAN_VLRTOTAL, "
                                      "SAN_HISTORICO, SAN_CANCELADA, SAN_HORA, SAN_CF, SAN_COO, SAN_CONTROLEGERAL) VALUES (:LOJ, :DATA, "
                                      ":N, :ABE, :PDV, :VLR, :HIST, 'N', :HORA, :CF, :COO, :GERAL)"),
                       0, TMDDatabase::ibtPrincipal,
@@ -30,7 +34,7 @@ bool GravarSangria(TMDCore &m, const MovimentoCaixa &s)
         != TMDDatabase::rsOk)
         return false;
     for (const auto &[fin, valor] : s.FINALIZADORES)
-        if (m.ExecutarSQL(QStringLiteral("INSERT INTO SANGRIAFINAL (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, FIN_CODIGO, SAF_VALOR) "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO SANGRIAFINAL (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE, FIN_CODIGO, SAF_VALOR) "
                                          "VALUES (:LOJ, :DATA, :N, :FIN, :VLR)"),
                           0, TMDDatabase::ibtPrincipal,
                           {{"LOJ", s.LOJ_CODIGO}, {"DATA", s.CAI_DATA}, {"N", s.CONTROLE}, {"FIN", fin}, {"VLR", valor}})
@@ -42,12 +46,12 @@ bool GravarSangria(TMDCore &m, const MovimentoCaixa &s)
 int GravarSuprimento(TMDCore &m, MovimentoCaixa &s)
 {
     const QString campo = QStringLiteral("SUP_CONTROLE");
-    int numero = m.GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo, s.CONTROLE);
+    int numero = MDCounters(m).GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo, s.CONTROLE);
     if (numero == -1)
-        numero = m.GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo);
+        numero = MDCounters(m).GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo);
     int resultado = -1;
     for (int tentativas = 0; numero > 0 && tentativas < 1000; ++tentativas) {
-        const quint8 r = m.ExecutarSQL(
+        const quint8 r = MDDatabase(m).ExecutarSQL(
             QStringLiteral("INSERT INTO SUPRIMENTO (LOJ_CODIGO, CAI_DATA, SUP_CONTROLE, CAI_ABERTURA, PDV_CODIGO, SUP_VALOR, SUP_HISTORICO, "
                            "SUP_CANCELADO, SUP_HORA, SUP_CF, SUP_COO) VALUES (:LOJ, :DATA, :N, :ABE, :PDV, :VLR, :HIST, 'N', :HORA, :CF, :COO)"),
             3, TMDDatabase::ibtPrincipal,
@@ -65,13 +69,13 @@ int GravarSuprimento(TMDCore &m, MovimentoCaixa &s)
             resultado = numero;
             break;
         }
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         if (r != TMDDatabase::rsChaveDuplicada)
             break;
         ++numero;
-        (void)m.GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo, numero);
+        (void)MDCounters(m).GerarControleData(s.LOJ_CODIGO, s.CAI_DATA, campo, numero);
     }
-    m.GravarLogBD(s.LOJ_CODIGO, 138, 4, QString());
+    MDLogs(m).GravarLogBD(s.LOJ_CODIGO, 138, 4, QString());
     if (resultado > 0)
         s.CONTROLE = resultado;
     return resultado;
@@ -83,7 +87,7 @@ namespace {
 
 void logQuedaMovimento(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaMovimentoCaixa: ") + texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaMovimentoCaixa: ") + texto);
 }
 
 MovimentoCaixa lerJournal(const Untmd::tDadosControleOperacao &d, bool &ok)
@@ -116,9 +120,9 @@ std::optional<bool> jaGravado(TMDCore &m, int etapa, const MovimentoCaixa &s, co
 {
     DataSetPtr ds;
     const quint8 r = etapa == EtapaSangria
-                       ? m.Consultar(QStringLiteral("SELECT 1 FROM SANGRIA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"),
+                       ? MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM SANGRIA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SAN_CONTROLE = :N"),
                                      ds, 3, {{"LOJ", s.LOJ_CODIGO}, {"DATA", s.CAI_DATA}, {"N", s.CONTROLE}})
-                       : m.Consultar(QStringLiteral("SELECT 1 FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SUP_COO = :COO "
+                       : MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND SUP_COO = :COO "
                                                     "AND PDV_CODIGO = :PDV AND CAI_ABERTURA = :ABE"),
                                      ds, 3,
                                      {{"LOJ", s.LOJ_CODIGO}, {"DATA", s.CAI_DATA}, {"COO", cooDocumento}, {"PDV", s.PDV_CODIGO},
@@ -126,7 +130,7 @@ std::optional<bool> jaGravado(TMDCore &m, int etapa, const MovimentoCaixa &s, co
     if (r != TMDDatabase::rsOk)
         return std::nullopt;
     const bool existe = !ds->IsEmpty();
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     return existe;
 }
 
@@ -136,10 +140,10 @@ namespace Untfuncoes {
 
 QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
 {
-    if (!m.ExisteControleOperacao())
+    if (!MDJournal(m).ExisteControleOperacao())
         return QuedaMovimento::Nenhuma;
     Untmd::tDadosControleOperacao d;
-    if (!m.CarregarDadosControleOperacao(d))
+    if (!MDJournal(m).CarregarDadosControleOperacao(d))
         return QuedaMovimento::Descartada;
     const int etapa = d.Etapa.toInt();
     if (etapa != EtapaSangria && etapa != EtapaSuprimento)
@@ -156,7 +160,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     bool ok = false;
     MovimentoCaixa s = lerJournal(d, ok);
     if (!ok) {
-        const QString guardado = m.ArquivarControleOperacao();
+        const QString guardado = MDJournal(m).ArquivarControleOperacao();
         logQuedaMovimento(m, QStringLiteral("Controle de Operação incompleto; guardado em: ") + guardado);
         return QuedaMovimento::Descartada;
     }
@@ -172,7 +176,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
         return pendente(QStringLiteral("falha na leitura do banco de dados"));
     if (*gravado) {
         logQuedaMovimento(m, QStringLiteral("já estava gravada"));
-        (void)m.ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
+        (void)MDJournal(m).ExcluirControleOperacao(); // a failure is logged there; the next recovery finds the rows again
         return QuedaMovimento::Concluida;
     }
     ECFCaixa &ecf = ECFCaixa::atual();
@@ -181,7 +185,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
         return pendente(QStringLiteral("impressora fiscal sem resposta"));
     RecuperacaoJournal::Situacao sit;
     if (!RecuperacaoJournal::Comparar(d, agora, sit)) {
-        const QString guardado = m.ArquivarControleOperacao();
+        const QString guardado = MDJournal(m).ArquivarControleOperacao();
         logQuedaMovimento(m, QStringLiteral("contadores (COO %1, GNF %2, venda bruta %3) não conferem com o Controle de Operação; "
                                    "arquivo guardado em: ")
                             .arg(agora.COO, agora.GNF, agora.VendaBruta)
@@ -194,7 +198,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     if (sit.impressos.isEmpty()) {
         // Nothing reached the printer: nothing was made. A withdrawal's reserved number stays unused.
         logQuedaMovimento(m, QStringLiteral("nada foi impresso; o lançamento não foi feito"));
-        (void)m.ExcluirControleOperacao();
+        (void)MDJournal(m).ExcluirControleOperacao();
         return QuedaMovimento::Descartada;
     }
     if (!RegistrarDocumentosImpressos(m, ecf, d, sit, agora.GNF))
@@ -210,7 +214,7 @@ QuedaMovimento TratarQuedaMovimentoCaixa(TMDCore &m, bool ExibirMsg)
     }
     PontoQueda::Marcar("movimento.recuperado");
     logQuedaMovimento(m, QStringLiteral("gravada com o COO ") + s.COO);
-    (void)m.ExcluirControleOperacao();
+    (void)MDJournal(m).ExcluirControleOperacao();
     return QuedaMovimento::Concluida;
 }
 

@@ -8,12 +8,15 @@
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
-#include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_travas.h"
 
@@ -27,7 +30,7 @@ using Caixa::configSim;
 
 void logReducao(TMDCore &m, const QString &texto)
 {
-    m.GravarLogPDVTXT(QStringLiteral("REDUCAO"), QStringLiteral("Redução de caixa: ") + texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("REDUCAO"), QStringLiteral("Redução de caixa: ") + texto);
 }
 
 } // namespace
@@ -37,7 +40,7 @@ ReducaoCaixa::~ReducaoCaixa() = default;
 
 void ReducaoCaixa::logar(const QString &texto)
 {
-    logReducao(*MD, texto);
+    logReducao(ModuloAtual(), texto);
 }
 
 bool ReducaoCaixa::Entrar()
@@ -57,13 +60,13 @@ void ReducaoCaixa::Limpar(bool TambemPDV)
 
 bool ReducaoCaixa::CarregarPDV()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const int pdv = pdvInformado();
     if (pdv == 0)
         return false;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT PDV_MICROTERMINAL FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
-                    {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_MICROTERMINAL FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}})
         != TMDDatabase::rsOk)
         return false;
     microTerminal = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("PDV_MICROTERMINAL")).asString() == QLatin1String("S");
@@ -87,7 +90,7 @@ bool ReducaoCaixa::CarregarPDV()
                              "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE AND V.PDV_CODIGO = :PDV "
                              "AND V.VEN_SITUACAO = 'F'");
         DataSetPtr vb;
-        if (m.Consultar(sql, vb, 1, {{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}})
+        if (MDDatabase(m).Consultar(sql, vb, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}})
             != TMDDatabase::rsOk)
             return false;
         ccyVendaBruta = vb->FieldByName(QStringLiteral("TOTAL")).asCurrency();
@@ -99,9 +102,9 @@ bool ReducaoCaixa::CarregarPDV()
 bool ReducaoCaixa::Reduzida(TMDCore &m, int PDV, const QDate &Data, int Abertura, bool &Sim)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
         != TMDDatabase::rsOk)
         return false;
     Sim = !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("A");
@@ -115,12 +118,12 @@ bool ReducaoCaixa::GravarSemConfirmar(TMDCore &m, int PDV, const QDate &Data, in
         return false;
     const QDateTime agora = Caixa::Agora();
     const QTime hora = agora.time();
-    return m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_DTREDUCAO = :DT, CAI_HRREDUCAO = :HR "
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'R', CAI_DTREDUCAO = :DT, CAI_HRREDUCAO = :HR "
                                         "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE"),
                          0, TMDDatabase::ibtPrincipal,
                          {{"DT", agora.date()},
                           {"HR", QTime(hora.hour(), hora.minute(), hora.second())},
-                          {"LOJ", m.iLojaPadrao},
+                          {"LOJ", MDIdentity(m).iLojaPadrao},
                           {"PDV", PDV},
                           {"DATA", Data},
                           {"ABE", Abertura}})
@@ -133,15 +136,15 @@ bool ReducaoCaixa::Gravar(TMDCore &m, int PDV, const QDate &Data, int Abertura, 
     if (!GravarSemConfirmar(m, PDV, Data, Abertura))
         return false;
     tr.confirmar();
-    m.GravarLogBD(m.iLojaPadrao, 113, 2, TextoLog);
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 113, 2, TextoLog);
     return true;
 }
 
 bool ReducaoCaixa::imprimir(bool fiscal, bool movProduto)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     Untfuncoes::ParamReducaoCaixa p;
-    p.LOJ_CODIGO = m.iLojaPadrao;
+    p.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
     p.PDV_CODIGO = cedPDV.trimmed().toInt();
     p.CAI_DATA = dedData;
     p.CAI_ABERTURA = lblAbertura;
@@ -157,26 +160,26 @@ bool ReducaoCaixa::Confirmar()
 {
     if (!btConfirmarHabilitado)
         return false;
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     if (nivelAcesso < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
     const int pdv = cedPDV.trimmed().toInt();
-    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
+    const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dedData}, {"ABE", lblAbertura}, {"PDV", pdv}};
     // Table sales (and, on the keyboard screen, tab-card sales) that lost their per-mode row
     // cannot be finished any more: they go before the check of the open sales.
-    (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+    (void)MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
                                        "AND V.PDV_CODIGO = :PDV AND V.VEN_TIPOVENDA = 3 AND NOT EXISTS (SELECT 1 FROM VENDAMESA M "
                                        "WHERE M.LOJ_CODIGO = V.LOJ_CODIGO AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE)"),
                         3, TMDDatabase::ibtPrincipal, chave); // a failure is shown; the check below still runs
     if (!m_touch)
-        (void)m.ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
+        (void)MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.CAI_ABERTURA = :ABE "
                                            "AND V.PDV_CODIGO = :PDV AND V.VEN_TIPOVENDA = 4 AND NOT EXISTS (SELECT 1 FROM VENDACARTAO C "
                                            "WHERE C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.VEN_CONTROLE = V.VEN_CONTROLE)"),
                             3, TMDDatabase::ibtPrincipal, chave);
     DataSetPtr nota;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE "
                                    "AND PDV_CODIGO = :PDV AND VEN_SITUACAO = 'A' AND VEN_TIPOVENDA = 5"),
                     nota, 1, chave)
         != TMDDatabase::rsOk)
@@ -187,7 +190,7 @@ bool ReducaoCaixa::Confirmar()
         return false;
     }
     DataSetPtr abertas;
-    if (m.Consultar(QStringLiteral("SELECT DISTINCT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT DISTINCT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND VEN_SITUACAO IN ('A', 'E', 'P') "
                                    "ORDER BY VEN_TIPOVENDA"),
                     abertas, 1, chave)
@@ -217,8 +220,8 @@ bool ReducaoCaixa::Confirmar()
         return false;
 
     Untfuncoes::ArquivoTrava trava;
-    const bool travar = pdv != m.iPDV_CODIGO;
-    if (travar && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), trava, m.sPathINI)) {
+    const bool travar = pdv != MDIdentity(m).iPDV_CODIGO;
+    if (travar && !Untfuncoes::TravarJanela(pdv, QStringLiteral("MENDRO"), trava, MDIdentity(m).sPathINI)) {
         Untfuncoes::Mensagem(QStringLiteral("AVISO"),
                              QStringLiteral("PDV em uso.\r\rVá até o PDV %1 e finalize o sistema.").arg(pdv));
         return false;
@@ -230,7 +233,7 @@ bool ReducaoCaixa::Confirmar()
     } destravar{travar, pdv, trava};
 
     bool imprimirRel = false, movProduto = false;
-    if (m_touch || !m.gb_SISTHMLG) {
+    if (m_touch || !MDConfigFiscal(m).gb_SISTHMLG) {
         imprimirRel = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da redução de caixa?"), false, botao);
         if (imprimirRel)
             movProduto = Untfuncoes::Confirmar(QStringLiteral("Deseja realizar a impressão da movimentação de produto?"), false, botao);
@@ -258,7 +261,7 @@ bool ReducaoCaixa::Confirmar()
             intencao->concluir(); // nothing printed yet
         return false;
     }
-    m.GravarLogBD(m.iLojaPadrao, 113, 2, texto);
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 113, 2, texto);
     if (imprimirRel && !imprimir(fiscal, movProduto)) {
         // Not reduced without its report. A fiscal report that did not start goes with its intent;
         // one that started is left to the operator with the reduction not made.

@@ -1,6 +1,9 @@
 #include "cash/ReducaoZPendente.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 
 MENDRO_REGISTRO_GANCHOS(ReducaoZServicos)
@@ -12,7 +15,7 @@ bool Listar(TMDCore &m, const QDate &Data, int PDV, std::vector<ECFSemReducaoZ> 
     Lista.clear();
     // The terminal filter is a bound value: 0 keeps every terminal.
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral(
+    if (MDDatabase(m).Consultar(QStringLiteral(
                         "SELECT E.ECF_ECF, E.ECF_NUMSERIE, E.ECF_CODIGO, E.ECF_MODELO, E.PDV_CODIGO, EM.ECF_DESCRICAOMODELO, "
                         "CASE WHEN EXISTS (SELECT 1 FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_NUMSERIE = E.ECF_NUMSERIE "
                         "AND COALESCE(V.VEN_DATAECF, V.CAI_DATA) = :D) THEN 'SIM' ELSE 'NÃO' END AS MOVIMENTO "
@@ -23,7 +26,7 @@ bool Listar(TMDCore &m, const QDate &Data, int PDV, std::vector<ECFSemReducaoZ> 
                         "AND NOT EXISTS (SELECT 1 FROM ARQMAGM A WHERE A.LOJ_CODIGO = :LOJ AND A.ARM_DATA = :D "
                         "AND A.ARM_NUMSERIE = E.ECF_NUMSERIE) "
                         "ORDER BY E.PDV_CODIGO, E.ECF_ECF"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"D", Data}, {"PDV", PDV > 0 ? PDV : 0}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"D", Data}, {"PDV", PDV > 0 ? PDV : 0}})
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -42,8 +45,8 @@ bool Listar(TMDCore &m, const QDate &Data, int PDV, std::vector<ECFSemReducaoZ> 
 
 bool Continuar(TMDCore &m, const QDate &Data, const std::vector<ECFSemReducaoZ> &Lista)
 {
-    const bool abrirInclusao = m.LerConfiguracao(QStringLiteral("CFG_REDZABRIRINCLUSAO")).toUpper() == QLatin1String("S");
-    const bool permitir = m.LerConfiguracao(QStringLiteral("CFG_REDZPERMITIRENCERRARSEMDADO")).toUpper() == QLatin1String("S");
+    const bool abrirInclusao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_REDZABRIRINCLUSAO")).toUpper() == QLatin1String("S");
+    const bool permitir = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_REDZPERMITIRENCERRARSEMDADO")).toUpper() == QLatin1String("S");
     bool resultado = true;
     if (abrirInclusao) {
         const ReducaoZServicos &srv = ReducaoZServicos::instancia();

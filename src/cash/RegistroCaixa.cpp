@@ -21,7 +21,7 @@ namespace {
 // cash register is open; the results are not used (the recovery logs them).
 void tratarQuedaNaCriacao(TMDCore &core)
 {
-    if (!TMDCore::exists() || &TMDCore::atual() != &core)
+    if (!ModuloExiste() || &ModuloAtual() != &core)
         return;
     // An opening interrupted after its intent was journalled: finished first, whether or not its
     // rows made it into the database (its result is in the log).
@@ -37,7 +37,7 @@ void tratarQuedaNaCriacao(TMDCore &core)
     if (!caixa.CaixaAberto())
         return;
     // the sale step left by a fall: its result is in the log, and the next sale asks again
-    (void)Untfuncoes::TratarQuedaSistema(core.dCAI_DATA, core.iPDV_CODIGO, false);
+    (void)Untfuncoes::TratarQuedaSistema(MDIdentity(core).dCAI_DATA, MDIdentity(core).iPDV_CODIGO, false);
 }
 
 } // namespace
@@ -46,12 +46,12 @@ void RegistrarCaixa()
 {
     TMDGanchos::instancia().tratarQuedaSistema = tratarQuedaNaCriacao;
     Untecf::GanchosECF::instancia().atualizarEstPosicaoDiaAnt = [](int loja) {
-        AtualizarEstPosicaoDiaAnt(TMDCore::atual(), loja);
+        AtualizarEstPosicaoDiaAnt(ModuloAtual(), loja);
     };
 }
 
-void LigarVendaCaixa(TMD &md)
+void LigarVendaCaixa(TMDCore &md)
 {
     // Cash (payment method 1) held by this terminal's current opening.
-    md.aoValorEmCaixa = [&md] { return TMDCaixa(md).CalcVlrFinalizadorEmCaixa(1); };
+    MDVenda(md).aoValorEmCaixa = [&md] { return TMDCaixa(md).CalcVlrFinalizadorEmCaixa(1); };
 }

@@ -3,7 +3,11 @@
 #include "cash/reports/DialogosRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -14,27 +18,27 @@ using Avisos::aviso;
 } // namespace
 
 ReimpressaoReducao::ReimpressaoReducao(TMDCore *md)
-    : m_md(md ? *md : TMDCore::atual())
+    : m_md(md ? *md : ModuloAtual())
 {
 }
 
 bool ReimpressaoReducao::Entrar()
 {
     TMDCore &m = m_md;
-    exibirValores = m.LerConfiguracao(QStringLiteral("CFG_REDCXEXIBVLR")).toUpper() == QLatin1String("S");
-    valoresZerados = m.LerConfiguracao(QStringLiteral("CFG_REDCXVLRZERADO")).toUpper() == QLatin1String("S");
-    fiscal = m.LerConfiguracao(QStringLiteral("CFG_REDCXFISCAL")).toUpper() == QLatin1String("S");
-    nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmReimpressaoReducao"));
+    exibirValores = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_REDCXEXIBVLR")).toUpper() == QLatin1String("S");
+    valoresZerados = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_REDCXVLRZERADO")).toUpper() == QLatin1String("S");
+    fiscal = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_REDCXFISCAL")).toUpper() == QLatin1String("S");
+    nivel = Untfuncoes::FiltrarUsuario(MDDatabase(m), MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("frmReimpressaoReducao"));
     if (nivel == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds, 3, {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT LOJ_FANTASIA FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty())
         nomeLoja = QLatin1Char(' ') + ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString();
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     return true;
 }
 
@@ -42,15 +46,15 @@ std::vector<int> ReimpressaoReducao::Terminais(const QDate &Data)
 {
     std::vector<int> out;
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT P.PDV_CODIGO FROM CADPDV P WHERE P.LOJ_CODIGO = :LOJ AND P.PDV_CODIGO IN (SELECT C.PDV_CODIGO "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT P.PDV_CODIGO FROM CADPDV P WHERE P.LOJ_CODIGO = :LOJ AND P.PDV_CODIGO IN (SELECT C.PDV_CODIGO "
                                       "FROM CAIXA C WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA AND C.CAI_SITUACAO IN ('R', 'F')) "
                                       "ORDER BY P.PDV_CODIGO"),
-                       ds, 3, {{"LOJ", m_md.iLojaPadrao}, {"DATA", Data}})
+                       ds, 3, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"DATA", Data}})
         != TMDDatabase::rsOk)
         return out;
     for (ds->First(); !ds->Eof(); ds->Next())
         out.push_back(int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger()));
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     if (out.empty())
         aviso(QStringLiteral("Não há abertura nesta data."));
     return out;
@@ -60,14 +64,14 @@ std::vector<int> ReimpressaoReducao::Aberturas(const QDate &Data, int PDV)
 {
     std::vector<int> out;
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT CAI_ABERTURA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA "
                                       "AND CAI_SITUACAO IN ('R', 'F') ORDER BY CAI_ABERTURA"),
-                       ds, 3, {{"LOJ", m_md.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}})
+                       ds, 3, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}})
         != TMDDatabase::rsOk)
         return out;
     for (ds->First(); !ds->Eof(); ds->Next())
         out.push_back(int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger()));
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     if (out.empty())
         aviso(QStringLiteral("Não há abertura nesta data para este PDV."));
     return out;
@@ -75,7 +79,7 @@ std::vector<int> ReimpressaoReducao::Aberturas(const QDate &Data, int PDV)
 
 std::optional<AberturaReduzida> ReimpressaoReducao::Carregar(const QDate &Data, int PDV, int Abertura)
 {
-    const auto t = RelatorioCaixa::LerAberturaTela(m_md, m_md.iLojaPadrao, Data, PDV, Abertura);
+    const auto t = RelatorioCaixa::LerAberturaTela(m_md, MDIdentity(m_md).iLojaPadrao, Data, PDV, Abertura);
     if (!t) {
         aviso(QStringLiteral("Não há abertura desse caixa."));
         return std::nullopt;
@@ -103,7 +107,7 @@ bool ReimpressaoReducao::Imprimir(const QDate &Data, int PDV, int Abertura)
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão da redução de caixa?")))
         return false;
     Untfuncoes::ParamReducaoCaixa p;
-    p.LOJ_CODIGO = m_md.iLojaPadrao;
+    p.LOJ_CODIGO = MDIdentity(m_md).iLojaPadrao;
     p.PDV_CODIGO = PDV;
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
@@ -111,7 +115,7 @@ bool ReimpressaoReducao::Imprimir(const QDate &Data, int PDV, int Abertura)
     p.ExibirValores = exibirValores;
     p.ExibirValoresZerados = valoresZerados;
     const bool ok = fiscal ? Untfuncoes::ImprimirReducaoFiscal(p) : Untfuncoes::ImprimirReducaoCaixa(p);
-    m_md.GravarLogBD(m_md.iLojaPadrao, 119, 4,
+    MDLogs(m_md).GravarLogBD(MDIdentity(m_md).iLojaPadrao, 119, 4,
                      Data.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - PDV: ") + QString::number(PDV)
                          + QStringLiteral(" - ABERT: ") + QString::number(Abertura));
     return ok;

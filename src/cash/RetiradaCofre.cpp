@@ -1,7 +1,11 @@
 #include "cash/RetiradaCofre.h"
 
 #include "cash/RelogioCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
@@ -36,27 +40,27 @@ const QString COLUNAS = QStringLiteral("RCO_CODIGO, CAI_DATA, RCO_DTRETIRADA, RC
 } // namespace
 
 RetiradaCofre::RetiradaCofre(TMDCore *md)
-    : m_md(md ? *md : TMDCore::atual())
+    : m_md(md ? *md : ModuloAtual())
 {
 }
 
 int RetiradaCofre::ProximoNumero()
 {
-    return m_md.ExibirControle(m_md.iLOJ_CODIGO, kCampoRetirada) + 1;
+    return MDCounters(m_md).ExibirControle(MDIdentity(m_md).iLOJ_CODIGO, kCampoRetirada) + 1;
 }
 
 std::optional<RetiradaCofreDados> RetiradaCofre::Consultar(int Numero)
 {
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT ") + COLUNAS
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT ") + COLUNAS
                            + QStringLiteral(" FROM RETIRADACOFRE WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND RCO_CODIGO = :N"),
-                       ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"N", Numero}})
+                       ds, 3, {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"DATA", MDIdentity(m_md).dCAI_DATA}, {"N", Numero}})
         != TMDDatabase::rsOk)
         return std::nullopt;
     std::optional<RetiradaCofreDados> r;
     if (!ds->IsEmpty())
         r = lerLinha(*ds);
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     return r;
 }
 
@@ -64,14 +68,14 @@ std::vector<RetiradaCofreDados> RetiradaCofre::Listar()
 {
     std::vector<RetiradaCofreDados> out;
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT ") + COLUNAS
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT ") + COLUNAS
                            + QStringLiteral(" FROM RETIRADACOFRE WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA ORDER BY RCO_CODIGO"),
-                       ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}})
+                       ds, 3, {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"DATA", MDIdentity(m_md).dCAI_DATA}})
         != TMDDatabase::rsOk)
         return out;
     for (ds->First(); !ds->Eof(); ds->Next())
         out.push_back(lerLinha(*ds));
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     return out;
 }
 
@@ -83,15 +87,15 @@ bool RetiradaCofre::HoraValida(const QString &Hora)
 QDateTime RetiradaCofre::MomentoAnterior()
 {
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT FIRST 1 RCO_DTRETIRADA, RCO_HRRETIRADA FROM RETIRADACOFRE WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT FIRST 1 RCO_DTRETIRADA, RCO_HRRETIRADA FROM RETIRADACOFRE WHERE LOJ_CODIGO = :LOJ "
                                       "AND RCO_CANCELADO = 'N' ORDER BY RCO_DTRETIRADA DESC, RCO_HRRETIRADA DESC"),
-                       ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}})
+                       ds, 3, {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return {};
     const QDateTime m(ds->FieldByName(QStringLiteral("RCO_DTRETIRADA")).asDate(),
                       QTime::fromString(ds->FieldByName(QStringLiteral("RCO_HRRETIRADA")).asString(), QStringLiteral("HH:mm:ss")));
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     return m;
 }
 
@@ -99,15 +103,15 @@ Currency RetiradaCofre::ValorDesde(const QDateTime &Momento)
 {
     // Only this store's withdrawals that stand: a cancelled one gave its money back to the drawer.
     DataSetPtr ds;
-    if (m_md.Consultar(QStringLiteral("SELECT COALESCE(SUM(SAN_VLRTOTAL), 0) AS VALOR FROM SANGRIA WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT COALESCE(SUM(SAN_VLRTOTAL), 0) AS VALOR FROM SANGRIA WHERE LOJ_CODIGO = :LOJ "
                                       "AND SAN_CANCELADA = 'N' AND CAI_DATA + COALESCE(SAN_HORA, TIME '00:00:00') >= :MOMENTO"),
                        ds, 3,
-                       {{"LOJ", m_md.iLOJ_CODIGO},
+                       {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO},
                         {"MOMENTO", Momento.isValid() ? Momento : QDateTime(QDate(1899, 12, 30), QTime(0, 0))}})
         != TMDDatabase::rsOk)
         return Currency();
     const Currency v = ds->FieldByName(QStringLiteral("VALOR")).asCurrency();
-    m_md.CancelarTransacao(3);
+    MDDatabase(m_md).CancelarTransacao(3);
     return v;
 }
 
@@ -125,34 +129,34 @@ int RetiradaCofre::Incluir(int Numero, const QDate &Data, const QString &Hora, c
 int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, const QString &Observacao, int Gerente)
 {
     TMDCore &m = m_md;
-    const int geral = m.GerarControle(m.iLojaPadrao, kCampoRetirada);
+    const int geral = MDCounters(m).GerarControle(MDIdentity(m).iLojaPadrao, kCampoRetirada);
     const QDateTime anterior = MomentoAnterior();
     const Currency valor = ValorDesde(anterior);
     int numero = Numero;
     int gravado = -1;
     for (int tentativa = 0; tentativa < 10; ++tentativa, ++numero) {
-        const quint8 r = m.ExecutarSQL(
+        const quint8 r = MDDatabase(m).ExecutarSQL(
             QStringLiteral("INSERT INTO RETIRADACOFRE (LOJ_CODIGO, CAI_DATA, RCO_CODIGO, RCO_DTRETIRADA, RCO_HRRETIRADA, RCO_CANCELADO, "
                            "RCO_OBSERVACAO, RCO_CODIGOGERAL, RCO_VALOR, CAI_ABERTURA, PDV_CODIGO, RCO_OPERADOR, RCO_GERENTE) VALUES "
                            "(:LOJ, :DATA, :N, :DT, :HR, 'N', :OBS, :GERAL, :VLR, :ABE, :PDV, :OPE, :GER)"),
             3, TMDDatabase::ibtPrincipal,
-            {{"LOJ", m.iLOJ_CODIGO},
-             {"DATA", m.dCAI_DATA},
+            {{"LOJ", MDIdentity(m).iLOJ_CODIGO},
+             {"DATA", MDIdentity(m).dCAI_DATA},
              {"N", numero},
              {"DT", Data},
              {"HR", Hora},
              {"OBS", Observacao.trimmed().toUpper().left(40)},
              {"GERAL", geral},
              {"VLR", valor},
-             {"ABE", m.iCAI_ABERTURA},
-             {"PDV", m.iPDV_CODIGO},
-             {"OPE", m.iFUN_CODIGO},
+             {"ABE", MDIdentity(m).iCAI_ABERTURA},
+             {"PDV", MDIdentity(m).iPDV_CODIGO},
+             {"OPE", MDIdentity(m).iFUN_CODIGO},
              {"GER", Gerente}});
         if (r == TMDDatabase::rsOk) {
             gravado = numero;
             break;
         }
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         if (r != TMDDatabase::rsChaveDuplicada)
             break;
     }
@@ -161,17 +165,17 @@ int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, co
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível registrar a retirada de cofre."));
         return -1;
     }
-    (void)m.GerarControle(m.iLOJ_CODIGO, kCampoRetirada, geral, true);
+    (void)MDCounters(m).GerarControle(MDIdentity(m).iLOJ_CODIGO, kCampoRetirada, geral, true);
 
     // The receipt: the withdrawals collected, with their operators.
     std::vector<RetiradaSangriaCupom> sangrias;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT S.SAN_HISTORICO, C.CAI_OPERADOR, S.CAI_DATA, S.SAN_HORA, S.SAN_VLRTOTAL FROM SANGRIA S "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT S.SAN_HISTORICO, C.CAI_OPERADOR, S.CAI_DATA, S.SAN_HORA, S.SAN_VLRTOTAL FROM SANGRIA S "
                                    "LEFT JOIN CAIXA C ON C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA AND C.PDV_CODIGO = S.PDV_CODIGO "
                                    "AND C.CAI_ABERTURA = S.CAI_ABERTURA WHERE S.LOJ_CODIGO = :LOJ AND S.SAN_CANCELADA = 'N' "
                                    "AND S.CAI_DATA + COALESCE(S.SAN_HORA, TIME '00:00:00') >= :MOMENTO ORDER BY S.CAI_DATA, S.SAN_HORA"),
                     ds, 3,
-                    {{"LOJ", m.iLOJ_CODIGO},
+                    {{"LOJ", MDIdentity(m).iLOJ_CODIGO},
                      {"MOMENTO", anterior.isValid() ? anterior : QDateTime(QDate(1899, 12, 30), QTime(0, 0))}})
         == TMDDatabase::rsOk) {
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -180,19 +184,19 @@ int RetiradaCofre::Gravar(int Numero, const QDate &Data, const QString &Hora, co
                                 QDateTime(ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                           ds->FieldByName(QStringLiteral("SAN_HORA")).asTime()),
                                 ds->FieldByName(QStringLiteral("SAN_VLRTOTAL")).asCurrency()});
-        m.CancelarTransacao(3);
+        MDDatabase(m).CancelarTransacao(3);
     }
     QString nomeGerente;
     DataSetPtr g;
-    if (m.Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :F"), g, 3,
-                    {{"LOJ", m.iLOJ_CODIGO}, {"F", Gerente}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :F"), g, 3,
+                    {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"F", Gerente}})
             == TMDDatabase::rsOk
         && !g->IsEmpty())
         nomeGerente = g->FieldByName(QStringLiteral("FUN_NOME")).asString();
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     (void)Untfuncoes::ImprimirRetiradaCofre(geral, QDateTime(Data, QTime::fromString(Hora, QStringLiteral("HH:mm:ss"))), sangrias,
                                             nomeGerente); // a printing failure is told by the printer's own message
-    (void)GeraArquInte(gravado, m.dCAI_DATA); // logged on failure
+    (void)GeraArquInte(gravado, MDIdentity(m).dCAI_DATA); // logged on failure
     return gravado;
 }
 
@@ -200,9 +204,9 @@ bool RetiradaCofre::Excluir(int Numero)
 {
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a exclusão?")))
         return false;
-    return m_md.ExecutarSQL(QStringLiteral("UPDATE RETIRADACOFRE SET RCO_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND RCO_CODIGO = :N "
+    return MDDatabase(m_md).ExecutarSQL(QStringLiteral("UPDATE RETIRADACOFRE SET RCO_CANCELADO = 'S' WHERE LOJ_CODIGO = :LOJ AND RCO_CODIGO = :N "
                                            "AND CAI_DATA = :DATA"),
-                            3, TMDDatabase::ibtPrincipal, {{"LOJ", m_md.iLOJ_CODIGO}, {"N", Numero}, {"DATA", m_md.dCAI_DATA}})
+                            3, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"N", Numero}, {"DATA", MDIdentity(m_md).dCAI_DATA}})
         == TMDDatabase::rsOk;
 }
 
@@ -232,31 +236,31 @@ bool RetiradaCofre::GeraArquInte(int Numero, const QDate &CAI_DATA)
 {
     TMDCore &m = m_md;
     auto falha = [&](const QString &erro) {
-        m.GravarLogTXT(QStringLiteral("Erro na geração do arquivo de retirada: ") + erro);
+        MDLogs(m).GravarLogTXT(QStringLiteral("Erro na geração do arquivo de retirada: ") + erro);
         return false;
     };
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT R.RCO_CODIGO, R.CAI_DATA, R.RCO_DTRETIRADA, R.RCO_HRRETIRADA, R.RCO_CANCELADO, R.RCO_OBSERVACAO, "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT R.RCO_CODIGO, R.CAI_DATA, R.RCO_DTRETIRADA, R.RCO_HRRETIRADA, R.RCO_CANCELADO, R.RCO_OBSERVACAO, "
                                    "R.RCO_CODIGOGERAL, R.RCO_VALOR, O.FUN_NOME AS OPERADOR, G.FUN_NOME AS GERENTE FROM RETIRADACOFRE R "
                                    "JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = R.LOJ_CODIGO AND O.FUN_CODIGO = R.RCO_OPERADOR "
                                    "JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = R.LOJ_CODIGO AND G.FUN_CODIGO = R.RCO_GERENTE "
                                    "WHERE R.LOJ_CODIGO = :LOJ AND R.CAI_DATA = :DATA AND R.RCO_CODIGO = :N"),
-                    ds, 3, {{"LOJ", m.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"N", Numero}})
+                    ds, 3, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"N", Numero}})
         != TMDDatabase::rsOk)
         return falha(QStringLiteral("consulta recusada"));
     if (ds->IsEmpty()) {
-        m.CancelarTransacao(3);
+        MDDatabase(m).CancelarTransacao(3);
         return falha(QStringLiteral("retirada %1 não encontrada").arg(Numero));
     }
     const RetiradaCofreDados r = lerLinha(*ds);
     const QStringList linhas = LinhasArquivo(r, ds->FieldByName(QStringLiteral("OPERADOR")).asString(),
                                              ds->FieldByName(QStringLiteral("GERENTE")).asString());
-    m.CancelarTransacao(3);
-    const QString pasta = m.sPathIntegracao;
+    MDDatabase(m).CancelarTransacao(3);
+    const QString pasta = MDIdentity(m).sPathIntegracao;
     if (pasta.isEmpty() || !QDir().mkpath(pasta))
         return falha(QStringLiteral("pasta de integração indisponível: ") + pasta);
     // Written to a temporary name and renamed, so the collection process never reads half a file.
-    QSaveFile f(QDir(pasta).filePath(NomeArquivo(m.sLOJ_CODFRSITE, m.sLOJ_CODLJSITE, r.CAI_DATA, r.RCO_CODIGO, m.sLOJ_FANTASIA)));
+    QSaveFile f(QDir(pasta).filePath(NomeArquivo(MDIdentity(m).sLOJ_CODFRSITE, MDIdentity(m).sLOJ_CODLJSITE, r.CAI_DATA, r.RCO_CODIGO, MDIdentity(m).sLOJ_FANTASIA)));
     if (!f.open(QIODevice::WriteOnly))
         return falha(f.errorString());
     f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());

@@ -1,6 +1,8 @@
 #include "cash/SelecaoPDV.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace SelecaoPDV {
@@ -20,8 +22,8 @@ int Validar(TMDCore &m, const QString &Texto, bool Touch)
     }
     DataSetPtr ds;
     if (numero && pdv > 0 && pdv <= 32767) {
-        if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
-                        {{"LOJ", m.iLOJ_CODIGO}, {"PDV", pdv}})
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds, 1,
+                        {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PDV", pdv}})
             != TMDDatabase::rsOk)
             return 0; // shown by the database layer
         if (!ds->IsEmpty())
@@ -35,7 +37,7 @@ std::vector<PDVDiaAberto> ListarAbertos(TMDCore &m)
 {
     std::vector<PDVDiaAberto> lista;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, P.PDV_DESCRICAO FROM CAIXASITUACAOPDV C "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT C.CAI_DATA, C.PDV_CODIGO, P.PDV_DESCRICAO FROM CAIXASITUACAOPDV C "
                                    "JOIN CADPDV P ON P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PDV_CODIGO = C.PDV_CODIGO "
                                    "WHERE C.CAI_ABERTO = 'S' ORDER BY C.CAI_DATA, C.PDV_CODIGO"),
                     ds, 1)

@@ -33,44 +33,44 @@ bool TMDCaixa::CaixaAberto()
 {
     DataSetPtr ds;
     // A failed look-up (shown) answers "closed": nothing is sold on a cash register not seen open.
-    if (m_md.Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA, CAI_OPERADOR, CAI_HRABERTURA FROM CAIXA "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT CAI_DATA, CAI_ABERTURA, CAI_OPERADOR, CAI_HRABERTURA FROM CAIXA "
                                       "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND CAI_SITUACAO = 'A'"),
-                       ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"PDV", m_md.iPDV_CODIGO}})
+                       ds, 1, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"PDV", MDIdentity(m_md).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
-    m_md.dCAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    m_md.iCAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
+    MDIdentity(m_md).dCAI_DATA = ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    MDIdentity(m_md).iCAI_ABERTURA = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
     iCAI_OPERADOR = int(ds->FieldByName(QStringLiteral("CAI_OPERADOR")).asInteger());
-    m_md.gd_HrAbertura = ds->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime();
-    m_md.iDiaSemana = m_md.dCAI_DATA.dayOfWeek() % 7 + 1; // 1 Sunday .. 7 Saturday
-    if (m_md.LerConfiguracao(QStringLiteral("CFG_TIPOVENDAABERTURA")).toUpper() == QLatin1String("S"))
+    MDIdentity(m_md).gd_HrAbertura = ds->FieldByName(QStringLiteral("CAI_HRABERTURA")).asTime();
+    MDIdentity(m_md).iDiaSemana = MDIdentity(m_md).dCAI_DATA.dayOfWeek() % 7 + 1; // 1 Sunday .. 7 Saturday
+    if (MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_TIPOVENDAABERTURA")).toUpper() == QLatin1String("S"))
         CarregarTipoVendaPorAbertura();
     return true;
 }
 
 void TMDCaixa::CarregarTipoVendaPorAbertura()
 {
-    if (!m_md.ConfiguracaoAtiva(QStringLiteral("CFG_TIPOVENDAABERTURA")))
+    if (!MDSettings(m_md).ConfiguracaoAtiva(QStringLiteral("CFG_TIPOVENDAABERTURA")))
         return;
     DataSetPtr ds;
     // A failed look-up (shown) leaves the opening without sale types of its own, as when none are set.
-    const bool tem = m_md.Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "
+    const bool tem = MDDatabase(m_md).Consultar(QStringLiteral("SELECT * FROM CONFIGTIPOVENDASITEABERTURA WHERE LOJ_CODIGO = :LOJ "
                                                    "AND CTV_ABERTURA = :ABE"),
-                                    ds, 1, {{"LOJ", m_md.iLojaPadrao}, {"ABE", m_md.iCAI_ABERTURA}})
+                                    ds, 1, {{"LOJ", MDIdentity(m_md).iLojaPadrao}, {"ABE", MDIdentity(m_md).iCAI_ABERTURA}})
                          == TMDDatabase::rsOk
                      && !ds->IsEmpty();
     auto v = [&](const char *c) { return tem ? int(ds->FieldByName(QLatin1String(c)).asInteger()) : 0; };
-    m_md.gi_CodiVendSiteBalc = v("CTV_TVSBALCAO");
-    m_md.gi_CodiVendSiteDeli = v("CTV_TVSDELIVERY");
-    m_md.gi_CodiVendSiteMesa = v("CTV_TVSMESA");
-    m_md.gi_CodiVendSiteCart = v("CTV_TVSCARTAO");
-    m_md.gi_CodiVendSiteBalcManu = v("CTV_TVSMANBALCAO");
-    m_md.gi_CodiVendSiteDeliManu = v("CTV_TVSMANDELIVERY");
-    m_md.gi_CodiVendSiteMesaManu = v("CTV_TVSMANMESA");
-    m_md.gi_CodiVendSiteCartManu = v("CTV_TVSMANCARTAO");
-    m_md.gi_CodiVendSiteAppDeli = v("CTV_TVSAPPDELIVERY");
-    m_md.gi_CodiVendSiteAppTake = v("CTV_TVSAPPTAKEOUT");
+    MDIdentity(m_md).gi_CodiVendSiteBalc = v("CTV_TVSBALCAO");
+    MDIdentity(m_md).gi_CodiVendSiteDeli = v("CTV_TVSDELIVERY");
+    MDIdentity(m_md).gi_CodiVendSiteMesa = v("CTV_TVSMESA");
+    MDIdentity(m_md).gi_CodiVendSiteCart = v("CTV_TVSCARTAO");
+    MDIdentity(m_md).gi_CodiVendSiteBalcManu = v("CTV_TVSMANBALCAO");
+    MDIdentity(m_md).gi_CodiVendSiteDeliManu = v("CTV_TVSMANDELIVERY");
+    MDIdentity(m_md).gi_CodiVendSiteMesaManu = v("CTV_TVSMANMESA");
+    MDIdentity(m_md).gi_CodiVendSiteCartManu = v("CTV_TVSMANCARTAO");
+    MDIdentity(m_md).gi_CodiVendSiteAppDeli = v("CTV_TVSAPPDELIVERY");
+    MDIdentity(m_md).gi_CodiVendSiteAppTake = v("CTV_TVSAPPTAKEOUT");
 }
 
 namespace {
@@ -96,15 +96,15 @@ void intervalo(bool lido, const DataSetPtr &ds, QDate &menor, QDate &maior)
 void TMDCaixa::ObterIntervaloCaixaAberto()
 {
     DataSetPtr ds;
-    const bool lido = m_md.Consultar(kDiasAbertos, ds, 3, {{"LOJ", m_md.iLojaPadrao}}) == TMDDatabase::rsOk;
-    intervalo(lido, ds, m_md.dMenorDataAberta, m_md.dMaiorDataAberta);
+    const bool lido = MDDatabase(m_md).Consultar(kDiasAbertos, ds, 3, {{"LOJ", MDIdentity(m_md).iLojaPadrao}}) == TMDDatabase::rsOk;
+    intervalo(lido, ds, MDIdentity(m_md).dMenorDataAberta, MDIdentity(m_md).dMaiorDataAberta);
 }
 
 void TMDCaixa::ObterIntervaloCaixaAbertoServidorCaixa()
 {
     DataSetPtr ds;
-    const bool lido = m_md.ConsultarServidorCaixa(kDiasAbertos, ds, 3, {{"LOJ", m_md.iLojaPadrao}}) == TMDDatabase::rsOk;
-    intervalo(lido, ds, m_md.dMenorDataAbertaSrvCx, m_md.dMaiorDataAbertaSrvCx);
+    const bool lido = MDConexao(m_md).ConsultarServidorCaixa(kDiasAbertos, ds, 3, {{"LOJ", MDIdentity(m_md).iLojaPadrao}}) == TMDDatabase::rsOk;
+    intervalo(lido, ds, MDIdentity(m_md).dMenorDataAbertaSrvCx, MDIdentity(m_md).dMaiorDataAbertaSrvCx);
 }
 
 bool TMDCaixa::DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtual, bool pb_CaixAberto)
@@ -114,7 +114,7 @@ bool TMDCaixa::DataCaixaDiaAnterior(QDate &pd_DataAnte, const QDate &pd_DataAtua
                                  "AND CAI_DATA <> :DATA");
     if (pb_CaixAberto)
         sql += QStringLiteral(" AND CAI_ABERTO = 'S'");
-    if (m_md.Consultar(sql, ds, 3, {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", pd_DataAtual}}) != TMDDatabase::rsOk)
+    if (MDDatabase(m_md).Consultar(sql, ds, 3, {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"DATA", pd_DataAtual}}) != TMDDatabase::rsOk)
         return false; // shown by the database layer
     if (ds->IsEmpty() || ds->FieldByName(QStringLiteral("CAI_DATA")).isNull())
         return false;
@@ -126,7 +126,7 @@ bool TMDCaixa::ValidarDataAberturaCaixa(const QDate &DataCaixa)
 {
     const QDateTime agora = Caixa::Agora();
     const QTime hora = agora.time();
-    const QString cfg = m_md.LerConfiguracao(QStringLiteral("CFG_NFCEHORABLOQUEIODIARIO")).trimmed();
+    const QString cfg = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_NFCEHORABLOQUEIODIARIO")).trimmed();
     QTime limite = QTime::fromString(cfg.right(8), QStringLiteral("HH:mm:ss"));
     if (!limite.isValid())
         limite = QTime::fromString(cfg.right(5), QStringLiteral("HH:mm"));
@@ -165,8 +165,8 @@ QDate TMDCaixa::MaiorDataDia()
 {
     DataSetPtr ds;
     // Failed (shown): no date known, and UltimaData falls back on the server's date.
-    if (m_md.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                       {{"LOJ", m_md.iLOJ_CODIGO}})
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                       {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}})
         != TMDDatabase::rsOk)
         return QDate();
     return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
@@ -174,10 +174,10 @@ QDate TMDCaixa::MaiorDataDia()
 
 QDate TMDCaixa::UltimaData()
 {
-    if (m_md.dCAI_DATA.isValid())
-        return m_md.dCAI_DATA;
+    if (MDIdentity(m_md).dCAI_DATA.isValid())
+        return MDIdentity(m_md).dCAI_DATA;
     const QDate maior = MaiorDataDia();
-    const QDate servidor = m_md.DataHoraServidor().date();
+    const QDate servidor = MDDatabase(m_md).DataHoraServidor().date();
     if (!maior.isValid() || servidor >= maior)
         return servidor;
     return maior.addDays(1);
@@ -185,8 +185,8 @@ QDate TMDCaixa::UltimaData()
 
 QDate TMDCaixa::ObterDataCaixa()
 {
-    if (m_md.dCAI_DATA.isValid())
-        return m_md.dCAI_DATA;
+    if (MDIdentity(m_md).dCAI_DATA.isValid())
+        return MDIdentity(m_md).dCAI_DATA;
     const QDate maior = MaiorDataDia();
-    return maior.isValid() ? maior : m_md.DataHoraServidor().date();
+    return maior.isValid() ? maior : MDDatabase(m_md).DataHoraServidor().date();
 }

@@ -2,7 +2,9 @@
 #include "cash/TMDCaixa.h"
 
 #include "cash/RelogioCaixa.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <stdexcept>
@@ -20,20 +22,20 @@ void TMDCaixa::TransfEstoqueInicioMes(const QDate &pd_DataRefe, bool pb_MantTran
     const QDate hoje = Caixa::Agora().date();
     const QDate inicioMes(hoje.year(), hoje.month(), 1);
     const QDate referencia(pd_DataRefe.year(), pd_DataRefe.month(), 1);
-    const int loja = m_md.iLOJ_CODIGO;
+    const int loja = MDIdentity(m_md).iLOJ_CODIGO;
     auto executar = [&](const QString &sql, const SqlParams &p) {
-        if (m_md.ExecutarSQL(sql, modo, 1, p) != TMDDatabase::rsOk)
+        if (MDDatabase(m_md).ExecutarSQL(sql, modo, 1, p) != TMDDatabase::rsOk)
             throw std::runtime_error(sql.left(60).toStdString());
     };
     try {
         DataSetPtr ds;
-        if (m_md.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE CAI_DATA >= :INI"), ds, 1, {{"INI", inicioMes}})
+        if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXA WHERE CAI_DATA >= :INI"), ds, 1, {{"INI", inicioMes}})
             != TMDDatabase::rsOk)
             throw std::runtime_error("CAIXA");
         if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
             return;
         DataSetPtr depto;
-        if (m_md.Consultar(QStringLiteral("SELECT 1 FROM CADDEPTOESTOQUE WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = 1"), depto, 1,
+        if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT 1 FROM CADDEPTOESTOQUE WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = 1"), depto, 1,
                            {{"LOJ", loja}})
             != TMDDatabase::rsOk)
             throw std::runtime_error("CADDEPTOESTOQUE");
@@ -53,7 +55,7 @@ void TMDCaixa::TransfEstoqueInicioMes(const QDate &pd_DataRefe, bool pb_MantTran
                  {{"LOJ", loja}, {"REF", referencia}});
     } catch (const std::exception &e) {
         Untfuncoes::Mensagem(QStringLiteral("ATEÇÃO"), QStringLiteral("Problemas na transferência dos itens de estoque."));
-        m_md.GravarLogTXT(QStringLiteral("Problemas na transferência dos itens de estoque -> ") + QString::fromUtf8(e.what()));
+        MDLogs(m_md).GravarLogTXT(QStringLiteral("Problemas na transferência dos itens de estoque -> ") + QString::fromUtf8(e.what()));
         throw FalhaSilenciosa(e.what());
     }
 }

@@ -2,7 +2,10 @@
 #include "cash/TMDCaixa.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <stdexcept>
@@ -18,8 +21,8 @@ const char *const SUB_VENDA_ABERTURA = " V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :D
 
 Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
 {
-    const SqlParams p{{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"PDV", m_md.iPDV_CODIGO},
-                      {"ABE", m_md.iCAI_ABERTURA}, {"FIN", FIN_CODIGO}};
+    const SqlParams p{{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"DATA", MDIdentity(m_md).dCAI_DATA}, {"PDV", MDIdentity(m_md).iPDV_CODIGO},
+                      {"ABE", MDIdentity(m_md).iCAI_ABERTURA}, {"FIN", FIN_CODIGO}};
     const QString abertura = QString::fromLatin1(SUB_VENDA_ABERTURA);
     const QString sql =
         QStringLiteral("SELECT "
@@ -44,7 +47,7 @@ Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
     DataSetPtr ds;
     // A total that cannot be read must not read as zero: the operation stops (the database layer
     // showed the error; the screen boundary tells the operator).
-    if (m_md.Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m_md).Consultar(sql, ds, 1, p) != TMDDatabase::rsOk)
         throw std::runtime_error("Não foi possível calcular o valor do finalizador no caixa.");
     Currency total = !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("TOTAL")).asCurrency() : Currency();
     if (FIN_CODIGO != 1)
@@ -67,8 +70,8 @@ Currency TMDCaixa::CalcVlrFinalizadorEmCaixa(int FIN_CODIGO)
         + QStringLiteral("  AND V.VEN_SITUACAO <> 'C' AND COALESCE(V.VCL_CONTROLE, 0) = 0), 0) AS TOTAL "
                          "FROM RDB$DATABASE");
     DataSetPtr ds2;
-    if (m_md.Consultar(dinheiro, ds2, 1,
-                       {{"LOJ", m_md.iLOJ_CODIGO}, {"DATA", m_md.dCAI_DATA}, {"PDV", m_md.iPDV_CODIGO}, {"ABE", m_md.iCAI_ABERTURA}})
+    if (MDDatabase(m_md).Consultar(dinheiro, ds2, 1,
+                       {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"DATA", MDIdentity(m_md).dCAI_DATA}, {"PDV", MDIdentity(m_md).iPDV_CODIGO}, {"ABE", MDIdentity(m_md).iCAI_ABERTURA}})
         != TMDDatabase::rsOk)
         throw std::runtime_error("Não foi possível calcular o valor em dinheiro no caixa.");
     if (!ds2->IsEmpty())
@@ -102,8 +105,8 @@ Currency TMDCaixa::RetoValoCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
             " + CASE WHEN :FUNDO = 'S' THEN COALESCE(C.CAI_VLRINICIAL, 0) ELSE 0 END AS VALOR_CAIXA "
             "FROM CAIXA C WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA AND C.PDV_CODIGO = :PDV AND C.CAI_ABERTURA = :ABE");
         DataSetPtr ds;
-        if (m_md.Consultar(sql, ds, 3,
-                           {{"LOJ", m_md.iLOJ_CODIGO},
+        if (MDDatabase(m_md).Consultar(sql, ds, 3,
+                           {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO},
                             {"DATA", pd_Data},
                             {"PDV", pi_PDV},
                             {"ABE", pi_Abertura},
@@ -114,27 +117,27 @@ Currency TMDCaixa::RetoValoCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
     } catch (const std::exception &e) {
         // A cash amount that cannot be read must not read as zero: logged here, told by the screen
         // boundary.
-        m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
+        MDLogs(m_md).GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
         throw;
     }
 }
 
 bool TMDCaixa::VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertura)
 {
-    const bool fundo = m_md.LerConfiguracao(QStringLiteral("CFG_SOMARFUNDOCAIXABLOQSANGRIA")) == QLatin1String("S");
-    const bool aviso = m_md.LerConfiguracao(QStringLiteral("CFG_SANGRIAAVISO")) == QLatin1String("S");
-    const bool bloqueio = m_md.LerConfiguracao(QStringLiteral("CFG_SANGRIABLOQUEIO")) == QLatin1String("S");
+    const bool fundo = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_SOMARFUNDOCAIXABLOQSANGRIA")) == QLatin1String("S");
+    const bool aviso = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_SANGRIAAVISO")) == QLatin1String("S");
+    const bool bloqueio = MDSettings(m_md).LerConfiguracao(QStringLiteral("CFG_SANGRIABLOQUEIO")) == QLatin1String("S");
     if (!aviso && !bloqueio)
         return true;
     try {
-        const Currency valorAviso = m_md.LerConfiguracaoCurrency(QStringLiteral("CFG_SANGRIAAVISOVALOR"));
-        const Currency valorBloqueio = m_md.LerConfiguracaoCurrency(QStringLiteral("CFG_SANGRIABLOQUEIOVALOR"));
+        const Currency valorAviso = MDSettings(m_md).LerConfiguracaoCurrency(QStringLiteral("CFG_SANGRIAAVISOVALOR"));
+        const Currency valorBloqueio = MDSettings(m_md).LerConfiguracaoCurrency(QStringLiteral("CFG_SANGRIABLOQUEIOVALOR"));
         Currency dinheiro = RetoValoCaix(pd_Data, pi_PDV, pi_Abertura, fundo);
         if (bloqueio && dinheiro >= valorBloqueio) {
             // Without a withdrawal screen nothing could lift the block: the operator is warned and
             // selling goes on.
             if (!aoAbrirTelaSangria()) {
-                m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: bloqueio não aplicado, tela de sangria indisponível"));
+                MDLogs(m_md).GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: bloqueio não aplicado, tela de sangria indisponível"));
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor em caixa (dinheiro) ultrapassou o limite permitido.\r"
                                                              "A tela de sangria ainda não está disponível: as vendas não serão "
                                                              "bloqueadas."));
@@ -156,7 +159,7 @@ bool TMDCaixa::VeriSangObriCaix(const QDate &pd_Data, int pi_PDV, int pi_Abertur
         }
         return true;
     } catch (const std::exception &e) {
-        m_md.GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
+        MDLogs(m_md).GravarLogTXT(QStringLiteral("Verifica Sangria Obrigatoria: ") + QString::fromUtf8(e.what()));
         throw; // told by the screen boundary
     }
 }

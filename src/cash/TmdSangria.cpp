@@ -4,7 +4,11 @@
 #include "cash/MovimentoCaixa.h"
 #include "cash/TMDCaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -15,6 +19,8 @@
 namespace {
 
 const QString kCampoSangria = QStringLiteral("SAN_CONTROLE");
+
+using Avisos::aviso;
 
 } // namespace
 
@@ -59,26 +65,26 @@ bool TmdSangria::AbrirSangria(int Numero)
 bool TmdSangria::InserirSangria(int &Numero, bool Fiscal)
 {
     TMDCore &m = m_md;
-    m_hora = m.HoraServidor();
+    m_hora = MDDatabase(m).HoraServidor();
     if (Numero < 1)
         Numero = 1;
     for (;;) {
-        const quint8 r = m.ExecutarSQL(QStringLiteral("INSERT INTO SANGRIAAUX (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE) VALUES (:LOJ, :DATA, :N)"),
-                                       3, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"N", Numero}});
+        const quint8 r = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO SANGRIAAUX (LOJ_CODIGO, CAI_DATA, SAN_CONTROLE) VALUES (:LOJ, :DATA, :N)"),
+                                       3, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"N", Numero}});
         if (r == TMDDatabase::rsOk)
             break;
-        m.CancelarTransacao(3);
+        MDDatabase(m).CancelarTransacao(3);
         if (r != TMDDatabase::rsChaveDuplicada)
             return false; // told by the database layer; the entry does not start
         ++Numero;
     }
-    const int n = m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, Numero);
+    const int n = MDCounters(m).GerarControleData(MDIdentity(m).iLojaPadrao, MDIdentity(m).dCAI_DATA, kCampoSangria, Numero);
     if (n > 0)
         Numero = std::max(Numero, n);
-    m_controleGeral = m.GerarControle(m.iLojaPadrao, kCampoSangria);
+    m_controleGeral = MDCounters(m).GerarControle(MDIdentity(m).iLojaPadrao, kCampoSangria);
     fiscal = Fiscal;
     controle = Numero;
-    m.GravarLogBD(m.iLojaPadrao, 139, 4, QString());
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 139, 4, QString());
     return true;
 }
 
@@ -111,13 +117,13 @@ void TmdSangria::AtualizarSAN_CONTROLE()
 {
     TMDCore &m = m_md;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(MAX(SAN_CONTROLE), 0) AS N FROM SANGRIA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
-                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(MAX(SAN_CONTROLE), 0) AS N FROM SANGRIA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+                    ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}})
         != TMDDatabase::rsOk)
         return;
     const int maior = int(ds->FieldByName(QStringLiteral("N")).asInteger());
-    m.CancelarTransacao(3);
-    (void)m.GerarControleData(m.iLojaPadrao, m.dCAI_DATA, kCampoSangria, maior, true);
+    MDDatabase(m).CancelarTransacao(3);
+    (void)MDCounters(m).GerarControleData(MDIdentity(m).iLojaPadrao, MDIdentity(m).dCAI_DATA, kCampoSangria, maior, true);
 }
 
 bool TmdSangria::ValiSangFundCaix()

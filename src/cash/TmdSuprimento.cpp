@@ -3,7 +3,9 @@
 #include "cash/ECFCaixa.h"
 #include "cash/MovimentoCaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
@@ -106,15 +108,15 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
         return false;
     }
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) AS TOTAL FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(SUM(SUP_VALOR), 0) AS TOTAL FROM SUPRIMENTO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                    "AND CAI_ABERTURA = :ABE AND PDV_CODIGO = :PDV AND SUP_CANCELADO = 'N'"),
-                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"ABE", m.iCAI_ABERTURA}, {"PDV", m.iPDV_CODIGO}})
+                    ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"ABE", MDIdentity(m).iCAI_ABERTURA}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
         != TMDDatabase::rsOk) {
         ultimaFalha = Falha::Gravacao;
         return false;
     }
     const Currency jaSupridos = ds->FieldByName(QStringLiteral("TOTAL")).asCurrency();
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     if (jaSupridos + valor > vSUP_VALOR_MAXIMO) {
         aviso(QStringLiteral("Valor total de Suprimento nesta data ultrapassa o valor máximo permitido! Verifique."));
         valor = Currency();
@@ -126,12 +128,12 @@ bool TmdSuprimento::Finalizar(const QString &ModoGaveta)
         return false;
     }
     MovimentoCaixa s;
-    s.LOJ_CODIGO = m.iLojaPadrao;
-    s.CAI_DATA = m.dCAI_DATA;
+    s.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
+    s.CAI_DATA = MDIdentity(m).dCAI_DATA;
     s.CONTROLE = controle;
-    s.CAI_ABERTURA = m.iCAI_ABERTURA;
-    s.PDV_CODIGO = m.iPDV_CODIGO;
-    s.HORA = m.HoraServidor();
+    s.CAI_ABERTURA = MDIdentity(m).iCAI_ABERTURA;
+    s.PDV_CODIGO = MDIdentity(m).iPDV_CODIGO;
+    s.HORA = MDDatabase(m).HoraServidor();
     s.HISTORICO = historico.trimmed().toUpper().left(40);
     s.VALOR = valor;
     s.CF = fiscal;

@@ -3,10 +3,12 @@
 #include "cash/CaixaComum.h"
 #include "cash/RelogioCaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
 
 #include <optional>
 
@@ -20,8 +22,8 @@ using Avisos::aviso;
 std::optional<QDate> maiorDataCaixa(TMDCore &m)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
-                    {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ"), ds, 3,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return std::nullopt;
     return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("CAI_DATA")).asDate() : QDate();
@@ -30,9 +32,9 @@ std::optional<QDate> maiorDataCaixa(TMDCore &m)
 std::optional<bool> diaPDV(TMDCore &m, const QDate &data, int pdv, const char *aberto)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                    "AND PDV_CODIGO = :PDV AND CAI_ABERTO = :ABERTO"),
-                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"PDV", pdv}, {"ABERTO", QString::fromLatin1(aberto)}})
+                    ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}, {"PDV", pdv}, {"ABERTO", QString::fromLatin1(aberto)}})
         != TMDDatabase::rsOk)
         return std::nullopt;
     return !ds->IsEmpty();
@@ -45,7 +47,7 @@ namespace Untfuncoes {
 bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const QDate &DataAbertura,
                      const QDate &PrimeiroDiaAberto, const QDate &UltimoDiaAberto)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QDate hoje = Caixa::Agora().date();
     if (DataAbertura != hoje) {
         aviso(QStringLiteral("A data de abertura (") + DataTexto(DataAbertura)
@@ -71,7 +73,7 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
         }
         return true;
     }
-    if (!m.bCFG_LOJA24H)
+    if (!MDSettings(m).bCFG_LOJA24H)
         return true;
     if (DuasDatasAbertas) {
         if (DataAbertura > UltimoDiaAberto) {
@@ -126,26 +128,26 @@ bool ValidaDataCaixa(int PDV, bool NenhumDiaAberto, bool DuasDatasAbertas, const
 
 bool TemCaixaAbertoNoPDV(DataSetPtr &Resultado, int PDV)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     // A failed query leaves Resultado closed: the caller tells it from "none open" by Active().
-    (void)m.Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
+    (void)MDDatabase(m).Consultar(QStringLiteral("SELECT C.CAI_HRABERTURA, C.CAI_ABERTURA, C.CAI_VLRINICIAL, C.CAI_DATA, C.CAI_OPERADOR, "
                                "G.FUN_NOME, O.FUN_NOME AS OPERADOR FROM CAIXA C "
                                "LEFT JOIN CADFUNCIONARIO G ON G.LOJ_CODIGO = C.LOJ_CODIGO AND G.FUN_CODIGO = C.CAI_GERENTE "
                                "LEFT JOIN CADFUNCIONARIO O ON O.LOJ_CODIGO = C.LOJ_CODIGO AND O.FUN_CODIGO = C.CAI_OPERADOR "
                                "WHERE C.LOJ_CODIGO = :LOJ AND C.PDV_CODIGO = :PDV AND C.CAI_SITUACAO = 'A'"),
-                Resultado, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}});
+                Resultado, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}});
     return Resultado && !Resultado->IsEmpty();
 }
 
 bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     MicroTerminal = false;
     TerminalGarcom = false;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO, PDV_MICROTERMINAL, PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO, PDV_MICROTERMINAL, PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV "
                                    "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}})
         != TMDDatabase::rsOk)
         return false; // shown by the database layer
     if (ds->IsEmpty()) {
@@ -155,8 +157,8 @@ bool ValidarPDV(int PDV, bool &MicroTerminal, bool &TerminalGarcom)
     MicroTerminal = ds->FieldByName(QStringLiteral("PDV_MICROTERMINAL")).asString() == QLatin1String("S");
     TerminalGarcom = ds->FieldByName(QStringLiteral("PDV_TERMINALGARCOM")).asString() == QLatin1String("S")
                   || ds->FieldByName(QStringLiteral("PDV_TLGCARTAO")).asString() == QLatin1String("S");
-    if (PDV != m.iPDV_CODIGO && !MicroTerminal && !TerminalGarcom) {
-        aviso(QStringLiteral("É possível fazer apenas a abertura deste PDV (") + QString::number(m.iPDV_CODIGO)
+    if (PDV != MDIdentity(m).iPDV_CODIGO && !MicroTerminal && !TerminalGarcom) {
+        aviso(QStringLiteral("É possível fazer apenas a abertura deste PDV (") + QString::number(MDIdentity(m).iPDV_CODIGO)
               + QStringLiteral(") neste computador.\rPara abrir o PDV ") + QString::number(PDV)
               + QStringLiteral(", dirija-se até ele."));
         return false;
@@ -168,11 +170,11 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 {
     if (PrimeiraAbertura)
         return QStringLiteral("1");
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT MAX(CAI_ABERTURA) AS ULTIMA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                    "AND CAI_DATA = :DATA"),
-                    ds, 1, {{"LOJ", m.iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}})
+                    ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", PDV}, {"DATA", Data}})
         != TMDDatabase::rsOk)
         return QString(); // no number: the opening cannot be recorded
     const qint64 ultima = !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("ULTIMA")).asInteger() : 0;
@@ -181,12 +183,12 @@ QString NumeroAbertura(bool PrimeiraAbertura, int PDV, const QDate &Data)
 
 bool VerificarEncerramento(const QDate &Data, QString &Status)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     auto contar = [&](bool soFechados) -> std::optional<qint64> {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CAIXASITUACAOPDV WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA")
                             + (soFechados ? QStringLiteral(" AND CAI_ABERTO = 'N'") : QString()),
-                        ds, 3, {{"LOJ", m.iLojaPadrao}, {"DATA", Data}})
+                        ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", Data}})
             != TMDDatabase::rsOk)
             return std::nullopt;
         return !ds->IsEmpty() ? ds->FieldByName(QStringLiteral("QTD")).asInteger() : 0;
@@ -208,7 +210,7 @@ bool VerificarEncerramento(const QDate &Data, QString &Status)
 
 void CarregarConfigLoja24Horas()
 {
-    MD->CarregarConfigLoja24Horas();
+    MDSettings->CarregarConfigLoja24Horas();
 }
 
 } // namespace Untfuncoes

@@ -1,9 +1,10 @@
 #include "cash/Untfuncoes_estoque.h"
 
 #include "cash/CaixaComum.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -16,7 +17,7 @@ bool repetir(TMDCore &m, const QString &sql, quint8 modo, const SqlParams &p, in
     QElapsedTimer t;
     t.start();
     for (;;) {
-        if (m.ExecutarSQL(sql, modo, 1, p) == TMDDatabase::rsOk)
+        if (MDDatabase(m).ExecutarSQL(sql, modo, 1, p) == TMDDatabase::rsOk)
             return true;
         if (t.elapsed() >= qint64(limiteSegundos) * 1000)
             return false;
@@ -29,7 +30,7 @@ bool valorItem(TMDCore &m, int Loja, int Item, Currency &valor)
 {
     DataSetPtr ds;
     valor = Currency();
-    if (m.Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), ds,
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT ITE_VALOR FROM RCADITEMESTOQUE WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE"), ds,
                     1, {{"LOJ", Loja}, {"ITE", Item}})
         != TMDDatabase::rsOk)
         return false;
@@ -53,8 +54,8 @@ int iLimiteAtualizarEstPosicao = 30;
 
 bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, const QString &Explicacao)
 {
-    TMD &m = *MD;
-    const int depto = int(m.LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0));
+    TMDCore &m = ModuloAtual();
+    const int depto = int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_ESTVENDADEPTOPADRAO"), 0));
     if (depto <= 0) {
         Mensagem(QStringLiteral("ATENÇÃO"),
                  QStringLiteral("Não está definido o código do DEPARTAMENTO DE ESTOQUE\rpara dar baixa no estoque."));
@@ -62,7 +63,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
     }
     const QString dataTexto = Caixa::DataTexto(Data);
     DataSetPtr grupos;
-    if (m.Consultar(QStringLiteral(
+    if (MDDatabase(m).Consultar(QStringLiteral(
                     "SELECT CASE WHEN COALESCE(VN.VNE_TIPONF, 'V') = 'S' THEN VNI.ITE_CODIGO ELSE VI.PRO_CODIGO END AS PRODUTO, "
                     "CAST(CASE WHEN COALESCE(VN.VNE_TIPONF, 'V') = 'S' THEN 1 ELSE VI.PNI_NIVEL END AS SMALLINT) AS NIVEL, "
                     "COALESCE(VN.VNE_TIPONF, 'V') AS TIPO, SUM(VI.VIT_QTDE) AS QTDE "
@@ -88,7 +89,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
             continue;
         }
         DataSetPtr ficha;
-        if (m.Consultar(QStringLiteral("SELECT ITE_CODIGO, FCT_QTDE FROM FICHATECNICA WHERE LOJ_CODIGO = :LOJ "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT ITE_CODIGO, FCT_QTDE FROM FICHATECNICA WHERE LOJ_CODIGO = :LOJ "
                                        "AND PRO_CODIGO = :PRO AND PNI_NIVEL = :NIV"),
                         ficha, 1, {{"LOJ", Loja}, {"PRO", produto}, {"NIV", nivel}})
             != TMDDatabase::rsOk)
@@ -103,7 +104,7 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
                 return false;
         }
     }
-    return m.ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F', CAI_EXPLICACAO = :EXP WHERE LOJ_CODIGO = :LOJ "
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CAIXA SET CAI_SITUACAO = 'F', CAI_EXPLICACAO = :EXP WHERE LOJ_CODIGO = :LOJ "
                                         "AND PDV_CODIGO = :PDV AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE"),
                          0, 1, {{"EXP", Explicacao}, {"LOJ", Loja}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}})
         == TMDDatabase::rsOk;
@@ -111,10 +112,10 @@ bool BaixarEstoqueVenda(int Loja, int PDV, const QDate &Data, int Abertura, cons
 
 bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertura, int Item, Currency Qtde)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const SqlParams chave{{"LOJ", Loja}, {"DEP", Depto}, {"PDV", PDV}, {"DATA", Data}, {"ABE", Abertura}, {"ITE", Item}};
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM ESTVENDA WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND PDV_CODIGO = :PDV "
                                    "AND CAI_DATA = :DATA AND CAI_ABERTURA = :ABE AND ITE_CODIGO = :ITE"),
                     ds, 1, chave)
         != TMDDatabase::rsOk)
@@ -132,7 +133,7 @@ bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
         p.push_back({"QTD", Qtde});
         p.push_back({"VLR", valor});
         p.push_back({"CUS", custo});
-        feito = m.ExecutarSQL(QStringLiteral("INSERT INTO ESTVENDA (LOJ_CODIGO, DPE_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, "
+        feito = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ESTVENDA (LOJ_CODIGO, DPE_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, "
                                              "ITE_CODIGO, EVD_QTDE, EVD_VLRUNIT, EVD_CUSTOMEDIO) VALUES (:LOJ, :DEP, :PDV, :DATA, "
                                              ":ABE, :ITE, :QTD, :VLR, :CUS)"),
                               0, 1, p)
@@ -153,13 +154,13 @@ bool LancarEstVenda(int Loja, int Depto, int PDV, const QDate &Data, int Abertur
 bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Currency Qtde, bool Substituir,
                          const QString &Data, quint8 Transacao)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     if (Tipo.toUpper() == QLatin1String("S"))
         Qtde = -Qtde;
     const QDate data = QDate::fromString(Data.trimmed(), QStringLiteral("dd/MM/yyyy"));
     SqlParams p{{"LOJ", Loja}, {"DEP", Depto}, {"ITE", Item}};
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT 1 FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND ITE_CODIGO = :ITE"),
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM ESTPOSICAO WHERE LOJ_CODIGO = :LOJ AND DPE_CODIGO = :DEP AND ITE_CODIGO = :ITE"),
                     ds, 1, p)
         != TMDDatabase::rsOk)
         return false;
@@ -167,7 +168,7 @@ bool AtualizarEstPosicao(int Loja, int Depto, int Item, const QString &Tipo, Cur
         SqlParams pi = p;
         pi.push_back({"DATA", data});
         // Another terminal may create the row first (duplicate key): the update below then applies.
-        if (m.ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE, POS_DATA) "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ESTPOSICAO (LOJ_CODIGO, DPE_CODIGO, ITE_CODIGO, POS_QTDE, POS_DATA) "
                                          "VALUES (:LOJ, :DEP, :ITE, 0, :DATA)"),
                           Transacao, 1, pi)
             == TMDDatabase::rsErro)
@@ -192,7 +193,7 @@ Currency CalcCustoMedio(int Loja, int Depto, int Item, const QDate &Data, bool *
 Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni, const QDate &DataFim, bool *ok)
 {
     marcar(ok, false);
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString depto = Depto > 0 ? QStringLiteral(" AND DPE_CODIGO = :DEP") : QString();
     auto comDepto = [&](SqlParams p) {
         if (Depto > 0)
@@ -200,7 +201,7 @@ Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni,
         return p;
     };
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT CAST(SUM(RCI_QTDE * RCI_VALOR) / NULLIF(SUM(RCI_QTDE), 0) AS NUMERIC(12,2)) AS CUSTO "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAST(SUM(RCI_QTDE * RCI_VALOR) / NULLIF(SUM(RCI_QTDE), 0) AS NUMERIC(12,2)) AS CUSTO "
                                "FROM ESTRECEBIMENTOITEM WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE "
                                "AND REC_DATA BETWEEN :INI AND :FIM")
                     + depto,
@@ -213,7 +214,7 @@ Currency CalcularCustoMedio(int Loja, int Depto, int Item, const QDate &DataIni,
         return custo;
     }
     DataSetPtr cont;
-    if (m.Consultar(QStringLiteral("SELECT CAST(AVG(CTI_VALOR) AS NUMERIC(15,4)) AS CUSTO FROM ESTCONTAGEMINICIAL "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT CAST(AVG(CTI_VALOR) AS NUMERIC(15,4)) AS CUSTO FROM ESTCONTAGEMINICIAL "
                                "WHERE LOJ_CODIGO = :LOJ AND ITE_CODIGO = :ITE AND CTI_REFERENCIA = :REF")
                     + depto,
                     cont, 1, comDepto({{"LOJ", Loja}, {"ITE", Item}, {"REF", QDate(DataIni.year(), DataIni.month(), 1)}}))

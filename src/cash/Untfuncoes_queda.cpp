@@ -7,7 +7,15 @@
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -16,7 +24,7 @@ namespace {
 
 void logQueda(const QString &texto)
 {
-    MD->GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
+    MDLogs->GravarLogPDVTXT(QStringLiteral("QUEDA"), texto);
 }
 
 // Ends the recovery after a printer failure: nothing kept (the caller's transaction scope rolls
@@ -47,15 +55,15 @@ QDate dataJournal(const QString &s)
 
 // A statement of the recovery on component 3; false when the database refused it (already
 // shown and logged there).
-bool gravar(TMD &m, const QString &sql, const SqlParams &p)
+bool gravar(TMDCore &m, const QString &sql, const SqlParams &p)
 {
-    return m.ExecutarSQL(sql, 0, 3, p) == TMDDatabase::rsOk;
+    return MDDatabase(m).ExecutarSQL(sql, 0, 3, p) == TMDDatabase::rsOk;
 }
 
 // A read whose failure stops the recovery (a missing answer would change what it does).
-bool ler(TMD &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
+bool ler(TMDCore &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
 {
-    if (m.Consultar(sql, ds, 3, p) == TMDDatabase::rsOk)
+    if (MDDatabase(m).Consultar(sql, ds, 3, p) == TMDDatabase::rsOk)
         return true;
     logQueda(QStringLiteral("TratarQuedaSistema: falha na leitura: ") + sql);
     return false;
@@ -63,7 +71,7 @@ bool ler(TMD &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
 
 // The fee added as an item by an interrupted finishing goes back to the sale-mode row; false when
 // a statement failed.
-bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
+bool devolverTaxa(TMDCore &m, const Untmd::tDadosControleOperacao &d)
 {
     const int tipo = inteiro(d.VEN_TIPOVENDA);
     QString cfgProduto, cfgTipo, tabela, coluna;
@@ -85,7 +93,7 @@ bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
     } else {
         return true;
     }
-    if (m.LerConfiguracao(cfgTipo) != QLatin1String("P") || !isPlainIdentifier(tabela) || !isPlainIdentifier(coluna))
+    if (MDSettings(m).LerConfiguracao(cfgTipo) != QLatin1String("P") || !isPlainIdentifier(tabela) || !isPlainIdentifier(coluna))
         return true;
     const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
     if (tipo == 2) {
@@ -98,7 +106,7 @@ bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
             return true;
     }
     SqlParams pItem = chave;
-    pItem.push_back({"PRO", int(m.LerConfiguracaoInt(cfgProduto))});
+    pItem.push_back({"PRO", int(MDSettings(m).LerConfiguracaoInt(cfgProduto))});
     DataSetPtr itens;
     if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO, VIT_VLRUNIT FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                "AND VEN_CONTROLE = :VEN AND PRO_CODIGO = :PRO AND VIT_CANCITEM = 'N' ORDER BY VIT_NUMLANCTO"),
@@ -131,10 +139,10 @@ bool devolverTaxa(TMD &m, const Untmd::tDadosControleOperacao &d)
 
 // Voids the half-made sales of the date: counter sales left "A", delivery and tab-card sales "T".
 // False when a statement failed. Fiscal: one of them went to the fiscal printer.
-bool anularVendas(TMD &m, const QDate &data, int pdv, bool &fiscal)
+bool anularVendas(TMDCore &m, const QDate &data, int pdv, bool &fiscal)
 {
     fiscal = false;
-    SqlParams p{{"LOJ", m.iLojaPadrao}, {"DATA", data}};
+    SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}};
     QString sql = QStringLiteral("SELECT VEN_CONTROLE, VEN_TIPOVENDA, PDV_CODIGO, CAI_ABERTURA, VEN_CF FROM VENDA WHERE LOJ_CODIGO = :LOJ "
                                  "AND CAI_DATA = :DATA AND ((VEN_TIPOVENDA = 1 AND VEN_SITUACAO = 'A') OR "
                                  "(VEN_TIPOVENDA IN (2, 4) AND VEN_SITUACAO = 'T'))");
@@ -149,7 +157,7 @@ bool anularVendas(TMD &m, const QDate &data, int pdv, bool &fiscal)
         const int controle = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
         if (vendas->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S"))
             fiscal = true;
-        const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
+        const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
         const QString hora = Caixa::Agora().time().toString(QStringLiteral("HH:mm:ss"));
         DataSetPtr itens;
         if (!ler(m, QStringLiteral("SELECT VIT_NUMLANCTO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
@@ -190,7 +198,7 @@ bool anularVendas(TMD &m, const QDate &data, int pdv, bool &fiscal)
 
 // Whether a production row of the sale is still open ("A") on the production display; false when
 // the read failed. A store whose database has no production table has none.
-bool producaoEmAberto(TMD &m, const SqlParams &chave, bool &aberta)
+bool producaoEmAberto(TMDCore &m, const SqlParams &chave, bool &aberta)
 {
     aberta = false;
     DataSetPtr tabela;
@@ -216,7 +224,7 @@ MENDRO_REGISTRO_GANCHOS(QuedaServicos)
 
 bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     ECFCaixa &ecf = ECFCaixa::atual();
     QuedaServicos &srv = QuedaServicos::instancia();
     TransacaoEscopo tr(m, 3); // rolled back by every early return below
@@ -228,12 +236,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     bool concluida = false; // the operation had finished: nothing of it is undone
     int etapa = 0;
     Untmd::tDadosControleOperacao d;
-    const bool existe = PDV >= 1 && m.ExisteControleOperacao();
-    if (existe && !m.CarregarDadosControleOperacao(d)) {
+    const bool existe = PDV >= 1 && MDJournal(m).ExisteControleOperacao();
+    if (existe && !MDJournal(m).CarregarDadosControleOperacao(d)) {
         // Moved into the log folder by the reading; one that could not be moved stays.
     } else if (existe) {
         const SqlParams chave{{"LOJ", inteiro(d.LOJ_CODIGO)}, {"DATA", dataJournal(d.CAI_DATA)}, {"VEN", inteiro(d.VEN_CONTROLE)}};
-        if (m.bPDV_TEF && m.sTEF_SITEF == QLatin1String("S") && m.LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")) {
+        if (MDIdentity(m).bPDV_TEF && MDIdentity(m).sTEF_SITEF == QLatin1String("S") && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_TEF")) == QLatin1String("S")) {
             DataSetPtr v;
             if (!ler(m, QStringLiteral("SELECT VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                      v, chave))
@@ -274,7 +282,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                         return falhar(ExibirMsg, MSG_CUPOM);
                     if (ultimo == inteiro(d.VendaItem.VIT_NUMLANCTOF)) {
                         logQueda(QStringLiteral("TratarQuedaSistema: será incluído o item no BD: MD.IncluirVendaItemControleOperacao"));
-                        if (!m.IncluirVendaItemControleOperacao(d, 0, 3))
+                        if (!MDJournal(m).IncluirVendaItemControleOperacao(d, 0, 3))
                             return pararGravacao();
                     } else {
                         logQueda(QStringLiteral("TratarQuedaSistema: não será incluído o item no BD"));
@@ -297,7 +305,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             logQueda(QStringLiteral("TratarQuedaSistema: COO do ECF = ") + coo + QStringLiteral(" dDadosControleOperacao.COO = ") + d.COO);
             if (inteiro(coo) == inteiro(d.COO)) {
                 if (ecf.CancelarCupom(QStringLiteral("0"))) {
-                    if (!m.TratarControleOperacaoCancelamento(d, QString(), 3))
+                    if (!MDJournal(m).TratarControleOperacaoCancelamento(d, QString(), 3))
                         return pararGravacao();
                     logQueda(QStringLiteral("TratarQuedaSistema: cancelou o cupom fiscal e vai chamar a função: "
                                             "MD.TratarControleOperacaoCancelamento"));
@@ -308,7 +316,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 logQueda(QStringLiteral("TratarQuedaSistema: COO diferente"));
                 if (!ecf.CancelarCupom(QStringLiteral("0")))
                     logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
-                if (!m.TratarControleOperacaoCancelamento(d, QString(), 3))
+                if (!MDJournal(m).TratarControleOperacaoCancelamento(d, QString(), 3))
                     return pararGravacao();
             }
             excluir = true;
@@ -343,7 +351,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 else if (tipo == 2 && sit == QLatin1String("A"))
                     nova = QStringLiteral("T");
                 else if (tipo == 4 && sit == QLatin1String("F")
-                         && m.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S"))
+                         && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S"))
                     nova = QStringLiteral("T");
                 if (!nova.isEmpty()) {
                     SqlParams p = chave;
@@ -355,7 +363,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     logQueda(QStringLiteral("TratarQuedaSistema: Atualizou VEN_SITUACAO = ") + nova);
                 }
             }
-            m.ConfirmarTransacaoPermanecerAberta(3);
+            MDDatabase(m).ConfirmarTransacaoPermanecerAberta(3);
             logQueda(QStringLiteral("TratarQuedaSistema: vai chamar a função para cancelar o cupom no ECF"));
             if (!ecf.CancelarCupom(QStringLiteral("0")))
                 logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
@@ -363,16 +371,16 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             break;
         }
         case 7: {
-            const bool sitef = m.sTEF_SITEF == QLatin1String("S");
-            if (m.bTEF_DEDICADO || !m.gb_SISTHMLGTEF || sitef) {
-                if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
+            const bool sitef = MDIdentity(m).sTEF_SITEF == QLatin1String("S");
+            if (MDIdentity(m).bTEF_DEDICADO || !MDConfigFiscal(m).gb_SISTHMLGTEF || sitef) {
+                if (!MDJournal(m).TratarControleOperacaoFinalizarVenda(d, 0, 3))
                     return pararGravacao();
-                if (!m.gb_SISTHMLGTEF) {
+                if (!MDConfigFiscal(m).gb_SISTHMLGTEF) {
                     if (!chamarOuAvisar(srv.confirmarDTef,
-                                        {m.bPDV_TEF && !sitef, QStringLiteral("A confirmação da transação TEF")}))
+                                        {MDIdentity(m).bPDV_TEF && !sitef, QStringLiteral("A confirmação da transação TEF")}))
                         logQueda(QStringLiteral("TratarQuedaSistema: transação TEF não confirmada"));
                     (void)chamarOuAvisar(srv.mensagemVendaEfetivada,
-                                         {m.sTEF_GP == QLatin1String("S") || m.sTEF_DTEF == QLatin1String("S"),
+                                         {MDIdentity(m).sTEF_GP == QLatin1String("S") || MDIdentity(m).sTEF_DTEF == QLatin1String("S"),
                                           QStringLiteral("O aviso de venda efetivada do TEF")});
                 }
                 if (sitef) {
@@ -393,7 +401,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                     logQueda(QStringLiteral("TratarQuedaSistema: conseguiu cancelar o cupom fiscal"));
                 } else {
                     logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal. A venda será efetivada."));
-                    if (!m.TratarControleOperacaoFinalizarVenda(d, 0, 3))
+                    if (!MDJournal(m).TratarControleOperacaoFinalizarVenda(d, 0, 3))
                         return pararGravacao();
                 }
             }
@@ -408,15 +416,15 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                                                         "continuar, o sistema precisa fazer comunicação com a impressora fiscal."));
             const QDate data = dataJournal(d.CAI_DATA);
             const int controle = inteiro(d.VEN_CONTROLE);
-            m.AbrirVenda(data, controle);
+            MDVenda(m).AbrirVenda(data, controle);
             auto proximaEtapa = [&](int nova) {
                 // Written over the last stage in one step; a failure is told and logged there.
-                if (!m.GravarControlepOperacao(nova, d.VEN_CF, m.iLOJ_CODIGO, m.dCAI_DATA, controle, 2))
+                if (!MDJournal(m).GravarControlepOperacao(nova, d.VEN_CF, MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).dCAI_DATA, controle, 2))
                     logQueda(QStringLiteral("TratarQuedaSistema: etapa %1 não gravada").arg(nova));
             };
             if (etapa == 8) {
                 // A step that could not run is told and logged; the recovery goes on with the next.
-                const bool relGerencial = m.LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
+                const bool relGerencial = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DELIMPCONFRELGERENCIAL")) == QLatin1String("S");
                 if (!chamarOuAvisar(srv.imprimirDadosClienteDelivery,
                                     {true, QStringLiteral("A reimpressão dos dados do cliente do delivery")}, false, relGerencial,
                                     true, false))
@@ -428,11 +436,11 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 // interruption: sending again would show the order twice in the kitchen.
                 bool producaoAberta = false;
                 if (!producaoEmAberto(m, chave, producaoAberta)) {
-                    m.FecharVenda();
+                    MDVenda(m).FecharVenda();
                     return pararGravacao();
                 }
                 if (!producaoAberta) {
-                    if (!chamarOuAvisar(srv.enviarTRP, {true, QStringLiteral("O reenvio à produção")}, false, m.HoraServidor()))
+                    if (!chamarOuAvisar(srv.enviarTRP, {true, QStringLiteral("O reenvio à produção")}, false, MDDatabase(m).HoraServidor()))
                         logQueda(QStringLiteral("TratarQuedaSistema: produção não reenviada"));
                     proximaEtapa(10);
                 } else {
@@ -441,14 +449,14 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             }
             DataSetPtr impr;
             // A failed read only skips the reprint of the production tickets (shown and logged).
-            const bool lido = m.Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+            const bool lido = MDDatabase(m).Consultar(QStringLiteral("SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                                          "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S'"),
                                           impr, 3, chave)
                               == TMDDatabase::rsOk;
             if (lido && !impr->IsEmpty()
                 && !chamarOuAvisar(srv.imprimirDepto, {true, QStringLiteral("A reimpressão dos tickets de produção")}, false, false, true))
                 logQueda(QStringLiteral("TratarQuedaSistema: tickets de produção não reimpressos"));
-            m.FecharVenda();
+            MDVenda(m).FecharVenda();
             excluir = true;
             break;
         }
@@ -461,7 +469,7 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     bool anulouFiscal = false;
     if (!anularVendas(m, DataCaixa, PDV, anulouFiscal))
         return pararGravacao();
-    if (PDV > 0 && anulouFiscal && m.iECF > 0) {
+    if (PDV > 0 && anulouFiscal && MDIdentity(m).iECF > 0) {
         // The coupon of a voided sale may still be open on the printer (the sale was cut while
         // its items were being registered): it is cancelled there too, before the voiding is
         // committed, so the printer never holds an open coupon for a sale the database voided.
@@ -476,8 +484,8 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
         }
     }
     tr.confirmar();
-    if (PDV > 0 && excluir && m.ExisteControleOperacao())
-        m.ExcluirControleOperacao();
+    if (PDV > 0 && excluir && MDJournal(m).ExisteControleOperacao())
+        MDJournal(m).ExcluirControleOperacao();
     return true;
 }
 
@@ -490,7 +498,7 @@ bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDados
             continue;
         const QString coo = s.coos.value(i);
         if (!ecf.RegistrarDocumento(tipo, coo, GNF)) {
-            m.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro %1 do documento %2 (COO %3) não gravado")
+            MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("registro %1 do documento %2 (COO %3) não gravado")
                                                            .arg(tipo, s.impressos[i], coo));
             return false;
         }
@@ -500,8 +508,8 @@ bool RegistrarDocumentosImpressos(TMDCore &m, ECFCaixa &ecf, const Untmd::tDados
 
 bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataAntiga)
 {
-    TMD &m = *MD;
-    SqlParams p{{"LOJ", m.iLojaPadrao}};
+    TMDCore &m = ModuloAtual();
+    SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}};
     QString sql = QStringLiteral("SELECT V.VEN_TIPOVENDA, V.VEN_CONTROLE, V.CAI_DATA, COALESCE(MV.VEN_CONTROLEcaixa, 0) AS MAPEADO "
                                  "FROM VENDA V LEFT JOIN MAPEAMENTOVENDA MV ON MV.LOJ_CODIGO = V.LOJ_CODIGO "
                                  "AND MV.CAI_DATAcaixa = V.CAI_DATA AND MV.VEN_CONTROLEcaixa = V.VEN_CONTROLE "
@@ -513,17 +521,17 @@ bool MudarDataVenda(const QDate &NovaData, bool SomenteUmDia, const QDate &DataA
     }
     sql += QStringLiteral(" ORDER BY V.VEN_TIPOVENDA");
     DataSetPtr vendas;
-    if (m.Consultar(sql, vendas, 1, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m).Consultar(sql, vendas, 1, p) != TMDDatabase::rsOk)
         return false;
-    auto ok = [&](const QString &s, const SqlParams &pp) { return m.ExecutarSQL(s, 0, 1, pp) == TMDDatabase::rsOk; };
+    auto ok = [&](const QString &s, const SqlParams &pp) { return MDDatabase(m).ExecutarSQL(s, 0, 1, pp) == TMDDatabase::rsOk; };
     for (vendas->First(); !vendas->Eof(); vendas->Next()) {
         const int tipo = int(vendas->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
         const int antigo = int(vendas->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
         const QDate dataAntiga = vendas->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-        const int novo = m.GerarControleData(m.iLojaPadrao, NovaData, QStringLiteral("VEN_CONTROLE"));
+        const int novo = MDCounters(m).GerarControleData(MDIdentity(m).iLojaPadrao, NovaData, QStringLiteral("VEN_CONTROLE"));
         if (novo <= 0)
             return false;
-        const SqlParams velho{{"LOJ", m.iLojaPadrao}, {"DATA", dataAntiga}, {"VEN", antigo}};
+        const SqlParams velho{{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dataAntiga}, {"VEN", antigo}};
         SqlParams pp = velho;
         pp.push_back({"NDATA", NovaData});
         pp.push_back({"NVEN", novo});

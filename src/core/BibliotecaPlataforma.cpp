@@ -1,6 +1,7 @@
 #include "core/BibliotecaPlataforma.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,8 +9,8 @@
 bool CarregarBibliotecaPlataforma(QLibrary &lib, const QString &nome)
 {
     QStringList pastas;
-    if (TMDCore::exists() && !TMDCore::atual().sPathExecApli.isEmpty())
-        pastas << TMDCore::atual().sPathExecApli;
+    if (ModuloExiste() && !MDIdentity->sPathExecApli.isEmpty())
+        pastas << MDIdentity->sPathExecApli;
     if (QCoreApplication::instance())
         pastas << QCoreApplication::applicationDirPath();
     pastas << qEnvironmentVariable("MENDRO_PLATFORM_DIR");

@@ -1,6 +1,8 @@
 #include "core/ExportacaoPreco.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_csv.h"
 #include "core/Untfuncoes_text.h"
 #include "core/ArquivoAtomico.h"
@@ -29,10 +31,10 @@ ArquivoPreco GerarArquivoPreco(TMDCore &m, const QString &Pasta, const QDateTime
     }
     if (!pasta.endsWith(QLatin1Char('/')) && !pasta.endsWith(QLatin1Char('\\')))
         pasta += QLatin1Char('/');
-    r.arquivo = pasta + QStringLiteral("preco") + Untfuncoes::ApenasNumerosStr(m.sLOJ_CNPJ) + QLatin1Char('_')
+    r.arquivo = pasta + QStringLiteral("preco") + Untfuncoes::ApenasNumerosStr(MDIdentity(m).sLOJ_CNPJ) + QLatin1Char('_')
               + Momento.toString(QStringLiteral("ddMMyyyyHHmmss")) + QStringLiteral("_v100.CSV");
     DataSetPtr ds;
-    if (m.Consultar(qrExpPreco(), ds, TMDDatabase::ibtPrincipal) != TMDDatabase::rsOk) {
+    if (MDDatabase(m).Consultar(qrExpPreco(), ds, TMDDatabase::ibtPrincipal) != TMDDatabase::rsOk) {
         r.erro = QStringLiteral("Não foi possível ler os preços dos produtos.");
         return r;
     }

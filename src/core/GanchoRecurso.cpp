@@ -1,6 +1,7 @@
 #include "core/GanchoRecurso.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 
 QString textoRecursoIndisponivel(const QString &recurso)
@@ -15,8 +16,8 @@ void avisarGanchoVazio(const GanchoBase &g, const Recurso &recurso)
     const QString texto = textoRecursoIndisponivel(recurso.nome);
     const QString linha = QStringLiteral("Gancho sem provedor: %1.%2 - %3")
                               .arg(QString::fromUtf8(g.registro()), QString::fromUtf8(g.nome()), texto);
-    if (TMDCore::exists())
-        TMDCore::atual().GravarLogTXT(linha);
+    if (ModuloExiste())
+        MDLogs->GravarLogTXT(linha);
     else
         qWarning("%s", qPrintable(linha));
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);

@@ -1,16 +1,17 @@
 #include "core/Untfuncoes_day.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 
 namespace Untfuncoes {
 
 bool DiaAberto(int Loja, QDate &Data)
 {
-    if (!TMDCore::exists()) {
+    if (!ModuloExiste()) {
         Data = QDate();
         return false;
     }
-    return DiaAberto(TMDCore::atual(), Loja, Data);
+    return DiaAberto(*MDDatabase, Loja, Data);
 }
 
 bool DiaAberto(TMDDatabase &Md, int Loja, QDate &Data)

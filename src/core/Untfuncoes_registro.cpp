@@ -1,6 +1,9 @@
 #include "core/Untfuncoes_registro.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
 
 namespace Untfuncoes {
 
@@ -20,9 +23,9 @@ int ProcuraRegistro(TMDCore &md, const QString &CampoCodigo, const QString &Tabe
         return -1;
     DataSetPtr ds;
     const QString sql = QStringLiteral("SELECT FIRST 1 %1 AS CODIGO FROM %2 WHERE %3").arg(CampoCodigo, Tabela, Condicao);
-    if (md.Consultar(sql, ds, TMDDatabase::ibtPrincipal, params) == TMDDatabase::rsOk && !ds->IsEmpty())
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtPrincipal, params) == TMDDatabase::rsOk && !ds->IsEmpty())
         return int(ds->FieldByName(QStringLiteral("CODIGO")).asInteger());
-    return md.GerarControle(md.iLOJ_CODIGO, CampoCodigo);
+    return MDCounters(md).GerarControle(MDIdentity(md).iLOJ_CODIGO, CampoCodigo);
 }
 
 } // namespace Untfuncoes

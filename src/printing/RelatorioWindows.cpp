@@ -4,7 +4,8 @@
 #include "core/Untfuncoes_ini.h"
 #include "core/db/DataSet.h"
 #include "core/db/TMDDatabase.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -250,7 +251,7 @@ RelatorioWindows &Report()
 
 QString CaminhoRelatorioWindows(const QString &ImpArquivo)
 {
-    QString base = MD->sPathExecApli;
+    QString base = MDIdentity->sPathExecApli;
     if (!base.isEmpty() && !base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
     return base + QStringLiteral("Relatorios/") + ImpArquivo;

@@ -1,8 +1,9 @@
 #include "printing/ArquivoImpressao.h"
 
 #include "core/ArquivoAtomico.h"
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_text.h"
 
 #include <QCoreApplication>
@@ -149,11 +150,11 @@ public:
 
 QString pastaBase()
 {
-    TMD &md = *MD;
-    if (!md.sPathDados.isEmpty())
-        return md.sPathDados;
-    if (!md.sPathExecApli.isEmpty())
-        return md.sPathExecApli;
+    TMDCore &md = ModuloAtual();
+    if (!MDIdentity(md).sPathDados.isEmpty())
+        return MDIdentity(md).sPathDados;
+    if (!MDIdentity(md).sPathExecApli.isEmpty())
+        return MDIdentity(md).sPathExecApli;
     return QCoreApplication::applicationDirPath();
 }
 
@@ -244,8 +245,8 @@ void ArquivoImpressao::abandonar()
     } catch (const std::exception &e) {
         // The job is being thrown away (a job file never gets its name); the fault that stopped it was
         // already reported, this one only goes to the log.
-        if (TMDCore::exists())
-            TMDCore::atual().GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
+        if (ModuloExiste())
+            MDLogs->GravarLogTXT(QStringLiteral("Erro ao fechar o trabalho de impressão abandonado: ") + QString::fromUtf8(e.what()));
     }
     nomeArquivo.clear();
 }

@@ -1,7 +1,8 @@
 #include "printing/Untfuncoes_cabecalho.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/CupomLayout.h"
@@ -11,24 +12,24 @@
 DadosLojaCupom DadosLojaCupom::doModulo()
 {
     DadosLojaCupom d;
-    TMD &md = *MD;
-    d.sLOJ_FANTASIA = md.sLOJ_FANTASIA;
-    d.sLOJ_RAZAOSOCIAL = md.sLOJ_RAZAOSOCIAL;
-    d.sLOJ_CNPJ = md.sLOJ_CNPJ;
-    d.sLOJ_ENDERECO = md.sLOJ_ENDERECO;
-    d.sLOJ_COMPL = md.sLOJ_COMPL;
-    d.sLOJ_BAIRRO = md.sLOJ_BAIRRO;
-    d.sLOJ_CIDADE = md.sLOJ_CIDADE;
-    d.sLOJ_UF = md.sLOJ_UF;
-    d.sLOJ_FONE = md.sLOJ_FONE;
-    d.sLOJ_IDENTPJEX = md.sLOJ_IDENTPJEX;
-    d.sLOJ_IDENTPJEXLEGENDA = md.sLOJ_IDENTPJEXLEGENDA;
-    d.iLOJ_NRESTABELECIMENTO = md.iLOJ_NRESTABELECIMENTO;
-    d.sLOJ_NRESTABLEGENDA = md.sLOJ_NRESTABLEGENDA;
-    d.ImprimirDadosLoja = md.ConfiguracaoAtiva(QStringLiteral("CFG_CABIMPRIMIRDADOSLOJA"));
-    d.M1CabecCup = md.LerConfiguracao(QStringLiteral("CFG_M1CABECCUP"));
-    d.M1RodCup = md.LerConfiguracao(QStringLiteral("CFG_M1RODCUP"));
-    d.M2RodCup = md.LerConfiguracao(QStringLiteral("CFG_M2RODCUP"));
+    TMDCore &md = ModuloAtual();
+    d.sLOJ_FANTASIA = MDIdentity(md).sLOJ_FANTASIA;
+    d.sLOJ_RAZAOSOCIAL = MDIdentity(md).sLOJ_RAZAOSOCIAL;
+    d.sLOJ_CNPJ = MDIdentity(md).sLOJ_CNPJ;
+    d.sLOJ_ENDERECO = MDIdentity(md).sLOJ_ENDERECO;
+    d.sLOJ_COMPL = MDIdentity(md).sLOJ_COMPL;
+    d.sLOJ_BAIRRO = MDIdentity(md).sLOJ_BAIRRO;
+    d.sLOJ_CIDADE = MDIdentity(md).sLOJ_CIDADE;
+    d.sLOJ_UF = MDIdentity(md).sLOJ_UF;
+    d.sLOJ_FONE = MDIdentity(md).sLOJ_FONE;
+    d.sLOJ_IDENTPJEX = MDIdentity(md).sLOJ_IDENTPJEX;
+    d.sLOJ_IDENTPJEXLEGENDA = MDIdentity(md).sLOJ_IDENTPJEXLEGENDA;
+    d.iLOJ_NRESTABELECIMENTO = MDIdentity(md).iLOJ_NRESTABELECIMENTO;
+    d.sLOJ_NRESTABLEGENDA = MDIdentity(md).sLOJ_NRESTABLEGENDA;
+    d.ImprimirDadosLoja = MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_CABIMPRIMIRDADOSLOJA"));
+    d.M1CabecCup = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_M1CABECCUP"));
+    d.M1RodCup = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_M1RODCUP"));
+    d.M2RodCup = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_M2RODCUP"));
     return d;
 }
 

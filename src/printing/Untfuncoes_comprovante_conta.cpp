@@ -9,7 +9,14 @@
 #include "printing/Untfuncoes_comprovantes.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 using namespace CupomLayout;
@@ -151,9 +158,9 @@ QStringList BlocosRelGerencial(const QStringList &Linhas)
 
 void VerificarImprimirCartoesAbertos(QChar Modo, bool, bool)
 {
-    if (MD->LerConfiguracao(QStringLiteral("CFG_CARIMPRELCARTOESABERTOSAUTO")).toUpper() == QLatin1String("S")
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CARIMPRELCARTOESABERTOSAUTO")).toUpper() == QLatin1String("S")
         && Modo == QLatin1Char('A'))
-        (void)CartoesAbertos(MD->iECF, false, false, true, Modo, QString());
+        (void)CartoesAbertos(MDIdentity->iECF, false, false, true, Modo, QString());
 }
 
 bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
@@ -162,15 +169,15 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
     Mensagem(kAtencao, espera, false, false);
     struct Fechar { QString t; ~Fechar() { Mensagem(QStringLiteral("ATENÇÃO"), t, false, false, false); } } fechar{espera};
 
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     std::vector<CartaoAberto> cartoes;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT VC.CAR_CODIGO, VC.VCA_CONTROLE, VC.VCA_HRABERTURA, VC.VCA_HRFECHATO, V.CAI_DATA, "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VC.CAR_CODIGO, VC.VCA_CONTROLE, VC.VCA_HRABERTURA, VC.VCA_HRFECHATO, V.CAI_DATA, "
                                    "COALESCE(VC.VCA_DTABERTURA, V.CAI_DATA) AS VCA_DTABERTURA, V.VEN_CONTROLE, V.VEN_VLRBRUTO "
                                    "FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND "
                                    "V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
                                    "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO NOT IN ('F', 'C') ORDER BY 1"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false;
     const QString rotulo = TiraAcento(ObterNomeTipoVendaSite(-1, 4, 0));
@@ -183,7 +190,7 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
                                ds->FieldByName(QStringLiteral("VCA_HRABERTURA")).asTime());
         k.VEN_VLRBRUTO = ds->FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
         DataSetPtr it;
-        if (m.Consultar(QStringLiteral("SELECT VI.VIT_NUMLANCTO, VI.PRO_CODIGO, P.PRO_CODBARRA, VI.VIT_VLRUNIT, VI.VIT_QTDE, "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT VI.VIT_NUMLANCTO, VI.PRO_CODIGO, P.PRO_CODBARRA, VI.VIT_VLRUNIT, VI.VIT_QTDE, "
                                        "VI.VIT_SUBTOTAL, P.PRO_DESCRICAO, PN.PNI_DESCRICAO, P.PRO_UNIDADE, VI.VIT_CANCELADO "
                                        "FROM VENDAITEM VI INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = VI.LOJ_CODIGO AND "
                                        "P.PRO_CODIGO = VI.PRO_CODIGO LEFT JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = "
@@ -191,7 +198,7 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
                                        "WHERE VI.LOJ_CODIGO = :LOJ AND VI.CAI_DATA = :DATA AND VI.VEN_CONTROLE = :CTRL "
                                        "ORDER BY VI.CAI_DATA, VI.VEN_CONTROLE, VI.VIT_NUMLANCTO"),
                         it, TMDDatabase::ibtAuxiliar,
-                        {{"LOJ", m.iLojaPadrao},
+                        {{"LOJ", MDIdentity(m).iLojaPadrao},
                          {"DATA", ds->FieldByName(QStringLiteral("CAI_DATA")).asDate()},
                          {"CTRL", ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()}})
             == TMDDatabase::rsOk)
@@ -216,7 +223,7 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
     if (!imp.ImpressoraSelecionada)
         return false;
     const int c = imp.TipoColuna == 1 ? 40 : 48;
-    const QStringList linhas = LinhasCartoesAbertos(c, QDateTime::currentDateTime(), m.gb_SISTHMLG, cartoes, MascaraQTDE(int(m.LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC")))));
+    const QStringList linhas = LinhasCartoesAbertos(c, QDateTime::currentDateTime(), MDConfigFiscal(m).gb_SISTHMLG, cartoes, MascaraQTDE(int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC")))));
     if (imp.Porta.isEmpty()) {
         MensagemSistema(QStringLiteral("AVISO"), QStringLiteral("A porta de impressão não está definida."));
         return false;
@@ -229,15 +236,15 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
         nova(F, linha, l);
     finalRelatorio(F, linha, imp);
     FecharImpressao(F);
-    m.GravarLogBD(m.iLojaPadrao, 151, 4, imp.Porta);
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 151, 4, imp.Porta);
     return true;
 }
 
 void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fiscal)
 {
-    TMD &m = *MD;
-    if (m.LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVDCONF")).toUpper() == QLatin1String("S")) {
-        m.DesbloquearTecladoMouse();
+    TMDCore &m = ModuloAtual();
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVDCONF")).toUpper() == QLatin1String("S")) {
+        MDInput(m).DesbloquearTecladoMouse();
         if (!Confirmar(QStringLiteral("Confirma impressão de comprovante de transferência para conta-cliente?")))
             return;
     }
@@ -259,7 +266,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
     }
 
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral(
+    if (MDDatabase(m).Consultar(QStringLiteral(
                         "SELECT V.CAI_DATA, C.CLI_CODIGO, C.CLI_NOME, F.FUN_CODIGO, F.FUN_NOME, V.VEN_VLRTRANSFCTACL, "
                         "COALESCE((SELECT SUM(PF.VCF_VALOR) FROM VENDACLIENTEPAGTOFINAL PF INNER JOIN VENDACLIENTEPAGTO P "
                         "ON P.LOJ_CODIGO = PF.LOJ_CODIGO AND P.VCL_CONTROLE = PF.VCL_CONTROLE AND P.VCP_NUMPAGTO = PF.VCP_NUMPAGTO "
@@ -275,7 +282,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
                         "V.CAI_DATA AND CX.CAI_ABERTURA = V.CAI_ABERTURA AND CX.PDV_CODIGO = V.PDV_CODIGO "
                         "INNER JOIN CADFUNCIONARIO F ON F.LOJ_CODIGO = CX.LOJ_CODIGO AND F.FUN_CODIGO = CX.CAI_OPERADOR "
                         "WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :CTRL AND V.VEN_SITUACAO = 'F'"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"CTRL", VEN_CONTROLE}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"CTRL", VEN_CONTROLE}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -305,7 +312,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
     for (;;) {
         (void)fs.fecharRelGerencial(false); // one left open by an earlier failure
         if (!fs.abrirRelGerencial()) {
-            m.DesbloquearTecladoMouse();
+            MDInput(m).DesbloquearTecladoMouse();
             if (!Confirmar(QStringLiteral("Tentar Novamente?")))
                 return;
             continue;
@@ -313,7 +320,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
         bool repetir = false;
         for (const QString &b : blocos)
             if (!fs.imprTextoRelGerencial(b)) {
-                m.DesbloquearTecladoMouse();
+                MDInput(m).DesbloquearTecladoMouse();
                 repetir = Confirmar(QStringLiteral("Tentar Novamente?"));
                 break;
             }
@@ -325,14 +332,14 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
 
 bool ImprimirComprovanteProjetoArredondar(bool pb_Fiscal, bool pb_Dinheiro)
 {
-    TMD &m = *MD;
-    const ClientDataSet &v = m.cdsVenda;
+    TMDCore &m = ModuloAtual();
+    const ClientDataSet &v = MDVenda(m).cdsVenda;
     DoacaoCupom d;
     d.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     d.DOC_DOCUMENTO = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
     d.VEN_VLRDOACAO = v.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency();
-    d.Simbolo = m.sMOE_SIMBOLO;
-    d.CNPJEntidade = m.LerConfiguracao(QStringLiteral("CFG_PROGDOACAOCNPJENTIDADE"));
+    d.Simbolo = MDIdentity(m).sMOE_SIMBOLO;
+    d.CNPJEntidade = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_PROGDOACAOCNPJENTIDADE"));
     const QStringList linhas = LinhasDoacao(d);
     ImpressoraFiscalServicos &fs = ImpressoraFiscalServicos::instancia();
     bool impresso = false;
@@ -362,11 +369,11 @@ bool ImprimirComprovanteProjetoArredondar(bool pb_Fiscal, bool pb_Dinheiro)
             (void)fs.fecharRelGerencial(true);
         }
     } catch (const ErroImpressao &e) {
-        m.DesbloquearTecladoMouse();
+        MDInput(m).DesbloquearTecladoMouse();
         Mensagem(kAtencao, QStringLiteral("Problemas na Impressão: ") + e.texto());
         impresso = false;
     }
-    m.DesbloquearTecladoMouse();
+    MDInput(m).DesbloquearTecladoMouse();
     return impresso;
 }
 

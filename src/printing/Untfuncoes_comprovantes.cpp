@@ -7,7 +7,10 @@
 #include "printing/CupomLayout.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 using namespace CupomLayout;
 
@@ -16,11 +19,11 @@ DadosCaixaCupom DadosCaixaCupom::doModulo()
     DadosCaixaCupom c;
     c.Hora = QTime::currentTime();
     c.Loja = DadosLojaCupom::doModulo();
-    c.PDV_CODIGO = MD->iPDV_CODIGO;
-    c.CAI_DATA = MD->dCAI_DATA;
-    c.CAI_ABERTURA = MD->iCAI_ABERTURA;
-    c.FUN_NOME = MD->sFUN_NOME;
-    c.Simbolo = MD->sMOE_SIMBOLO;
+    c.PDV_CODIGO = MDIdentity->iPDV_CODIGO;
+    c.CAI_DATA = MDIdentity->dCAI_DATA;
+    c.CAI_ABERTURA = MDIdentity->iCAI_ABERTURA;
+    c.FUN_NOME = MDIdentity->sFUN_NOME;
+    c.Simbolo = MDIdentity->sMOE_SIMBOLO;
     return c;
 }
 
@@ -176,13 +179,13 @@ bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas)
 bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao, const std::vector<RetiradaSangriaCupom> &Sangrias,
                            const QString &CAI_GERENTE)
 {
-    const QString fantasia = MD->sLOJ_FANTASIA;
+    const QString fantasia = MDIdentity->sLOJ_FANTASIA;
     bool impresso = false;
     for (int copia = 1; copia <= 2; ++copia)
         impresso = ImprimirLinhasSemPergunta(RelatorioImpressao::RetiradaCofre,
                                              LinhasRetiradaCofre(copia, RCO_CODIGOGERAL, Emissao, fantasia, Sangrias, CAI_GERENTE))
                    || impresso;
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     return impresso;
 }
 
@@ -191,13 +194,13 @@ bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, con
     bool ok = true;
     try {
         ImprimirLinhasSemPergunta(RelatorioImpressao::ValeFechamentoCaixa,
-                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MD->sLOJ_FANTASIA));
+                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MDIdentity->sLOJ_FANTASIA));
     } catch (const ErroImpressao &e) {
-        MD->DesbloquearTecladoMouse();
+        MDInput->DesbloquearTecladoMouse();
         Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na Impressão: ") + e.texto());
         ok = false;
     }
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     return ok;
 }
 
@@ -218,7 +221,7 @@ void ImprimirSangria(const SangriaCupom &Sangria)
     DadosImpressora(RelatorioImpressao::Sangria, imp);
     if (imp.Porta.isEmpty())
         return;
-    const int copias = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_NUMEROVIASSANGRIA")));
+    const int copias = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_NUMEROVIASSANGRIA")));
     const DadosCaixaCupom c = DadosCaixaCupom::doModulo();
     for (int i = 0; i < copias; ++i) {
         ArquivoImpressao F;
@@ -253,13 +256,13 @@ void ImprimirContraVale(int Numero, const QDateTime &Emissao, Currency Valor, in
         return;
     DadosCaixaCupom c = DadosCaixaCupom::doModulo();
     QString m1;
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     if (v.Active() && !v.IsEmpty()) {
         c.PDV_CODIGO = int(v.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
         c.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
         c.CAI_ABERTURA = int(v.FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
     }
-    m1 = MD->LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
+    m1 = MDSettings->LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
     int linha = 0;
     EscreverContraVale(F, linha, imp, c, Numero, Emissao, Valor, m1);
 }

@@ -8,7 +8,9 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 using namespace CupomLayout;
@@ -80,32 +82,32 @@ using CamposCupom::val;
 DadosCancelamentoCupom lerVenda()
 {
     DadosCancelamentoCupom d;
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     d.TipoVenda = num(v, "VEN_TIPOVENDA");
-    d.PDV_CODIGO = MD->iPDV_CODIGO;
-    d.CAI_ABERTURA = MD->iCAI_ABERTURA;
-    d.FUN_NOME = MD->sFUN_NOME;
+    d.PDV_CODIGO = MDIdentity->iPDV_CODIGO;
+    d.CAI_ABERTURA = MDIdentity->iCAI_ABERTURA;
+    d.FUN_NOME = MDIdentity->sFUN_NOME;
     d.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     d.Hora = QTime::currentTime();
     d.VEN_VLRTOTAL = val(v, "VEN_VLRTOTAL");
-    d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(linha(MD->cdsVendaItem) ? num(MD->cdsVendaItem, "VIT_TIPOVENDASITE") : 0,
+    d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(linha(MDVenda->cdsVendaItem) ? num(MDVenda->cdsVendaItem, "VIT_TIPOVENDASITE") : 0,
                                                         d.TipoVenda, 0));
-    if (linha(MD->cdsVendaBalcao))
-        d.VBA_CTRLALEAT = num(MD->cdsVendaBalcao, "VBA_CTRLALEAT");
-    if (linha(MD->cdsVendaDelivery))
-        d.VDE_NUMPEDIDO = num(MD->cdsVendaDelivery, "VDE_NUMPEDIDO");
-    if (linha(MD->cdsVendaMesa)) {
-        d.MES_CODIGO = num(MD->cdsVendaMesa, "MES_CODIGO");
-        d.VME_CONTROLE = num(MD->cdsVendaMesa, "VME_CONTROLE");
+    if (linha(MDVenda->cdsVendaBalcao))
+        d.VBA_CTRLALEAT = num(MDVenda->cdsVendaBalcao, "VBA_CTRLALEAT");
+    if (linha(MDVenda->cdsVendaDelivery))
+        d.VDE_NUMPEDIDO = num(MDVenda->cdsVendaDelivery, "VDE_NUMPEDIDO");
+    if (linha(MDVenda->cdsVendaMesa)) {
+        d.MES_CODIGO = num(MDVenda->cdsVendaMesa, "MES_CODIGO");
+        d.VME_CONTROLE = num(MDVenda->cdsVendaMesa, "VME_CONTROLE");
     }
-    if (linha(MD->cdsVendaCartao)) {
-        d.CAR_CODIGO = txt(MD->cdsVendaCartao, "CAR_CODIGO");
-        d.VCA_CONTROLE = txt(MD->cdsVendaCartao, "VCA_CONTROLE");
+    if (linha(MDVenda->cdsVendaCartao)) {
+        d.CAR_CODIGO = txt(MDVenda->cdsVendaCartao, "CAR_CODIGO");
+        d.VCA_CONTROLE = txt(MDVenda->cdsVendaCartao, "VCA_CONTROLE");
     }
-    d.CfgMesArea = MD->LerConfiguracao(QStringLiteral("CFG_MESAREA")).toUpper() == QLatin1String("S");
+    d.CfgMesArea = MDSettings->LerConfiguracao(QStringLiteral("CFG_MESAREA")).toUpper() == QLatin1String("S");
     if (d.TipoVenda == 3 && fontesCupom().areaMesa)
         d.MesaArea = fontesCupom().areaMesa();
-    d.MascaraQtde = MascaraQTDE(int(MD->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
+    d.MascaraQtde = MascaraQTDE(int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
     d.Loja = DadosLojaCupom::doModulo();
     return d;
 }
@@ -148,7 +150,7 @@ void EscreverCancelamentoItem(ArquivoImpressao &F, int &Linha, const tImpressora
 
 void ImprimirCancelamento()
 {
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     if (!linha(v) || txt(v, "VEN_SITUACAO") != QLatin1String("C"))
         return;
     const DadosCancelamentoCupom d = lerVenda();
@@ -163,7 +165,7 @@ void ImprimirCancelamento()
 
 void ImprimirCancelamentoItem(const QStringList &Lanctos)
 {
-    if (Lanctos.isEmpty() || !linha(MD->cdsVenda))
+    if (Lanctos.isEmpty() || !linha(MDVenda->cdsVenda))
         return;
     const DadosCancelamentoCupom d = lerVenda();
     tImpressora imp;
@@ -176,7 +178,7 @@ void ImprimirCancelamentoItem(const QStringList &Lanctos)
         numeros.insert(n.trimmed().toInt());
     // Every item of the sale is looked at, whatever filter the screen keeps on the dataset; the
     // filter and the current row are put back afterwards.
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     std::vector<LanctoCancelado> itens;
     const bool filtrado = it.Filtered();
     const qint64 marca = it.IsEmpty() ? -1 : it.Bookmark();

@@ -10,7 +10,12 @@
 #include "printing/Untfuncoes_cupom_venda.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "sale/model/TMDVenda.h"
 
 using namespace CupomLayout;
 
@@ -35,13 +40,13 @@ QString terminal(const DadosCupomVenda &d, int W)
 
 int controleVenda()
 {
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     return v.Active() && !v.IsEmpty() ? int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()) : 0;
 }
 
 ConversorMoeda conversorCupom()
 {
-    return [](Currency v, Currency &r) { return MD->ConverterRealParaMoeda(MD->iLOJ_MOEDACUPOM, MD->dCAI_DATA, v, r); };
+    return [](Currency v, Currency &r) { return MDVenda->ConverterRealParaMoeda(MDIdentity->iLOJ_MOEDACUPOM, MDIdentity->dCAI_DATA, v, r); };
 }
 
 } // namespace
@@ -110,7 +115,7 @@ void EscreverCupomParaguai(ArquivoImpressao &F, int &Linha, const tImpressora &I
 
 void ImprimirCupomParaguai(bool PreVenda)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DadosCupomVenda d;
     if (!LerDadosCupom(d, PreVenda))
         return;
@@ -120,21 +125,21 @@ void ImprimirCupomParaguai(bool PreVenda)
     if (!abrirDocumento(F, imp))
         return;
     DadosFaturaParaguai p;
-    p.LOJ_PARTIMBNUMERO = m.iLOJ_PARTIMBNUMERO;
-    p.LOJ_PARTIMBDATAFIM = m.dtLOJ_PARTIMBDATAFIM;
-    p.LOJ_NRESTABELECIMENTO = m.iLOJ_NRESTABELECIMENTO;
-    p.PDV_PARNUMFATATUAL = m.iPDV_PARNUMFATATUAL;
-    p.LOJ_RAZAOSOCIAL = m.sLOJ_RAZAOSOCIAL;
-    p.LOJ_ENDERECO = m.sLOJ_ENDERECO;
-    p.LOJ_COMPL = m.sLOJ_COMPL;
-    p.LOJ_CIDADE = m.sLOJ_CIDADE;
-    p.LOJ_IDENTPJEX = m.sLOJ_IDENTPJEX;
-    p.LOJ_FONE = m.sLOJ_FONE;
-    p.MOE_NOMEcupom = m.sMOE_NOMEcupom;
+    p.LOJ_PARTIMBNUMERO = MDIdentity(m).iLOJ_PARTIMBNUMERO;
+    p.LOJ_PARTIMBDATAFIM = MDIdentity(m).dtLOJ_PARTIMBDATAFIM;
+    p.LOJ_NRESTABELECIMENTO = MDIdentity(m).iLOJ_NRESTABELECIMENTO;
+    p.PDV_PARNUMFATATUAL = MDIdentity(m).iPDV_PARNUMFATATUAL;
+    p.LOJ_RAZAOSOCIAL = MDIdentity(m).sLOJ_RAZAOSOCIAL;
+    p.LOJ_ENDERECO = MDIdentity(m).sLOJ_ENDERECO;
+    p.LOJ_COMPL = MDIdentity(m).sLOJ_COMPL;
+    p.LOJ_CIDADE = MDIdentity(m).sLOJ_CIDADE;
+    p.LOJ_IDENTPJEX = MDIdentity(m).sLOJ_IDENTPJEX;
+    p.LOJ_FONE = MDIdentity(m).sLOJ_FONE;
+    p.MOE_NOMEcupom = MDIdentity(m).sMOE_NOMEcupom;
     p.VEN_CONTROLE = controleVenda();
-    if (!PreVenda && m.cdsVenda.Active() && !m.cdsVenda.IsEmpty()) {
-        p.DOC_DOCUMENTO = m.cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
-        p.VEN_NOMECLI = m.cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString();
+    if (!PreVenda && MDVenda(m).cdsVenda.Active() && !MDVenda(m).cdsVenda.IsEmpty()) {
+        p.DOC_DOCUMENTO = MDVenda(m).cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
+        p.VEN_NOMECLI = MDVenda(m).cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString();
     }
     p.Converter = conversorCupom();
     int linha = 0;
@@ -144,54 +149,54 @@ void ImprimirCupomParaguai(bool PreVenda)
 
 void RegistrarFaturaParaguai(int VEN_CONTROLE, const QDate &hoje)
 {
-    TMD &m = *MD;
-    m.DesbloquearTecladoMouse();
-    if (m.bMsgValidadeTimbrado) {
-        if (hoje < m.dtLOJ_PARTIMBDATAINI || hoje > m.dtLOJ_PARTIMBDATAFIM) {
+    TMDCore &m = ModuloAtual();
+    MDInput(m).DesbloquearTecladoMouse();
+    if (MDIdentity(m).bMsgValidadeTimbrado) {
+        if (hoje < MDIdentity(m).dtLOJ_PARTIMBDATAINI || hoje > MDIdentity(m).dtLOJ_PARTIMBDATAFIM) {
             if (!Confirmar(QStringLiteral("Timbrado está fora do período de validade configurado. Apresentar esta mensagem "
                                           "novamente?")))
-                m.bMsgValidadeTimbrado = false;
-        } else if (hoje == m.dtLOJ_PARTIMBDATAFIM) {
+                MDIdentity(m).bMsgValidadeTimbrado = false;
+        } else if (hoje == MDIdentity(m).dtLOJ_PARTIMBDATAFIM) {
             if (!Confirmar(QStringLiteral("Último dia de validade do timbrado.Apresentar esta mensagem novamente?")))
-                m.bMsgValidadeTimbrado = false;
+                MDIdentity(m).bMsgValidadeTimbrado = false;
         }
     }
-    const int numero = m.iPDV_PARNUMFATATUAL;
-    if (m.bMsgIntervaloFatura) {
-        if (numero < m.iPDV_PARNUMFATINI || numero > m.iPDV_PARNUMFATFIM) {
+    const int numero = MDIdentity(m).iPDV_PARNUMFATATUAL;
+    if (MDIdentity(m).bMsgIntervaloFatura) {
+        if (numero < MDIdentity(m).iPDV_PARNUMFATINI || numero > MDIdentity(m).iPDV_PARNUMFATFIM) {
             if (!Confirmar(QStringLiteral("Número de Fatura está fora do intervalo válido configurado. Apresentar esta "
                                           "mensagem novamente?")))
-                m.bMsgIntervaloFatura = false;
-        } else if (numero == m.iPDV_PARNUMFATFIM) {
+                MDIdentity(m).bMsgIntervaloFatura = false;
+        } else if (numero == MDIdentity(m).iPDV_PARNUMFATFIM) {
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Último número de fatura válido."));
         }
     }
-    m.BloquearTecladoMouse();
+    MDInput(m).BloquearTecladoMouse();
     Currency fm, cotacao;
-    (void)m.CotacaoMoeda(m.iLOJ_MOEDACUPOM, m.dCAI_DATA, fm, cotacao);
+    (void)MDVenda(m).CotacaoMoeda(MDIdentity(m).iLOJ_MOEDACUPOM, MDIdentity(m).dCAI_DATA, fm, cotacao);
     // The number advances with every printed invoice, also when its record cannot be stored.
-    m.iPDV_PARNUMFATATUAL = numero >= 9999999 ? 0 : numero + 1;
+    MDIdentity(m).iPDV_PARNUMFATATUAL = numero >= 9999999 ? 0 : numero + 1;
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
         const bool inserido =
-            m.ExecutarSQL(QStringLiteral("INSERT INTO VENDAEXTERIOR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEX_PARNUMTIMBRADO, "
+            MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO VENDAEXTERIOR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEX_PARNUMTIMBRADO, "
                                          "VEX_PARNUMFATURA, CON_VALOR, CON_FM) VALUES (:LOJ, :DATA, :CTRL, :TIMB, :FAT, :VAL, :FM)"),
                           0, tr.componente(),
-                          {{"LOJ", m.iLojaPadrao},
-                           {"DATA", m.dCAI_DATA},
+                          {{"LOJ", MDIdentity(m).iLojaPadrao},
+                           {"DATA", MDIdentity(m).dCAI_DATA},
                            {"CTRL", VEN_CONTROLE},
-                           {"TIMB", QString::number(m.iLOJ_PARTIMBNUMERO)},
+                           {"TIMB", QString::number(MDIdentity(m).iLOJ_PARTIMBNUMERO)},
                            {"FAT", QString::number(numero)},
                            {"VAL", Arredondar(cotacao, 3)},
                            {"FM", Arredondar(fm, 3)}})
             == TMDDatabase::rsOk;
         if (inserido
-            && m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_PARNUMFATATUAL = :NUM WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                             0, tr.componente(), {{"NUM", m.iPDV_PARNUMFATATUAL}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+            && MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_PARNUMFATATUAL = :NUM WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                             0, tr.componente(), {{"NUM", MDIdentity(m).iPDV_PARNUMFATATUAL}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
                    == TMDDatabase::rsOk)
             tr.confirmar();
     }
-    m.DesbloquearTecladoMouse();
+    MDInput(m).DesbloquearTecladoMouse();
 }
 
 // ---- Angola --------------------------------------------------------------------------------
@@ -358,7 +363,7 @@ void EscreverCupomAngola(ArquivoImpressao &F, int &Linha, const tImpressora &Imp
 
 void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DadosCupomVenda d;
     if (!LerDadosCupom(d, PreVenda))
         return;
@@ -366,18 +371,18 @@ void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
     DadosFaturaAngola a;
     a.SemFatura = SemFatura;
     a.Reimpressao = Reimpressao;
-    a.SimboloCupom = m.sMOE_SIMBOLOcupom;
-    a.MOE_CODIGOcupom = m.iLOJ_MOEDACUPOM;
+    a.SimboloCupom = MDIdentity(m).sMOE_SIMBOLOcupom;
+    a.MOE_CODIGOcupom = MDIdentity(m).iLOJ_MOEDACUPOM;
     a.Converter = conversorCupom();
     a.HoraItem = QTime::currentTime();
-    if (!PreVenda && m.cdsVendaItem.Active() && !m.cdsVendaItem.IsEmpty()
-        && !m.cdsVendaItem.FieldByName(QStringLiteral("VIT_HORA")).isNull())
-        a.HoraItem = m.cdsVendaItem.FieldByName(QStringLiteral("VIT_HORA")).asTime();
+    if (!PreVenda && MDVenda(m).cdsVendaItem.Active() && !MDVenda(m).cdsVendaItem.IsEmpty()
+        && !MDVenda(m).cdsVendaItem.FieldByName(QStringLiteral("VIT_HORA")).isNull())
+        a.HoraItem = MDVenda(m).cdsVendaItem.FieldByName(QStringLiteral("VIT_HORA")).asTime();
     if (!SemFatura && Reimpressao) {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT VEX_PARNUMFATURA FROM VENDAEXTERIOR WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT VEX_PARNUMFATURA FROM VENDAEXTERIOR WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                        "AND VEN_CONTROLE = :CTRL"),
-                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"DATA", d.CAI_DATA}, {"CTRL", VEN_CONTROLE}})
+                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", d.CAI_DATA}, {"CTRL", VEN_CONTROLE}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Esta venda não tem fatura registrada para reimprimir."));
@@ -388,10 +393,10 @@ void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
     }
     if (!PreVenda) {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT F.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF LEFT JOIN CADFINALIZADOR F ON "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT F.FIN_NOME, VF.VFI_VALOR FROM VENDAFINAL VF LEFT JOIN CADFINALIZADOR F ON "
                                        "F.LOJ_CODIGO = VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO WHERE VF.LOJ_CODIGO = :LOJ "
                                        "AND VF.CAI_DATA = :DATA AND VF.VEN_CONTROLE = :CTRL ORDER BY VF.VFI_NUMFINA"),
-                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"DATA", d.CAI_DATA}, {"CTRL", VEN_CONTROLE}})
+                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", d.CAI_DATA}, {"CTRL", VEN_CONTROLE}})
             == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next())
                 a.Pagamentos.push_back({ds->FieldByName(QStringLiteral("FIN_NOME")).asString(),
@@ -405,14 +410,14 @@ void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
     const bool novaFatura = !SemFatura && !Reimpressao;
     if (novaFatura) {
         // The store-wide counter: every terminal of the store shares one sequence.
-        const int numero = m.GerarControle(m.iLOJ_CODIGO, QStringLiteral("ANG_CODIGO"));
+        const int numero = MDCounters(m).GerarControle(MDIdentity(m).iLOJ_CODIGO, QStringLiteral("ANG_CODIGO"));
         if (numero < 0) {
             F.abandonar();
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não foi possível obter o número da fatura. A fatura não foi "
                                                                "impressa."));
             return;
         }
-        m.iLOJ_ANGFATNUMATUAL = numero;
+        MDIdentity(m).iLOJ_ANGFATNUMATUAL = numero;
         a.Numero = numero;
     }
     int linha = 0;
@@ -423,31 +428,31 @@ void ImprimirCupomAngola(bool PreVenda, bool SemFatura, bool Reimpressao)
 
 void RegistrarFaturaAngola(int VEN_CONTROLE, int Numero)
 {
-    TMD &m = *MD;
-    m.BloquearTecladoMouse();
+    TMDCore &m = ModuloAtual();
+    MDInput(m).BloquearTecladoMouse();
     {
         TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
-        if (m.ExecutarSQL(QStringLiteral("INSERT INTO VENDAEXTERIOR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEX_PARNUMFATURA) "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO VENDAEXTERIOR (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEX_PARNUMFATURA) "
                                          "VALUES (:LOJ, :DATA, :CTRL, :FAT)"),
                           0, tr.componente(),
-                          {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"CTRL", VEN_CONTROLE}, {"FAT", QString::number(Numero)}})
+                          {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"CTRL", VEN_CONTROLE}, {"FAT", QString::number(Numero)}})
             == TMDDatabase::rsOk)
             tr.confirmar();
     }
-    if (m.iLOJ_ANGFATNUMATUAL >= 99999999) {
-        m.iLOJ_ANGFATNUMATUAL = 0;
-        (void)m.GerarControle(m.iLOJ_CODIGO, QStringLiteral("ANG_CODIGO"), 0, true);
+    if (MDIdentity(m).iLOJ_ANGFATNUMATUAL >= 99999999) {
+        MDIdentity(m).iLOJ_ANGFATNUMATUAL = 0;
+        (void)MDCounters(m).GerarControle(MDIdentity(m).iLOJ_CODIGO, QStringLiteral("ANG_CODIGO"), 0, true);
         TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
-        if (m.ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_ANGFATNUMATUAL = 0 WHERE LOJ_CODIGO = :LOJ"), 0, tr.componente(),
-                          {{"LOJ", m.iLojaPadrao}})
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADLOJA SET LOJ_ANGFATNUMATUAL = 0 WHERE LOJ_CODIGO = :LOJ"), 0, tr.componente(),
+                          {{"LOJ", MDIdentity(m).iLojaPadrao}})
             == TMDDatabase::rsOk)
             tr.confirmar();
-        if (m.bMsgIntervaloFatura) {
-            m.DesbloquearTecladoMouse();
+        if (MDIdentity(m).bMsgIntervaloFatura) {
+            MDInput(m).DesbloquearTecladoMouse();
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Último número de fatura válido."));
         }
     }
-    m.DesbloquearTecladoMouse();
+    MDInput(m).DesbloquearTecladoMouse();
 }
 
 } // namespace Untfuncoes

@@ -9,7 +9,11 @@
 #include "printing/CupomLayout.h"
 #include "printing/CupomVenda.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 
@@ -22,13 +26,13 @@ using CamposCupom::num;
 using CamposCupom::val;
 using CamposCupom::linha;
 
-QString cfg(const char *chave) { return MD->LerConfiguracao(QString::fromLatin1(chave)); }
+QString cfg(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)); }
 
 // A single row of another subsystem's table; empty when the table is not there.
 DataSetPtr consultarOpcional(const QString &tabela, const QString &sql, const SqlParams &params)
 {
     DataSetPtr ds;
-    if (!TabelaExiste(*MD, tabela) || MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk || !ds
+    if (!TabelaExiste(*MDDatabase, tabela) || MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk || !ds
         || ds->IsEmpty())
         return {};
     ds->First();
@@ -46,12 +50,12 @@ QString nomeFuncionario(int loja, int codigo)
 void lerCartoesJuntados(DadosCupomVenda &d, const QDate &data)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT COALESCE(SUM(VCA_CONSUMACAOREAL), 0) AS CONSUMACAO, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COALESCE(SUM(VCA_CONSUMACAOREAL), 0) AS CONSUMACAO, "
                                      "COALESCE(SUM(VCA_VLRPORTARIA), 0) AS PORTARIA, COALESCE(SUM(VCA_VLRTXSERV), 0) AS TAXA "
                                      "FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VCA_CARPRINCIPAL = 'N' "
                                      "AND VCA_CONTROLE_PRINCIPAL = :CTRL"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MD->iLojaPadrao}, {"DATA", data}, {"CTRL", d.VCA_CONTROLE.toInt()}})
+                      {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", data}, {"CTRL", d.VCA_CONTROLE.toInt()}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -63,15 +67,15 @@ void lerCartoesJuntados(DadosCupomVenda &d, const QDate &data)
 
 void lerComum(DadosCupomVenda &d)
 {
-    d.PDV_CODIGO = MD->iPDV_CODIGO;
-    d.CAI_ABERTURA = MD->iCAI_ABERTURA;
-    d.FUN_NOME = MD->sFUN_NOME;
+    d.PDV_CODIGO = MDIdentity->iPDV_CODIGO;
+    d.CAI_ABERTURA = MDIdentity->iCAI_ABERTURA;
+    d.FUN_NOME = MDIdentity->sFUN_NOME;
     d.Hora = QTime::currentTime();
-    d.Simbolo = MD->sMOE_SIMBOLO;
-    d.MascaraQtde = MascaraQTDE(int(MD->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
+    d.Simbolo = MDIdentity->sMOE_SIMBOLO;
+    d.MascaraQtde = MascaraQTDE(int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_QTDECASASDEC"))));
     d.Loja = DadosLojaCupom::doModulo();
-    d.Moedas = MD->aMOE_EXIBIRTOTALCupom;
-    d.Converter = [](int codigo, Currency v, Currency &r) { return MD->ConverterRealParaMoeda(codigo, MD->dCAI_DATA, v, r); };
+    d.Moedas = MDVenda->aMOE_EXIBIRTOTALCupom;
+    d.Converter = [](int codigo, Currency v, Currency &r) { return MDVenda->ConverterRealParaMoeda(codigo, MDIdentity->dCAI_DATA, v, r); };
 }
 
 } // namespace
@@ -79,8 +83,8 @@ void lerComum(DadosCupomVenda &d)
 std::vector<ItemCupom> ItensAgrupados(bool PreVenda)
 {
     std::vector<ItemCupom> itens;
-    ClientDataSet &a = MD->cdsItemAgrupado;
-    if (!MD->AgruparVendaItem(PreVenda))
+    ClientDataSet &a = MDVenda->cdsItemAgrupado;
+    if (!MDVenda->AgruparVendaItem(PreVenda))
         return itens;
     for (a.First(); !a.Eof(); a.Next()) {
         ItemCupom it;
@@ -121,15 +125,15 @@ int CodigoRelatorioCupom(int TipoVenda, bool PreVenda)
 
 bool LerCupomVenda(DadosCupomVenda &d)
 {
-    if (!linha(MD->cdsVenda) || !linha(MD->cdsVendaItem))
+    if (!linha(MDVenda->cdsVenda) || !linha(MDVenda->cdsVendaItem))
         return false;
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     lerComum(d);
     d.PreVenda = false;
     d.TipoVenda = num(v, "VEN_TIPOVENDA");
     d.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     d.Itens = ItensAgrupados(false);
-    d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(num(MD->cdsVendaItem, "VIT_TIPOVENDASITE"), d.TipoVenda, 0));
+    d.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(num(MDVenda->cdsVendaItem, "VIT_TIPOVENDASITE"), d.TipoVenda, 0));
     d.VEN_VLRBRUTO = val(v, "VEN_VLRBRUTO");
     d.VEN_VLRDESCTO = val(v, "VEN_VLRDESCTO");
     d.VEN_VLRPAGO = val(v, "VEN_VLRPAGO");
@@ -140,17 +144,17 @@ bool LerCupomVenda(DadosCupomVenda &d)
     d.VEN_VLRTRANSFCTACL = val(v, "VEN_VLRTRANSFCTACL");
     d.VEN_INFADICIONAL = txt(v, "VEN_INFADICIONAL");
 
-    ClientDataSet &cr = MD->cdsVendaCredito;
+    ClientDataSet &cr = MDVenda->cdsVendaCredito;
     if (cr.Active())
         for (cr.First(); !cr.Eof(); cr.Next())
             d.Credito += val(cr, "VCR_VALOR");
     if (cr.Active())
         cr.First();
 
-    const ClientDataSet &b = MD->cdsVendaBalcao;
-    const ClientDataSet &de = MD->cdsVendaDelivery;
-    const ClientDataSet &me = MD->cdsVendaMesa;
-    const ClientDataSet &ca = MD->cdsVendaCartao;
+    const ClientDataSet &b = MDVenda->cdsVendaBalcao;
+    const ClientDataSet &de = MDVenda->cdsVendaDelivery;
+    const ClientDataSet &me = MDVenda->cdsVendaMesa;
+    const ClientDataSet &ca = MDVenda->cdsVendaCartao;
     if (d.TipoVenda == 1 && linha(b)) {
         d.VBA_CTRLALEAT = num(b, "VBA_CTRLALEAT");
         d.OIM_CONTROLE = num(b, "OIM_CONTROLE");
@@ -163,7 +167,7 @@ bool LerCupomVenda(DadosCupomVenda &d)
         d.Expedido = !de.FieldByName(QStringLiteral("VDE_HREXPEDICAO")).isNull();
         if (d.Expedido) {
             const int entregador = num(de, "ENT_CODIGO");
-            const QString nome = nomeFuncionario(MD->iLOJ_CODIGO, entregador);
+            const QString nome = nomeFuncionario(MDIdentity->iLOJ_CODIGO, entregador);
             if (!nome.isNull()) {
                 d.EntregadorCodigo = QString::number(entregador);
                 d.EntregadorNome = nome;
@@ -182,7 +186,7 @@ bool LerCupomVenda(DadosCupomVenda &d)
         d.VME_QTDVEIC = num(me, "VME_QTDVEIC");
         d.GAR_CODIGOCONFERENCIA = num(me, "GAR_CODIGOCONFERENCIA");
         if (d.GAR_CODIGOCONFERENCIA > 0)
-            d.GarcomNome = nomeFuncionario(MD->iLojaPadrao, d.GAR_CODIGOCONFERENCIA);
+            d.GarcomNome = nomeFuncionario(MDIdentity->iLojaPadrao, d.GAR_CODIGOCONFERENCIA);
     }
     if (d.TipoVenda == 4 && linha(ca)) {
         d.CAR_CODIGO = txt(ca, "CAR_CODIGO");
@@ -199,8 +203,8 @@ bool LerCupomVenda(DadosCupomVenda &d)
         d.VCA_QTDVEIC = num(ca, "VCA_QTDVEIC");
         lerCartoesJuntados(d, d.CAI_DATA);
     }
-    d.CfgMesArea = MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA"));
-    d.CfgMesAreaExpandida = MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA"));
+    d.CfgMesArea = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREA"));
+    d.CfgMesAreaExpandida = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESAREAEXPANDIDA"));
     if (d.TipoVenda == 3 && fontesCupom().areaMesa)
         d.MesaArea = fontesCupom().areaMesa();
     if (d.TipoVenda == 4 && fontesCupom().areaCartao)
@@ -209,13 +213,13 @@ bool LerCupomVenda(DadosCupomVenda &d)
     const int vcl = num(v, "VCL_CONTROLE");
     if (vcl > 0) {
         d.TemCliente = true;
-        if (TabelaExiste(*MD, QStringLiteral("VENDACLIENTE"))) {
+        if (TabelaExiste(*MDDatabase, QStringLiteral("VENDACLIENTE"))) {
             DataSetPtr ds = consultarOpcional(
                 QStringLiteral("CADCLIENTE"),
                 QStringLiteral("SELECT C.CLI_CODIGO, C.CLI_NOME FROM CADCLIENTE C INNER JOIN VENDACLIENTE V "
                                "ON V.LOJ_CODIGO = C.LOJ_CODIGO AND V.CLI_CODIGO = C.CLI_CODIGO "
                                "WHERE C.LOJ_CODIGO = :LOJ AND V.VCL_CONTROLE = :VCL"),
-                {{"LOJ", MD->iLojaPadrao}, {"VCL", vcl}});
+                {{"LOJ", MDIdentity->iLojaPadrao}, {"VCL", vcl}});
             if (ds) {
                 d.ClienteEncontrado = true;
                 d.CLI_CODIGO = int(ds->FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
@@ -224,12 +228,12 @@ bool LerCupomVenda(DadosCupomVenda &d)
         }
     }
 
-    ClientDataSet &ip = MD->cdsVendaImpPreVenda;
+    ClientDataSet &ip = MDVenda->cdsVendaImpPreVenda;
     if (ip.Active())
         for (ip.First(); !ip.Eof(); ip.Next())
             d.PreVendas.push_back({num(ip, "PRV_CONTROLE"), num(ip, "PRV_CTRLALEAT"), num(ip, "OIM_CONTROLE")});
 
-    ClientDataSet &fi = MD->cdsFina;
+    ClientDataSet &fi = MDVenda->cdsFina;
     if (fi.Active())
         for (fi.First(); !fi.Eof(); fi.Next())
             d.Pagamentos.push_back({txt(fi, "Nome"), val(fi, "Valor")});
@@ -304,7 +308,7 @@ void ImprimirCupomSenha(bool PreVenda)
             return;
         numero = d.OIM_CONTROLE > 0 ? d.OIM_CONTROLE : d.VBA_CTRLALEAT;
     } else {
-        const ClientDataSet &b = MD->cdsVendaBalcao;
+        const ClientDataSet &b = MDVenda->cdsVendaBalcao;
         if (linha(b)) {
             const int oim = num(b, "OIM_CONTROLE");
             numero = oim > 0 ? oim : num(b, "VBA_CTRLALEAT");

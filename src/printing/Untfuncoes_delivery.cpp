@@ -7,7 +7,11 @@
 #include "printing/CupomLayout.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 using namespace CupomLayout;
@@ -19,24 +23,24 @@ namespace {
 QString v10(Currency v) { return dir(valor(v, "###,##0.00"), 10); }
 
 // The customer's phone is read where the store's customer records carry it.
-bool temFoneCliente(TMD &m)
+bool temFoneCliente(TMDCore &m)
 {
     DataSetPtr ds;
-    return m.Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CADCLIENTE' "
+    return MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'CADCLIENTE' "
                                       "AND RDB$FIELD_NAME = 'CLI_FONE'"),
                        ds, TMDDatabase::ibtAuxiliar)
                == TMDDatabase::rsOk
            && ds->FieldByName(QStringLiteral("N")).asInteger() > 0;
 }
 
-void cliente(TMD &m, int CLI_CODIGO, QString &nome, QString &fone)
+void cliente(TMDCore &m, int CLI_CODIGO, QString &nome, QString &fone)
 {
     DataSetPtr ds;
     const QString sql = temFoneCliente(m)
                             ? QStringLiteral("SELECT CLI_NOME, CLI_FONE FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI")
                             : QStringLiteral("SELECT CLI_NOME, CAST(NULL AS VARCHAR(20)) AS CLI_FONE FROM CADCLIENTE "
                                              "WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI");
-    if (m.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"CLI", CLI_CODIGO}}) != TMDDatabase::rsOk
+    if (MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"CLI", CLI_CODIGO}}) != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
     ds->First();
@@ -140,28 +144,28 @@ void EscreverFechatoEntregador(ArquivoImpressao &F, int &Linha, const tImpressor
 
 void ImprimirCanhotoDelivery(bool DaVendaAberta, int VEN_CONTROLE, const QDate &CAI_DATA)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     CanhotoDeliveryCupom c;
     int tipo = 0, CLI_CODIGO = 0, tipoSite = 0;
     if (DaVendaAberta) {
-        const ClientDataSet &v = m.cdsVenda;
-        if (!v.Active() || v.IsEmpty() || !m.cdsVendaDelivery.Active() || m.cdsVendaDelivery.IsEmpty())
+        const ClientDataSet &v = MDVenda(m).cdsVenda;
+        if (!v.Active() || v.IsEmpty() || !MDVenda(m).cdsVendaDelivery.Active() || MDVenda(m).cdsVendaDelivery.IsEmpty())
             return;
         tipo = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
         c.VEN_VLRTOTAL = v.FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency();
         c.CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-        CLI_CODIGO = int(m.cdsVendaDelivery.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
-        c.VDE_NUMPEDIDO = int(m.cdsVendaDelivery.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger());
-        if (m.cdsVendaItem.Active() && !m.cdsVendaItem.IsEmpty())
-            tipoSite = int(m.cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
+        CLI_CODIGO = int(MDVenda(m).cdsVendaDelivery.FieldByName(QStringLiteral("CLI_CODIGO")).asInteger());
+        c.VDE_NUMPEDIDO = int(MDVenda(m).cdsVendaDelivery.FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger());
+        if (MDVenda(m).cdsVendaItem.Active() && !MDVenda(m).cdsVendaItem.IsEmpty())
+            tipoSite = int(MDVenda(m).cdsVendaItem.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
     } else {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_TIPOVENDA, V.VEN_VLRTOTAL, VD.CLI_CODIGO, VD.VDE_NUMPEDIDO, V.CAI_DATA, "
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_TIPOVENDA, V.VEN_VLRTOTAL, VD.CLI_CODIGO, VD.VDE_NUMPEDIDO, V.CAI_DATA, "
                                        "VI.VIT_TIPOVENDASITE FROM VENDAITEM VI INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO "
                                        "AND V.CAI_DATA = VI.CAI_DATA AND V.VEN_CONTROLE = VI.VEN_CONTROLE INNER JOIN VENDADELIVERY VD "
                                        "ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND VD.VEN_CONTROLE = V.VEN_CONTROLE "
                                        "WHERE VI.LOJ_CODIGO = :LOJ AND VI.CAI_DATA = :DATA AND VI.VEN_CONTROLE = :CTRL"),
-                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"CTRL", VEN_CONTROLE}})
+                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"CTRL", VEN_CONTROLE}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty())
             return;
@@ -173,7 +177,7 @@ void ImprimirCanhotoDelivery(bool DaVendaAberta, int VEN_CONTROLE, const QDate &
         c.VDE_NUMPEDIDO = int(ds->FieldByName(QStringLiteral("VDE_NUMPEDIDO")).asInteger());
         tipoSite = int(ds->FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger());
     }
-    if (tipo != 2 || m.LerConfiguracao(QStringLiteral("CFG_DELIMPRCANHOTOCONF")).toUpper() != QLatin1String("S"))
+    if (tipo != 2 || MDSettings(m).LerConfiguracao(QStringLiteral("CFG_DELIMPRCANHOTOCONF")).toUpper() != QLatin1String("S"))
         return;
     cliente(m, CLI_CODIGO, c.CLI_NOME, c.CLI_FONE);
     tImpressora imp;
@@ -181,9 +185,9 @@ void ImprimirCanhotoDelivery(bool DaVendaAberta, int VEN_CONTROLE, const QDate &
     ArquivoImpressao F;
     if (!abrirDocumento(F, imp))
         return;
-    c.PDV_CODIGO = m.iPDV_CODIGO;
-    c.CAI_ABERTURA = m.iCAI_ABERTURA;
-    c.FUN_NOME = m.sFUN_NOME;
+    c.PDV_CODIGO = MDIdentity(m).iPDV_CODIGO;
+    c.CAI_ABERTURA = MDIdentity(m).iCAI_ABERTURA;
+    c.FUN_NOME = MDIdentity(m).sFUN_NOME;
     c.Hora = QTime::currentTime();
     c.NomeTipoVenda = TiraAcento(ObterNomeTipoVendaSite(tipoSite, tipo, 0));
     c.Loja = DadosLojaCupom::doModulo();
@@ -193,9 +197,9 @@ void ImprimirCanhotoDelivery(bool DaVendaAberta, int VEN_CONTROLE, const QDate &
 
 void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CODIGO, const QString &Entregador, int Transacao)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const quint8 tr = quint8(Transacao);
-    const SqlParams params{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"ENT", ENT_CODIGO}, {"LOJCLI", m.iLojaPadrao}};
+    const SqlParams params{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"ENT", ENT_CODIGO}, {"LOJCLI", MDIdentity(m).iLojaPadrao}};
     const QString fone = temFoneCliente(m) ? QStringLiteral("C.CLI_FONE") : QStringLiteral("CAST(NULL AS VARCHAR(20))");
     const QString deVendas = QStringLiteral(
         " FROM VENDA V INNER JOIN VENDADELIVERY VD ON VD.LOJ_CODIGO = V.LOJ_CODIGO AND VD.CAI_DATA = V.CAI_DATA AND "
@@ -204,7 +208,7 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
                                         "VD.ENT_CODIGO = :ENT AND V.VEN_SITUACAO = ");
     auto pedidos = [&](const char *situacao, std::vector<PedidoEntregador> &lista) {
         DataSetPtr ds;
-        if (m.Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, VD.VDE_NUMPEDIDO, C.CLI_NOME, ") + fone
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT V.VEN_CONTROLE, VD.VDE_NUMPEDIDO, C.CLI_NOME, ") + fone
                             + QStringLiteral(" AS CLI_FONE, V.VEN_VLRTOTAL") + deVendas
                             + QStringLiteral(" LEFT JOIN CADCLIENTE C ON C.LOJ_CODIGO = :LOJCLI AND C.CLI_CODIGO = VD.CLI_CODIGO")
                             + onde + QLatin1Char('\'') + QLatin1String(situacao) + QStringLiteral("' ORDER BY VD.VDE_NUMPEDIDO"),
@@ -227,7 +231,7 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
     }
     const SqlParams semCliente{{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"ENT", ENT_CODIGO}};
     DataSetPtr fin;
-    if (m.Consultar(QStringLiteral("SELECT VF.FIN_CODIGO, F.FIN_NOME, SUM(VF.VFI_VALOR) AS TOTAL") + deVendas
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VF.FIN_CODIGO, F.FIN_NOME, SUM(VF.VFI_VALOR) AS TOTAL") + deVendas
                         + QStringLiteral(" INNER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = V.LOJ_CODIGO AND VF.CAI_DATA = V.CAI_DATA AND "
                                          "VF.VEN_CONTROLE = V.VEN_CONTROLE LEFT JOIN CADFINALIZADOR F ON F.LOJ_CODIGO = "
                                          "VF.LOJ_CODIGO AND F.FIN_CODIGO = VF.FIN_CODIGO")
@@ -239,7 +243,7 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
         f.Finalizadores.emplace_back(fin->FieldByName(QStringLiteral("FIN_NOME")).asString(),
                                      fin->FieldByName(QStringLiteral("TOTAL")).asCurrency());
     DataSetPtr tot;
-    if (m.Consultar(QStringLiteral("SELECT SUM(V.VEN_VLRTOTAL) AS TOTPEDIDO, SUM(V.VEN_TROCO) AS TOTTROCO, SUM(V.VEN_VLRCVALE) AS "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT SUM(V.VEN_VLRTOTAL) AS TOTPEDIDO, SUM(V.VEN_TROCO) AS TOTTROCO, SUM(V.VEN_VLRCVALE) AS "
                                    "TOTCVALE, SUM(VD.VDE_VLRTXENTR) AS TOTTXENTR")
                         + deVendas + onde + QStringLiteral("'E'"),
                     tot, tr, semCliente)
@@ -257,11 +261,11 @@ void ImprimirFechatoEntregador(int LOJ_CODIGO, const QDate &CAI_DATA, int ENT_CO
     ArquivoImpressao F;
     if (!abrirDocumento(F, imp))
         return;
-    f.PDV_CODIGO = m.iPDV_CODIGO;
-    f.CAI_ABERTURA = m.iCAI_ABERTURA;
+    f.PDV_CODIGO = MDIdentity(m).iPDV_CODIGO;
+    f.CAI_ABERTURA = MDIdentity(m).iCAI_ABERTURA;
     f.CAI_DATA = CAI_DATA;
     f.Hora = QTime::currentTime();
-    f.FUN_NOME = m.sFUN_NOME;
+    f.FUN_NOME = MDIdentity(m).sFUN_NOME;
     f.Entregador = Entregador;
     f.Loja = DadosLojaCupom::doModulo();
     int linha = 0;

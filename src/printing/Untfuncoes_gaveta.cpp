@@ -4,8 +4,13 @@
 #include "core/Gancho.h"
 
 #include "core/Autorizacao.h"
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDStore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -42,7 +47,7 @@ const QString kFalhaDisplay = QStringLiteral("Falha no envio de informações pa
 
 void falhaDisplay()
 {
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     if (GanchosGaveta::instancia().telaCadastroPdvAberta && GanchosGaveta::instancia().telaCadastroPdvAberta())
         return;
     Mensagem(QStringLiteral("AVISO"), kFalhaDisplay);
@@ -147,18 +152,18 @@ void registrarTelaCadastroPdvAberta(std::function<bool()> aberta) { GanchosGavet
 
 void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
 {
-    TMD &md = *MD;
-    if (!SemAutorizacao && md.ConfiguracaoAtiva(QStringLiteral("CFG_AUTABRIRGAVETA"))) {
+    TMDCore &md = ModuloAtual();
+    if (!SemAutorizacao && MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_AUTABRIRGAVETA"))) {
         QString usuario;
         if (!Autorizacao::Solicitar(QStringLiteral("Abertura da Gaveta"), QStringLiteral("Abrir gaveta"),
                                     ModoVenda != QLatin1String("D"), usuario))
             return;
     }
-    const QString modo = md.sPDV_ABERGAVETA.trimmed().toUpper();
+    const QString modo = MDIdentity(md).sPDV_ABERGAVETA.trimmed().toUpper();
     if (modo == QLatin1String("F")) {
         const auto &gaveta = GanchosGaveta::instancia().gavetaFiscal;
         if (gaveta)
-            gaveta(md.iECF);
+            gaveta(MDIdentity(md).iECF);
         else
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("A gaveta da impressora fiscal não está disponível neste terminal."));
     } else if (modo == QLatin1String("R")) {
@@ -168,15 +173,15 @@ void AbrirGaveta(const QString &ModoVenda, bool SemAutorizacao)
 
 void AbrirGavetaRemota()
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT I.IMP_GAVETA, I.IMP_VERIFICACAO, RI.IMP_PORTA, I.IMP_CODIGO "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT I.IMP_GAVETA, I.IMP_VERIFICACAO, RI.IMP_PORTA, I.IMP_CODIGO "
                                      "FROM CADIMPRESSORA I INNER JOIN RELIMPRPDV RI "
                                      "ON RI.LOJ_CODIGO = I.LOJ_CODIGO AND RI.IMP_CODIGO = I.IMP_CODIGO "
                                      "WHERE I.LOJ_CODIGO = :LOJ_CODIGO AND RI.PDV_CODIGO = :PDV_CODIGO "
                                      "AND I.IMP_CODIGO = :IMP_CODIGO"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"PDV_CODIGO", md.iPDV_CODIGO}, {"IMP_CODIGO", md.iIMP_CODIGOGaveta}})
+                      {{"LOJ_CODIGO", MDIdentity(md).iLojaPadrao}, {"PDV_CODIGO", MDIdentity(md).iPDV_CODIGO}, {"IMP_CODIGO", MDIdentity(md).iIMP_CODIGOGaveta}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -189,7 +194,7 @@ void AbrirGavetaRemota()
     try {
         comando = ComandoImpressao(gaveta);
     } catch (const std::invalid_argument &e) {
-        md.GravarLogTXT(QStringLiteral("Comando de gaveta inválido: ") + QString::fromUtf8(e.what()));
+        MDLogs(md).GravarLogTXT(QStringLiteral("Comando de gaveta inválido: ") + QString::fromUtf8(e.what()));
         return;
     }
     ArquivoImpressao F;
@@ -202,22 +207,22 @@ void AbrirGavetaRemota()
 
 void Display(const QString &Linha1, const QString &Linha2)
 {
-    TMD &md = *MD;
-    if (!md.bPDV_DISPLAY)
+    TMDCore &md = ModuloAtual();
+    if (!MDIdentity(md).bPDV_DISPLAY)
         return;
     const QString l1 = AcertaTexto(Linha1, QLatin1Char('E'), 20);
     const QString l2 = AcertaTexto(Linha2, QLatin1Char('E'), 20);
-    if (md.bDISOPOS)
+    if (MDIdentity(md).bDISOPOS)
         EscreverDisplayOPOS(l1, l2, QStringLiteral("0"));
     else
-        EscreverDisplay(md.iPDV_DISPORTA, md.iPDV_DISVELOCIDADE, md.iPDV_DISPARIDADE, md.iPDV_DISBITSDADOS,
-                        md.iPDV_DISBITSPARADA, l1, l2);
+        EscreverDisplay(MDIdentity(md).iPDV_DISPORTA, MDIdentity(md).iPDV_DISVELOCIDADE, MDIdentity(md).iPDV_DISPARIDADE, MDIdentity(md).iPDV_DISBITSDADOS,
+                        MDIdentity(md).iPDV_DISBITSPARADA, l1, l2);
 }
 
 void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int BitsParada, const QString &Linha1,
                      const QString &Linha2)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString caminho = caminhoDispositivo(QStringLiteral("COM%1").arg(Porta));
     const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
@@ -228,11 +233,11 @@ void EscreverDisplay(int Porta, int Velocidade, int Paridade, int BitsDados, int
         configurarSerial(fd, Velocidade, Paridade, BitsDados, BitsParada);
         auto pausa = [] { QThread::msleep(20); };
         pausa();
-        escreverTudo(fd, textoImpressora(md.sDIS_LIMPATEXTO));
+        escreverTudo(fd, textoImpressora(MDIdentity(md).sDIS_LIMPATEXTO));
         pausa();
-        escreverTudo(fd, textoImpressora(md.sDIS_POSICIONALINHA1 + Linha1.left(20)));
+        escreverTudo(fd, textoImpressora(MDIdentity(md).sDIS_POSICIONALINHA1 + Linha1.left(20)));
         pausa();
-        escreverTudo(fd, textoImpressora(md.sDIS_POSICIONALINHA2 + Linha2.left(20)));
+        escreverTudo(fd, textoImpressora(MDIdentity(md).sDIS_POSICIONALINHA2 + Linha2.left(20)));
         pausa();
         // Let the line finish sending before the buffers are cleared: discarding output still
         // queued would cut line 2 on a slow display (49 bytes take 51 ms at 9600 baud).
@@ -257,8 +262,8 @@ bool AbrirDisplayOPOS(const QString &Porta, int TempoLimite)
 
 void EscreverDisplayOPOS(const QString &Linha1, const QString &Linha2, const QString &Porta)
 {
-    TMD &md = *MD;
-    const QString porta = Porta == QLatin1String("0") ? QString::number(md.iPDV_DISPORTA) : Porta;
+    TMDCore &md = ModuloAtual();
+    const QString porta = Porta == QLatin1String("0") ? QString::number(MDIdentity(md).iPDV_DISPORTA) : Porta;
     Opos &o = opos();
     if (!o.carregar()) {
         falhaDisplay();

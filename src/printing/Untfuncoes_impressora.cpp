@@ -3,8 +3,12 @@
 #include "core/Gancho.h"
 
 #include "core/ArquivoAtomico.h"
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
@@ -73,13 +77,13 @@ void limparPerfil(tImpressora &imp)
 
 void logErro(const QString &texto)
 {
-    MD->GravarLogTXT(texto);
+    MDLogs->GravarLogTXT(texto);
 }
 
 bool gerenciadorAtivo()
 {
-    TMD &md = *MD;
-    const QString v = md.LerConfiguracao(QStringLiteral("CFG_GERENCIADORIMPRESSAO")).trimmed().toUpper();
+    TMDCore &md = ModuloAtual();
+    const QString v = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_GERENCIADORIMPRESSAO")).trimmed().toUpper();
     return v != QLatin1String("N");
 }
 
@@ -91,8 +95,8 @@ void abrirTrabalho(ArquivoImpressao &F, const QString &porta, int verificacao)
     const QString pasta = PastaGerenciadorImpressao();
     if (!QDir().mkpath(pasta))
         throw ErroImpressao(QStringLiteral("Não foi possível criar a pasta %1").arg(pasta));
-    TMD &md = *MD;
-    const int pdv = md.iPDV_CODIGO;
+    TMDCore &md = ModuloAtual();
+    const int pdv = MDIdentity(md).iPDV_CODIGO;
     QString nome;
     for (;;) {
         nome = QDir(pasta).filePath(NomeArquivoGerenciador(pdv, QDateTime::currentDateTime()));
@@ -109,7 +113,7 @@ bool perguntarDeNovo(bool perguntar, const QString &prefixo, const QString &text
 {
     if (!perguntar)
         return false;
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     const QString msg = prefixo.isEmpty() ? texto : prefixo + QLatin1Char('\r') + texto;
     return Confirmar(msg, false, 1, autoAtendimento);
 }
@@ -145,7 +149,7 @@ QString ComandoImpressao(const QString &Comandos)
 void DadosImpressora(int REL_CODIGO, tImpressora &Impressora)
 {
     limparPerfil(Impressora);
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     const QString sql = QStringLiteral("SELECT ") + kColunasPerfil + QStringLiteral(
         ", CR.REL_CODIGO, CR.REL_ARQUIVO, CR.REL_PREVIEW FROM RELIMPRRELA RL "
@@ -154,8 +158,8 @@ void DadosImpressora(int REL_CODIGO, tImpressora &Impressora)
         "AND RI.IMP_CODIGO = RL.IMP_CODIGO "
         "INNER JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = RL.LOJ_CODIGO AND I.IMP_CODIGO = RL.IMP_CODIGO "
         "WHERE RL.LOJ_CODIGO = :LOJ_CODIGO AND RL.REL_CODIGO = :REL_CODIGO AND RL.PDV_CODIGO = :PDV_CODIGO");
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"REL_CODIGO", REL_CODIGO}, {"PDV_CODIGO", md.iPDV_CODIGO}})
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ_CODIGO", MDIdentity(md).iLojaPadrao}, {"REL_CODIGO", REL_CODIGO}, {"PDV_CODIGO", MDIdentity(md).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -181,8 +185,8 @@ QString NomeArquivoGerenciador(int PDV_CODIGO, const QDateTime &Momento)
 
 QString PastaGerenciadorImpressao()
 {
-    TMD &md = *MD;
-    const QString programa = !md.sPathExecApli.isEmpty() ? md.sPathExecApli : QCoreApplication::applicationDirPath();
+    TMDCore &md = ModuloAtual();
+    const QString programa = !MDIdentity(md).sPathExecApli.isEmpty() ? MDIdentity(md).sPathExecApli : QCoreApplication::applicationDirPath();
     return QDir(programa).filePath(QStringLiteral("GerenciadorImpressao"));
 }
 
@@ -231,7 +235,7 @@ void Say(int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QStr
 void LogImpr(const QString &Tag, int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QString &Texto)
 {
     Say(Linha, Coluna, LinhaAtual, F, Texto);
-    MD->GravarLogPDVTXT(Tag, Texto);
+    MDLogs->GravarLogPDVTXT(Tag, Texto);
 }
 
 void FecharImpressao(ArquivoImpressao &F) { F.fechar(); }
@@ -271,14 +275,14 @@ void TestarImpressora(int PDV_CODIGO, int IMP_CODIGO)
 {
     if (PDV_CODIGO == 0 || IMP_CODIGO == 0)
         return;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     tImpressora imp;
     DataSetPtr ds;
     const QString sql = QStringLiteral("SELECT ") + kColunasPerfil + QStringLiteral(
         " FROM RELIMPRPDV RI INNER JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = RI.LOJ_CODIGO AND I.IMP_CODIGO = RI.IMP_CODIGO "
         "WHERE RI.LOJ_CODIGO = :LOJ_CODIGO AND RI.IMP_CODIGO = :IMP_CODIGO AND RI.PDV_CODIGO = :PDV_CODIGO");
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ_CODIGO", md.iLojaPadrao}, {"IMP_CODIGO", IMP_CODIGO}, {"PDV_CODIGO", PDV_CODIGO}})
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ_CODIGO", MDIdentity(md).iLojaPadrao}, {"IMP_CODIGO", IMP_CODIGO}, {"PDV_CODIGO", PDV_CODIGO}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         ds->First();

@@ -1,4 +1,6 @@
 #include "shell/RegistroGanchos.h"
+#include "core/store/TMDStore.h"
+#include "sale/model/TMDVenda.h"
 
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoII.h"
 #include "backoffice/catalogue/ui/RegistroTelasCatalogoVenda.h"
@@ -13,7 +15,9 @@
 #include "cash/ui/RegistroRelatoriosCaixa.h"
 #include "cash/ui/RegistroTelasCaixa.h"
 #include "cash/ui/RegistroTelasFechamento.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_instalar.h"
@@ -33,7 +37,6 @@
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
-#include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
@@ -74,7 +77,7 @@ void ligarCore()
 {
     preencher({
         ligar(TMDGanchos::instancia().configurarRelatorioWindows,
-              [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(core.sPathExecApli, banco); }),
+              [](TMDCore &core, const QString &banco) { RelatorioWindows::ConfigurarRelatorioWindows(MDIdentity(core).sPathExecApli, banco); }),
     });
 }
 
@@ -154,16 +157,16 @@ void registrarGanchos()
 }
 
 // The central data module's own hooks, right after it is created.
-void ligarModulo(TMD &md)
+void ligarModulo(TMDCore &md)
 {
     preencher({
-        ligar(md.aoVerificarPermissao,
+        ligar(MDLojas(md).aoVerificarPermissao,
               [](const QString &usuario, const QString &form) { return Untfuncoes::VerificarPermissao(usuario, form); }),
-        [&md] { Untfuncoes::RegistrarDisplayNoModulo(md); },
-        [&md] { Untecf::LigarVenda(md); },
+        [&md] { Untfuncoes::RegistrarDisplayNoModulo(MDStore(md)); },
+        [&md] { Untecf::LigarVenda(MDVenda(md)); },
         [&md] { LigarVendaCaixa(md); },
-        [&md] { LigarTelasBalcao(md); },
-        [&md] { TMDPreVenda::LigarModulo(md); },
+        [&md] { LigarTelasBalcao(MDVenda(md)); },
+        [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
     });
 }
 

@@ -53,11 +53,11 @@ void prepararAplicacao(QApplication &app)
 }
 
 // Login, legal-version notice and forced password change; false ends the program.
-bool acessar(TMD &md, bool touch)
+bool acessar(TMDCore &md, bool touch)
 {
-    if (!md.ConectarBD())
+    if (!MDConexao(md).ConectarBD())
         return false;
-    struct Fim { TMD &md; ~Fim() { md.DesconectarBD(); } } fim{md};
+    struct Fim { TMDCore &md; ~Fim() { MDConexao(md).DesconectarBD(); } } fim{md};
     bool entrou = false;
     // A login stopped by an error is a failed login (shown by the boundary).
     if (!Untfuncoes::ExecutarTela([&] { entrou = TfrmLogin::ExibirForm(md, touch); }) || !entrou)
@@ -69,7 +69,7 @@ bool acessar(TMD &md, bool touch)
         return false;
     }
     bool senhaOk = true;
-    if (RegrasLogin::precisaTrocarSenha(md, md.sUSU_NOME, md.iLojaPadrao, QDate::currentDate())
+    if (RegrasLogin::precisaTrocarSenha(MDDatabase(md), MDIdentity(md).sUSU_NOME, MDIdentity(md).iLojaPadrao, QDate::currentDate())
         && (!Untfuncoes::ExecutarTela([&] { senhaOk = TfrmTrocarSenha::ExibirForm(md, true); }) || !senhaOk))
         return false;
     (void)chamarOuAvisar(g.aposLogin, {false, QStringLiteral("As tarefas após a entrada do usuário")}, md);
@@ -77,7 +77,7 @@ bool acessar(TMD &md, bool touch)
 }
 
 // The shell's own buttons: they exist on every full terminal.
-void registrarBotoesProprios(TMD &md, QPointer<TfrmMenu> *menu, bool touch)
+void registrarBotoesProprios(TMDCore &md, QPointer<TfrmMenu> *menu, bool touch)
 {
     MenuPrincipal::Botao senha;
     senha.ordem = 900;
@@ -139,20 +139,20 @@ int executar(QApplication &app)
     // The terminal's running marker, held while the program runs: the day closing of another PC
     // learns from it that this terminal is in use.
     Untfuncoes::ArquivoTrava emUso;
-    if (!Untfuncoes::TravarJanela(md->iPDV_CODIGO, QStringLiteral("MENDRO"), emUso, md->sPathINI))
-        md->GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(md->iPDV_CODIGO));
+    if (!Untfuncoes::TravarJanela(MDIdentity(*md).iPDV_CODIGO, QStringLiteral("MENDRO"), emUso, MDIdentity(*md).sPathINI))
+        MDLogs(*md).GravarLogTXT(QStringLiteral("O marcador de uso do PDV %1 já está aberto por outro programa.").arg(MDIdentity(*md).iPDV_CODIGO));
     splash->show();
     splash->passo(QStringLiteral("Preparando o menu principal..."), 70);
     MenuPrincipal::definirConexao({[m = md.get()] { return m->ConectarBD(); }, [m = md.get()] { m->DesconectarBD(); }});
     Ganchos &g = Ganchos::instancia();
     // A terminal with a fiscal printer does not sell without starting it.
-    if (md->iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))
+    if (MDIdentity(*md).iECF > 0 && !chamarOuAvisar(g.iniciarECF, {true, QStringLiteral("A impressora fiscal")}, *md).value_or(false))
         return 0;
     // However the program ends from here (the menu left, a login given up, a signal), the fiscal
     // printer's port is closed and the module (with its database attachments) goes.
     struct Saida
     {
-        TMD &md;
+        TMDCore &md;
         ~Saida()
         {
             Sessao::definirLogOff({});
@@ -160,20 +160,20 @@ int executar(QApplication &app)
                 (void)chamarOuAvisar(Ganchos::instancia().fecharPortaECF, kFecharPortaECF, md);
             } catch (const std::exception &e) {
                 // Leaving anyway: the fault goes to the log.
-                md.GravarLogTXT(QStringLiteral("Erro ao fechar a porta do ECF: ") + QString::fromUtf8(e.what()));
+                MDLogs(md).GravarLogTXT(QStringLiteral("Erro ao fechar a porta do ECF: ") + QString::fromUtf8(e.what()));
             }
-            md.DesconectarBD();
+            MDConexao(md).DesconectarBD();
             PromptService::instalar(nullptr);
         }
     } saida{*md};
     // Pre-sales left open two days before the printer's day are cancelled on the printer.
-    if (md->iECF > 0)
+    if (MDIdentity(*md).iECF > 0)
         TMDPreVenda::instancia().VerificarCancelarPreVendaDatasAnteriores();
     splash->passo(QStringLiteral("Pronto."), 100);
     splash.reset();
-    md->DesconectarBD();
+    MDConexao(*md).DesconectarBD();
 
-    if (md->bPDV_TERMINALGARCOM || md->bPDV_TLGCARTAO) {
+    if (MDIdentity(*md).bPDV_TERMINALGARCOM || MDIdentity(*md).bPDV_TLGCARTAO) {
         if (g.terminalGarcom)
             Untfuncoes::ExecutarTela([&] { g.terminalGarcom(*md); });
         else
@@ -182,7 +182,7 @@ int executar(QApplication &app)
         return 0;
     }
 
-    const bool touch = md->bPDV_TOUCHVDBALCAO;
+    const bool touch = MDIdentity(*md).bPDV_TOUCHVDBALCAO;
     if (!acessar(*md, touch)) {
         Sessao::sair(*md);
         return 0;

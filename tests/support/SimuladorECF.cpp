@@ -37,6 +37,19 @@ Controle controle()
         return ::testing::AssertionFailure() << "the simulator has no control entry";
     if (controle()("apagar", "") != 1)
         return ::testing::AssertionFailure() << "the simulator did not erase its state";
+    // The other makers' simulators a test of the same process may have loaded start blank too: a
+    // printer left mid-document by an earlier test would otherwise answer the next one.
+    for (const char *outra : {"DarumaFrameWork.so", "CONVECF.so", "Elgin.so", "InterfaceEpson.so", "DLLG2.so"}) {
+        const QByteArray caminho = QDir(pastaPlataforma()).filePath(QString::fromLatin1(outra)).toLocal8Bit();
+        void *h = dlopen(caminho.constData(), RTLD_NOW | RTLD_NOLOAD);
+        if (!h)
+            continue; // never loaded in this process
+        const auto apagar = reinterpret_cast<Controle>(dlsym(h, "SimECF_Controle"));
+        const bool apagou = !apagar || apagar("apagar", "") == 1;
+        dlclose(h); // RTLD_NOLOAD took a reference of its own
+        if (!apagou)
+            return ::testing::AssertionFailure() << "the simulator " << outra << " did not erase its state";
+    }
     return ::testing::AssertionSuccess();
 }
 

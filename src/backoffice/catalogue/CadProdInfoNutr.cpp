@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/CadProdInfoNutr.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/db/FbClient.h"
 
 #include <QStringList>
@@ -27,10 +28,10 @@ DadosBalanca Carregar(int loja, int produto, const QString &descricao)
     d.LOJ_CODIGO = loja;
     d.PRO_CODIGO = produto;
     d.PRO_DESCRICAO = descricao;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const SqlParams p{{"LOJ", loja}, {"PRO", produto}};
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT R.REC_DESCRICAO, R.REC_INFOEXTRA FROM CADPRODUTORECEITABALANCA R INNER JOIN CADPRODUTO P "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT R.REC_DESCRICAO, R.REC_INFOEXTRA FROM CADPRODUTORECEITABALANCA R INNER JOIN CADPRODUTO P "
                                     "ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO WHERE R.LOJ_CODIGO = :LOJ AND "
                                     "R.PRO_CODIGO = :PRO"),
                      ds, TMDDatabase::ibtAuxiliar, p)
@@ -38,7 +39,7 @@ DadosBalanca Carregar(int loja, int produto, const QString &descricao)
         && !ds->IsEmpty())
         d.receita = Receita{ds->FieldByName(QStringLiteral("REC_DESCRICAO")).asString(),
                             ds->FieldByName(QStringLiteral("REC_INFOEXTRA")).asString()};
-    if (md.Consultar(QStringLiteral("SELECT N.NUT_CODIGO, N.PNU_QTDEPORCAO, N.PNU_PORCDIARIA, T.NUT_DESCRICAO FROM "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT N.NUT_CODIGO, N.PNU_QTDEPORCAO, N.PNU_PORCDIARIA, T.NUT_DESCRICAO FROM "
                                     "CADPRODUTOTIPONUTRICIONAL N INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND "
                                     "P.PRO_CODIGO = N.PRO_CODIGO INNER JOIN CADTIPONUTRICIONAL T ON T.LOJ_CODIGO = N.LOJ_CODIGO AND "
                                     "T.NUT_CODIGO = N.NUT_CODIGO WHERE N.LOJ_CODIGO = :LOJ AND N.PRO_CODIGO = :PRO ORDER BY "
@@ -50,7 +51,7 @@ DadosBalanca Carregar(int loja, int produto, const QString &descricao)
                                              int(ds->FieldByName(QStringLiteral("PNU_QTDEPORCAO")).asInteger()),
                                              int(ds->FieldByName(QStringLiteral("PNU_PORCDIARIA")).asInteger()),
                                              ds->FieldByName(QStringLiteral("NUT_DESCRICAO")).asString().trimmed()};
-    if (md.Consultar(QStringLiteral("SELECT PRO_BALQTDEPORCAO, PRO_BALUNIDADEPORCAO, PRO_BALMEDIDACASEIRAINTEIRA, "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT PRO_BALQTDEPORCAO, PRO_BALUNIDADEPORCAO, PRO_BALMEDIDACASEIRAINTEIRA, "
                                     "PRO_BALMEDIDACASEIRADECIMAL, PRO_BALMEDIDACASEIRATIPO FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                     "AND PRO_CODIGO = :PRO"),
                      ds, TMDDatabase::ibtAuxiliar, p)
@@ -92,7 +93,7 @@ void Gravar(FbAttachment &att, FbTransaction &tr, const DadosBalanca &d)
 QString DescricaoTipo(int loja, int codigo)
 {
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT LOJ_CODIGO, NUT_CODIGO, NUT_DESCRICAO FROM CADTIPONUTRICIONAL WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO, NUT_CODIGO, NUT_DESCRICAO FROM CADTIPONUTRICIONAL WHERE "
                                                   "LOJ_CODIGO = :LOJ AND NUT_CODIGO = :NUT"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"NUT", codigo}})
             != TMDDatabase::rsOk

@@ -1,6 +1,8 @@
 #include "backoffice/catalogue/CadastroTempo.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 
@@ -29,7 +31,7 @@ QVector<Faixa> Listar(int loja, const QDate &data)
 {
     QVector<Faixa> r;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT TMP_HRINICIO, TMP_HRFIM, TMP_QTDE, TMP_VALOR FROM CADTEMPO WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TMP_HRINICIO, TMP_HRFIM, TMP_QTDE, TMP_VALOR FROM CADTEMPO WHERE "
                                                   "LOJ_CODIGO = :LOJ AND TMP_DATA = :DATA ORDER BY TMP_HRINICIO"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", data}})
         != TMDDatabase::rsOk)
@@ -79,7 +81,7 @@ Recusa Validar(const Faixa &f, const QVector<Faixa> &faixas, const std::optional
 
 bool Gravar(int loja, const QDate &data, const Faixa &f, const std::optional<QTime> &inicioOriginal)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     SqlParams p{{"LOJ", loja}, {"DATA", data}, {"INI", minuto(f.TMP_HRINICIO)}, {"FIM", minuto(f.TMP_HRFIM)},
                 {"QTDE", f.TMP_QTDE}, {"VALOR", f.TMP_VALOR}};
     QString sql;
@@ -91,24 +93,24 @@ bool Gravar(int loja, const QDate &data, const Faixa &f, const std::optional<QTi
         sql = QStringLiteral("INSERT INTO CADTEMPO (LOJ_CODIGO, TMP_DATA, TMP_HRINICIO, TMP_HRFIM, TMP_QTDE, TMP_VALOR) VALUES "
                              "(:LOJ, :DATA, :INI, :FIM, :QTDE, :VALOR)");
     }
-    if (md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk)
+    if (MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk)
         return true;
-    md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
     return false;
 }
 
 bool Excluir(int loja, const QDate &data, const QTime &inicio)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     try {
-        auto tr = md.ibdConexao()->startTransaction();
-        md.ibdConexao()->execute(*tr, QStringLiteral("DELETE FROM CADTEMPO WHERE LOJ_CODIGO = :LOJ AND TMP_DATA = :DATA AND "
+        auto tr = MDDatabase(md).ibdConexao()->startTransaction();
+        MDDatabase(md).ibdConexao()->execute(*tr, QStringLiteral("DELETE FROM CADTEMPO WHERE LOJ_CODIGO = :LOJ AND TMP_DATA = :DATA AND "
                                                      "TMP_HRINICIO = :INI"),
                                  {{"LOJ", loja}, {"DATA", data}, {"INI", minuto(inicio)}});
         tr->commit();
         return true;
     } catch (const FbError &e) {
-        md.GravarLogTXT(QStringLiteral("CadastroTempo::Excluir: ") + QString::fromUtf8(e.what()));
+        MDLogs(md).GravarLogTXT(QStringLiteral("CadastroTempo::Excluir: ") + QString::fromUtf8(e.what()));
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Erro ao tentar excluir."));
         return false;
     }
@@ -120,16 +122,16 @@ Replicacao Replicar(int loja, const QDate &origem, const QDate &de, const QDate 
         return Replicacao::SemOrigem;
     if (!de.isValid() || !ate.isValid() || de > ate)
         return Replicacao::PeriodoInvalido;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     try {
-        auto tr = md.ibdConexao()->startTransaction();
+        auto tr = MDDatabase(md).ibdConexao()->startTransaction();
         for (QDate d = de; d <= ate; d = d.addDays(1))
             if (d != origem)
-                md.ibdConexao()->execute(*tr, QStringLiteral("DELETE FROM CADTEMPO WHERE LOJ_CODIGO = :LOJ AND TMP_DATA = :DATA"),
+                MDDatabase(md).ibdConexao()->execute(*tr, QStringLiteral("DELETE FROM CADTEMPO WHERE LOJ_CODIGO = :LOJ AND TMP_DATA = :DATA"),
                                          {{"LOJ", loja}, {"DATA", d}});
         for (QDate d = de; d <= ate; d = d.addDays(1))
             if (d != origem)
-                md.ibdConexao()->execute(*tr, QStringLiteral("INSERT INTO CADTEMPO (LOJ_CODIGO, TMP_DATA, TMP_HRINICIO, TMP_HRFIM, "
+                MDDatabase(md).ibdConexao()->execute(*tr, QStringLiteral("INSERT INTO CADTEMPO (LOJ_CODIGO, TMP_DATA, TMP_HRINICIO, TMP_HRFIM, "
                                                              "TMP_QTDE, TMP_VALOR) SELECT LOJ_CODIGO, CAST(:DATA AS DATE), "
                                                              "TMP_HRINICIO, TMP_HRFIM, TMP_QTDE, TMP_VALOR FROM CADTEMPO WHERE "
                                                              "LOJ_CODIGO = :LOJ AND TMP_DATA = :ORIGEM"),
@@ -137,7 +139,7 @@ Replicacao Replicar(int loja, const QDate &origem, const QDate &de, const QDate 
         tr->commit();
         return Replicacao::Feita;
     } catch (const FbError &e) {
-        md.GravarLogTXT(QStringLiteral("CadastroTempo::Replicar: ") + QString::fromUtf8(e.what()));
+        MDLogs(md).GravarLogTXT(QStringLiteral("CadastroTempo::Replicar: ") + QString::fromUtf8(e.what()));
         return Replicacao::Erro;
     }
 }

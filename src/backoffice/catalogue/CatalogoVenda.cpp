@@ -3,7 +3,12 @@
 #include "core/ArquivoAtomico.h"
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
@@ -24,7 +29,7 @@ constexpr qint64 ExcecaoRegra = 335544517;
 
 } // namespace
 
-RetaguardaEscopo::RetaguardaEscopo() : m_criado(TMDRetaguarda::Criar(TMDCore::atual())) {}
+RetaguardaEscopo::RetaguardaEscopo() : m_criado(TMDRetaguarda::Criar(*MDDatabase)) {}
 
 RetaguardaEscopo::~RetaguardaEscopo()
 {
@@ -34,8 +39,8 @@ RetaguardaEscopo::~RetaguardaEscopo()
 
 void AtualizarVersaoDados()
 {
-    TMDCore &md = TMDCore::atual();
-    (void)md.GerarControle(md.iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS"));
+    TMDCore &md = ModuloAtual();
+    (void)MDCounters(md).GerarControle(MDIdentity(md).iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS"));
 }
 
 int InserirComProximoCodigo(int codigo, const std::function<quint8(int)> &inserir)
@@ -52,10 +57,10 @@ int InserirComProximoCodigo(int codigo, const std::function<quint8(int)> &inseri
 
 bool ExcluirRegistro(const QString &sql, const SqlParams &params)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     try {
-        auto tr = md.ibdConexao()->startTransaction();
-        md.ibdConexao()->execute(*tr, sql, params);
+        auto tr = MDDatabase(md).ibdConexao()->startTransaction();
+        MDDatabase(md).ibdConexao()->execute(*tr, sql, params);
         tr->commit();
         return true;
     } catch (const FbError &e) {
@@ -63,14 +68,14 @@ bool ExcluirRegistro(const QString &sql, const SqlParams &params)
             Untfuncoes::MensagemFK();
             return false;
         }
-        (void)md.TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
+        (void)MDDatabase(md).TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
         return false;
     }
 }
 
 QString CorpoRequProdIndi(const QStringList &linhas)
 {
-    const TMDCore &md = TMDCore::atual();
+    const TMDCore &md = ModuloAtual();
     QStringList itens;
     for (const QString &l : linhas) {
         const QStringList c = l.split(QLatin1Char('|'));
@@ -78,9 +83,9 @@ QString CorpoRequProdIndi(const QStringList &linhas)
             continue;
         itens << QStringLiteral("{\"ser_Codigo\":%1,\"frq_Codigo\":%2,\"loj_Codigo\":%3,\"acao\":%4,\"pro_Codigo\":%5,"
                                 "\"pin_TipoEntrega\":%6}")
-                     .arg(md.gi_CodiServ)
-                     .arg(md.gi_CodiFran)
-                     .arg(md.gi_CodiLoja)
+                     .arg(MDIdentity(md).gi_CodiServ)
+                     .arg(MDIdentity(md).gi_CodiFran)
+                     .arg(MDIdentity(md).gi_CodiLoja)
                      .arg(c[0].toInt())
                      .arg(c[1].toInt())
                      .arg(c[2].toInt());
@@ -93,12 +98,12 @@ namespace {
 // The built-in hand-over: the request queued in the platform's outbox.
 bool enfileirarRequProdIndi(const QStringList &linhas)
 {
-    TMDCore &md = TMDCore::atual();
-    const int loja = md.iLojaPadrao;
-    const int controle = md.GerarControle(loja, QStringLiteral("CCR_CODIGO"));
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLojaPadrao;
+    const int controle = MDCounters(md).GerarControle(loja, QStringLiteral("CCR_CODIGO"));
     if (controle <= 0)
         return false;
-    return md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
+    return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
                                          "CCR_PARAMETRO) VALUES (:LOJ, 4, :CCR, 1, :CORPO)"),
                           3, TMDDatabase::ibtAuxiliar,
                           {{"LOJ", loja}, {"CCR", controle}, {"CORPO", CorpoRequProdIndi(linhas)}})
@@ -108,12 +113,12 @@ bool enfileirarRequProdIndi(const QStringList &linhas)
 // The built-in control file, written as the call-centre exchange expects it.
 bool gravarArqCallCenterControleProduto(int acao, int produto)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.iLOJ_CALLCODIGO <= 0) {
+    TMDCore &md = ModuloAtual();
+    if (MDIdentity(md).iLOJ_CALLCODIGO <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Código da loja no call-center não está definido."));
         return false;
     }
-    const QString destino = md.LerConfiguracao(QStringLiteral("CFG_CALLPATHSTATUSPROD")).trimmed();
+    const QString destino = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CALLPATHSTATUSPROD")).trimmed();
     if (destino.isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não informado."));
         return false;
@@ -122,11 +127,11 @@ bool gravarArqCallCenterControleProduto(int acao, int produto)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Caminho do arquivo de Controle de Produtos do Call-Center não existe."));
         return false;
     }
-    const QDateTime agora = md.DataHoraServidor();
+    const QDateTime agora = MDDatabase(md).DataHoraServidor();
     const QString linha = QStringLiteral("03%1%2%3%4%5\r\n")
                               .arg(acao, 2, 10, QLatin1Char('0'))
                               .arg(agora.toString(QStringLiteral("dd/MM/yyyy")), agora.toString(QStringLiteral("HH:mm:ss")))
-                              .arg(md.iLOJ_CALLCODIGO, 4, 10, QLatin1Char('0'))
+                              .arg(MDIdentity(md).iLOJ_CALLCODIGO, 4, 10, QLatin1Char('0'))
                               .arg(produto, 4, 10, QLatin1Char('0'));
     // Written whole under its final name in the call centre's folder, so the call centre never
     // reads half a file; an older file of the product is replaced.
@@ -134,7 +139,7 @@ bool gravarArqCallCenterControleProduto(int acao, int produto)
     QString erro;
     if (!gravarArquivoAtomico(arquivo, linha.toLatin1(), erro)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu um erro: ") + erro);
-        md.GravarLogPDVTXT(QStringLiteral("CALLCENTER"), QStringLiteral("Falha ao mover o arquivo produto.txt para o destino."));
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("CALLCENTER"), QStringLiteral("Falha ao mover o arquivo produto.txt para o destino."));
         return false;
     }
     return true;

@@ -2,7 +2,10 @@
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -32,15 +35,15 @@ Currency lerNumero(const QString &texto, bool *ok)
 
 void EncerrarLeitura(TMDCore &md)
 {
-    if (!md.TrabalhoAberto(TMDDatabase::ibtAuxiliar))
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    if (!MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtAuxiliar))
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtAuxiliar);
 }
 
 bool CopiarReferencias(int loja, const QStringList &codigos)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                     "AND PRO_CODIGOREFERENCIA IS NOT NULL"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
         != TMDDatabase::rsOk)
@@ -114,7 +117,7 @@ Situacao Derivar(const QString &textoAliquota)
 
 std::vector<Linha> PopulaAliquota(int loja, int grupo, bool porDescricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.GRP_CODIGO, P.PRO_UNIDADE, R.PRO_CODIGO AS RPRO, R.PRO_ST, R.PRO_ALIQUOTA, "
         "R.PRO_CODBARRA, R.PRO_ALIQTRIBUTOEST, R.PRO_ALIQTRIBUTOSMUN, R.PRO_ALIQTRIBUTOSFED, R.PRO_CST, "
@@ -131,7 +134,7 @@ std::vector<Linha> PopulaAliquota(int loja, int grupo, bool porDescricao)
     sql += porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO") : QStringLiteral(" ORDER BY P.PRO_CODIGO");
     DataSetPtr ds;
     std::vector<Linha> linhas;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return linhas;
     linhas.reserve(size_t(ds->RecordCount()));
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -186,7 +189,7 @@ void AlterarTodas(std::vector<Linha> &linhas, const std::vector<int> &indices, c
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
                               const Progresso &progresso)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     static const QString sql = QStringLiteral(
         "UPDATE RCADPRODUTO SET PRO_ALIQUOTA = :ALIQ, PRO_ST = :ST, PRO_ALIQTRIBUTOEST = :EST, "
         "PRO_ALIQTRIBUTOSMUN = :MUN, PRO_ALIQTRIBUTOSFED = :FED WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
@@ -219,7 +222,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
             if (nova.letra == l.PRO_ST && nova.aliquota == l.aliquotaGravada && est == l.estGravado
                 && mun == l.munGravado && fed == l.fedGravado)
                 continue;
-            if (md.ExecutarSQL(sql, 0, tr.componente(),
+            if (MDDatabase(md).ExecutarSQL(sql, 0, tr.componente(),
                                {{QStringLiteral("ALIQ"), nova.aliquota},
                                 {QStringLiteral("ST"), nova.letra},
                                 {QStringLiteral("EST"), est},
@@ -240,7 +243,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
             return ResultadoGravacao::Interrompido;
         tr.confirmar();
     }
-    md.GravarLogBDLote(md.iLojaPadrao, 10, 2, auditoria);
+    MDLogs(md).GravarLogBDLote(MDIdentity(md).iLojaPadrao, 10, 2, auditoria);
     // Products that others name as their reference pass the change on to them.
     if (!referencias.isEmpty())
         (void)CopiarReferencias(loja, referencias);

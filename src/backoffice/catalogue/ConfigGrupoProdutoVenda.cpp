@@ -1,7 +1,8 @@
 #include "backoffice/catalogue/ConfigGrupoProdutoVenda.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/db/FbClient.h"
 
 namespace ConfigGrupoProdutoVenda {
@@ -24,7 +25,7 @@ QVector<Grupo> Carregar(int loja)
 {
     QVector<Grupo> r;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_RESUMOMOV, GRP_PRIORIDADE, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_RESUMOMOV, GRP_PRIORIDADE, "
                                                   "GRP_ATALHO, GRP_ATALHOPDA FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ ORDER BY "
                                                   "GRP_CODIGO"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
@@ -44,14 +45,14 @@ QVector<Grupo> Carregar(int loja)
 
 bool Gravar(int loja, const Grupo &g)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET GRP_RESUMOMOV = :RES, GRP_ATALHO = :ATA, GRP_ATALHOPDA = :PDA, "
+    TMDCore &md = ModuloAtual();
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET GRP_RESUMOMOV = :RES, GRP_ATALHO = :ATA, GRP_ATALHOPDA = :PDA, "
                                       "GRP_PRIORIDADE = :PRI WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
                        3, TMDDatabase::ibtPrincipal,
                        {{"LOJ", loja}, {"GRP", g.GRP_CODIGO}, {"RES", texto(g.GRP_RESUMOMOV)}, {"ATA", texto(g.GRP_ATALHO)},
                         {"PDA", texto(g.GRP_ATALHOPDA)}, {"PRI", prioridade(g.GRP_PRIORIDADE)}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
     CatalogoVenda::AtualizarVersaoDados();
@@ -81,17 +82,17 @@ bool AplicarEmLote(int loja, const QVector<int> &grupos, const Alteracao &a)
     if (sets.isEmpty() || grupos.isEmpty())
         return true;
     const QString sql = QStringLiteral("UPDATE CADGRUPOPRODUTO SET %1 WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP").arg(sets.join(QStringLiteral(", ")));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     try {
-        auto tr = md.ibdConexao()->startTransaction();
+        auto tr = MDDatabase(md).ibdConexao()->startTransaction();
         for (int g : grupos) {
             SqlParams pg = p;
             pg.push_back({QStringLiteral("GRP"), g});
-            md.ibdConexao()->execute(*tr, sql, pg);
+            MDDatabase(md).ibdConexao()->execute(*tr, sql, pg);
         }
         tr->commit();
     } catch (const FbError &e) {
-        (void)md.TratarErro(e, QStringLiteral("ConfigGrupoProdutoVenda::AplicarEmLote"), sql);
+        (void)MDDatabase(md).TratarErro(e, QStringLiteral("ConfigGrupoProdutoVenda::AplicarEmLote"), sql);
         return false;
     }
     CatalogoVenda::AtualizarVersaoDados();
@@ -100,12 +101,12 @@ bool AplicarEmLote(int loja, const QVector<int> &grupos, const Alteracao &a)
 
 void ConfigurarProdutoSincronizado(int loja, const QString &flag)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO' "
+    TMDCore &md = ModuloAtual();
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE CFG_HABILITACAO = 'CFG_SCXPRODUTOSINCRONIZADO' "
                                       "AND LOJ_CODIGO = :LOJ"),
                        3, TMDDatabase::ibtAuxiliar, {{"V", flag}, {"LOJ", loja}})
         != TMDDatabase::rsOk)
-        md.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtAuxiliar);
 }
 
 } // namespace ConfigGrupoProdutoVenda

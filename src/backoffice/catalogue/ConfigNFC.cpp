@@ -2,7 +2,8 @@
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -26,7 +27,7 @@ QVector<Codigo> ler(TMDCore &md, const QString &sql)
 {
     QVector<Codigo> v;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar) == TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar) == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
             v.push_back({ds->FieldByName(QStringLiteral("CODIGO")).asString().trimmed(),
                          ds->FieldByName(QStringLiteral("DESCRICAO")).asString()});
@@ -84,7 +85,7 @@ const QVector<Codigo> &Codigos::de(Campo c) const
 
 Codigos CarregarCodigos()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     Codigos c;
     c.origem = ler(md, QStringLiteral("SELECT OCS_CODIGO AS CODIGO, OCS_DESCRICAO AS DESCRICAO FROM CADORIGEMCST"));
     c.csosn = ler(md, QStringLiteral("SELECT CSO_CODIGO AS CODIGO, CSO_DESCRICAO AS DESCRICAO FROM CADCSOSN"));
@@ -100,7 +101,7 @@ Codigos CarregarCodigos()
 
 std::vector<Linha> CarregarDados(int loja, int grupo, const QString &descricao, bool porDescricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.GRP_CODIGO, P.OCS_CODIGO, P.CSO_CODIGO, P.PIS_CST, P.COF_CST, P.CMI_CODIGO, "
         "P.CMS_CODIGO, P.PRO_REDBC, P.PRO_REDBCST, P.MDI_CODIGO, P.PRO_CEST, R.PRO_CST, R.PRO_CFOP, R.PRO_NCM, R.PRO_CODBARRA, "
@@ -121,7 +122,7 @@ std::vector<Linha> CarregarDados(int loja, int grupo, const QString &descricao, 
     sql += porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO") : QStringLiteral(" ORDER BY P.PRO_CODIGO");
     std::vector<Linha> linhas;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return linhas;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         Linha l;
@@ -197,7 +198,7 @@ void AlterarTodos(std::vector<Linha> &linhas, const std::vector<int> &indices, c
 ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
                               const Progresso &progresso, int *linhaRecusada)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const Codigos codigos = CarregarCodigos();
     // Every row is checked before anything is written.
     for (size_t k = 0; k < indices.size(); ++k) {
@@ -243,7 +244,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
             if (l.PRO_CODIGOREFERENCIA > 0 || !l.alterada())
                 continue;
             const SqlValue pro = l.PRO_CODIGO;
-            if (md.ExecutarSQL(sqlProduto, 0, tr.componente(),
+            if (MDDatabase(md).ExecutarSQL(sqlProduto, 0, tr.componente(),
                                {{QStringLiteral("OCS"), numero(l.valor[OCS_CODIGO])},
                                 {QStringLiteral("CSO"), numero(l.valor[CSO_CODIGO])},
                                 {QStringLiteral("PIS"), texto(l.valor[PIS_CST])},
@@ -257,7 +258,7 @@ ResultadoGravacao SalvarDados(int loja, const std::vector<Linha> &linhas, const 
                                 {QStringLiteral("LOJ"), loja},
                                 {QStringLiteral("PRO"), pro}})
                     != TMDDatabase::rsOk
-                || md.ExecutarSQL(sqlLoja, 0, tr.componente(),
+                || MDDatabase(md).ExecutarSQL(sqlLoja, 0, tr.componente(),
                                   {{QStringLiteral("CST"), texto(l.valor[PRO_CST])},
                                    {QStringLiteral("CFOP"), texto(l.valor[PRO_CFOP])},
                                    {QStringLiteral("NCM"), texto(l.valor[PRO_NCM])},

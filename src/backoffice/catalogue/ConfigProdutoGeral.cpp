@@ -1,7 +1,11 @@
 #include "backoffice/catalogue/ConfigProdutoGeral.h"
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 
 namespace ConfigProdutoGeral {
 
@@ -11,7 +15,7 @@ int contar(TMDCore &md, const QString &sql, const SqlParams &params)
 {
     DataSetPtr ds;
     int n = 0;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk && !ds->IsEmpty())
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk && !ds->IsEmpty())
         n = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
     ConfigAliquotaGeral::EncerrarLeitura(md);
     return n;
@@ -25,7 +29,7 @@ const QString NaoPrincipal = QStringLiteral(
 
 Etapas CalcularEtapas(int loja, const bool disponivel[QuantidadeEtapas])
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const SqlParams l{{QStringLiteral("LOJ"), loja}};
     Etapas e;
     e.quantidade[eValor] = contar(md, QStringLiteral(
@@ -51,14 +55,14 @@ Etapas CalcularEtapas(int loja, const bool disponivel[QuantidadeEtapas])
             "SELECT COUNT(*) AS QTDE FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND "
             "P.PRO_DATAIMPORTACAO = (SELECT MAX(PRO_DATAIMPORTACAO) FROM CADPRODUTO)"), l);
 
-    const bool paf5 = md.gr_VersSistPAF > 5.0;
+    const bool paf5 = MDConfigFiscal(md).gr_VersSistPAF > 5.0;
     const bool condicao[QuantidadeEtapas] = {
-        md.bCFG_SINCALTPRECO,
-        paf5 && md.LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() != QLatin1String("S"),
-        paf5 && md.bCFG_TRIBUTOSCF,
-        paf5 && md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons,
+        MDSettings(md).bCFG_SINCALTPRECO,
+        paf5 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() != QLatin1String("S"),
+        paf5 && MDSettings(md).bCFG_TRIBUTOSCF,
+        paf5 && MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons,
         true,
-        md.LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S"),
+        MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S"),
     };
     for (int i = 0; i < QuantidadeEtapas; ++i)
         if (disponivel[i] && condicao[i] && e.quantidade[i] > 0)
@@ -68,10 +72,10 @@ Etapas CalcularEtapas(int loja, const bool disponivel[QuantidadeEtapas])
 
 bool NovosProdutosAguardando(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     bool aguardando = false;
-    if (md.Consultar(QStringLiteral("SELECT CFG_VALOR AS CFG_ASSISTCFGPRODUTONOVO FROM CONFIGGERAL WHERE "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CFG_VALOR AS CFG_ASSISTCFGPRODUTONOVO FROM CONFIGGERAL WHERE "
                                     "CFG_HABILITACAO = 'CFG_ASSISTCFGPRODUTONOVO' AND LOJ_CODIGO = :LOJ"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
             == TMDDatabase::rsOk
@@ -83,7 +87,7 @@ bool NovosProdutosAguardando(int loja)
 
 bool MarcarConfigurados(int loja)
 {
-    return TMDCore::atual().ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE "
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = 'S' WHERE "
                                                        "CFG_HABILITACAO = 'CFG_ASSISTCFGPRODUTONOVO' AND LOJ_CODIGO = :LOJ"),
                                         3, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
         == TMDDatabase::rsOk;

@@ -4,7 +4,12 @@
 #include "core/ExportacaoPreco.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TransacaoEscopo.h"
@@ -23,7 +28,7 @@ QString Linha::ProdutoNivel() const
 
 std::vector<Linha> Carregar(int loja, const Filtro &f)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT P.LOJ_CODIGO, P.PRO_CODIGO, P.PRO_DESCRICAO, COALESCE(P.PRO_MIXPRODUTO, 'N') AS PRO_MIXPRODUTO, "
         "N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALORCOMBO, N.PNI_VALOR "
@@ -47,7 +52,7 @@ std::vector<Linha> Carregar(int loja, const Filtro &f)
                           : QStringLiteral(" ORDER BY P.PRO_CODIGO, N.PNI_NIVEL");
     std::vector<Linha> linhas;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return linhas;
     linhas.reserve(size_t(ds->RecordCount()));
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -80,7 +85,7 @@ void AlterarPercentual(std::vector<Linha> &linhas, const std::vector<int> &indic
 ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const std::vector<int> &indices,
                                const Progresso &progresso, int *linhaRecusada)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     static const QString sqlNivel = QStringLiteral(
         "UPDATE CADPRODUTONIVEL SET PNI_VALOR = :VALOR, PNI_VALORCOMBO = :COMBO "
         "WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_NIVEL = :NIVEL");
@@ -88,8 +93,8 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
         "UPDATE CADPRODUTONIVEL SET PNI_VALOR = :VALOR WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
     static const QString sqlEnviar = QStringLiteral(
         "UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO");
-    const bool homologacao = md.gb_SISTHMLG;
-    const bool plataforma = md.LojaUtilAPPZuntFood();
+    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
+    const bool plataforma = MDSettings(md).LojaUtilAPPZuntFood();
     const auto erro = [](const QString &texto) {
         Untfuncoes::Mensagem(kAtencao, texto);
         return ResultadoGravacao::Erro;
@@ -110,7 +115,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
     QHash<int, QList<int>> subProdutos;
     {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT PRO_CODIGO, PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT PRO_CODIGO, PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                         "AND COALESCE(PRO_CONSIDVLRPRODPRINCIPAL, 'N') = 'S' AND PRO_CODIGOPRINCIPAL IS NOT NULL"),
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
             != TMDDatabase::rsOk)
@@ -133,7 +138,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
                 if (vistos.contains(sub))
                     continue;
                 vistos.insert(sub);
-                if (md.ExecutarSQL(sqlSubProduto, 0, tr.componente(),
+                if (MDDatabase(md).ExecutarSQL(sqlSubProduto, 0, tr.componente(),
                                    {{QStringLiteral("VALOR"), valor}, {QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), sub}})
                         != TMDDatabase::rsOk
                     || !descer(sub, valor, vistos))
@@ -150,7 +155,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             const bool mudouValor = l.PNI_VALOR != l.valorAnt;
             const bool mudouCombo = l.PNI_VALORCOMBO != l.valorComboAnt;
             if (mudouValor || mudouCombo) {
-                if (md.ExecutarSQL(sqlNivel, 0, tr.componente(),
+                if (MDDatabase(md).ExecutarSQL(sqlNivel, 0, tr.componente(),
                                    {{QStringLiteral("VALOR"), l.PNI_VALOR},
                                     {QStringLiteral("COMBO"), l.PNI_VALORCOMBO},
                                     {QStringLiteral("LOJ"), loja},
@@ -174,19 +179,19 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             }
         }
         for (int p : std::as_const(enviar))
-            if (md.ExecutarSQL(sqlEnviar, 0, tr.componente(), {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), p}})
+            if (MDDatabase(md).ExecutarSQL(sqlEnviar, 0, tr.componente(), {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), p}})
                 != TMDDatabase::rsOk)
                 return erro(QStringLiteral("Erro ao gravar configuração."));
         if (progresso && !progresso(total, total))
             return ResultadoGravacao::Interrompido;
         tr.confirmar();
     }
-    md.GravarLogBDLote(md.iLojaPadrao, 41, 2, auditoria);
+    MDLogs(md).GravarLogBDLote(MDIdentity(md).iLojaPadrao, 41, 2, auditoria);
     Untfuncoes::AtualizarVersaoDados();
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
-    if (md.LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() == QLatin1String("S")) {
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() == QLatin1String("S")) {
         const ArquivoPreco r =
-            GerarArquivoPreco(md, md.LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), QDateTime::currentDateTime());
+            GerarArquivoPreco(md, MDSettings(md).LerConfiguracao(QStringLiteral("CFG_PATHEXPORTPRECOPRODUTO")), QDateTime::currentDateTime());
         if (!r.ok)
             Untfuncoes::Mensagem(kAtencao, r.erro);
     }
@@ -199,7 +204,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
 
 std::vector<LinhaCombo> CarregarCombos(int loja, int grupo)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT C.CBA_CODIGO, C.CBA_NOME, I.CBA_SEQUENCIA, I.PRO_CODIGO, I.GRP_CODIGO, I.CBI_TIPODESCTO, I.CBI_VLRDESCTO, "
         "COALESCE(P.PRO_DESCRICAO, G.GRP_DESCRICAO) AS DESCRICAO "
@@ -217,7 +222,7 @@ std::vector<LinhaCombo> CarregarCombos(int loja, int grupo)
     sql += QStringLiteral(" ORDER BY I.CBA_CODIGO, I.CBA_SEQUENCIA");
     std::vector<LinhaCombo> linhas;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return linhas;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         LinhaCombo l;
@@ -240,7 +245,7 @@ std::vector<LinhaCombo> CarregarCombos(int loja, int grupo)
 
 ResultadoGravacao SalvarCombos(int loja, const std::vector<LinhaCombo> &linhas, const Progresso &progresso)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     static const QString sql = QStringLiteral(
         "UPDATE COMBOAUTOMATICOITEM SET CBI_VLRDESCTO = :VALOR WHERE LOJ_CODIGO = :LOJ AND CBA_CODIGO = :CBA AND CBA_SEQUENCIA = :SEQ");
     ResultadoGravacao r = ResultadoGravacao::Gravado;
@@ -253,7 +258,7 @@ ResultadoGravacao SalvarCombos(int loja, const std::vector<LinhaCombo> &linhas, 
                 break;
             }
             const LinhaCombo &l = linhas[size_t(i)];
-            if (md.ExecutarSQL(sql, 0, tr.componente(),
+            if (MDDatabase(md).ExecutarSQL(sql, 0, tr.componente(),
                                {{QStringLiteral("VALOR"), l.CBI_VLRDESCTO},
                                 {QStringLiteral("LOJ"), loja},
                                 {QStringLiteral("CBA"), l.CBA_CODIGO},

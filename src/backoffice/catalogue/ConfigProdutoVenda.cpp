@@ -3,7 +3,8 @@
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "core/db/TransacaoEscopo.h"
@@ -42,7 +43,7 @@ std::vector<Codigo> lerCodigos(TMDCore &md, const QString &sql, int loja)
 {
     std::vector<Codigo> r;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}}) == TMDDatabase::rsOk) {
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}}) == TMDDatabase::rsOk) {
         for (ds->First(); !ds->Eof(); ds->Next())
             r.push_back({int(ds->FieldByName(QStringLiteral("CODIGO")).asInteger()), texto(ds, "DESCRICAO")});
         ds->Close();
@@ -84,7 +85,7 @@ const Codigo *Listas::display(const QString &codigo) const
 
 Listas CarregarListas(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     Listas l;
     l.departamentos = lerCodigos(md, QStringLiteral("SELECT DPI_CODIGO AS CODIGO, DPI_DESCRICAO AS DESCRICAO FROM CADDEPTOIMPRESSAO "
                                                     "WHERE LOJ_CODIGO = :LOJ ORDER BY DPI_DESCRICAO"),
@@ -98,10 +99,10 @@ Listas CarregarListas(int loja)
 
 bool CriarDisplaysProdutos()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     TransacaoEscopo tr(md, TMDDatabase::ibtTEF);
     for (int seq = 1; seq <= 3; ++seq)
-        if (md.ExecutarSQL(QStringLiteral("INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO RELTRPPRODUTO (LOJ_CODIGO, PRO_CODIGO, TPP_SEQUENCIA, TRP_CODIGO) "
                                           "SELECT P.LOJ_CODIGO, P.PRO_CODIGO, CAST(:SEQ AS SMALLINT), 0 FROM CADPRODUTO P "
                                           "WHERE NOT EXISTS (SELECT 1 FROM RELTRPPRODUTO R WHERE R.LOJ_CODIGO = P.LOJ_CODIGO "
                                           "AND R.PRO_CODIGO = P.PRO_CODIGO AND R.TPP_SEQUENCIA = :SEQ2)"),
@@ -114,9 +115,9 @@ bool CriarDisplaysProdutos()
 
 bool ValidarGrupo(int loja, int grupo, QString *descricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    const bool achou = md.Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
+    const bool achou = MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                                    "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :GRP"),
                                     ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("GRP"), grupo}})
                            == TMDDatabase::rsOk
@@ -133,7 +134,7 @@ bool ValidarGrupo(int loja, int grupo, QString *descricao)
 
 std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT R.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_DESCRESUMIDA, P.PRO_CONSIDVLRPRODPRINCIPAL, P.PRO_DATAIMPORTACAO, "
         "P.PRO_REGISTRAR, R.DPI_CODIGO, RTP.TRP_CODIGO, R.PRO_COMBINACAO, R.PRO_COMPOSICAO, R.PRO_QTDEFRACIONADA, "
@@ -157,7 +158,7 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
     sql += f.porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO") : QStringLiteral(" ORDER BY P.PRO_CODIGO");
     std::vector<Linha> r;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk) {
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk) {
         r.reserve(size_t(ds->RecordCount()));
         for (ds->First(); !ds->Eof(); ds->Next()) {
             Linha l;
@@ -201,10 +202,10 @@ std::vector<Linha> Carregar(int loja, const Filtro &f, const Listas &listas)
 
 QDate UltimaImportacao(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     QDate d;
-    if (md.Consultar(QStringLiteral("SELECT MAX(PRO_DATAIMPORTACAO) AS PRO_DATAIMPORTACAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(PRO_DATAIMPORTACAO) AS PRO_DATAIMPORTACAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                     "AND PRO_ATIVO = 'S'"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
         == TMDDatabase::rsOk) {
@@ -352,7 +353,7 @@ const QString sqlPresentes = QStringLiteral(
 ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector<int> &indices, QStringList *referencias,
                          const Progresso &progresso)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     // Every row given is written, changed or not: its values go to the temporary table (one
     // prepared insert a row), then one statement per table applies them all at once.
     static const QString sqlTemporaria = QStringLiteral(
@@ -376,7 +377,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
             const Linha &l = linhas.at(size_t(i));
             if (l.valores() != l.gravado)
                 alterados << QString::number(l.PRO_CODIGO);
-            if (md.ExecutarSQL(sqlTemporaria, 0, tr.componente(), escrita(loja, l)) != TMDDatabase::rsOk)
+            if (MDDatabase(md).ExecutarSQL(sqlTemporaria, 0, tr.componente(), escrita(loja, l)) != TMDDatabase::rsOk)
                 return erro(); // the scope rolls everything back
         }
         if (progresso && !progresso(total, total))
@@ -384,21 +385,21 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
         qint64 presentes = -1;
         const QString *sql = nullptr; // the statement running, for the error log
         try {
-            FbTransaction &ft = md.TransacaoComponente(tr.componente());
+            FbTransaction &ft = MDDatabase(md).TransacaoComponente(tr.componente());
             for (const Aplicacao &a : aplicacoes) {
                 sql = &a.sql;
-                const qint64 tocadas = md.ibdConexao()->execute(ft, a.sql);
-                md.RegistrarTrabalho(tr.componente());
+                const qint64 tocadas = MDDatabase(md).ibdConexao()->execute(ft, a.sql);
+                MDDatabase(md).RegistrarTrabalho(tr.componente());
                 // A product removed (or a row missing) since the list was read: nothing of the save stays.
                 if (a.todas ? tocadas != total : tocadas > total)
                     return erro();
             }
             sql = &sqlPresentes;
-            DataSetPtr ds = md.ibdConexao()->query(ft, sqlPresentes);
+            DataSetPtr ds = MDDatabase(md).ibdConexao()->query(ft, sqlPresentes);
             ds->First();
             presentes = ds->Field(0).asInteger();
         } catch (const FbError &e) {
-            (void)md.TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql ? *sql : QString());
+            (void)MDDatabase(md).TratarErro(e, QStringLiteral("ConfigProdutoVenda::Salvar"), sql ? *sql : QString());
             return erro();
         }
         if (presentes != total)
@@ -415,7 +416,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const std::vector
         // Only the products some product names as its reference have anything to pass on.
         DataSetPtr ds;
         QSet<QString> nomeados;
-        if (md.Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA IS NOT NULL "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA IS NOT NULL "
                                         "AND LOJ_CODIGO = :LOJ"),
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
             == TMDDatabase::rsOk) {

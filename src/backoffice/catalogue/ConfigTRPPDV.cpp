@@ -2,7 +2,8 @@
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "core/db/Untfuncoes_db.h"
@@ -25,10 +26,10 @@ const Display *achar(const std::vector<Display> &displays, int codigo)
 
 std::vector<Display> Displays(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     std::vector<Display> r;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT TRP_CODIGO, TRP_DESCRICAO FROM CADTRP WHERE LOJ_CODIGO = :LOJ ORDER BY TRP_DESCRICAO"), ds,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT TRP_CODIGO, TRP_DESCRICAO FROM CADTRP WHERE LOJ_CODIGO = :LOJ ORDER BY TRP_DESCRICAO"), ds,
                      TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
         == TMDDatabase::rsOk) {
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -42,9 +43,9 @@ std::vector<Display> Displays(int loja)
 
 bool ValidarPDV(int loja, int pdv, QString *descricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    const bool ok = md.Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+    const bool ok = MDDatabase(md).Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
                                  TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PDV"), pdv}})
                         == TMDDatabase::rsOk
                     && !ds->IsEmpty();
@@ -59,7 +60,7 @@ bool ValidarPDV(int loja, int pdv, QString *descricao)
 bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
 {
     linhas.clear();
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (Displays(loja).empty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe TRP cadastrado para configurar."));
         return false;
@@ -67,7 +68,7 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
         for (int seq = 1; seq <= 3; ++seq) {
-            if (md.ExecutarSQL(QStringLiteral(
+            if (MDDatabase(md).ExecutarSQL(QStringLiteral(
                     "INSERT INTO RELTRPPDV (LOJ_CODIGO, PDV_CODIGO, PRO_CODIGO, TPD_SEQUENCIA, TRP_CODIGO) "
                     "SELECT P.LOJ_CODIGO, CAST(:PDV AS INTEGER), P.PRO_CODIGO, CAST(:SEQ AS INTEGER), 0 FROM CADPRODUTO P "
                     "WHERE P.LOJ_CODIGO = :LOJ AND NOT EXISTS (SELECT 1 FROM RELTRPPDV R WHERE R.LOJ_CODIGO = P.LOJ_CODIGO "
@@ -97,7 +98,7 @@ bool Carregar(int loja, int pdv, int grupo, std::vector<Linha> &linhas)
     }
     sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, R.PRO_CODIGO, R.TPD_SEQUENCIA");
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk) {
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) == TMDDatabase::rsOk) {
         QHash<int, size_t> pos;
         for (ds->First(); !ds->Eof(); ds->Next()) {
             const int pro = int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
@@ -147,10 +148,10 @@ Visiveis Todas(const std::vector<Linha> &linhas)
 
 QDate UltimaImportacao(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     QDate data;
-    if (md.Consultar(QStringLiteral("SELECT MAX(PRO_DATAIMPORTACAO) AS PRO_DATAIMPORTACAO FROM CADPRODUTO "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(PRO_DATAIMPORTACAO) AS PRO_DATAIMPORTACAO FROM CADPRODUTO "
                                     "WHERE LOJ_CODIGO = :LOJ AND PRO_ATIVO = 'S'"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}})
             == TMDDatabase::rsOk
@@ -176,8 +177,8 @@ Visiveis UltimosProdutos(const std::vector<Linha> &linhas, const QDate &data)
 
 bool ExisteProdutoReferencia()
 {
-    TMDCore &md = TMDCore::atual();
-    const bool existe = Untfuncoes::VeriExisRegiBD(md, QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGOREFERENCIA IS NOT NULL"),
+    TMDCore &md = ModuloAtual();
+    const bool existe = Untfuncoes::VeriExisRegiBD(MDDatabase(md), QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGOREFERENCIA IS NOT NULL"),
                                                    TMDDatabase::ibtAuxiliar);
     ConfigAliquotaGeral::EncerrarLeitura(md);
     return existe;
@@ -203,10 +204,10 @@ bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas)
 
 bool Importar(int lojaPadrao, int outroPdv, std::vector<Linha> &linhas, const Visiveis &visiveis)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     bool achou = false;
-    if (md.Consultar(QStringLiteral("SELECT R.PRO_CODIGO, R.TRP_CODIGO, T.TRP_DESCRICAO, R.TPD_SEQUENCIA FROM RELTRPPDV R "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT R.PRO_CODIGO, R.TRP_CODIGO, T.TRP_DESCRICAO, R.TPD_SEQUENCIA FROM RELTRPPDV R "
                                     "INNER JOIN CADTRP T ON (T.LOJ_CODIGO = R.LOJ_CODIGO AND T.TRP_CODIGO = R.TRP_CODIGO) "
                                     "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), lojaPadrao}, {QStringLiteral("PDV"), outroPdv}})
@@ -243,7 +244,7 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiv
 {
     if (visiveis.empty())
         return true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     int enviados = 0;
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
@@ -270,7 +271,7 @@ bool Salvar(int loja, int pdv, std::vector<Linha> &linhas, const Visiveis &visiv
             params.push_back({QStringLiteral("LOJ"), loja});
             params.push_back({QStringLiteral("PDV"), pdv});
             ++enviados;
-            if (md.ExecutarSQL(sql, 0, tr.componente(), params) != TMDDatabase::rsOk) {
+            if (MDDatabase(md).ExecutarSQL(sql, 0, tr.componente(), params) != TMDDatabase::rsOk) {
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
                 return false;
             }

@@ -1,7 +1,10 @@
 #include "backoffice/catalogue/ConsProdutoInativoTPV.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -42,7 +45,7 @@ QVector<Linha> Consultar(int loja, const Filtro &f)
                           : QStringLiteral(" ORDER BY P.PRO_CODIGO, T.TPV_CODIGO");
     QVector<Linha> r;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return r;
     for (ds->First(); !ds->Eof(); ds->Next())
         r << Linha{int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
@@ -69,25 +72,25 @@ void HabiProdZuntFood(const QString &codigo, int produto)
 
 bool Excluir(int loja, const Linha &l)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     // The call centre hears at once that the product is back for delivery.
-    if (md.LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2")
-        && md.LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).trimmed().toUpper() == QLatin1String("S")
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2")
+        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).trimmed().toUpper() == QLatin1String("S")
         && (l.TPV_CODIGO == 0 || l.TPV_CODIGOFC == 2))
         (void)CatalogoVenda::GerarArqCallCenterControleProduto(0, l.PRO_CODIGO);
     const QString sql = QStringLiteral("DELETE FROM CADPRODUTOINATIVOTPV WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND TPV_CODIGO = :TPV");
     try {
-        auto tr = md.ibdConexao()->startTransaction();
-        md.ibdConexao()->execute(*tr, sql, {{"LOJ", loja}, {"PRO", l.PRO_CODIGO}, {"TPV", l.TPV_CODIGO}});
+        auto tr = MDDatabase(md).ibdConexao()->startTransaction();
+        MDDatabase(md).ibdConexao()->execute(*tr, sql, {{"LOJ", loja}, {"PRO", l.PRO_CODIGO}, {"TPV", l.TPV_CODIGO}});
         tr->commit();
     } catch (const FbError &e) {
         if (e.has(ViolacaoChaveEstrangeira) || e.has(ExcecaoRegra))
             Untfuncoes::MensagemFK();
         else
-            (void)md.TratarErro(e, QStringLiteral("ConsProdutoInativoTPV::Excluir"), sql);
+            (void)MDDatabase(md).TratarErro(e, QStringLiteral("ConsProdutoInativoTPV::Excluir"), sql);
         return false;
     }
-    md.GravarLogBD(loja, ModuloIndisponivel, 3, QStringLiteral("%1 - %2 - %3").arg(l.PRO_CODIGO).arg(l.PRO_DESCRICAO, l.TPV_NOME));
+    MDLogs(md).GravarLogBD(loja, ModuloIndisponivel, 3, QStringLiteral("%1 - %2 - %3").arg(l.PRO_CODIGO).arg(l.PRO_DESCRICAO, l.TPV_NOME));
     if (l.TPV_CODIGOFC == 8 || l.TPV_CODIGOFC == 9)
         HabiProdZuntFood(QString::number(l.TPV_CODIGOFC), l.PRO_CODIGO);
     if (l.TPV_CODIGO == 0)

@@ -1,6 +1,9 @@
 #include "backoffice/catalogue/ConversaoMoeda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 
@@ -36,13 +39,13 @@ QDate DataReferencia(int loja)
 Consulta Consultar(int loja, const QDate &data)
 {
     Consulta r;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ativas;
     // The store's own currency (CFG_MOEDAPADRAO) has no rate.
-    if (md.Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_NOME FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ AND MOE_ATIVO = 'S' "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_NOME FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ AND MOE_ATIVO = 'S' "
                                     "AND MOE_CODIGO <> :PADRAO ORDER BY MOE_NOME"),
                      ativas, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", loja}, {"PADRAO", md.LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))}})
+                     {{"LOJ", loja}, {"PADRAO", MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))}})
         != TMDDatabase::rsOk)
         return r;
     if (ativas->IsEmpty()) {
@@ -50,7 +53,7 @@ Consulta Consultar(int loja, const QDate &data)
         return r;
     }
     DataSetPtr gravadas;
-    if (md.Consultar(QStringLiteral("SELECT C.MOE_CODIGO, M.MOE_NOME, C.CON_VALOR, C.CON_FM FROM CONVERSAOMOEDA C INNER JOIN "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT C.MOE_CODIGO, M.MOE_NOME, C.CON_VALOR, C.CON_FM FROM CONVERSAOMOEDA C INNER JOIN "
                                     "CADMOEDA M ON M.LOJ_CODIGO = C.LOJ_CODIGO AND M.MOE_CODIGO = C.MOE_CODIGO WHERE "
                                     "C.LOJ_CODIGO = :LOJ AND C.CON_DATA = :DATA ORDER BY C.MOE_CODIGO"),
                      gravadas, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", data}})
@@ -107,12 +110,12 @@ Consulta Consultar(int loja, const QDate &data)
 
 bool Gravar(int loja, const QDate &data, Estado estado, const QVector<Linha> &linhas)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     bool ultimo = true;
     for (const Linha &l : linhas) {
         const bool inserir = estado == Estado::Inclusao || l.Novo;
         const SqlParams p{{"LOJ", loja}, {"DATA", data}, {"MOE", l.Codigo}, {"VALOR", lido(l.Valor)}, {"FM", lido(l.FM)}};
-        const quint8 r = md.ExecutarSQL(
+        const quint8 r = MDDatabase(md).ExecutarSQL(
             inserir ? QStringLiteral("INSERT INTO CONVERSAOMOEDA (LOJ_CODIGO, CON_DATA, MOE_CODIGO, CON_VALOR, CON_FM) VALUES "
                                      "(:LOJ, :DATA, :MOE, :VALOR, :FM)")
                     : QStringLiteral("UPDATE CONVERSAOMOEDA SET CON_VALOR = :VALOR, CON_FM = :FM WHERE LOJ_CODIGO = :LOJ AND "
@@ -120,9 +123,9 @@ bool Gravar(int loja, const QDate &data, Estado estado, const QVector<Linha> &li
             3, TMDDatabase::ibtPrincipal, p);
         ultimo = r == TMDDatabase::rsOk;
         if (!ultimo)
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         else
-            md.GravarLogBD(loja, ModuloConversaoMoeda, inserir ? 1 : 2, QString::number(l.Codigo));
+            MDLogs(md).GravarLogBD(loja, ModuloConversaoMoeda, inserir ? 1 : 2, QString::number(l.Codigo));
     }
     return ultimo;
 }

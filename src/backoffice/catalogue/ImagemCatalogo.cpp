@@ -1,6 +1,6 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,7 +39,7 @@ QString Verificar(const QString &arquivo)
 
 QString Pasta()
 {
-    QString p = TMDCore::atual().sPathImagem;
+    QString p = MDIdentity->sPathImagem;
     if (p.isEmpty())
         p = QDir::currentPath() + QStringLiteral("/Imagem/");
     if (!p.endsWith(QLatin1Char('/')))

@@ -2,7 +2,11 @@
 
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TransacaoEscopo.h"
@@ -16,9 +20,9 @@ namespace {
 
 bool achar(const QString &sql, int loja, int codigo, const QString &campo, QString *descricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    bool ok = md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("COD"), codigo}})
+    bool ok = MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja}, {QStringLiteral("COD"), codigo}})
                   == TMDDatabase::rsOk
               && !ds->IsEmpty();
     if (ok && descricao)
@@ -47,7 +51,7 @@ bool ValidarProduto(int loja, int produto, QString *descricao)
 
 std::vector<Linha> Carregar(int loja, int grupo, int produto)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql = QStringLiteral(
         "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_PRIORIZAR, N.PNI_VALOR "
         "FROM CADPRODUTO P INNER JOIN CADPRODUTONIVEL N ON (P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO) "
@@ -64,7 +68,7 @@ std::vector<Linha> Carregar(int loja, int grupo, int produto)
     sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, P.PRO_CODIGO, N.PNI_NIVEL");
     std::vector<Linha> linhas;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk) {
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk) {
         ConfigAliquotaGeral::EncerrarLeitura(md);
         return linhas;
     }
@@ -109,8 +113,8 @@ void MarcarTodos(std::vector<Linha> &linhas, bool priorizar)
 
 ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const Progresso &progresso, int *linhaRecusada)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.gb_SISTHMLG) {
+    TMDCore &md = ModuloAtual();
+    if (MDConfigFiscal(md).gb_SISTHMLG) {
         for (size_t k = 0; k < linhas.size(); ++k)
             if (linhas[k].PNI_VALOR <= Currency()) {
                 if (linhaRecusada)
@@ -135,7 +139,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const Progresso &
             if (progresso && feito % 250 == 0 && !progresso(feito, total))
                 return ResultadoGravacao::Interrompido;
             ++feito;
-            if (md.ExecutarSQL(sql, 0, tr.componente(),
+            if (MDDatabase(md).ExecutarSQL(sql, 0, tr.componente(),
                                {{QStringLiteral("FLAG"), it.value()}, {QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), it.key()}})
                 != TMDDatabase::rsOk) {
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("Erro ao gravar configuração."));
@@ -150,7 +154,7 @@ ResultadoGravacao Salvar(int loja, std::vector<Linha> &linhas, const Progresso &
     for (Linha &l : linhas)
         l.original = l.PRO_PRIORIZAR;
     if (!auditoria.isEmpty())
-        md.GravarLogBDLote(md.iLojaPadrao, 41, 2, auditoria);
+        MDLogs(md).GravarLogBDLote(MDIdentity(md).iLojaPadrao, 41, 2, auditoria);
     return ResultadoGravacao::Gravado;
 }
 

@@ -1,7 +1,10 @@
 #include "backoffice/catalogue/TMDConfigObsProduto.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace TMDConfigObsProduto {
@@ -13,14 +16,14 @@ constexpr int ModuloObsProduto = 7;
 
 TMDCore &md()
 {
-    return TMDCore::atual();
+    return ModuloAtual();
 }
 
 // The trimmed text of column `campo` in the first row of a look-up; false when it finds none.
 bool lerDescricao(const QString &sql, const SqlParams &p, const QString &campo, QString &descricao)
 {
     DataSetPtr ds;
-    if (md().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || ds->IsEmpty())
+    if (MDDatabase(md()).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || ds->IsEmpty())
         return false;
     descricao = ds->FieldByName(campo).asString().trimmed();
     return true;
@@ -38,7 +41,7 @@ const QString InserirDoOrigem = QStringLiteral(
 bool origemTemObservacoes(int loja, int origem)
 {
     DataSetPtr ds;
-    return md().Consultar(QStringLiteral("SELECT FIRST 1 C.OBS_CODIGO FROM CONFIGOBSPRODUTO C INNER JOIN CADPRODUTO P ON "
+    return MDDatabase(md()).Consultar(QStringLiteral("SELECT FIRST 1 C.OBS_CODIGO FROM CONFIGOBSPRODUTO C INNER JOIN CADPRODUTO P ON "
                                          "(P.LOJ_CODIGO = C.LOJ_CODIGO AND P.PRO_CODIGO = C.PRO_CODIGO) INNER JOIN CADOBSERVACAO O "
                                          "ON (O.LOJ_CODIGO = C.LOJ_CODIGO AND O.OBS_CODIGO = C.OBS_CODIGO) WHERE C.LOJ_CODIGO = :LOJ "
                                          "AND C.PRO_CODIGO = :PRO"),
@@ -49,7 +52,7 @@ bool origemTemObservacoes(int loja, int origem)
 
 void erroCopia()
 {
-    md().CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md()).CancelarTransacao(TMDDatabase::ibtPrincipal);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Ocorreu um erro ao importar as configurações. "));
 }
 
@@ -66,7 +69,7 @@ bool ProdutoRegistrado(int loja, int produto, QString &descricao)
 bool TemSubProdutos(int loja, int produto)
 {
     DataSetPtr ds;
-    return md().Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGOPRINCIPAL FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND "
+    return MDDatabase(md()).Consultar(QStringLiteral("SELECT FIRST 1 P.PRO_CODIGOPRINCIPAL FROM CADPRODUTO P WHERE P.LOJ_CODIGO = :LOJ AND "
                                          "P.PRO_CODIGOPRINCIPAL = :PRO"),
                           ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
                == TMDDatabase::rsOk
@@ -83,7 +86,7 @@ std::vector<Observacao> Observacoes(int loja, int produto)
 {
     std::vector<Observacao> lista;
     DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT C.OBS_CODIGO, O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C INNER JOIN CADOBSERVACAO O "
+    if (MDDatabase(md()).Consultar(QStringLiteral("SELECT C.OBS_CODIGO, O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C INNER JOIN CADOBSERVACAO O "
                                       "ON (C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO) WHERE C.LOJ_CODIGO = :LOJ "
                                       "AND C.PRO_CODIGO = :PRO ORDER BY C.OBS_CODIGO"),
                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
@@ -97,23 +100,23 @@ std::vector<Observacao> Observacoes(int loja, int produto)
 
 bool Incluir(int loja, int produto, int obs, const QString &descricao)
 {
-    if (md().ExecutarSQL(QStringLiteral("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (:LOJ, :PRO, :OBS)"),
+    if (MDDatabase(md()).ExecutarSQL(QStringLiteral("INSERT INTO CONFIGOBSPRODUTO (LOJ_CODIGO, PRO_CODIGO, OBS_CODIGO) VALUES (:LOJ, :PRO, :OBS)"),
                          3, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", produto}, {"OBS", obs}})
         != TMDDatabase::rsOk)
         return false;
-    md().GravarLogBD(md().iLojaPadrao, ModuloObsProduto, 1, textoAuditoria(produto, obs, descricao));
+    MDLogs(md()).GravarLogBD(MDIdentity(md()).iLojaPadrao, ModuloObsProduto, 1, textoAuditoria(produto, obs, descricao));
     CatalogoVenda::AtualizarVersaoDados();
     return true;
 }
 
 bool Excluir(int loja, int produto, int obs, const QString &descricao, bool atualizarVersao)
 {
-    if (md().ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND "
+    if (MDDatabase(md()).ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND "
                                         "OBS_CODIGO = :OBS"),
                          3, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", produto}, {"OBS", obs}})
         != TMDDatabase::rsOk)
         return false;
-    md().GravarLogBD(md().iLojaPadrao, ModuloObsProduto, 3, textoAuditoria(produto, obs, descricao));
+    MDLogs(md()).GravarLogBD(MDIdentity(md()).iLojaPadrao, ModuloObsProduto, 3, textoAuditoria(produto, obs, descricao));
     if (atualizarVersao)
         CatalogoVenda::AtualizarVersaoDados();
     return true;
@@ -123,20 +126,20 @@ Copia CopiarParaProduto(int loja, int origem, int destino)
 {
     TMDCore &m = md();
     if (!origemTemObservacoes(loja, origem)) {
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return Copia::SemObservacoes;
     }
-    m.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (m.ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
+    MDDatabase(m).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
                       TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", destino}})
             != TMDDatabase::rsOk
-        || m.ExecutarSQL(InserirDoOrigem, 0, TMDDatabase::ibtPrincipal,
+        || MDDatabase(m).ExecutarSQL(InserirDoOrigem, 0, TMDDatabase::ibtPrincipal,
                          {{"LOJ", loja}, {"ORIGEM", origem}, {"DESTINO", destino}})
                != TMDDatabase::rsOk) {
         erroCopia();
         return Copia::Erro;
     }
-    m.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(m).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     CatalogoVenda::AtualizarVersaoDados();
     return Copia::Copiada;
 }
@@ -145,16 +148,16 @@ Copia CopiarParaGrupo(int loja, int origem, int grupo)
 {
     TMDCore &m = md();
     if (!origemTemObservacoes(loja, origem)) {
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return Copia::SemObservacoes;
     }
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT P.PRO_CODIGO FROM CADGRUPOPRODUTO G INNER JOIN CADPRODUTO P ON (G.LOJ_CODIGO = "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT P.PRO_CODIGO FROM CADGRUPOPRODUTO G INNER JOIN CADPRODUTO P ON (G.LOJ_CODIGO = "
                                    "P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO) WHERE G.LOJ_CODIGO = :LOJ AND G.GRP_CODIGO = :GRP"),
                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"GRP", grupo}})
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há produtos para este grupo. "));
         return Copia::SemProdutos;
     }
@@ -164,21 +167,21 @@ Copia CopiarParaGrupo(int loja, int origem, int grupo)
         if (p != origem) // the origin keeps its own rows
             produtos.push_back(p);
     }
-    m.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(m).IniciarTransacao(TMDDatabase::ibtPrincipal);
     for (int p : produtos)
-        if (m.ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
                           TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", p}})
             != TMDDatabase::rsOk) {
             erroCopia();
             return Copia::Erro;
         }
     for (int p : produtos)
-        if (m.ExecutarSQL(InserirDoOrigem, 0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"ORIGEM", origem}, {"DESTINO", p}})
+        if (MDDatabase(m).ExecutarSQL(InserirDoOrigem, 0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"ORIGEM", origem}, {"DESTINO", p}})
             != TMDDatabase::rsOk) {
             erroCopia();
             return Copia::Erro;
         }
-    m.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(m).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     CatalogoVenda::AtualizarVersaoDados();
     return Copia::Copiada;
 }

@@ -1,7 +1,8 @@
 #include "backoffice/catalogue/TMDProdutoGrupoTouch.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "sale/model/VendaInterno.h"
 
 namespace TMDProdutoGrupoTouch {
@@ -10,7 +11,7 @@ namespace {
 
 TMDCore &md()
 {
-    return TMDCore::atual();
+    return ModuloAtual();
 }
 
 using VendaInterno::textoOuNulo;
@@ -32,7 +33,7 @@ QString sn(bool v)
 bool BuscarGrupo(int loja, int grupo, QString &mDescricao, QString &pDescricao)
 {
     DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_PDESCRICAO FROM CADGRUPOTOUCH WHERE "
+    if (MDDatabase(md()).Consultar(QStringLiteral("SELECT LOJ_CODIGO, GRT_CODIGO, GRT_MDESCRICAO, GRT_PDESCRICAO FROM CADGRUPOTOUCH WHERE "
                                       "LOJ_CODIGO = :LOJ AND GRT_CODIGO = :GRT"),
                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"GRT", grupo}})
             != TMDDatabase::rsOk
@@ -53,7 +54,7 @@ std::vector<ProdutoGrupo> Produtos(int loja, int grupo, bool porDescricao)
         "G.LOJ_CODIGO AND R.PRO_CODIGO = G.PRO_CODIGO) INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = G.LOJ_CODIGO AND "
         "P.PRO_CODIGO = G.PRO_CODIGO) WHERE G.LOJ_CODIGO = :LOJ AND G.GRT_CODIGO = :GRT ORDER BY %1")
                             .arg(porDescricao ? QStringLiteral("P.PRO_DESCRICAO") : QStringLiteral("P.PRO_CODIGO"));
-    if (md().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"GRT", grupo}}) != TMDDatabase::rsOk)
+    if (MDDatabase(md()).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"GRT", grupo}}) != TMDDatabase::rsOk)
         return l;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)).asString().trimmed(); };
@@ -66,7 +67,7 @@ std::vector<ProdutoGrupo> Produtos(int loja, int grupo, bool porDescricao)
 bool BuscarProduto(int loja, int produto, QString &descricao, QString &prioridade)
 {
     DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT P.PRO_CODIGO, G.PRO_PRIORIDADE, P.PRO_DESCRICAO FROM CADPRODUTO P LEFT JOIN "
+    if (MDDatabase(md()).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, G.PRO_PRIORIDADE, P.PRO_DESCRICAO FROM CADPRODUTO P LEFT JOIN "
                                       "CADPRODUTOGRUPOTOUCH G ON (G.LOJ_CODIGO = P.LOJ_CODIGO AND G.PRO_CODIGO = P.PRO_CODIGO) "
                                       "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
@@ -92,9 +93,9 @@ bool Gravar(const Entrada &e, bool inserir)
                                  "PGT_EXIBIRTELAVENDA) VALUES (:LOJ, :GRT, :PRO, :PRIORIDADE, :REPETIR, :EXIBIR)")
                 : QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH SET PRO_PRIORIDADE = :PRIORIDADE, PGT_REPETIR = :REPETIR, "
                                  "PGT_EXIBIRTELAVENDA = :EXIBIR WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :GRT AND PRO_CODIGO = :PRO");
-    const bool ok = m.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
+    const bool ok = MDDatabase(m).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk;
     if (ok)
-        (void)m.ExecutarSQL(QStringLiteral("UPDATE RCADPRODUTO SET PRO_PDESCRICAO = :PD, PRO_MDESCRICAO = :MD, PRO_AADESCRICAO = :AD "
+        (void)MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE RCADPRODUTO SET PRO_PDESCRICAO = :PD, PRO_MDESCRICAO = :MD, PRO_AADESCRICAO = :AD "
                                            "WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                             3, TMDDatabase::ibtPrincipal,
                             {{"LOJ", e.LOJ_CODIGO},
@@ -108,7 +109,7 @@ bool Gravar(const Entrada &e, bool inserir)
 
 bool Excluir(int loja, int grupo, int produto)
 {
-    const bool ok = md().ExecutarSQL(QStringLiteral("DELETE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :GRT "
+    const bool ok = MDDatabase(md()).ExecutarSQL(QStringLiteral("DELETE FROM CADPRODUTOGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :GRT "
                                                     "AND PRO_CODIGO = :PRO"),
                                      3, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"GRT", grupo}, {"PRO", produto}})
                     == TMDDatabase::rsOk;
@@ -119,7 +120,7 @@ bool Excluir(int loja, int grupo, int produto)
 void CopiarPrioridades(int loja, const std::vector<std::pair<int, QString>> &prioridades)
 {
     for (const auto &[produto, prioridade] : prioridades)
-        (void)md().ExecutarSQL(QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH G SET G.PRO_PRIORIDADE = :PRIORIDADE WHERE "
+        (void)MDDatabase(md()).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH G SET G.PRO_PRIORIDADE = :PRIORIDADE WHERE "
                                               "G.LOJ_CODIGO = :LOJ AND G.PRO_CODIGO = :PRO"),
                                3, TMDDatabase::ibtAuxiliar,
                                {{"LOJ", loja}, {"PRO", produto}, {"PRIORIDADE", numeroOuNulo(prioridade)}});
@@ -134,7 +135,7 @@ std::vector<Grupo> Grupos(int tipo, int loja)
                          "ORDER BY GRP_CODIGO")
         : QStringLiteral("SELECT GRT_CODIGO AS CODIGO, GRT_MDESCRICAO AS DESCRICAO FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ "
                          "ORDER BY GRT_CODIGO");
-    if (md().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}}) != TMDDatabase::rsOk)
+    if (MDDatabase(md()).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}}) != TMDDatabase::rsOk)
         return l;
     for (ds->First(); !ds->Eof(); ds->Next())
         l.push_back({int(ds->FieldByName(QStringLiteral("CODIGO")).asInteger()),
@@ -163,7 +164,7 @@ std::vector<ProdutoTouch> ProdutosTouch(int tipo, int loja, int grupo, bool porD
     }
     sql += porDescricao ? QStringLiteral(" ORDER BY P.PRO_DESCRICAO") : QStringLiteral(" ORDER BY R.PRO_CODIGO");
     DataSetPtr ds;
-    if (md().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase(md()).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return l;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)).asString().trimmed(); };
@@ -175,7 +176,7 @@ std::vector<ProdutoTouch> ProdutosTouch(int tipo, int loja, int grupo, bool porD
 
 bool GravarProdutoTouch(int loja, const ProdutoTouch &p)
 {
-    return md().ExecutarSQL(QStringLiteral("UPDATE RCADPRODUTO SET PRO_MDESCRICAO = :MD, PRO_PDESCRICAO = :PD, PRO_AADESCRICAO = :AD, "
+    return MDDatabase(md()).ExecutarSQL(QStringLiteral("UPDATE RCADPRODUTO SET PRO_MDESCRICAO = :MD, PRO_PDESCRICAO = :PD, PRO_AADESCRICAO = :AD, "
                                            "PRO_PRIORIDADE = :PRIORIDADE WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                             0, TMDDatabase::ibtPrincipal,
                             {{"LOJ", loja},
@@ -192,7 +193,7 @@ bool GravarFlags(int loja, int produto, const QString &repetir, const QString &e
     const auto valido = [](const QString &v) { return v == QLatin1String("S") || v == QLatin1String("N"); };
     if (!valido(repetir) && !valido(exibir))
         return true;
-    return md().ExecutarSQL(QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH SET PGT_REPETIR = COALESCE(CAST(:REPETIR AS VARCHAR(1)), PGT_REPETIR), "
+    return MDDatabase(md()).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTOGRUPOTOUCH SET PGT_REPETIR = COALESCE(CAST(:REPETIR AS VARCHAR(1)), PGT_REPETIR), "
                                            "PGT_EXIBIRTELAVENDA = COALESCE(CAST(:EXIBIR AS VARCHAR(1)), PGT_EXIBIRTELAVENDA) WHERE LOJ_CODIGO = :LOJ AND "
                                            "PRO_CODIGO = :PRO"),
                             3, TMDDatabase::ibtPrincipal,

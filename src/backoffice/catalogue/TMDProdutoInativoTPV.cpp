@@ -1,7 +1,10 @@
 #include "backoffice/catalogue/TMDProdutoInativoTPV.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 
 namespace TMDProdutoInativoTPV {
 
@@ -13,7 +16,7 @@ constexpr int ModoDelivery = 2, ModoOnlineDelivery = 8, ModoOnlineRetirada = 9;
 
 TMDCore &md()
 {
-    return TMDCore::atual();
+    return ModuloAtual();
 }
 
 bool temTodos(const Lista &l)
@@ -45,7 +48,7 @@ Lista Carregar(int loja, int produto)
 {
     Lista l;
     DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT I.TPV_CODIGO, T.TPV_CODIGOFC, (CASE I.TPV_CODIGO WHEN 0 THEN 'TODOS' ELSE "
+    if (MDDatabase(md()).Consultar(QStringLiteral("SELECT I.TPV_CODIGO, T.TPV_CODIGOFC, (CASE I.TPV_CODIGO WHEN 0 THEN 'TODOS' ELSE "
                                       "T.TPV_NOME END) AS TPV_NOME FROM CADPRODUTOINATIVOTPV I LEFT JOIN CADTIPOVENDA T ON "
                                       "(T.LOJ_CODIGO = I.LOJ_CODIGO) AND (T.TPV_CODIGO = I.TPV_CODIGO) WHERE I.LOJ_CODIGO = :LOJ "
                                       "AND I.PRO_CODIGO = :PRO ORDER BY I.TPV_CODIGO"),
@@ -62,7 +65,7 @@ Lista Carregar(int loja, int produto)
 int ModoTipoVenda(int codigo)
 {
     DataSetPtr ds;
-    if (md().Consultar(QStringLiteral("SELECT FIRST 1 TPV_CODIGOFC FROM CADTIPOVENDA WHERE TPV_CODIGO = :COD"), ds,
+    if (MDDatabase(md()).Consultar(QStringLiteral("SELECT FIRST 1 TPV_CODIGOFC FROM CADTIPOVENDA WHERE TPV_CODIGO = :COD"), ds,
                        TMDDatabase::ibtAuxiliar, {{"COD", codigo}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
@@ -99,7 +102,7 @@ QStringList LinhasOnline(int produto, const EstadoOnline &inicial, const EstadoO
 bool RetiradoDelivery(int loja, int produto)
 {
     DataSetPtr ds;
-    return md().Consultar(QStringLiteral("SELECT FIRST 1 T.TPV_CODIGO FROM CADPRODUTOINATIVOTPV T WHERE T.LOJ_CODIGO = :LOJ AND "
+    return MDDatabase(md()).Consultar(QStringLiteral("SELECT FIRST 1 T.TPV_CODIGO FROM CADPRODUTOINATIVOTPV T WHERE T.LOJ_CODIGO = :LOJ AND "
                                          "(T.TPV_CODIGO IN (SELECT TPV_CODIGO FROM CADTIPOVENDA WHERE LOJ_CODIGO = T.LOJ_CODIGO "
                                          "AND TPV_CODIGOFC = 2) OR T.TPV_CODIGO = 0) AND T.PRO_CODIGO = :PRO"),
                           ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
@@ -113,7 +116,7 @@ bool ListaRetiraDelivery(int loja, const Lista &lista)
         return true;
     for (const TipoVendaProd &t : lista) {
         DataSetPtr ds;
-        if (md().Consultar(QStringLiteral("SELECT COUNT(1) AS CONTADOR FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND "
+        if (MDDatabase(md()).Consultar(QStringLiteral("SELECT COUNT(1) AS CONTADOR FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND "
                                           "TPV_CODIGOFC = :MODO AND TPV_CODIGO = :COD"),
                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"MODO", ModoDelivery}, {"COD", t.TPV_CODIGO}})
                 == TMDDatabase::rsOk
@@ -129,32 +132,32 @@ Gravacao Gravar(int loja, int produto, const QString &descricao, const Lista &li
     TMDCore &m = md();
     const bool antesDelivery = RetiradoDelivery(loja, produto);
     // The list replaces the product's rows as a whole: a failure leaves the rows as they were.
-    m.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    bool ok = m.ExecutarSQL(QStringLiteral("DELETE FROM CADPRODUTOINATIVOTPV WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
+    MDDatabase(m).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    bool ok = MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CADPRODUTOINATIVOTPV WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"), 0,
                             TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRO", produto}})
               == TMDDatabase::rsOk;
     for (const TipoVendaProd &t : lista) {
         if (!ok)
             break;
-        ok = m.ExecutarSQL(QStringLiteral("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, TPV_CODIGO, PRO_CODIGO) VALUES (:LOJ, "
+        ok = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO CADPRODUTOINATIVOTPV (LOJ_CODIGO, TPV_CODIGO, PRO_CODIGO) VALUES (:LOJ, "
                                           ":TPV, :PRO)"),
                            0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"TPV", t.TPV_CODIGO}, {"PRO", produto}})
              == TMDDatabase::rsOk;
     }
     if (!ok) {
-        m.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtPrincipal);
         CatalogoVenda::AtualizarVersaoDados();
         return g;
     }
-    m.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(m).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     g.gravado = true;
 
     g.linhasOnline = LinhasOnline(produto, inicial, Estado(lista));
     if (!g.linhasOnline.isEmpty())
         (void)CatalogoVenda::EnviRequProdIndi(g.linhasOnline);
 
-    if (m.LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2")
-        && m.LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).trimmed().toUpper() == QLatin1String("S")) {
+    if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CALLTIPOLAYOUT")).trimmed() == QLatin1String("2")
+        && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CALLCENTER")).trimmed().toUpper() == QLatin1String("S")) {
         const bool agoraDelivery = ListaRetiraDelivery(loja, lista);
         if (!antesDelivery && agoraDelivery)
             g.acaoCallCenter = 1;
@@ -164,7 +167,7 @@ Gravacao Gravar(int loja, int produto, const QString &descricao, const Lista &li
             (void)CatalogoVenda::GerarArqCallCenterControleProduto(g.acaoCallCenter, produto);
     }
     if (!lista.empty())
-        m.GravarLogBD(loja, ModuloIndisponivel, 1,
+        MDLogs(m).GravarLogBD(loja, ModuloIndisponivel, 1,
                       QStringLiteral("%1 - %2 - %3").arg(produto).arg(descricao, lista.back().TPV_NOME));
     CatalogoVenda::AtualizarVersaoDados();
     return g;

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 
 namespace {
@@ -42,8 +43,8 @@ void TMDRetaguardaProduto::iniciarEdicao()
 bool TMDRetaguardaProduto::abrirConjuntos(int loja, int codigo)
 {
     const SqlParams p{{"L", loja}, {"P", codigo}};
-    return cdsCadProduto.Abrir(m_md, SqlProduto, componente(), p) && cdsRCadProduto.Abrir(m_md, SqlLoja, componente(), p)
-        && cdsCadProdutoNivel.Abrir(m_md, SqlNiveis, componente(), p);
+    return cdsCadProduto.Abrir(MDDatabase(m_md), SqlProduto, componente(), p) && cdsRCadProduto.Abrir(MDDatabase(m_md), SqlLoja, componente(), p)
+        && cdsCadProdutoNivel.Abrir(MDDatabase(m_md), SqlNiveis, componente(), p);
 }
 
 TMDRetaguardaProduto::ResultadoAbertura TMDRetaguardaProduto::AbrirProduto(int loja, const QString &texto)
@@ -54,7 +55,7 @@ TMDRetaguardaProduto::ResultadoAbertura TMDRetaguardaProduto::AbrirProduto(int l
     const qint64 n = texto.trimmed().toLongLong(&numero);
     DataSetPtr ds;
     // A product without its store row is never found.
-    if (m_md.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, R.PRO_CODBARRA FROM CADPRODUTO P JOIN RCADPRODUTO R ON "
+    if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, R.PRO_CODBARRA FROM CADPRODUTO P JOIN RCADPRODUTO R ON "
                                       "R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :L "
                                       "AND (P.PRO_CODIGO = :N OR R.PRO_CODBARRA = :T) ORDER BY P.PRO_CODIGO"),
                        ds, TMDDatabase::ibtAuxiliar,
@@ -73,7 +74,7 @@ TMDRetaguardaProduto::ResultadoAbertura TMDRetaguardaProduto::AbrirProduto(int l
             break;
     }
     iniciarEdicao();
-    if (!m_md.TravaRegistro(QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO = PRO_CODIGO"),
+    if (!MDDatabase(m_md).TravaRegistro(QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO = PRO_CODIGO"),
                             QStringLiteral("LOJ_CODIGO = :L AND PRO_CODIGO = :P"), true, componente(),
                             {{"L", loja}, {"P", r.PRO_CODIGO}})) {
         Fechar();
@@ -140,15 +141,15 @@ int TMDRetaguardaProduto::Aplicar()
     if (exclusao)
         std::reverse(ordem.begin(), ordem.end());
     // A savepoint of our own: what the first sets wrote goes when a later one fails.
-    (void)m_md.ExecutarSQL(QStringLiteral("SAVEPOINT SP_PRODUTO"), 0, componente());
+    (void)MDDatabase(m_md).ExecutarSQL(QStringLiteral("SAVEPOINT SP_PRODUTO"), 0, componente());
     int erros = 0;
     for (ClientDataSet *c : ordem) {
-        erros = c->ApplyUpdates(m_md, componente());
+        erros = c->ApplyUpdates(MDDatabase(m_md), componente());
         if (erros > 0)
             break;
     }
     if (erros > 0) {
-        (void)m_md.ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_PRODUTO"), 0, componente());
+        (void)MDDatabase(m_md).ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_PRODUTO"), 0, componente());
         cdsCadProduto = p;
         cdsRCadProduto = l;
         cdsCadProdutoNivel = n;

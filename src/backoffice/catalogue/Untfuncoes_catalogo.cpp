@@ -1,6 +1,9 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 
 #include <QDateTime>
@@ -9,16 +12,16 @@ namespace Untfuncoes {
 
 void AtualizarVersaoDados()
 {
-    TMDCore &md = TMDCore::atual();
-    (void)md.GerarControle(md.iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS"));
+    TMDCore &md = ModuloAtual();
+    (void)MDCounters(md).GerarControle(MDIdentity(md).iLOJ_CODIGO, QStringLiteral("VER_VERSAODADOS"));
 }
 
 quint8 ConfigurarProdutoSincronizado(const QString &Flag)
 {
-    TMDCore &md = TMDCore::atual();
-    return md.ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE CFG_HABILITACAO = "
+    TMDCore &md = ModuloAtual();
+    return MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CONFIGGERAL SET CFG_VALOR = :V WHERE CFG_HABILITACAO = "
                                          "'CFG_SCXPRODUTOSINCRONIZADO' AND LOJ_CODIGO = :L"),
-                          3, TMDDatabase::ibtAuxiliar, {{"V", Flag}, {"L", md.iLOJ_CODIGO}});
+                          3, TMDDatabase::ibtAuxiliar, {{"V", Flag}, {"L", MDIdentity(md).iLOJ_CODIGO}});
 }
 
 namespace {
@@ -51,7 +54,7 @@ QString copiaColunas(const QString &tabela, const char *const *colunas, size_t n
 
 bool ReplDadoProdRefe(const QString &Codigos)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QList<int> refs;
     for (const QString &c : Codigos.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool ok = false;
@@ -63,7 +66,7 @@ bool ReplDadoProdRefe(const QString &Codigos)
     if (refs.isEmpty()) {
         if (!Codigos.trimmed().isEmpty())
             return true; // a code 0 (an edit dropped): nothing names it
-        if (md.Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA > 0"),
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT DISTINCT PRO_CODIGOREFERENCIA FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA > 0"),
                          ds, TMDDatabase::ibtAuxiliar) != TMDDatabase::rsOk)
             return false;
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -82,9 +85,9 @@ bool ReplDadoProdRefe(const QString &Codigos)
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
     for (int ref : refs) {
         const SqlParams p{{"REF", ref}};
-        if (md.ExecutarSQL(sqlProduto, 0, tr.componente(), p) != TMDDatabase::rsOk
-            || md.ExecutarSQL(sqlLoja, 0, tr.componente(), p) != TMDDatabase::rsOk
-            || md.ExecutarSQL(sqlObs, 0, tr.componente(), p) != TMDDatabase::rsOk)
+        if (MDDatabase(md).ExecutarSQL(sqlProduto, 0, tr.componente(), p) != TMDDatabase::rsOk
+            || MDDatabase(md).ExecutarSQL(sqlLoja, 0, tr.componente(), p) != TMDDatabase::rsOk
+            || MDDatabase(md).ExecutarSQL(sqlObs, 0, tr.componente(), p) != TMDDatabase::rsOk)
             return false;
     }
     tr.confirmar();
@@ -97,10 +100,10 @@ namespace TMDZuntFood {
 
 bool EnviRequProdValo(QStringList &Resposta)
 {
-    TMDCore &md = TMDCore::atual();
-    const int loja = md.iLojaPadrao > 0 ? md.iLojaPadrao : md.iLOJ_CODIGO;
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLojaPadrao > 0 ? MDIdentity(md).iLojaPadrao : MDIdentity(md).iLOJ_CODIGO;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, N.PNI_NIVEL, N.PNI_VALOR, N.PNI_VALORCOMBO FROM CADPRODUTO P "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, N.PNI_NIVEL, N.PNI_VALOR, N.PNI_VALORCOMBO FROM CADPRODUTO P "
                                     "JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
                                     "WHERE P.LOJ_CODIGO = :L AND P.PRO_CALLSINCRONIZADO = 'N' ORDER BY P.PRO_CODIGO, N.PNI_NIVEL"),
                      ds, TMDDatabase::ibtAuxiliar, {{"L", loja}}) != TMDDatabase::rsOk) {
@@ -117,16 +120,16 @@ bool EnviRequProdValo(QStringList &Resposta)
                      .arg(TMDDatabase::FloatToStrSGBD(ds->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency()),
                           TMDDatabase::FloatToStrSGBD(ds->FieldByName(QStringLiteral("PNI_VALORCOMBO")).asCurrency()));
     const QString corpo = QStringLiteral("{\"items\":[") + itens.join(QLatin1Char(',')) + QStringLiteral("]}");
-    const int ccr = md.GerarControle(loja, QStringLiteral("CCR_CODIGO"));
+    const int ccr = MDCounters(md).GerarControle(loja, QStringLiteral("CCR_CODIGO"));
     if (ccr <= 0) {
         Resposta << QStringLiteral("Falha ao gerar o número da requisição.");
         return false;
     }
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
-    if (md.ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO ZUNTFOODREQUISICAO (LOJ_CODIGO, CAC_CODIGO, CCR_CODIGO, CCR_TIPOREQ, "
                                       "CCR_PARAMETRO) VALUES (:L, 4, :C, 2, :P)"),
                        0, tr.componente(), {{"L", loja}, {"C", ccr}, {"P", corpo}}) != TMDDatabase::rsOk
-        || md.ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = :L AND "
+        || MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'S' WHERE LOJ_CODIGO = :L AND "
                                          "PRO_CALLSINCRONIZADO = 'N'"),
                           0, tr.componente(), {{"L", loja}}) != TMDDatabase::rsOk) {
         Resposta << QStringLiteral("Falha ao gravar a requisição de preços.");

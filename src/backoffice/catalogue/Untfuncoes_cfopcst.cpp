@@ -1,7 +1,10 @@
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace Untfuncoes {
@@ -11,9 +14,9 @@ namespace {
 QString ufDaLoja(TMDCore &md)
 {
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT C.CID_UF FROM CADLOJA L LEFT JOIN CADCIDADE C ON L.CID_CODIGO = C.CID_CODIGO "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT C.CID_UF FROM CADLOJA L LEFT JOIN CADCIDADE C ON L.CID_CODIGO = C.CID_CODIGO "
                                     "WHERE L.LOJ_CODIGO = :L"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}}) != TMDDatabase::rsOk
+                     ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}}) != TMDDatabase::rsOk
         || ds->IsEmpty())
         return QString();
     return ds->Field(0).asString();
@@ -26,7 +29,7 @@ bool cfopCadastrado(TMDCore &md, const QString &cfop)
     if (!numero)
         return false; // a text the numeric column can never hold
     DataSetPtr ds;
-    return md.Consultar(QStringLiteral("SELECT CFO_CODIGO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds,
+    return MDDatabase(md).Consultar(QStringLiteral("SELECT CFO_CODIGO FROM CADCFOP WHERE CFO_CODIGO = :C"), ds,
                         TMDDatabase::ibtAuxiliar, {{"C", n}}) == TMDDatabase::rsOk
         && !ds->IsEmpty();
 }
@@ -37,7 +40,7 @@ bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao,
 {
     if (CFOP.trimmed().isEmpty())
         return true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QString ufLoja = ufDaLoja(md);
     if (!cfopCadastrado(md, CFOP)) {
         Mensagem(kAtencao, QStringLiteral("CFOP inválido."));
@@ -83,8 +86,8 @@ bool ValidarCFOP(const QString &CFOP, const QString &UF, const QString &Direcao,
 
 bool ValiCST(const QString &CST, const QString &Situacao, bool ExibirMensagem)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.LerConfiguracao(QStringLiteral("CFG_VALICSTALIQICMS")) != QLatin1String("S") || md.iLOJ_CRT == 1)
+    TMDCore &md = ModuloAtual();
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_VALICSTALIQICMS")) != QLatin1String("S") || MDIdentity(md).iLOJ_CRT == 1)
         return true;
     const QString sit = Situacao.trimmed();
     const QChar primeiro = sit.isEmpty() ? QChar() : sit.at(0);

@@ -11,7 +11,9 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +42,7 @@ public:
                                   "FROM CAIXA C INNER JOIN CAIXASITUACAO S ON S.LOJ_CODIGO = C.LOJ_CODIGO "
                                   "AND S.CAI_DATA = C.CAI_DATA WHERE C.LOJ_CODIGO = :LOJ AND C.CAI_DATA = :DATA "
                                   "AND C.CAI_ABERTURA = 1 ORDER BY C.CAI_HRABERTURA"),
-                   {{QStringLiteral("LOJ"), MD->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}});
+                   {{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}});
         if (q.vazia())
             return;
         m_abertura = q.hora("CAI_HRABERTURA");
@@ -61,7 +63,7 @@ public:
             c.regra();
             return;
         }
-        TMD &md = *MD;
+        TMDCore &md = ModuloAtual();
         QString titulo = QStringLiteral("CAIXA DIARIO");
         if (!m_sequencia.trimmed().isEmpty())
             titulo += QStringLiteral(" (Sequência: ") + m_sequencia + QLatin1Char(')');
@@ -70,8 +72,8 @@ public:
         else
             c.titulo(titulo);
         c.regra();
-        c.linha(QStringLiteral("CNPJ: ") + md.sLOJ_CNPJ + QStringLiteral(" / IE: ") + md.sLOJ_IE);
-        c.linha(md.sLOJ_FANTASIA);
+        c.linha(QStringLiteral("CNPJ: ") + MDIdentity(md).sLOJ_CNPJ + QStringLiteral(" / IE: ") + MDIdentity(md).sLOJ_IE);
+        c.linha(MDIdentity(md).sLOJ_FANTASIA);
         c.regra();
         c.linha(QStringLiteral("Data Abertura....: ") + dataCurta(c.CAI_DATA) + sp + m_abertura);
         c.linha(QStringLiteral("Data Fechamento..: ") + (m_lido ? m_fechamento : QString()) + sp + m_horaFechamento);
@@ -199,18 +201,18 @@ using namespace RelatorioCaixa;
 QString NomeArquivoCaixaDiario(const TMDCore &m, const QDate &CAI_DATA)
 {
     // The trade name becomes part of a file name: nothing in it may name another folder.
-    QString fantasia = TiraAcentoAnsi(m.sLOJ_FANTASIA);
+    QString fantasia = TiraAcentoAnsi(MDIdentity(m).sLOJ_FANTASIA);
     for (const QChar c : {QLatin1Char('/'), QLatin1Char('\\'), QLatin1Char(':')})
         fantasia.replace(c, QLatin1Char(' '));
-    return m.sPathIntegracao + QStringLiteral("CxDiario_FRQ") + StrZero(m.sLOJ_CODFRSITE, 4) + QStringLiteral("_LJ")
-           + StrZero(m.sLOJ_CODLJSITE, 4) + QLatin1Char('_') + CAI_DATA.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
+    return MDIdentity(m).sPathIntegracao + QStringLiteral("CxDiario_FRQ") + StrZero(MDIdentity(m).sLOJ_CODFRSITE, 4) + QStringLiteral("_LJ")
+           + StrZero(MDIdentity(m).sLOJ_CODLJSITE, 4) + QLatin1Char('_') + CAI_DATA.toString(QStringLiteral("ddMMyyyy")) + QLatin1Char('_')
            + fantasia + QStringLiteral(".txt");
 }
 
 ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
 {
     ResultadoCaixaDiario r;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString log = QStringLiteral("ExpIntegracao");
     Contexto c = contextoDiario(Tipo::Diario, p.LOJ_CODIGO, p.CAI_DATA, p.ExibirValoresZerados, p.PDV_CODIGO);
     c.TipoSaida = p.TipoSaida.toUpper();
@@ -219,7 +221,7 @@ ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
     if (integracao) {
         arquivo = NomeArquivoCaixaDiario(md, p.CAI_DATA);
         QDir().mkpath(QFileInfo(arquivo).absolutePath()); // a folder that cannot be made fails below, in the log
-        md.GravarLogPDVTXT(log, QStringLiteral("Gerando Arquivo de Caixa Diário | DATA = ") + dataCurta(p.CAI_DATA)
+        MDLogs(md).GravarLogPDVTXT(log, QStringLiteral("Gerando Arquivo de Caixa Diário | DATA = ") + dataCurta(p.CAI_DATA)
                                     + QStringLiteral(" | EXIBE_VALOR_ZERADO = ")
                                     + (p.ExibirValoresZerados ? QStringLiteral("Sim") : QStringLiteral("Não")));
     } else if (c.TipoSaida == QLatin1String("V")) {
@@ -281,13 +283,13 @@ ResultadoCaixaDiario ImprimirCaixaDiario(const ParamCaixaDiario &p)
             QFile::remove(escrita);
         const QString erro = QString::fromUtf8(e.what());
         if (integracao)
-            md.GravarLogPDVTXT(log, QStringLiteral("Erro na geração | ") + erro);
+            MDLogs(md).GravarLogPDVTXT(log, QStringLiteral("Erro na geração | ") + erro);
         else
             Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Erro na geração do arquivo: ") + erro);
         return r;
     }
     if (integracao)
-        md.GravarLogPDVTXT(log, QStringLiteral("Gerado com sucesso | ") + arquivo);
+        MDLogs(md).GravarLogPDVTXT(log, QStringLiteral("Gerado com sucesso | ") + arquivo);
     r.escrito = true;
     r.arquivo = c.modoImpressora() ? QString() : arquivo;
     return r;
@@ -310,14 +312,14 @@ QStringList LinhasCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool 
 
 bool ImprimirCaixaDiarioFiscal(int LOJ_CODIGO, const QDate &CAI_DATA, bool ExibirValoresZerados, int PDV_CODIGO)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const bool movimento = Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
     {
         MensagemEspera espera;
         linhas = LinhasCaixaDiarioFiscal(LOJ_CODIGO, CAI_DATA, ExibirValoresZerados, PDV_CODIGO, movimento);
     }
-    return ImprimirRelatorioGerencial(linhas, md.iECF, md.dDadosECF.ECF_MFD);
+    return ImprimirRelatorioGerencial(linhas, MDIdentity(md).iECF, MDIdentity(md).dDadosECF.ECF_MFD);
 }
 
 } // namespace Untfuncoes

@@ -1,12 +1,12 @@
 #include "cash/reports/ConsultaRelatorio.h"
 
-#include "sale/model/TMD.h"
+#include "core/db/TMDDatabase.h"
 
 namespace RelatorioCaixa {
 
 Consulta::Consulta(const QString &sql, const SqlParams &params)
 {
-    if (MD->Consultar(sql, m_ds, TMDDatabase::ibtPrincipal, params) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, m_ds, TMDDatabase::ibtPrincipal, params) != TMDDatabase::rsOk)
         m_ds.reset();
     else
         m_ds->First();

@@ -7,7 +7,11 @@
 #include "cash/reports/SaidaRelatorio.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -30,8 +34,8 @@ using Caixa::configSim;
 DataSetPtr ler(TMDCore &m, const QString &sql, const SqlParams &p)
 {
     DataSetPtr ds;
-    const bool ok = m.Consultar(sql, ds, 3, p) == TMDDatabase::rsOk;
-    m.CancelarTransacao(3);
+    const bool ok = MDDatabase(m).Consultar(sql, ds, 3, p) == TMDDatabase::rsOk;
+    MDDatabase(m).CancelarTransacao(3);
     return ok ? std::move(ds) : DataSetPtr();
 }
 
@@ -70,7 +74,7 @@ std::vector<LojaPermitida> LojasPermitidas(TMDCore &m, const QString &Formulario
         return out;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int loja = int(ds->FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger());
-        if (Untfuncoes::FiltrarUsuario(m, loja, m.sUSU_NOME, Formulario) > 0)
+        if (Untfuncoes::FiltrarUsuario(MDDatabase(m), loja, MDIdentity(m).sUSU_NOME, Formulario) > 0)
             out.push_back({loja, Untfuncoes::FormataNumero(loja, 3) + QStringLiteral(" - ")
                                      + ds->FieldByName(QStringLiteral("LOJ_FANTASIA")).asString()});
     }
@@ -104,7 +108,7 @@ std::optional<DadosAberturaTela> LerAberturaTela(TMDCore &m, int Loja, const QDa
 
 // ---- Daily cash report ----
 
-CaixaDiarioRegras::CaixaDiarioRegras(TMDCore *md) : m_md(md ? *md : TMDCore::atual()) {}
+CaixaDiarioRegras::CaixaDiarioRegras(TMDCore *md) : m_md(md ? *md : ModuloAtual()) {}
 
 bool CaixaDiarioRegras::Entrar()
 {
@@ -122,14 +126,14 @@ bool CaixaDiarioRegras::EscolherLoja(int Loja)
         avisoRelatorio(QStringLiteral("Selecione uma loja."));
         return false;
     }
-    m_md.iLOJ_CODIGO = Loja;
+    MDIdentity(m_md).iLOJ_CODIGO = Loja;
     return true;
 }
 
 bool CaixaDiarioRegras::ValidarPDVCadastrado(int PDV)
 {
     const DataSetPtr ds = ler(m_md, QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                              {{"LOJ", m_md.iLOJ_CODIGO}, {"PDV", PDV}});
+                              {{"LOJ", MDIdentity(m_md).iLOJ_CODIGO}, {"PDV", PDV}});
     if (!ds || ds->IsEmpty()) {
         avisoRelatorio(QStringLiteral("PDV não cadastrado."));
         return false;
@@ -147,7 +151,7 @@ CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, c
     const int pdv = pdvTexto.toInt();
     if (!pdvTexto.isEmpty() && !ValidarPDVCadastrado(pdv))
         return Foco::PDV;
-    SqlParams p{{"LOJ", m.iLOJ_CODIGO}, {"DATA", data}};
+    SqlParams p{{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", data}};
     if (!pdvTexto.isEmpty())
         p.push_back({"PDV", pdv});
     const DataSetPtr ds = ler(m, QStringLiteral("SELECT FIRST 1 CAI_DATA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
@@ -159,7 +163,7 @@ CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, c
         return Foco::Data;
     }
     const bool zerados = configSim(m, "CFG_CXDIARVLRZERADO");
-    Untfuncoes::ParamCaixaDiario r{.LOJ_CODIGO = m.iLOJ_CODIGO, .CAI_DATA = data, .TipoSaida = QStringLiteral("V"),
+    Untfuncoes::ParamCaixaDiario r{.LOJ_CODIGO = MDIdentity(m).iLOJ_CODIGO, .CAI_DATA = data, .TipoSaida = QStringLiteral("V"),
                                    .ExibirValoresZerados = zerados, .PDV_CODIGO = pdv, .Arquivo = {}};
     const Untfuncoes::ResultadoCaixaDiario feito = Untfuncoes::ImprimirCaixaDiario(r);
     if (feito.escrito) {
@@ -169,23 +173,23 @@ CaixaDiarioRegras::Foco CaixaDiarioRegras::Confirmar(const QString &DataTexto, c
     }
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma impressão do Caixa Diário?"))) {
         if (configSim(m, "CFG_CXDIARFISCAL")) {
-            (void)Untfuncoes::ImprimirCaixaDiarioFiscal(m.iLOJ_CODIGO, data, zerados, pdv); // the printer tells its refusals
+            (void)Untfuncoes::ImprimirCaixaDiarioFiscal(MDIdentity(m).iLOJ_CODIGO, data, zerados, pdv); // the printer tells its refusals
         } else {
             r.TipoSaida = QStringLiteral("I");
             (void)Untfuncoes::ImprimirCaixaDiario(r);
         }
     }
-    m.GravarLogBD(m.iLojaPadrao, 118, 4, DataTexto);
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 118, 4, DataTexto);
     return Foco::Nenhum;
 }
 
 // ---- Per-opening report and partial view ----
 
-AberturaRelatorioRegras::AberturaRelatorioRegras(Modo modo, TMDCore *md) : m_modo(modo), m_md(md ? *md : TMDCore::atual()) {}
+AberturaRelatorioRegras::AberturaRelatorioRegras(Modo modo, TMDCore *md) : m_modo(modo), m_md(md ? *md : ModuloAtual()) {}
 
 int AberturaRelatorioRegras::loja() const
 {
-    return m_modo == Modo::Parcial ? m_md.iLojaPadrao : m_md.iLOJ_CODIGO;
+    return m_modo == Modo::Parcial ? MDIdentity(m_md).iLojaPadrao : MDIdentity(m_md).iLOJ_CODIGO;
 }
 
 bool AberturaRelatorioRegras::Entrar()
@@ -203,7 +207,7 @@ bool AberturaRelatorioRegras::Entrar()
                                                  "AND S.CAI_ABERTO = 'S' AND EXISTS (SELECT 1 FROM CAIXA C WHERE "
                                                  "C.LOJ_CODIGO = S.LOJ_CODIGO AND C.CAI_DATA = S.CAI_DATA AND C.CAI_SITUACAO = 'A') "
                                                  "ORDER BY S.CAI_DATA DESC"),
-                               {{"LOJ", m.iLojaPadrao}});
+                               {{"LOJ", MDIdentity(m).iLojaPadrao}});
     if (!dia || dia->IsEmpty()) {
         avisoRelatorio(QStringLiteral("Não há caixa aberto."), QStringLiteral("AVISO"));
         return false;
@@ -212,12 +216,12 @@ bool AberturaRelatorioRegras::Entrar()
     exibirValores = configSim(m, "CFG_REDCXEXIBVLR");
     valoresZerados = configSim(m, "CFG_REDCXVLRZERADO");
     fiscal = configSim(m, "CFG_REDCXFISCAL"); // read, not used by the view
-    m_nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmVisualCaixaParcial"));
+    m_nivel = Untfuncoes::FiltrarUsuario(MDDatabase(m), MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("frmVisualCaixaParcial"));
     if (m_nivel == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    nomeLoja = nomeFantasia(m, m.iLojaPadrao);
+    nomeLoja = nomeFantasia(m, MDIdentity(m).iLojaPadrao);
     return true;
 }
 
@@ -227,7 +231,7 @@ bool AberturaRelatorioRegras::EscolherLoja(int Loja)
         avisoRelatorio(QStringLiteral("Selecione uma loja."));
         return false;
     }
-    m_md.iLOJ_CODIGO = Loja;
+    MDIdentity(m_md).iLOJ_CODIGO = Loja;
     valoresZerados = configSim(m_md, "CFG_CXABERVLRZERADO");
     fiscal = configSim(m_md, "CFG_CXABERFISCAL");
     nomeLoja = nomeFantasia(m_md, Loja);
@@ -296,7 +300,7 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
         if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a visualização de caixa?")))
             return false;
         Untfuncoes::ParamReducaoCaixa p;
-        p.LOJ_CODIGO = m.iLojaPadrao;
+        p.LOJ_CODIGO = MDIdentity(m).iLojaPadrao;
         p.PDV_CODIGO = PDV;
         p.CAI_DATA = Data;
         p.CAI_ABERTURA = Abertura;
@@ -312,11 +316,11 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
                 visualizar(p.Arquivo, QStringLiteral("Caixa Parcial"), QStringLiteral("Caixa Parcial ") + dataArquivo(Data) + sufixo);
             QFile::remove(p.Arquivo);
         }
-        m.GravarLogBD(m.iLojaPadrao, 120, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
+        MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 120, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
         return true;
     }
     Untfuncoes::ParamFechato p;
-    p.LOJ_CODIGO = m.iLOJ_CODIGO;
+    p.LOJ_CODIGO = MDIdentity(m).iLOJ_CODIGO;
     p.PDV_CODIGO = PDV;
     p.CAI_DATA = Data;
     p.CAI_ABERTURA = Abertura;
@@ -330,32 +334,32 @@ bool AberturaRelatorioRegras::Confirmar(const QDate &Data, int PDV, int Abertura
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão caixa por abertura?"))) {
         if (fiscal) {
             // Not a closing: no stock flash. The printer tells its refusals.
-            (void)Untfuncoes::ImprimirFechatoFiscal(m.iLOJ_CODIGO, PDV, Data, Abertura, valoresZerados, false);
+            (void)Untfuncoes::ImprimirFechatoFiscal(MDIdentity(m).iLOJ_CODIGO, PDV, Data, Abertura, valoresZerados, false);
         } else {
             p.TipoSaida = QStringLiteral("I");
             p.Arquivo.clear();
             (void)Untfuncoes::ImprimirFechato(p);
         }
     }
-    m.GravarLogBD(m.iLojaPadrao, 117, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 117, 4, textoLog(Data.toString(QStringLiteral("dd/MM/yyyy")), PDV, Abertura));
     return true;
 }
 
 // ---- Integration files ----
 
-GeraArquInteRegras::GeraArquInteRegras(TMDCore *md) : m_md(md ? *md : TMDCore::atual()) {}
+GeraArquInteRegras::GeraArquInteRegras(TMDCore *md) : m_md(md ? *md : ModuloAtual()) {}
 
 bool GeraArquInteRegras::Entrar()
 {
     TMDCore &m = m_md;
-    m_nivel = Untfuncoes::FiltrarUsuario(m, m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("frmGeraArquInte"));
+    m_nivel = Untfuncoes::FiltrarUsuario(MDDatabase(m), MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("frmGeraArquInte"));
     if (m_nivel == 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
-    nomeLoja = nomeFantasia(m, m.iLojaPadrao);
-    diarioHabilitado = m.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S");
-    fechamentoHabilitado = m.LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S");
+    nomeLoja = nomeFantasia(m, MDIdentity(m).iLojaPadrao);
+    diarioHabilitado = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S");
+    fechamentoHabilitado = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S");
     return true;
 }
 
@@ -381,9 +385,9 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma a geração dos arquivos?")))
         return false;
-    m.GravarLogPDVTXT(log, QStringLiteral("*************** EXPORTACAO PELA TELA ***************"));
+    MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("*************** EXPORTACAO PELA TELA ***************"));
     const bool zeradosFechamento = configSim(m, "CFG_FECCXVLRZERADO");
-    const bool zeradosDiario = m.LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S");
+    const bool zeradosDiario = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S");
     bool ok = true;
     try {
         for (QDate d = De; d <= Ate; d = d.addDays(1)) {
@@ -395,14 +399,14 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
                                       " WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA) S ON S.LOJ_CODIGO = C.LOJ_CODIGO "
                                       "AND S.CAI_DATA = C.CAI_DATA AND S.CAI_ABERTURA = C.CAI_ABERTURA AND S.PDV_CODIGO = C.PDV_CODIGO "
                                       "ORDER BY C.PDV_CODIGO, C.CAI_ABERTURA"),
-                    {{"LOJ", m.iLOJ_CODIGO}, {"DATA", d}});
+                    {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", d}});
                 if (!ds)
                     throw std::runtime_error("as aberturas do dia não foram lidas");
                 for (ds->First(); !ds->Eof(); ds->Next()) {
                     const int pdv = int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
                     const int abertura = int(ds->FieldByName(QStringLiteral("CAI_ABERTURA")).asInteger());
                     if (ds->FieldByName(QStringLiteral("CAI_SITUACAO")).asString() != QLatin1String("F"))
-                        m.GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está fechado | DATA = ") + dia
+                        MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está fechado | DATA = ") + dia
                                                    + QStringLiteral(" | PDV = ") + QString::number(pdv)
                                                    + QStringLiteral(" | ABERTURA = ") + QString::number(abertura));
                     else if (!FechatoCaixa::GravarIntegracao(m, pdv, d, abertura, zeradosFechamento))
@@ -411,24 +415,24 @@ bool GeraArquInteRegras::Gerar(const QDate &De, const QDate &Ate, bool Diario, b
             }
             if (Diario) {
                 const DataSetPtr ds = ler(m, QStringLiteral("SELECT CAI_ABERTO FROM CAIXASITUACAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
-                                          {{"LOJ", m.iLOJ_CODIGO}, {"DATA", d}});
+                                          {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"DATA", d}});
                 if (ds && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("CAI_ABERTO")).asString() == QLatin1String("N")) {
-                    Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = m.iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
+                    Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = MDIdentity(m).iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
                                                    .ExibirValoresZerados = zeradosDiario, .PDV_CODIGO = 0, .Arquivo = {}};
                     if (!Untfuncoes::ImprimirCaixaDiario(p).escrito)
                         throw std::runtime_error("o arquivo do caixa diário não foi gravado");
                 } else {
-                    m.GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está encerrado | DATA = ") + dia);
+                    MDLogs(m).GravarLogPDVTXT(log, QStringLiteral("Arquivo não gerado porque o caixa não está encerrado | DATA = ") + dia);
                 }
             }
         }
         avisoRelatorio(QStringLiteral("Exportação finalizada com sucesso."));
     } catch (const std::exception &e) {
-        m.GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + QString::fromUtf8(e.what()));
+        MDLogs(m).GravarLogTXT(QStringLiteral("Erro na exportação dos arquivos de integração: ") + QString::fromUtf8(e.what()));
         avisoRelatorio(QStringLiteral("Erro na exportação, verifique os logs."));
         ok = false;
     }
-    m.GravarLogPDVTXT(log, QString(51, QLatin1Char('*')));
+    MDLogs(m).GravarLogPDVTXT(log, QString(51, QLatin1Char('*')));
     return ok;
 }
 

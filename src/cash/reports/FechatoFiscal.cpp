@@ -4,7 +4,8 @@
 #include "cash/reports/Secoes.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 
 namespace Untfuncoes {
 
@@ -54,14 +55,14 @@ QStringList LinhasFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI
 bool ImprimirFechatoFiscal(int LOJ_CODIGO, int PDV_CODIGO, const QDate &CAI_DATA, int CAI_ABERTURA,
                            bool ExibirValoresZerados, bool Fechamento, std::optional<bool> MovProduto)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const bool movimento = MovProduto ? *MovProduto : Confirmar(QStringLiteral("Deseja imprimir movimentação de produto?"));
     QStringList linhas;
     {
         MensagemEspera espera;
         linhas = LinhasFechatoFiscal(LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, ExibirValoresZerados, Fechamento, movimento);
     }
-    return ImprimirRelatorioGerencial(linhas, md.iECF, md.dDadosECF.ECF_MFD);
+    return ImprimirRelatorioGerencial(linhas, MDIdentity(md).iECF, MDIdentity(md).dDadosECF.ECF_MFD);
 }
 
 } // namespace Untfuncoes

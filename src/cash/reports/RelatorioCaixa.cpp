@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "sale/model/TMD.h"
+#include "core/settings/TMDSettings.h"
 
 namespace RelatorioCaixa {
 
@@ -56,7 +56,7 @@ QString Contexto::escopo(const QString &a, bool Fechadas) const
 
 bool Contexto::ativo(const QString &chave) const
 {
-    return MD->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->LerConfiguracao(chave).trimmed().toUpper() == QLatin1String("S");
 }
 
 bool Contexto::ativo(const char *chaveFechamento, const char *chaveReducao, const char *chaveDiario) const

@@ -7,7 +7,7 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
 
 #include <QDir>
 
@@ -79,7 +79,7 @@ void guilhotina(Contexto &c)
 
 QString ArquivoTemporario(const QString &Nome)
 {
-    const QString pasta = MD->sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MD->sPathTMPRelatorio;
+    const QString pasta = MDIdentity->sPathTMPRelatorio.isEmpty() ? QDir::tempPath() : MDIdentity->sPathTMPRelatorio;
     (void)QDir().mkpath(pasta); // a folder that cannot be made shows as a failure to write the report
     return QDir(pasta).filePath(Nome);
 }

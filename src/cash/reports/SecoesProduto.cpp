@@ -4,7 +4,7 @@
 #include "cash/reports/ConsultaRelatorio.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
+#include "core/settings/TMDSettings.h"
 
 #include <map>
 
@@ -145,7 +145,7 @@ void SecaoFaturamentoPeriodo::coletar(Contexto &c)
     m_linhas.clear();
     // Compared as stored: only an upper-case "S" asks for half hours.
     // Only the closing report on paper may go by half hours.
-    const bool meiaHora = c.fechamento() && MD->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
+    const bool meiaHora = c.fechamento() && MDSettings->LerConfiguracao(QStringLiteral("CFG_FECHIMPRFATUMEIAHORA")) == QLatin1String("S");
     // A day of every terminal counts its closed openings only.
     const bool fechadas = c.PDV_CODIGO <= 0;
     // One query groups the opening's items by the period of their hour, and the receipts by
@@ -293,7 +293,7 @@ QString percentual(Currency valor, Currency faturamento, int largura = 6)
 void SecaoMovimentoProdutoCusto::coletar(Contexto &c)
 {
     m_linhas.clear();
-    m_custo = MD->LerConfiguracao(QStringLiteral("CFG_EXIBIRCUSTOREL")) == QLatin1String("S"); // as stored
+    m_custo = MDSettings->LerConfiguracao(QStringLiteral("CFG_EXIBIRCUSTOREL")) == QLatin1String("S"); // as stored
     if (!c.ImprimirMovProduto)
         return;
     // One row per product level and net unit price; names and groups from the store's product

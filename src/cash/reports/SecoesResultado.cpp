@@ -4,7 +4,7 @@
 
 #include "cash/reports/ConsultaRelatorio.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 namespace RelatorioCaixa {
 
@@ -56,7 +56,7 @@ void SecaoResultadoOperacional::escrever(Contexto &c)
         return;
     const DadosAbertura &a = c.abertura;
     const MovimentoAbertura &m = c.movimento;
-    const bool homologacao = MD->gb_SISTHMLG;
+    const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
     if (c.fechamento())
         c.regra(QLatin1Char('='));
     if (c.fechamento() || c.fechamentoFiscal() || c.diario())

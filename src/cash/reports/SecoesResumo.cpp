@@ -5,7 +5,9 @@
 #include "cash/reports/Untfuncoes_cancelamento.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 
 #include <QDateTime>
 
@@ -55,15 +57,15 @@ void SecaoCabecalhoFechamento::escrever(Contexto &c)
 {
     const DadosAbertura &a = c.abertura;
     const int w = c.LarguraRelatorio;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString titulo = QStringLiteral("FECHAMENTO DE CAIXA");
     if (c.modoImpressora())
         c.linha(c.Impressora.AExpandido + Untfuncoes::PadC(titulo, w / 2) + c.Impressora.DExpandido);
     else
         c.titulo(titulo);
     c.regra();
-    c.linha(QStringLiteral("CNPJ: ") + md.sLOJ_CNPJ + QStringLiteral(" / IE: ") + md.sLOJ_IE);
-    c.linha(md.sLOJ_FANTASIA);
+    c.linha(QStringLiteral("CNPJ: ") + MDIdentity(md).sLOJ_CNPJ + QStringLiteral(" / IE: ") + MDIdentity(md).sLOJ_IE);
+    c.linha(MDIdentity(md).sLOJ_FANTASIA);
     c.regra();
     c.linha((QStringLiteral("PDV: ") + Untfuncoes::StrZero(QString::number(c.PDV_CODIGO), 3) + sp + a.PDV_DESCRICAO).left(w));
     c.linha(QStringLiteral("Data Abertura....: ") + data(c.CAI_DATA) + sp + HoraCurta(a.CAI_HRABERTURA));
@@ -80,18 +82,18 @@ void SecaoCabecalhoFechamento::escrever(Contexto &c)
 
 void SecaoTaxasProduto::coletar(Contexto &c)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     // The fee types are compared as stored: a "p" does not count.
-    m_delivery = md.LerConfiguracao(QStringLiteral("CFG_DELTIPOTXENTREGA")) == QLatin1String("P");
-    m_mesa = md.LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
-    m_cartao = md.LerConfiguracao(QStringLiteral("CFG_CARTIPOTXSERVICO")) == QLatin1String("P");
+    m_delivery = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELTIPOTXENTREGA")) == QLatin1String("P");
+    m_mesa = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESTIPOTXSERVICO")) == QLatin1String("P");
+    m_cartao = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARTIPOTXSERVICO")) == QLatin1String("P");
     // The text reduction sums the unit values as charged, cancelled items included and the
     // delivery fee without its automatic discount; the other reports net both.
     const bool liquido = c.tipo != Tipo::Reducao;
     auto soma = [&](const char *tabela, const char *alias, int tipo, const char *chaveProduto, bool descontoAuto) {
         SqlParams p = c.filtro();
         p.push_back({QStringLiteral("TIPO"), tipo});
-        p.push_back({QStringLiteral("PRO"), md.LerConfiguracaoInt(QLatin1String(chaveProduto))});
+        p.push_back({QStringLiteral("PRO"), MDSettings(md).LerConfiguracaoInt(QLatin1String(chaveProduto))});
         const QString valor = descontoAuto ? QStringLiteral("I.VIT_VLRUNIT - (COALESCE(I.VIT_VLRDESCTOAUTO,0) / I.VIT_QTDE)")
                                            : QStringLiteral("I.VIT_VLRUNIT");
         Consulta q((QStringLiteral("SELECT SUM(%1) AS TOTAL FROM %2 %3 "
@@ -142,7 +144,7 @@ void SecaoResumoTipoVenda::coletar(Contexto &c)
     // report leave them out.
     const bool semConta = c.tipo != Tipo::Reducao;
     SqlParams p = c.filtro();
-    p[0].second = MD->iLojaPadrao;
+    p[0].second = MDIdentity->iLojaPadrao;
     Consulta q(QStringLiteral("SELECT SUM(((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0)))) AS VIT_SUBTOTAL, "
                               "CV.TPV_NOME, CV.TPV_CODIGO FROM VENDAITEM VI "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
@@ -419,7 +421,7 @@ void SecaoCancelamentos::escrever(Contexto &c)
 {
     if (!c.ExibirValores)
         return;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString prefixo =
         c.fechamento() || c.fechamentoFiscal() || c.diario() ? QStringLiteral("CFG_FECCXCANC") : QStringLiteral("CFG_REDCXCANC");
     static const char *tipos[] = {"BAL", "DEL", "MES", "CAR", "MAN"};
@@ -427,7 +429,7 @@ void SecaoCancelamentos::escrever(Contexto &c)
         const QString momento = QLatin1String(letra);
         const QList<qint64> pede = momento == QLatin1String("A") ? QList<qint64>{1, 3} : QList<qint64>{2, 3};
         for (int tipo = 1; tipo <= 5; ++tipo) {
-            if (!pede.contains(md.LerConfiguracaoInt(prefixo + QLatin1String(tipos[tipo - 1]))))
+            if (!pede.contains(MDSettings(md).LerConfiguracaoInt(prefixo + QLatin1String(tipos[tipo - 1]))))
                 continue;
             if (c.fiscal()) {
                 QStringList linhas;
@@ -447,9 +449,9 @@ void SecaoCancelamentos::escrever(Contexto &c)
 
 void SecaoNfceContingencia::coletar(Contexto &c)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     m_linhas.clear();
-    m_emite = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT && !c.fiscal();
+    m_emite = MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT && !c.fiscal();
     if (!m_emite)
         return;
     // Every pending receipt of the terminal, whatever its day.
@@ -459,7 +461,7 @@ void SecaoNfceContingencia::coletar(Contexto &c)
                               "WHERE V.LOJ_CODIGO = :LOJ AND V.PDV_CODIGO = :PDV AND N.VNE_TIPOEMISSAO = 9 "
                               "AND N.VNE_DATAENVIO IS NULL AND V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'O' "
                               "ORDER BY V.CAI_DATA, V.VEN_CONTROLE"),
-               {{QStringLiteral("LOJ"), md.iLojaPadrao}, {QStringLiteral("PDV"), c.PDV_CODIGO}});
+               {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}, {QStringLiteral("PDV"), c.PDV_CODIGO}});
     for (q.primeiro(); !q.fim(); q.proximo())
         m_linhas.push_back({q.data("CAI_DATA"), int(q.inteiro("PDV_CODIGO")), int(q.inteiro("CAI_ABERTURA")),
                             int(q.inteiro("VNE_NUMERO")), q.texto("VNE_SERIE").toInt(), q.valor("VEN_VLRTOTAL")});
@@ -498,7 +500,7 @@ void SecaoMoedaEstrangeira::coletar(Contexto &c)
         "WHERE X.LOJ_CODIGO = M.LOJ_CODIGO AND X.MOE_CODIGO = M.MOE_CODIGO AND ")
         + c.escopo(QStringLiteral("V"), false) + QStringLiteral("AND V.VEN_SITUACAO = 'F' AND COALESCE(vn.VNE_TIPONF, 'V') = 'V'");
     SqlParams p = c.filtro();
-    p.push_back({QStringLiteral("PADRAO"), MD->LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))});
+    p.push_back({QStringLiteral("PADRAO"), MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"))});
     Consulta q(QStringLiteral("SELECT M.MOE_NOME, "
                               "(SELECT SUM(X.VFM_VALOR) FROM VENDAFINALMOEDA X %1) AS TOTALVENDAMOEDA, "
                               "(SELECT SUM(F.VFI_VALOR) FROM VENDAFINALMOEDA X INNER JOIN VENDAFINAL F ON F.LOJ_CODIGO = X.LOJ_CODIGO "
@@ -523,7 +525,7 @@ void SecaoMoedaEstrangeira::escrever(Contexto &c)
         c.regra();
     c.tituloCheio(QStringLiteral("RESUMO DE MOEDA ESTRANGEIRA"));
     c.regra();
-    c.linha(QStringLiteral("Moeda                   Valor  Valor(") + MD->sMOE_SIMBOLO + QLatin1Char(')'));
+    c.linha(QStringLiteral("Moeda                   Valor  Valor(") + MDIdentity->sMOE_SIMBOLO + QLatin1Char(')'));
     Currency total;
     for (const Linha &l : m_linhas) {
         if (l.moeda.isZero())
@@ -544,7 +546,7 @@ void SecaoRetiradaCofre::escrever(Contexto &c)
     // Read when the section is reached, for the store the terminal works for; a cancelled
     // collection is not money that left the safe, so it is neither listed nor totalled.
     // The daily report lists the whole day's collections: the safe belongs to the store.
-    SqlParams p{{QStringLiteral("LOJ"), MD->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}};
+    SqlParams p{{QStringLiteral("LOJ"), MDIdentity->iLOJ_CODIGO}, {QStringLiteral("DATA"), c.CAI_DATA}};
     if (!c.diario()) {
         p.push_back({QStringLiteral("ABE"), c.CAI_ABERTURA});
         p.push_back({QStringLiteral("PDV"), c.PDV_CODIGO});

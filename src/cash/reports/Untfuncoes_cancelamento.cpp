@@ -4,7 +4,7 @@
 #include "cash/reports/RelatorioCaixa.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
+#include "core/settings/TMDSettings.h"
 
 namespace Untfuncoes {
 
@@ -47,7 +47,7 @@ struct Cancelado
 QList<Cancelado> lerCancelados(int tipo, const QString &momento, int loj, int pdv, const QDate &data, int abe,
                                QString &cabecalhoPessoa)
 {
-    const bool gerente = MD->LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
+    const bool gerente = MDSettings->LerConfiguracao(QStringLiteral("CFG_IDENTCANC")).trimmed().toUpper() == QLatin1String("G");
     cabecalhoPessoa = gerente ? QStringLiteral("Aut. por") : QStringLiteral("Operador");
     const ConsultaCancelados c = SQLItensCancelados(tipo, momento, loj, pdv, data, abe);
     RelatorioCaixa::Consulta q(c.sql, c.params);

@@ -10,7 +10,10 @@
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_cabecalho.h"
 #include "printing/Untfuncoes_impressora.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 
 namespace Untfuncoes {
 
@@ -103,11 +106,11 @@ bool ImprimirReducaoCaixa(const ParamReducaoCaixa &p)
 
 bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     Contexto c = contextoReducao(p, Tipo::ReducaoFiscal);
     c.LarguraRelatorio = c.LarguraComprimida = 48;
-    const int modelo = md.iECF;
-    const bool mfd = md.dDadosECF.ECF_MFD;
+    const int modelo = MDIdentity(md).iECF;
+    const bool mfd = MDIdentity(md).dDadosECF.ECF_MFD;
     DestinoLista lista(modelo == 7 && mfd ? QStringLiteral("\u00FE") : QStringLiteral(" "));
     c.saida = &lista;
     MensagemEspera espera;
@@ -124,10 +127,10 @@ bool ImprimirReducaoFiscal(const ParamReducaoCaixa &p)
 ResultadoFechato ImprimirFechato(const ParamFechato &p)
 {
     ResultadoFechato r;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const bool integracao = p.TipoSaida == QLatin1String("G");
     if (integracao)
-        md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"),
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"),
                            QStringLiteral("Gerando Arquivo de Fechamento | DATA = %1 | PDV = %2 | ABERTURA = %3 | "
                                           "EXIBE_VALOR_ZERADO = %4 | FLASH_ESTOQUE = %5")
                                .arg(p.CAI_DATA.toString(QStringLiteral("dd/MM/yyyy")))
@@ -212,19 +215,19 @@ ResultadoFechato ImprimirFechato(const ParamFechato &p)
     } catch (const std::exception &e) {
         const QString erro = QString::fromUtf8(e.what());
         if (integracao)
-            md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + erro);
+            MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Erro na geração | ") + erro);
         else
             Mensagem(kAtencao, QStringLiteral("Erro na geração do arquivo: ") + erro);
         return r;
     }
     if (integracao)
-        md.GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Gerado com sucesso | ") + p.Arquivo);
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("ExpIntegracao"), QStringLiteral("Gerado com sucesso | ") + p.Arquivo);
     return r;
 }
 
 bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABERTURA, int PDV_CODIGO)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString origem = Origem.toUpper();
     QString sql;
     if (origem == QLatin1String("V"))
@@ -241,12 +244,12 @@ bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABER
                              "AND VP.PDV_CODIGO = :PDV AND VP.VCP_CANCELADO = 'N'");
     else
         return false;
-    const SqlParams filtro{{QStringLiteral("LOJ"), md.iLojaPadrao},
+    const SqlParams filtro{{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao},
                            {QStringLiteral("DATA"), CAI_DATA},
                            {QStringLiteral("ABE"), CAI_ABERTURA},
                            {QStringLiteral("PDV"), PDV_CODIGO}};
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtPrincipal, filtro) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtPrincipal, filtro) != TMDDatabase::rsOk)
         return false;
     bool ok = true;
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -256,11 +259,11 @@ bool BaixarContraVale(const QString &Origem, const QDate &CAI_DATA, int CAI_ABER
                           {QStringLiteral("PDV"), PDV_CODIGO},
                           {QStringLiteral("HORA"), hora},
                           {QStringLiteral("USU"), ds->FieldByName(QStringLiteral("CVA_RUSUARIO")).asString()},
-                          {QStringLiteral("LOJ"), md.iLojaPadrao},
+                          {QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao},
                           {QStringLiteral("CVA"), ds->FieldByName(QStringLiteral("CVA_CODIGO")).asInteger()}};
         // A voucher that fails is reported by the data module; the others are still marked and
         // the caller learns that one failed.
-        if (md.ExecutarSQL(QStringLiteral("UPDATE CONTRAVALE SET CVA_SITUACAO = 'R', CVA_RDATA = :DATA, "
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CONTRAVALE SET CVA_SITUACAO = 'R', CVA_RDATA = :DATA, "
                                           "CVA_RABERTURA = :ABE, CVA_RPDV = :PDV, CVA_RHORA = :HORA, CVA_RUSUARIO = :USU "
                                           "WHERE LOJ_CODIGO = :LOJ AND CVA_CODIGO = :CVA"),
                            0, TMDDatabase::ibtPrincipal, p)

@@ -1,6 +1,8 @@
 #include "cash/reports/Untfuncoes_situacaocaixa.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 namespace Untfuncoes {
 
@@ -8,15 +10,15 @@ namespace {
 
 bool situacao(int pdv, int abertura, const QString &sit)
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    const bool ok = m.Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ "
+    const bool ok = MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO, CAI_SITUACAO FROM CAIXA WHERE LOJ_CODIGO = :LOJ "
                                                "AND PDV_CODIGO = :PDV AND CAI_ABERTURA = :ABE AND CAI_SITUACAO = :SIT "
                                                "GROUP BY PDV_CODIGO, CAI_SITUACAO"),
-                                ds, 3, {{"LOJ", m.iLojaPadrao}, {"PDV", pdv}, {"ABE", abertura}, {"SIT", sit}})
+                                ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", pdv}, {"ABE", abertura}, {"SIT", sit}})
                     == TMDDatabase::rsOk
                 && !ds->IsEmpty();
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     return ok;
 }
 
@@ -24,7 +26,7 @@ bool situacao(int pdv, int abertura, const QString &sit)
 
 bool PDVReduzido(int PDV_CODIGO)
 {
-    return situacao(PDV_CODIGO, TMDCore::atual().iCAI_ABERTURA, QStringLiteral("R"));
+    return situacao(PDV_CODIGO, MDIdentity->iCAI_ABERTURA, QStringLiteral("R"));
 }
 
 bool PDVFechado(int PDV_CODIGO, int CAI_ABERTURA)

@@ -1,6 +1,6 @@
 #include "cash/ui/MolduraRelatorio.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -65,7 +65,7 @@ QLabel *Painel(QWidget *pai, const QString &nome)
 void MostrarAbertura(const PaineisAbertura &p, const QString &hora, const QString &gerente, const QString &operador,
                      Currency fundoInicial, Currency vendaBruta)
 {
-    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO + QLatin1Char(' ');
+    const QString simbolo = MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ');
     p.hora->setText(hora.left(5));
     p.gerente->setText(gerente);
     p.operador->setText(operador);

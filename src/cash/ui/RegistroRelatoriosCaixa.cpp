@@ -6,7 +6,9 @@
 #include "cash/ui/TelaAberturaRelatorio.h"
 #include "cash/ui/TfrmCaixaDiario.h"
 #include "cash/ui/TfrmGeraArquInte.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 
 void RegistrarRelatoriosCaixa()
 {
@@ -16,9 +18,9 @@ void RegistrarRelatoriosCaixa()
     menu.visualCaixaParcial = [] { TfrmVisualCaixaParcial::ExibirForm(); };
     menu.gerarArquivosIntegracao = [] { TfrmGeraArquInte::ExibirForm(); };
     AtualizacaoDiariaServicos::instancia().caixaDiarioIntegracao = [](const QDate &d) {
-        TMDCore &m = TMDCore::atual();
-        Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = m.iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
-                                       .ExibirValoresZerados = m.LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S"),
+        TMDCore &m = ModuloAtual();
+        Untfuncoes::ParamCaixaDiario p{.LOJ_CODIGO = MDIdentity(m).iLojaPadrao, .CAI_DATA = d, .TipoSaida = QStringLiteral("G"),
+                                       .ExibirValoresZerados = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CXDIARVLRZERADO")) == QLatin1String("S"),
                                        .PDV_CODIGO = 0, .Arquivo = {}};
         (void)Untfuncoes::ImprimirCaixaDiario(p); // the terminal log records the outcome
     };

@@ -13,7 +13,8 @@
 #include "cash/ui/TfrmSangria.h"
 #include "cash/ui/TfrmSuprimento.h"
 #include "cash/ui/VerificacaoCaixa.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
@@ -30,12 +31,12 @@ bool caixaAbertoParaMovimento(bool fiscal)
         Untfuncoes::MensCaixFech();
         return false;
     }
-    return !fiscal || !TMDCore::atual().gb_SISTHMLG || Untecf::ValidacaoECF(false, false);
+    return !fiscal || !MDConfigFiscal->gb_SISTHMLG || Untecf::ValidacaoECF(false, false);
 }
 
 void abrirSangria()
 {
-    if (TMDCore::atual().bPDV_TOUCHSANGRIA)
+    if (MDIdentity->bPDV_TOUCHSANGRIA)
         TfrmTouchSangria::ExibirForm();
     else
         TfrmSangria::ExibirForm();
@@ -46,7 +47,7 @@ void abrirSangria()
 void RegistrarTelasCaixa()
 {
     AberturaServicos::instancia().escolherData = [](QDate &d) {
-        return TMDCore::atual().bPDV_TOUCHOPERACIONAL ? TfrmTouchData::ExibirForm(d, QStringLiteral("Abertura de caixa"))
+        return MDIdentity->bPDV_TOUCHOPERACIONAL ? TfrmTouchData::ExibirForm(d, QStringLiteral("Abertura de caixa"))
                                                       : TfrmData::ExibirForm(d);
     };
     AberturaServicos::instancia().exibirSituacaoPDV = [] { TfrmConsSituPDV::ExibirForm(); };
@@ -64,7 +65,7 @@ void RegistrarTelasCaixa()
     suprimento.legenda = QStringLiteral("Suprimento");
     suprimento.verificar = [] { return caixaAbertoParaMovimento(Untmd::gb_SuprFisc); };
     suprimento.abrir = [] {
-        if (TMDCore::atual().bPDV_TOUCHSUPRIMENTO)
+        if (MDIdentity->bPDV_TOUCHSUPRIMENTO)
             TfrmTouchSuprimento::ExibirForm();
         else
             TfrmSuprimento::ExibirForm();

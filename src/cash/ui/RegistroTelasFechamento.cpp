@@ -11,13 +11,15 @@
 #include "cash/ui/TfrmReducaoCaixa.h"
 #include "cash/ui/TfrmTouchFechatoCaixa.h"
 #include "cash/ui/TfrmTouchReducaoCaixa.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/MDAtual.h"
 
 namespace {
 
 bool touch()
 {
-    return MD.exists() && MD->bPDV_TOUCHOPERACIONAL;
+    return MD.exists() && MDIdentity->bPDV_TOUCHOPERACIONAL;
 }
 
 } // namespace
@@ -50,7 +52,7 @@ void RegistrarTelasFechamentoCaixa()
     ad.compactarArquivosLog = [] { Untfuncoes::CompactarArquivosLog(); };
     ad.backupAutomatico = [] {
         Untfuncoes::BackupAutomatico();
-        if (MD->LerConfiguracao(QStringLiteral("CFG_BKPCONFIGURAVEL")).toUpper() == QLatin1String("S"))
+        if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BKPCONFIGURAVEL")).toUpper() == QLatin1String("S"))
             Untfuncoes::BackupAutomaticoConfiguravel();
     };
     menu.encerramentoDia = [](int pdv) { Untfuncoes::EncerramentoDia(pdv); };

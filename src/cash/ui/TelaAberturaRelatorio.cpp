@@ -3,7 +3,7 @@
 #include "cash/reports/DialogosRelatorio.h"
 #include "cash/ui/MolduraRelatorio.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
@@ -94,9 +94,9 @@ TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRe
         cbxPDV->setFocus();
         return;
     }
-    const bool varias = m_regras->lojas.size() > 1 && TMDCore::atual().bMultiLoja;
+    const bool varias = m_regras->lojas.size() > 1 && MDIdentity->bMultiLoja;
     cbxLoja->setEnabled(varias);
-    const int atual = cbxLoja->findData(TMDCore::atual().iLOJ_CODIGO);
+    const int atual = cbxLoja->findData(MDIdentity->iLOJ_CODIGO);
     if (atual >= 0 || !varias) {
         cbxLoja->setCurrentIndex(atual >= 0 ? atual : 0);
         EscolherLoja();

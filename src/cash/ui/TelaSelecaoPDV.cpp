@@ -2,19 +2,20 @@
 
 #include "cash/AberturaCaixa.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 namespace TelaSelecaoPDV {
 
 QString ConsultarPDV()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PDV_CODIGO"), {}}};
     if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
                                   {{QStringLiteral("PDV_CODIGO"), QStringLiteral("Código PDV"), {}, false},
                                    {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição PDV"), {}, false}},
-                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m.iLojaPadrao}}))
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", MDIdentity(m).iLojaPadrao}}))
         return {};
     return chave.back().Valor;
 }

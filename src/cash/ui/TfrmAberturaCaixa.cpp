@@ -14,8 +14,9 @@
 #include "shell/kit/TInterface.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -272,7 +273,7 @@ void TfrmAberturaCaixa::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     Untfuncoes::ExibirMenuFiscal(pnlRodape);
-    if (MD->gb_SISTHMLG) {
+    if (MDConfigFiscal->gb_SISTHMLG) {
         lblFundoInicial->setStyleSheet(QStringLiteral("color: %1;").arg(kMarrom.name()));
         ccyFundoInicial->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: white; border-color: %1; }")
                                            .arg(kMarrom.name()));
@@ -316,12 +317,12 @@ void TfrmAberturaCaixa::validarTerminal()
 // checked as when the operator leaves it.
 void TfrmAberturaCaixa::consultarPDV()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
     if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"), {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}},
                                   {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição PDV"), {}, false},
                                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código PDV"), {}, false}},
-                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m.iLojaPadrao}})) {
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", MDIdentity(m).iLojaPadrao}})) {
         cedPDV->setFocus();
         return;
     }

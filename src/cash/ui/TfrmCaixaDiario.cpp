@@ -4,7 +4,7 @@
 #include "cash/ui/MolduraRelatorio.h"
 #include "cash/ui/TelaSelecaoPDV.h"
 #include "cash/ui/TfrmVisualRelatorio.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
@@ -60,9 +60,9 @@ TfrmCaixaDiario::TfrmCaixaDiario(std::unique_ptr<CaixaDiarioRegras> regras, QWid
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedData), static_cast<QWidget *>(edtPDV)})
         w->installEventFilter(this);
     // A single store is chosen already; several let the user pick one.
-    const bool varias = m_regras->lojas.size() > 1 && TMDCore::atual().bMultiLoja;
+    const bool varias = m_regras->lojas.size() > 1 && MDIdentity->bMultiLoja;
     cbxLoja->setEnabled(varias);
-    const int atual = cbxLoja->findData(TMDCore::atual().iLOJ_CODIGO);
+    const int atual = cbxLoja->findData(MDIdentity->iLOJ_CODIGO);
     if (atual >= 0 || !varias) {
         cbxLoja->setCurrentIndex(atual >= 0 ? atual : 0);
         EscolherLoja();

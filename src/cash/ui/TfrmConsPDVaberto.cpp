@@ -1,6 +1,6 @@
 #include "cash/ui/TfrmConsPDVaberto.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
 #include "shell/kit/ShellHooks.h"
 
 #include <QAbstractTableModel>
@@ -92,7 +92,7 @@ void TfrmConsPDVaberto::keyPressEvent(QKeyEvent *e)
 
 int TfrmConsPDVaberto::ExibirForm()
 {
-    std::vector<PDVDiaAberto> lista = SelecaoPDV::ListarAbertos(TMDCore::atual());
+    std::vector<PDVDiaAberto> lista = SelecaoPDV::ListarAbertos(ModuloAtual());
     if (SelecaoPDV::AvisarSemAbertos(lista))
         return 0;
     TfrmConsPDVaberto frm(std::move(lista));

@@ -3,7 +3,9 @@
 #include "cash/MenuOperacional.h"
 #include "cash/SituacaoPDV.h"
 #include "cash/ui/TelaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/TInterface.h"
@@ -91,8 +93,8 @@ QTableView *grade(QWidget *pai, ModeloSituacaoPDV *modelo, const QString &nome)
 TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
     : QDialog(parent)
 {
-    TMDCore &md = TMDCore::atual();
-    const bool touch = md.bPDV_TOUCHOPERACIONAL;
+    TMDCore &md = ModuloAtual();
+    const bool touch = MDIdentity(md).bPDV_TOUCHOPERACIONAL;
     setObjectName(QStringLiteral("frmConsSituPDV"));
     setWindowTitle(QStringLiteral("Painel de situação PDV(s)"));
     setStyleSheet(MendroInterface->folhaEstilo()
@@ -187,8 +189,8 @@ TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
     QWidget *pnl24 = coluna(QStringLiteral("Loja 24h"), m_loja24h, QString(), grdLoja24h, lblLoja24h, QStringLiteral("grdLoja24h"),
                             QStringLiteral("Não há dias abertos."), &btnEncerrarPDV, QStringLiteral("Encerramento Dia"));
     m_loja24h->dias = true;
-    pnl24->setVisible(md.bCFG_LOJA24H);
-    lblDiasAbertos->setVisible(md.bCFG_LOJA24H);
+    pnl24->setVisible(MDSettings(md).bCFG_LOJA24H);
+    lblDiasAbertos->setVisible(MDSettings(md).bCFG_LOJA24H);
     corpo->addLayout(listas, 1);
 
     auto *rodape = new QHBoxLayout;
@@ -225,7 +227,7 @@ TfrmConsSituPDV::TfrmConsSituPDV(QWidget *parent)
 
 void TfrmConsSituPDV::Carregar(int codigo, const QString &descricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     SituacaoPDV::AtualizarIntervalo(md);
     const QString d = descricao.trimmed().compare(QStringLiteral("TODOS"), Qt::CaseInsensitive) == 0 ? QString() : descricao;
     auto carregar = [&](ModeloSituacaoPDV *m, char sit, QTableView *g, QLabel *vazio, QPushButton *botao) {
@@ -242,7 +244,7 @@ void TfrmConsSituPDV::Carregar(int codigo, const QString &descricao)
     carregar(m_abertos, 'A', grdAbertos, lblAbertos, btnReduzir);
     carregar(m_reduzidos, 'R', grdReduzidos, lblReduzidos, btnFechar);
     carregar(m_fechados, 'F', grdFechados, lblFechados, nullptr);
-    if (md.bCFG_LOJA24H) {
+    if (MDSettings(md).bCFG_LOJA24H) {
         const std::vector<DiaLoja24h> dias = SituacaoPDV::ListarDias24h(md);
         std::vector<LinhaSituacaoPDV> linhas;
         for (const DiaLoja24h &x : dias)
@@ -309,7 +311,7 @@ void TfrmConsSituPDV::encerrarPDV()
     if (!i.isValid() || m_loja24h->linhas.empty())
         return;
     const LinhaSituacaoPDV &l = m_loja24h->linhas.at(size_t(i.row()));
-    if (SituacaoPDV::PodeEncerrarPDV(TMDCore::atual(), l.CAI_DATA, l.PDV_CODIGO))
+    if (SituacaoPDV::PodeEncerrarPDV(ModuloAtual(), l.CAI_DATA, l.PDV_CODIGO))
         MenuOperacional::Chamar(MenuOperacionalServicos::instancia().encerramentoDia, l.PDV_CODIGO, QStringLiteral("Encerramento de Dia"));
     Carregar(0, QString());
 }

@@ -1,7 +1,7 @@
 #include "cash/ui/TfrmMensagemEmissaoReducaoZPendente.h"
 
 #include "cash/ui/TelaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
 #include "fiscal/ecf/Untecf.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
@@ -120,7 +120,7 @@ void TfrmMensagemEmissaoReducaoZPendente::keyPressEvent(QKeyEvent *e)
 
 bool TfrmMensagemEmissaoReducaoZPendente::ExibirForm(const QDate &Data, int PDV)
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     std::vector<ECFSemReducaoZ> lista;
     if (!ReducaoZPendente::Listar(m, Data, PDV, lista))
         return false;

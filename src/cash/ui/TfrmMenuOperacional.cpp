@@ -9,7 +9,11 @@
 #include "cash/ui/TfrmRegiRetiBocaLobo.h"
 #include "cash/ui/TfrmTouchAberturaCaixa.h"
 #include "cash/ui/VerificacaoCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "shell/kit/MendroBtnMenu.h"
@@ -28,12 +32,12 @@ std::function<void()> tela(std::function<void()> f)
 } // namespace
 
 TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
-    : TMenuPadrao(QStringLiteral("OPERACIONAL"), parent, TMDCore::atual().bPDV_TOUCHOPERACIONAL)
+    : TMenuPadrao(QStringLiteral("OPERACIONAL"), parent, MDIdentity->bPDV_TOUCHOPERACIONAL)
 {
     setObjectName(QStringLiteral("frmMenuOperacional"));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     MenuOperacionalServicos &s = MenuOperacionalServicos::instancia();
-    const bool homologacao = md.gb_SISTHMLG;
+    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
     using MenuOperacional::Chamar;
 
     adicionarBotao(1, QStringLiteral("Abertura de Caixa"), tela([this] { abertura(); }))->setObjectName(QStringLiteral("btnAberturaCaixa"));
@@ -71,7 +75,7 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
         auto *doacao = adicionarBotao(n++, QStringLiteral("Cancelar Doação Programa Arredondar"),
                                       tela([&s] { Chamar(s.cancelarDoacao, QStringLiteral("Cancelar Doação Programa Arredondar")); }));
         doacao->setObjectName(QStringLiteral("btnCancDoacao"));
-        doacao->setEnabled(md.LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO"), 0) == 1);
+        doacao->setEnabled(MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO"), 0) == 1);
     }
     adicionarBotao(n++, QStringLiteral("Acompanhamento de Meta"), tela([&s] { Chamar(s.painelMetas, QStringLiteral("Acompanhamento de Meta")); }))
         ->setObjectName(QStringLiteral("btnMeta"));
@@ -83,13 +87,13 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
                                           Chamar(s.gerarArquivosIntegracao, QStringLiteral("Gerar Arquivos de Integração"));
                                       }));
     integracao->setObjectName(QStringLiteral("btnGeraArquInte"));
-    integracao->setEnabled(md.LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S")
-                           || md.LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"));
+    integracao->setEnabled(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SALVARFECHAMENTOINTEGRACAO")) == QLatin1String("S")
+                           || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO")) == QLatin1String("S"));
     // A store with micro terminals imports their registers from here.
     DataSetPtr micro;
-    if (md.Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(*) AS QTD FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
                                     "AND COALESCE(PDV_ATIVO, 'S') = 'S'"),
-                     micro, 1, {{"LOJ", md.iLojaPadrao}})
+                     micro, 1, {{"LOJ", MDIdentity(md).iLojaPadrao}})
             == TMDDatabase::rsOk
         && !micro->IsEmpty() && micro->FieldByName(QStringLiteral("QTD")).asInteger() > 0)
         adicionarBotao(n++, QStringLiteral("Importação de Micro Terminal"), tela([] { importarMicroTerminal(); }))
@@ -99,11 +103,11 @@ TfrmMenuOperacional::TfrmMenuOperacional(QWidget *parent)
 
 void TfrmMenuOperacional::importarMicroTerminal()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' "
                                     "AND COALESCE(PDV_ATIVO, 'S') = 'S' ORDER BY PDV_CODIGO"),
-                     ds, 1, {{"LOJ", md.iLojaPadrao}})
+                     ds, 1, {{"LOJ", MDIdentity(md).iLojaPadrao}})
         != TMDDatabase::rsOk
         || ds->IsEmpty())
         return;
@@ -116,7 +120,7 @@ void TfrmMenuOperacional::importarMicroTerminal()
                                        {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false}},
                                       chave, QStringLiteral("CADPDV"),
                                       QStringLiteral("LOJ_CODIGO = :LOJ AND PDV_MICROTERMINAL = 'S' AND COALESCE(PDV_ATIVO, 'S') = 'S'"),
-                                      {{"LOJ", md.iLojaPadrao}}))
+                                      {{"LOJ", MDIdentity(md).iLojaPadrao}}))
             return;
         pdv = chave.front().Valor.toInt();
     }

@@ -3,7 +3,8 @@
 #include "cash/SelecaoPDV.h"
 #include "cash/ui/TelaCaixa.h"
 #include "cash/ui/TfrmConsPDVaberto.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/PainelTeclado.h"
@@ -64,7 +65,7 @@ TfrmPDV::TfrmPDV(bool ConsPDVaberto, int Tag, QWidget *parent) : QDialog(parent)
 
 void TfrmPDV::Confirmar()
 {
-    pdv = SelecaoPDV::Validar(TMDCore::atual(), cedCodigo->text(), false);
+    pdv = SelecaoPDV::Validar(ModuloAtual(), cedCodigo->text(), false);
     if (pdv > 0) {
         accept();
         return;
@@ -75,13 +76,13 @@ void TfrmPDV::Confirmar()
 
 void TfrmPDV::Consultar()
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     QVector<TChave> chave{{QStringLiteral("PDV_CODIGO"), {}}};
     if (!TfrmPesquisar::Pesquisar(QStringLiteral("Consulta de PDV"),
                                   {{QStringLiteral("Descrição"), QStringLiteral("PDV_DESCRICAO")}, {QStringLiteral("Código"), QStringLiteral("PDV_CODIGO")}},
                                   {{QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false},
                                    {QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false}},
-                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", m.iLOJ_CODIGO}}))
+                                  chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"), {{"LOJ", MDIdentity(m).iLOJ_CODIGO}}))
         return;
     cedCodigo->setText(chave.front().Valor);
     Confirmar(); // as if Enter had been pressed
@@ -210,7 +211,7 @@ void TfrmTouchPDV::Tecla(const QString &t)
 
 void TfrmTouchPDV::Confirmar()
 {
-    pdv = SelecaoPDV::Validar(TMDCore::atual(), edPDV->text(), true);
+    pdv = SelecaoPDV::Validar(ModuloAtual(), edPDV->text(), true);
     if (pdv > 0) {
         accept();
         return;

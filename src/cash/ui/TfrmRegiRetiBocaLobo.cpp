@@ -4,7 +4,7 @@
 #include "cash/RetiradaCofre.h"
 #include "cash/TMDCaixa.h"
 #include "cash/ui/TelaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/PainelTeclado.h"
@@ -313,7 +313,7 @@ void TfrmRegiRetiBocaLobo::paintEvent(QPaintEvent *)
 void TfrmRegiRetiBocaLobo::ExibirForm()
 {
     TMDCaixa::instancia().CaixaAberto(); // the terminal's cash date, when its cash register is open
-    if (!TMDCore::atual().dCAI_DATA.isValid()) {
+    if (!MDIdentity->dCAI_DATA.isValid()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                              QStringLiteral("O caixa não está aberto nesse PDV. Não será possível registrar retiradas."));
         return;

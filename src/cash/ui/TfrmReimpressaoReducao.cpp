@@ -2,7 +2,6 @@
 
 #include "cash/ReimpressaoReducao.h"
 #include "cash/ui/MolduraRelatorio.h"
-#include "core/TMDCore.h"
 #include "core/Untfuncoes_date.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/Barras.h"

@@ -1,7 +1,7 @@
 #include "cash/ui/TfrmSangria.h"
 
 #include "cash/TmdSangria.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -149,7 +149,7 @@ TfrmSangria::~TfrmSangria() = default;
 void TfrmSangria::mostrarTotal()
 {
     m_regras->RecalcularTotal();
-    const QString simbolo = TMDCore::atual().sMOE_SIMBOLO;
+    const QString simbolo = MDIdentity->sMOE_SIMBOLO;
     lbVlrTotal->setText(simbolo + m_regras->total.format(QStringLiteral(" ###,###,##0.00")));
 }
 

@@ -1,7 +1,7 @@
 #include "cash/ui/TfrmSuprimento.h"
 
 #include "cash/TmdSuprimento.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -35,7 +35,7 @@ TfrmSuprimento::TfrmSuprimento(bool touch, QWidget *parent)
     edValor->setFixedWidth(edValor->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 24);
     edValor->installEventFilter(this);
     auto *linha = new QHBoxLayout;
-    auto *simbolo = new QLabel(TMDCore::atual().sMOE_SIMBOLO, cartao());
+    auto *simbolo = new QLabel(MDIdentity->sMOE_SIMBOLO, cartao());
     linha->addWidget(simbolo);
     linha->addWidget(edValor);
     linha->addStretch(1);

@@ -4,7 +4,8 @@
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TelaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoMendro.h"
@@ -189,7 +190,7 @@ void TfrmTouchAberturaCaixa::atualizarResumo()
 void TfrmTouchAberturaCaixa::ConfirmarPasso()
 {
     AberturaCaixa &r = *m_regras;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     switch (passo()) {
     case pPDV: {
         const QString t = cedPDV->text().trimmed();
@@ -213,7 +214,7 @@ void TfrmTouchAberturaCaixa::ConfirmarPasso()
             return;
         }
         edData->setText(r.dedData.toString(QStringLiteral("dd/MM/yyyy")));
-        Mostrar(md.gb_Sincronismo || !r.dataEditavel ? pFundo : pData);
+        Mostrar(MDConfigFiscal(md).gb_Sincronismo || !r.dataEditavel ? pFundo : pData);
         return;
     }
     case pData: {
@@ -264,7 +265,7 @@ void TfrmTouchAberturaCaixa::Voltar()
     switch (passo()) {
     case pPDV: reject(); return;
     case pData: Mostrar(pPDV); return;
-    case pFundo: Mostrar(r.dataEditavel && !TMDCore::atual().gb_Sincronismo ? pData : pPDV); return;
+    case pFundo: Mostrar(r.dataEditavel && !MDConfigFiscal->gb_Sincronismo ? pData : pPDV); return;
     case pOperador: Mostrar(pFundo); return;
     case pAbertura: Mostrar(btConfirma->isEnabled() ? pOperador : pPDV); return;
     }

@@ -2,8 +2,9 @@
 
 #include "cash/ui/TecladoData.h"
 #include "cash/ui/TelaCaixa.h"
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/DialogoMendro.h"
@@ -22,12 +23,12 @@ namespace {
 // The store row must be there; the dialog opens anyway.
 void verificarLoja()
 {
-    TMD &m = *MD;
-    if (!m.conectado())
+    TMDCore &m = ModuloAtual();
+    if (!MDDatabase(m).conectado())
         return;
     DataSetPtr loja;
-    if (m.Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
-                    {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT LOJ_CODIGO FROM CADLOJA WHERE LOJ_CODIGO = :LOJ"), loja, 1,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return; // the error was shown; the dialog opens anyway
     if (loja->IsEmpty())

@@ -3,7 +3,10 @@
 #include "cash/Untfuncoes_caixa.h"
 #include "cash/ui/TfrmAberturaCaixa.h"
 #include "cash/ui/TfrmTouchAberturaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "shell/kit/Sessao.h"
@@ -12,9 +15,9 @@ namespace Untfuncoes {
 
 bool AbrirCaixaValidando()
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     bool validado = true;
-    if (m.gb_SISTHMLG) {
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
         Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), true, false, true);
         validado = Untecf::ValidacaoECF(false, false);
         Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), true, false, false);
@@ -23,21 +26,21 @@ bool AbrirCaixaValidando()
     CarregarConfigLoja24Horas();
     if (!validado)
         return false;
-    return m.bPDV_TOUCHOPERACIONAL ? TfrmTouchAberturaCaixa::ExibirForm() : TfrmAberturaCaixa::ExibirForm();
+    return MDIdentity(m).bPDV_TOUCHOPERACIONAL ? TfrmTouchAberturaCaixa::ExibirForm() : TfrmAberturaCaixa::ExibirForm();
 }
 
 void MensCaixFech()
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     bool garcom = false;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                    ds, 3, {{"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_TERMINALGARCOM, PDV_TLGCARTAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    ds, 3, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty())
         garcom = ds->FieldByName(QStringLiteral("PDV_TERMINALGARCOM")).asString().toUpper() == QLatin1String("S")
                  || ds->FieldByName(QStringLiteral("PDV_TLGCARTAO")).asString().toUpper() == QLatin1String("S");
-    m.CancelarTransacao(3);
+    MDDatabase(m).CancelarTransacao(3);
     if (garcom) {
         Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
         return;

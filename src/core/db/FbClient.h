@@ -2,6 +2,7 @@
 // Thin RAII layer over the Firebird client: attachments, transactions, statements with bound
 // parameters. Firebird headers stay in the .cpp.
 #include "core/db/DataSet.h"
+#include "core/db/FbConnectionParams.h"
 
 #include <QString>
 #include <memory>
@@ -44,15 +45,6 @@ private:
     std::vector<qint64> m_codes;
     int m_sqlCode;
     QString m_message;
-};
-
-struct FbConnectionParams
-{
-    // A bare path opens the file in-process; "host:path" or "host/port:path" goes to a server.
-    QString database;
-    QString user = QStringLiteral("SYSDBA");
-    QString password;
-    QString role;
 };
 
 class FbTransaction;

@@ -2,6 +2,8 @@
 
 #include "core/db/TMDDatabase.h"
 
+TransacaoEscopo::TransacaoEscopo(TMDCore &modulo, quint8 componente) : TransacaoEscopo(MDDatabase(modulo), componente) {}
+
 TransacaoEscopo::TransacaoEscopo(TMDDatabase &db, quint8 componente) : m_db(db), m_componente(componente)
 {
     m_db.IniciarTransacao(m_componente);

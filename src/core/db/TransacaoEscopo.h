@@ -10,12 +10,15 @@
 //     tr.confirmar();            // a failed commit throws FbError; the destructor rolls back
 #include <QtGlobal>
 
+class TMDCore;
 class TMDDatabase;
 
 class TransacaoEscopo
 {
 public:
     TransacaoEscopo(TMDDatabase &db, quint8 componente);
+    // The same component of a whole module's database part.
+    TransacaoEscopo(TMDCore &modulo, quint8 componente);
     ~TransacaoEscopo();
     TransacaoEscopo(const TransacaoEscopo &) = delete;
     TransacaoEscopo &operator=(const TransacaoEscopo &) = delete;

@@ -52,6 +52,11 @@ std::function<void(const char *)> &manipulador()
 
 } // namespace
 
+OperacaoJournal::OperacaoJournal(TMDCore &modulo, int Etapa, int LOJ_CODIGO, const QDate &CAI_DATA)
+    : OperacaoJournal(MDJournal(modulo), Etapa, LOJ_CODIGO, CAI_DATA)
+{
+}
+
 OperacaoJournal::OperacaoJournal(TMDJournal &journal, int Etapa, int LOJ_CODIGO, const QDate &CAI_DATA)
     : m_journal(journal)
 {

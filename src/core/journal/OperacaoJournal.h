@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 
+class TMDCore;
 class TMDJournal;
 
 namespace RecuperacaoJournal {
@@ -39,6 +40,8 @@ class OperacaoJournal
 public:
     // Etapa: the operation's stage number in the journal (a sale's steps use 1 to 11).
     OperacaoJournal(TMDJournal &journal, int Etapa, int LOJ_CODIGO, const QDate &CAI_DATA);
+    // The same, on a whole module's journal.
+    OperacaoJournal(TMDCore &modulo, int Etapa, int LOJ_CODIGO, const QDate &CAI_DATA);
 
     // A value the recovery needs to redo the stores (names are plain identifiers).
     void definir(const QString &nome, const QString &valor);

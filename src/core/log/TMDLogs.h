@@ -3,7 +3,7 @@
 // day, fiscal printer, middleware) and the day's audit total. No log call ever fails its caller.
 #include "core/ParteAtual.h"
 #include "core/Currency.h"
-#include "core/db/FbClient.h"
+#include "core/db/FbConnectionParams.h"
 
 #include <QDate>
 #include <QString>

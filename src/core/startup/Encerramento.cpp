@@ -1,6 +1,7 @@
 #include "core/startup/Encerramento.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -41,8 +42,8 @@ void aoSinal()
 {
     char c = 0;
     [[maybe_unused]] const ssize_t r = ::read(g_par[1], &c, 1);
-    if (TMDCore::exists())
-        TMDCore::atual().GravarLogTXT(QStringLiteral("Encerramento pedido pelo sinal %1.").arg(int(c)));
+    if (ModuloExiste())
+        MDLogs->GravarLogTXT(QStringLiteral("Encerramento pedido pelo sinal %1.").arg(int(c)));
     // Every event loop running now ends, and the ones opened from here on return at once.
     QCoreApplication::exit(0);
 }

@@ -1,12 +1,13 @@
 // The fiscal-modules screen's actions.
 #include "fiscal/ecf/ModulosFiscais.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "sale/model/TMD.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -16,8 +17,8 @@ namespace {
 
 void auditoria(int Modulo, int Acao, const QString &Texto = {})
 {
-    TMD &m = *MD;
-    m.GravarLogBD(m.iLojaPadrao, Modulo, Acao, Texto);
+    TMDCore &m = ModuloAtual();
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, Modulo, Acao, Texto);
 }
 
 // A question, then the facade call and the audit row whatever its result.
@@ -33,8 +34,8 @@ void comPergunta(const QString &Chave, const QString &Pergunta, int Modulo, cons
 
 bool Permitido(const QString &Chave)
 {
-    TMD &m = *MD;
-    if (Untfuncoes::FiltrarUsuario(m.iLojaPadrao, m.sUSU_NOME, Chave, true) >= 1)
+    TMDCore &m = ModuloAtual();
+    if (Untfuncoes::FiltrarUsuario(MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, Chave, true) >= 1)
         return true;
     Untfuncoes::MensagemPermissaoNaoConcedida();
     return false;
@@ -44,7 +45,7 @@ void LeituraX()
 {
     comPergunta(QStringLiteral("mnuECFLeituraX"), QStringLiteral("Emitir Leitura X?"), 85, [] {
         DriverAmbiente::instancia().AtualizarTela();
-        return Untecf::LeituraX(MD->iECF);
+        return Untecf::LeituraX(MDIdentity->iECF);
     });
 }
 
@@ -66,7 +67,7 @@ void DataHoraImpressora()
     if (!Permitido(QStringLiteral("mnuECFDataHoraImpressora")))
         return;
     QString data, hora;
-    if (!Untecf::DataHoraImpressora(MD->iECF, data, hora, true))
+    if (!Untecf::DataHoraImpressora(MDIdentity->iECF, data, hora, true))
         return;
     Untfuncoes::Mensagem(QStringLiteral("DADOS DO ECF"), QStringLiteral("Data: ") + data + QStringLiteral("\rHora: ") + hora);
     auditoria(88, 4);
@@ -77,7 +78,7 @@ void DataMovimento()
     if (!Permitido(QStringLiteral("mnuECFDataMovimento")))
         return;
     QString data;
-    if (!Untecf::DataMovimento(MD->iECF, data, true))
+    if (!Untecf::DataMovimento(MDIdentity->iECF, data, true))
         return;
     Untfuncoes::Mensagem(QStringLiteral("DADOS DO ÚLTIMO MOVIMENTO"), QStringLiteral("Data Movimento: ") + data);
     auditoria(89, 4);
@@ -88,7 +89,7 @@ void NumSerieVersao()
     if (!Permitido(QStringLiteral("mnuECFNumSerieVerFirm")))
         return;
     QString serie, versao;
-    if (!Untecf::NumSerieVerFirmWare(MD->iECF, serie, versao, true))
+    if (!Untecf::NumSerieVerFirmWare(MDIdentity->iECF, serie, versao, true))
         return;
     Untfuncoes::Mensagem(QStringLiteral("DADOS DO ECF"),
                          QStringLiteral("Número de Série: ") + serie + QStringLiteral("\rVersão FirmWare: ") + versao);
@@ -98,19 +99,19 @@ void NumSerieVersao()
 void HorarioVerao()
 {
     comPergunta(QStringLiteral("mnuECFHorarioVerao"), QStringLiteral("Deseja programar/desprogramar horário de verão?"), 91,
-                [] { return Untecf::ProgramarHorarioVerao(MD->iECF); });
+                [] { return Untecf::ProgramarHorarioVerao(MDIdentity->iECF); });
 }
 
 void Truncamento()
 {
     comPergunta(QStringLiteral("mnuECFTruncamento"), QStringLiteral("Deseja programar/desprogramar truncamento?"), 92,
-                [] { return Untecf::ProgramarTruncamento(MD->iECF, true); });
+                [] { return Untecf::ProgramarTruncamento(MDIdentity->iECF, true); });
 }
 
 void Arredondamento()
 {
     comPergunta(QStringLiteral("mnuECFArredondamento"), QStringLiteral("Deseja programar/desprogramar arredondamento?"), 93,
-                [] { return Untecf::ProgramarArredondamento(MD->iECF, true); });
+                [] { return Untecf::ProgramarArredondamento(MDIdentity->iECF, true); });
 }
 
 void MesasContasAbertas()

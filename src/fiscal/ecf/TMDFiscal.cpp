@@ -1,7 +1,12 @@
 #include "fiscal/ecf/TMDFiscal.h"
 
 #include "core/GanchoRecurso.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
@@ -11,7 +16,6 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_numeros.h"
 #include "shell/access/Untfuncoes_acesso.h"
-#include "sale/model/TMD.h"
 
 namespace {
 
@@ -25,9 +29,9 @@ QString taxa(Currency valor)
 
 bool TMDFiscal::BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg, bool bCallCenter)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     sMsg.clear();
-    const bool nfce = m.gb_PDVTrabNotaFiscCons && m.gb_NFCSAT;
+    const bool nfce = MDIdentity(m).gb_PDVTrabNotaFiscCons && MDIdentity(m).gb_NFCSAT;
     const QString aliquota = nfce ? QStringLiteral("(CASE WHEN L.LOJ_CRT <> 3 THEN L.LOJ_ALIQSIMPLES ELSE R.PRO_ALIQUOTA END)")
                                   : QStringLiteral("R.PRO_ALIQUOTA");
     DataSetPtr ds;
@@ -35,13 +39,13 @@ bool TMDFiscal::BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg
     Currency rate, fed, mun, est;
     bool achou = false;
     QString st, cso, cst;
-    if (m.Consultar(QStringLiteral("SELECT R.PRO_ST, ") + aliquota
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT R.PRO_ST, ") + aliquota
                         + QStringLiteral(" AS PRO_ALIQUOTA, R.PRO_ALIQTRIBUTOSFED, R.PRO_ALIQTRIBUTOSMUN, "
                                          "R.PRO_ALIQTRIBUTOEST, P.CSO_CODIGO, R.PRO_CST FROM RCADPRODUTO R "
                                          "INNER JOIN CADPRODUTO P ON (P.LOJ_CODIGO = R.LOJ_CODIGO) AND "
                                          "(P.PRO_CODIGO = R.PRO_CODIGO) LEFT JOIN CADLOJA L ON (L.LOJ_CODIGO = "
                                          "R.LOJ_CODIGO) WHERE R.LOJ_CODIGO = :LOJ AND R.PRO_CODIGO = :PRO"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}, {"PRO", PRO_CODIGO}})
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PRO", PRO_CODIGO}})
             == TMDDatabase::rsOk
         && ds->RecordCount() > 0) {
         achou = true;
@@ -54,7 +58,7 @@ bool TMDFiscal::BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg
         cst = ds->FieldByName(QStringLiteral("PRO_CST")).asString().trimmed();
     }
     if (achou && nfce) {
-        const bool simples = m.iLOJ_CRT != 3;
+        const bool simples = MDIdentity(m).iLOJ_CRT != 3;
         if ((simples && (cso == QLatin1String("101") || cso == QLatin1String("103")))
             || (!simples && (cst == QLatin1String("00") || cst == QLatin1String("20"))))
             codigo = taxa(rate);
@@ -80,14 +84,14 @@ bool TMDFiscal::BuscaAliquota(int PRO_CODIGO, QString &ALI_FISCAL, QString &sMsg
         return false;
     }
     ALI_FISCAL = codigo;
-    if (!m.bCFG_TRIBUTOSCF || !(fed + mun + est).isZero())
+    if (!MDSettings(m).bCFG_TRIBUTOSCF || !(fed + mun + est).isZero())
         return true;
     if (bCallCenter) {
         const bool r = Untfuncoes::Confirmar(QStringLiteral("Alíquotas de Tributos(Lei 12.741/2012) do produto [") + pro
                                              + QStringLiteral("] não cadastrada, deseja prosseguir?"));
-        m.GravarLogPDVTXT(QStringLiteral("CallCenter"),
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("CallCenter"),
                           QStringLiteral("Alíquotas de Tributos(Lei 12.741/2012) do produto [") + pro
-                              + QStringLiteral("] não cadastrada | Operador = ") + m.sUSU_NOME + QStringLiteral(" | Opção = ")
+                              + QStringLiteral("] não cadastrada | Operador = ") + MDIdentity(m).sUSU_NOME + QStringLiteral(" | Opção = ")
                               + (r ? QStringLiteral("Confirmou") : QStringLiteral("Cancelou")));
         return r;
     }
@@ -121,14 +125,14 @@ Currency TMDFiscal::CalcularICMSVendaItem(ClientDataSet &cdsVendaItem, const QSt
 
 QString TMDFiscal::CestNCMDescProd(int pi_ProCodigo)
 {
-    TMD &m = *MD;
-    if (!m.ConfiguracaoAtiva(QStringLiteral("CFG_ECFIMPCESTNCMDESCPROD")))
+    TMDCore &m = ModuloAtual();
+    if (!MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_ECFIMPCESTNCMDESCPROD")))
         return QString();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT P.PRO_CEST, R.PRO_NCM FROM CADPRODUTO P INNER JOIN RCADPRODUTO R ON "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT P.PRO_CEST, R.PRO_NCM FROM CADPRODUTO P INNER JOIN RCADPRODUTO R ON "
                                    "(R.LOJ_CODIGO = P.LOJ_CODIGO) AND (R.PRO_CODIGO = P.PRO_CODIGO) WHERE "
                                    "P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLOJ_CODIGO}, {"PRO", pi_ProCodigo}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PRO", pi_ProCodigo}})
             != TMDDatabase::rsOk
         || ds->RecordCount() == 0)
         return QString();
@@ -141,19 +145,19 @@ QString TMDFiscal::CestNCMDescProd(int pi_ProCodigo)
 
 bool TMDFiscal::TipoVendaFiscalPDV(int TipoVenda)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     switch (TipoVenda) {
     case 1:
-        return Untmd::gb_VendBalcFisc && m.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P");
+        return Untmd::gb_VendBalcFisc && MDIdentity(m).sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P");
     case 2:
         return Untmd::gb_VendDeliFisc
-               && (m.gs_MomeImprCupoVendDeli != QLatin1String("E")
-                   || m.ConfiguracaoAtiva(QStringLiteral("CFG_DELFECHDIRETO")));
+               && (MDSettings(m).gs_MomeImprCupoVendDeli != QLatin1String("E")
+                   || MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_DELFECHDIRETO")));
     case 3:
-        return Untmd::gb_VendMesaFisc && !m.bPDV_MESNAOPERMITIRFECHATO && !m.bPDV_TERMINALGARCOM;
+        return Untmd::gb_VendMesaFisc && !MDIdentity(m).bPDV_MESNAOPERMITIRFECHATO && !MDIdentity(m).bPDV_TERMINALGARCOM;
     case 4:
-        return Untmd::gb_VendCartFisc && !m.bPDV_TLGCARTAO
-               && (m.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S") || !m.bPDV_CARNAOFECHAR);
+        return Untmd::gb_VendCartFisc && !MDIdentity(m).bPDV_TLGCARTAO
+               && (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S") || !MDIdentity(m).bPDV_CARNAOFECHAR);
     case 5:
         return false;
     default:
@@ -163,11 +167,11 @@ bool TMDFiscal::TipoVendaFiscalPDV(int TipoVenda)
 
 QString TMDFiscal::FormaDinheiroNoEcf()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND "
                                    "PDV_CODIGO = :PDV AND FIN_CODIGO = 1"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             == TMDDatabase::rsOk
         && ds->RecordCount() > 0)
         return ds->FieldByName(QStringLiteral("ECF_DESCRICAO")).asString();
@@ -176,19 +180,19 @@ QString TMDFiscal::FormaDinheiroNoEcf()
 
 bool TMDFiscal::ValidarConfigFinalizadorECF()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT F.FIN_CODIGO FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C ON "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT F.FIN_CODIGO FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C ON "
                                    "(F.LOJ_CODIGO = C.LOJ_CODIGO AND F.FIN_CODIGO = C.FIN_CODIGO AND C.PDV_CODIGO = :PDV) "
                                    "WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_ATIVO = 'S' AND COALESCE(C.ECF_DESCRICAO, '') = ''"),
-                    ds, TMDDatabase::ibtPrincipal, {{"PDV", m.iPDV_CODIGO}, {"LOJ", m.iLOJ_CODIGO}})
+                    ds, TMDDatabase::ibtPrincipal, {{"PDV", MDIdentity(m).iPDV_CODIGO}, {"LOJ", MDIdentity(m).iLOJ_CODIGO}})
             != TMDDatabase::rsOk)
         return false;
     if (ds->RecordCount() == 0)
         return true;
     const Untecf::GanchosECF &g = Untecf::GanchosECF::instancia();
-    const int nivel = Untfuncoes::FiltrarUsuario(m.iLOJ_CODIGO, m.sUSU_NOME, QStringLiteral("frmConfigFinalizador"));
-    m.DesbloquearTecladoMouse();
+    const int nivel = Untfuncoes::FiltrarUsuario(MDIdentity(m).iLOJ_CODIGO, MDIdentity(m).sUSU_NOME, QStringLiteral("frmConfigFinalizador"));
+    MDInput(m).DesbloquearTecladoMouse();
     if (nivel >= 1) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Existe(m) finalizador(es) sem configuração com o ECF! Verifique."));
         (void)chamarOuAvisar(g.configurarFinalizadores,
@@ -205,7 +209,7 @@ bool TMDFiscal::ValidarConfigFinalizadorECF()
 
 QString TMDFiscal::FormMensNegr(const QString &ps_Texto)
 {
-    const int modelo = MD->iECF;
+    const int modelo = MDIdentity->iECF;
     const int colunas = Untecf::QuantidadeColunas(modelo);
     if (modelo >= 6 && modelo <= 9)
         return Untfuncoes::AcertaTexto(Untecf::AtivarNegrito(modelo) + ps_Texto + Untecf::DesativarNegrito(modelo),

@@ -9,7 +9,14 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/TMDJournal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -44,7 +51,7 @@ void cancelarCupom(int ecf) { (void)Untecf::CancelarCupom(ecf, true, QStringLite
 // refresh and the coupon cancelled.
 bool tentarNovamente(int ecf, bool kiosk)
 {
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     const bool sim = Untfuncoes::Confirmar(QStringLiteral("Impressora fiscal em erro. Tentar novamente?"), false, 1, kiosk);
     if (sim)
         return true;
@@ -54,10 +61,10 @@ bool tentarNovamente(int ecf, bool kiosk)
 }
 
 // One statement in a short transaction of its own on the auxiliary component.
-bool gravarAuditoria(TMD &md, const QString &sql, const SqlParams &p)
+bool gravarAuditoria(TMDCore &md, const QString &sql, const SqlParams &p)
 {
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
-    if (md.ExecutarSQL(sql, 0, tr.componente(), p) != TMDDatabase::rsOk)
+    if (MDDatabase(md).ExecutarSQL(sql, 0, tr.componente(), p) != TMDDatabase::rsOk)
         return false;
     tr.confirmar();
     return true;
@@ -91,14 +98,14 @@ struct FiltroItens
 
 void TMDFiscal::AlterarDadosCF(int VEN_CONTROLE, const QString &VEN_CF, const QDateTime &VEN_HORACF)
 {
-    TMD &md = *MD;
-    ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     if (!v.Active() || v.IsEmpty())
         return;
-    const bool corrente = inteiro(v, "LOJ_CODIGO") == md.iLojaPadrao && v.FieldByName(QStringLiteral("CAI_DATA")).asDate() == md.dCAI_DATA
+    const bool corrente = inteiro(v, "LOJ_CODIGO") == MDIdentity(md).iLojaPadrao && v.FieldByName(QStringLiteral("CAI_DATA")).asDate() == MDIdentity(md).dCAI_DATA
                           && inteiro(v, "VEN_CONTROLE") == VEN_CONTROLE;
     if (!corrente && !v.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
-                               {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(VEN_CONTROLE)}))
+                               {SqlValue(MDIdentity(md).iLojaPadrao), SqlValue(MDIdentity(md).dCAI_DATA), SqlValue(VEN_CONTROLE)}))
         return;
     v.Edit();
     v.setValue(QStringLiteral("VEN_CF"), VEN_CF);
@@ -108,15 +115,15 @@ void TMDFiscal::AlterarDadosCF(int VEN_CONTROLE, const QString &VEN_CF, const QD
 
 bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bValidarECF, bool bCallCenter)
 {
-    TMD &md = *MD;
-    const int ecf = md.iECF;
-    const bool kiosk = md.bPDV_AUTOATENDIMENTOFECHATO;
-    ClientDataSet &v = md.cdsVenda;
-    ClientDataSet &it = md.cdsVendaItem;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
+    const bool kiosk = MDIdentity(md).bPDV_AUTOATENDIMENTOFECHATO;
+    ClientDataSet &v = MDVenda(md).cdsVenda;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
 
     // ---- The coupon opened (again while the operator asks).
-    const QString mesa = TipoVenda == 3 && md.cdsVendaMesa.Active() && !md.cdsVendaMesa.IsEmpty()
-                             ? QString::number(inteiro(md.cdsVendaMesa, "MES_CODIGO"))
+    const QString mesa = TipoVenda == 3 && MDVenda(md).cdsVendaMesa.Active() && !MDVenda(md).cdsVendaMesa.IsEmpty()
+                             ? QString::number(inteiro(MDVenda(md).cdsVendaMesa, "MES_CODIGO"))
                              : QStringLiteral("0");
     QString documento = campo(v, "DOC_DOCUMENTO");
     if (!documento.contains(QRegularExpression(QStringLiteral("[0-9]"))))
@@ -133,10 +140,10 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
         if (Untecf::AbrirCupom(ecf, documento, mesa, campo(v, "VEN_NOMECLI").trimmed(), campo(v, "VEN_ENDERECOCLI").trimmed()))
             break;
         if (kiosk) {
-            md.iERROECF = 3;
+            MDIdentity(md).iERROECF = 3;
             return false;
         }
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         if (Untfuncoes::Confirmar(QStringLiteral("Não foi possível abrir o cupom fiscal.\rDestrava Cupom?"), false, 1, AutoAtendimento))
             Untecf::DestravarCupom(ecf);
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar imprimir o cupom fiscal novamente?"), false, 1, AutoAtendimento))
@@ -166,7 +173,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
     int tentativa = 1;
     {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT MAX(CVA_TENTATIVA) AS MAX_TENTATIVA FROM CANCVENDAAUX "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(CVA_TENTATIVA) AS MAX_TENTATIVA FROM CANCVENDAAUX "
                                         "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", caiData}, {"VEN", controle}})
                 == TMDDatabase::rsOk
@@ -174,8 +181,8 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             tentativa = int(ds->FieldByName(QStringLiteral("MAX_TENTATIVA")).asInteger()) + 1;
     }
     const bool auditoria = TipoVenda != 1
-                           && (TipoVenda != 2 || !md.cdsVendaDelivery.Active() || md.cdsVendaDelivery.IsEmpty()
-                               || campo(md.cdsVendaDelivery, "VDE_PREPEDIDO").trimmed().isEmpty());
+                           && (TipoVenda != 2 || !MDVenda(md).cdsVendaDelivery.Active() || MDVenda(md).cdsVendaDelivery.IsEmpty()
+                               || campo(MDVenda(md).cdsVendaDelivery, "VDE_PREPEDIDO").trimmed().isEmpty());
     if (auditoria
         && !gravarAuditoria(md,
                             QStringLiteral("INSERT INTO CANCVENDAAUX (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CVA_TENTATIVA, CVA_HORA, "
@@ -186,9 +193,9 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                             {{"LOJ", loja}, {"DATA", caiData}, {"VEN", controle}, {"TENT", tentativa},
                              {"HORA", QTime::currentTime()}, {"PDV", v.FieldByName(QStringLiteral("PDV_CODIGO"))},
                              {"ABER", v.FieldByName(QStringLiteral("CAI_ABERTURA"))}, {"SERIE", serie.trimmed()},
-                             {"COO", coo.trimmed()}, {"USU", md.sUSU_NOME.trimmed()}, {"DATAECF", dataAuditoria},
-                             {"CCF", ccf.trimmed()}, {"ECF", md.iNumeroECF},
-                             {"CRZ", md.iVEN_CRZ < 0 ? SqlValue() : SqlValue(md.iVEN_CRZ)}})) {
+                             {"COO", coo.trimmed()}, {"USU", MDIdentity(md).sUSU_NOME.trimmed()}, {"DATAECF", dataAuditoria},
+                             {"CCF", ccf.trimmed()}, {"ECF", MDIdentity(md).iNumeroECF},
+                             {"CRZ", MDIdentity(md).iVEN_CRZ < 0 ? SqlValue() : SqlValue(MDIdentity(md).iVEN_CRZ)}})) {
         // without its audit row the attempt does not go on: the open coupon is cancelled
         cancelarCupom(ecf);
         return false;
@@ -196,9 +203,9 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
 
     // ---- The items.
     {
-        FiltroItens filtro(it, md.gb_SISTHMLG);
-        const bool combPorQtde = md.LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE")) == QLatin1String("F");
-        const bool combMedio = md.LerConfiguracao(QStringLiteral("CFG_COMBPRODVLR")).trimmed().toUpper().replace(QChar(0xC9), QLatin1Char('E'))
+        FiltroItens filtro(it, MDConfigFiscal(md).gb_SISTHMLG);
+        const bool combPorQtde = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE")) == QLatin1String("F");
+        const bool combMedio = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COMBPRODVLR")).trimmed().toUpper().replace(QChar(0xC9), QLatin1Char('E'))
                                == QLatin1String("MEDIO");
         const QString mascara = Untfuncoes::MascaraQTDE();
         int numero = 1;
@@ -222,16 +229,16 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             QString aliquota, msg;
             if (!TMDFiscal::BuscaAliquota(produto, aliquota, msg, bCallCenter)) {
                 if (kiosk) {
-                    md.iERROECF = 5;
+                    MDIdentity(md).iERROECF = 5;
                     return false;
                 }
-                md.DesbloquearTecladoMouse();
+                MDInput(md).DesbloquearTecladoMouse();
                 if (!msg.isEmpty())
                     Untfuncoes::Mensagem(kAtencao, msg);
                 cancelarCupom(ecf);
                 return false;
             }
-            QString tipoQtde = md.sECFTipoQtde;
+            QString tipoQtde = MDIdentity(md).sECFTipoQtde;
             QString qtdeTexto;
             const Currency q3 = Untfuncoes::Arredondar(qtde, 3);
             if (q3 != Currency(q3.truncated())) {
@@ -240,14 +247,14 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             } else {
                 qtdeTexto = qtde.format(mascara);
             }
-            const QString codigo = md.BuscarCodigoBarra(produto);
+            const QString codigo = MDVenda(md).BuscarCodigoBarra(produto);
             QString descricao = campo(it, "ProdutoNivel");
             Currency preco = unitario;
             const int combinado = inteiro(it, "VIT_COMBINADO");
             const bool combinadoPorParte = combinado > 0 && combPorQtde;
             if (combinadoPorParte) {
                 qtdeTexto = Currency(1).format(mascara);
-                tipoQtde = md.sECFTipoQtde;
+                tipoQtde = MDIdentity(md).sECFTipoQtde;
                 const Currency parte = Untfuncoes::Arredondar(Untfuncoes::Arredondar(qtde, 4) * Untfuncoes::Arredondar(unitario, 2), 2, true);
                 if (combMedio) {
                     preco = parte;
@@ -266,7 +273,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                     }
                 }
             }
-            const QString escolhida = AutoAtendimento ? campo(it, "PRO_DESCRICAO") : md.DescricaoResumidaProduto(QString::number(produto), false);
+            const QString escolhida = AutoAtendimento ? campo(it, "PRO_DESCRICAO") : MDVenda(md).DescricaoResumidaProduto(QString::number(produto), false);
             if (!escolhida.isEmpty()) {
                 descricao = escolhida;
                 const QString nivel = campo(it, "PNI_DESCRICAO").trimmed();
@@ -280,7 +287,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
 
             // Intent first: without the journal the printer is not driven.
             for (;;) {
-                if (!md.GravarControlepOperacaoItem(
+                if (!MDJournal(md).GravarControlepOperacaoItem(
                         {.Etapa = 2, .VEN_CF = campo(v, "VEN_CF"), .LOJ_CODIGO = loja, .CAI_DATA = caiData,
                          .VEN_CONTROLE = controle, .VEN_TIPOVENDA = inteiro(v, "VEN_TIPOVENDA"), .VIT_NUMLANCTO = numLancto,
                          .VIT_NUMLANCTOF = numero, .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = produto,
@@ -303,7 +310,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                                            .NumItem = numero}))
                     break;
                 if (kiosk) {
-                    md.iERROECF = 6;
+                    MDIdentity(md).iERROECF = 6;
                     return false;
                 }
                 if (!tentarNovamente(ecf, AutoAtendimento))
@@ -323,7 +330,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                 cancelarCupom(ecf);
                 return false;
             }
-            md.ExcluirControleOperacao();
+            MDJournal(md).ExcluirControleOperacao();
             // An item cancelled during the sale (homologation mode only) is cancelled on the coupon
             // too. Only the cancellation is tried again: the item is on the coupon already.
             if (campo(it, "VIT_CANCELADO") == QLatin1String("S")) {
@@ -331,7 +338,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                                               .Descricao = descricao, .Aliquota = aliquota, .Qtde = qtdeTexto,
                                               .VlrUnit = precoTexto, .Mesa = mesa})) {
                     if (kiosk) {
-                        md.iERROECF = 7;
+                        MDIdentity(md).iERROECF = 7;
                         return false;
                     }
                     if (!tentarNovamente(ecf, false))
@@ -359,18 +366,18 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
     v.setValue(QStringLiteral("VEN_CCF"), ccf.trimmed());
     v.setValue(QStringLiteral("VEN_NUMSERIE"), serie.trimmed());
     v.setValue(QStringLiteral("VEN_DATAECF"), dataVenda.isValid() ? SqlValue(dataVenda) : SqlValue());
-    v.setValue(QStringLiteral("VEN_ECF"), md.iNumeroECF);
-    v.setValue(QStringLiteral("VEN_CRZ"), md.iVEN_CRZ < 0 ? SqlValue() : SqlValue(md.iVEN_CRZ));
+    v.setValue(QStringLiteral("VEN_ECF"), MDIdentity(md).iNumeroECF);
+    v.setValue(QStringLiteral("VEN_CRZ"), MDIdentity(md).iVEN_CRZ < 0 ? SqlValue() : SqlValue(MDIdentity(md).iVEN_CRZ));
     v.Post();
-    if (md.AplicarVenda() != 0) {
+    if (MDVenda(md).AplicarVenda() != 0) {
         // The sale could not be stored with its coupon: the coupon must not stand alone.
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         cancelarCupom(ecf);
         return false;
     }
-    md.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     // The stage after the committed items; when it cannot be written the writer told the operator,
     // and the coupon and the stored sale agree, so the closing goes on.
-    (void)md.GravarControlepOperacao(11, QStringLiteral("S"), md.iLOJ_CODIGO, md.dCAI_DATA, controle, inteiro(v, "VEN_TIPOVENDA"));
+    (void)MDJournal(md).GravarControlepOperacao(11, QStringLiteral("S"), MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).dCAI_DATA, controle, inteiro(v, "VEN_TIPOVENDA"));
     return true;
 }

@@ -3,7 +3,10 @@
 #include "fiscal/ecf/Untecf_arquivo.h"
 
 #include "core/ArquivoAtomico.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/startup/Pastas.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
@@ -12,7 +15,6 @@
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
-#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,8 +53,8 @@ QString ArquivoECFIni()
 {
     if (!raiz().isEmpty())
         return QDir(raiz()).filePath(Nome);
-    TMD &m = *MD;
-    return Pastas::ouPadrao(m.sPathECF, m) + Nome;
+    TMDCore &m = ModuloAtual();
+    return Pastas::ouPadrao(MDIdentity(m).sPathECF, MDIdentity(m)) + Nome;
 }
 
 QString FormatarGT(const QString &GTImpressora)
@@ -103,11 +105,11 @@ bool lerOuAvisar(const QString &caminho, QStringList &linhas)
                              "Solicite ao suporte para registrar o ECF neste PDV.")
             : QStringLiteral("OPERAÇÃO NÃO REALIZADA. Não foi possível ler o arquivo ECF.INI (%1). "
                              "Solicite ao suporte para verificar o arquivo.").arg(erro);
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     interno::logPDV(QStringLiteral("ValidacaoECF"), texto + QStringLiteral(" Arquivo: ") + caminho);
-    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-        m.iERROECF = 1;
-        m.sMsgErroECF = texto;
+    if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+        MDIdentity(m).iERROECF = 1;
+        MDIdentity(m).sMsgErroECF = texto;
     } else {
         interno::aviso(QStringLiteral("ATENÇÃO"), texto);
     }
@@ -122,7 +124,7 @@ bool gravar(const QString &caminho, const QStringList &linhas)
     QString erro = QStringLiteral("não foi possível criar a pasta");
     if (QDir().mkpath(QFileInfo(caminho).absolutePath()) && gravarArquivoAtomico(caminho, dados, erro))
         return true;
-    MD->GravarLogTXT(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, erro));
+    MDLogs->GravarLogTXT(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, erro));
     return false;
 }
 
@@ -143,12 +145,12 @@ QString gtDe(const QString &l)
 
 void avisarAusente()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString texto = QStringLiteral("OPERAÇÃO NÃO REALIZADA. Arquivo ECF.INI não encontrado. Solicite ao "
                                          "suporte para registrar o ECF neste PDV");
-    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-        m.iERROECF = 11;
-        m.sMsgErroECF = texto;
+    if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+        MDIdentity(m).iERROECF = 11;
+        MDIdentity(m).sMsgErroECF = texto;
     } else {
         interno::aviso(QStringLiteral("AVISO"), texto + QLatin1Char('.'));
     }
@@ -156,14 +158,14 @@ void avisarAusente()
 
 void somarGT(Currency valor)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString caminho = ArquivoECFIni();
     if (!QFile::exists(caminho)) {
         avisarAusente();
         return;
     }
-    if (m.gb_SISTHMLG) {
-        AtualizarGTServidor(m.iECF, false, m.sNumeroSerieECF, false);
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
+        AtualizarGTServidor(MDIdentity(m).iECF, false, MDIdentity(m).sNumeroSerieECF, false);
         return;
     }
     QStringList linhas;

@@ -2,13 +2,15 @@
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,7 +55,7 @@ bool inicio(const QString &Legenda, const QString &Padrao, QString &Arquivo)
     if (!g.pegarNomeArquivo(Legenda, nome) || QFileInfo(nome.trimmed()).fileName().isEmpty())
         return false;
     // only a name: the folder is always the legal-files folder
-    const QString pasta = MD->sPathArqsPAF.isEmpty() ? MD->sPathExecApli : MD->sPathArqsPAF;
+    const QString pasta = MDIdentity->sPathArqsPAF.isEmpty() ? MDIdentity->sPathExecApli : MDIdentity->sPathArqsPAF;
     QDir().mkpath(pasta);
     Arquivo = QDir(pasta).filePath(QFileInfo(nome.trimmed()).fileName());
     return true;
@@ -137,8 +139,8 @@ QString GerarNomeArquivoCAT52(int Modelo, const QString &NumSerie, const QDate &
 bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSerie, const QDate &Inicio,
                          const QDate &Fim)
 {
-    TMD &m = *MD;
-    if (m.gb_SISTHMLG)
+    TMDCore &m = ModuloAtual();
+    if (MDConfigFiscal(m).gb_SISTHMLG)
         return true;
     CaixaAguarde caixa(GerandoCAT52, kAtencao);
     liberarEntrada();
@@ -178,7 +180,7 @@ bool GerarRegistrosCAT52(const QString &Pasta, int Modelo, const QString &NumSer
         }
     } catch (const std::exception &e) {
         liberarEntrada();
-        m.GravarLogTXT(QStringLiteral("Falha na geração do Arquivo CAT-52: ") + QString::fromStdString(e.what()));
+        MDLogs(m).GravarLogTXT(QStringLiteral("Falha na geração do Arquivo CAT-52: ") + QString::fromStdString(e.what()));
         aviso(kAtencao, QStringLiteral("Falha na geração do Arquivo CAT-52."));
         return false;
     }

@@ -1,14 +1,14 @@
 // The makers' settings at start-up.
 #include "fiscal/ecf/Untecf_configuracao.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_system.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
-#include "sale/model/TMD.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,8 +115,8 @@ QString PastaArquivosDaruma()
 void ConfigurarFrameWork(int NaoUsado)
 {
     Q_UNUSED(NaoUsado);
-    TMD &m = *MD;
-    if (m.iECF != 1 && m.iECF != 3)
+    TMDCore &m = ModuloAtual();
+    if (MDIdentity(m).iECF != 1 && MDIdentity(m).iECF != 3)
         return;
     const QString pasta = PastaArquivosDaruma();
     QDir().mkpath(pasta);
@@ -138,7 +138,7 @@ void ConfigurarFrameWork(int NaoUsado)
         chaves << std::pair{QStringLiteral("ECF\\AguardarBitmapRZ"), QStringLiteral("1")}
                << std::pair{QStringLiteral("ECF\\REDUCAOZ\\TimeOutReducaoZ"), tempo};
     }
-    if (m.dDadosECF.ECF_MODELO == 16)
+    if (MDIdentity(m).dDadosECF.ECF_MODELO == 16)
         chaves << std::pair{QStringLiteral("ECF\\Velocidade"), QStringLiteral("115200")}
                << std::pair{QStringLiteral("ECF\\VelocidadeAntiga"), QStringLiteral("115200")}
                << std::pair{QStringLiteral("SCU\\Habilitar"), QStringLiteral("1")};
@@ -170,7 +170,7 @@ bool ConfigurarINIBematech()
     if (!ini.ler())
         return false; // a missing file is not created
     ini.definir(QStringLiteral("Sistema"), QStringLiteral("StatusFuncao"), QStringLiteral("1"));
-    ini.definir(QStringLiteral("MFD"), QStringLiteral("Impressora"), MD->dDadosECF.ECF_MFD ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.definir(QStringLiteral("MFD"), QStringLiteral("Impressora"), MDIdentity->dDadosECF.ECF_MFD ? QStringLiteral("1") : QStringLiteral("0"));
     return ini.alterado && ini.gravar();
 }
 

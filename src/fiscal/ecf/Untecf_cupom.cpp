@@ -7,13 +7,15 @@
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/Untecf_numeros.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
-#include "sale/model/TMD.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -66,7 +68,7 @@ bool AbrirCupom(int Modelo, const QString &CPF_CNPJ, const QString &Mesa, const 
     // no coupon opens on a printer the fiscal rules refuse
     if (!chamadaValidada(true, true, true, false))
         return false;
-    const bool mfd = MD->dDadosECF.ECF_MFD;
+    const bool mfd = MDIdentity->dDadosECF.ECF_MFD;
     const bool mesa = restaurante(Operacao::AbrirCupom, Modelo);
     const bool ok = chamar(Operacao::AbrirCupom, Modelo, [&](DriverECF &d) {
         if (mesa)
@@ -106,7 +108,7 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
     });
     if (!ok) {
         int n = 0;
-        if (UltimoItemVendido(MD->iECF, n, false) && n == Item.NumItem)
+        if (UltimoItemVendido(MDIdentity->iECF, n, false) && n == Item.NumItem)
             ok = true;
     }
     if (!ok)
@@ -192,7 +194,7 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
 {
     QStringList linhas;
     try {
-        if (MD->bTEF_DEDICADO) {
+        if (MDIdentity->bTEF_DEDICADO) {
             const GanchosECF &g = GanchosECF::instancia();
             // A dedicated card client prints its own reduced receipt.
             (void)chamarOuAvisar(g.viaReduzidaTEF, {true, QStringLiteral("A via reduzida do comprovante TEF")}, linhas);
@@ -227,10 +229,10 @@ QStringList viaReduzida(const QStringList *RespostaTEF)
 QStringList interno::RodapeCupom(const QStringList &Mensagem, const QString &DescAcres, const QString &Valor,
                                   Currency VlrBruto, const QStringList *RespostaTEF, bool &ImprimiuViaReduzida)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QStringList rodape = Mensagem;
-    if (m.ConfiguracaoAtiva(QStringLiteral("CFG_VALORICMSCF")))
-        acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + m.sMOE_SIMBOLO + QLatin1Char(' ')
+    if (MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_VALORICMSCF")))
+        acrescentar(rodape, QStringLiteral("Valor total do ICMS:  ") + MDIdentity(m).sMOE_SIMBOLO + QLatin1Char(' ')
                                 + s_icmsCupom.format(QStringLiteral("###,###,##0.00")));
     linhaTributos(rodape, DescAcres, Valor, VlrBruto);
     if (rodape.size() < LinhasRodape)
@@ -325,10 +327,10 @@ void DestravarCupom(int Modelo)
 {
     if (FuncFecharCupomNFV(Modelo, QStringLiteral("RG")))
         return;
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     // a cancellation refused is shown by the driver (ExibirMensagem) and logged
-    if (ComprovanteNFNaoVinculadoAberto(m.iECF))
-        (void)CancelarCupom(m.iECF, true, QStringLiteral("0"), false, true);
+    if (ComprovanteNFNaoVinculadoAberto(MDIdentity(m).iECF))
+        (void)CancelarCupom(MDIdentity(m).iECF, true, QStringLiteral("0"), false, true);
     else if (CupomFiscalAberto(Modelo))
         (void)CancelarCupom(Modelo, true, QStringLiteral("0"), false, true);
 }
@@ -340,10 +342,10 @@ bool AcionarGuilhotina(int Modelo)
 
 bool AbrirGavetaFiscal(int Modelo)
 {
-    TMD &m = *MD;
-    m.BloquearTecladoMouse();
+    TMDCore &m = ModuloAtual();
+    MDInput(m).BloquearTecladoMouse();
     const bool ok = chamar(Operacao::AbrirGavetaFiscal, Modelo, [&](DriverECF &d) { return d.AbrirGaveta(); });
-    m.DesbloquearTecladoMouse();
+    MDInput(m).DesbloquearTecladoMouse();
     return ok;
 }
 

@@ -1,19 +1,22 @@
 // The PAF-ECF identification and the last fiscal coupon of the terminal.
 #include "fiscal/ecf/Untecf_dadospaf.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/startup/TMDConexao.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
 
 namespace Untecf {
 
 namespace {
 
 // The COO of the terminal's last fiscal supply or withdrawal of the day; 0 when none.
-qint64 cooUltimo(TMD &m, const QString &sql)
+qint64 cooUltimo(TMDCore &m, const QString &sql)
 {
     DataSetPtr ds;
-    if (m.Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"PDV", m.iPDV_CODIGO}})
+    if (MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->Eof())
         return 0;
@@ -24,11 +27,11 @@ qint64 cooUltimo(TMD &m, const QString &sql)
 
 bool CarregarDadosPAF()
 {
-    TMD &m = *MD;
-    if (m.gb_SISTHMLG && !m.AlterarDatabase(false))
+    TMDCore &m = ModuloAtual();
+    if (MDConfigFiscal(m).gb_SISTHMLG && !MDConexao(m).AlterarDatabase(false))
         return false;
     DataSetPtr ds;
-    const bool existe = m.Consultar(QStringLiteral("SELECT PAF_LAUDO, PAF_CNPJ, PAF_IE, PAF_IM, PAF_RAZAOSOCIAL, PAF_ENDERECO, "
+    const bool existe = MDDatabase(m).Consultar(QStringLiteral("SELECT PAF_LAUDO, PAF_CNPJ, PAF_IE, PAF_IM, PAF_RAZAOSOCIAL, PAF_ENDERECO, "
                                                    "PAF_BAIRRO, PAF_CIDADE, PAF_UF, PAF_CEP, PAF_TELEFONE, PAF_CONTATO, "
                                                    "PAF_NOMECOMERCIAL, PAF_VERSAOPAF, PAF_VERSAOER, PAF_EXEPRINCIPAL, "
                                                    "PAF_MD5EXEPRINCIPAL FROM DADOSPAF WHERE PAF_CODIGO = :COD"),
@@ -40,7 +43,7 @@ bool CarregarDadosPAF()
     const auto campo = [&](const char *nome) {
         return existe ? ds->FieldByName(QString::fromLatin1(nome)).asString() : QString();
     };
-    tDadosPAF_ECF &d = m.dDadosPAF_ECF;
+    tDadosPAF_ECF &d = MDIdentity(m).dDadosPAF_ECF;
     d.PAF_LAUDO = campo("PAF_LAUDO");
     d.PAF_CNPJ = campo("PAF_CNPJ");
     d.PAF_IE = campo("PAF_IE");
@@ -58,18 +61,18 @@ bool CarregarDadosPAF()
     d.PAF_VERSAOER = campo("PAF_VERSAOER");
     d.PAF_EXEPRINCIPAL = campo("PAF_EXEPRINCIPAL");
     // the program's digest: the one printed on documents outside homologation mode
-    if (m.gb_SISTHMLG)
+    if (MDConfigFiscal(m).gb_SISTHMLG)
         d.PAF_MD5EXEPRINCIPAL = campo("PAF_MD5EXEPRINCIPAL");
     else
         d.PAF_MD5RELACAOTXT = campo("PAF_MD5EXEPRINCIPAL");
-    if (m.gb_SISTHMLG)
-        (void)m.AlterarDatabase(true); // back to the database the program works on; it reports its own failure
+    if (MDConfigFiscal(m).gb_SISTHMLG)
+        (void)MDConexao(m).AlterarDatabase(true); // back to the database the program works on; it reports its own failure
     return existe;
 }
 
 int UltimoCupomFiscal(bool BuscarCOO)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString sql = BuscarCOO
         ? QStringLiteral("SELECT VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_COO = "
                          "(SELECT MAX(VEN_COO) FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND PDV_CODIGO = :PDV "
@@ -78,7 +81,7 @@ int UltimoCupomFiscal(bool BuscarCOO)
                          "VEN_CONTROLE = (SELECT MAX(VEN_CONTROLE) FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                          "AND PDV_CODIGO = :PDV AND VEN_CF = 'S')");
     DataSetPtr ds;
-    if (m.Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}, {"DATA", m.dCAI_DATA}, {"PDV", m.iPDV_CODIGO}})
+    if (MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", MDIdentity(m).dCAI_DATA}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->Eof())
         return -1;
@@ -100,16 +103,16 @@ int UltimoCupomFiscal(bool BuscarCOO)
 
 int COODoacaoUltimoCupomFiscal(int &Ret_VenControle, QDate &Ret_CaiData)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT V.VEN_COODOCDOACAO, V.VEN_CONTROLE, V.CAI_DATA FROM VENDA V "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT V.VEN_COODOCDOACAO, V.VEN_CONTROLE, V.CAI_DATA FROM VENDA V "
                                    "INNER JOIN (SELECT MAX(CAI_DATA) AS CAI_DATA, LOJ_CODIGO, PDV_CODIGO FROM CAIXA "
                                    "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV GROUP BY LOJ_CODIGO, PDV_CODIGO) C "
                                    "ON C.LOJ_CODIGO = V.LOJ_CODIGO AND C.CAI_DATA = V.CAI_DATA AND C.PDV_CODIGO = V.PDV_CODIGO "
                                    "WHERE V.PDV_CODIGO = :PDV AND V.LOJ_CODIGO = :LOJ AND V.VEN_CONTROLE = "
                                    "(SELECT MAX(VEN_CONTROLE) FROM VENDA VV WHERE VV.LOJ_CODIGO = V.LOJ_CODIGO "
                                    "AND VV.CAI_DATA = V.CAI_DATA AND VV.PDV_CODIGO = V.PDV_CODIGO)"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->Eof())
         return 0;

@@ -4,10 +4,12 @@
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
 
 #include <QDateTime>
 #include <cstdlib>
@@ -31,7 +33,7 @@ QDateTime momento(const QString &data, const QString &hora)
 
 bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimento)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QString data, hora;
     if (!DataHoraImpressora(Modelo, data, hora, false))
         return false;
@@ -61,8 +63,8 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
     const QString fd = QStringLiteral("dd/MM/yyyy");
     if (!dataMov.isValid()) {
         DataMovimento.clear();
-        if (dataImpressora > m.dCAI_DATA) {
-            aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia ") + m.dCAI_DATA.toString(fd)
+        if (dataImpressora > MDIdentity(m).dCAI_DATA) {
+            aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Realize o encerramento do dia ") + MDIdentity(m).dCAI_DATA.toString(fd)
                                + QStringLiteral(" e uma abertura de caixa para o dia ") + dataImpressora.toString(fd)
                                + QLatin1Char('.'));
             return false;
@@ -70,14 +72,14 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
         return true;
     }
     DataMovimento = mov.trimmed();
-    if (dataMov != m.dtDataMovimentoECF.date()) {
-        m.dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
+    if (dataMov != MDIdentity(m).dtDataMovimentoECF.date()) {
+        MDIdentity(m).dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
         // The stored copy of the printer's date (shown when it fails) is written again at the next check.
-        if (!AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF))
+        if (!AtualizarDataMovimentoECF(MDIdentity(m).sNumeroSerieECF, MDIdentity(m).dtDataMovimentoECF))
             logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("Data de movimento do ECF não gravada no cadastro."));
     }
-    if (dataMov != m.dCAI_DATA) {
-        aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + m.dCAI_DATA.toString(fd)
+    if (dataMov != MDIdentity(m).dCAI_DATA) {
+        aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. A data do caixa (") + MDIdentity(m).dCAI_DATA.toString(fd)
                            + QStringLiteral(") está diferente da data de mov. da imp. fiscal (") + dataMov.toString(fd)
                            + QStringLiteral(")."));
         return false;
@@ -87,7 +89,7 @@ bool ValidarDataHora(int Modelo, bool ValidarDataMovimento, QString &DataMovimen
 
 bool AtualizarDataMovimentoECF(const QString &NumSerie, const QDateTime &DataMovimento)
 {
-    return MD->ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :DATA WHERE ECF_NUMSERIE = :SERIE"), 3,
                      TMDDatabase::ibtAuxiliar, {{"DATA", DataMovimento.date()}, {"SERIE", NumSerie.trimmed()}})
         == TMDDatabase::rsOk;
 }
@@ -117,7 +119,7 @@ bool ZPendente(int Modelo, bool &Pendente)
 bool ValidarDiaOperante(int Modelo, bool ExibirMensagem, bool &DiaAberto, bool NaoConsultar)
 {
     DiaAberto = false;
-    if (NaoConsultar && !MD->gb_SISTHMLG) {
+    if (NaoConsultar && !MDConfigFiscal->gb_SISTHMLG) {
         DiaAberto = true;
         return true;
     }
@@ -169,18 +171,18 @@ bool SalvarDadosUltimaReducaoZ(int Modelo)
 bool ValidarReducaoZemitida(int Modelo)
 {
     Q_UNUSED(Modelo);
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     bool aberto = false;
-    if (!ValidarDiaOperante(m.iECF, false, aberto, false))
+    if (!ValidarDiaOperante(MDIdentity(m).iECF, false, aberto, false))
         return false;
     bool emitida = false;
     if (aberto) {
         QString venda;
-        if (VendaBruta(m.iECF, venda, true))
+        if (VendaBruta(MDIdentity(m).iECF, venda, true))
             emitida = centavos(venda) == 0;
     } else {
         bool pendente = true;
-        emitida = ZPendente(m.iECF, pendente) && !pendente;
+        emitida = ZPendente(MDIdentity(m).iECF, pendente) && !pendente;
     }
     if (!emitida)
         aviso(kAtencao, QStringLiteral("OPERAÇÃO NÃO REALIZADA. Esta operação é permitida apenas após a emissão da Redução Z."));

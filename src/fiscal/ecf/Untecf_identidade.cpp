@@ -2,12 +2,13 @@
 #include "fiscal/ecf/Untecf_identidade.h"
 
 #include "core/Currency.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
 
 #include <QTime>
 
@@ -46,13 +47,13 @@ QTime horaOuNulo(const QString &texto, bool &valida)
 
 bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QString numero;
     if (!NumeroECF(Modelo, numero))
         return false;
     bool ehNumero = false;
     const int ecf = numero.trimmed().toInt(&ehNumero);
-    m.iNumeroECF = ehNumero ? ecf : 0;
+    MDIdentity(m).iNumeroECF = ehNumero ? ecf : 0;
 
     QString dataSB, horaSB, letra;
     if (!DataHoraSoftBasicoMFAdicional(Modelo, dataSB, horaSB, letra))
@@ -86,11 +87,11 @@ bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
     const QString serie = NumSerie.trimmed();
     TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT ECF_DATAMOVIMENTO FROM CADECF WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), ds,
-                    tr.componente(), {{"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT ECF_DATAMOVIMENTO FROM CADECF WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), ds,
+                    tr.componente(), {{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}})
         != TMDDatabase::rsOk)
         return false;
-    SqlParams p{{"LOJ", m.iLojaPadrao},
+    SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao},
                 {"SERIE", serie},
                 {"LETRA", letra.trimmed()},
                 {"VERSAO", VersaoSB.trimmed()},
@@ -101,12 +102,12 @@ bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
                 {"USUARIO", usuario.trimmed().toInt()},
                 {"DESC", descISSQN.trimmed().left(1)},
                 {"CODIGO", Modelo},
-                {"MODELO", QString::number(m.dDadosECF.ECF_MODELO)},
-                {"PDV", m.iPDV_CODIGO}};
+                {"MODELO", QString::number(MDIdentity(m).dDadosECF.ECF_MODELO)},
+                {"PDV", MDIdentity(m).iPDV_CODIGO}};
     if (!ds->Eof()) {
         const QDate gravada = ds->FieldByName(QStringLiteral("ECF_DATAMOVIMENTO")).asDate();
-        m.dtDataMovimentoECF = gravada.isValid() ? QDateTime(gravada, QTime(0, 0)) : QDateTime();
-        if (m.ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_MFADICIONAL = :LETRA, ECF_VERSAOSB = :VERSAO, "
+        MDIdentity(m).dtDataMovimentoECF = gravada.isValid() ? QDateTime(gravada, QTime(0, 0)) : QDateTime();
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_MFADICIONAL = :LETRA, ECF_VERSAOSB = :VERSAO, "
                                          "ECF_DATAINSTSB = :DATASB, ECF_HORAINSTSB = :HORASB, "
                                          "ECF_CNPJ = :CNPJ, ECF_IE = :IE, ECF_NUMUSUARIO = :USUARIO, ECF_DESCISSQN = :DESC, "
                                          "ECF_CODIGO = :CODIGO, ECF_MODELO = :MODELO, PDV_CODIGO = :PDV "
@@ -116,20 +117,20 @@ bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
             return false;
         // the movement date only when the printer gave one, the number only when above 0
         if (dataMov.isValid()
-            && m.ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :MOV WHERE LOJ_CODIGO = :LOJ "
+            && MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_DATAMOVIMENTO = :MOV WHERE LOJ_CODIGO = :LOJ "
                                             "AND ECF_NUMSERIE = :SERIE"),
-                             0, tr.componente(), {{"MOV", dataMov}, {"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+                             0, tr.componente(), {{"MOV", dataMov}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}})
                    != TMDDatabase::rsOk)
             return false;
         if (ecf > 0
-            && m.ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_ECF = :ECF WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), 0,
-                             tr.componente(), {{"ECF", ecf}, {"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+            && MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADECF SET ECF_ECF = :ECF WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), 0,
+                             tr.componente(), {{"ECF", ecf}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}})
                    != TMDDatabase::rsOk)
             return false;
     } else {
         p.push_back({"ECF", ecf});
         p.push_back({"MOV", dataMov});
-        if (m.ExecutarSQL(QStringLiteral("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_MFADICIONAL, ECF_VERSAOSB, "
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_MFADICIONAL, ECF_VERSAOSB, "
                                          "ECF_DATAINSTSB, ECF_HORAINSTSB, ECF_ECF, ECF_CNPJ, ECF_IE, ECF_NUMUSUARIO, ECF_DESCISSQN, "
                                          "ECF_CODIGO, ECF_MODELO, PDV_CODIGO, ECF_DATAMOVIMENTO) VALUES (:LOJ, :SERIE, :LETRA, "
                                          ":VERSAO, :DATASB, :HORASB, :ECF, :CNPJ, :IE, :USUARIO, :DESC, :CODIGO, :MODELO, :PDV, :MOV)"),
@@ -138,23 +139,23 @@ bool ObterDadosECF(int Modelo, const QString &NumSerie, const QString &VersaoSB)
             return false;
     }
     // this terminal is served by this printer only
-    if (m.ExecutarSQL(QStringLiteral("UPDATE CADECF SET PDV_CODIGO = NULL WHERE ECF_NUMSERIE <> :SERIE AND PDV_CODIGO = :PDV"), 0,
-                      tr.componente(), {{"SERIE", serie}, {"PDV", m.iPDV_CODIGO}})
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADECF SET PDV_CODIGO = NULL WHERE ECF_NUMSERIE <> :SERIE AND PDV_CODIGO = :PDV"), 0,
+                      tr.componente(), {{"SERIE", serie}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
         != TMDDatabase::rsOk)
         return false;
     tr.confirmar();
     if (dataMov.isValid())
-        m.dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
+        MDIdentity(m).dtDataMovimentoECF = QDateTime(dataMov, QTime(0, 0));
     return true;
 }
 
 bool ObterAliquotasECF(int Modelo, const QString &NumSerie)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString serie = NumSerie.trimmed();
     TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
-    if (m.ExecutarSQL(QStringLiteral("DELETE FROM CADECFALIQUOTA WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), 0,
-                      tr.componente(), {{"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("DELETE FROM CADECFALIQUOTA WHERE LOJ_CODIGO = :LOJ AND ECF_NUMSERIE = :SERIE"), 0,
+                      tr.componente(), {{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}})
         != TMDDatabase::rsOk)
         return false;
     QString texto;
@@ -181,10 +182,10 @@ bool ObterAliquotasECF(int Modelo, const QString &NumSerie)
                 break;
             }
             ++indice;
-            if (m.ExecutarSQL(QStringLiteral("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, "
+            if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO CADECFALIQUOTA (LOJ_CODIGO, ECF_NUMSERIE, ECF_INDICEALIQUOTA, "
                                              "ECF_ALIQUOTA) VALUES (:LOJ, :SERIE, :IND, :ALIQ)"),
                               0, tr.componente(),
-                              {{"LOJ", m.iLojaPadrao},
+                              {{"LOJ", MDIdentity(m).iLojaPadrao},
                                {"SERIE", serie},
                                {"IND", indice},
                                {"ALIQ", Currency::fromRaw(d.left(4).toLongLong() * 100)}})
@@ -200,12 +201,12 @@ bool ObterAliquotasECF(int Modelo, const QString &NumSerie)
 
 bool ObterCodigoNacionalECF(int Fabricante, int Modelo, const QString &VersaoSB, QString &Codigo)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QString versao = VersaoSB;
     versao.remove(QLatin1Char('.'));
     Codigo = QStringLiteral("000000");
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT ECF_CODIGONACIONAL FROM CADECFCODIGONACIONAL WHERE ECF_CODIGO = :COD "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT ECF_CODIGONACIONAL FROM CADECFCODIGONACIONAL WHERE ECF_CODIGO = :COD "
                                    "AND ECF_MODELO = :MOD AND ECF_VERSAOSB = :VER"),
                     ds, TMDDatabase::ibtPrincipal, {{"COD", Fabricante}, {"MOD", Modelo}, {"VER", versao}})
             == TMDDatabase::rsOk

@@ -2,7 +2,11 @@
 #include "fiscal/ecf/Untecf_configuracao.h"
 #include "fiscal/ecf/Untecf_identidade.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/settings/Untmd.h"
 #include "core/startup/TMDGanchos.h"
@@ -16,7 +20,6 @@
 #include "fiscal/ecf/drivers/Untelgin.h"
 #include "fiscal/ecf/drivers/Untepson.h"
 #include "fiscal/ecf/drivers/Untsweda.h"
-#include "sale/model/TMD.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/TMDVenda.h"
@@ -33,15 +36,15 @@ void InstalarServicosECF()
     };
     // after the last payment, the sale's consumer goes to the printers that print it at the end
     DriverAmbiente::instancia().identificarConsumidorVenda = [] {
-        TMD &m = *MD;
-        if (m.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() != QLatin1String("D")
-            || !m.cdsVenda.Active() || m.cdsVenda.IsEmpty())
+        TMDCore &m = ModuloAtual();
+        if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() != QLatin1String("D")
+            || !MDVenda(m).cdsVenda.Active() || MDVenda(m).cdsVenda.IsEmpty())
             return;
-        const QString documento = m.cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed();
+        const QString documento = MDVenda(m).cdsVenda.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed();
         if (documento.isEmpty())
             return;
-        (void)IdentificaConsumidor(m.iECF, documento, m.cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
-                                   m.cdsVenda.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString());
+        (void)IdentificaConsumidor(MDIdentity(m).iECF, documento, MDVenda(m).cdsVenda.FieldByName(QStringLiteral("VEN_NOMECLI")).asString(),
+                                   MDVenda(m).cdsVenda.FieldByName(QStringLiteral("VEN_ENDERECOCLI")).asString());
     };
     Untfuncoes::RegistrarMenuFiscal([] { MenuFiscal(); }, [] { return ExibeMenuFiscal(); });
     Untfuncoes::registrarGavetaFiscal([](int iECF) { return AbrirGavetaFiscal(iECF); });
@@ -51,19 +54,19 @@ void CarregarBibliotecasECF(TMDCore &md)
 {
     // each model's library, from the program folder or the system's paths: 2 and 4 Bematech,
     // 1 and 3 Daruma, 6 Dataregis, 7 Sweda, 8 Elgin, 9 Epson
-    if (md.iECF == 2 || md.iECF == 4) {
-        Untbematech::CarregarBibliotecas(md.sPathExecApli);
+    if (MDIdentity(md).iECF == 2 || MDIdentity(md).iECF == 4) {
+        Untbematech::CarregarBibliotecas(MDIdentity(md).sPathExecApli);
         QDir().mkpath(Untbematech::Bem1_PathRetorno());
-    } else if (md.iECF == 1 || md.iECF == 3) {
+    } else if (MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) {
         Untdarumaframework::CarregarNaCriacao(md);
-    } else if (md.iECF == 6) {
-        Untdataregis::CarregarBiblioteca(md.sPathExecApli);
-    } else if (md.iECF == 7) {
-        Untsweda::CarregarBiblioteca(md.sPathExecApli);
-    } else if (md.iECF == 8) {
-        Untelgin::CarregarBiblioteca(md.sPathExecApli);
-    } else if (md.iECF == 9) {
-        Untepson::CarregarBiblioteca(md.sPathExecApli);
+    } else if (MDIdentity(md).iECF == 6) {
+        Untdataregis::CarregarBiblioteca(MDIdentity(md).sPathExecApli);
+    } else if (MDIdentity(md).iECF == 7) {
+        Untsweda::CarregarBiblioteca(MDIdentity(md).sPathExecApli);
+    } else if (MDIdentity(md).iECF == 8) {
+        Untelgin::CarregarBiblioteca(MDIdentity(md).sPathExecApli);
+    } else if (MDIdentity(md).iECF == 9) {
+        Untepson::CarregarBiblioteca(MDIdentity(md).sPathExecApli);
     }
     InstalarServicosECF();
 }
@@ -71,13 +74,13 @@ void CarregarBibliotecasECF(TMDCore &md)
 bool IniciarECF(TMDCore &md)
 {
     // a port that does not open is found (and shown) by the first check of the printer
-    (void)EcfAbrirPorta(md.iECF);
+    (void)EcfAbrirPorta(MDIdentity(md).iECF);
     // The makers' settings: a library reads them only when it starts, so a change ends the program.
     ConfigurarFrameWork(0);
-    if ((md.iECF == 1 || md.iECF == 3) && md.dDadosECF.ECF_MODELO == 16)
-        (void)BuscarPortaECF(md.iECF);
+    if ((MDIdentity(md).iECF == 1 || MDIdentity(md).iECF == 3) && MDIdentity(md).dDadosECF.ECF_MODELO == 16)
+        (void)BuscarPortaECF(MDIdentity(md).iECF);
     if (Untmd::gb_VendBalcFisc || Untmd::gb_VendDeliFisc || Untmd::gb_VendMesaFisc || Untmd::gb_VendCartFisc) {
-        const QString marca = EcfMarca(md.iECF);
+        const QString marca = EcfMarca(MDIdentity(md).iECF);
         const bool alterado = marca == QLatin1String("D")   ? ConfigurarRegistroDaruma()
                             : marca == QLatin1String("B") ? ConfigurarINIBematech()
                             : marca == QLatin1String("S") ? ConfigurarINISweda()
@@ -91,18 +94,18 @@ bool IniciarECF(TMDCore &md)
     }
     // The database's picture of the printer: its registration row and its programmed tax rates.
     QString serie, versao;
-    if (NumSerieVerFirmWare(md.iECF, serie, versao, false)) {
-        md.sNumeroSerieECF = serie.trimmed();
-        if (!ObterDadosECF(md.iECF, serie, versao))
-            md.GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Dados do ECF não atualizados em CADECF."));
-        (void)ObterAliquotasECF(md.iECF, serie); // a short list is logged by nobody: the rows say it
+    if (NumSerieVerFirmWare(MDIdentity(md).iECF, serie, versao, false)) {
+        MDIdentity(md).sNumeroSerieECF = serie.trimmed();
+        if (!ObterDadosECF(MDIdentity(md).iECF, serie, versao))
+            MDLogs(md).GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("Dados do ECF não atualizados em CADECF."));
+        (void)ObterAliquotasECF(MDIdentity(md).iECF, serie); // a short list is logged by nobody: the rows say it
     }
     return true;
 }
 
 void FecharPortaECF(TMDCore &md)
 {
-    (void)EcfFecharPorta(md.iECF); // the program is ending: nothing to do about a port left open
+    (void)EcfFecharPorta(MDIdentity(md).iECF); // the program is ending: nothing to do about a port left open
 }
 
 void RegistrarGanchosECF()

@@ -1,13 +1,14 @@
 // Steps shared by the facade's files.
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
-#include "sale/model/TMD.h"
 
 #include <QThread>
 #include <stdexcept>
@@ -29,17 +30,17 @@ namespace interno {
 
 bool autoatendimento()
 {
-    return MD->bPDV_AUTOATENDIMENTOFECHATO;
+    return MDIdentity->bPDV_AUTOATENDIMENTOFECHATO;
 }
 
 void liberarEntrada()
 {
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
 }
 
 void bloquearEntrada()
 {
-    MD->BloquearTecladoMouse();
+    MDInput->BloquearTecladoMouse();
 }
 
 void aviso(const QString &titulo, const QString &texto)
@@ -50,12 +51,12 @@ void aviso(const QString &titulo, const QString &texto)
 
 void logPDV(const QString &categoria, const QString &texto)
 {
-    MD->GravarLogPDVTXT(categoria, texto);
+    MDLogs->GravarLogPDVTXT(categoria, texto);
 }
 
 void logECF(int Modelo, const QString &funcao, const QString &texto)
 {
-    MD->GravarLogECFTXT(EcfMarca(Modelo), funcao, texto);
+    MDLogs->GravarLogECFTXT(EcfMarca(Modelo), funcao, texto);
 }
 
 Rota despachar(Operacao op, int Modelo)
@@ -72,7 +73,7 @@ Rota despachar(Operacao op, int Modelo)
 bool semDriver(Operacao op, const Rota &r)
 {
     Q_UNUSED(r);
-    MD->GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("%1: o driver deste modelo de ECF não está disponível nesta versão.")
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ECF"), QStringLiteral("%1: o driver deste modelo de ECF não está disponível nesta versão.")
                                                     .arg(NomeOperacao(op)));
     return false;
 }
@@ -101,10 +102,10 @@ bool chamadaValidada(bool ValidarDataMovimento, bool SemEfeito, bool ValidarArqu
 {
     for (;;) {
         QString serie, data;
-        if (ValidarECF(MD->iECF, serie, data, ValidarDataMovimento, SemEfeito, ValidarArquivosZ, MenuFiscal))
+        if (ValidarECF(MDIdentity->iECF, serie, data, ValidarDataMovimento, SemEfeito, ValidarArquivosZ, MenuFiscal))
             return true;
         // the unattended terminal asks nobody: its error code is already set
-        if (MD->bPDV_AUTOATENDIMENTOFECHATO || !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
+        if (MDIdentity->bPDV_AUTOATENDIMENTOFECHATO || !Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))
             return false;
     }
 }

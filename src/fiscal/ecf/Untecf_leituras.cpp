@@ -3,8 +3,9 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 namespace Untecf {
 
@@ -36,8 +37,8 @@ bool LeituraX(int Modelo)
         return false;
     const bool ok = chamar(Operacao::LeituraX, Modelo, [&](DriverECF &d) { return d.LeituraX(); });
     const GanchosECF &g = GanchosECF::instancia();
-    if (ok && MD->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
-        g.atualizarEstPosicaoDiaAnt(MD->iLojaPadrao);
+    if (ok && MDConfigFiscal->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
+        g.atualizarEstPosicaoDiaAnt(MDIdentity->iLojaPadrao);
     return ok;
 }
 
@@ -164,13 +165,13 @@ namespace {
 // The kiosk's closing mode does not ask again: it leaves error code 4.
 bool validarSerie()
 {
-    TMD &m = *MD;
-    if (!m.bPDV_AUTOATENDIMENTOFECHATO)
+    TMDCore &m = ModuloAtual();
+    if (!MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO)
         return chamadaValidada(false, true, false, false);
     QString serie, data;
-    if (ValidarECF(m.iECF, serie, data, false, true, false, false))
+    if (ValidarECF(MDIdentity(m).iECF, serie, data, false, true, false, false))
         return true;
-    m.iERROECF = 4;
+    MDIdentity(m).iERROECF = 4;
     return false;
 }
 

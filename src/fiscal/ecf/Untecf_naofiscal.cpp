@@ -4,11 +4,12 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
-#include "sale/model/TMD.h"
 
 namespace Untecf {
 
@@ -71,9 +72,9 @@ bool EstornarCNFV(int Modelo, const QString &CPF_CNPJ, const QString &Nome, cons
 
 bool AbrirRelGerencial(int Modelo)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     bool ok;
-    if (EcfMarca(m.iECF) == QLatin1String("B") && m.dDadosECF.ECF_MODELO == 9 && EcfBematech(Modelo))
+    if (EcfMarca(MDIdentity(m).iECF) == QLatin1String("B") && MDIdentity(m).dDadosECF.ECF_MODELO == 9 && EcfBematech(Modelo))
         ok = chamar(Operacao::AbrirRelGerencial, Modelo, [&](DriverECF &d) { return d.AbrirRelGerencial4200(); });
     else
         ok = chamar(Operacao::AbrirRelGerencial, Modelo, [&](DriverECF &d) { return d.AbrirRelGerencial(); });
@@ -90,8 +91,8 @@ bool AbrirRelGerencialMFD(int Modelo, const QString &Relatorio, const QString &T
     if (!Untpafecf::RegistrarECFR06(Modelo, Tipo, QString(), QString()))
         registroNaoGravado(Modelo, QStringLiteral("ECFR06"), Tipo);
     const GanchosECF &g = GanchosECF::instancia();
-    if (ok && MD->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
-        g.atualizarEstPosicaoDiaAnt(MD->iLojaPadrao);
+    if (ok && MDConfigFiscal->gb_SISTHMLG && g.atualizarEstPosicaoDiaAnt)
+        g.atualizarEstPosicaoDiaAnt(MDIdentity->iLojaPadrao);
     return ok;
 }
 
@@ -118,8 +119,8 @@ bool movimentoCaixa(Operacao op, int Modelo, QString &COO, Chamada chamada)
 {
     if (!chamadaValidada(false, true, true, false))
         return false;
-    TMD &m = *MD;
-    if (ComprovanteNFNaoVinculadoAberto(m.iECF) && !CancelarCupom(m.iECF, true, QString(), false, true))
+    TMDCore &m = ModuloAtual();
+    if (ComprovanteNFNaoVinculadoAberto(MDIdentity(m).iECF) && !CancelarCupom(MDIdentity(m).iECF, true, QString(), false, true))
         return false;
     if (!chamar(op, Modelo, chamada))
         return false;

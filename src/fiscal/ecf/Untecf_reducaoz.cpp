@@ -4,7 +4,13 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/journal/OperacaoJournal.h"
@@ -13,7 +19,6 @@
 #include "fiscal/ecf/Untecf_arquivosfiscais.h"
 #include "fiscal/ecf/Untecf_interno.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
-#include "sale/model/TMD.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 #include <QDir>
@@ -64,25 +69,25 @@ struct Movimento
 
 Movimento lerMovimento(int Modelo)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     Movimento r;
     if (!DataMovimento(Modelo, r.texto, false))
         r.texto.clear();
     const QDate d = Untfuncoes::TextoParaData(r.texto);
     r.valido = d.isValid();
-    if (r.valido && d != m.dtDataMovimentoECF.date()) {
-        m.dtDataMovimentoECF = QDateTime(d, QTime(0, 0));
-        if (!AtualizarDataMovimentoECF(m.sNumeroSerieECF, m.dtDataMovimentoECF))
+    if (r.valido && d != MDIdentity(m).dtDataMovimentoECF.date()) {
+        MDIdentity(m).dtDataMovimentoECF = QDateTime(d, QTime(0, 0));
+        if (!AtualizarDataMovimentoECF(MDIdentity(m).sNumeroSerieECF, MDIdentity(m).dtDataMovimentoECF))
             logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("Data do movimento do ECF não gravada em CADECF."));
     }
     return r;
 }
 
-void registrarResultado(TMD &m, bool emitida)
+void registrarResultado(TMDCore &m, bool emitida)
 {
     const QString texto = emitida ? Emitida : NaoEmitida;
-    m.GravarLogBD(m.iLojaPadrao, 86, 1, texto);
-    m.GravarLogPDVTXT(QStringLiteral("ReducaoZ"), texto);
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 86, 1, texto);
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ReducaoZ"), texto);
 }
 
 // Sales of tables and tab cards still open (homologation mode): any at all, and any opened
@@ -93,24 +98,24 @@ struct MesasAbertas
     bool antigas = false;
 };
 
-MesasAbertas consultarMesas(TMD &m)
+MesasAbertas consultarMesas(TMDCore &m)
 {
     MesasAbertas r;
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
                                    "LEFT JOIN VENDAMESA VM ON (V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA "
                                    "AND V.VEN_CONTROLE = VM.VEN_CONTROLE) "
                                    "LEFT JOIN VENDACARTAO VC ON (V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
                                    "AND V.VEN_CONTROLE = VC.VEN_CONTROLE) "
                                    "WHERE V.LOJ_CODIGO = :LOJ AND V.VEN_SITUACAO IN ('A','P') AND V.VEN_TIPOVENDA IN (3,4) "
                                    "ORDER BY V.VEN_CONTROLE"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}})
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLojaPadrao}})
             == TMDDatabase::rsOk
         && !ds->Eof())
         r.existem = true;
     if (!r.existem)
         return r;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 V.VEN_CONTROLE FROM VENDA V "
                                    "LEFT JOIN VENDAMESA VM ON (V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA "
                                    "AND V.VEN_CONTROLE = VM.VEN_CONTROLE) "
                                    "LEFT JOIN VENDACARTAO VC ON (V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
@@ -119,7 +124,7 @@ MesasAbertas consultarMesas(TMD &m)
                                    "AND COALESCE(VM.VME_DTABERTURA, VC.VCA_DTABERTURA) < "
                                    "(SELECT MAX(CX.CAI_DATA) FROM CAIXASITUACAO CX WHERE CX.LOJ_CODIGO = V.LOJ_CODIGO) "
                                    "ORDER BY V.VEN_CONTROLE"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLojaPadrao}})
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLojaPadrao}})
             == TMDDatabase::rsOk
         && !ds->Eof())
         r.antigas = true;
@@ -152,24 +157,24 @@ void finalizarMesas()
 
 // The printer's ECF number of this terminal: CADECF by model code, model and firmware; 1 when
 // there is none.
-int numeroECF(TMD &m, int Modelo, const QString &Firmware)
+int numeroECF(TMDCore &m, int Modelo, const QString &Firmware)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT FIRST 1 ECF_ECF FROM CADECF WHERE ECF_CODIGO = :COD AND ECF_MODELO = :MOD "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 ECF_ECF FROM CADECF WHERE ECF_CODIGO = :COD AND ECF_MODELO = :MOD "
                                    "AND ECF_VERSAOSB = :VER"),
                     ds, TMDDatabase::ibtPrincipal,
-                    {{"COD", Modelo}, {"MOD", QString::number(m.dDadosECF.ECF_MODELO)}, {"VER", Firmware.trimmed()}})
+                    {{"COD", Modelo}, {"MOD", QString::number(MDIdentity(m).dDadosECF.ECF_MODELO)}, {"VER", Firmware.trimmed()}})
             == TMDDatabase::rsOk
         && !ds->Eof() && ds->FieldByName(QStringLiteral("ECF_ECF")).asInteger() > 0)
         return int(ds->FieldByName(QStringLiteral("ECF_ECF")).asInteger());
     return 1;
 }
 
-QDate ultimaDataCaixa(TMD &m)
+QDate ultimaDataCaixa(TMDCore &m)
 {
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", m.iLOJ_CODIGO}, {"PDV", m.iPDV_CODIGO}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT MAX(CAI_DATA) AS CAI_DATA FROM CAIXA WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                    ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             == TMDDatabase::rsOk
         && !ds->Eof())
         return ds->FieldByName(QStringLiteral("CAI_DATA")).asDate();
@@ -236,14 +241,14 @@ bool ReducaoZ(int Modelo, const QDateTime &Momento)
         return d.ReducaoZ(Momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     });
     if (ok)
-        MD->GravarLogBD(MD->iLojaPadrao, 86, 4, QString());
+        MDLogs->GravarLogBD(MDIdentity->iLojaPadrao, 86, 4, QString());
     return ok;
 }
 
 void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
 {
-    TMD &m = *MD;
-    const int modelo = m.iECF;
+    TMDCore &m = ModuloAtual();
+    const int modelo = MDIdentity(m).iECF;
     const GanchosReducaoZ &g = GanchosReducaoZ::instancia();
     const auto atualizar = [&] {
         DriverAmbiente::instancia().AtualizarTela();
@@ -252,7 +257,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     };
 
     // 1. permission
-    if (Untfuncoes::FiltrarUsuario(m.iLojaPadrao, m.sUSU_NOME, QStringLiteral("mnuECFReducaoZ"), true) < 1) {
+    if (Untfuncoes::FiltrarUsuario(MDIdentity(m).iLojaPadrao, MDIdentity(m).sUSU_NOME, QStringLiteral("mnuECFReducaoZ"), true) < 1) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
@@ -268,7 +273,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     // 3. open tables and tab cards (homologation mode)
     MesasAbertas mesas;
     bool diaAbertoAntes = false;
-    if (m.gb_SISTHMLG) {
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
         mesas = consultarMesas(m);
         const auto diaAberto = [&]() -> std::optional<bool> {
             if (!ligada(modelo))
@@ -306,7 +311,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     bool semMovimento = !mov.valido;
 
     // 5. a Daruma matrix printer reduces only an open day
-    if (modelo == 1 && !m.dDadosECF.ECF_MFD && semMovimento) {
+    if (modelo == 1 && !MDIdentity(m).dDadosECF.ECF_MFD && semMovimento) {
         fecharAguarde();
         liberarEntrada();
         if (!Untfuncoes::Confirmar(QStringLiteral("Para emitir uma Redução Z neste ECF é necessário antes fazer a Abertura de "
@@ -325,7 +330,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     }
 
     // 6. homologation: pre-sales of earlier days
-    if (m.gb_SISTHMLG && VerificaECFLigado(modelo)) {
+    if (MDConfigFiscal(m).gb_SISTHMLG && VerificaECFLigado(modelo)) {
         const Movimento atual = lerMovimento(modelo);
         if (atual.valido)
             (void)chamarOuAvisar(g.cancelarPreVendaDatasAnteriores, kCancelarPreVendas,
@@ -344,10 +349,10 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
         aviso(kAtencao, Desligada);
         return;
     }
-    if (m.ExisteControleOperacao())
-        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("Controle de Operação anterior guardado em: ") + m.ArquivarControleOperacao());
-    OperacaoJournal intencao(m, EtapaReducaoZ, m.iLojaPadrao, m.dCAI_DATA);
-    intencao.definir(QStringLiteral("PDV"), QString::number(m.iPDV_CODIGO));
+    if (MDJournal(m).ExisteControleOperacao())
+        logPDV(QStringLiteral("ReducaoZ"), QStringLiteral("Controle de Operação anterior guardado em: ") + MDJournal(m).ArquivarControleOperacao());
+    OperacaoJournal intencao(m, EtapaReducaoZ, MDIdentity(m).iLojaPadrao, MDIdentity(m).dCAI_DATA);
+    intencao.definir(QStringLiteral("PDV"), QString::number(MDIdentity(m).iPDV_CODIGO));
     intencao.definir(QStringLiteral("DataMovimento"), movReducao.texto);
     intencao.documentos(coo, gnf, {QStringLiteral("ReducaoZ")});
     if (!intencao.registrar()) {
@@ -379,7 +384,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     const bool obtidos =
         chamarOuAvisar(g.obterDadosSintegra, {false, QStringLiteral("A leitura dos dados da Redução Z")}, modelo, semMovimento)
             .value_or(false);
-    m.GravarLogBD(m.iLojaPadrao, 86, 1,
+    MDLogs(m).GravarLogBD(MDIdentity(m).iLojaPadrao, 86, 1,
                   obtidos ? QStringLiteral("Dados da Redução Z: obtidos com sucesso")
                           : QStringLiteral("Dados da Redução Z: não obtidos devido a alguma falha"));
     fecharAguarde();
@@ -400,7 +405,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     const QDate diaZ = Untfuncoes::TextoParaData(movReducao.texto);
     // The legal file of the day: the program's rules ask for it after every reduction.
     bool arquivoGerado = true;
-    if (std::round(m.gr_VersSistPAF * 10) / 10 < 5.4) {
+    if (std::round(MDConfigFiscal(m).gr_VersSistPAF * 10) / 10 < 5.4) {
         if (diaZ.isValid())
             arquivoGerado =
                 chamarOuAvisar(g.movimentoPorECF, {true, QStringLiteral("O arquivo de Movimento por ECF")}, ecf, diaZ, diaZ);
@@ -416,7 +421,7 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     atualizar();
 
     // 10. homologation: what waited for the day to be closed
-    if (m.gb_SISTHMLG) {
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
         if (mesas.existem && !diaAbertoAntes)
             imprimirMesasAbertas();
         if (mesas.antigas && !diaAbertoAntes)
@@ -426,27 +431,27 @@ void EmitirReducaoZ(const std::function<void()> &AtualizarForm)
     }
 
     // 11. CAT-52 of the reduction's day
-    if (emitida && m.LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
+    if (emitida && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_EXPARQCAT52AUTO")).toUpper() == QLatin1String("S")
         && movReducao.texto != QLatin1String("00/00/00")) {
         const QDate dia = diaZ.isValid() ? diaZ : QDate::currentDate();
-        const QString pasta = QDir(m.sPathExecApli).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/');
-        (void)GerarRegistrosCAT52(pasta, modelo, m.sNumeroSerieECF, dia, dia);
+        const QString pasta = QDir(MDIdentity(m).sPathExecApli).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/');
+        (void)GerarRegistrosCAT52(pasta, modelo, MDIdentity(m).sNumeroSerieECF, dia, dia);
     }
 }
 
 QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
 {
-    if (!m.ExisteControleOperacao())
+    if (!MDJournal(m).ExisteControleOperacao())
         return QuedaReducaoZ::Nenhuma;
     Untmd::tDadosControleOperacao d;
-    if (!m.CarregarDadosControleOperacao(d))
+    if (!MDJournal(m).CarregarDadosControleOperacao(d))
         return QuedaReducaoZ::Nenhuma; // kept in the log folder and told by the reading
     if (d.Etapa.toInt() != EtapaReducaoZ)
         return QuedaReducaoZ::Nenhuma;
-    TMD &md = *MD;
-    const auto log = [&](const QString &t) { md.GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaReducaoZ: ") + t); };
+    TMDCore &md = ModuloAtual();
+    const auto log = [&](const QString &t) { MDLogs(md).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaReducaoZ: ") + t); };
     QString coo;
-    if (!NumeroCupom(md.iECF, coo)) {
+    if (!NumeroCupom(MDIdentity(md).iECF, coo)) {
         log(QStringLiteral("impressora fiscal sem resposta; a intenção fica para a próxima entrada"));
         if (ExibirMsg)
             aviso(kAtencao, QStringLiteral("O sistema foi interrompido durante a Redução Z. Para continuar, o sistema precisa "
@@ -456,7 +461,7 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     RecuperacaoJournal::Situacao s;
     if (!RecuperacaoJournal::Comparar(d, coo, s)) {
         log(QStringLiteral("COO %1 não corresponde ao da intenção; Controle de Operação guardado em: %2")
-                .arg(coo, m.ArquivarControleOperacao()));
+                .arg(coo, MDJournal(m).ArquivarControleOperacao()));
         if (ExibirMsg)
             aviso(kAtencao, QStringLiteral("A Redução Z interrompida não pôde ser conferida com a impressora fiscal. "
                                           "Verifique a última Redução Z na impressora."));
@@ -464,13 +469,13 @@ QuedaReducaoZ TratarQuedaReducaoZ(TMDCore &m, bool ExibirMsg)
     }
     if (s.impressos.contains(QStringLiteral("ReducaoZ"))) {
         // the printer issued it: its records are written now, the printer is not driven again
-        md.GravarLogBD(md.iLojaPadrao, 86, 4, QString());
+        MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 86, 4, QString());
         registrarResultado(md, true);
-        (void)m.ExcluirControleOperacao();
+        (void)MDJournal(m).ExcluirControleOperacao();
         log(QStringLiteral("a Redução Z foi emitida (COO %1); registros gravados").arg(coo));
         return QuedaReducaoZ::Concluida;
     }
-    (void)m.ExcluirControleOperacao();
+    (void)MDJournal(m).ExcluirControleOperacao();
     log(QStringLiteral("a Redução Z não foi emitida"));
     if (ExibirMsg)
         aviso(kAtencao, QStringLiteral("A Redução Z foi interrompida e não foi emitida pela impressora fiscal. "

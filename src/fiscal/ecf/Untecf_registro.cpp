@@ -5,9 +5,12 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -39,19 +42,19 @@ void marcar(const QString &gtImpressora, const QString &gtArquivo)
 
 bool PDVAtualizarGT(const QString &Valor)
 {
-    TMD &m = *MD;
-    return m.ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                  3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+    TMDCore &m = ModuloAtual();
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE CADPDV SET PDV_ATUALIZARGT = :VALOR WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                  3, TMDDatabase::ibtAuxiliar, {{"VALOR", Valor}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
         == TMDDatabase::rsOk;
 }
 
 bool PDVAtualizarGTMarcado()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT COALESCE(PDV_ATUALIZARGT, 'N') AS PDV_ATUALIZARGT FROM CADPDV "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(PDV_ATUALIZARGT, 'N') AS PDV_ATUALIZARGT FROM CADPDV "
                                    "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"PDV", m.iPDV_CODIGO}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"PDV", MDIdentity(m).iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->RecordCount() == 0)
         return false;
@@ -60,9 +63,9 @@ bool PDVAtualizarGTMarcado()
 
 bool AtualizarGT(int Modelo, bool SemEfeito)
 {
-    TMD &m = *MD;
-    if (m.gb_SISTHMLG) {
-        AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, false);
+    TMDCore &m = ModuloAtual();
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
+        AtualizarGTServidor(Modelo, false, MDIdentity(m).sNumeroSerieECF, false);
         return true;
     }
     Q_UNUSED(SemEfeito);
@@ -85,7 +88,7 @@ bool AtualizarGT(int Modelo, bool SemEfeito)
     const QString gtArquivo = arquivo::gtDe(primeira);
     const QString gtImpressora = FormatarGT(gt);
     // The stored serial is padded to 20 characters: compared trimmed.
-    if (serie.trimmed() != m.sNumeroSerieECF.trimmed())
+    if (serie.trimmed() != MDIdentity(m).sNumeroSerieECF.trimmed())
         return false;
     if (centavos(gtArquivo) > centavos(gtImpressora)) {
         marcar(gtImpressora, gtArquivo);
@@ -157,7 +160,7 @@ void AtualizarGTServidor(int Modelo, bool SemEfeito, const QString &NumSerie, bo
 
 bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString cat = QStringLiteral("RecomporArquivoECF");
     logPDV(cat, QStringLiteral("Etapa 1 "));
     QString coo, acumulado, naoFiscal, crzTexto, croTexto, dataMov;
@@ -165,7 +168,7 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
         return false;
     logPDV(cat, QStringLiteral("Etapa 2 "));
     logPDV(cat, QStringLiteral("Etapa 3 "));
-    if (EcfMarca(Modelo) == QLatin1String("B") && !m.dDadosECF.ECF_MFD) {
+    if (EcfMarca(Modelo) == QLatin1String("B") && !MDIdentity(m).dDadosECF.ECF_MFD) {
         int crz = 0;
         if (ObterCRZ(Modelo, crz, false))
             crzTexto = QString::number(crz - 2); // ObterCRZ answers the next reduction's number
@@ -179,9 +182,9 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     if (!ok)
         croImp = 0;
 
-    const double versao = std::round(m.gr_VersSistPAF * 10) / 10;
+    const double versao = std::round(MDConfigFiscal(m).gr_VersSistPAF * 10) / 10;
     const bool regras53 = versao >= 5.3;
-    const bool recompor = m.ConfiguracaoAtiva(QStringLiteral("CFG_RECOMPORECFINI"));
+    const bool recompor = MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_RECOMPORECFINI"));
     QString venda;
     const bool lida = (regras53 || recompor) ? VendaBrutaDiariaUltimaRZ(Modelo, venda) : VendaBruta(Modelo, venda, false);
     if (!lida)
@@ -190,8 +193,8 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
 
     logPDV(cat, QStringLiteral("Etapa 5 - NumSerie:  '") + NumSerie.trimmed() + QStringLiteral("'CRZImp:  ") + QString::number(crz));
     DataSetPtr ds;
-    const SqlParams p{{"LOJ", m.iLojaPadrao}, {"SERIE", NumSerie.trimmed()}, {"CRZ", crz}};
-    if (m.Consultar(QStringLiteral("SELECT ARM_CRO, ARM_VENDABRUTA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND "
+    const SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", NumSerie.trimmed()}, {"CRZ", crz}};
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT ARM_CRO, ARM_VENDABRUTA FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND "
                                    "ARM_NUMSERIE = :SERIE AND ARM_CRZ = :CRZ AND COALESCE(ARM_MANUAL, 'N') = 'N' "
                                    "UNION ALL "
                                    "SELECT ARM_CRO, ARM_VENDABRUTA FROM ARQMAGM A WHERE A.LOJ_CODIGO = :LOJ AND "
@@ -207,8 +210,8 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     const QString vendaArq = centavosTexto(QString::number(vb.roundTo(2, Currency::Rounding::HalfUp).raw() / 100));
     logPDV(cat, QStringLiteral("Etapa 6 -  gr_VersSistPAF = %1 RoudTo = 5.3 CRO:  %2 CROImp: %3 VendaBruta:  %4 "
                                "VendaBrutaImp: %5 CFG_RECOMPORECFINI: %6")
-                    .arg(m.gr_VersSistPAF).arg(croArq).arg(croImp).arg(vendaArq, vendaImp,
-                                                                       m.LerConfiguracao(QStringLiteral("CFG_RECOMPORECFINI"))));
+                    .arg(MDConfigFiscal(m).gr_VersSistPAF).arg(croArq).arg(croImp).arg(vendaArq, vendaImp,
+                                                                       MDSettings(m).LerConfiguracao(QStringLiteral("CFG_RECOMPORECFINI"))));
     bool confere = vendaArq == vendaImp;
     if (regras53) {
         logPDV(cat, QStringLiteral("Etapa 6.1 - "));
@@ -227,12 +230,12 @@ bool RecomporArquivoECF(int Modelo, const QString &NumSerie, bool CROFlexivel)
     if (!confere)
         return false;
 
-    if (m.gb_SISTHMLG) {
+    if (MDConfigFiscal(m).gb_SISTHMLG) {
         logPDV(cat, QStringLiteral("Etapa 8"));
-        AtualizarGTServidor(Modelo, false, m.sNumeroSerieECF, true);
+        AtualizarGTServidor(Modelo, false, MDIdentity(m).sNumeroSerieECF, true);
         const GanchosECF &g = GanchosECF::instancia();
         if (versao >= 5.2 && g.gravarMD5RelacaoArquivo)
-            g.gravarMD5RelacaoArquivo(QDir(m.sPathExecApli).filePath(QStringLiteral("RelacaoArquivosPAF.TXT")));
+            g.gravarMD5RelacaoArquivo(QDir(MDIdentity(m).sPathExecApli).filePath(QStringLiteral("RelacaoArquivosPAF.TXT")));
         if (g.carregarECFautorizados)
             g.carregarECFautorizados();
         return true;

@@ -9,7 +9,9 @@
 #include "core/Untfuncoes_day.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 namespace Untecf {
 
@@ -17,22 +19,22 @@ using namespace interno;
 
 bool ImpMesasAbertas(int /*Modelo*/, bool Avisar)
 {
-    TMD &md = *MD;
-    const int ecf = md.iECF;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
     if (!chamadaValidada(false, true, false, false))
         return false;
     QDate dia;
-    if (!Untfuncoes::DiaAberto(md.iLojaPadrao, dia)) {
+    if (!Untfuncoes::DiaAberto(MDIdentity(md).iLojaPadrao, dia)) {
         aviso(kAtencao, QStringLiteral("O dia não está aberto no sistema."));
         return false;
     }
     const int colunas = QuantidadeColunas(ecf);
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT VM.MES_CODIGO FROM VENDAMESA VM INNER JOIN VENDA V ON "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VM.MES_CODIGO FROM VENDAMESA VM INNER JOIN VENDA V ON "
                                     "(V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE) "
                                     "WHERE VM.LOJ_CODIGO = :LOJ AND VM.CAI_DATA = :DATA AND V.VEN_SITUACAO IN ('A', 'P') "
                                     "ORDER BY VM.MES_CODIGO"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"DATA", dia}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", dia}})
         != TMDDatabase::rsOk)
         return false;
     if (ds->RecordCount() == 0) {
@@ -81,12 +83,12 @@ namespace Untfuncoes {
 
 bool EnviarCardapioParaECF(int LOJ_CODIGO, int Modelo, int PDV_CODIGO)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     Q_UNUSED(PDV_CODIGO); // the tax code is the product's, the same on every terminal of the store
     Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     auto fechar = [] { Mensagem(QString(), QString(), false, false, false); };
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTO P "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR FROM CADPRODUTO P "
                                     "INNER JOIN CADPRODUTONIVEL N ON (N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO) "
                                     "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' AND N.PNI_VALOR > 0 "
                                     "ORDER BY P.PRO_DESCRICAO"),

@@ -5,11 +5,13 @@
 #include "fiscal/ecf/Untecf_ganchos.h"
 #include "fiscal/ecf/Untecf_interno.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
-#include "sale/model/TMD.h"
 
 #include <QFile>
 #include <cmath>
@@ -28,8 +30,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 bool ValidarArquivosZ, bool MenuFiscal)
 {
     Q_UNUSED(SemEfeito);
-    TMD &m = *MD;
-    const QString caminho = m.gb_SISTHMLG ? ArquivoECFIniServidor() : ArquivoECFIni();
+    TMDCore &m = ModuloAtual();
+    const QString caminho = MDConfigFiscal(m).gb_SISTHMLG ? ArquivoECFIniServidor() : ArquivoECFIni();
     bool resultado = false;
     NumSerie.clear();
 
@@ -38,18 +40,18 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
         return false;
     NumSerie = serie;
 
-    if (m.iNumeroECF <= 0) {
+    if (MDIdentity(m).iNumeroECF <= 0) {
         QString numero;
         if (NumeroECF(Modelo, numero)) {
             bool ok = false;
             const int n = numero.trimmed().toInt(&ok);
-            m.iNumeroECF = ok ? n : 0;
+            MDIdentity(m).iNumeroECF = ok ? n : 0;
         }
     }
-    if (m.iVEN_CRZ <= 0) {
+    if (MDIdentity(m).iVEN_CRZ <= 0) {
         int crz = 0;
-        if (ObterCRZ(m.iECF, crz, true))
-            m.iVEN_CRZ = crz;
+        if (ObterCRZ(MDIdentity(m).iECF, crz, true))
+            MDIdentity(m).iVEN_CRZ = crz;
     }
 
     const auto naoRegistrado = [&](bool comModelo) {
@@ -59,8 +61,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
 
     if (Modelo <= 0 || !QFile::exists(caminho)) {
         naoRegistrado(true);
-        if (m.bPDV_AUTOATENDIMENTOFECHATO)
-            m.iERROECF = 1;
+        if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO)
+            MDIdentity(m).iERROECF = 1;
         else
             aviso(QStringLiteral("AVISO"), Untfuncoes::TextoErroECF(1, QString()));
     } else {
@@ -72,7 +74,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
             if (!arquivo::lerOuAvisar(caminho, linhas))
                 return false;
             QString linha;
-            if (!m.gb_SISTHMLG) {
+            if (!MDConfigFiscal(m).gb_SISTHMLG) {
                 linha = linhas.isEmpty() ? QString() : linhas.first();
             } else {
                 bool achou = false;
@@ -86,12 +88,12 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     if (!recompostoSemLinha) {
                         recompostoSemLinha = true;
                         // the file is read again: what it holds then decides
-                        (void)RecomporArquivoECF(m.iECF, serie, false);
+                        (void)RecomporArquivoECF(MDIdentity(m).iECF, serie, false);
                         continue;
                     }
                     logPDV(Categoria, QStringLiteral("ValidarECF: ECF não registrado. Arquivo inexistente: ") + caminho);
-                    if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-                        m.iERROECF = 1;
+                    if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+                        MDIdentity(m).iERROECF = 1;
                         return false;
                     }
                     liberarEntrada();
@@ -107,8 +109,8 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
             if (serieArquivo != serie.trimmed()) {
                 logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. Número de Série do ECF (") + serie
                                       + QStringLiteral(") diferente do arquivo (") + serieArquivo + QLatin1Char(')'));
-                if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-                    m.iERROECF = 2;
+                if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+                    MDIdentity(m).iERROECF = 2;
                     resultado = false;
                 } else {
                     liberarEntrada();
@@ -118,11 +120,11 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     resultado = false;
                 }
             } else {
-                resultado = m.bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);
+                resultado = MDIdentity(m).bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);
             }
 
-            if (m.sNumeroSerieECF.trimmed().isEmpty())
-                m.sNumeroSerieECF = serie;
+            if (MDIdentity(m).sNumeroSerieECF.trimmed().isEmpty())
+                MDIdentity(m).sNumeroSerieECF = serie;
             ++passagem;
 
             // a model whose grand total is not read (the restaurant printer) leaves the text empty:
@@ -133,7 +135,7 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                 if (gtImpressora.trimmed() != gtArquivo.trimmed()) {
                     if (passagem == 1) {
                         // the file is read again: the second pass refuses if it still differs
-                        (void)RecomporArquivoECF(m.iECF, serie, true);
+                        (void)RecomporArquivoECF(MDIdentity(m).iECF, serie, true);
                         continue;
                     }
                     if (PDVAtualizarGTMarcado()) {
@@ -146,15 +148,15 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     } else {
                         logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. GT do ECF (") + gtImpressora
                                               + QStringLiteral(") diferente do arquivo (") + gtArquivo + QLatin1Char(')'));
-                        if (m.bPDV_AUTOATENDIMENTOFECHATO) {
-                            m.iERROECF = 2;
+                        if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+                            MDIdentity(m).iERROECF = 2;
                             resultado = false;
                         } else {
                             liberarEntrada();
                             if (MenuFiscal)
                                 return true;
-                            if (!m.gb_SISTHMLG
-                                && m.LerConfiguracao(QStringLiteral("CFG_ECFVALIDARGT")).trimmed().toUpper()
+                            if (!MDConfigFiscal(m).gb_SISTHMLG
+                                && MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ECFVALIDARGT")).trimmed().toUpper()
                                        == QLatin1String("N")) {
                                 if (!AtualizarGT(Modelo, false))
                                     logPDV(Categoria, QStringLiteral("ValidarECF: GT não atualizado (CFG_ECFVALIDARGT = N)."));
@@ -187,7 +189,7 @@ bool ValidacaoECF(bool PerguntarNovamente, bool SemEfeito)
 {
     for (;;) {
         QString serie, data;
-        const bool r = ValidarECF(MD->iECF, serie, data, false, SemEfeito, true, false);
+        const bool r = ValidarECF(MDIdentity->iECF, serie, data, false, SemEfeito, true, false);
         if (r || !PerguntarNovamente)
             return r;
         if (!Untfuncoes::Confirmar(QStringLiteral("Deseja tentar novamente?")))

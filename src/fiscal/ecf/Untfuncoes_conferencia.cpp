@@ -6,7 +6,12 @@
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
@@ -32,7 +37,7 @@ QString texto(const ClientDataSet &d, const char *nome)
 
 bool cfgS(const char *chave)
 {
-    return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
 }
 
 QString acerta(const QString &t, char alinhamento, int largura)
@@ -71,12 +76,12 @@ namespace Untfuncoes {
 
 QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
 {
-    TMD &md = *MD;
-    const ClientDataSet &v = md.cdsVenda;
-    ClientDataSet &it = md.cdsVendaItem;
-    const ClientDataSet &mesa = md.cdsVendaMesa;
-    const ClientDataSet &cartao = md.cdsVendaCartao;
-    const int W = Untecf::QuantidadeColunas(md.iECF);
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
+    const ClientDataSet &mesa = MDVenda(md).cdsVendaMesa;
+    const ClientDataSet &cartao = MDVenda(md).cdsVendaCartao;
+    const int W = Untecf::QuantidadeColunas(MDIdentity(md).iECF);
     const QString tracos(W, QLatin1Char('-'));
     const int tipo = inteiroSeAtivo(v, "VEN_TIPOVENDA");
     const bool ehMesa = tipo == 3;
@@ -86,8 +91,8 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         l << acerta(QStringLiteral("CONFERENCIA"), 'C', 24) << tracos;
     l << acerta(ehMesa ? QStringLiteral("CONFERENCIA DE MESA") : QStringLiteral("CONFERENCIA DE CARTAO"), 'C', W) << tracos
       << acerta(kAguarde, 'C', W) << tracos;
-    l << QStringLiteral("PDV: ") + QString::number(md.iPDV_CODIGO).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" ABER: ")
-             + QString::number(md.iCAI_ABERTURA) + QStringLiteral(" OPE: ") + acerta(md.sFUN_NOME, 'E', 15) + QLatin1Char(' ')
+    l << QStringLiteral("PDV: ") + QString::number(MDIdentity(md).iPDV_CODIGO).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" ABER: ")
+             + QString::number(MDIdentity(md).iCAI_ABERTURA) + QStringLiteral(" OPE: ") + acerta(MDIdentity(md).sFUN_NOME, 'E', 15) + QLatin1Char(' ')
              + v.FieldByName(QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy"));
 
     QString linha = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")).left(5) + QLatin1Char(' ')
@@ -115,7 +120,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
             l << linha + numero + QStringLiteral(" CT: ") + controle;
         } else {
             l << linha + numero;
-            l << md.LerConfiguracao(QStringLiteral("CFG_CARAREALEGENDA")) + QLatin1Char(' ') + area + QStringLiteral(" CTRL: ") + controle;
+            l << MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARAREALEGENDA")) + QLatin1Char(' ') + area + QStringLiteral(" CTRL: ") + controle;
         }
     }
     l << tracos;
@@ -125,7 +130,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     l << QStringLiteral("Produto       Qtde       Vlr. Unit.     Subtotal");
 
     const QString mascara = MascaraQTDE();
-    if (md.gb_SISTHMLG) {
+    if (MDConfigFiscal(md).gb_SISTHMLG) {
         // every item row in launch order, the cancelled ones too
         const QString filtro = it.Filter(), indice = it.IndexFieldNames();
         const bool filtrado = it.Filtered();
@@ -139,7 +144,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
             Currency sub = moedaSeAtivo(it, "VIT_SUBTOTAL");
             if (sub <= Currency())
                 sub = moedaSeAtivo(it, "Subtotal");
-            linhasItem(l, W, md.BuscarCodigoBarra(inteiroSeAtivo(it, "PRO_CODIGO")), RetoDescProdVendItem(), qtde, texto(it, "PRO_UNIDADE"),
+            linhasItem(l, W, MDVenda(md).BuscarCodigoBarra(inteiroSeAtivo(it, "PRO_CODIGO")), RetoDescProdVendItem(), qtde, texto(it, "PRO_UNIDADE"),
                        moedaSeAtivo(it, "VIT_VLRUNIT"), sub);
             const QString nota = texto(it, ehMesa ? "MsgTransfMesa" : "MsgTransfCartao");
             if (!nota.isEmpty())
@@ -151,8 +156,8 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         it.setFilter(filtro);
         it.setFiltered(filtrado);
     } else {
-        (void)md.AgruparVendaItem(false); // the sale's own items: always there
-        ClientDataSet &a = md.cdsItemAgrupado;
+        (void)MDVenda(md).AgruparVendaItem(false); // the sale's own items: always there
+        ClientDataSet &a = MDVenda(md).cdsItemAgrupado;
         int combAnterior = -1, compAnterior = -1;
         for (a.First(); !a.Eof(); a.Next()) {
             const int comb = inteiroSeAtivo(a, "VIT_COMBINADO"), comp = inteiroSeAtivo(a, "VIT_COMPOSTO");
@@ -165,7 +170,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
                                      ? QStringLiteral("1/") + QString::number(partes)
                                      : moedaSeAtivo(a, "Qtde").format(mascara);
             const int produto = inteiroSeAtivo(a, "Codigo");
-            linhasItem(l, W, md.BuscarCodigoBarra(produto), texto(a, "Descricao"), qtde, texto(a, "Unidade"), moedaSeAtivo(a, "VlrUnit"),
+            linhasItem(l, W, MDVenda(md).BuscarCodigoBarra(produto), texto(a, "Descricao"), qtde, texto(a, "Unidade"), moedaSeAtivo(a, "VlrUnit"),
                        moedaSeAtivo(a, "Subtotal"));
         }
         a.Close();
@@ -175,13 +180,13 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     const Currency bruto = moedaSeAtivo(v, "VEN_VLRBRUTO");
     const Currency desconto = moedaSeAtivo(v, "VEN_VLRDESCTO");
     Currency creditos;
-    if (ativo(md.cdsVendaCredito)) {
-        ClientDataSet &c = md.cdsVendaCredito;
+    if (ativo(MDVenda(md).cdsVendaCredito)) {
+        ClientDataSet &c = MDVenda(md).cdsVendaCredito;
         for (c.First(); !c.Eof(); c.Next())
             creditos += moedaSeAtivo(c, "VCR_VALOR");
     }
     const Currency zero;
-    const bool semAdicoes = desconto <= zero && moedaSeAtivo(md.cdsVendaDelivery, "VDE_VLRTXENTR") <= zero
+    const bool semAdicoes = desconto <= zero && moedaSeAtivo(MDVenda(md).cdsVendaDelivery, "VDE_VLRTXENTR") <= zero
                             && moedaSeAtivo(mesa, "VME_VLRTXSERV") <= zero && moedaSeAtivo(mesa, "VME_TOTCOUVERT") <= zero
                             && moedaSeAtivo(mesa, "VME_TOTESTACIONA") <= zero && moedaSeAtivo(cartao, "VCA_TOTMESA") <= zero
                             && moedaSeAtivo(cartao, "VCA_VLRPORTARIA") <= zero && moedaSeAtivo(cartao, "VCA_VLRCONSUMACAO") <= bruto
@@ -196,9 +201,9 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
         }
     };
     if (ehMesa) {
-        QString legenda = md.LerConfiguracao(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().toUpper();
+        QString legenda = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESLEGTXSERVICO")).trimmed().toUpper();
         if (legenda.isEmpty())
-            legenda = QStringLiteral("TX. DE SERVICO ") + md.LerConfiguracao(QStringLiteral("CFG_MESTAXASERVICO")) + QStringLiteral(" %");
+            legenda = QStringLiteral("TX. DE SERVICO ") + MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESTAXASERVICO")) + QStringLiteral(" %");
         somar(QStringLiteral("(+) ") + legenda, moedaSeAtivo(mesa, "VME_VLRTXSERV"));
         somar(QStringLiteral("(+) COUVERT ") + porUnidade(inteiroSeAtivo(mesa, "VME_QTDCOUVERT"), 3, moedaSeAtivo(mesa, "VME_TOTCOUVERT")),
               moedaSeAtivo(mesa, "VME_TOTCOUVERT"));
@@ -213,11 +218,11 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
                  servico = moedaSeAtivo(cartao, "VCA_VLRTXSERV");
         // the cards joined to this one add theirs
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT SUM(COALESCE(VCA_CONSUMACAOREAL, 0)) AS CONSUMO, SUM(COALESCE(VCA_VLRPORTARIA, 0)) "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT SUM(COALESCE(VCA_CONSUMACAOREAL, 0)) AS CONSUMO, SUM(COALESCE(VCA_VLRPORTARIA, 0)) "
                                         "AS PORTARIA, SUM(COALESCE(VCA_VLRTXSERV, 0)) AS SERVICO FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ "
                                         "AND CAI_DATA = :DATA AND VCA_CARPRINCIPAL = 'N' AND VCA_CONTROLE_PRINCIPAL = :CTRL"),
                          ds, TMDDatabase::ibtAuxiliar,
-                         {{"LOJ", md.iLojaPadrao}, {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
+                         {{"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", v.FieldByName(QStringLiteral("CAI_DATA"))},
                           {"CTRL", inteiroSeAtivo(cartao, "VCA_CONTROLE")}})
                 == TMDDatabase::rsOk
             && ds->RecordCount() > 0) {
@@ -225,7 +230,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
             portaria += ds->FieldByName(QStringLiteral("PORTARIA")).asCurrency();
             servico += ds->FieldByName(QStringLiteral("SERVICO")).asCurrency();
         }
-        QString legenda = md.LerConfiguracao(QStringLiteral("CFG_CARLEGTXSERVICO")).trimmed().toUpper();
+        QString legenda = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARLEGTXSERVICO")).trimmed().toUpper();
         if (legenda.isEmpty())
             legenda = QStringLiteral("TX. DE SERVICO 10%");
         somar(QStringLiteral("(+) ") + legenda, servico);
@@ -247,15 +252,15 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     l << total(QStringLiteral("TOTAL A PAGAR"), valor, QStringLiteral("###0.00"));
     if (Pessoas > 1) {
         l << tracos;
-        l << acerta(QString::number(Pessoas), 'D', 2) + QStringLiteral(" PESSOAS - VLR. IND.  ") + md.sMOE_SIMBOLO + QLatin1Char(' ')
+        l << acerta(QString::number(Pessoas), 'D', 2) + QStringLiteral(" PESSOAS - VLR. IND.  ") + MDIdentity(md).sMOE_SIMBOLO + QLatin1Char(' ')
                  + acerta((valor / qint64(Pessoas)).format(QStringLiteral("###0.00")), 'D', 7);
     }
     const int garcom = ehMesa ? inteiroSeAtivo(mesa, "GAR_CODIGOCONFERENCIA") : 0;
     if (garcom > 0) {
         QString nome;
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"), ds,
-                         TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"FUN", garcom}})
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"), ds,
+                         TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"FUN", garcom}})
                 == TMDDatabase::rsOk
             && ds->RecordCount() > 0)
             nome = ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed();
@@ -266,7 +271,7 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
     static const char *const rodapeMesa[] = {"CFG_MENSRODAVENDMESA1", "CFG_MENSRODAVENDMESA2", "CFG_MENSRODAVENDMESA3"};
     static const char *const rodapeCartao[] = {"CFG_MENSRODAVENDCART1", "CFG_MENSRODAVENDCART2", "CFG_MENSRODAVENDCART3"};
     for (const char *chave : ehMesa ? rodapeMesa : rodapeCartao) {
-        const QString m = md.LerConfiguracao(QString::fromLatin1(chave)).trimmed();
+        const QString m = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave)).trimmed();
         if (m.isEmpty())
             continue;
         if (primeira)
@@ -281,9 +286,9 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo)
 bool ImprimirCupomFiscal(int Pessoas, QString &COO, QString &CER, QString &NumeroECF, const QString &Relatorio,
                          bool Titulo, const QString &Denominacao)
 {
-    TMD &md = *MD;
-    const int ecf = md.iECF;
-    if (!md.gb_SISTHMLG && !ativo(md.cdsVendaItem))
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
+    if (!MDConfigFiscal(md).gb_SISTHMLG && !ativo(MDVenda(md).cdsVendaItem))
         return false;
     if (!Untecf::ValidacaoECF(true, false))
         return false;
@@ -298,7 +303,7 @@ bool ImprimirCupomFiscal(int Pessoas, QString &COO, QString &CER, QString &Numer
     }
     // Printers with a detail memory of these makers take the text in batches: the first line, then
     // ten lines at a time.
-    const bool lotes = md.dDadosECF.ECF_MFD && (ecf == 1 || ecf == 2 || ecf == 7 || ecf == 8);
+    const bool lotes = MDIdentity(md).dDadosECF.ECF_MFD && (ecf == 1 || ecf == 2 || ecf == 7 || ecf == 8);
     if (lotes) {
         int i = 0;
         while (i < linhas.size()) {

@@ -4,7 +4,11 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
@@ -19,13 +23,13 @@ namespace Untecf {
 
 bool AbrirRelatorioDestravando(const QString &Relatorio, const QString &Denominacao)
 {
-    TMD &md = *MD;
-    const int ecf = md.iECF;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
     for (;;) {
-        const bool aberto = md.dDadosECF.ECF_MFD ? AbrirRelGerencialMFD(ecf, Relatorio, Denominacao) : AbrirRelGerencial(ecf);
+        const bool aberto = MDIdentity(md).dDadosECF.ECF_MFD ? AbrirRelGerencialMFD(ecf, Relatorio, Denominacao) : AbrirRelGerencial(ecf);
         if (aberto)
             return true;
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         if (!Untfuncoes::Confirmar(QStringLiteral("Destrava Cupom?"), false, 1))
             return false;
         if (CupomFiscalAberto(ecf))
@@ -41,21 +45,21 @@ namespace Untfuncoes {
 
 QStringList TextoContraValeFiscal(int Numero, const QDateTime &Data, Currency Valor)
 {
-    TMD &md = *MD;
-    const ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     QStringList l;
-    const QString cabecalho = md.LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
+    const QString cabecalho = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_M1CABCVALE"));
     if (!cabecalho.isEmpty())
         l << PadC(cabecalho, 48) << kTracos48;
-    l << md.sLOJ_RAZAOSOCIAL << md.sLOJ_CNPJ << (md.sLOJ_ENDERECO + QLatin1Char(' ') + md.sLOJ_COMPL).left(48)
-      << (md.sLOJ_CIDADE + QLatin1Char('-') + md.sLOJ_UF).left(48) << md.sLOJ_FONE << kTracos48
+    l << MDIdentity(md).sLOJ_RAZAOSOCIAL << MDIdentity(md).sLOJ_CNPJ << (MDIdentity(md).sLOJ_ENDERECO + QLatin1Char(' ') + MDIdentity(md).sLOJ_COMPL).left(48)
+      << (MDIdentity(md).sLOJ_CIDADE + QLatin1Char('-') + MDIdentity(md).sLOJ_UF).left(48) << MDIdentity(md).sLOJ_FONE << kTracos48
       << PadC(QStringLiteral("CONTRA-VALE"), 48);
     l << QStringLiteral("PDV:") + QString::number(v.FieldByName(QStringLiteral("PDV_CODIGO")).asInteger()).rightJustified(2, QLatin1Char('0'))
              + QStringLiteral(" DATA: ") + v.FieldByName(QStringLiteral("CAI_DATA")).asDate().toString(QStringLiteral("dd/MM/yyyy"))
              + QStringLiteral(" ABER: ") + v.FieldByName(QStringLiteral("CAI_ABERTURA")).asString() + QString(8, QLatin1Char(' '))
              + QStringLiteral(" H: ") + Data.time().toString(QStringLiteral("hh:mm"));
     l << QStringLiteral("Numero: ") + QString::number(Numero) << QStringLiteral(" ")
-      << QStringLiteral("Valor.: ") + Valor.format(md.sMOE_SIMBOLO + QStringLiteral(" ###,##0.00")) << QStringLiteral(" ")
+      << QStringLiteral("Valor.: ") + Valor.format(MDIdentity(md).sMOE_SIMBOLO + QStringLiteral(" ###,##0.00")) << QStringLiteral(" ")
       << QStringLiteral(" ") << QStringLiteral(" ") << QStringLiteral("assinatura/carimbo");
     return l;
 }
@@ -65,9 +69,9 @@ bool ContraValeFiscalCNFV(int Numero, const QDateTime &Data, Currency Valor, con
 {
     if (Numero <= 0)
         return false;
-    TMD &md = *MD;
-    const int ecf = md.iECF;
-    const ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     if (!Untecf::AbrirCupomNFV(ecf, v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
                                v.FieldByName(QStringLiteral("VEN_CCF")).asString(), FormaPagto, ValorPagto,
                                v.FieldByName(QStringLiteral("VEN_COO")).asString()))
@@ -83,7 +87,7 @@ bool ContraValeFiscalRelGerencial(int Numero, const QDateTime &Data, Currency Va
 {
     if (Numero <= 0)
         return false;
-    const int ecf = MD->iECF;
+    const int ecf = MDIdentity->iECF;
     if (!Untecf::AbrirRelatorioDestravando(QStringLiteral("CONTRA-VALE"), rg()))
         return false;
     for (const QString &linha : TextoContraValeFiscal(Numero, Data, Valor))
@@ -106,9 +110,9 @@ bool ImprimirContraValeFiscal(int Numero, const QDateTime &Data, Currency Valor,
 
 bool ImprimirCancelamentoFiscal(const QString &Relatorio)
 {
-    TMD &md = *MD;
-    const int ecf = md.iECF;
-    const ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     if (!v.Active() || v.IsEmpty() || v.FieldByName(QStringLiteral("VEN_SITUACAO")).asString() != QLatin1String("C"))
         return false;
     if (!Untecf::AbrirRelatorioDestravando(Relatorio, rg()))
@@ -124,30 +128,30 @@ bool ImprimirCancelamentoFiscal(const QString &Relatorio)
     }
     QStringList l;
     l << (titulo.isEmpty() ? QString() : PadC(titulo, 24)) << kTracos48;
-    l << QStringLiteral("PDV: ") + QString::number(md.iPDV_CODIGO).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" ABER: ")
-             + QString::number(md.iCAI_ABERTURA) + QStringLiteral(" OPE: ") + AcertaTexto(md.sFUN_NOME, QLatin1Char('E'), 15);
+    l << QStringLiteral("PDV: ") + QString::number(MDIdentity(md).iPDV_CODIGO).rightJustified(2, QLatin1Char('0')) + QStringLiteral(" ABER: ")
+             + QString::number(MDIdentity(md).iCAI_ABERTURA) + QStringLiteral(" OPE: ") + AcertaTexto(MDIdentity(md).sFUN_NOME, QLatin1Char('E'), 15);
     const QString hora = QTime::currentTime().toString(QStringLiteral("hh:mm"));
     QString linha = tipo == 3 ? hora + QLatin1Char(' ') : QStringLiteral("HR: ") + hora + QLatin1Char(' ');
-    const ClientDataSet &it = md.cdsVendaItem;
+    const ClientDataSet &it = MDVenda(md).cdsVendaItem;
     const int site = it.Active() && !it.IsEmpty() ? int(it.FieldByName(QStringLiteral("VIT_TIPOVENDASITE")).asInteger()) : 0;
     linha += TiraAcento(ObterNomeTipoVendaSite(site, tipo, 0));
     auto campo = [](const ClientDataSet &d, const char *nome) {
         return d.Active() && !d.IsEmpty() ? d.FieldByName(QString::fromLatin1(nome)).asString().trimmed() : QString();
     };
     switch (tipo) {
-    case 1: linha += AcertaTexto(campo(md.cdsVendaBalcao, "VBA_CTRLALEAT"), QLatin1Char('D'), 6); break;
-    case 2: linha += AcertaTexto(campo(md.cdsVendaDelivery, "VDE_NUMPEDIDO"), QLatin1Char('D'), 6); break;
+    case 1: linha += AcertaTexto(campo(MDVenda(md).cdsVendaBalcao, "VBA_CTRLALEAT"), QLatin1Char('D'), 6); break;
+    case 2: linha += AcertaTexto(campo(MDVenda(md).cdsVendaDelivery, "VDE_NUMPEDIDO"), QLatin1Char('D'), 6); break;
     case 3:
-        if (md.LerConfiguracao(QStringLiteral("CFG_MESAREA")).trimmed().toUpper() == QLatin1String("S"))
-            linha += AcertaTexto(campo(md.cdsVendaMesa, "MES_CODIGO") + QLatin1Char('-') + campo(md.cdsVendaMesa, "VME_AREA"),
+        if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESAREA")).trimmed().toUpper() == QLatin1String("S"))
+            linha += AcertaTexto(campo(MDVenda(md).cdsVendaMesa, "MES_CODIGO") + QLatin1Char('-') + campo(MDVenda(md).cdsVendaMesa, "VME_AREA"),
                                  QLatin1Char('D'), 6)
-                     + QStringLiteral(" CT: ") + AcertaTexto(campo(md.cdsVendaMesa, "VME_CONTROLE"), QLatin1Char('D'), 4);
+                     + QStringLiteral(" CT: ") + AcertaTexto(campo(MDVenda(md).cdsVendaMesa, "VME_CONTROLE"), QLatin1Char('D'), 4);
         else
-            linha += AcertaTexto(campo(md.cdsVendaMesa, "MES_CODIGO"), QLatin1Char('D'), 4) + QStringLiteral(" CT: ")
-                     + AcertaTexto(campo(md.cdsVendaMesa, "VME_CONTROLE"), QLatin1Char('D'), 6);
+            linha += AcertaTexto(campo(MDVenda(md).cdsVendaMesa, "MES_CODIGO"), QLatin1Char('D'), 4) + QStringLiteral(" CT: ")
+                     + AcertaTexto(campo(MDVenda(md).cdsVendaMesa, "VME_CONTROLE"), QLatin1Char('D'), 6);
         break;
     case 4:
-        linha += campo(md.cdsVendaCartao, "CAR_CODIGO") + QStringLiteral(" CT: ") + campo(md.cdsVendaCartao, "VCA_CONTROLE");
+        linha += campo(MDVenda(md).cdsVendaCartao, "CAR_CODIGO") + QStringLiteral(" CT: ") + campo(MDVenda(md).cdsVendaCartao, "VCA_CONTROLE");
         break;
     default: break;
     }

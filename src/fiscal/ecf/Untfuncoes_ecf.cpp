@@ -1,7 +1,10 @@
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -35,9 +38,9 @@ void TratarErroECF(int Codigo)
 {
     if (Codigo == 0)
         return;
-    TMD &m = *MD;
-    const QString arquivo = m.sPathLOG + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_ECF.log");
-    m.GravarLog(arquivo, TextoErroECF(Codigo, m.sMsgErroECF));
+    TMDCore &m = ModuloAtual();
+    const QString arquivo = MDIdentity(m).sPathLOG + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_ECF.log");
+    MDLogs(m).GravarLog(arquivo, TextoErroECF(Codigo, MDIdentity(m).sMsgErroECF));
 }
 
 bool FormatarAliquota(QString &Aliquota)
@@ -66,21 +69,21 @@ namespace Untecf {
 
 bool ExibeMenuFiscal()
 {
-    const TMD &m = *MD;
-    return m.gb_ExibMenuFisc;
+    const TMDCore &m = ModuloAtual();
+    return MDConfigFiscal(m).gb_ExibMenuFisc;
 }
 
 void MenuFiscal()
 {
-    TMD &m = *MD;
-    if (CupomFiscalAberto(m.iECF)) {
-        m.DesbloquearTecladoMouse();
+    TMDCore &m = ModuloAtual();
+    if (CupomFiscalAberto(MDIdentity(m).iECF)) {
+        MDInput(m).DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Documento fiscal aberto."));
         return;
     }
     constexpr quint32 Cor = 0x00424EE2;
     const GanchosECF &g = GanchosECF::instancia();
-    const bool versao56 = std::round(m.gr_VersSistPAF * 10) == 56;
+    const bool versao56 = std::round(MDConfigFiscal(m).gr_VersSistPAF * 10) == 56;
     const auto &tela = versao56 ? g.menuFiscal56 : g.menuFiscalAnterior;
     if (tela) {
         tela(Cor, Cor);

@@ -1,24 +1,27 @@
 // The count of Z reductions still waiting to be sent to the tax authority.
 #include "fiscal/ecf/Untpafecf_registros.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 
 namespace Untpafecf {
 
 bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     Mensagem.clear();
     Quantidade = 0;
-    const bool homologacao = m.gb_SISTHMLG;
+    const bool homologacao = MDConfigFiscal(m).gb_SISTHMLG;
     const QString filtro = homologacao ? QStringLiteral("ARM_ECF = :CHAVE") : QStringLiteral("ARM_NUMSERIE = :CHAVE");
-    const SqlValue chave = homologacao ? SqlValue(m.iNumeroECF) : SqlValue(m.sNumeroSerieECF.trimmed());
+    const SqlValue chave = homologacao ? SqlValue(MDIdentity(m).iNumeroECF) : SqlValue(MDIdentity(m).sNumeroSerieECF.trimmed());
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND ")
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ARQMAGM WHERE LOJ_CODIGO = :LOJ AND ")
                         + filtro
                         + QStringLiteral(" AND COALESCE(ARM_PAFENVIADO, 'N') <> 'S' AND COALESCE(ARM_ECFQUEBRADO, 'N') = 'N'"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"CHAVE", chave}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"CHAVE", chave}})
             == TMDDatabase::rsOk
         && ds->RecordCount() > 0)
         Quantidade = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
@@ -37,7 +40,7 @@ bool ReducaoZPendenteEnvio(int &Quantidade, QString &Mensagem)
         Mensagem = base + QStringLiteral(" VERIFIQUE COM O FORNECEDOR DO PROGRAMA A SOLUÇÃO DA PENDÊNCIA.");
     else
         Mensagem = base;
-    return Quantidade > 0 && m.ConfiguracaoAtiva(QStringLiteral("CFG_ARQREDZBLOQSIST"));
+    return Quantidade > 0 && MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_ARQREDZBLOQSIST"));
 }
 
 } // namespace Untpafecf

@@ -1,12 +1,13 @@
 // ECFR06 and ECFR07: the registers of the printer's other documents and of the coupons' payments.
 #include "fiscal/ecf/Untpafecf_registros.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
 
 #include <QTime>
 
@@ -25,7 +26,7 @@ bool mfAdicional(const QString &serie, QString &letra)
 {
     DataSetPtr ds;
     letra.clear();
-    if (MD->Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
+    if (MDDatabase->Consultar(QStringLiteral("SELECT ECF_MFADICIONAL FROM CADECF WHERE ECF_NUMSERIE = :SERIE"), ds,
                        TMDDatabase::ibtAuxiliar, {{"SERIE", serie.trimmed()}}) != TMDDatabase::rsOk)
         return false;
     if (ds->RecordCount() > 0)
@@ -54,8 +55,8 @@ Currency valor(const QString &texto)
 
 bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF)
 {
-    TMD &m = *MD;
-    QString serie = m.sNumeroSerieECF;
+    TMDCore &m = ModuloAtual();
+    QString serie = MDIdentity(m).sNumeroSerieECF;
     if (serie.trimmed().isEmpty() && !Untecf::NumeroSerie(Modelo, serie, false))
         return false;
     serie = serie20(serie);
@@ -64,15 +65,15 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
         return false;
 
     QString coo = COO.trimmed();
-    if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
+    if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
         return false;
     QString gnf = GNF.trimmed();
-    if (gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
+    if (gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
         return false;
 
     QString grg, cdc, data, horaTexto;
-    if (!Untecf::NumeroGRG(m.iECF, grg) || !Untecf::NumeroCDC(m.iECF, cdc)
-        || !Untecf::DataHoraImpressora(m.iECF, data, horaTexto, false))
+    if (!Untecf::NumeroGRG(MDIdentity(m).iECF, grg) || !Untecf::NumeroCDC(MDIdentity(m).iECF, cdc)
+        || !Untecf::DataHoraImpressora(MDIdentity(m).iECF, data, horaTexto, false))
         return false;
 
     if (Tipo == QLatin1String("CN")) {
@@ -84,25 +85,25 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
         cdc = QStringLiteral("0000");
     }
 
-    return m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
                                  "R06_GNF, R06_GRG, R06_CDC, R06_DENOMINACAO, R06_DATAEMISSAO, R06_HORAEMISSAO, "
                                  "R06_DATAABERTURA, R06_HORAABERTURA, R06_STATUS, R06_ECF) VALUES (:LOJ, :SERIE, "
                                  ":LETRA, :COO, :GNF, :GRG, :CDC, :TIPO, NULL, NULL, :DATA, :HORA, 'A', :ECF)"),
                   3, TMDDatabase::ibtAuxiliar,
-                  {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"GNF", gnf.trimmed()},
+                  {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"GNF", gnf.trimmed()},
                    {"GRG", grg.trimmed()}, {"CDC", cdc.trimmed()}, {"TIPO", Tipo}, {"DATA", Untfuncoes::TextoParaData(data)},
-                   {"HORA", hora(horaTexto)}, {"ECF", m.iNumeroECF}})
+                   {"HORA", hora(horaTexto)}, {"ECF", MDIdentity(m).iNumeroECF}})
         == TMDDatabase::rsOk;
 }
 
 bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
 {
     Q_UNUSED(Modelo);
-    TMD &m = *MD;
-    const QString serie = serie20(m.sNumeroSerieECF);
-    const SqlParams chave{{"LOJ", m.iLojaPadrao}, {"SERIE", serie}, {"COO", COO.trimmed()}};
+    TMDCore &m = ModuloAtual();
+    const QString serie = serie20(MDIdentity(m).sNumeroSerieECF);
+    const SqlParams chave{{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}, {"COO", COO.trimmed()}};
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE LOJ_CODIGO = :LOJ "
                                    "AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
                     ds, TMDDatabase::ibtAuxiliar, chave) != TMDDatabase::rsOk
         || ds->RecordCount() == 0)
@@ -116,7 +117,7 @@ bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const 
     SqlParams p = chave;
     p.push_back({"DATA", data});
     p.push_back({"HORA", t});
-    return m.ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = :DATA, R06_HORAEMISSAO = :HORA, "
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = :DATA, R06_HORAEMISSAO = :HORA, "
                                         "R06_STATUS = 'F' WHERE LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE "
                                         "AND R06_COO = :COO"),
                          3, TMDDatabase::ibtAuxiliar, p)
@@ -126,25 +127,25 @@ bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const 
 bool FinalizarECFR06Abertos(int Modelo)
 {
     Q_UNUSED(Modelo);
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     QString serie;
-    if (!Untecf::NumeroSerie(m.iECF, serie, false))
+    if (!Untecf::NumeroSerie(MDIdentity(m).iECF, serie, false))
         return false;
     serie = serie20(serie);
     TransacaoEscopo tr(m, TMDDatabase::ibtAuxiliar);
     DataSetPtr ds;
     bool resultado = false;
-    if (m.Consultar(QStringLiteral("SELECT R06_COO, R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE "
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT R06_COO, R06_DATAABERTURA, R06_HORAABERTURA FROM ECFR06 WHERE "
                                    "LOJ_CODIGO = :LOJ AND R06_NUMFABRICACAO = :SERIE AND R06_STATUS = 'A'"),
-                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLojaPadrao}, {"SERIE", serie}})
+                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie}})
         == TMDDatabase::rsOk) {
         for (ds->First(); !ds->Eof(); ds->Next()) {
             const QTime t = ds->FieldByName(QStringLiteral("R06_HORAABERTURA")).asTime().addSecs(120);
-            resultado = m.ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = R06_DATAABERTURA, "
+            resultado = MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE ECFR06 SET R06_DATAEMISSAO = R06_DATAABERTURA, "
                                                      "R06_HORAEMISSAO = :HORA, R06_STATUS = 'F' WHERE LOJ_CODIGO = :LOJ "
                                                      "AND R06_NUMFABRICACAO = :SERIE AND R06_COO = :COO"),
                                       0, TMDDatabase::ibtAuxiliar,
-                                      {{"HORA", t}, {"LOJ", m.iLojaPadrao}, {"SERIE", serie},
+                                      {{"HORA", t}, {"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", serie},
                                        {"COO", ds->FieldByName(QStringLiteral("R06_COO")).asString()}})
                         == TMDDatabase::rsOk;
             if (!resultado)
@@ -157,43 +158,43 @@ bool FinalizarECFR06Abertos(int Modelo)
 
 bool RegistrarECFR07(const DadosECFR07 &Pagamento)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString serie = serie20(Pagamento.NumSerie);
     QString letra;
     if (!mfAdicional(serie, letra))
         return false;
     QString gnf = Pagamento.ZerarGNF ? QStringLiteral("000000") : Pagamento.GNF.trimmed();
-    if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(m.iECF, gnf))
+    if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
         return false;
     QString coo = Pagamento.COO.trimmed(), ccf = Pagamento.CCF.trimmed();
-    if (coo.isEmpty() && !Untecf::NumeroCupom(m.iECF, coo))
+    if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
         return false;
-    if (ccf.isEmpty() && !Untecf::NumeroCCF(m.iECF, ccf))
+    if (ccf.isEmpty() && !Untecf::NumeroCCF(MDIdentity(m).iECF, ccf))
         return false;
-    return m.ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
                                  "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
                                  "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
                                  ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
                   3, TMDDatabase::ibtAuxiliar,
-                  {{"LOJ", m.iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
+                  {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
                    {"GNF", gnf.trimmed()}, {"MEIO", Pagamento.MeioPagto}, {"VALOR", valor(Pagamento.Valor)},
                    {"ESTORNO", Pagamento.Estorno}, {"ESTORNADO", valor(Pagamento.ValorEstornado)},
-                   {"DATA", m.dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", m.iNumeroECF}})
+                   {"DATA", MDIdentity(m).dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", MDIdentity(m).iNumeroECF}})
         == TMDDatabase::rsOk;
 }
 
 bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)
 {
-    TMD &m = *MD;
-    return m.ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
+    TMDCore &m = ModuloAtual();
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ AND R07_ECF = :ECF "
                                  "AND R07_COO = :COO"),
-                  Transacao, ComponenteTransacao, {{"LOJ", m.iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}})
+                  Transacao, ComponenteTransacao, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"ECF", NumeroECF}, {"COO", COO.trimmed()}})
         == TMDDatabase::rsOk;
 }
 
 QString ObterMD5RELACAOTXT()
 {
-    return MD->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
+    return MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT;
 }
 
 } // namespace Untpafecf

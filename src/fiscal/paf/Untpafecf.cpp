@@ -2,7 +2,8 @@
 
 #include "core/BibliotecaPlataforma.h"
 #include "core/IniFile.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 
 #include <QCoreApplication>
@@ -59,8 +60,8 @@ Biblioteca &biblioteca()
 
 QString chave(const char *nome, const char *padrao)
 {
-    if (TMDCore::exists() && !TMDCore::atual().sPathDados.isEmpty()) {
-        const IniFile ini(QDir(TMDCore::atual().sPathDados).filePath(QStringLiteral("Mendro.Ini")));
+    if (ModuloExiste() && !MDIdentity->sPathDados.isEmpty()) {
+        const IniFile ini(QDir(MDIdentity->sPathDados).filePath(QStringLiteral("Mendro.Ini")));
         const QString v = ini.readString(QStringLiteral("PAF"), QLatin1String(nome)).trimmed();
         if (!v.isEmpty())
             return v;

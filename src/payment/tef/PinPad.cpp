@@ -1,7 +1,8 @@
 #include "payment/tef/PinPad.h"
 
 #include "core/BibliotecaPlataforma.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/log/TMDLogs.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,8 +37,8 @@ Biblioteca &biblioteca()
 
 void registrar(const QString &texto)
 {
-    if (TMDCore::exists())
-        TMDCore::atual().GravarLogPDVTXT(QStringLiteral("PinPad"), texto);
+    if (ModuloExiste())
+        MDLogs->GravarLogPDVTXT(QStringLiteral("PinPad"), texto);
 }
 
 } // namespace

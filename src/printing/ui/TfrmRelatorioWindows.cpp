@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "printing/RelatorioWindows.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -104,7 +104,7 @@ void ImprimirWindows(const QString &Arquivo, bool Preview)
         }
     }
     QString erro;
-    if (!r.Executar(*MD, erro)) {
+    if (!r.Executar(*MDDatabase, erro)) {
         Mensagem(QStringLiteral("ATENÇÃO"), erro);
         return;
     }

@@ -7,7 +7,9 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/ComposicaoComum.h"
 #include "sale/model/DadosVendaItem.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <algorithm>
 #include <optional>
@@ -46,14 +48,14 @@ QString ProdutoTile::ProdutoNivel() const
 
 ConfigCombinacao ConfigCombinacao::Ler()
 {
-    const TMD &m = *MD;
+    const TMDCore &m = ModuloAtual();
     ConfigCombinacao c;
-    c.QtdMax = int(m.LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0));
-    c.Fracionada = m.LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE"), QStringLiteral("F")) != QLatin1String("I");
-    c.Maior = m.LerConfiguracao(QStringLiteral("CFG_COMBPRODVLR")).trimmed().toUpper() == QLatin1String("MAIOR");
-    c.Prioridade = m.ConfiguracaoAtiva(QStringLiteral("CFG_COMBPRIORIDADE"));
-    c.PriorQtde = m.LerConfiguracaoCurrency(QStringLiteral("CFG_COMBPRIORQTDE"), Currency(1));
-    c.FracaoDpi = m.LerConfiguracao(QStringLiteral("CFG_COMBIMPQTDEDPI")).trimmed().toUpper() == QLatin1String("F");
+    c.QtdMax = int(MDSettings(m).LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0));
+    c.Fracionada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBPRODQTDE"), QStringLiteral("F")) != QLatin1String("I");
+    c.Maior = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBPRODVLR")).trimmed().toUpper() == QLatin1String("MAIOR");
+    c.Prioridade = MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_COMBPRIORIDADE"));
+    c.PriorQtde = MDSettings(m).LerConfiguracaoCurrency(QStringLiteral("CFG_COMBPRIORQTDE"), Currency(1));
+    c.FracaoDpi = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPQTDEDPI")).trimmed().toUpper() == QLatin1String("F");
     return c;
 }
 
@@ -244,7 +246,7 @@ bool aliquotaFiscal(const ParametrosCombinacao &par, int produto, QString &aliqu
 std::optional<ProdutoConsultado> consultar(const ParametrosCombinacao &par, const QString &codigo, int nivel,
                                            QChar tipo, const QString &modo, const CoresTile &cores = {})
 {
-    return MD->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = nivel, .TipoProduto = tipo, .sTipoTelaVenda = modo,
+    return MDVenda->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = nivel, .TipoProduto = tipo, .sTipoTelaVenda = modo,
                             .TipoVenda = TTipoVenda(par.TipoVenda), .TipoVendaManual = TTipoVenda(par.TipoVendaManual),
                             .CorDe = cores.CorDe, .CorAte = cores.CorAte, .CorFonte = cores.CorFonte});
 }
@@ -264,7 +266,7 @@ bool AdicionarTile(ListaCombinacao &lista, const ParametrosCombinacao &par, int 
 {
     if (!lista.CabeMaisUm())
         return false;
-    if (!MD->ValiRestHoraProd(PRO_CODIGO, par.TipoVenda, false))
+    if (!MDVenda->ValiRestHoraProd(PRO_CODIGO, par.TipoVenda, false))
         return false;
     const auto p = consultar(par, QString::number(PRO_CODIGO), PNI_NIVEL, QLatin1Char('G'), QStringLiteral("TS"), cores);
     return p && acrescentar(lista, par, *p);
@@ -299,7 +301,7 @@ bool AdicionarCodigoTeclado(ListaCombinacao &lista, const ParametrosCombinacao &
         return false;
     if (!lista.CabeMaisUm())
         return false;
-    if (!MD->ValiRestHoraProd(p->iPRO_CODIGO, par.TipoVenda, false))
+    if (!MDVenda->ValiRestHoraProd(p->iPRO_CODIGO, par.TipoVenda, false))
         return false;
     return acrescentar(lista, par, *p);
 }

@@ -2,14 +2,18 @@
 #include "sale/composition/Combinacao.h"
 
 #include "core/db/ClientDataSet.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace Combinacao {
 
 namespace {
 bool grupoTouch()
 {
-    return MD->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QLatin1String("S");
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("N")) == QLatin1String("S");
 }
 
 // The touch-group flag that allows combination in the sale type.
@@ -25,13 +29,13 @@ QString flagGrupo(int TipoVenda)
 
 bool consultar(const QString &sql, DataSetPtr &ds, const SqlParams &params)
 {
-    return MD->Consultar(sql, ds, 1, params) == TMDDatabase::rsOk;
+    return MDDatabase->Consultar(sql, ds, 1, params) == TMDDatabase::rsOk;
 }
 } // namespace
 
 bool ExisteProdutoCombinacao(int TipoVenda)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
     const QString sql = grupoTouch()
         ? QStringLiteral("SELECT FIRST 1 P.PRO_CODIGO FROM CADPRODUTOGRUPOTOUCH G "
@@ -47,14 +51,14 @@ bool ExisteProdutoCombinacao(int TipoVenda)
                          "JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
                          "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND N.PNI_ATIVO = 'S' "
                          "AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S'");
-    return consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}}) && !ds->IsEmpty();
+    return consultar(sql, ds, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}}) && !ds->IsEmpty();
 }
 
 std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda)
 {
     std::vector<GrupoCombinacao> grupos;
     ClientDataSet cds;
-    if (!MD->AbrirGrupos(cds, TipoVenda, false, true, false, 1))
+    if (!MDVenda->AbrirGrupos(cds, TipoVenda, false, true, false, 1))
         return grupos;
     for (cds.First(); !cds.Eof(); cds.Next()) {
         GrupoCombinacao g;
@@ -72,8 +76,8 @@ std::vector<GrupoCombinacao> GruposCombinacao(int TipoVenda)
 std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
 {
     std::vector<ProdutoTile> produtos;
-    TMD &m = *MD;
-    const QString ordem = m.LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
+    TMDCore &m = ModuloAtual();
+    const QString ordem = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
     const bool touch = grupoTouch();
     QString sql = touch
         ? QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(NULLIF(TRIM(R.PRO_MDESCRICAO), ''), P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
@@ -97,7 +101,7 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
     else
         sql += QStringLiteral(" ORDER BY P.PRO_DESCRICAO, N.PNI_DESCRICAO");
     DataSetPtr ds;
-    if (!consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}, {"GRP", GRP_CODIGO}}))
+    if (!consultar(sql, ds, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"GRP", GRP_CODIGO}}))
         return produtos;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         ProdutoTile p;
@@ -115,7 +119,7 @@ std::vector<ProdutoTile> ProdutosGrupo(int GRP_CODIGO)
 
 bool ProdutoHabilitado(const QString &codigo)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     const QString texto = codigo.trimmed();
     bool numero = false;
     const qlonglong valor = texto.toLongLong(&numero);
@@ -127,7 +131,7 @@ bool ProdutoHabilitado(const QString &codigo)
         "WHERE P.LOJ_CODIGO = :LOJ AND (P.PRO_CODIGO = :COD OR R.PRO_CODBARRA = :BARRA) AND P.PRO_ATIVO = 'S' "
         "AND N.PNI_ATIVO = 'S' AND COALESCE(R.PRO_COMBINACAO, 'N') = 'S'");
     const qlonglong codigoProduto = numero && valor > 0 && valor <= 2147483647 ? valor : -1;
-    return consultar(sql, ds, {{"LOJ", m.iLOJ_CODIGO}, {"COD", int(codigoProduto)}, {"BARRA", texto}}) && !ds->IsEmpty();
+    return consultar(sql, ds, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"COD", int(codigoProduto)}, {"BARRA", texto}}) && !ds->IsEmpty();
 }
 
 QString DesmembrarVO(int PRO_CODIGO)
@@ -135,7 +139,7 @@ QString DesmembrarVO(int PRO_CODIGO)
     DataSetPtr ds;
     if (!consultar(QStringLiteral("SELECT PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND "
                                   "PRO_CODIGO = :PRO"),
-                   ds, {{"LOJ", MD->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
+                   ds, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
         || ds->IsEmpty())
         return {};
     return ds->FieldByName(QStringLiteral("PRO_IMPRDEPTODESMEMBRARVO")).asString();

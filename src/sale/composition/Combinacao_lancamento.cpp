@@ -11,7 +11,12 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/ComposicaoComum.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <algorithm>
@@ -39,7 +44,7 @@ bool producaoPorLancamento(int tipo)
                                    "CFG_CARTRPPORLANCTO"};
     if (tipo < tvBalcao || tipo > tvCartao)
         return false;
-    return MD->ConfiguracaoAtiva(nomeCampo(chaves[tipo - 1]));
+    return MDSettings->ConfiguracaoAtiva(nomeCampo(chaves[tipo - 1]));
 }
 
 // One line to launch, with what the sale item and the printer need.
@@ -59,7 +64,7 @@ class Lancamento
 {
 public:
     Lancamento(const ParametrosCombinacao &par, ResultadoCombinacao &res, bool touch)
-        : m(*MD), par(par), res(res), touch(touch)
+        : m(ModuloAtual()), par(par), res(res), touch(touch)
     {
     }
 
@@ -72,7 +77,7 @@ private:
     bool registrar(const LinhaLancar &d, const LinhaCombinacao &l, int numero, int numeroF, const QTime &hora,
                    const QString &aliquota);
     void gravar(bool registrado);
-    TMD &m;
+    TMDCore &m;
     const ParametrosCombinacao &par;
     ResultadoCombinacao &res;
     bool touch;
@@ -82,7 +87,7 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
                            const QTime &hora, const QString &aliquota)
 {
     QString tipoQtde, mascara;
-    if (m.sECFTipoQtde == QLatin1String("F")) {
+    if (MDIdentity(m).sECFTipoQtde == QLatin1String("F")) {
         tipoQtde = QStringLiteral("F");
         mascara = Untfuncoes::MascaraQTDE();
     } else if (l.QtdeFiscal.raw() % Currency::Scale != 0) {
@@ -93,16 +98,16 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
         mascara = Untfuncoes::MascaraQTDE();
     }
     QString descricao = d.DescFiscal;
-    const QString resumida = m.DescricaoResumidaProduto(QString::number(d.PRO_CODIGO), false);
+    const QString resumida = MDVenda(m).DescricaoResumidaProduto(QString::number(d.PRO_CODIGO), false);
     if (!resumida.isEmpty()) {
         descricao = d.PNI_DESCRICAO.trimmed().isEmpty() ? resumida
                                                         : resumida + QStringLiteral(" / ") + d.PNI_DESCRICAO.trimmed();
         if (d.fracao > 0)
             descricao = QStringLiteral("1/") + QString::number(d.fracao) + QLatin1Char(' ') + descricao;
     }
-    const ClientDataSet &v = m.cdsVenda;
+    const ClientDataSet &v = MDVenda(m).cdsVenda;
     // The intent first: without it the printer is not driven (the writer told the operator).
-    if (!m.GravarControlepOperacaoItem(
+    if (!MDJournal(m).GravarControlepOperacaoItem(
             {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
              .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
              .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
@@ -112,10 +117,10 @@ bool Lancamento::registrar(const LinhaLancar &d, const LinhaCombinacao &l, int n
              .PNI_NIVEL = d.PNI_NIVEL, .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde,
              .GAR_CODIGO = par.GAR_CODIGO, .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO,
              .VIT_TRP = d.TRP, .VIT_QTDCOMBINACAO = Currency(d.qtdCombinacao),
-             .TipoVendaSite = m.ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+             .TipoVendaSite = MDVenda(m).ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
              .VIT_ALIQUOTA = aliquota, .VIT_CF = QStringLiteral("S")}))
         return false;
-    return Untecf::RegistrarItem({.Modelo = m.iECF, .Codigo = d.CodigoFiscal, .Descricao = descricao,
+    return Untecf::RegistrarItem({.Modelo = MDIdentity(m).iECF, .Codigo = d.CodigoFiscal, .Descricao = descricao,
                                   .Aliquota = aliquota, .TipoQtde = tipoQtde, .Qtde = l.QtdeFiscal.format(mascara),
                                   .VlrUnit = l.VlrUnitFiscal.format(QStringLiteral("#####0.00")),
                                   .Unidade = d.PRO_UNIDADE, .NumItem = numeroF});
@@ -126,10 +131,10 @@ void Lancamento::gravar(bool registrado)
     // Counter and delivery lines reach the database one by one; the other modes store the sale.
     if (!vendaBalcaoOuDelivery(par.TipoVenda))
         return;
-    if (m.AplicarVenda() == 0) {
-        m.ConfirmarTransacaoPermanecerAberta(1);
+    if (MDVenda(m).AplicarVenda() == 0) {
+        MDDatabase(m).ConfirmarTransacaoPermanecerAberta(1);
         if (registrado)
-            m.ExcluirControleOperacao(); // stored: the registration needs no recovery any more
+            MDJournal(m).ExcluirControleOperacao(); // stored: the registration needs no recovery any more
     }
 }
 
@@ -138,8 +143,8 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
     const Currency valorFiscal = l.ValorFiscal();
     const bool registrarNaImpressora =
         par.SistemaFiscal && valorFiscal > Currency()
-        && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(m.iECF))
-        && (par.TipoVenda != tvCartao || m.ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO")));
+        && (par.TipoVenda != tvMesa || Untecf::EcfRestaurante(MDIdentity(m).iECF))
+        && (par.TipoVenda != tvCartao || MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO")));
     const int numero = res.VIT_NUMLANCTO;
     const int numeroF = valorFiscal > Currency() ? res.VIT_NUMLANCTOF : 0;
     QString aliquota, motivo;
@@ -157,20 +162,20 @@ bool Lancamento::lancar(const LinhaLancar &d, const LinhaCombinacao &l)
         VIT_CF = QStringLiteral("S");
     }
 
-    const VendaItemInserido item = m.InserirVendaItem(
+    const VendaItemInserido item = MDVenda(m).InserirVendaItem(
         {.CAI_DATA = par.CAI_DATA, .VEN_CONTROLE = res.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
          .VIT_HORA = hora, .PRO_CODIGO = d.PRO_CODIGO, .PRO_CODBARRA = d.PRO_CODBARRA, .PNI_NIVEL = d.PNI_NIVEL,
          .PRO_DESCRICAO = d.PRO_DESCRICAO, .PNI_DESCRICAO = d.PNI_DESCRICAO, .PRO_UNIDADE = d.PRO_UNIDADE,
          .VIT_VLRUNIT = l.VlrUnit, .VIT_VLRPO = d.VlrPO, .VIT_QTDE = l.Qtde, .GAR_CODIGO = par.GAR_CODIGO,
          .DPI_CODIGO = d.DPI_CODIGO, .VIT_COMBINADO = res.VIT_COMBINADO, .VIT_TRP = d.TRP,
-         .TipoVendaSite = m.ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
+         .TipoVendaSite = MDVenda(m).ObterTipoVendaSite(par.TipoVenda, par.TipoVendaManual), .iPosicaoCli = par.iPosicaoCli,
          .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .PRO_BALANCA = true, .PRO_QTDEFRACIONADA = false,
          .PRP_CODIGO = d.PRP_CODIGO, .PPI_SEQ = d.PPI_SEQ, .ps_DesmVO = d.desmembrarVO,
          .ForcarArredondamento = true});
     if (!item)
         return false; // the sale is not the one open (told by the insertion)
     if (d.qtdCombinacao > 0) {
-        ClientDataSet &it = m.cdsVendaItem;
+        ClientDataSet &it = MDVenda(m).cdsVendaItem;
         const bool filtrado = it.Filtered();
         it.setFiltered(false);
         if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {item.VIT_NUMLANCTO})) {
@@ -219,8 +224,8 @@ bool enviarProducao(const ParametrosCombinacao &par, ResultadoCombinacao &res, i
         return false;
     }
     if (!res.VIT_HRPRODUCAOINI.isValid()) {
-        const QTime hora = MD->HoraServidor();
-        res.VIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+        const QTime hora = MDDatabase->HoraServidor();
+        res.VIT_HRPRODUCAOINI = QDateTime(MDIdentity->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
     }
     return par.EnviarTRPporLancto(numero, false, res.VIT_HRPRODUCAOINI);
 }
@@ -229,7 +234,7 @@ bool enviarProducao(const ParametrosCombinacao &par, ResultadoCombinacao &res, i
 std::vector<RegraCombinacao> RegrasAplicaveis(int n)
 {
     std::vector<RegraCombinacao> regras;
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
     const QString sql = QStringLiteral(
         "SELECT COALESCE(R.RGC_NUMCOMBINACAO, 0) AS RGC_NUMCOMBINACAO, R.PRO_CODIGO, P.PRO_DESCRICAO, "
@@ -241,7 +246,7 @@ std::vector<RegraCombinacao> RegrasAplicaveis(int n)
         "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = R.LOJ_CODIGO AND RP.PRO_CODIGO = R.PRO_CODIGO "
         "WHERE R.LOJ_CODIGO = :LOJ AND (R.RGC_TODAS = 'S' OR R.RGC_NUMCOMBINACAO = :N) "
         "ORDER BY 1, R.RGC_CODIGO");
-    if (m.Consultar(sql, ds, 1, {{"LOJ", m.iLojaPadrao}, {"N", n}}) != TMDDatabase::rsOk)
+    if (MDDatabase(m).Consultar(sql, ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"N", n}}) != TMDDatabase::rsOk)
         return regras;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RegraCombinacao r;
@@ -264,7 +269,7 @@ std::vector<RegraCombinacao> RegrasAplicaveis(int n)
 
 int ProximoNumeroCombinacao()
 {
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return 1;
     const bool filtrado = it.Filtered();
@@ -281,20 +286,20 @@ int ProximoNumeroCombinacao()
 
 bool PodeAbrir(const ParametrosCombinacao &par)
 {
-    TMD &m = *MD;
-    if (!(m.gb_NFCSAT && m.gb_PDVTrabNotaFiscCons))
+    TMDCore &m = ModuloAtual();
+    if (!(MDIdentity(m).gb_NFCSAT && MDIdentity(m).gb_PDVTrabNotaFiscCons))
         return true;
-    if (!m.ConsultarSituacaoUltimaVendaPDV(m.dCAI_DATA, m.iPDV_CODIGO))
+    if (!MDVenda(m).ConsultarSituacaoUltimaVendaPDV(MDIdentity(m).dCAI_DATA, MDIdentity(m).iPDV_CODIGO))
         return false;
     return !par.ValidarAbertura || par.ValidarAbertura();
 }
 
 void ImprimirDeptoAposJanela(const ParametrosCombinacao &par)
 {
-    TMD &m = *MD;
-    const bool porLancamento = (par.TipoVenda == tvBalcao && m.ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")))
-                               || (par.TipoVenda == tvCartao && m.ConfiguracaoAtiva(QStringLiteral("CFG_CARDEPTOLANCTOITEM")));
-    if (!porLancamento || !m.cdsVendaItem.Active() || m.cdsVendaItem.IsEmpty())
+    TMDCore &m = ModuloAtual();
+    const bool porLancamento = (par.TipoVenda == tvBalcao && MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")))
+                               || (par.TipoVenda == tvCartao && MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_CARDEPTOLANCTOITEM")));
+    if (!porLancamento || !MDVenda(m).cdsVendaItem.Active() || MDVenda(m).cdsVendaItem.IsEmpty())
         return;
     if (par.ImprimirDepto)
         par.ImprimirDepto();
@@ -306,7 +311,7 @@ void ImprimirDeptoAposJanela(const ParametrosCombinacao &par)
 ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<ItemCombinacao> &itens,
                            const QString &observacao, bool touch)
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     ResultadoCombinacao res{.VEN_CONTROLE = par.VEN_CONTROLE, .VIT_NUMLANCTO = par.VIT_NUMLANCTO,
                             .VIT_NUMLANCTOF = par.VIT_NUMLANCTOF, .vTotBruto = par.vTotBruto,
                             .VIT_HRPRODUCAOINI = par.VIT_HRPRODUCAOINI};
@@ -382,8 +387,8 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
                            ? r.PRO_DESCRICAO.trimmed()
                            : r.PRO_DESCRICAO.trimmed() + QLatin1Char('/') + r.PNI_DESCRICAO.trimmed();
         if (r.RGC_NUMCOMBINACAO > 0) {
-            d.TRP = m.ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABMATRIC")) ? m.BuscarTRPPDV(r.PRO_CODIGO, 1)
-                                                                              : m.BuscarTRPProduto(r.PRO_CODIGO, 1);
+            d.TRP = MDSettings(m).ConfiguracaoAtiva(QStringLiteral("CFG_CLITRABMATRIC")) ? MDVenda(m).BuscarTRPPDV(r.PRO_CODIGO, 1)
+                                                                              : MDVenda(m).BuscarTRPProduto(r.PRO_CODIGO, 1);
             d.DPI_CODIGO = touch ? r.DPI_CODIGO : primeiro.DPI_CODIGO;
         } else {
             d.TRP = touch ? r.TRP_CODIGO : primeiro.TRP_CODIGO;
@@ -395,7 +400,7 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
 
     // The observation goes on the last line launched.
     if (!observacao.trimmed().isEmpty() && lanc.ultimoNumero > 0) {
-        ClientDataSet &it = m.cdsVendaItem;
+        ClientDataSet &it = MDVenda(m).cdsVendaItem;
         const bool filtrado = it.Filtered();
         it.setFiltered(false);
         if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {lanc.ultimoNumero})) {
@@ -404,8 +409,8 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
             it.Post();
         }
         it.setFiltered(filtrado);
-        if (vendaBalcaoOuDelivery(par.TipoVenda) && m.AplicarVenda() == 0)
-            m.ConfirmarTransacaoPermanecerAberta(1);
+        if (vendaBalcaoOuDelivery(par.TipoVenda) && MDVenda(m).AplicarVenda() == 0)
+            MDDatabase(m).ConfirmarTransacaoPermanecerAberta(1);
     }
 
     // The receipt preview closes the combination.

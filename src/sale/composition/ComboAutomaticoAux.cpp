@@ -1,6 +1,8 @@
 #include "sale/composition/ComboAutomaticoAux.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 
 #include <QHash>
@@ -33,8 +35,8 @@ int lojaAtual(int loja)
 {
     if (loja > 0)
         return loja;
-    const TMDCore &md = TMDCore::atual();
-    return md.iLOJ_CODIGO > 0 ? md.iLOJ_CODIGO : md.iLojaPadrao;
+    const TMDCore &md = ModuloAtual();
+    return MDIdentity(md).iLOJ_CODIGO > 0 ? MDIdentity(md).iLOJ_CODIGO : MDIdentity(md).iLojaPadrao;
 }
 
 // The percentage of a value, rounded once to the ten-thousandth (halves away from zero).
@@ -111,7 +113,7 @@ private:
     bool codigos(const QString &sql, int codigo, std::vector<int> &out)
     {
         DataSetPtr ds;
-        if (m_md.Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{QStringLiteral("LOJ"), m_loja}, {QStringLiteral("COD"), codigo}})
+        if (MDDatabase(m_md).Consultar(sql, ds, TMDDatabase::ibtPrincipal, {{QStringLiteral("LOJ"), m_loja}, {QStringLiteral("COD"), codigo}})
             != TMDDatabase::rsOk)
             return false;
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -140,7 +142,7 @@ private:
         auto it = m_niveis.find(produto);
         if (it == m_niveis.end()) {
             DataSetPtr ds;
-            if (m_md.Consultar(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO "
+            if (MDDatabase(m_md).Consultar(QStringLiteral("SELECT PNI_VALOR FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO "
                                               "ORDER BY PNI_NIVEL"),
                                ds, TMDDatabase::ibtPrincipal, {{QStringLiteral("LOJ"), m_loja}, {QStringLiteral("PRO"), produto}})
                 != TMDDatabase::rsOk)
@@ -160,13 +162,13 @@ private:
 
 bool PopulaComboAutoAux(std::vector<LinhaComboAux> &cdsCombos, int pi_ComboCodigo, int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     loja = lojaAtual(loja);
 
     std::vector<Posicao> posicoes;
     {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT I.CBA_CODIGO, COALESCE(I.PRO_CODIGO, 0) AS PRO_CODIGO, "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT I.CBA_CODIGO, COALESCE(I.PRO_CODIGO, 0) AS PRO_CODIGO, "
                                         "COALESCE(I.GRP_CODIGO, 0) AS GRP_CODIGO, I.CBI_QTDE, I.CBI_TIPODESCTO, I.CBI_VLRDESCTO "
                                         "FROM COMBOAUTOMATICOITEM I INNER JOIN COMBOAUTOMATICO C "
                                         "ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CBA_CODIGO = I.CBA_CODIGO "
@@ -246,14 +248,14 @@ bool PopulaComboAutoAux(std::vector<LinhaComboAux> &cdsCombos, int pi_ComboCodig
 
 bool GerarComboAux(int loja)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     loja = lojaAtual(loja);
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
 
     std::vector<int> combos;
     {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT DISTINCT I.CBA_CODIGO FROM COMBOAUTOMATICOITEM I INNER JOIN COMBOAUTOMATICO C "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT DISTINCT I.CBA_CODIGO FROM COMBOAUTOMATICOITEM I INNER JOIN COMBOAUTOMATICO C "
                                         "ON C.LOJ_CODIGO = I.LOJ_CODIGO AND C.CBA_CODIGO = I.CBA_CODIGO "
                                         "WHERE I.LOJ_CODIGO = :LOJ AND UPPER(C.CBA_ATIVO) = 'S' ORDER BY I.CBA_CODIGO"),
                          ds, tr.componente(), {{QStringLiteral("LOJ"), loja}})
@@ -274,7 +276,7 @@ bool GerarComboAux(int loja)
     });
 
     // Only this store's rows are replaced: the other stores of the database keep their expansion.
-    if (md.ExecutarSQL(QStringLiteral("DELETE FROM COMBOAUTOMATICOAUX WHERE LOJ_CODIGO = :LOJ"), 0, tr.componente(),
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM COMBOAUTOMATICOAUX WHERE LOJ_CODIGO = :LOJ"), 0, tr.componente(),
                        {{QStringLiteral("LOJ"), loja}})
         != TMDDatabase::rsOk)
         return false;
@@ -282,7 +284,7 @@ bool GerarComboAux(int loja)
         "INSERT INTO COMBOAUTOMATICOAUX (LOJ_CODIGO, CBA_CODIGO, PRO_CODIGO, CBA_SEQUENCIA, CBA_QTDE, CBA_VLRDESCTO, "
         "CBA_VLRDESCTOTOTAL) VALUES (:LOJ, :CBA, :PRO, :SEQ, :QTDE, :DESCTO, :TOTAL)");
     for (const LinhaComboAux &l : cdsCombos)
-        if (md.ExecutarSQL(sqlInserir, 0, tr.componente(),
+        if (MDDatabase(md).ExecutarSQL(sqlInserir, 0, tr.componente(),
                            {{QStringLiteral("LOJ"), l.LOJ_CODIGO},
                             {QStringLiteral("CBA"), l.CBA_CODIGO},
                             {QStringLiteral("PRO"), l.PRO_CODIGO},

@@ -2,7 +2,11 @@
 
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -129,9 +133,9 @@ std::vector<ParteCombo> Distribuir(const std::vector<ItemCombo> &itens, const Co
 std::vector<LinhaCombo> ConsultarCombo(int LOJ_CODIGO, const QString &produtos)
 {
     std::vector<LinhaCombo> linhas;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(kSelecionarCombo, ds, TMDDatabase::ibtPrincipal, {{"LOJ", LOJ_CODIGO}, {"PRODUTOS", produtos}})
+    if (MDDatabase(md).Consultar(kSelecionarCombo, ds, TMDDatabase::ibtPrincipal, {{"LOJ", LOJ_CODIGO}, {"PRODUTOS", produtos}})
         != TMDDatabase::rsOk)
         return linhas;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -175,22 +179,22 @@ std::vector<ItemCombo> itensVendaAberta(ClientDataSet &it)
     return itens;
 }
 
-void verificarVendaAberta(TMD &md, bool pb_ConfTrans)
+void verificarVendaAberta(TMDCore &md, bool pb_ConfTrans)
 {
-    ClientDataSet &vic = md.cdsVendaItemCombo;
-    if (!md.cdsVenda.Active() || !md.cdsVendaItem.Active() || !vic.Active())
+    ClientDataSet &vic = MDVenda(md).cdsVendaItemCombo;
+    if (!MDVenda(md).cdsVenda.Active() || !MDVenda(md).cdsVendaItem.Active() || !vic.Active())
         return;
     if (editando(vic))
         vic.Cancel();
     for (vic.First(); !vic.IsEmpty();)
         vic.Delete();
 
-    const std::vector<ParteCombo> partes = Distribuir(itensVendaAberta(md.cdsVendaItem), [&md](const QString &lista) {
-        return ConsultarCombo(md.iLOJ_CODIGO, lista);
+    const std::vector<ParteCombo> partes = Distribuir(itensVendaAberta(MDVenda(md).cdsVendaItem), [&md](const QString &lista) {
+        return ConsultarCombo(MDIdentity(md).iLOJ_CODIGO, lista);
     });
-    const SqlValue loja = md.cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO"));
-    const SqlValue data = md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA"));
-    const SqlValue controle = md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE"));
+    const SqlValue loja = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("LOJ_CODIGO"));
+    const SqlValue data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA"));
+    const SqlValue controle = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE"));
     for (const ParteCombo &p : partes) {
         vic.Append();
         vic.setValue(QStringLiteral("LOJ_CODIGO"), loja);
@@ -205,22 +209,22 @@ void verificarVendaAberta(TMD &md, bool pb_ConfTrans)
     }
     vic.First();
     // A failed save stays pending for the sale's own save.
-    if (pb_ConfTrans && md.AplicarVenda() == 0)
-        md.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    if (pb_ConfTrans && MDVenda(md).AplicarVenda() == 0)
+        MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
 }
 
-void verificarVendaGravada(TMD &md, bool pb_ConfTrans, int VEN_CONTROLE, const QDate &CAI_DATA)
+void verificarVendaGravada(TMDCore &md, bool pb_ConfTrans, int VEN_CONTROLE, const QDate &CAI_DATA)
 {
     const quint8 principal = TMDDatabase::ibtPrincipal;
-    const SqlParams chave{{"LOJ", md.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}};
+    const SqlParams chave{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}};
     // The delete opens the transaction, unless the caller's work already holds it open.
-    const quint8 modo = md.TrabalhoAberto(principal) ? 0 : 1;
-    (void)md.ExecutarSQL(QStringLiteral("DELETE FROM VENDAITEMCOMBO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    const quint8 modo = MDDatabase(md).TrabalhoAberto(principal) ? 0 : 1;
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM VENDAITEMCOMBO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                         "AND VEN_CONTROLE = :VEN"),
                          modo, principal, chave);
     std::vector<ItemCombo> itens;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_CANCELADO FROM VENDAITEM "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, VIT_QTDE, VIT_CANCELADO FROM VENDAITEM "
                                     "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
                                     "ORDER BY VIT_NUMLANCTO"),
                      ds, principal, chave)
@@ -234,19 +238,19 @@ void verificarVendaGravada(TMD &md, bool pb_ConfTrans, int VEN_CONTROLE, const Q
         }
     }
     const std::vector<ParteCombo> partes = Distribuir(itens, [&md](const QString &lista) {
-        return ConsultarCombo(md.iLOJ_CODIGO, lista);
+        return ConsultarCombo(MDIdentity(md).iLOJ_CODIGO, lista);
     });
     for (const ParteCombo &p : partes) {
         SqlParams valores = chave;
         valores.insert(valores.end(), {{"LANCTO", p.VIT_NUMLANCTO}, {"COMBO", p.VIC_COMBO}, {"CBA", p.CBA_CODIGO},
                                        {"QTDE", p.VIC_QTDE}, {"DESCTO", p.VIC_VLRDESCTO}});
-        (void)md.ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMCOMBO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMCOMBO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
                                             "VIC_COMBO, CBA_CODIGO, VIC_QTDE, VIC_VLRDESCTO) VALUES (:LOJ, :DATA, :VEN, "
                                             ":LANCTO, :COMBO, :CBA, :QTDE, :DESCTO)"),
                              0, principal, valores);
     }
     if (pb_ConfTrans)
-        md.ConfirmarTransacaoPermanecerAberta(principal);
+        MDDatabase(md).ConfirmarTransacaoPermanecerAberta(principal);
 }
 
 } // namespace
@@ -263,9 +267,9 @@ void VerificarCombosAutomaticos(bool pb_ConfTrans, bool pb_UsaCDS, int pi_CtrlVe
     if (!MD.exists())
         return;
     if (pb_UsaCDS)
-        CombosVenda::verificarVendaAberta(*MD, pb_ConfTrans);
+        CombosVenda::verificarVendaAberta(ModuloAtual(), pb_ConfTrans);
     else
-        CombosVenda::verificarVendaGravada(*MD, pb_ConfTrans, pi_CtrlVend, pd_DataCaix);
+        CombosVenda::verificarVendaGravada(ModuloAtual(), pb_ConfTrans, pi_CtrlVend, pd_DataCaix);
 }
 
 Currency CalcDescVendItemComb()
@@ -273,7 +277,7 @@ Currency CalcDescVendItemComb()
     Currency total;
     if (!MD.exists())
         return total;
-    ClientDataSet &vic = MD->cdsVendaItemCombo;
+    ClientDataSet &vic = MDVenda->cdsVendaItemCombo;
     if (!vic.Active())
         return total;
     const qint64 marca = vic.Bookmark();

@@ -8,7 +8,10 @@
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "sale/composition/ComposicaoComum.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <algorithm>
 
@@ -110,11 +113,11 @@ void Composicao::CarregarOperacao(const std::vector<int> &produtos)
 {
     m_operacoes.clear();
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT COP_CODIGO, COP_DESCRICAOTELA, COP_TIPO, COP_CONSIDERARVALOR, COP_NUMLANCTOMAX, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COP_CODIGO, COP_DESCRICAOTELA, COP_TIPO, COP_CONSIDERARVALOR, COP_NUMLANCTOMAX, "
                                      "COP_NUMLANCTOMIN, COP_CATEGORIZARINGREDIENTE FROM CADCOMPOSICAOOPERACAO "
                                      "WHERE LOJ_CODIGO = :LOJ AND COP_ATIVO = 'S' AND COP_TRABOPERACAO = 'S' "
                                      "ORDER BY COP_PRIORIDADE, COP_CODIGO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
         == TMDDatabase::rsOk) {
         for (ds->First(); !ds->Eof(); ds->Next()) {
             OperacaoComposicao o;
@@ -130,13 +133,13 @@ void Composicao::CarregarOperacao(const std::vector<int> &produtos)
         }
     }
     // Rule 1: only the operations that restrict one of the products.
-    if (MD->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0) == 1) {
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0) == 1) {
         std::vector<int> lista;
         for (int p : produtos)
             if (p > 0)
                 lista.push_back(p);
         std::erase_if(m_operacoes, [&](const OperacaoComposicao &o) {
-            return !MD->VerificaRestricaoProduto(lista, {o.COP_CODIGO});
+            return !MDVenda->VerificaRestricaoProduto(lista, {o.COP_CODIGO});
         });
     }
     m_indiceOperacao = m_operacoes.empty() ? -1 : 0;
@@ -156,7 +159,7 @@ const OperacaoComposicao *Composicao::OperacaoAtual() const
 
 bool Composicao::ExigeAliquota() const
 {
-    return m_fiscal || m_tipoVenda == 5 || (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
+    return m_fiscal || m_tipoVenda == 5 || (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
 }
 
 bool Composicao::aliquota(int produto, QString &ali, bool mostrar) const
@@ -172,7 +175,7 @@ bool Composicao::aliquota(int produto, QString &ali, bool mostrar) const
 bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, bool aliquotaObrigatoria)
 {
     const std::optional<ProdutoConsultado> p =
-        MD->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = PNI_NIVEL, .TipoProduto = QLatin1Char('G'),
+        MDVenda->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = PNI_NIVEL, .TipoProduto = QLatin1Char('G'),
                          .sTipoTelaVenda = QStringLiteral("TS"), .ProdutoPrincipalObrigatorio = true,
                          .TipoVenda = TTipoVenda(m_tipoVenda)});
     if (!p)
@@ -181,13 +184,13 @@ bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, b
     if (!aliquota(p->iPRO_CODIGO, ali, aliquotaObrigatoria) && aliquotaObrigatoria)
         return false;
     m_produto = p->iPRO_CODIGO;
-    m_restricao = MD->BuscarProdutoRestricao(m_produto);
+    m_restricao = MDVenda->BuscarProdutoRestricao(m_produto);
     m_cadeia.clear();
     for (int atual = m_produto, passo = 0; atual > 0 && passo < 3; ++passo) {
         m_cadeia.push_back(atual);
         DataSetPtr ds;
-        if (MD->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", atual}})
+        if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", atual}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty())
             break;
@@ -206,9 +209,9 @@ bool Composicao::DefinirProdutoPrincipal(const QString &codigo, int PNI_NIVEL, b
     m_dpi = p->DPI_CODIGO;
     m_trp = p->TRP_CODIGO;
     DataSetPtr ds;
-    const bool lido = MD->Consultar(QStringLiteral("SELECT PRO_REGISTRAR, PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE "
+    const bool lido = MDDatabase->Consultar(QStringLiteral("SELECT PRO_REGISTRAR, PRO_IMPRDEPTODESMEMBRARVO FROM CADPRODUTO WHERE "
                                                    "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", m_produto}})
+                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", m_produto}})
                           == TMDDatabase::rsOk
                       && !ds->IsEmpty();
     m_registrar = lido ? upperTrim(ds->FieldByName(QStringLiteral("PRO_REGISTRAR")).asString()) : QString();
@@ -241,7 +244,7 @@ void Composicao::LimparComposicao()
 int Composicao::restritivo(int COP_CODIGO) const
 {
     for (int p : cadeia())
-        if (MD->VerificaRestricaoProduto({p}, {COP_CODIGO}))
+        if (MDVenda->VerificaRestricaoProduto({p}, {COP_CODIGO}))
             return p;
     return 0;
 }
@@ -249,7 +252,7 @@ int Composicao::restritivo(int COP_CODIGO) const
 bool Composicao::Restrito(int COP_CODIGO) const
 {
     const std::vector<int> c = cadeia();
-    return !c.empty() && MD->VerificaRestricaoProduto(c, {COP_CODIGO});
+    return !c.empty() && MDVenda->VerificaRestricaoProduto(c, {COP_CODIGO});
 }
 
 bool Composicao::maximoAtingido() const
@@ -284,7 +287,7 @@ bool Composicao::lerComponente(const QString &codigo, int PNI_NIVEL, ItemComposi
                                bool mostrarFalha)
 {
     const std::optional<ProdutoConsultado> p =
-        MD->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = PNI_NIVEL, .TipoProduto = QLatin1Char('G'),
+        MDVenda->ConsProduto({.PRO_CODIGO = codigo, .PNI_NIVEL = PNI_NIVEL, .TipoProduto = QLatin1Char('G'),
                          .sTipoTelaVenda = QStringLiteral("TS"), .TipoVenda = TTipoVenda(m_tipoVenda)});
     if (!p)
         return false;
@@ -331,7 +334,7 @@ bool Composicao::AdicionarComponente(const ComponenteDisponivel &c)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto inválido, pois é igual ao produto principal."));
         return false;
     }
-    if (!MD->ValiRestHoraProd(c.PRO_CODIGO, m_tipoVenda, false))
+    if (!MDVenda->ValiRestHoraProd(c.PRO_CODIGO, m_tipoVenda, false))
         return false;
     const bool somaValor = op && op->COP_TIPO == QLatin1String("A") && op->COP_CONSIDERARVALOR == QLatin1String("S");
     if (somaValor && c.PNI_VALOR == Currency()) {
@@ -375,19 +378,19 @@ bool Composicao::AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDEL
         return false;
     }
     const int restricao = m_restricao > 0 ? m_restricao : 0;
-    const bool restrito = op && restricao > 0 && MD->VerificaRestricaoProduto({restricao}, {op->COP_CODIGO});
+    const bool restrito = op && restricao > 0 && MDVenda->VerificaRestricaoProduto({restricao}, {op->COP_CODIGO});
     if (restrito && maximoAtingido())
         return false;
     bool numero = false;
     const int digitado = texto.toInt(&numero);
-    if (numero && !MD->ValiRestHoraProd(digitado, m_tipoVenda, false))
+    if (numero && !MDVenda->ValiRestHoraProd(digitado, m_tipoVenda, false))
         return false;
     if (restrito) {
         DataSetPtr ds;
-        if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND "
+        if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND "
                                          "PRO_CODIGO = :PRO AND CPC_CODPRODUTO = :CPC AND COP_CODIGO = :COP"),
                           ds, TMDDatabase::ibtAuxiliar,
-                          {{"LOJ", MD->iLojaPadrao}, {"PRO", restricao}, {"CPC", numero ? digitado : -1}, {"COP", op->COP_CODIGO}})
+                          {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", restricao}, {"CPC", numero ? digitado : -1}, {"COP", op->COP_CODIGO}})
                 != TMDDatabase::rsOk
             || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto inválido, não pertence ao tipo de operação selecionado."));
@@ -400,16 +403,16 @@ bool Composicao::AdicionarComponenteTeclado(const QString &codigo, int CPC_QTDEL
     {
         DataSetPtr ds;
         const bool qualifica =
-            MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
+            MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO P JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
                                          "P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND "
                                          "(P.PRO_CODIGO = :PRO OR R.PRO_CODBARRA = :BARRA) AND (EXISTS (SELECT 1 FROM "
                                          "CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO AND C.CPC_CODPRODUTO = "
                                          "P.PRO_CODIGO) OR (:REGRA = 0 AND R.PRO_COMPOSICAO = 'S'))"),
                           ds, TMDDatabase::ibtAuxiliar,
-                          {{"LOJ", MD->iLojaPadrao},
+                          {{"LOJ", MDIdentity->iLojaPadrao},
                            {"PRO", numero ? digitado : -1},
                            {"BARRA", texto},
-                           {"REGRA", int(MD->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0))}})
+                           {"REGRA", int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0))}})
                 == TMDDatabase::rsOk
             && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
         if (!qualifica) {
@@ -458,7 +461,7 @@ void Composicao::DefinirEntrada(int COM_NULA)
 Composicao::Falha Composicao::ValidarConfirmacao(bool teclado)
 {
     const OperacaoComposicao *op = OperacaoAtual();
-    const bool restrito = op && (teclado ? (m_restricao > 0 && MD->VerificaRestricaoProduto({m_restricao}, {op->COP_CODIGO}))
+    const bool restrito = op && (teclado ? (m_restricao > 0 && MDVenda->VerificaRestricaoProduto({m_restricao}, {op->COP_CODIGO}))
                                          : Restrito(op->COP_CODIGO));
     if (restrito) {
         for (const OperacaoComposicao &o : m_operacoes) {
@@ -474,7 +477,7 @@ Composicao::Falha Composicao::ValidarConfirmacao(bool teclado)
             }
         }
     }
-    if (!teclado && m_produto > 0 && !MD->ValiRestHoraProd(m_produto, m_tipoVenda, false))
+    if (!teclado && m_produto > 0 && !MDVenda->ValiRestHoraProd(m_produto, m_tipoVenda, false))
         return Falha::Outra;
     if (m_produto <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o produto principal."));

@@ -3,7 +3,8 @@
 #include "sale/composition/Composicao.h"
 
 #include "sale/composition/ComposicaoComum.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 namespace {
 using ComposicaoComum::upperTrim;
@@ -16,13 +17,13 @@ namespace {
 bool cadeiaAutomatica(int PRO_CODIGO, int codigos[3], bool flags[3])
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_COMPAUTOMATICAMENTE AS A0, P1.PRO_CODIGO AS C1, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_COMPAUTOMATICAMENTE AS A0, P1.PRO_CODIGO AS C1, "
                                      "P1.PRO_COMPAUTOMATICAMENTE AS A1, P2.PRO_CODIGO AS C2, P2.PRO_COMPAUTOMATICAMENTE AS A2 "
                                      "FROM CADPRODUTO P LEFT JOIN CADPRODUTO P1 ON P1.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                      "P1.PRO_CODIGO = P.PRO_CODIGOPRINCIPAL LEFT JOIN CADPRODUTO P2 ON P2.LOJ_CODIGO = "
                                      "P1.LOJ_CODIGO AND P2.PRO_CODIGO = P1.PRO_CODIGOPRINCIPAL WHERE P.LOJ_CODIGO = :LOJ "
                                      "AND P.PRO_CODIGO = :PRO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", PRO_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;

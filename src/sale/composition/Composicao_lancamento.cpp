@@ -10,7 +10,11 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/composition/ComposicaoComum.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
@@ -21,7 +25,7 @@ using ComposicaoComum::R;
 // ones too.
 int proximoComposto()
 {
-    ClientDataSet &itens = MD->cdsVendaItem;
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
     if (!itens.Active())
         return 1;
     const bool filtrado = itens.Filtered();
@@ -50,14 +54,14 @@ bool temVendaOrientada(int produto)
 {
     DataSetPtr ds;
     if (produto <= 0
-        || MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONFIGVENDAORIENTADA'"),
+        || MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'CONFIGVENDAORIENTADA'"),
                          ds, TMDDatabase::ibtAuxiliar)
                != TMDDatabase::rsOk
         || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
         return false;
     return produto > 0
-           && MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+           && MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", produto}})
                   == TMDDatabase::rsOk
            && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
 }
@@ -67,19 +71,19 @@ void Composicao::aplicar(bool fiscal)
 {
     if (m_tipoVenda != 1 && m_tipoVenda != 2)
         return; // the other sale modes store their items themselves
-    if (MD->AplicarVenda() == 0) {
-        MD->ConfirmarTransacaoPermanecerAberta(1);
+    if (MDVenda->AplicarVenda() == 0) {
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
         // The item is stored: its registration needs no recovery any more.
         if (fiscal)
-            MD->ExcluirControleOperacao();
+            MDJournal->ExcluirControleOperacao();
     }
 }
 
 Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, const ItemFiscal &item)
 {
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     // The intent first: without it the printer is not driven (the writer told the operator).
-    const bool gravado = MD->GravarControlepOperacaoItem(
+    const bool gravado = MDJournal->GravarControlepOperacaoItem(
         {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
          .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()), .CAI_DATA = p.CAI_DATA,
          .VEN_CONTROLE = p.VEN_CONTROLE, .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()),
@@ -87,15 +91,15 @@ Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, 
          .PRO_CODIGO = item.produto, .PNI_NIVEL = item.nivel, .VIT_VLRUNIT = item.valor, .VIT_VLRPO = item.valorPO,
          .VIT_QTDE = item.qtde, .GAR_CODIGO = p.GAR_CODIGO, .DPI_CODIGO = m_dpi, .VIT_TRP = m_trp,
          .VIT_COMPOSTO = item.composto, .VIT_COMPOSTOPRINCIPAL = item.principalFlag, .VIT_COMPOSTOTIPO = item.tipo,
-         .COP_CODIGO = item.cop, .TipoVendaSite = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
+         .COP_CODIGO = item.cop, .TipoVendaSite = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual),
          .VIT_ALIQUOTA = item.aliquota, .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = item.numPrincipal,
          .VIT_VOOBRIGATORIA = item.voObrig});
     if (!gravado)
         return {};
     PontoQueda::Marcar("composicao.item.intencao");
     const bool fracao = item.qtde.raw() % Currency::Scale != 0;
-    const QString tipoQtde = fracao || MD->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
-    if (Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = item.codbarra,
+    const QString tipoQtde = fracao || MDIdentity->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
+    if (Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = item.codbarra,
                                .Descricao = TMDFiscal::CestNCMDescProd(item.produto) + item.descricao.trimmed(),
                                .Aliquota = item.aliquota, .TipoQtde = tipoQtde,
                                .Qtde = item.qtde.format(Untfuncoes::MascaraQTDE()),
@@ -112,10 +116,10 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
 {
     const std::vector<ItemComposicao> ordenados = OrdemLancamento(m_itens);
     const ValoresCopia valores = DistribuirValores(m_base, ordenados);
-    const bool restaurante = m_tipoVenda != 3 || Untecf::EcfRestaurante(MD->iECF);
-    const bool cartao = m_tipoVenda != 4 || MD->ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO"));
+    const bool restaurante = m_tipoVenda != 3 || Untecf::EcfRestaurante(MDIdentity->iECF);
+    const bool cartao = m_tipoVenda != 4 || MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARFECHIMEDIATO"));
     const bool registraFiscal = p.SistemaFiscal && restaurante && cartao;
-    const quint8 site = MD->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual);
+    const quint8 site = MDVenda->ObterTipoVendaSite(p.TipoVenda, p.TipoVendaManual);
     // The last item of the copy carries the observation.
     int ultimoComponente = -1;
     for (int i = 0; i < int(ordenados.size()); ++i)
@@ -167,7 +171,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
         }
         cf = QStringLiteral("S");
     }
-    const VendaItemInserido principal = MD->InserirVendaItem(
+    const VendaItemInserido principal = MDVenda->InserirVendaItem(
         {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF,
          .VIT_HORA = hora, .PRO_CODIGO = m_produto, .PRO_CODBARRA = m_codBarra, .PNI_NIVEL = m_nivel,
          .PRO_DESCRICAO = m_descricao, .PNI_DESCRICAO = m_nivelDescricao, .PRO_UNIDADE = m_unidade,
@@ -224,7 +228,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             const QTime h = QTime::currentTime();
             QString cfItem = QStringLiteral("N");
             if (registraFiscal && sub > Currency()) {
-                const QString resumida = MD->DescricaoResumidaProduto(QString::number(c.PRO_CODIGO), false).trimmed();
+                const QString resumida = MDVenda->DescricaoResumidaProduto(QString::number(c.PRO_CODIGO), false).trimmed();
                 const RegistroFiscal r =
                     registrarFiscal(p, {.numero = n,
                                         .numeroF = nF,
@@ -251,7 +255,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
                 }
                 cfItem = QStringLiteral("S");
             }
-            const VendaItemInserido item = MD->InserirVendaItem(
+            const VendaItemInserido item = MDVenda->InserirVendaItem(
                 {.CAI_DATA = p.CAI_DATA, .VEN_CONTROLE = p.VEN_CONTROLE, .VIT_NUMLANCTO = n, .VIT_NUMLANCTOF = nF,
                  .VIT_HORA = h, .PRO_CODIGO = c.PRO_CODIGO, .PRO_CODBARRA = c.PRO_CODBARRA, .PNI_NIVEL = c.PNI_NIVEL,
                  .PRO_DESCRICAO = c.PRO_DESCRICAO, .PNI_DESCRICAO = c.PNI_DESCRICAO, .PRO_UNIDADE = c.PRO_UNIDADE,
@@ -319,6 +323,6 @@ bool Composicao::Lancar(ParametrosComposicao &p, bool teclado)
     }
     // The touch screens ask the product's mandatory observation for the last main item.
     if (!teclado && p.cdsCupomForm && !p.PrimeirosLanctos.empty())
-        (void)MD->LancarObservacao(QString::number(m_produto), QStringLiteral("TS"), false, p.cdsCupomForm);
+        (void)MDVenda->LancarObservacao(QString::number(m_produto), QStringLiteral("TS"), false, p.cdsCupomForm);
     return true;
 }

@@ -4,14 +4,17 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 
 // The order of components by CFG_TOUCH_ORDEMPRODUTO, each followed by the level's description.
 QString ordemProdutos(bool touch)
 {
-    const QString ordem = MD->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
+    const QString ordem = MDVenda->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO"));
     if (ordem == QLatin1String("C"))
         return QStringLiteral("P.PRO_CODIGO, N.PNI_DESCRICAO");
     if (ordem == QLatin1String("P"))
@@ -22,7 +25,7 @@ QString ordemProdutos(bool touch)
 // The order of categories by CFG_TOUCH_ORDEMGRUPO (the columns come out as GRP_ names).
 QString ordemGrupos(bool touch)
 {
-    const QString ordem = MD->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMGRUPO"));
+    const QString ordem = MDVenda->Configuracao(QStringLiteral("CFG_TOUCH_ORDEMGRUPO"));
     if (ordem == QLatin1String("C"))
         return QStringLiteral("1");
     if (ordem == QLatin1String("P"))
@@ -34,7 +37,7 @@ std::vector<ComponenteDisponivel> lerComponentes(const QString &sql, const SqlPa
 {
     std::vector<ComponenteDisponivel> r;
     DataSetPtr ds;
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return r;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         ComponenteDisponivel c;
@@ -56,8 +59,8 @@ std::vector<ComponenteDisponivel> lerComponentes(const QString &sql, const SqlPa
 bool Composicao::ExisteProdutoComposicao()
 {
     DataSetPtr ds;
-    const int loja = MD->iLojaPadrao;
-    const bool ok = MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO P JOIN RCADPRODUTO R ON "
+    const int loja = MDIdentity->iLojaPadrao;
+    const bool ok = MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO P JOIN RCADPRODUTO R ON "
                                                  "R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
                                                  "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_ATIVO = 'S' AND (R.PRO_COMPOSICAO = 'S' "
                                                  "OR EXISTS (SELECT 1 FROM CONFIGPRODUTOCOMPOSICAO C WHERE C.LOJ_CODIGO = P.LOJ_CODIGO "
@@ -73,9 +76,9 @@ bool Composicao::ExisteProdutoComposicao()
 bool Composicao::ExisteOperacaoCategorizada()
 {
     DataSetPtr ds;
-    return MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = :LOJ AND "
+    return MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADCOMPOSICAOOPERACAO WHERE LOJ_CODIGO = :LOJ AND "
                                         "COP_ATIVO = 'S' AND COP_TRABOPERACAO = 'S' AND COP_CATEGORIZARINGREDIENTE = 'S'"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
                == TMDDatabase::rsOk
            && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
 }
@@ -85,13 +88,13 @@ std::vector<NivelProduto> Composicao::Niveis(int produto)
     std::vector<NivelProduto> r;
     DataSetPtr ds;
     if (produto <= 0
-        || MD->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
+        || MDDatabase->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, COALESCE(R.PRO_MDESCRICAO, P.PRO_DESCRICAO) AS PRO_DESCRICAO, "
                                         "(SELECT FIRST 1 N.PNI_VALOR FROM CADPRODUTONIVEL N WHERE N.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                         "N.PRO_CODIGO = P.PRO_CODIGO AND N.PNI_ATIVO = 'S' ORDER BY N.PNI_NIVEL) AS PNI_VALOR "
                                         "FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                         "R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGOPRINCIPAL = :PRO "
                                         "AND P.PRO_CODIGO <> :PRO AND P.PRO_ATIVO = 'S' ORDER BY R.PRO_PRIORIDADE, P.PRO_DESCRICAO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", produto}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", produto}})
                != TMDDatabase::rsOk)
         return r;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -135,12 +138,12 @@ const QString kQualifica = QStringLiteral(
 
 bool grupoTouch()
 {
-    return MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+    return MDVenda->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
 }
 
 int regraRestricao()
 {
-    return int(MD->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0));
+    return int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_REGRARESTRICAOCOMP"), 0));
 }
 } // namespace
 
@@ -151,7 +154,7 @@ std::vector<CategoriaComposicao> Composicao::Categorias() const
     const bool touch = grupoTouch();
     DataSetPtr ds;
     QString sql;
-    SqlParams params{{"LOJ", MD->iLojaPadrao}};
+    SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}};
     if (op && Restrito(op->COP_CODIGO)) {
         if (touch && !op->COP_CATEGORIZARINGREDIENTE) {
             // One category named after the operation.
@@ -189,7 +192,7 @@ std::vector<CategoriaComposicao> Composicao::Categorias() const
         params.push_back({"REGRA", regraRestricao()});
     }
     sql += QStringLiteral(" ORDER BY ") + ordemGrupos(touch);
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return r;
     for (ds->First(); !ds->Eof(); ds->Next())
         r.push_back({int(ds->FieldByName(QStringLiteral("GRP_CODIGO")).asInteger()),
@@ -218,7 +221,7 @@ std::vector<ComponenteDisponivel> Composicao::Componentes(int GRP_CODIGO) const
                       + QStringLiteral(" JOIN CONFIGPRODUTOCOMPOSICAO C ON C.LOJ_CODIGO = P.LOJ_CODIGO AND "
                                        "C.CPC_CODPRODUTO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :RES "
                                        "AND C.COP_CODIGO = :COP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL");
-        SqlParams params{{"LOJ", MD->iLojaPadrao}, {"RES", restricao}, {"COP", op->COP_CODIGO}};
+        SqlParams params{{"LOJ", MDIdentity->iLojaPadrao}, {"RES", restricao}, {"COP", op->COP_CODIGO}};
         QString ordem = ordemProdutos(false);
         if (touch) {
             // In some touch group offered in composition (any touch group for a manual sale).
@@ -252,5 +255,5 @@ std::vector<ComponenteDisponivel> Composicao::Componentes(int GRP_CODIGO) const
         sql = campos + juncao + QStringLiteral(" WHERE P.LOJ_CODIGO = :LOJ AND P.GRP_CODIGO = :GRP");
     sql += QStringLiteral(" AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL AND ") + kQualifica
            + QStringLiteral(" ORDER BY ") + ordemProdutos(touch);
-    return lerComponentes(sql, {{"LOJ", MD->iLojaPadrao}, {"GRP", GRP_CODIGO}, {"REGRA", regraRestricao()}}, false);
+    return lerComponentes(sql, {{"LOJ", MDIdentity->iLojaPadrao}, {"GRP", GRP_CODIGO}, {"REGRA", regraRestricao()}}, false);
 }

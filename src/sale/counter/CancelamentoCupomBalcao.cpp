@@ -8,7 +8,13 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <optional>
 
@@ -32,9 +38,9 @@ int cooNumero(const QString &coo)
 std::optional<bool> vendaComTEF(int loja, int venda)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) FROM VENDAFINALTEF WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                      "AND VEN_CONTROLE = :VEN"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", MD->dCAI_DATA}, {"VEN", venda}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", MDIdentity->dCAI_DATA}, {"VEN", venda}})
         != TMDDatabase::rsOk)
         return std::nullopt;
     return ds->Field(0).asInteger() > 0;
@@ -42,11 +48,11 @@ std::optional<bool> vendaComTEF(int loja, int venda)
 
 void desfazer(quint8 extra)
 {
-    MD->CancelarAlteracoesVenda();
-    MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDVenda->CancelarAlteracoesVenda();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     if (extra)
-        MD->CancelarTransacao(extra);
-    MD->FecharVenda();
+        MDDatabase->CancelarTransacao(extra);
+    MDVenda->FecharVenda();
 }
 } // namespace
 
@@ -60,11 +66,11 @@ Ganchos &ganchos()
 QString UltimoCupomFiscal(bool BuscarCOO)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE, VEN_COO FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
                                      "CAI_DATA = :DATA AND PDV_CODIGO = :PDV AND VEN_CF = 'S' "
                                      "ORDER BY VEN_CONTROLE DESC"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MD->iLojaPadrao}, {"DATA", MD->dCAI_DATA}, {"PDV", MD->iPDV_CODIGO}})
+                      {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", MDIdentity->dCAI_DATA}, {"PDV", MDIdentity->iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return {};
@@ -81,9 +87,9 @@ bool LocalizarUltimaVenda(UltimaVendaBalcao &venda)
         "(SELECT MAX(VV.VEN_CONTROLE) FROM VENDA VV INNER JOIN VENDABALCAO B ON (B.LOJ_CODIGO = VV.LOJ_CODIGO) AND "
         "(B.VEN_CONTROLE = VV.VEN_CONTROLE) AND (B.CAI_DATA = VV.CAI_DATA) WHERE VV.LOJ_CODIGO = :LOJ AND "
         "VV.CAI_DATA = :DATA AND VV.CAI_ABERTURA = :ABERTURA AND VV.PDV_CODIGO = :PDV AND VV.VEN_TIPOVENDA = 1)");
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MD->iLojaPadrao}, {"DATA", MD->dCAI_DATA}, {"ABERTURA", MD->iCAI_ABERTURA},
-                       {"PDV", MD->iPDV_CODIGO}})
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar,
+                      {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", MDIdentity->dCAI_DATA}, {"ABERTURA", MDIdentity->iCAI_ABERTURA},
+                       {"PDV", MDIdentity->iPDV_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
         mensagem(QStringLiteral("Nenhuma venda realizada."));
@@ -108,8 +114,8 @@ bool LocalizarUltimaVenda(UltimaVendaBalcao &venda)
 bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &autorizar)
 {
     const Ganchos &g = ganchos();
-    const QDate data = MD->dCAI_DATA;
-    const int loja = MD->iLojaPadrao;
+    const QDate data = MDIdentity->dCAI_DATA;
+    const int loja = MDIdentity->iLojaPadrao;
     if (chamarOuAvisar(g.VeriVendQurmTran, {false, QStringLiteral("A verificação de transação Quirm")}, venda.VEN_CONTROLE, data)
             .value_or(false))
         return false;
@@ -122,7 +128,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
         return false;
     }
     QString supervisor;
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALAUTCANCCUP")) && !(autorizar && autorizar(supervisor)))
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALAUTCANCCUP")) && !(autorizar && autorizar(supervisor)))
         return false;
     const bool fiscal = Untmd::gb_VendBalcFisc;
     if (fiscal) {
@@ -131,28 +137,28 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             return false;
         }
         QString serie, dataMov;
-        if (!Untecf::ValidarECF(MD->iECF, serie, dataMov, true, true, true, false)) {
+        if (!Untecf::ValidarECF(MDIdentity->iECF, serie, dataMov, true, true, true, false)) {
             mensagem(QStringLiteral("A venda não foi cancelada."));
             return false;
         }
     }
     // The cancellation's writes: committed only at the end, rolled back by any other way out.
-    TransacaoEscopo tr(*MD, TMDDatabase::ibtPrincipal);
-    MD->AbrirVenda(data, venda.VEN_CONTROLE);
-    if (!MD->VendaAberta() || MD->cdsVenda.IsEmpty()) {
+    TransacaoEscopo tr(ModuloAtual(), TMDDatabase::ibtPrincipal);
+    MDVenda->AbrirVenda(data, venda.VEN_CONTROLE);
+    if (!MDVenda->VendaAberta() || MDVenda->cdsVenda.IsEmpty()) {
         mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
         return false;
     }
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     const int vcl = int(v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
     if (vcl > 0 && !g.CancelarPagtoCliente) {
         mensagem(QStringLiteral("Esta venda foi lançada em conta de cliente e a conta não pode ser estornada neste terminal."));
-        MD->FecharVenda();
+        MDVenda->FecharVenda();
         return false;
     }
-    MD->CancelarVenda(venda.VEN_CONTROLE, supervisor, QStringLiteral("D"), false, 0);
+    MDVenda->CancelarVenda(venda.VEN_CONTROLE, supervisor, QStringLiteral("D"), false, 0);
     (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
-                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data,
                          venda.VEN_CONTROLE);
     if (vcl > 0)
         g.CancelarPagtoCliente(data, venda.VEN_CONTROLE, vcl);
@@ -167,7 +173,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     bool producao = true;
     {
         DataSetPtr trp;
-        if (MD->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+        if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                          "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_TRP, 0) > 0"),
                           trp, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"DATA", data}, {"VEN", venda.VEN_CONTROLE}})
             == TMDDatabase::rsOk)
@@ -176,7 +182,7 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
 
     if (fiscal) {
         QString cooAtual;
-        if (!Untecf::NumeroCupom(MD->iECF, cooAtual) || cooNumero(cooAtual) <= 0) {
+        if (!Untecf::NumeroCupom(MDIdentity->iECF, cooAtual) || cooNumero(cooAtual) <= 0) {
             mensagem(QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
                                     "cancelamento. Tente novamente."));
             mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
@@ -184,13 +190,13 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             return false;
         }
         // Without the intent in the journal the printer is not driven (the writer told the operator).
-        if (!MD->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual)) {
+        if (!MDJournal->GravarControlepOperacaoCancelamento(3, VEN_CF, loja, data, venda.VEN_CONTROLE, tipo, supervisor, cooAtual)) {
             mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
             desfazer(0);
             return false;
         }
-        if (!Untecf::CancelarCupom(MD->iECF, false, QStringLiteral("0"), true, true)) {
-            MD->ExcluirControleOperacao();
+        if (!Untecf::CancelarCupom(MDIdentity->iECF, false, QStringLiteral("0"), true, true)) {
+            MDJournal->ExcluirControleOperacao();
             mensagem(QStringLiteral("Não foi possível cancelar o cupom."));
             desfazer(0);
             return false;
@@ -203,20 +209,20 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
             return false;
         }
     }
-    if (MD->AplicarVenda() != 0) {
+    if (MDVenda->AplicarVenda() != 0) {
         mensagem(QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
         desfazer(extra);
         return false;
     }
     QList<int> preVendas;
-    ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+    ClientDataSet &imp = MDVenda->cdsVendaImpPreVenda;
     for (int i = 1; i <= imp.RecordCount(); ++i) {
         imp.setRecNo(i);
         preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
     }
     if (!touch) {
         for (int prv : preVendas)
-            if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
                                                "PRV_CONTROLE = :PRV"),
                                 0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PRV", prv}})
                 != TMDDatabase::rsOk) {
@@ -228,27 +234,27 @@ bool Cancelar(const UltimaVendaBalcao &venda, bool touch, const Autorizador &aut
     try {
         tr.confirmar();
         if (extra)
-            MD->ConfirmarTransacao(extra);
+            MDDatabase->ConfirmarTransacao(extra);
     } catch (...) {
         desfazer(extra); // the sale's record set goes back with the database; the error goes on up
         throw;
     }
-    MD->ExcluirControleOperacao();
-    MD->GravarAuditoria(data, -bruto);
+    MDJournal->ExcluirControleOperacao();
+    MDLogs->GravarAuditoria(data, -bruto);
     (void)chamarOuAvisar(g.ImprimirCancelamento,
-                         {MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")), QStringLiteral("A impressão do cancelamento")});
+                         {MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALIMPRCANC")), QStringLiteral("A impressão do cancelamento")});
     (void)chamarOuAvisar(g.CancelarValidacaoTicket, {false, QStringLiteral("A liberação dos tickets de refeição")}, data,
                          venda.VEN_CONTROLE);
     // Items routed to production are taken off the production display with the sale.
     const Recurso cancelarProducao{producao, QStringLiteral("O cancelamento dos itens na produção")};
     const bool porPreVenda =
-        !preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+        !preVendas.isEmpty() && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
     if (porPreVenda)
         for (int prv : preVendas)
             (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), data, prv, {}, true);
     else
         (void)chamarOuAvisar(g.CancelarItemTRP, cancelarProducao, QStringLiteral("C"), data, venda.VEN_CONTROLE, {}, false);
-    MD->FecharVenda();
+    MDVenda->FecharVenda();
     return true;
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <limits>
 
@@ -13,21 +16,21 @@ const QString kAviso = QStringLiteral("AVISO");
 std::vector<PreVendaAberta> ConsPreVenda::Listar(int VEN_TIPOVENDA)
 {
     std::vector<PreVendaAberta> lista;
-    const bool filtrar = MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
-    SqlParams p{{"LOJ", MD->iLojaPadrao}, {"SIT", QStringLiteral("A")}};
+    const bool filtrar = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"SIT", QStringLiteral("A")}};
     QString sql;
     if (filtrar) {
         sql = QStringLiteral("SELECT DISTINCT COALESCE(PV.PRV_CTRLALEAT, PV.PRV_CONTROLE) AS PRV_CONTROLE, PV.PRV_HORA, "
                              "PV.PRV_POCKETID FROM PREVENDA PV JOIN PREVENDAITEM PI ON PI.LOJ_CODIGO = PV.LOJ_CODIGO "
                              "AND PI.PRV_CONTROLE = PV.PRV_CONTROLE WHERE PV.LOJ_CODIGO = :LOJ AND "
                              "PI.PVI_TIPOVENDASITE = :TVS AND PV.PRV_SITUACAO = :SIT ORDER BY 1");
-        p.push_back({"TVS", int(MD->ObterTipoVendaSite(VEN_TIPOVENDA, 0))});
+        p.push_back({"TVS", int(MDVenda->ObterTipoVendaSite(VEN_TIPOVENDA, 0))});
     } else {
         sql = QStringLiteral("SELECT COALESCE(PRV_CTRLALEAT, PRV_CONTROLE) AS PRV_CONTROLE, PRV_HORA, PRV_POCKETID "
                              "FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND PRV_SITUACAO = :SIT ORDER BY 1");
     }
     DataSetPtr ds;
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return lista; // told by the database layer
     for (ds->First(); !ds->Eof(); ds->Next())
         lista.push_back({int(ds->Field(0).asInteger()), ds->Field(1).asTime(), int(ds->Field(2).asInteger())});
@@ -55,13 +58,13 @@ ControlePreVenda ConsPreVenda::ValidarControle(const QString &texto, bool touch)
     }
     QString sql = QStringLiteral("SELECT PRV_SITUACAO, OIM_CONTROLE, PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ "
                                  "AND COALESCE(PRV_CTRLALEAT, PRV_CONTROLE) = :NUM");
-    SqlParams p{{"LOJ", MD->iLojaPadrao}, {"NUM", int(valor)}};
+    SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"NUM", int(valor)}};
     if (touch) {
         sql += QStringLiteral(" AND PRV_SITUACAO = :SIT");
         p.push_back({"SIT", QStringLiteral("A")});
     }
     DataSetPtr ds;
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return r;
     if (ds->IsEmpty()) {
         Untfuncoes::Mensagem(kAviso, naoEncontrada);

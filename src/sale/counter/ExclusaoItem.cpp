@@ -6,7 +6,10 @@
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QSet>
 
@@ -45,7 +48,7 @@ bool cancelado(const ClientDataSet &it)
 std::vector<ItemExclusao> ExclusaoItem::Itens()
 {
     std::vector<ItemExclusao> itens;
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return itens;
     for (it.First(); !it.Eof(); it.Next()) {
@@ -64,7 +67,7 @@ std::vector<ItemExclusao> ExclusaoItem::Itens()
 
 bool ExclusaoItem::permitido(const QString &texto)
 {
-    if (!MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
+    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM")))
         return true;
     Untfuncoes::Mensagem(kAtencao, texto);
     return false;
@@ -74,14 +77,14 @@ bool ExclusaoItem::permitido(const QString &texto)
 bool ExclusaoItem::autorizar(bool itemImpresso, QString &supervisor)
 {
     supervisor.clear();
-    const bool pedir = MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
-                       || (itemImpresso && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
+    const bool pedir = MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+                       || (itemImpresso && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
     return !pedir || Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, false, supervisor);
 }
 
 bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hora)
 {
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     const int numero = inteiro(it, "VIT_NUMLANCTO");
     const int numeroF = inteiro(it, "VIT_NUMLANCTOF");
     const int produto = inteiro(it, "PRO_CODIGO");
@@ -89,7 +92,7 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
     if (m_fiscal && total > Currency() && numeroF > 0) {
         QString aliquota, motivo;
         (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-        if (!Untecf::CancelarItem({.Modelo = MD->iECF, .NumItem = QString::number(numeroF),
+        if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),
                                    .Codigo = QString::number(produto), .Descricao = produtoNivel(it),
                                    .Aliquota = aliquota,
                                    .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
@@ -97,14 +100,14 @@ bool ExclusaoItem::cancelarAtual(const QString &supervisor, const QDateTime &hor
             return false; // the printer said why
     }
     const bool foiImpresso = impresso(it);
-    MD->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
-    if (MD->AplicarVenda() != 0) {
-        MD->CancelarAlteracoesVenda();
+    MDVenda->CancVendaItem(supervisor, hora, foiImpresso ? QStringLiteral("D") : QStringLiteral("A"), true);
+    if (MDVenda->AplicarVenda() != 0) {
+        MDVenda->CancelarAlteracoesVenda();
         return false; // told by the record set's apply
     }
-    MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     ItensExcluidos << QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3) + QStringLiteral(" EXCLUÍDO  ")
-                          + MD->sMOE_SIMBOLO + total.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
+                          + MDIdentity->sMOE_SIMBOLO + total.format(QStringLiteral("###,###,##0.00")).rightJustified(9)
                           + QLatin1Char('-');
     Producao << QString::number(numero);
     bExcluiuItem = true;
@@ -115,7 +118,7 @@ bool ExclusaoItem::ExcluirItem(int VIT_NUMLANCTO)
 {
     if (!permitido(QStringLiteral("Não está habilitada a função de exclusão de ítem.")))
         return false;
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO}) || cancelado(it))
         return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(VIT_NUMLANCTO)
@@ -156,7 +159,7 @@ bool ExclusaoItem::ExcluirTodos()
         return false;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão de todos itens?")))
         return false;
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     QList<int> numeros;
     bool algumImpresso = false;
     for (it.First(); !it.Eof(); it.Next())

@@ -5,7 +5,11 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 ObservacaoItem::ObservacaoItem(bool PreVenda) : m_preVenda(PreVenda) {}
 
@@ -18,12 +22,12 @@ ObservacaoItem::Ganchos &ObservacaoItem::ganchos()
 
 ClientDataSet &ObservacaoItem::itens() const
 {
-    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItem : MD->cdsVendaItem;
+    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItem : MDVenda->cdsVendaItem;
 }
 
 ClientDataSet &ObservacaoItem::observacoes() const
 {
-    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItemObs : MD->cdsVendaItemObs;
+    return m_preVenda ? TMDPreVenda::instancia().cdsPreVendaItemObs : MDVenda->cdsVendaItemObs;
 }
 
 QString ObservacaoItem::campoNumero() const
@@ -35,15 +39,15 @@ QList<ObservacaoItem::Observacao> ObservacaoItem::Permitidas(int PRO_CODIGO)
 {
     QList<Observacao> lista;
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT C.OBS_CODIGO, O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C INNER JOIN CADOBSERVACAO O "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT C.OBS_CODIGO, O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C INNER JOIN CADOBSERVACAO O "
                                      "ON (C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO) WHERE "
                                      "C.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :PRO ORDER BY O.OBS_DESCRICAO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", PRO_CODIGO}})
             == TMDDatabase::rsOk
         && ds->IsEmpty()
-        && MD->Consultar(QStringLiteral("SELECT OBS_CODIGO, OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ "
+        && MDDatabase->Consultar(QStringLiteral("SELECT OBS_CODIGO, OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ "
                                         "ORDER BY OBS_DESCRICAO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
                != TMDDatabase::rsOk)
         return lista; // shown by the database layer: no notes to offer
     if (!ds || !ds->Active())
@@ -56,8 +60,8 @@ QList<ObservacaoItem::Observacao> ObservacaoItem::Permitidas(int PRO_CODIGO)
 bool ObservacaoItem::LojaTemObservacao()
 {
     DataSetPtr ds;
-    return MD->Consultar(QStringLiteral("SELECT FIRST 1 OBS_CODIGO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ"), ds,
-                         TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}})
+    return MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 OBS_CODIGO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ"), ds,
+                         TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}})
                == TMDDatabase::rsOk
            && !ds->IsEmpty();
 }
@@ -116,13 +120,13 @@ bool ObservacaoItem::TemObservacao(int OBS_CODIGO) const
 
 bool ObservacaoItem::EnviaProducao()
 {
-    if (!MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
+    if (!MDVenda->cdsVenda.Active() || MDVenda->cdsVenda.IsEmpty())
         return false;
-    switch (MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) {
-    case 1: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
-    case 2: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
-    case 3: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO"));
-    case 4: return MD->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRPPORLANCTO"));
+    switch (MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) {
+    case 1: return MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
+    case 2: return MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_DELTRPPORLANCTO"));
+    case 3: return MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO"));
+    case 4: return MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CARTRPPORLANCTO"));
     default: return false;
     }
 }
@@ -154,9 +158,9 @@ bool ObservacaoItem::Incluir(int OBS_CODIGO, const QString &OBS_DESCRICAO)
         o.Post();
         return true; // stored with the pre-sale
     }
-    if (!MD->IncluirObservacao(OBS_CODIGO, OBS_DESCRICAO, false))
+    if (!MDVenda->IncluirObservacao(OBS_CODIGO, OBS_DESCRICAO, false))
         return false;
-    MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     if (EnviaProducao()) {
         if (ganchos().EnviarOBSpersonalizada)
             ganchos().EnviarOBSpersonalizada(OBS_CODIGO, horaProducao());
@@ -172,13 +176,13 @@ void ObservacaoItem::excluirAtual()
     if (!m_preVenda)
         (void)chamarOuAvisar(ganchos().ExcluirOBSpersonalizada,
                              {EnviaProducao(), QStringLiteral("A exclusão de observações na produção")},
-                             MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                             MDVenda->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                              int(o.FieldByName(QStringLiteral("TRP_CODIGO")).asInteger()),
                              int(o.FieldByName(QStringLiteral("TRP_SEQ")).asInteger()),
                              int(o.FieldByName(QStringLiteral("TRP_SEQAUX")).asInteger()));
     o.Delete();
-    if (!m_preVenda && o.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0) == 0)
-        MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    if (!m_preVenda && o.ApplyUpdates(*MDDatabase, TMDDatabase::ibtPrincipal, 0) == 0)
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
 }
 
 bool ObservacaoItem::ExcluirPerguntando(int OBS_CODIGO)

@@ -1,6 +1,8 @@
 #include "sale/counter/ProdutosTouch.h"
 
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 
 namespace {
 
@@ -48,13 +50,13 @@ namespace ProdutosTouch {
 std::vector<ProdutoTile> Carregar(int GRP_CODIGO, bool FuncaoEspecifica)
 {
     std::vector<ProdutoTile> lista;
-    const bool grupoTouch = MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"));
+    const bool grupoTouch = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"));
     if (grupoTouch && FuncaoEspecifica)
         return lista;
     const QString sql = QLatin1String(kColunas) + QLatin1String(grupoTouch ? kGrupoTouch : kGrupoProduto)
-                        + ordem(MD->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).toUpper(), grupoTouch);
+                        + ordem(MDSettings->LerConfiguracao(QStringLiteral("CFG_TOUCH_ORDEMPRODUTO")).toUpper(), grupoTouch);
     DataSetPtr ds;
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", GRP_CODIGO}})
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"GRP", GRP_CODIGO}})
         != TMDDatabase::rsOk)
         return lista;
     for (ds->First(); !ds->Eof(); ds->Next()) {

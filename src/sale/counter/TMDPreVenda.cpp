@@ -7,7 +7,14 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/counter/TmdBalcao.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QSet>
 
@@ -42,10 +49,10 @@ TMDPreVenda &TMDPreVenda::instancia()
 bool TMDPreVenda::AbrirPreVenda(const QDate &, int PRV_CONTROLE)
 {
     FecharPreVenda();
-    const SqlParams p{{"LOJ", MD->iLojaPadrao}, {"PRV", PRV_CONTROLE}};
-    if (!cdsPreVenda.Abrir(*MD, kSqlPreVenda, TMDDatabase::ibtPrincipal, p)
-        || !cdsPreVendaItem.Abrir(*MD, kSqlItens, TMDDatabase::ibtPrincipal, p)
-        || !cdsPreVendaItemObs.Abrir(*MD, kSqlObs, TMDDatabase::ibtPrincipal, p)) {
+    const SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"PRV", PRV_CONTROLE}};
+    if (!cdsPreVenda.Abrir(*MDDatabase, kSqlPreVenda, TMDDatabase::ibtPrincipal, p)
+        || !cdsPreVendaItem.Abrir(*MDDatabase, kSqlItens, TMDDatabase::ibtPrincipal, p)
+        || !cdsPreVendaItemObs.Abrir(*MDDatabase, kSqlObs, TMDDatabase::ibtPrincipal, p)) {
         FecharPreVenda();
         return false;
     }
@@ -83,23 +90,23 @@ void TMDPreVenda::FecharPreVenda()
 
 int TMDPreVenda::novoNumero()
 {
-    const int loja = MD->iLojaPadrao;
-    if (MD->gb_SISTHMLG) {
-        int n = MD->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 0, false);
+    const int loja = MDIdentity->iLojaPadrao;
+    if (MDConfigFiscal->gb_SISTHMLG) {
+        int n = MDCounters->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 0, false);
         if (n > 999999999)
-            n = MD->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 1, true);
+            n = MDCounters->GerarControle(loja, QStringLiteral("PRV_CONTROLE"), 1, true);
         return n;
     }
-    return MD->GerarControleData(loja, MD->dCAI_DATA, QStringLiteral("PRV_CONTROLE"), 0, false);
+    return MDCounters->GerarControleData(loja, MDIdentity->dCAI_DATA, QStringLiteral("PRV_CONTROLE"), 0, false);
 }
 
 int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CODIGO, int PRV_POCKETID)
 {
     int numero = novoNumero();
     int oim = 0;
-    const bool aleatorio = MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDCTRLALEAT"));
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY"))) {
-        oim = MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("OIM_CONTROLE"), 0, false);
+    const bool aleatorio = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDCTRLALEAT"));
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY"))) {
+        oim = MDCounters->GerarControleData(MDIdentity->iLojaPadrao, MDIdentity->dCAI_DATA, QStringLiteral("OIM_CONTROLE"), 0, false);
         if (aleatorio && oim > 0)
             oim = Untfuncoes::Randomico(oim);
     }
@@ -107,7 +114,7 @@ int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CO
         return numero;
     // Daily numbers repeat over the days: skip forward to one free in the store.
     for (int tentativas = 0; tentativas < 1000; ++tentativas) {
-        if (!AbrirPreVenda(MD->dCAI_DATA, numero))
+        if (!AbrirPreVenda(MDIdentity->dCAI_DATA, numero))
             return 0;
         if (cdsPreVenda.IsEmpty())
             break;
@@ -116,8 +123,8 @@ int TMDPreVenda::InserirPreVenda(int PRV_AREA, int PRV_TERMINAL, int, int FUN_CO
             return numero;
     }
     cdsPreVenda.Append();
-    cdsPreVenda.setValue(QStringLiteral("LOJ_CODIGO"), MD->iLojaPadrao);
-    cdsPreVenda.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+    cdsPreVenda.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity->iLojaPadrao);
+    cdsPreVenda.setValue(QStringLiteral("CAI_DATA"), MDIdentity->dCAI_DATA);
     cdsPreVenda.setValue(QStringLiteral("PRV_CONTROLE"), numero);
     cdsPreVenda.setValue(QStringLiteral("PRV_HORA"), QTime::currentTime());
     cdsPreVenda.setValue(QStringLiteral("PRV_SITUACAO"), QStringLiteral("A"));
@@ -171,7 +178,7 @@ PreVendaItemInserido TMDPreVenda::InserirPreVendaItem(const DadosPreVendaItem &d
             i.setValue(QStringLiteral("PPI_SEQ"), nuloAbaixoDe1(d.PPI_SEQ));
             i.setValue(QStringLiteral("PVI_VOOBRIGATORIA"),
                        d.PVI_VOOBRIGATORIA.isEmpty() ? SqlValue() : SqlValue(d.PVI_VOOBRIGATORIA));
-            i.setValue(QStringLiteral("PVI_TIPOVENDASITE"), int(MD->ObterTipoVendaSite(1, 0)));
+            i.setValue(QStringLiteral("PVI_TIPOVENDASITE"), int(MDVenda->ObterTipoVendaSite(1, 0)));
             i.Post();
             r.inserido = true;
             return r;
@@ -179,7 +186,7 @@ PreVendaItemInserido TMDPreVenda::InserirPreVendaItem(const DadosPreVendaItem &d
             // A refused row (a number taken meanwhile): tried again; the last refusal is logged.
             cdsPreVendaItem.Cancel();
             if (tentativa == 9)
-                MD->GravarLogPDVTXT(QStringLiteral("PREVENDA"), QStringLiteral("InserirPreVendaItem: ") + QString::fromUtf8(e.what()));
+                MDLogs->GravarLogPDVTXT(QStringLiteral("PREVENDA"), QStringLiteral("InserirPreVendaItem: ") + QString::fromUtf8(e.what()));
         }
     }
     return r;
@@ -192,7 +199,7 @@ Currency TMDPreVenda::TotalItemPreVenda(int PRV_CONTROLE)
         return Currency();
     Currency total;
     for (i.First(); !i.Eof(); i.Next()) {
-        if (i.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger() == MD->iLojaPadrao
+        if (i.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger() == MDIdentity->iLojaPadrao
             && i.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger() == PRV_CONTROLE)
             total += i.FieldByName(QStringLiteral("SubTotal")).asCurrency();
     }
@@ -205,7 +212,7 @@ void TMDPreVenda::AlterarSituacaoPreVenda(const QDate &, int PRV_CONTROLE, const
     if (!cdsPreVenda.Active())
         return;
     if (cdsPreVenda.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger() != PRV_CONTROLE
-        && !cdsPreVenda.Locate(QStringLiteral("LOJ_CODIGO;PRV_CONTROLE"), {SqlValue(MD->iLojaPadrao), SqlValue(PRV_CONTROLE)}))
+        && !cdsPreVenda.Locate(QStringLiteral("LOJ_CODIGO;PRV_CONTROLE"), {SqlValue(MDIdentity->iLojaPadrao), SqlValue(PRV_CONTROLE)}))
         return;
     cdsPreVenda.Edit();
     cdsPreVenda.setValue(QStringLiteral("PRV_SITUACAO"), PRV_SITUACAO);
@@ -214,8 +221,8 @@ void TMDPreVenda::AlterarSituacaoPreVenda(const QDate &, int PRV_CONTROLE, const
 
 bool TMDPreVenda::AlterarSituacaoPager(int iPGE_CODIGO, const QString &Estado)
 {
-    return MD->ExecutarSQL(QStringLiteral("UPDATE CADPAGER SET PGE_STATUS = :EST WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE"),
-                           3, TMDDatabase::ibtAuxiliar, {{"EST", Estado}, {"LOJ", MD->iLojaPadrao}, {"PGE", iPGE_CODIGO}})
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE CADPAGER SET PGE_STATUS = :EST WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE"),
+                           3, TMDDatabase::ibtAuxiliar, {{"EST", Estado}, {"LOJ", MDIdentity->iLojaPadrao}, {"PGE", iPGE_CODIGO}})
            == TMDDatabase::rsOk;
 }
 
@@ -243,26 +250,26 @@ bool TMDPreVenda::GravarPreVenda()
 {
     if (!cdsPreVenda.Active())
         return false;
-    int erros = cdsPreVenda.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+    int erros = cdsPreVenda.ApplyUpdates(*MDDatabase, TMDDatabase::ibtPrincipal, 0);
     if (erros == 0)
-        erros = cdsPreVendaItem.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+        erros = cdsPreVendaItem.ApplyUpdates(*MDDatabase, TMDDatabase::ibtPrincipal, 0);
     if (erros == 0)
-        erros = cdsPreVendaItemObs.ApplyUpdates(*MD, TMDDatabase::ibtPrincipal, 0);
+        erros = cdsPreVendaItemObs.ApplyUpdates(*MDDatabase, TMDDatabase::ibtPrincipal, 0);
     if (erros != 0) {
-        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     return true;
 }
 
 bool TMDPreVenda::InseItemImp(const QDate &CAI_DATA, int VEN_CONTROLE, int VIT_NUMLANCTO, int PRV_CONTROLE,
                               int PVI_NUMLANCTO)
 {
-    return MD->ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+    return MDDatabase->ExecutarSQL(QStringLiteral("INSERT INTO VENDAITEMIMPPREVENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
                                    "PRV_CONTROLE, PVI_NUMLANCTO) VALUES (:LOJ, :DATA, :VEN, :VIT, :PRV, :PVI)"),
                     3, TMDDatabase::ibtAuxiliar,
-                    {{"LOJ", MD->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"VIT", VIT_NUMLANCTO},
+                    {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"VIT", VIT_NUMLANCTO},
                      {"PRV", PRV_CONTROLE}, {"PVI", PVI_NUMLANCTO}})
         == TMDDatabase::rsOk;
 }
@@ -274,11 +281,11 @@ QString TMDPreVenda::AgruItemPreVenda(const QDate &CAI_DATA, int VEN_CONTROLE, i
     for (const QString &n : NumeLancto.split(QLatin1Char(','), Qt::SkipEmptyParts))
         itens.insert(n.trimmed().toInt());
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PVI_NUMLANCTO FROM VENDAITEMIMPPREVENDA WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PVI_NUMLANCTO FROM VENDAITEMIMPPREVENDA WHERE LOJ_CODIGO = :LOJ "
                                      "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND PRV_CONTROLE = :PRV "
                                      "ORDER BY PVI_NUMLANCTO"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MD->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"PRV", PRV_CONTROLE}})
+                      {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}, {"PRV", PRV_CONTROLE}})
         != TMDDatabase::rsOk)
         return {};
     QStringList out;

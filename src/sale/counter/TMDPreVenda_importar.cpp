@@ -11,7 +11,13 @@
 #include "cash/TMDCaixa.h"
 #include "sale/counter/TmdBalcao.h"
 #include "core/settings/Untmd.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace {
@@ -19,8 +25,8 @@ namespace {
 QString sqlItens(bool filtrarTipo)
 {
     QString rota = QStringLiteral("PVI.PVI_TRP");
-    if (MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("D"))
-        rota = MD->ConfiguracaoAtiva(QStringLiteral("CFG_TRPPDV")) ? QStringLiteral("RTP.TRP_CODIGO")
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("D"))
+        rota = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_TRPPDV")) ? QStringLiteral("RTP.TRP_CODIGO")
                                                                    : QStringLiteral("R.TRP_CODIGO");
     QString sql = QStringLiteral(
         "SELECT PVI.PVI_NUMLANCTO, PVI.PRO_CODIGO, PVI.PNI_NIVEL, PVI.PVI_QTDE, PVI.PVI_VALOR, PVI.PVI_VALORPO, "
@@ -43,7 +49,7 @@ QString sqlItens(bool filtrarTipo)
 int maiorCombinado()
 {
     int maior = 0;
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return 0;
     const bool filtrado = it.Filtered();
@@ -72,9 +78,9 @@ tFinalizadores pagamentoDinheiro()
 QStringList TMDPreVenda::MensagensPreVendaExpirada(int PRV_CONTROLE)
 {
     QStringList linhas;
-    if (!MD->dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
+    if (!MDIdentity->dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
         QString md5 = QStringLiteral("MD-5:") + Untpafecf::ObterMD5RELACAOTXT();
-        if (MD->LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA"), 0) == 4)
+        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA"), 0) == 4)
             md5 += QStringLiteral(" \"NL\"");
         linhas << md5;
     }
@@ -87,34 +93,34 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
     TmdBalcao &bal = TmdBalcao::criar();
     if (iTipoVenda != 1)
         return false; // the delivery import belongs to the delivery module
-    const int loja = MD->iLojaPadrao;
-    const bool filtrar = MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
-    SqlParams p{{"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PDV", MD->iPDV_CODIGO}};
+    const int loja = MDIdentity->iLojaPadrao;
+    const bool filtrar = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVENDAFILTRARTIPOVENDAPDV"));
+    SqlParams p{{"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PDV", MDIdentity->iPDV_CODIGO}};
     if (filtrar)
-        p.push_back({"TVS", int(MD->ObterTipoVendaSite(iTipoVenda, 0))});
+        p.push_back({"TVS", int(MDVenda->ObterTipoVendaSite(iTipoVenda, 0))});
     DataSetPtr itens;
-    if (MD->Consultar(sqlItens(filtrar), itens, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || itens->IsEmpty()) {
+    if (MDDatabase->Consultar(sqlItens(filtrar), itens, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk || itens->IsEmpty()) {
         if (!Expirada)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há item para ser importado."));
         return false;
     }
     DataSetPtr obs, cab;
     // Without its notes or its header the pre-sale would be imported incomplete: stop (shown).
-    if (MD->Consultar(QStringLiteral("SELECT O.PVI_NUMLANCTO, O.OBS_CODIGO, C.OBS_DESCRICAO FROM PREVENDAITEMOBS O JOIN "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT O.PVI_NUMLANCTO, O.OBS_CODIGO, C.OBS_DESCRICAO FROM PREVENDAITEMOBS O JOIN "
                                  "CADOBSERVACAO C ON C.LOJ_CODIGO = O.LOJ_CODIGO AND C.OBS_CODIGO = O.OBS_CODIGO "
                                  "WHERE O.LOJ_CODIGO = :LOJ AND O.PRV_CONTROLE = :PRV ORDER BY O.PVI_NUMLANCTO"),
                       obs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}})
             != TMDDatabase::rsOk
-        || MD->Consultar(QStringLiteral("SELECT PRV_CPFCNPJ, FUN_CODIGO, OIM_CONTROLE, PRV_CTRLALEAT FROM PREVENDA "
+        || MDDatabase->Consultar(QStringLiteral("SELECT PRV_CPFCNPJ, FUN_CODIGO, OIM_CONTROLE, PRV_CTRLALEAT FROM PREVENDA "
                                  "WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
                          cab, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRV", iPRV_CONTROLE}})
                != TMDDatabase::rsOk)
         return false;
     const int garcom = cab && !cab->IsEmpty() ? int(cab->FieldByName(QStringLiteral("FUN_CODIGO")).asInteger()) : 0;
-    if (cab && !cab->IsEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
+    if (cab && !cab->IsEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_PREVDIDENTCLIAUTO"))) {
         bal.sDOC_DOCUMENTO = cab->FieldByName(QStringLiteral("PRV_CPFCNPJ")).asString().trimmed();
         bal.iDOI_CODIGO = bal.sDOC_DOCUMENTO.size() == 11 ? 2 : 1;
-        bal.iDOC_CODIGO = MD->ConsultarDocumentoCliente(bal.iDOI_CODIGO, bal.sDOC_DOCUMENTO);
+        bal.iDOC_CODIGO = MDVenda->ConsultarDocumentoCliente(bal.iDOI_CODIGO, bal.sDOC_DOCUMENTO);
     }
     if (Expirada)
         bal.bSistemaECF = Untmd::gb_VendBalcFisc;
@@ -126,11 +132,11 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         bal.iVIT_NUMLANCTO = bal.iVIT_NUMLANCTOF = 1;
 
     // The pre-sale goes with the sale (its situation follows the sale's closing or cancelling).
-    ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+    ClientDataSet &imp = MDVenda->cdsVendaImpPreVenda;
     if (!imp.Locate(QStringLiteral("PRV_CONTROLE"), {SqlValue(iPRV_CONTROLE)})) {
         imp.Append();
         imp.setValue(QStringLiteral("LOJ_CODIGO"), loja);
-        imp.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+        imp.setValue(QStringLiteral("CAI_DATA"), MDIdentity->dCAI_DATA);
         imp.setValue(QStringLiteral("VEN_CONTROLE"), bal.iVEN_CONTROLE);
         imp.setValue(QStringLiteral("PRV_CONTROLE"), iPRV_CONTROLE);
         if (cab && !cab->IsEmpty()) {
@@ -173,27 +179,27 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
             Untfuncoes::Mensagem(kAtencao, motivo + QStringLiteral(" do produto código: ") + QString::number(produto));
         if (fiscal && subtotal > Currency()) {
             bal.iPRO_CODIGO = produto;
-            const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false);
+            const QString resumida = MDVenda->DescricaoResumidaProduto(QString::number(produto), false);
             if (!resumida.isEmpty())
                 descricao = nivelDesc.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + nivelDesc;
             VIT_CF = QStringLiteral("S");
-            const ClientDataSet &v = MD->cdsVenda;
+            const ClientDataSet &v = MDVenda->cdsVenda;
             // Without the intent in the journal the printer is not driven (the writer told the operator).
-            if (!MD->GravarControlepOperacaoItem(
+            if (!MDJournal->GravarControlepOperacaoItem(
                 {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(), .LOJ_CODIGO = loja,
-                 .CAI_DATA = MD->dCAI_DATA, .VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_TIPOVENDA = 1,
+                 .CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = bal.iVEN_CONTROLE, .VEN_TIPOVENDA = 1,
                  .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
                  .PRO_CODIGO = produto, .PNI_NIVEL = int(f("PNI_NIVEL").asInteger()), .VIT_VLRUNIT = valor,
                  .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
                  .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
                  .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-                 .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+                 .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0),
                  .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
                  .VIT_VOOBRIGATORIA = f("PVI_VOOBRIGATORIA").asString()}))
                 return false;
             const bool fracao = Untfuncoes::Arredondar(qtde, 3).raw() % Currency::Scale != 0;
-            const QString tipo = MD->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
-            if (!Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = QString::number(produto), .Descricao = descricao,
+            const QString tipo = MDIdentity->sECFTipoQtde == QLatin1String("F") || fracao ? QStringLiteral("F") : QStringLiteral("I");
+            if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = QString::number(produto), .Descricao = descricao,
                                         .Aliquota = aliquota, .TipoQtde = tipo,
                                         .Qtde = qtde.format(fracao ? QStringLiteral("#########0.000")
                                                                    : Untfuncoes::MascaraQTDE()),
@@ -201,8 +207,8 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                                         .Unidade = f("PRO_UNIDADE").asString(), .NumItem = numeroF}))
                 return false;
         }
-        const QDate data = Expirada && MD->dDATA_ECF.isValid() ? MD->dDATA_ECF.date() : MD->dCAI_DATA;
-        const VendaItemInserido item = MD->InserirVendaItem(
+        const QDate data = Expirada && MDIdentity->dDATA_ECF.isValid() ? MDIdentity->dDATA_ECF.date() : MDIdentity->dCAI_DATA;
+        const VendaItemInserido item = MDVenda->InserirVendaItem(
             {.CAI_DATA = data, .HRProducaoINI = f("PVI_HRPRODUCAOINI").asDateTime(),
              .HRProducaoFim = f("PVI_HRPRODUCAOFIM").asDateTime(), .VEN_CONTROLE = bal.iVEN_CONTROLE,
              .VIT_NUMLANCTO = numero, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = QTime::currentTime(),
@@ -212,7 +218,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .VIT_VLRPO = f("PVI_VALORPO").asCurrency(), .VIT_QTDE = qtde, .VIT_IMPR = f("PVI_IMPR").asString(),
              .GAR_CODIGO = garcom, .VIT_OBSERVACAO = f("PVI_OBSERVACAO").asString(),
              .DPI_CODIGO = int(f("DPI_CODIGO").asInteger()), .VIT_COMBINADO = combinadoAtual,
-             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+             .VIT_TRP = int(f("PVI_TRP").asInteger()), .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0),
              .VIT_ALIQUOTA = aliquota, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = principal,
              .PRO_BALANCA = f("PRO_BALANCA").asString() == QLatin1String("S"),
              .PRO_QTDEFRACIONADA = f("PRO_QTDEFRACIONADA").asString() == QLatin1String("S"),
@@ -220,16 +226,16 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
              .ps_DesmVO = f("PRO_IMPRDEPTODESMEMBRARVO").asString()});
         numero = item.VIT_NUMLANCTO;
         numeroF = item.VIT_NUMLANCTOF;
-        if (MD->AplicarVenda() != 0) {
+        if (MDVenda->AplicarVenda() != 0) {
             // The item is not in the database: the import stops here, the caller cancels the sale.
-            MD->GravarLogPDVTXT(QStringLiteral("PREVENDA"),
+            MDLogs->GravarLogPDVTXT(QStringLiteral("PREVENDA"),
                                 QStringLiteral("Falha ao gravar o item %1 da pré-venda %2.").arg(pvi).arg(iPRV_CONTROLE));
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar o item da pré-venda. A importação foi interrompida."));
             return false;
         }
-        MD->ConfirmarTransacaoPermanecerAberta(1);
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
         if (VIT_CF == QLatin1String("S"))
-            MD->ExcluirControleOperacao();
+            MDJournal->ExcluirControleOperacao();
         bal.vTotBruto += subtotal;
         if (!Expirada && ModoVenda == QLatin1String("TS")) {
             if (!bal.cdsCupom.Active())
@@ -244,58 +250,58 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
                                                   .Qtde = qtde, .sUnidade = f("PRO_UNIDADE").asString(),
                                                   .sNivelDescricao = nivelDesc, .sDescricao = descricao});
         }
-        if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREVENDAITEM SET VEN_CONTROLE = :VEN, VIT_NUMLANCTO = :VIT WHERE "
                                            "LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV AND PVI_NUMLANCTO = :PVI"),
                             3, TMDDatabase::ibtAuxiliar,
                             {{"VEN", bal.iVEN_CONTROLE}, {"VIT", numero}, {"LOJ", loja}, {"PRV", iPRV_CONTROLE}, {"PVI", pvi}})
                 != TMDDatabase::rsOk
-            || !InseItemImp(MD->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi))
+            || !InseItemImp(MDIdentity->dCAI_DATA, bal.iVEN_CONTROLE, numero, iPRV_CONTROLE, pvi))
             return false; // shown by the database layer
         if (obs) {
             for (obs->First(); !obs->Eof(); obs->Next())
                 if (obs->Field(0).asInteger() == pvi
-                    && !MD->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false))
+                    && !MDVenda->IncluirObservacao(int(obs->Field(1).asInteger()), obs->Field(2).asString(), false))
                     return false; // shown by the sale record set
         }
         bal.iVIT_NUMLANCTO = numero + 1;
         if (subtotal > Currency())
             bal.iVIT_NUMLANCTOF = numeroF + 1;
     }
-    if (MD->AplicarVenda() != 0) {
+    if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a pré-venda na venda."));
         return false;
     }
-    MD->ConfirmarTransacaoPermanecerAberta(1);
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
     return true;
 }
 
 void TMDPreVenda::VerificarCancelarPreVendaDatasAnteriores()
 {
-    MD->bNaoValidarDatasECF = true;
+    MDIdentity->bNaoValidarDatasECF = true;
     bool pendente = false;
     QString movimento;
-    if (Untecf::ZPendente(MD->iECF, pendente) && !pendente && Untecf::DataMovimento(MD->iECF, movimento, false)) {
+    if (Untecf::ZPendente(MDIdentity->iECF, pendente) && !pendente && Untecf::DataMovimento(MDIdentity->iECF, movimento, false)) {
         QDate dia = QDate::fromString(movimento, QStringLiteral("dd/MM/yyyy"));
         const bool valida = dia.isValid();
         if (!valida) {
             QString data, hora;
-            (void)Untecf::DataHoraImpressora(MD->iECF, data, hora, false); // unread: the day stays invalid, nothing goes
+            (void)Untecf::DataHoraImpressora(MDIdentity->iECF, data, hora, false); // unread: the day stays invalid, nothing goes
             dia = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
         }
         const QDate limite = dia.addDays(-2);
         DataSetPtr ds;
         if (dia.isValid()
-            && MD->Consultar(QStringLiteral("SELECT FIRST 1 PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND "
+            && MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND "
                                             "CAI_DATA <= :DATA AND PRV_SITUACAO = 'A'"),
-                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"DATA", limite}})
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", limite}})
                    == TMDDatabase::rsOk
             && !ds->IsEmpty()) {
             if (!valida)
-                (void)Untecf::ValidarAbrirDiaECF(MD->iECF); // the D-2 cancellation below needs no open day
+                (void)Untecf::ValidarAbrirDiaECF(MDIdentity->iECF); // the D-2 cancellation below needs no open day
             (void)CancelarPreVendaDatasAnteriores(limite, true); // each failure was shown; the next start retries
         }
     }
-    MD->bNaoValidarDatasECF = false;
+    MDIdentity->bNaoValidarDatasECF = false;
 }
 
 bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool CancelamentoD2)
@@ -303,38 +309,38 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, cancelando pré-vendas..."), false, false);
     QString movimento;
     if (Untmd::gb_VendBalcFisc)
-        (void)Untecf::DataMovimento(MD->iECF, movimento, false); // an unreadable date stays empty
+        (void)Untecf::DataMovimento(MDIdentity->iECF, movimento, false); // an unreadable date stays empty
     DataSetPtr ds;
     if (CancelamentoD2) {
         // Run outside a cash day (menu start, Z reduction): the sales go to the terminal's last opening.
-        if (MD->Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA, CAI_ABERTURA, CAI_OPERADOR FROM CAIXA WHERE "
+        if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 CAI_DATA, CAI_ABERTURA, CAI_OPERADOR FROM CAIXA WHERE "
                                          "LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV ORDER BY CAI_DATA DESC, CAI_ABERTURA DESC"),
-                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PDV", MD->iPDV_CODIGO}})
+                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
                 == TMDDatabase::rsOk
             && !ds->IsEmpty()) {
             TMDCaixa &caixa = TMDCaixa::instancia();
-            MD->dCAI_DATA = ds->Field(0).asDate();
-            MD->iCAI_ABERTURA = int(ds->Field(1).asInteger());
+            MDIdentity->dCAI_DATA = ds->Field(0).asDate();
+            MDIdentity->iCAI_ABERTURA = int(ds->Field(1).asInteger());
             caixa.iCAI_OPERADOR = int(ds->Field(2).asInteger());
-            MD->dDATA_ECF = QDateTime(MD->dCAI_DATA, QTime());
+            MDIdentity->dDATA_ECF = QDateTime(MDIdentity->dCAI_DATA, QTime());
             caixa.CarregarTipoVendaPorAbertura(); // only when the sale types follow the opening
         }
     } else {
         const QDate dia = QDate::fromString(movimento, QStringLiteral("dd/MM/yyyy"));
-        MD->dDATA_ECF = dia.isValid() ? QDateTime(dia, QTime()) : QDateTime();
+        MDIdentity->dDATA_ECF = dia.isValid() ? QDateTime(dia, QTime()) : QDateTime();
     }
     bool diaAberto = false;
     if (Untmd::gb_VendBalcFisc)
-        (void)Untecf::ValidarDiaOperante(MD->iECF, false, diaAberto, false); // unread: the day counts as closed
+        (void)Untecf::ValidarDiaOperante(MDIdentity->iECF, false, diaAberto, false); // unread: the day counts as closed
     if (!diaAberto && !CancelamentoD2 && Untmd::gb_VendBalcFisc)
         return false;
-    if (MD->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :DATA "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM PREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA <= :DATA "
                                      "AND PRV_SITUACAO = 'A' ORDER BY PRV_CONTROLE"),
-                      ds, TMDDatabase::ibtTEF, {{"LOJ", MD->iLojaPadrao}, {"DATA", dDATA}})
+                      ds, TMDDatabase::ibtTEF, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDATA}})
         != TMDDatabase::rsOk)
         return false;
-    const QString terminal = MD->sPDV_BALTERMAUTOATENDIMENTO;
-    MD->sPDV_BALTERMAUTOATENDIMENTO.clear();
+    const QString terminal = MDIdentity->sPDV_BALTERMAUTOATENDIMENTO;
+    MDIdentity->sPDV_BALTERMAUTOATENDIMENTO.clear();
     bool ok = true;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int prv = int(ds->Field(0).asInteger());
@@ -349,7 +355,7 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
             dinheiro.Valor = mdBalcao->vTotBruto;
             // The coupon is cancelled right after; a closing the printer refused leaves the coupon
             // open, and the cancellation below undoes it all the same.
-            (void)Untecf::FinalizarCupom({.Modelo = MD->iECF, .NumSerie = MD->sNumeroSerieECF,
+            (void)Untecf::FinalizarCupom({.Modelo = MDIdentity->iECF, .NumSerie = MDIdentity->sNumeroSerieECF,
                                           .COO = mdBalcao->sVEN_COO, .CCF = mdBalcao->sVEN_CCF,
                                           .Finalizadores = {dinheiro}, .Mensagem = MensagensPreVendaExpirada(prv),
                                           .VlrBruto = mdBalcao->vTotBruto});
@@ -358,15 +364,15 @@ bool TMDPreVenda::CancelarPreVendaDatasAnteriores(const QDate &dDATA, bool Cance
             ok = false;
             break;
         }
-        if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ "
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ "
                                            "AND PRV_CONTROLE = :PRV"),
-                            3, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}})
+                            3, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRV", prv}})
             != TMDDatabase::rsOk) {
             ok = false; // shown; the pre-sale stays open for the next run
             break;
         }
     }
-    MD->sPDV_BALTERMAUTOATENDIMENTO = terminal;
-    MD->DesbloquearTecladoMouse();
+    MDIdentity->sPDV_BALTERMAUTOATENDIMENTO = terminal;
+    MDInput->DesbloquearTecladoMouse();
     return ok;
 }

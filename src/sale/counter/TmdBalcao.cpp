@@ -9,7 +9,14 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TMDPreVenda.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <memory>
@@ -23,7 +30,7 @@ std::unique_ptr<TmdBalcao> s_modulo;
 
 QString TmdBalcao::ValorTela(Currency v)
 {
-    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
 }
 
 TmdBalcao::TmdBalcao()
@@ -66,7 +73,7 @@ void TmdBalcao::liberar()
 
 bool TmdBalcao::PreVendaTerminal() const
 {
-    return MD->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
+    return MDIdentity->sPDV_BALTERMAUTOATENDIMENTO == QLatin1String("P");
 }
 
 bool TmdBalcao::VendaFiscal(const QString &ModoVenda) const
@@ -82,7 +89,7 @@ void TmdBalcao::atualizarTela(const QString &ModoVenda)
 
 int TmdBalcao::NovoVBA_CONTROLE()
 {
-    return MD->GerarControleData(MD->iLojaPadrao, MD->dCAI_DATA, QStringLiteral("VBA_CONTROLE"), 0, false);
+    return MDCounters->GerarControleData(MDIdentity->iLojaPadrao, MDIdentity->dCAI_DATA, QStringLiteral("VBA_CONTROLE"), 0, false);
 }
 
 int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
@@ -90,16 +97,16 @@ int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
     const int numero = VBA_CONTROLE > 0 ? VBA_CONTROLE : NovoVBA_CONTROLE();
     if (numero <= 0)
         return -1;
-    ClientDataSet &vba = MD->cdsVendaBalcao;
+    ClientDataSet &vba = MDVenda->cdsVendaBalcao;
     vba.Append();
-    vba.setValue(QStringLiteral("LOJ_CODIGO"), MD->iLojaPadrao);
-    vba.setValue(QStringLiteral("CAI_DATA"), MD->dCAI_DATA);
+    vba.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity->iLojaPadrao);
+    vba.setValue(QStringLiteral("CAI_DATA"), MDIdentity->dCAI_DATA);
     vba.setValue(QStringLiteral("VEN_CONTROLE"), VEN_CONTROLE);
     vba.setValue(QStringLiteral("VBA_CONTROLE"), numero);
-    const int mostrado = MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALCTRLALEATORIO"))
+    const int mostrado = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALCTRLALEATORIO"))
                              ? Untfuncoes::Randomico(numero)
                              : numero;
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALVIAGEM")) && !sVBA_VIAGEM.isEmpty())
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALVIAGEM")) && !sVBA_VIAGEM.isEmpty())
         vba.setValue(QStringLiteral("VBA_VIAGEM"), sVBA_VIAGEM);
     else
         vba.Clear(QStringLiteral("VBA_VIAGEM"));
@@ -111,7 +118,7 @@ int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
 void TmdBalcao::cancelarCupomAberto(bool abriuCupom)
 {
     if (abriuCupom)
-        (void)Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), false, true); // a refusal is shown by the driver
+        (void)Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true); // a refusal is shown by the driver
 }
 
 void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada)
@@ -130,25 +137,25 @@ bool TmdBalcao::NovaVenda(const QString &ModoVenda, bool PreVendaExpirada)
 bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, bool confirmar)
 {
     const bool aa = ModoVenda == QLatin1String("AA");
-    if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !aa) {
-        if (!MD->ConsultarSituacaoUltimaVendaPDV(MD->dCAI_DATA, MD->iPDV_CODIGO))
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !aa) {
+        if (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO))
             return false;
         TMDCaixa &caixa = TMDCaixa::instancia();
-        if (!caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()))
+        if (!caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate()))
             return false;
-        if (!caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA))
+        if (!caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
             return false;
     }
     // The loyalty coupons' checks; without them the operator is told and the sale goes on.
     (void)chamarOuAvisar(ganchos().AntesAbrirCupom,
-                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("A verificação dos cupons promocionais")});
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("A verificação dos cupons promocionais")});
     if (bVendaAberta)
         return false;
 
     const bool fiscal = VendaFiscal(ModoVenda);
     QString horaECF;
     if (fiscal) {
-        const int ecf = MD->iECF;
+        const int ecf = MDIdentity->iECF;
         if (!Untecf::ValidarECF(ecf, sVEN_NUMSERIE, sVEN_DATAECF, true, true, true, false))
             return false;
         if (!Untecf::AbrirCupom(ecf, sDOC_DOCUMENTO, QStringLiteral("0"), sVEN_NOMECLI, sVEN_ENDERECOCLI)) {
@@ -173,7 +180,7 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
             limparCamposItemTela(ModoVenda, PreVendaExpirada);
             return false;
         }
-        if (MD->gb_SISTHMLG) {
+        if (MDConfigFiscal->gb_SISTHMLG) {
             QString data;
             (void)Untecf::DataHoraImpressora(ecf, data, horaECF, false); // an unread clock leaves the hour empty
         }
@@ -182,31 +189,31 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 
     if (!PreVendaTerminal()) {
         // The sale's number and the counter number drawn together: one short transaction.
-        const std::vector<int> numeros = MD->GerarControlesData(MD->iLojaPadrao, MD->dCAI_DATA,
+        const std::vector<int> numeros = MDCounters->GerarControlesData(MDIdentity->iLojaPadrao, MDIdentity->dCAI_DATA,
                                                                 {QStringLiteral("VEN_CONTROLE"), QStringLiteral("VBA_CONTROLE")});
         if (numeros.size() != 2) {
             cancelarCupomAberto(fiscal);
             InicializarVenda(ModoVenda, PreVendaExpirada);
             return false;
         }
-        iVEN_CONTROLE = MD->InserirVenda({.TipoVenda = 1, .TipoVendaSite = quint8(MD->gi_CodiVendSiteBalc),
+        iVEN_CONTROLE = MDVenda->InserirVenda({.TipoVenda = 1, .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteBalc),
                                           .VEN_CONTROLE = numeros[0],
                                           .TipoDocumento = iDOI_CODIGO, .VEN_CF = VEN_CF, .VEN_NUMSERIE = sVEN_NUMSERIE,
                                           .VEN_COO = sVEN_COO, .DOC_DOCUMENTO = sDOC_DOCUMENTO,
                                           .VEN_NOMECLI = sVEN_NOMECLI, .VEN_ENDERECOCLI = sVEN_ENDERECOCLI,
                                           .VEN_DATAECF = sVEN_DATAECF, .VEN_CCF = sVEN_CCF, .VEN_DOTZID = sVEN_DOTZID,
-                                          .NumECF = MD->iNumeroECF});
+                                          .NumECF = MDIdentity->iNumeroECF});
         if (iVEN_CONTROLE > 0) {
-            if (MD->gb_SISTHMLG && !horaECF.isEmpty()) {
-                MD->cdsVenda.Edit();
-                MD->cdsVenda.setValue(QStringLiteral("VEN_HORACF"), QTime::fromString(horaECF, QStringLiteral("HH:mm:ss")));
-                MD->cdsVenda.Post();
+            if (MDConfigFiscal->gb_SISTHMLG && !horaECF.isEmpty()) {
+                MDVenda->cdsVenda.Edit();
+                MDVenda->cdsVenda.setValue(QStringLiteral("VEN_HORACF"), QTime::fromString(horaECF, QStringLiteral("HH:mm:ss")));
+                MDVenda->cdsVenda.Post();
             }
             iVBA_CTRLALEAT = InserirVdBalcao(iVEN_CONTROLE, numeros[1]);
             if (iVBA_CTRLALEAT < 1) {
                 cancelarCupomAberto(fiscal);
-                MD->CancelarAlteracoesVenda();
-                MD->FecharVenda();
+                MDVenda->CancelarAlteracoesVenda();
+                MDVenda->FecharVenda();
                 InicializarVenda(ModoVenda, PreVendaExpirada);
                 return false;
             }
@@ -215,17 +222,17 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
                 if (ModoVenda == QLatin1String("D"))
                     Untfuncoes::TXTAbrirCupom(memCupom);
             }
-            if (MD->AplicarVenda() == 0 && confirmar)
-                MD->ConfirmarTransacaoPermanecerAberta(1);
+            if (MDVenda->AplicarVenda() == 0 && confirmar)
+                MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
             bVendaAberta = true;
-            MD->InicVariRestProd();
+            MDVenda->InicVariRestProd();
             atualizarTela(ModoVenda);
             lancarProdutosCupons(ModoVenda);
             return true;
         }
     } else {
         TMDPreVenda &pv = TMDPreVenda::instancia();
-        iPRV_CONTROLE = pv.InserirPreVenda(0, 0, 0, MD->iFUN_CODIGO, MD->iPDV_CODIGO);
+        iPRV_CONTROLE = pv.InserirPreVenda(0, 0, 0, MDIdentity->iFUN_CODIGO, MDIdentity->iPDV_CODIGO);
         if (iPRV_CONTROLE > 0) {
             iPRV_CTRLALEAT = int(pv.cdsPreVenda.FieldByName(QStringLiteral("PRV_CTRLALEAT")).asInteger());
             if (!PreVendaExpirada)
@@ -246,7 +253,7 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
 void TmdBalcao::lancarProdutosCupons(const QString &ModoVenda)
 {
     const Ganchos &g = ganchos();
-    const Recurso programa{ProgramaFidelidadeAtivo(*MD), QStringLiteral("O programa de cupons promocionais")};
+    const Recurso programa{ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O programa de cupons promocionais")};
     if (!chamarOuAvisar(g.UtilizaProgramaFidelidade, programa, tvBalcao, false).value_or(false))
         return;
     // The caller's product is loaded already: the coupons' launches must not replace it.
@@ -288,7 +295,7 @@ void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada
     sVEN_ENDERECOCLI.clear();
     sVBA_VIAGEM.clear();
     sVEN_DOTZID.clear();
-    MD->VO.Limpar();
+    MDVenda->VO.Limpar();
 
     if (PreVendaExpirada)
         return;
@@ -306,11 +313,11 @@ void TmdBalcao::InicializarVenda(const QString &ModoVenda, bool PreVendaExpirada
 
 void TmdBalcao::RedirecionarZuntFood()
 {
-    if (!MD->LojaUtilAPPZuntFood())
+    if (!MDSettings->LojaUtilAPPZuntFood())
         return;
-    if (!MD->ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
-        || MD->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0
-        || MD->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MD->iPDV_CODIGO)
+    if (!MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+        || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) != 0
+        || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) != MDIdentity->iPDV_CODIGO)
         return;
     const Ganchos &g = ganchos();
     // The settings above ask for both the question and the monitor.
@@ -324,12 +331,12 @@ void TmdBalcao::RedirecionarZuntFood()
 
 bool TmdBalcao::IdentificarConsumidorInicio() const
 {
-    if (MD->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() != QLatin1String("S"))
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() != QLatin1String("S"))
         return false;
     // The document is asked at the start when the coupon opens with it, or on the printer model
     // that takes it only at the opening.
-    return MD->LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
-           || MD->iECF == 2;
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
+           || MDIdentity->iECF == 2;
 }
 
 void TmdBalcao::DefinirConsumidor(int DOI_CODIGO, const QString &Documento, const QString &Nome, const QString &Endereco)
@@ -348,22 +355,22 @@ bool TmdBalcao::CancelarCupomVazio(const QString &ModoVenda)
         return false;
     atualizarTela(ModoVenda);
     // The printer first: a coupon it keeps open would block the next sale.
-    if (bSistemaECF && Untecf::CupomFiscalAberto(MD->iECF)
-        && !Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), true, false))
+    if (bSistemaECF && Untecf::CupomFiscalAberto(MDIdentity->iECF)
+        && !Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), true, false))
         return false;
-    if (MD->VendaAberta()) {
-        MD->AlterarSituacaoVenda(MD->dCAI_DATA, iVEN_CONTROLE, QStringLiteral("C"), 0);
-        if (MD->AplicarVenda() == 0) {
-            MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-            MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    if (MDVenda->VendaAberta()) {
+        MDVenda->AlterarSituacaoVenda(MDIdentity->dCAI_DATA, iVEN_CONTROLE, QStringLiteral("C"), 0);
+        if (MDVenda->AplicarVenda() == 0) {
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
         } else {
-            MD->CancelarAlteracoesVenda();
-            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
-            MD->CancelarTransacao(TMDDatabase::ibtTravamento);
+            MDVenda->CancelarAlteracoesVenda();
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
         }
-        MD->FecharVenda();
+        MDVenda->FecharVenda();
     }
-    MD->ExcluirControleOperacao();
+    MDJournal->ExcluirControleOperacao();
     InicializarVenda(ModoVenda, false);
     return true;
 }

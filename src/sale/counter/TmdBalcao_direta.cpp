@@ -7,7 +7,9 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 
@@ -18,8 +20,8 @@ QString esquerda(const QString &s, int largura) { return s.leftJustified(largura
 TmdBalcao::ResultadoFinalizacaoDireta TmdBalcao::FinalizarVendaDireta(const FinalizacaoDireta &f)
 {
     ResultadoFinalizacaoDireta r;
-    TMD &md = *MD;
-    if (!bVendaAberta || !md.cdsVenda.Active() || md.cdsVenda.IsEmpty())
+    TMDCore &md = ModuloAtual();
+    if (!bVendaAberta || !MDVenda(md).cdsVenda.Active() || MDVenda(md).cdsVenda.IsEmpty())
         return r;
     iVEN_CONTROLE = f.VEN_CONTROLE;
     sVEN_NUMSERIE = f.VEN_NUMSERIE;
@@ -44,14 +46,14 @@ TmdBalcao::ResultadoFinalizacaoDireta TmdBalcao::FinalizarVendaDireta(const Fina
     // coupon) and nothing is confirmed: the operator asked for it already.
     p.bAutoAtendimento = false;
     p.bSemConfirmacao = true;
-    const int linha = p.LinhaFinalizador(md.iPDV_BALCODFINAAUTOATEND);
+    const int linha = p.LinhaFinalizador(MDIdentity(md).iPDV_BALCODFINAAUTOATEND);
     if (linha < 0)
         return r; // not an active method of the store: nothing is written
     // The dialogs, as the counter's screens registered them: the additional information on the
     // keyboard box on a keyboard cashier's terminal, on the touch keyboards elsewhere.
     DialogosFechamento d;
-    const bool teclado = !md.bPDV_TOUCHVDBALCAO && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P")
-                         && md.sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("V");
+    const bool teclado = !MDIdentity(md).bPDV_TOUCHVDBALCAO && MDIdentity(md).sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("P")
+                         && MDIdentity(md).sPDV_BALTERMAUTOATENDIMENTO != QLatin1String("V");
     if (const Ganchos &g = ganchos(); g.DialogosFinalizacaoDireta)
         g.DialogosFinalizacaoDireta(teclado, p.dialogos, d);
     const Currency liquido = f.VEN_VLRBRUTO - vVEN_VLRDESCTO;

@@ -9,7 +9,10 @@
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 void TmdBalcao::MarcarItensExclusao(bool marcar)
 {
@@ -39,11 +42,11 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
         MarcarItensExclusao(false);
         return false;
     };
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
         return recusar();
     }
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     const auto localizar = [&it](int numero) { return it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}); };
     bool impresso = false;
     for (int numero : marcados) {
@@ -57,8 +60,8 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
     }
     // One decision for the whole deletion: always, or only when a printed item goes.
     QString supervisor;
-    const bool pedir = MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
-                       || (impresso && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
+    const bool pedir = MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+                       || (impresso && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
     if (pedir && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), supervisor))
         return recusar();
 
@@ -74,7 +77,7 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
         if (bSistemaECF && Untfuncoes::Arredondar(qtde * unit, 2) > Currency() && numeroF > 0) {
             QString aliquota, motivo;
             (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
-            if (!Untecf::CancelarItem({.Modelo = MD->iECF, .NumItem = QString::number(numeroF),
+            if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),
                                        .Codigo = QString::number(produto),
                                        .Descricao = it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
                                        .Aliquota = aliquota, .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
@@ -82,24 +85,24 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
                 break; // the printer said why; the items cancelled before stay cancelled
         }
         const bool foiImpresso = it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
-        MD->CancVendaItem(supervisor, QDateTime::currentDateTime(), foiImpresso ? QStringLiteral("D") : QStringLiteral("A"),
+        MDVenda->CancVendaItem(supervisor, QDateTime::currentDateTime(), foiImpresso ? QStringLiteral("D") : QStringLiteral("A"),
                           true);
-        if (MD->AplicarVenda() != 0) {
-            MD->CancelarAlteracoesVenda();
+        if (MDVenda->AplicarVenda() != 0) {
+            MDVenda->CancelarAlteracoesVenda();
             break; // told by the record set's apply
         }
-        MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
             c.Delete();
         producao << QString::number(numero);
         excluiu = true;
     }
     MarcarItensExclusao(false);
-    vTotBruto = Untfuncoes::Arredondar(MD->TotalItem(iVEN_CONTROLE), 2);
+    vTotBruto = Untfuncoes::Arredondar(MDVenda->TotalItem(iVEN_CONTROLE), 2);
     lbVlrTotal = ValorTela(vTotBruto);
     const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    if (!producao.isEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
-        g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, iVEN_CONTROLE, producao.join(QLatin1Char(',')), false);
+    if (!producao.isEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
+        g.CancelarItemTRP(QStringLiteral("C"), MDIdentity->dCAI_DATA, iVEN_CONTROLE, producao.join(QLatin1Char(',')), false);
     atualizarTela(ModoVenda);
     return excluiu;
 }

@@ -13,7 +13,15 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/finalize/TelasFinaliza.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
@@ -39,12 +47,12 @@ bool TmdBalcao::FinalizarPreVenda(const QString &ModoVenda)
 // The customer's ticket of the stored pre-sale, by the store's receipt settings.
 void TmdBalcao::imprimirCupomPreVenda()
 {
-    if (MD->gb_SISTHMLG) {
-        if (MD->LerConfiguracao(QStringLiteral("CFG_PRVIMPCUPOM")).toUpper() == QLatin1String("S"))
+    if (MDConfigFiscal->gb_SISTHMLG) {
+        if (MDSettings->LerConfiguracao(QStringLiteral("CFG_PRVIMPCUPOM")).toUpper() == QLatin1String("S"))
             Untfuncoes::ImprimirCupomSenha(true);
         return;
     }
-    const QString tipo = MD->gs_TipoCupoNaoFisc == QLatin1String("A") ? QStringLiteral("A") : MD->gs_VendBalcTipoCupo;
+    const QString tipo = MDConfigFiscal->gs_TipoCupoNaoFisc == QLatin1String("A") ? QStringLiteral("A") : MDConfigFiscal->gs_VendBalcTipoCupo;
     if (tipo == QLatin1String("S"))
         Untfuncoes::ImprimirCupomSenha(true);
     else if (tipo == QLatin1String("R"))
@@ -64,12 +72,12 @@ const QString kErroFinalizacao =
 // Input stays blocked while the sale is stored; released on every way out.
 struct BloqueioEntrada
 {
-    BloqueioEntrada() { MD->BloquearTecladoMouse(); }
+    BloqueioEntrada() { MDInput->BloquearTecladoMouse(); }
     ~BloqueioEntrada() { liberar(); }
     void liberar()
     {
         if (ativo)
-            MD->DesbloquearTecladoMouse();
+            MDInput->DesbloquearTecladoMouse();
         ativo = false;
     }
     bool ativo = true;
@@ -80,8 +88,8 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
 {
     if (!bVendaAberta)
         return false;
-    MD->VO.Limpar();
-    const bool direta = MD->bPDV_BALFINALIZACAODIRETA;
+    MDVenda->VO.Limpar();
+    const bool direta = MDIdentity->bPDV_BALFINALIZACAODIRETA;
     // The payment screens, as the payment step registered them.
     const TelasFinaliza &telas = TelasFinaliza::instancia();
     const auto indisponivel = [] {
@@ -133,29 +141,29 @@ bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancel
     bool gravou = false;
     if (PreVendaTerminal()) {
         gravou = TMDPreVenda::instancia().GravarPreVenda();
-    } else if (MD->AplicarVenda() == 0) {
-        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal); // a failed commit throws to the screen boundary
+    } else if (MDVenda->AplicarVenda() == 0) {
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal); // a failed commit throws to the screen boundary
         gravou = true;
     }
     if (!gravou) {
         bloqueio.liberar();
         Untfuncoes::Mensagem(kAtencao, kErroFinalizacao, false, true, true,
-                             ModoVenda == QLatin1String("AA") && MD->bPDV_BALFINALIZACAODIRETA);
+                             ModoVenda == QLatin1String("AA") && MDIdentity->bPDV_BALFINALIZACAODIRETA);
         if (PreVendaTerminal())
             TMDPreVenda::instancia().FecharPreVenda();
         else
-            MD->CancelarAlteracoesVenda();
-        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
-        MD->CancelarTransacao(TMDDatabase::ibtTravamento);
+            MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
     }
-    MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     if (ModoVenda == QLatin1String("D")) {
         if (VendaCancelada) {
             Untfuncoes::TXTCancelaCupom(memCupom, QString::number(iVBA_CTRLALEAT), vTotBruto - vVEN_VLRDESCTO);
         } else {
             QString texto = QStringLiteral("NÚMERO DE CONTROLE: ") + QString::number(iVBA_CTRLALEAT);
-            const QString info = MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
-                                     ? MD->cdsVenda.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString()
+            const QString info = MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty()
+                                     ? MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString()
                                      : QString();
             if (!info.isEmpty())
                 texto += QStringLiteral("\r\n") + info;
@@ -164,7 +172,7 @@ bool TmdBalcao::GravarVendaFinalizada(const QString &ModoVenda, bool VendaCancel
         atualizarTela(ModoVenda);
     }
     if (!PreVendaTerminal())
-        MD->FecharVenda();
+        MDVenda->FecharVenda();
     return gravou;
 }
 
@@ -177,7 +185,7 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
             return false;
     }
     QString autorizador;
-    if (!PreVendaExpirada && MD->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
+    if (!PreVendaExpirada && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
         && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), autorizador))
         return false;
     if (PreVendaTerminal()) {
@@ -185,41 +193,41 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
         InicializarVenda(ModoVenda, PreVendaExpirada);
         return true;
     }
-    const bool fiscal = MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
-                        && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
-    if (fiscal && !Untecf::CancelarCupom(MD->iECF, true, QStringLiteral("0"), true, true))
+    const bool fiscal = MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty()
+                        && MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S");
+    if (fiscal && !Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), true, true))
         return false;
 
     const int controle = iVEN_CONTROLE;
     const int ctrlAleat = iVBA_CTRLALEAT;
     const Currency bruto = vTotBruto;
-    const QDate data = MD->dCAI_DATA;
+    const QDate data = MDIdentity->dCAI_DATA;
     QList<int> preVendas;
     {
-        ClientDataSet &imp = MD->cdsVendaImpPreVenda;
+        ClientDataSet &imp = MDVenda->cdsVendaImpPreVenda;
         if (imp.Active())
             for (imp.First(); !imp.Eof(); imp.Next())
                 preVendas << int(imp.FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
     }
-    MD->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
+    MDVenda->CancelarVenda(controle, autorizador, QStringLiteral("A"), false, 0);
     const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
     (void)chamarOuAvisar(g.CancelarVendaCupomFidelidade,
-                         {ProgramaFidelidadeAtivo(*MD), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
+                         {ProgramaFidelidadeAtivo(*MDStore), QStringLiteral("O cancelamento dos cupons promocionais")}, data, controle);
 
     bool resultado = false;
-    if (MD->AplicarVenda() == 0) {
+    if (MDVenda->AplicarVenda() == 0) {
         for (int prv : preVendas)
-            if (MD->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
+            if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND "
                                                "PRV_CONTROLE = :PRV"),
-                                0, TMDDatabase::ibtPrincipal, {{"LOJ", MD->iLojaPadrao}, {"PRV", prv}})
+                                0, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRV", prv}})
                 != TMDDatabase::rsOk)
                 break; // the database layer told the operator; the sale's cancellation is committed all the same
-        MD->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-        MD->ConfirmarTransacao(TMDDatabase::ibtTravamento);
-        MD->GravarAuditoria(data, -bruto);
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+        MDLogs->GravarAuditoria(data, -bruto);
         if (!PreVendaExpirada)
-            MD->ExcluirControleOperacao();
-        MD->FecharVenda();
+            MDJournal->ExcluirControleOperacao();
+        MDVenda->FecharVenda();
         InicializarVenda(ModoVenda, PreVendaExpirada);
         if (!PreVendaExpirada && ModoVenda == QLatin1String("D")) {
             Untfuncoes::TXTCancelaCupom(memCupom, QString::number(ctrlAleat), bruto);
@@ -229,8 +237,8 @@ bool TmdBalcao::CancelarVendaAberta(const QString &ModoVenda, bool PreVendaExpir
     } else {
         if (!PreVendaExpirada)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível cancelar o cupom. Tente novamente"));
-        MD->CancelarAlteracoesVenda();
-        MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     }
     cancelarProducao(controle);
     return resultado;
@@ -244,31 +252,31 @@ void TmdBalcao::cancelarProducao(int VEN_CONTROLE)
         return;
     DataSetPtr ds;
     QList<int> preVendas;
-    if (MD->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM VENDAIMPPREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRV_CONTROLE FROM VENDAIMPPREVENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :D "
                                      "AND VEN_CONTROLE = :V ORDER BY PRV_CONTROLE"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"D", MD->dCAI_DATA}, {"V", VEN_CONTROLE}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"D", MDIdentity->dCAI_DATA}, {"V", VEN_CONTROLE}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
             preVendas << int(ds->FieldByName(QStringLiteral("PRV_CONTROLE")).asInteger());
-    const bool porLancto = MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
+    const bool porLancto = MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"));
     if (!porLancto && preVendas.isEmpty())
         return;
-    if (!preVendas.isEmpty() && MD->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P"))
+    if (!preVendas.isEmpty() && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P"))
         for (int prv : preVendas)
-            g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, prv, {}, true);
+            g.CancelarItemTRP(QStringLiteral("C"), MDIdentity->dCAI_DATA, prv, {}, true);
     else
-        g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, VEN_CONTROLE, {}, false);
+        g.CancelarItemTRP(QStringLiteral("C"), MDIdentity->dCAI_DATA, VEN_CONTROLE, {}, false);
 }
 
 bool TmdBalcao::AbrirVendaBalcao(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     Q_UNUSED(LOJ_CODIGO); // the module's store
-    MD->dCAI_DATA = CAI_DATA;
-    MD->AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    MDIdentity->dCAI_DATA = CAI_DATA;
+    MDVenda->AbrirVenda(CAI_DATA, VEN_CONTROLE);
     iVEN_CONTROLE = VEN_CONTROLE;
-    const ClientDataSet &vba = MD->cdsVendaBalcao;
+    const ClientDataSet &vba = MDVenda->cdsVendaBalcao;
     iVBA_CTRLALEAT = vba.Active() && !vba.IsEmpty() ? int(vba.FieldByName(QStringLiteral("VBA_CTRLALEAT")).asInteger()) : 0;
-    const ClientDataSet &v = MD->cdsVenda;
+    const ClientDataSet &v = MDVenda->cdsVenda;
     if (!v.Active() || v.IsEmpty())
         return true;
     const auto texto = [&v](const char *c) { return v.FieldByName(QLatin1String(c)).asString(); };

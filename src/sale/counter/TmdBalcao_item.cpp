@@ -12,7 +12,13 @@
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <exception>
@@ -40,7 +46,7 @@ bool aliquotaProduto(int produto, QString &aliquota)
 
 bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
 {
-    const std::optional<ProdutoConsultado> produto = MD->ConsProduto(
+    const std::optional<ProdutoConsultado> produto = MDVenda->ConsProduto(
         {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
          .AutoAtendimento = ModoVenda == QLatin1String("AA")});
     if (!produto)
@@ -57,8 +63,8 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
         return false;
     }
-    if (!MD->ValidarQtdeMinimaLancto(Qtde, Currency()) || !MD->ValidarQtdeConfirmarLancto(Qtde)
-        || !MD->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
+    if (!MDVenda->ValidarQtdeMinimaLancto(Qtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(Qtde)
+        || !MDVenda->ValidarSubTotalProdLancto(total2(Qtde, p.PNI_VALOR)))
         return false;
     iPRO_CODIGO = p.iPRO_CODIGO;
     iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
@@ -101,11 +107,11 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         ~ConfirmarAbertura() noexcept(false)
         {
             // However the launch ended, the opened sale is not left out of the database.
-            if (ativo && std::uncaught_exceptions() == 0 && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
-                MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+            if (ativo && std::uncaught_exceptions() == 0 && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+                MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         }
     } confirmarAbertura{adiarAbertura};
-    if (!MD->ValiQtdeItemNFC())
+    if (!MDVenda->ValiQtdeItemNFC())
         return false;
     const int primeiroItem = iVIT_NUMLANCTO;
     bool resultado = false;
@@ -129,24 +135,24 @@ bool TmdBalcao::LanctoItem(int produto, const QString &ModoVenda, Currency fQtde
         // The touch receipt list is refilled with the observation. On a pre-sale terminal the
         // observation belongs to the pre-sale item just inserted, not to a sale item.
         ClientDataSet *lista = ModoVenda == QLatin1String("TS") ? &cdsCupom : nullptr;
-        if (!MD->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
+        if (!MDVenda->LancarObservacao(QString::number(produto), ModoVenda, PreVendaTerminal(), lista))
             resultado = false;
-        else if (!PreVendaTerminal() && MD->TrabalhoAberto(TMDDatabase::ibtPrincipal))
-            MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
-        if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
+        else if (!PreVendaTerminal() && MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal); // the item itself is committed already
+        if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_GRUPOTOUCH"))) {
             // A guided sale that did not run (its screen missing) is no success either.
             const std::optional<bool> guiada =
                 chamarOuAvisar(g.VendaGuiada, {true, QStringLiteral("A venda guiada")}, produto, ModoVenda, fQtde);
             if (!guiada.value_or(false))
                 resultado = false;
             if (guiada && !PreVendaTerminal())
-                vTotBruto = MD->TotalItem(iVEN_CONTROLE);
+                vTotBruto = MDVenda->TotalItem(iVEN_CONTROLE);
         }
     }
     // Items of a launch reach production at once when the terminal sends per launch.
-    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
+    if (lancou && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && !enviarProducao(primeiroItem))
         resultado = false;
-    if (lancou && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")) {
+    if (lancou && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALDEPTOLANCTOITEM")) && ModoVenda != QLatin1String("AA")) {
         if (g.ImprimirDepto)
             g.ImprimirDepto();
         else
@@ -166,8 +172,8 @@ bool TmdBalcao::enviarProducao(int primeiroItem)
         return false;
     }
     if (!dtVIT_HRPRODUCAOINI.isValid()) {
-        const QTime hora = MD->HoraServidor();
-        dtVIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+        const QTime hora = MDDatabase->HoraServidor();
+        dtVIT_HRPRODUCAOINI = QDateTime(MDIdentity->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
     }
     return g.EnviarTRPporLancto(primeiroItem, false, dtVIT_HRPRODUCAOINI);
 }
@@ -179,7 +185,7 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     const QString descricaoTela = sPRO_DESCRICAO;
     QString descricaoAA;
     if (ModoVenda == QLatin1String("AA")) {
-        sPRO_DESCRICAO = MD->DescricaoResumidaProduto(CodigoProduto, true);
+        sPRO_DESCRICAO = MDVenda->DescricaoResumidaProduto(CodigoProduto, true);
         descricaoAA = sPRO_DESCRICAO;
         Q_UNUSED(idioma);
     }
@@ -197,15 +203,15 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     if (VendaFiscal(ModoVenda) && subtotal > Currency()) {
         // The short description of the product just looked up is at hand; another one is read.
         const bool consultado = m_descResumidaDe > 0 && CodigoProduto.trimmed() == QString::number(m_descResumidaDe);
-        const QString resumida = !consultado                  ? MD->DescricaoResumidaProduto(CodigoProduto, false)
+        const QString resumida = !consultado                  ? MDVenda->DescricaoResumidaProduto(CodigoProduto, false)
                                  : sPRO_DESCRESUMIDA.isEmpty() ? descricaoTela.trimmed()
                                                                : sPRO_DESCRESUMIDA;
         if (!resumida.isEmpty())
             sPRO_DESCRICAO = sPNI_DESCRICAO.isEmpty() ? resumida : resumida + QStringLiteral(" / ") + sPNI_DESCRICAO;
         VIT_CF = QStringLiteral("S");
-        const ClientDataSet &v = MD->cdsVenda;
+        const ClientDataSet &v = MDVenda->cdsVenda;
         // The intent first: without it the printer is not driven (the writer told the operator).
-        const bool registrado = MD->GravarControlepOperacaoItem(
+        const bool registrado = MDJournal->GravarControlepOperacaoItem(
             {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
              .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
              .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
@@ -213,7 +219,7 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
              .VEN_TIPOVENDA = int(v.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()), .VIT_NUMLANCTO = numero,
              .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PNI_NIVEL = iPNI_NIVEL,
              .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO,
-             .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP, .TipoVendaSite = MD->ObterTipoVendaSite(1, 0),
+             .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP, .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0),
              .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
              .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA});
         if (!registrado) {
@@ -221,8 +227,8 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             return false;
         }
         PontoQueda::Marcar("balcao.item.intencao");
-        const QString tipoQtde = MD->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MD->sECFTipoQtde;
-        if (!Untecf::RegistrarItem({.Modelo = MD->iECF, .Codigo = sPRO_CODBARRA,
+        const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
                                     .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + sPRO_DESCRICAO,
                                     .Aliquota = sALI_FISCAL, .TipoQtde = tipoQtde,
                                     .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
@@ -235,14 +241,14 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
     }
 
     if (!preVenda) {
-        const VendaItemInserido item = MD->InserirVendaItem(
-            {.CAI_DATA = MD->dCAI_DATA, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = numero,
+        const VendaItemInserido item = MDVenda->InserirVendaItem(
+            {.CAI_DATA = MDIdentity->dCAI_DATA, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = numero,
              .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA,
              .PNI_NIVEL = iPNI_NIVEL, .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
              .PRO_DESCRICAOAA = descricaoAA, .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem,
              .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO, .PDE_VALOR = PDE_VALOR, .VIT_QTDE = Qtde,
              .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
-             .TipoVendaSite = MD->ObterTipoVendaSite(1, 0), .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF,
+             .TipoVendaSite = MDVenda->ObterTipoVendaSite(1, 0), .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF,
              .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PRO_BALANCA = bPRO_BALANCA,
              .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
              .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm});
@@ -252,16 +258,16 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
             sPRO_DESCRICAO = descricaoTela;
             return false;
         }
-        if (MD->AplicarVenda() == 0) {
-            MD->ConfirmarTransacaoPermanecerAberta(1);
+        if (MDVenda->AplicarVenda() == 0) {
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
             PontoQueda::Marcar("balcao.item.gravado");
             // The item is stored: its registration needs no recovery any more.
             if (VIT_CF == QLatin1String("S"))
-                MD->ExcluirControleOperacao();
+                MDJournal->ExcluirControleOperacao();
         }
     } else {
         const PreVendaItemInserido inserido = TMDPreVenda::instancia().InserirPreVendaItem(
-            {.CAI_DATA = MD->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
+            {.CAI_DATA = MDIdentity->dCAI_DATA, .PRV_CONTROLE = iPRV_CONTROLE, .PVI_NUMLANCTO = numero,
              .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
              .PRO_DESCRICAO = sPRO_DESCRICAO, .PNI_DESCRICAO = sPNI_DESCRICAO,
              .PRO_UNIDADE = sPRO_UNIDADE, .PRO_IMAGEM = imagem, .PVI_VALOR = vPNI_VALOR,
@@ -308,15 +314,15 @@ bool TmdBalcao::InserirItem(const QString &ModoVenda, const QString &CodigoProdu
 
 bool TmdBalcao::LanctoItemProgFidelidade(const QString &ps_ModoVenda, const QList<QPair<int, int>> *p_ProdsResg)
 {
-    MD->BloquearTecladoMouse();
+    MDInput->BloquearTecladoMouse();
     struct Liberar
     {
-        ~Liberar() { MD->DesbloquearTecladoMouse(); }
+        ~Liberar() { MDInput->DesbloquearTecladoMouse(); }
     } liberar;
     const Ganchos &g = ganchos();
     const QList<int> cupons =
         p_ProdsResg ? QList<int>()
-                    : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MD), kCuponsPromocionais}).value_or(QList<int>());
+                    : chamarOuAvisar(g.ProdutosCupons, {ProgramaFidelidadeAtivo(*MDStore), kCuponsPromocionais}).value_or(QList<int>());
     if (!bVendaAberta && (p_ProdsResg ? !p_ProdsResg->isEmpty() : !cupons.isEmpty())
         && !NovaVenda(ps_ModoVenda, false))
         return false;

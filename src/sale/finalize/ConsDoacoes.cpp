@@ -4,7 +4,9 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 namespace ConsDoacoes {
 
@@ -16,10 +18,10 @@ const char *const kTipos[] = {"BALCÃO", "DELIVERY", "MESA", "CARTÃO", "NF MANU
 
 std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     TMDCaixa::instancia().ObterIntervaloCaixaAberto();
     std::vector<LinhaDoacao> out;
-    if (!md.dMenorDataAberta.isValid())
+    if (!MDIdentity(md).dMenorDataAberta.isValid())
         return out;
     QString sql = QStringLiteral(
         "SELECT V.CAI_DATA, V.VEN_CONTROLE, V.VEN_TIPOVENDA, V.VEN_VLRTOTAL, V.VEN_VLRDOACAO, V.VEN_DOACAOCANCELADA, "
@@ -33,7 +35,7 @@ std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada)
         "LEFT JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE "
         "LEFT JOIN CADJUSTIFICATIVA J ON J.LOJ_CODIGO = V.LOJ_CODIGO AND J.JUS_CODIGO = V.VEN_JUSTIFICATIVACANC "
         "WHERE V.CAI_DATA BETWEEN :INI AND :FIM");
-    SqlParams p{{"INI", md.dMenorDataAberta}, {"FIM", md.dMaiorDataAberta}};
+    SqlParams p{{"INI", MDIdentity(md).dMenorDataAberta}, {"FIM", MDIdentity(md).dMaiorDataAberta}};
     if (TipoVenda >= 1 && TipoVenda <= 6) {
         sql += QStringLiteral(" AND V.VEN_TIPOVENDA = :TIPO");
         p.push_back({QStringLiteral("TIPO"), TipoVenda});
@@ -44,7 +46,7 @@ std::vector<LinhaDoacao> Consultar(int TipoVenda, int Cancelada)
     }
     sql += QStringLiteral(" ORDER BY V.CAI_DATA, V.VEN_CONTROLE");
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return out;
     auto campo = [&](const char *n) { return ds->FieldByName(QString::fromLatin1(n)).asString().trimmed(); };
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -77,9 +79,9 @@ std::vector<Justificativa> Justificativas()
 {
     std::vector<Justificativa> out;
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT JUS_CODIGO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT JUS_CODIGO, JUS_DESCRICAO FROM CADJUSTIFICATIVA WHERE LOJ_CODIGO = :LOJ "
                                      "AND JUS_TIPO = 'D' AND COALESCE(JUS_ATIVO, 'S') = 'S' ORDER BY JUS_DESCRICAO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
         != TMDDatabase::rsOk)
         return out;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -107,15 +109,15 @@ bool Cancelar(const LinhaDoacao &linha, const Justificativa &justificativa)
         aviso(QStringLiteral("Selecione uma justificativa."));
         return false;
     }
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
     // The flag in the condition makes a second cancellation (another terminal meanwhile) change nothing.
-    if (md.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_DOACAOCANCELADA = 'S', VEN_JUSTIFICATIVACANC = :JUS, "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_DOACAOCANCELADA = 'S', VEN_JUSTIFICATIVACANC = :JUS, "
                                       "VEN_TROCO = COALESCE(VEN_TROCO, 0) + COALESCE(VEN_VLRDOACAO, 0) "
                                       "WHERE LOJ_CODIGO = :LOJ AND VEN_CONTROLE = :VEN AND CAI_DATA = :DATA "
                                       "AND COALESCE(VEN_DOACAOCANCELADA, 'N') <> 'S'"),
                        0, tr.componente(),
-                       {{"JUS", QString::number(justificativa.JUS_CODIGO)}, {"LOJ", md.iLOJ_CODIGO},
+                       {{"JUS", QString::number(justificativa.JUS_CODIGO)}, {"LOJ", MDIdentity(md).iLOJ_CODIGO},
                         {"VEN", linha.VEN_CONTROLE}, {"DATA", linha.CAI_DATA}})
         != TMDDatabase::rsOk)
         return false;

@@ -3,10 +3,13 @@
 #include "core/Autorizacao.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 
 namespace {
-QString config(const char *chave) { return MD->LerConfiguracao(QString::fromLatin1(chave)); }
+QString config(const char *chave) { return MDSettings->LerConfiguracao(QString::fromLatin1(chave)); }
 bool configS(const char *chave) { return config(chave).toUpper() == QLatin1String("S"); }
 bool saldoImportado() { return config("CFG_IMPSALDOCTA") == QString(QLatin1Char(kImpSaldoCtaConvenio)); }
 } // namespace
@@ -16,7 +19,7 @@ namespace ContaCliente {
 Currency SaldoCliente(int LOJ_CODIGO, int CLI_CODIGO)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT CLI_SALDO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CLI_SALDO FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"), ds,
                       TMDDatabase::ibtAuxiliar, {{"LOJ", LOJ_CODIGO}, {"CLI", CLI_CODIGO}})
             != TMDDatabase::rsOk
         || ds->Eof())
@@ -87,11 +90,11 @@ bool RegrasContaCliente::Abrir()
 
 std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT, CLI_BLOQUEADO, CLI_MATRICULA, CNV_CODIGO "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CLI_NOME, CLI_LIMITE, CLI_LIMITEDBT, CLI_BLOQUEADO, CLI_MATRICULA, CNV_CODIGO "
                                     "FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"CLI", codigo}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"CLI", codigo}})
             != TMDDatabase::rsOk
         || ds->Eof())
         return std::nullopt;
@@ -100,8 +103,8 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
     f.CLI_NOME = ds->FieldByName(QStringLiteral("CLI_NOME")).asString();
     f.temLimite = ds->FieldByName(QStringLiteral("CLI_LIMITE")).asString() == QLatin1String("S");
     f.limite = ds->FieldByName(QStringLiteral("CLI_LIMITEDBT")).asCurrency();
-    const Currency integracao = ContaCliente::SaldoClienteIntegracao(md.iLojaPadrao, codigo);
-    f.saldo = integracao != Currency() && saldoImportado() ? integracao : ContaCliente::SaldoCliente(md.iLojaPadrao, codigo);
+    const Currency integracao = ContaCliente::SaldoClienteIntegracao(MDIdentity(md).iLojaPadrao, codigo);
+    f.saldo = integracao != Currency() && saldoImportado() ? integracao : ContaCliente::SaldoCliente(MDIdentity(md).iLojaPadrao, codigo);
     f.bloqueado = ds->FieldByName(QStringLiteral("CLI_BLOQUEADO")).asString() == QLatin1String("S");
     const QString modo = config("CFG_CTACLIENTE");
     const SqlValue convenio = ds->FieldByName(QStringLiteral("CNV_CODIGO"));
@@ -109,7 +112,7 @@ std::optional<FigurasConta> RegrasContaCliente::ChecarCliente(int codigo)
                      && convenio.asString() == config("CFG_CNV_CODIGOINTEGRACAO")
                      && ds->FieldByName(QStringLiteral("CLI_MATRICULA")).asString().trimmed().isEmpty();
     Currency valor;
-    (void)ContaCliente::UltimoPagtoCliente(md.iLojaPadrao, codigo, f.ultimoPagto, valor); // no date shown when none
+    (void)ContaCliente::UltimoPagtoCliente(MDIdentity(md).iLojaPadrao, codigo, f.ultimoPagto, valor); // no date shown when none
     m_figuras = f;
     return f;
 }

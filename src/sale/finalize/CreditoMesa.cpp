@@ -5,7 +5,11 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 using Avisos::aviso;
@@ -18,15 +22,15 @@ CreditoMesa::CreditoMesa(Currency VEN_VLRTOTAL, Currency TotalCredito, bool touc
 
 bool CreditoMesa::Abrir()
 {
-    TMD &md = *MD;
-    if (!md.VendaAberta() || md.cdsVenda.IsEmpty())
+    TMDCore &md = ModuloAtual();
+    if (!MDVenda(md).VendaAberta() || MDVenda(md).cdsVenda.IsEmpty())
         return false;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PDV_CODIGO FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ "
                                     "AND VEN_CONTROLE = :VEN AND CAI_DATA = :DATA AND PDV_CODIGO <> :PDV"),
                      ds, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", md.iLojaPadrao}, {"VEN", md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE"))},
-                      {"DATA", md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA"))}, {"PDV", md.iPDV_CODIGO}})
+                     {{"LOJ", MDIdentity(md).iLojaPadrao}, {"VEN", MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE"))},
+                      {"DATA", MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA"))}, {"PDV", MDIdentity(md).iPDV_CODIGO}})
         != TMDDatabase::rsOk)
         return false;
     if (!ds->Eof()) {
@@ -34,9 +38,9 @@ bool CreditoMesa::Abrir()
               + QLatin1Char('.'));
         return false;
     }
-    if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ "
                                     "AND FIN_ATIVO = 'S' ORDER BY FIN_NOME"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -98,9 +102,9 @@ bool CreditoMesa::Confirmar(const QString &valorCredito, int FIN_CODIGO, const Q
               + QStringLiteral(")."));
         return false;
     }
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const Currency troco = Untfuncoes::Arredondar(pago - credito, 2);
-    if (troco > Currency() && !md.PermitirTroco(troco, m_touch ? QStringLiteral("TS") : QStringLiteral("D")))
+    if (troco > Currency() && !MDVenda(md).PermitirTroco(troco, m_touch ? QStringLiteral("TS") : QStringLiteral("D")))
         return false;
     const QString pergunta = troco > Currency()
                                  ? QStringLiteral("Troco: ") + troco.format(QStringLiteral("###,##0.00"))
@@ -109,22 +113,22 @@ bool CreditoMesa::Confirmar(const QString &valorCredito, int FIN_CODIGO, const Q
     if (!Untfuncoes::Confirmar(pergunta))
         return false;
 
-    ClientDataSet &cr = md.cdsVendaCredito;
+    ClientDataSet &cr = MDVenda(md).cdsVendaCredito;
     int proximo = 0;
     for (cr.First(); !cr.Eof(); cr.Next())
         proximo = std::max(proximo, int(cr.FieldByName(QStringLiteral("VCR_CONTROLE")).asInteger()));
     ++proximo;
     cr.Append();
     for (const char *k : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
-        cr.setValue(QString::fromLatin1(k), md.cdsVenda.FieldByName(QString::fromLatin1(k)));
+        cr.setValue(QString::fromLatin1(k), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(k)));
     cr.setValue(QStringLiteral("VCR_CONTROLE"), proximo);
     cr.setValue(QStringLiteral("VCR_VALOR"), credito);
     cr.setValue(QStringLiteral("FIN_CODIGO"), fin->FIN_CODIGO);
     cr.setValue(QStringLiteral("VCR_VLRFIN"), pago);
     cr.setValue(QStringLiteral("FIN_NOME"), fin->FIN_NOME);
     // Both twins record the terminal: the opening check of other terminals relies on it.
-    cr.setValue(QStringLiteral("PDV_CODIGO"), md.iPDV_CODIGO);
-    cr.setValue(QStringLiteral("CAI_ABERTURA"), md.iCAI_ABERTURA);
+    cr.setValue(QStringLiteral("PDV_CODIGO"), MDIdentity(md).iPDV_CODIGO);
+    cr.setValue(QStringLiteral("CAI_ABERTURA"), MDIdentity(md).iCAI_ABERTURA);
     cr.Post();
     m_credito += credito;
     return true;
@@ -132,7 +136,7 @@ bool CreditoMesa::Confirmar(const QString &valorCredito, int FIN_CODIGO, const Q
 
 bool CreditoMesa::PodeEstornar() const
 {
-    if (MD->cdsVendaCredito.Active() && !MD->cdsVendaCredito.IsEmpty())
+    if (MDVenda->cdsVendaCredito.Active() && !MDVenda->cdsVendaCredito.IsEmpty())
         return true;
     aviso(m_touch ? QStringLiteral("Não há crédito a ser estornado.") : QStringLiteral("Não há nenhum crédito lançado."));
     return false;
@@ -140,15 +144,15 @@ bool CreditoMesa::PodeEstornar() const
 
 bool CreditoMesa::Estornar(int VCR_CONTROLE)
 {
-    TMD &md = *MD;
-    ClientDataSet &cr = md.cdsVendaCredito;
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &cr = MDVenda(md).cdsVendaCredito;
     if (!cr.Active() || !cr.Locate(QStringLiteral("VCR_CONTROLE"), {VCR_CONTROLE}))
         return false;
     const Currency valor = cr.FieldByName(QStringLiteral("VCR_VALOR")).asCurrency();
     if (!Untfuncoes::Confirmar(QStringLiteral("Estornar o crédito selecionado?\nCtrl: ") + QString::number(VCR_CONTROLE)
                                + QStringLiteral(" Valor: ") + valor.format(QStringLiteral("###,##0.00"))))
         return false;
-    if (md.LerConfiguracao(QStringLiteral("CFG_AUTESTCREDITO")).toUpper() == QLatin1String("S")) {
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_AUTESTCREDITO")).toUpper() == QLatin1String("S")) {
         QString supervisor;
         if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), m_touch ? QString() : QStringLiteral("Estorno de crédito"),
                                     m_touch, supervisor))

@@ -1,6 +1,7 @@
 #include "sale/finalize/EntradaValor.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 
 #include <QRegularExpression>
 
@@ -43,7 +44,7 @@ QString TeclaNumerica(const QString &texto, QChar tecla, bool tudoSelecionado, i
 
 QString Moeda(Currency valor, const QString &mascara)
 {
-    const QString simbolo = TMDCore::exists() ? TMDCore::atual().sMOE_SIMBOLO : QString();
+    const QString simbolo = ModuloExiste() ? MDIdentity->sMOE_SIMBOLO : QString();
     return simbolo + QLatin1Char(' ') + valor.format(mascara);
 }
 

@@ -12,7 +12,12 @@
 #include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 
@@ -29,20 +34,20 @@ QString apenasNumeros(const QString &s)
     return r;
 }
 
-QString moeda(Currency v) { return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00")); }
+QString moeda(Currency v) { return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00")); }
 
 // The consumer's document on the sale row, with its kind and registry code.
 void gravarDocumento(const QString &documento, const QString &nome, const QString &endereco, int tipo, bool nomeInformado,
                      bool enderecoInformado)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     if (documento.isEmpty() && nome.isEmpty() && endereco.isEmpty())
         return;
-    ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     v.Edit();
     if (!documento.isEmpty()) {
         const int doi = apenasNumeros(documento).size() == 11 ? 2 : 1;
-        v.setValue(QStringLiteral("DOC_CODIGO"), md.ConsultarDocumentoCliente(doi, documento));
+        v.setValue(QStringLiteral("DOC_CODIGO"), MDVenda(md).ConsultarDocumentoCliente(doi, documento));
         v.setValue(QStringLiteral("DOC_DOCUMENTO"), documento);
         v.setValue(QStringLiteral("DOI_CODIGO"), doi);
     }
@@ -60,7 +65,7 @@ void gravarDocumento(const QString &documento, const QString &nome, const QStrin
 FechamentoTouch::Resultado FechamentoTouch::Executar()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     // Enough paid.
     if (r2(p.vVlrPagar) > r2(p.vVlrPago) && !p.bVendaContaCliente) {
         const EntradaValor::Leitura lido = EntradaValor::Ler(p.ccyValor);
@@ -80,8 +85,8 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
     if (!excedente(gorjetaPossivel))
         return Resultado::Ficar;
     p.bVendaCancelada = false;
-    if (VEN_TROCO.isZero() && md.cdsVendaTrocoMoeda.Active() && !md.cdsVendaTrocoMoeda.IsEmpty())
-        md.cdsVendaTrocoMoeda.Delete();
+    if (VEN_TROCO.isZero() && MDVenda(md).cdsVendaTrocoMoeda.Active() && !MDVenda(md).cdsVendaTrocoMoeda.IsEmpty())
+        MDVenda(md).cdsVendaTrocoMoeda.Delete();
     // Change checks.
     const bool trocoEstrangeiro = VEN_TROCO > Currency() && p.bMoedaEstrangeira;
     if (trocoEstrangeiro) {
@@ -94,8 +99,8 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
         if (!m_d.trocoMoeda(VEN_TROCO, moe, valor))
             return Resultado::Ficar;
         if (moe > 0)
-            md.IncluirVendaTrocoMoeda(moe, valor);
-    } else if (VEN_TROCO > Currency() && !md.PermitirTroco(VEN_TROCO, p.sModoTela)) {
+            MDVenda(md).IncluirVendaTrocoMoeda(moe, valor);
+    } else if (VEN_TROCO > Currency() && !MDVenda(md).PermitirTroco(VEN_TROCO, p.sModoTela)) {
         return Resultado::Ficar;
     }
     // Confirmation; on the keyboard screen the choice of the change's currency is the confirmation.
@@ -139,19 +144,19 @@ FechamentoTouch::Resultado FechamentoTouch::Executar()
 bool FechamentoTouch::identificarConsumidor()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const Currency limite = r2(Currency::fromString(md.LerConfiguracao(QStringLiteral("CFG_NFCEVALIDENTCLIOBRIG")).trimmed()));
+    TMDCore &md = ModuloAtual();
+    const Currency limite = r2(Currency::fromString(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_NFCEVALIDENTCLIOBRIG")).trimmed()));
     const bool valores = limite > Currency() && r2(p.vVlrPagar) >= limite;
-    const bool obrigatoria = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons && valores;
+    const bool obrigatoria = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons && valores;
     const bool naPagamento = p.iTipoVenda == 1
-                             && md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+                             && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
     if (!obrigatoria && !naPagamento)
         return true;
     if (p.iTipoVenda == 5)
         return true;
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 3 || p.iTipoVenda == 4 || p.iTipoVenda == 2) && valores) {
         // The mandatory customer search.
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         if (!m_d.consultarCliente) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("A consulta de clientes ainda não está disponível nesta versão. "
                                                           "A identificação do consumidor é obrigatória para esta venda."));
@@ -162,9 +167,9 @@ bool FechamentoTouch::identificarConsumidor()
         if (!m_d.consultarCliente(p.iTipoVenda, cliente, nome, documento))
             return false;
         const QString tabela = p.iTipoVenda == 1 ? QStringLiteral("cdsVendaBalcao") : QString();
-        ClientDataSet *modo = p.iTipoVenda == 1 ? &md.cdsVendaBalcao
-                              : p.iTipoVenda == 3 ? &md.cdsVendaMesa
-                              : p.iTipoVenda == 4 ? &md.cdsVendaCartao
+        ClientDataSet *modo = p.iTipoVenda == 1 ? &MDVenda(md).cdsVendaBalcao
+                              : p.iTipoVenda == 3 ? &MDVenda(md).cdsVendaMesa
+                              : p.iTipoVenda == 4 ? &MDVenda(md).cdsVendaCartao
                                                   : nullptr;
         if (cliente >= 1 && modo && modo->Active() && !modo->IsEmpty() && modo->hasField(QStringLiteral("CLI_CODIGO"))) {
             modo->Edit();
@@ -181,8 +186,8 @@ bool FechamentoTouch::identificarConsumidor()
 void FechamentoTouch::identificarConsumidorOpcional()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     if (!apenasNumeros(v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString()).isEmpty())
         return;
     QString documento = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
@@ -193,8 +198,8 @@ void FechamentoTouch::identificarConsumidorOpcional()
     const bool pergunta = (p.iTipoVenda == 1 && !p.bAutoAtendimento && cfgS(QStringLiteral("CFG_BALIDENTCLIAUTO"))) || mesa;
     if (!pergunta)
         return;
-    const bool momentoD = md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
-    if (!((momentoD && md.iECF != 2) || mesa))
+    const bool momentoD = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("D");
+    if (!((momentoD && MDIdentity(md).iECF != 2) || mesa))
         return;
     if (!m_d.identificarCliente)
         return;
@@ -206,7 +211,7 @@ void FechamentoTouch::identificarConsumidorOpcional()
 bool FechamentoTouch::excedente(bool &gorjetaPossivel)
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     gorjetaPossivel = false;
     if (p.vVlrPagar >= p.vVlrPago) {
         textoResultado = QStringLiteral("Conta ok!");
@@ -215,7 +220,7 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
     const Currency excesso = p.vVlrPago - p.vVlrPagar;
     // The excess becomes a credit voucher when every payment's method issues vouchers.
     bool contraVale = false;
-    ClientDataSet &f = md.cdsVendaFinal;
+    ClientDataSet &f = MDVenda(md).cdsVendaFinal;
     for (f.First(); !f.Eof(); f.Next()) {
         const int l = p.LinhaFinalizador(int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()));
         if (l < 0)
@@ -235,7 +240,7 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
             gorjetaPossivel = false;
         } else {
             bool gorjeta = false;
-            const int foco = md.cdsVenda.FieldByName(QStringLiteral("VEN_GORJETA")).asCurrency() > Currency() ? 2 : 1;
+            const int foco = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_GORJETA")).asCurrency() > Currency() ? 2 : 1;
             if (!m_d.gorjeta(contraVale, excesso, foco, gorjeta)) {
                 f.First();
                 return false;
@@ -260,7 +265,7 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
 void FechamentoTouch::informacaoAdicional()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     QString prefixo;
     if (p.iTipoVenda == 1)
         prefixo = QStringLiteral("CFG_BAL");
@@ -268,18 +273,18 @@ void FechamentoTouch::informacaoAdicional()
         prefixo = QStringLiteral("CFG_DEL");
     if (prefixo.isEmpty() || !cfgS(prefixo + QStringLiteral("PEGARINF")) || p.bAutoAtendimento)
         return;
-    m_infLegenda = md.LerConfiguracao(prefixo + QStringLiteral("INFLEGENDA"));
-    const QString tipo = md.LerConfiguracao(prefixo + QStringLiteral("INFTIPO"));
-    const bool naoNulo = md.LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
+    m_infLegenda = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFLEGENDA"));
+    const QString tipo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFTIPO"));
+    const bool naoNulo = MDSettings(md).LerConfiguracao(prefixo + QStringLiteral("INFNAONULO")) == QLatin1String("S");
     if ((tipo != QLatin1String("X") && tipo != QLatin1String("N")) || !m_d.informacaoAdicional)
         return;
     m_pediuInformacao = true;
-    md.DesbloquearTecladoMouse();
+    MDInput(md).DesbloquearTecladoMouse();
     QString resposta;
     if (!m_d.informacaoAdicional(m_infLegenda, tipo, naoNulo, resposta))
         return;
     m_infResposta = resposta;
-    ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     v.Edit();
     v.setValue(QStringLiteral("VEN_INFADICIONAL"), m_infLegenda + QLatin1Char(' ') + resposta);
     v.Post();
@@ -288,10 +293,10 @@ void FechamentoTouch::informacaoAdicional()
 bool FechamentoTouch::pager()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    if (p.iTipoVenda != 1 || !cfgS(QStringLiteral("CFG_BALIDENTIFICARPAGER")) || !md.bPDV_PAGER)
+    TMDCore &md = ModuloAtual();
+    if (p.iTipoVenda != 1 || !cfgS(QStringLiteral("CFG_BALIDENTIFICARPAGER")) || !MDIdentity(md).bPDV_PAGER)
         return true;
-    md.DesbloquearTecladoMouse();
+    MDInput(md).DesbloquearTecladoMouse();
     if (!m_d.pager) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A identificação do pager ainda não está disponível nesta versão. "
                                                       "A venda será finalizada sem pager."));
@@ -300,12 +305,12 @@ bool FechamentoTouch::pager()
     int pager = 0;
     if (!m_d.pager(pager))
         return true;
-    ClientDataSet &pg = md.cdsVendaPager;
+    ClientDataSet &pg = MDVenda(md).cdsVendaPager;
     if (pg.Active()) {
         if (pg.IsEmpty()) {
             pg.Append();
-            pg.setValue(QStringLiteral("LOJ_CODIGO"), md.iLojaPadrao);
-            pg.setValue(QStringLiteral("CAI_DATA"), md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
+            pg.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(md).iLojaPadrao);
+            pg.setValue(QStringLiteral("CAI_DATA"), MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
             pg.setValue(QStringLiteral("VEN_CONTROLE"), p.iVEN_CONTROLE);
         } else {
             pg.Edit();
@@ -320,21 +325,21 @@ bool FechamentoTouch::pager()
 void FechamentoTouch::numeroPedido()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     if (!cfgS(QStringLiteral("CFG_CTRLIMPRUNICOBALCAODELIVERY")) || (p.iTipoVenda != 1 && p.iTipoVenda != 2))
         return;
-    ClientDataSet &modo = p.iTipoVenda == 1 ? md.cdsVendaBalcao : md.cdsVendaDelivery;
+    ClientDataSet &modo = p.iTipoVenda == 1 ? MDVenda(md).cdsVendaBalcao : MDVenda(md).cdsVendaDelivery;
     if (!modo.Active() || modo.IsEmpty())
         return;
     if (p.iTipoVenda == 2 && modo.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger() > 0)
         return;
     bool naoImpresso = false;
-    ClientDataSet &it = md.cdsVendaItem;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
     for (it.First(); !it.Eof(); it.Next())
         naoImpresso = naoImpresso || it.FieldByName(QStringLiteral("VIT_IMPR")).asString().toUpper() != QLatin1String("S");
     if (!naoImpresso)
         return;
-    int numero = md.GerarControleData(md.iLojaPadrao, md.dCAI_DATA, QStringLiteral("OIM_CONTROLE"));
+    int numero = MDCounters(md).GerarControleData(MDIdentity(md).iLojaPadrao, MDIdentity(md).dCAI_DATA, QStringLiteral("OIM_CONTROLE"));
     if (numero <= 0)
         return;
     m_deuNumeroPedido = true;
@@ -347,10 +352,10 @@ void FechamentoTouch::numeroPedido()
 void FechamentoTouch::montarFinalizadores()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     // Credits of the sale join the summary.
-    ClientDataSet &fi = md.cdsFina;
-    ClientDataSet &cr = md.cdsVendaCredito;
+    ClientDataSet &fi = MDVenda(md).cdsFina;
+    ClientDataSet &cr = MDVenda(md).cdsVendaCredito;
     if (cr.Active())
         for (cr.First(); !cr.Eof(); cr.Next()) {
             const int codigo = int(cr.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
@@ -432,27 +437,27 @@ void FechamentoTouch::montarFinalizadores()
 bool FechamentoTouch::transacoesCartao()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     GanchosFechamento &g = GanchosFechamento::instancia();
     for (tFinalizadores &t : p.aFinalizadores) {
         if (t.TEFOpera.trimmed().isEmpty() || t.TEF_TRANSACAOEFETUADA)
             continue;
         auto desfazerPagamento = [&] {
             // The refused card payment goes; the others stay for another try.
-            ClientDataSet &f = md.cdsVendaFinal;
+            ClientDataSet &f = MDVenda(md).cdsVendaFinal;
             if (f.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
-                md.ExcluirVendaFinal();
+                MDVenda(md).ExcluirVendaFinal();
                 p.vVlrPago -= t.Valor;
             }
-            if (md.cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA}))
-                md.cdsFina.Delete();
+            if (MDVenda(md).cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA}))
+                MDVenda(md).cdsFina.Delete();
             if (p.iQtdeTEF > 0)
                 --p.iQtdeTEF;
             p.CalcularValorSugestao();
             p.DisplayTotal();
         };
         if (!g.TransacaoCartao) {
-            md.DesbloquearTecladoMouse();
+            MDInput(md).DesbloquearTecladoMouse();
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cliente de cartão (TEF) não está disponível neste terminal. "
                                                           "O pagamento ") + t.Nome.trimmed()
                                                + QStringLiteral(" não foi feito: escolha outra forma de pagamento."));
@@ -463,7 +468,7 @@ bool FechamentoTouch::transacoesCartao()
         pedido.FIN_CODIGO = t.Codigo;
         pedido.Tipo = p.tTipoCartao;
         pedido.Valor = t.Valor;
-        pedido.COO = md.cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString();
+        pedido.COO = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_COO")).asString();
         pedido.TEFOpera = t.TEFOpera;
         pedido.TEF_REDE = t.TEF_REDE;
         pedido.VEN_CONTROLE = p.iVEN_CONTROLE;
@@ -478,29 +483,29 @@ bool FechamentoTouch::transacoesCartao()
         }
         RespostaCartao resposta;
         if (!g.TransacaoCartao(pedido, resposta)) {
-            md.DesbloquearTecladoMouse();
+            MDInput(md).DesbloquearTecladoMouse();
             desfazerPagamento();
             return false;
         }
         p.bTEFPendente = p.bTEFPendente || resposta.ConfirmacaoPendente || resposta.Dedicado;
         t.TEF_TRANSACAOEFETUADA = true;
-        if (md.cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
-            md.cdsFina.Edit();
-            md.cdsFina.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("S"));
-            md.cdsFina.Post();
+        if (MDVenda(md).cdsFina.Locate(QStringLiteral("VFI_NUMFINA"), {t.VFI_NUMFINA})) {
+            MDVenda(md).cdsFina.Edit();
+            MDVenda(md).cdsFina.setValue(QStringLiteral("TEF_TRANSACAOEFETUADA"), QStringLiteral("S"));
+            MDVenda(md).cdsFina.Post();
         }
-        ClientDataSet &tef = md.cdsVendaFinalTEF;
+        ClientDataSet &tef = MDVenda(md).cdsVendaFinalTEF;
         int seq = 0;
         for (tef.First(); !tef.Eof(); tef.Next())
             seq = std::max(seq, int(tef.FieldByName(QStringLiteral("VFT_SEQUENCIA")).asInteger()));
         tef.Append();
         for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
-            tef.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+            tef.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
         tef.setValue(QStringLiteral("VFT_SEQUENCIA"), seq + 1);
         tef.setValue(QStringLiteral("VFI_NUMFINA"), t.VFI_NUMFINA);
         tef.setValue(QStringLiteral("FIN_CODIGO"), t.Codigo);
         tef.setValue(QStringLiteral("VFT_VALOR"), t.Valor);
-        tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : md.dCAI_DATA);
+        tef.setValue(QStringLiteral("VFT_DATAVENDA"), resposta.DataVenda.isValid() ? resposta.DataVenda : MDIdentity(md).dCAI_DATA);
         bool ok = false;
         const qint64 nsu = resposta.NSU.trimmed().toLongLong(&ok);
         if (ok)
@@ -508,17 +513,17 @@ bool FechamentoTouch::transacoesCartao()
         tef.setValue(QStringLiteral("VFT_AUTORIZACAO"),
                      (resposta.Autorizacao.trimmed().isEmpty() ? resposta.NSU.trimmed() : resposta.Autorizacao.trimmed()).left(12));
         tef.setValue(QStringLiteral("VFT_TEFDEDICADO"), resposta.Dedicado ? QStringLiteral("S") : QStringLiteral("N"));
-        const int adm = md.BuscAdmiFina(t.Codigo);
+        const int adm = MDVenda(md).BuscAdmiFina(t.Codigo);
         if (adm >= 1)
             tef.setValue(QStringLiteral("ADM_CODIGO"), adm);
         tef.Post();
-        if (!md.bTEF_DEDICADO && !resposta.Dedicado)
+        if (!MDIdentity(md).bTEF_DEDICADO && !resposta.Dedicado)
             break; // one card payment per closing with the plain file client
     }
     // A sale on a customer account pays its transferred part with the account's method.
     if (p.bVendaContaCliente) {
         tFinalizadores t;
-        t.Codigo = int(md.LerConfiguracaoInt(QStringLiteral("CFG_FINACTACLIENTE")));
+        t.Codigo = int(MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FINACTACLIENTE")));
         const int l = p.LinhaFinalizador(t.Codigo);
         t.Nome = l < 0 ? QStringLiteral("CLIENTE") : p.finalizadores[size_t(l)].FIN_NOME.left(16);
         t.ECF_DESCRICAO = l < 0 ? QStringLiteral("CLIENTE") : (p.finalizadores[size_t(l)].ECF_DESCRICAO.isEmpty()

@@ -22,11 +22,19 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/PagamentoTouch.h"
 #include "sale/finalize/TMDTicket.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 // The card client's steps on a transaction still pending: always asked for when one is.
-const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
 const Recurso kConfirmarCartao{true, QStringLiteral("A confirmação da transação de cartão")};
 
 using FinalizaComum::r2;
@@ -46,10 +54,10 @@ QString centralizar(const QString &s, int largura)
 QStringList FechamentoTouch::RodapeCupom() const
 {
     const PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const int ecf = md.iECF;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
     const int colunas = Untecf::QuantidadeColunas(ecf);
-    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     QStringList linhas;
     auto cortar = [&](const QString &s) { return s.left(colunas); };
     // The printer's own bold marks around a whole line.
@@ -60,18 +68,18 @@ QStringList FechamentoTouch::RodapeCupom() const
             return (Untecf::AtivarNegrito(ecf) + s + Untecf::DesativarNegrito(ecf)).leftJustified(colunas, QLatin1Char(' '));
         return Untecf::AtivarNegrito(ecf) + s.leftJustified(colunas, QLatin1Char(' ')) + Untecf::DesativarNegrito(ecf);
     };
-    if (!md.dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
+    if (!MDIdentity(md).dDadosPAF_ECF.PAF_MD5RELACAOTXT.isEmpty()) {
         QString l = QStringLiteral("MD-5:") + Untpafecf::ObterMD5RELACAOTXT();
-        if (md.LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA")) == 4)
+        if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PRGCIDADANIA")) == 4)
             l += QStringLiteral("\"NL\"");
         linhas << l;
     }
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
         linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
-    const ClientDataSet &v = md.cdsVenda;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
-    if (p.iTipoVenda == 1 && md.cdsVendaBalcao.Active() && !md.cdsVendaBalcao.IsEmpty()) {
-        const ClientDataSet &b = md.cdsVendaBalcao;
+    if (p.iTipoVenda == 1 && MDVenda(md).cdsVendaBalcao.Active() && !MDVenda(md).cdsVendaBalcao.IsEmpty()) {
+        const ClientDataSet &b = MDVenda(md).cdsVendaBalcao;
         const int oim = int(b.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
         const bool pedido = oim >= 1;
         const QString numero = pedido ? QString::number(oim).leftJustified(4, QLatin1Char(' '))
@@ -85,8 +93,8 @@ QStringList FechamentoTouch::RodapeCupom() const
         } else {
             linhas << cortar(info) << Untecf::AtivarNegrito(ecf, QStringLiteral("SENHA: ") + numero);
         }
-    } else if (p.iTipoVenda == 2 && md.cdsVendaDelivery.Active() && !md.cdsVendaDelivery.IsEmpty()) {
-        const ClientDataSet &d = md.cdsVendaDelivery;
+    } else if (p.iTipoVenda == 2 && MDVenda(md).cdsVendaDelivery.Active() && !MDVenda(md).cdsVendaDelivery.IsEmpty()) {
+        const ClientDataSet &d = MDVenda(md).cdsVendaDelivery;
         const int oim = int(d.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
         if (oim >= 1)
             linhas << negrito(QStringLiteral("S E N H A: ") + QString::number(oim).leftJustified(4, QLatin1Char(' ')));
@@ -97,7 +105,7 @@ QStringList FechamentoTouch::RodapeCupom() const
         linhas << cortar(info);
     }
     for (const char *chave : {"CFG_M1RODCUPFISCAL", "CFG_M2RODCUPFISCAL", "CFG_M3RODCUPFISCAL"}) {
-        const QString t = md.LerConfiguracao(QString::fromLatin1(chave));
+        const QString t = MDSettings(md).LerConfiguracao(QString::fromLatin1(chave));
         if (!t.isEmpty())
             linhas << (nfce ? QStringLiteral("\n") : QString()) + cortar(t);
     }
@@ -106,11 +114,11 @@ QStringList FechamentoTouch::RodapeCupom() const
         linhas << QStringLiteral("Cliente: ") + QString::number(p.iCLI_CODIGOCONTA).rightJustified(6, QLatin1Char(' '))
                       + QLatin1Char(' ') + p.sCLI_NOMECONTA.leftJustified(colunas - 16, QLatin1Char(' '), true);
     // The notice for a sale without the consumer's document, where consumers are identified.
-    const bool identifica = (p.iTipoVenda == 1 && md.LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")) == QLatin1String("S"))
+    const bool identifica = (p.iTipoVenda == 1 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")) == QLatin1String("S"))
                             || p.iTipoVenda == 2
-                            || (p.iTipoVenda == 3 && md.LerConfiguracao(QStringLiteral("CFG_MESIDENTCLIAUTO")) == QLatin1String("S"))
-                            || (p.iTipoVenda == 4 && md.LerConfiguracao(QStringLiteral("CFG_CARIDENTCLIAUTO")) == QLatin1String("S"));
-    const QString semCpf = md.LerConfiguracao(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"));
+                            || (p.iTipoVenda == 3 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MESIDENTCLIAUTO")) == QLatin1String("S"))
+                            || (p.iTipoVenda == 4 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARIDENTCLIAUTO")) == QLatin1String("S"));
+    const QString semCpf = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MSGSEMINFOCPFDOCFISCAL"));
     if (identifica && v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString().trimmed().isEmpty() && !semCpf.isEmpty())
         linhas << QStringLiteral("\n") + semCpf;
     return linhas;
@@ -121,46 +129,46 @@ QStringList FechamentoTouch::RodapeCupom() const
 bool FechamentoTouch::reservarContaCliente()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const int loja = md.iLojaPadrao;
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLojaPadrao;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDACLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDACLIENTE WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI "
                                     "AND VCL_SITUACAO = 'A'"),
                      ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"CLI", p.iCLI_CODIGOCONTA}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
     int conta = ds->Eof() ? 0 : int(ds->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
     if (conta < 1) {
-        conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), 0, false);
+        conta = MDCounters(md).GerarControle(loja, QStringLiteral("VCL_CONTROLE"), 0, false);
         for (;;) {
             if (conta < 1) {
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
-            const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) "
+            const quint8 r = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO VENDACLIENTE (LOJ_CODIGO, VCL_CONTROLE, CLI_CODIGO, VCL_SITUACAO) "
                                                            "VALUES (:LOJ, :VCL, :CLI, 'A')"),
                                             0, TMDDatabase::ibtPrincipal,
                                             {{"LOJ", loja}, {"VCL", conta}, {"CLI", p.iCLI_CODIGOCONTA}});
             if (r == TMDDatabase::rsOk)
                 break;
             if (r != TMDDatabase::rsChaveDuplicada) {
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
-            conta = md.GerarControle(loja, QStringLiteral("VCL_CONTROLE"), conta + 1, true);
+            conta = MDCounters(md).GerarControle(loja, QStringLiteral("VCL_CONTROLE"), conta + 1, true);
         }
     }
-    ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     v.Edit();
     v.setValue(QStringLiteral("VCL_CONTROLE"), conta);
     v.Post();
     if (p.bFecharCtaCli
-        && md.ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
+        && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDACLIENTE SET VCL_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND VCL_CONTROLE = :VCL"),
                           0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"VCL", conta}})
                != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
     return true;
@@ -169,10 +177,10 @@ bool FechamentoTouch::reservarContaCliente()
 bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    ClientDataSet &v = md.cdsVenda;
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     const QDate data = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    md.AlterarVenda({.CAI_DATA = data,
+    MDVenda(md).AlterarVenda({.CAI_DATA = data,
                      .VEN_CONTROLE = p.iVEN_CONTROLE,
                      .VEN_VLRBRUTO = p.vVlrBruto,
                      .VEN_VLRTOTAL = p.vVlrTotal,
@@ -183,7 +191,7 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
                      .VEN_DIFERENCA = Currency(),
                      .VEN_VLRCVALE = VEN_VLRCVALE,
                      .VEN_CF = VEN_CF,
-                     .VEN_HORACF = md.HoraServidor()});
+                     .VEN_HORACF = MDDatabase(md).HoraServidor()});
     if (p.bVendaContaCliente && v.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() < 1 && !reservarContaCliente())
         return false;
     v.Edit();
@@ -193,9 +201,9 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
         v.setValue(QStringLiteral("VCL_CONTROLE"), SqlValue());
         v.setValue(QStringLiteral("VEN_VLRTRANSFCTACL"), Currency());
     }
-    if (data == md.dCAI_DATA) {
-        v.setValue(QStringLiteral("PDV_CODIGO"), md.iPDV_CODIGO);
-        v.setValue(QStringLiteral("CAI_ABERTURA"), md.iCAI_ABERTURA);
+    if (data == MDIdentity(md).dCAI_DATA) {
+        v.setValue(QStringLiteral("PDV_CODIGO"), MDIdentity(md).iPDV_CODIGO);
+        v.setValue(QStringLiteral("CAI_ABERTURA"), MDIdentity(md).iCAI_ABERTURA);
     }
     if (cfgS(QStringLiteral("CFG_DESCTRABCADASTRO")) && p.gi_CodDescSele >= 1) {
         v.setValue(QStringLiteral("DSC_CODIGO"), p.gi_CodDescSele);
@@ -205,53 +213,53 @@ bool FechamentoTouch::gravarVenda(const QString &VEN_CF)
     v.Post();
     // The credit voucher is stored with the sale, so neither exists without the other.
     QDateTime hora;
-    CVA_CODIGO = VEN_VLRCVALE > Currency() ? md.IncluirContraValeEmitido(VEN_VLRCVALE, hora) : 0;
+    CVA_CODIGO = VEN_VLRCVALE > Currency() ? MDVenda(md).IncluirContraValeEmitido(VEN_VLRCVALE, hora) : 0;
     m_horaCVale = hora;
     // Imported pre-sales are closed in the same transaction.
-    ClientDataSet &ip = md.cdsVendaImpPreVenda;
+    ClientDataSet &ip = MDVenda(md).cdsVendaImpPreVenda;
     if (ip.Active())
         for (ip.First(); !ip.Eof(); ip.Next())
-            if (md.ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
+            if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE PREVENDA SET PRV_SITUACAO = 'F' WHERE LOJ_CODIGO = :LOJ AND PRV_CONTROLE = :PRV"),
                                0, TMDDatabase::ibtPrincipal,
-                               {{"LOJ", md.iLojaPadrao}, {"PRV", ip.FieldByName(QStringLiteral("PRV_CONTROLE"))}})
+                               {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PRV", ip.FieldByName(QStringLiteral("PRV_CONTROLE"))}})
                 != TMDDatabase::rsOk) {
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
                 return false;
             }
     // The paper invoice tied to the sale is stored with it.
     if (p.iOrdemNF >= 1)
-        md.DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
-    return md.EfetivarVenda(p.sModoTela);
+        MDVenda(md).DuplicarVendaParaNFManual(p.iOrdemNF, p.sSerieNF, p.sSubSerieNF);
+    return MDVenda(md).EfetivarVenda(p.sModoTela);
 }
 
 FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const int ecf = md.iECF;
+    TMDCore &md = ModuloAtual();
+    const int ecf = MDIdentity(md).iECF;
     const bool imediato = cfgS(QStringLiteral("CFG_CARFECHIMEDIATO"));
     if (p.iTipoVenda == 3 || (p.iTipoVenda == 4 && !imediato) || (p.iTipoVenda == 1 && p.bAutoAtendimento)) {
         // These sales reach the printer only now: the stored sale opens its coupon with every item.
-        md.BloquearTecladoMouse();
+        MDInput(md).BloquearTecladoMouse();
         if (!TMDFiscal::ImprimirCupomFiscal(p.iTipoVenda, p.bAutoAtendimento, true, false))
             return perderVenda(false, false, true);
-        const ClientDataSet &venda = md.cdsVenda;
+        const ClientDataSet &venda = MDVenda(md).cdsVenda;
         if (venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() != p.iVEN_CONTROLE)
-            md.cdsVenda.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
-                               {SqlValue(md.iLojaPadrao), SqlValue(md.dCAI_DATA), SqlValue(p.iVEN_CONTROLE)});
+            MDVenda(md).cdsVenda.Locate(QStringLiteral("LOJ_CODIGO;CAI_DATA;VEN_CONTROLE"),
+                               {SqlValue(MDIdentity(md).iLojaPadrao), SqlValue(MDIdentity(md).dCAI_DATA), SqlValue(p.iVEN_CONTROLE)});
     }
     // A tab card's consumption, entrance and table value after its items.
     if (!cobrancasCartao())
         return perderNaTaxa(false);
     Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();
-    const ClientDataSet &v = md.cdsVenda;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     // Intent first: without the journal the printer is not driven.
-    if (!md.GravarControlepOperacaoFinalizarVenda(6, v.FieldByName(QStringLiteral("VEN_CF")).asString(), md.iLOJ_CODIGO,
+    if (!MDJournal(md).GravarControlepOperacaoFinalizarVenda(6, v.FieldByName(QStringLiteral("VEN_CF")).asString(), MDIdentity(md).iLOJ_CODIGO,
                                                   v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), p.iVEN_CONTROLE,
                                                   p.iTipoVenda, {})) {
         fecharMensagem();
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         p.bFinalizando = false;
         return Resultado::Ficar;
     }
@@ -261,7 +269,7 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     const Currency acres = r2(p.vVlrAcrescimo), desc = r2(p.vVlrDescto);
     const QString tipo = acres > desc ? QStringLiteral("A") : QStringLiteral("D");
     const Currency diferenca = acres > desc ? acres - desc : desc - acres;
-    md.BloquearTecladoMouse();
+    MDInput(md).BloquearTecladoMouse();
     const Untecf::ResultadoFinalizarCupom cupom = Untecf::FinalizarCupom(
         {.Modelo = ecf,
          .NumSerie = v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
@@ -281,14 +289,14 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         return perderVenda(true, true, true);
     PontoQueda::Marcar("fechamento.cupom");
     if (temSubtotal) {
-        md.cdsVenda.Edit();
-        md.cdsVenda.setValue(QStringLiteral("VEN_SUBTOTALCF"), subtotal);
-        md.cdsVenda.Post();
+        MDVenda(md).cdsVenda.Edit();
+        MDVenda(md).cdsVenda.setValue(QStringLiteral("VEN_SUBTOTALCF"), subtotal);
+        MDVenda(md).cdsVenda.Post();
     }
     if (!gravarVenda(QStringLiteral("S")))
         return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone
     PontoQueda::Marcar("fechamento.gravado");
-    md.ExcluirControleOperacao();
+    MDJournal(md).ExcluirControleOperacao();
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
@@ -300,27 +308,27 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
 FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     if (!gravarVenda(QStringLiteral(" ")))
         return perderVenda(false, false);
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
         p.bConfirmouTef = chamarOuAvisar(g.ImprimirConfirmarCartao, kConfirmarCartao, false).value_or(false);
-    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (nfce) {
-        md.GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("GERAÇÃO_NOTA"),
                            QStringLiteral("TouchFinalizaVenda() | Trabalha com NFC-e/S@T | iTipoVenda = ") + QString::number(p.iTipoVenda)
                                + QStringLiteral("   CFG_DELMOMENTOGERACAONFCE = ")
-                               + md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")));
-        const bool entregaDepois = p.iTipoVenda == 2 && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S");
+                               + MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")));
+        const bool entregaDepois = p.iTipoVenda == 2 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOGERACAONFCE")) == QLatin1String("S");
         if (!entregaDepois) {
-            if (md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("A"))
+            if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("A"))
                 Untfuncoes::AbrirGaveta(p.sModoTela, true);
             if (!g.TransmitirNota)
                 Untfuncoes::Mensagem(kAtencao, QStringLiteral("A emissão da NFC-e ainda não está disponível neste terminal. "
                                                               "A venda foi gravada sem a nota fiscal eletrônica."));
             else
-                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
+                (void)g.TransmitirNota(RodapeCupom(), p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate());
         }
     }
     p.bProgArredondar = true;
@@ -331,8 +339,8 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoNaoFiscal()
 FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool exibirMensagem, bool removerTaxa)
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    md.DesbloquearTecladoMouse();
+    TMDCore &md = ModuloAtual();
+    MDInput(md).DesbloquearTecladoMouse();
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
         (void)chamarOuAvisar(g.DesfazerCartao, kDesfazerCartao);
@@ -340,24 +348,24 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
         RemoverItemTaxa();
     fecharMensagem();
     bool consistente = true;
-    const bool mesa = p.iTipoVenda == 3 || (p.iTipoVenda == 4 && md.LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
+    const bool mesa = p.iTipoVenda == 3 || (p.iTipoVenda == 4 && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("N"));
     if (!mesa) {
-        md.CancelarVenda(p.iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
-        if (md.AplicarVenda() != 0) {
+        MDVenda(md).CancelarVenda(p.iVEN_CONTROLE, QString(), QStringLiteral("D"), false, 0);
+        if (MDVenda(md).AplicarVenda() != 0) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
-            md.CancelarAlteracoesVenda();
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDVenda(md).CancelarAlteracoesVenda();
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             consistente = false; // the start-up recovery voids the sale the journal names
         } else {
-            md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             if (p.iTipoVenda != 2 || cfgS(QStringLiteral("CFG_DELFECHDIRETO")))
-                md.GravarAuditoria(md.dCAI_DATA, -p.vVlrBruto);
+                MDLogs(md).GravarAuditoria(MDIdentity(md).dCAI_DATA, -p.vVlrBruto);
         }
         if (exibirMensagem)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Cupom Cancelado. Lance-o novamente."));
     }
     if (cancelarCupom) {
-        const int ecf = md.iECF;
+        const int ecf = MDIdentity(md).iECF;
         if (Untecf::VerificaECFLigado(ecf)) {
             if (!Untecf::CancelarCupom(ecf, false, QStringLiteral("0"), false, true))
                 consistente = false;
@@ -368,7 +376,7 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
     }
     // A coupon or sale that could not be undone stays in the journal for the next start.
     if (consistente)
-        md.ExcluirControleOperacao();
+        MDJournal(md).ExcluirControleOperacao();
     p.bFinalizando = true;
     p.bVendaCancelada = true;
     return Resultado::Perdida;
@@ -377,31 +385,31 @@ FechamentoTouch::Resultado FechamentoTouch::perderVenda(bool cancelarCupom, bool
 void FechamentoTouch::aposVenda(bool fiscal)
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
-    if (md.LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
-        && md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
+    TMDCore &md = ModuloAtual();
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
+    if (MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1
+        && MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRDOACAO")).asCurrency() > Currency()) {
         // On the fiscal printer the donation goes as a management report; on the receipt printer
         // as its slip. A failure was shown by the printing and does not undo the stored sale.
         const bool naFiscal = fiscal && !nfce;
         (void)Untfuncoes::ImprimirComprovanteProjetoArredondar(naFiscal, false);
     }
-    if (!fiscal && (!nfce || md.LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
+    if (!fiscal && (!nfce || MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMENTOABRIRGAVETA")) == QLatin1String("D")))
         Untfuncoes::AbrirGaveta(p.sModoTela, true);
     if (!fiscal && !nfce)
         imprimirCupomNaoFiscal();
     if (p.vVlrTransfCtaCliente > Currency() && p.iTipoVenda >= 1 && p.iTipoVenda <= 4
-        && md.LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")).toUpper() == QLatin1String("S"))
-        Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CTACLIENTEIMPCOMPPOSVENDA")).toUpper() == QLatin1String("S"))
+        Untfuncoes::ComprovanteContaCliente(p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                                             fiscal && !nfce);
     if (CVA_CODIGO >= 1) {
         // The voucher goes to the fiscal printer when the terminal asks and the coupon closed here;
         // when that fails the operator may have it on the receipt printer.
-        const bool naFiscal = fiscal && p.iTipoVenda != tvManual && md.bPDV_CVALEFISCAL;
+        const bool naFiscal = fiscal && p.iTipoVenda != tvManual && MDIdentity(md).bPDV_CVALEFISCAL;
         bool texto = !naFiscal;
         if (naFiscal && !Untfuncoes::ImprimirContraValeFiscal(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, m_cvaleECF, m_cvaleValor,
-                                                              md.iPDV_CVALEFISCAL_TIPO)) {
-            md.DesbloquearTecladoMouse();
+                                                              MDIdentity(md).iPDV_CVALEFISCAL_TIPO)) {
+            MDInput(md).DesbloquearTecladoMouse();
             texto = Untfuncoes::Confirmar(QStringLiteral("A impressão de contra-vale na impressora fiscal falhou. "
                                                          "Deseja imprimi-lo na impressora não fiscal?"),
                                           false, 2);
@@ -410,15 +418,15 @@ void FechamentoTouch::aposVenda(bool fiscal)
             Untfuncoes::ImprimirContraVale(CVA_CODIGO, m_horaCVale, VEN_VLRCVALE, p.iTipoVenda);
     }
     // The conference stub that goes with a delivery order.
-    if (p.iTipoVenda == 2 && !md.gb_SISTHMLG
-        && md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E"))
+    if (p.iTipoVenda == 2 && !MDConfigFiscal(md).gb_SISTHMLG
+        && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E"))
         Untfuncoes::ImprimirCanhotoDelivery(true, 0, QDate());
     if (p.iOrdemNF < 1) // a sale on a paper invoice sends nothing to production
         producao();
     // The meal tickets of the finished sales (this one and any left behind) are written off.
-    TMDTicket::SincronizarValidacaoTicket(md.iPDV_CODIGO); // a refused one waits for the next sale
+    TMDTicket::SincronizarValidacaoTicket(MDIdentity(md).iPDV_CODIGO); // a refused one waits for the next sale
     GanchosFechamento &g = GanchosFechamento::instancia();
-    const ClientDataSet &v = md.cdsVenda;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     const bool fidelidade = v.FieldByName(QStringLiteral("VEN_QUIRM")).asString() == QLatin1String("S")
                             || v.FieldByName(QStringLiteral("VEN_FIDELIDADEZUNT")).asString() == QLatin1String("S");
     if (fidelidade) {
@@ -432,19 +440,19 @@ void FechamentoTouch::aposVenda(bool fiscal)
     fecharMensagem();
     p.bFinalizando = false;
     Untfuncoes::Display(centralizar(QStringLiteral("OBRIGADO"), 20), centralizar(QStringLiteral("VOLTE SEMPRE!"), 20));
-    md.DesbloquearTecladoMouse();
+    MDInput(md).DesbloquearTecladoMouse();
 }
 
 void FechamentoTouch::imprimirCupomNaoFiscal()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    const bool angola = md.gs_TipoCupoNaoFisc == QLatin1String("A");
+    TMDCore &md = ModuloAtual();
+    const bool angola = MDConfigFiscal(md).gs_TipoCupoNaoFisc == QLatin1String("A");
     std::function<void()> padrao = [] { Untfuncoes::ImprimirCupom(0, true, false, false); };
     auto perguntar = [&] {
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         const bool sim = Untfuncoes::Confirmar(QStringLiteral("Confirma a impressão?"));
-        md.BloquearTecladoMouse();
+        MDInput(md).BloquearTecladoMouse();
         return sim;
     };
     if (angola) {
@@ -458,7 +466,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
     }
     switch (p.iTipoVenda) {
     case 1: {
-        const QString t = md.gs_VendBalcTipoCupo;
+        const QString t = MDConfigFiscal(md).gs_VendBalcTipoCupo;
         if (t == QLatin1String("S"))
             Untfuncoes::ImprimirCupomSenha(false);
         else if (t == QLatin1String("R"))
@@ -470,7 +478,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
         break;
     }
     case 2:
-        if (!Untmd::gb_VendDeliFisc && (md.LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E")
+        if (!Untmd::gb_VendDeliFisc && (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DELMOMENTOIMPCNF")).toUpper() != QLatin1String("E")
                                        || cfgS(QStringLiteral("CFG_DELFECHDIRETO"))))
             padrao();
         break;
@@ -479,7 +487,7 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
             padrao();
         break;
     case 4:
-        if (md.LerConfiguracao(QStringLiteral("CFG_CARPERGIMPCUPOM")) != QLatin1String("S") || perguntar())
+        if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_CARPERGIMPCUPOM")) != QLatin1String("S") || perguntar())
             padrao();
         break;
     default:
@@ -490,10 +498,10 @@ void FechamentoTouch::imprimirCupomNaoFiscal()
 void FechamentoTouch::producao()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     // Production is used by this sale when an item is routed to the production display.
     bool roteado = false;
-    ClientDataSet &it = md.cdsVendaItem;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
     for (it.First(); !it.Eof(); it.Next())
         roteado = roteado || it.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
     static const char *const porLancto[] = {"CFG_BALTRPPORLANCTO", "CFG_DELTRPPORLANCTO", "CFG_MESTRPPORLANCTO", "CFG_CARTRPPORLANCTO"};
@@ -501,7 +509,7 @@ void FechamentoTouch::producao()
                         || (p.iTipoVenda >= 1 && p.iTipoVenda <= 4 && !cfgS(QString::fromLatin1(porLancto[p.iTipoVenda - 1])));
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (g.ProducaoVenda) {
-        g.ProducaoVenda(p.iVEN_CONTROLE, md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), enviar);
+        g.ProducaoVenda(p.iVEN_CONTROLE, MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), enviar);
         return;
     }
     if (roteado)

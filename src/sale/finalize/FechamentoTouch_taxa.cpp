@@ -12,17 +12,22 @@
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/ModoVendaTaxa.h"
 #include "sale/finalize/PagamentoTouch.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 // The card client's steps on a transaction still pending: always asked for when one is.
-const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};
 
 // The printer's description of a product: its short description with the level's after " / ",
 // else its description.
 QString descricaoFiscal(int produto, const QString &PRO_DESCRICAO, const QString &PNI_DESCRICAO)
 {
-    const QString resumida = MD->DescricaoResumidaProduto(QString::number(produto), false).trimmed();
+    const QString resumida = MDVenda->DescricaoResumidaProduto(QString::number(produto), false).trimmed();
     if (resumida.isEmpty())
         return PRO_DESCRICAO;
     const QString nivel = PNI_DESCRICAO.trimmed();
@@ -34,7 +39,7 @@ QString aliquota(int produto, const QString &mensagem)
 {
     QString ali, motivo;
     if (!TMDFiscal::BuscaAliquota(produto, ali, motivo, false)) {
-        MD->DesbloquearTecladoMouse();
+        MDInput->DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, mensagem);
         return QString();
     }
@@ -44,9 +49,9 @@ QString aliquota(int produto, const QString &mensagem)
 bool registrar(int produto, const QString &descricao, const QString &ali, Currency qtde, Currency unitario,
                const QString &unidade, int numItem)
 {
-    TMD &md = *MD;
-    return Untecf::RegistrarItem({.Modelo = md.iECF, .Codigo = QString::number(produto), .Descricao = descricao,
-                                  .Aliquota = ali, .TipoQtde = md.sECFTipoQtde,
+    TMDCore &md = ModuloAtual();
+    return Untecf::RegistrarItem({.Modelo = MDIdentity(md).iECF, .Codigo = QString::number(produto), .Descricao = descricao,
+                                  .Aliquota = ali, .TipoQtde = MDIdentity(md).sECFTipoQtde,
                                   .Qtde = qtde.format(Untfuncoes::MascaraQTDE()),
                                   .VlrUnit = unitario.format(QStringLiteral("#####0.00")), .Unidade = unidade,
                                   .NumItem = numItem});
@@ -59,14 +64,14 @@ bool registrar(int produto, const QString &descricao, const QString &ali, Curren
 FechamentoTouch::Resultado FechamentoTouch::perderNaTaxa(bool removerTaxa)
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
-    md.DesbloquearTecladoMouse();
+    TMDCore &md = ModuloAtual();
+    MDInput(md).DesbloquearTecladoMouse();
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
         (void)chamarOuAvisar(g.DesfazerCartao, kDesfazerCartao);
     if (removerTaxa) {
         RemoverItemTaxa();
-        md.ExcluirControleOperacao();
+        MDJournal(md).ExcluirControleOperacao();
     }
     Untfuncoes::Mensagem(QString(), QString(), false, false, false); // closes the result box
     p.bFinalizando = true;
@@ -77,7 +82,7 @@ FechamentoTouch::Resultado FechamentoTouch::perderNaTaxa(bool removerTaxa)
 bool FechamentoTouch::itemTaxa()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const std::optional<ModoVendaTaxa> modo = ModoVendaTaxa::DoTipo(p.iTipoVenda);
     if (!modo || !modo->TaxaComoProduto())
         return true;
@@ -86,19 +91,19 @@ bool FechamentoTouch::itemTaxa()
     if (taxa <= Currency() || produto < 1)
         return true;
     const std::optional<ProdutoConsultado> prod =
-        md.ConsProduto({.PRO_CODIGO = QString::number(produto), .PNI_NIVEL = 1, .sTipoTelaVenda = p.sModoTela,
+        MDVenda(md).ConsProduto({.PRO_CODIGO = QString::number(produto), .PNI_NIVEL = 1, .sTipoTelaVenda = p.sModoTela,
                         .TipoVenda = TTipoVenda(p.iTipoVenda)});
     if (!prod) {
-        md.DesbloquearTecladoMouse();
+        MDInput(md).DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto cadastrado como Taxa de ") + modo->NomeTaxa()
                                            + QStringLiteral(" não encontrado."));
         return true;
     }
-    const ClientDataSet &v = md.cdsVenda;
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QDate data = v.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const quint8 site = md.ObterTipoVendaSite(p.iTipoVenda, 0);
+    const quint8 site = MDVenda(md).ObterTipoVendaSite(p.iTipoVenda, 0);
     const int garcom = modo->Garcom();
-    const VendaItemInserido item = md.InserirVendaItem(
+    const VendaItemInserido item = MDVenda(md).InserirVendaItem(
         {.CAI_DATA = data, .VEN_CONTROLE = p.iVEN_CONTROLE, .VIT_NUMLANCTO = ModoVendaTaxa::ProximoLancto(),
          .VIT_NUMLANCTOF = ModoVendaTaxa::ProximoLanctoF(), .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = prod->iPRO_CODIGO,
          .PRO_CODBARRA = prod->PRO_CODBARRA, .PNI_NIVEL = prod->PNI_NIVEL, .PRO_DESCRICAO = prod->PRO_DESCRICAO,
@@ -117,7 +122,7 @@ bool FechamentoTouch::itemTaxa()
     int tentativa = 1;
     {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT MAX(CVA_TENTATIVA) AS MAX_TENTATIVA FROM CANCVENDAAUX "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(CVA_TENTATIVA) AS MAX_TENTATIVA FROM CANCVENDAAUX "
                                         "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DATA", data}, {"VEN", p.iVEN_CONTROLE}})
                 == TMDDatabase::rsOk
@@ -127,7 +132,7 @@ bool FechamentoTouch::itemTaxa()
     const QString descricao = descricaoFiscal(prod->iPRO_CODIGO, prod->PRO_DESCRICAO, prod->PNI_DESCRICAO);
     const QString ali = aliquota(prod->iPRO_CODIGO, QStringLiteral("Alíquota não cadastrada para o produto da Taxa de Entrega."));
     // Intent first: without the journal the printer is not driven.
-    if (!md.GravarControlepOperacaoItem(
+    if (!MDJournal(md).GravarControlepOperacaoItem(
             {.Etapa = 2, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(), .LOJ_CODIGO = loja, .CAI_DATA = data,
              .VEN_CONTROLE = p.iVEN_CONTROLE, .VEN_TIPOVENDA = p.iTipoVenda, .VIT_NUMLANCTO = item.VIT_NUMLANCTO,
              .VIT_NUMLANCTOF = item.VIT_NUMLANCTOF, .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = prod->iPRO_CODIGO,
@@ -135,36 +140,36 @@ bool FechamentoTouch::itemTaxa()
              .DPI_CODIGO = prod->DPI_CODIGO, .VIT_TRP = prod->TRP_CODIGO, .TipoVendaSite = site, .VIT_ALIQUOTA = ali,
              .VIT_CF = QStringLiteral("S"), .CVA_TENTATIVA = tentativa}))
         return false;
-    md.BloquearTecladoMouse();
+    MDInput(md).BloquearTecladoMouse();
     if (!registrar(prod->iPRO_CODIGO, descricao, ali, Currency(1), taxa, prod->PRO_UNIDADE, item.VIT_NUMLANCTOF))
         return false;
-    ClientDataSet &it = md.cdsVendaItem;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
     if (it.Locate(QStringLiteral("VIT_NUMLANCTO"), {item.VIT_NUMLANCTO})) {
         it.Edit();
         it.setValue(QStringLiteral("VIT_CF"), QStringLiteral("S"));
         it.setValue(QStringLiteral("VIT_ALIQUOTA"), ali);
         it.Post();
     }
-    md.ExcluirControleOperacao();
+    MDJournal(md).ExcluirControleOperacao();
     // The registered item is stored with the emptied column; the coupon's closing stores the rest.
-    if (md.AplicarVenda() == 0)
-        md.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    if (MDVenda(md).AplicarVenda() == 0)
+        MDDatabase(md).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     else
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal); // the rows stay pending for the sale's store
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal); // the rows stay pending for the sale's store
     // When the stage cannot be written the writer told the operator; the coupon and the sale agree.
-    (void)md.GravarControlepOperacao(11, QStringLiteral("S"), md.iLOJ_CODIGO, md.dCAI_DATA, p.iVEN_CONTROLE, p.iTipoVenda);
+    (void)MDJournal(md).GravarControlepOperacao(11, QStringLiteral("S"), MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).dCAI_DATA, p.iVEN_CONTROLE, p.iTipoVenda);
     return true;
 }
 
 void FechamentoTouch::RemoverItemTaxa()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const std::optional<ModoVendaTaxa> modo = ModoVendaTaxa::DoTipo(p.iTipoVenda);
     if (!modo || !modo->TaxaComoProduto())
         return;
     const int produto = modo->ProdutoTaxa();
-    ClientDataSet &it = md.cdsVendaItem;
+    ClientDataSet &it = MDVenda(md).cdsVendaItem;
     if (produto < 1 || !it.Active()
         || !it.Locate(QStringLiteral("PRO_CODIGO;VIT_CANCITEM"), {SqlValue(produto), SqlValue(QStringLiteral("N"))}))
         return;
@@ -176,10 +181,10 @@ void FechamentoTouch::RemoverItemTaxa()
     it.Edit();
     it.setValue(QStringLiteral("VIT_CF"), QStringLiteral("N"));
     it.Post();
-    md.CancVendaItem(QString(), QDateTime::currentDateTime(), QStringLiteral("A"), true);
+    MDVenda(md).CancVendaItem(QString(), QDateTime::currentDateTime(), QStringLiteral("A"), true);
     Currency total;
-    md.RecalcularTotalVenda(total);
-    ClientDataSet &v = md.cdsVenda;
+    MDVenda(md).RecalcularTotalVenda(total);
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     v.Edit();
     v.setValue(QStringLiteral("VEN_VLRBRUTO"), total);
     v.Post();
@@ -188,7 +193,7 @@ void FechamentoTouch::RemoverItemTaxa()
 bool FechamentoTouch::cobrancasCartao()
 {
     PagamentoTouch &p = m_p;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     if (p.iTipoVenda != 4)
         return true;
     struct Cobranca
@@ -208,7 +213,7 @@ bool FechamentoTouch::cobrancasCartao()
     };
     std::vector<int> codigos;
     for (Cobranca &c : cobrancas) {
-        c.produto = int(md.LerConfiguracaoInt(QString::fromLatin1(c.chave)));
+        c.produto = int(MDSettings(md).LerConfiguracaoInt(QString::fromLatin1(c.chave)));
         if (c.valor > Currency() && c.produto >= 1)
             codigos.push_back(c.produto);
     }
@@ -217,11 +222,11 @@ bool FechamentoTouch::cobrancasCartao()
     while (codigos.size() < 3)
         codigos.push_back(codigos.front());
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, PN.PNI_DESCRICAO FROM CADPRODUTO P "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, PN.PNI_DESCRICAO FROM CADPRODUTO P "
                                     "INNER JOIN CADPRODUTONIVEL PN ON (P.LOJ_CODIGO = PN.LOJ_CODIGO AND P.PRO_CODIGO = PN.PRO_CODIGO) "
                                     "WHERE P.LOJ_CODIGO = :LOJ AND PN.PNI_NIVEL = 1 AND P.PRO_CODIGO IN (:P1, :P2, :P3)"),
                      ds, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", md.iLojaPadrao}, {"P1", codigos[0]}, {"P2", codigos[1]}, {"P3", codigos[2]}})
+                     {{"LOJ", MDIdentity(md).iLojaPadrao}, {"P1", codigos[0]}, {"P2", codigos[1]}, {"P3", codigos[2]}})
         != TMDDatabase::rsOk)
         return true; // told and logged by the database layer; no charge can be found
     for (const Cobranca &c : cobrancas) {
@@ -230,7 +235,7 @@ bool FechamentoTouch::cobrancasCartao()
         const QString descricao = descricaoFiscal(c.produto, ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
                                                   ds->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString());
         const QString ali = aliquota(c.produto, QString::fromUtf8(c.mensagem));
-        md.BloquearTecladoMouse();
+        MDInput(md).BloquearTecladoMouse();
         const Currency unitario = c.qtde > 1 ? c.valor / c.qtde : c.valor;
         if (!registrar(c.produto, descricao, ali, Currency(c.qtde), unitario, ds->FieldByName(QStringLiteral("PRO_UNIDADE")).asString(),
                        0))

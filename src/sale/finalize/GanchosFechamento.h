@@ -5,6 +5,7 @@
 // finds it empty, and never counts a missing one as done.
 #include "core/Currency.h"
 #include "core/Gancho.h"
+#include "core/GanchoRecurso.h"
 #include "core/journal/Untmd_journal.h"
 
 #include <QDate>
@@ -63,3 +64,6 @@ struct GanchosFechamento
 
     static GanchosFechamento &instancia();
 };
+
+// What the closing asks of DesfazerCartao: undoing a card transaction that the sale no longer takes.
+inline const Recurso kDesfazerCartao{true, QStringLiteral("O desfazimento da transação de cartão")};

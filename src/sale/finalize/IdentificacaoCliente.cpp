@@ -1,7 +1,10 @@
 #include "sale/finalize/IdentificacaoCliente.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
@@ -53,7 +56,7 @@ QString AplicarMascara(const QString &mascara, const QString &texto)
 
 std::vector<tDadosDocIdentificacao> TiposDocumento()
 {
-    std::vector<tDadosDocIdentificacao> tipos = TMDCore::atual().aDocIdentificacao;
+    std::vector<tDadosDocIdentificacao> tipos = MDIdentity->aDocIdentificacao;
     if (tipos.empty()) // a store without its list still identifies by CPF and CNPJ
         tipos = {{1, 1, QStringLiteral("CPF"), QStringLiteral("###.###.###-##;1;_")},
                  {2, 2, QStringLiteral("CNPJ"), QStringLiteral("##.###.###/####-##;1;_")}};
@@ -98,7 +101,7 @@ bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, 
         }
         return true;
     }
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString posicoes = tipo.DOI_MASCARA.section(QLatin1Char(';'), 0, 0);
     posicoes.replace(QLatin1Char('#'), QLatin1Char('9'));
     const int qtdePosicoes = int(Untfuncoes::ApenasNumerosStr(posicoes).size());
@@ -109,7 +112,7 @@ bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, 
             aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" inválido."));
             return false;
         }
-        if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT && digitos == Untfuncoes::ApenasNumerosStr(md.sLOJ_CNPJ)) {
+        if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT && digitos == Untfuncoes::ApenasNumerosStr(MDIdentity(md).sLOJ_CNPJ)) {
             aviso(QStringLiteral("Número do(a) ") + tipo.DOI_NOME + QStringLiteral(" não pode ser o mesmo da Loja."));
             return false;
         }
@@ -120,8 +123,8 @@ bool ValidarDocumento(const tDadosDocIdentificacao &tipo, const QString &texto, 
 
 bool ValidarNome(const QString &nome)
 {
-    const TMDCore &md = TMDCore::atual();
-    if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT && !nome.trimmed().isEmpty() && nome.trimmed().size() < 2) {
+    const TMDCore &md = ModuloAtual();
+    if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT && !nome.trimmed().isEmpty() && nome.trimmed().size() < 2) {
         aviso(QStringLiteral("Tamanho minímo para o nome do cliente deve ser de 2 caracteres."));
         return false;
     }
@@ -168,17 +171,17 @@ bool ValidarNumeroDotz(const QString &texto, QString &numero)
 
 bool PinPadFidelidadeDisponivel()
 {
-    const TMDCore &md = TMDCore::atual();
-    return md.bTEF_CAPTURACPFFIDELIDADEPINPAD && md.bPDV_TEF
-           && (md.sTEF_DTEF == QLatin1String("S") || md.sTEF_SITEF == QLatin1String("S"))
-           && md.LerConfiguracao(QStringLiteral("CFG_TEF")).toUpper() == QLatin1String("S");
+    const TMDCore &md = ModuloAtual();
+    return MDIdentity(md).bTEF_CAPTURACPFFIDELIDADEPINPAD && MDIdentity(md).bPDV_TEF
+           && (MDIdentity(md).sTEF_DTEF == QLatin1String("S") || MDIdentity(md).sTEF_SITEF == QLatin1String("S"))
+           && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TEF")).toUpper() == QLatin1String("S");
 }
 
 QString CapturarCPFPinPad()
 {
-    TMDCore &md = TMDCore::atual();
-    const bool dedicado = md.sTEF_DTEF == QLatin1String("S");
-    if (!dedicado && md.sTEF_SITEF != QLatin1String("S"))
+    TMDCore &md = ModuloAtual();
+    const bool dedicado = MDIdentity(md).sTEF_DTEF == QLatin1String("S");
+    if (!dedicado && MDIdentity(md).sTEF_SITEF != QLatin1String("S"))
         return {};
     const QString titulo = QStringLiteral("ATENÇÃO");
     auto espera = [&](const QString &texto) { Untfuncoes::Mensagem(titulo, texto, false, false); };
@@ -207,7 +210,7 @@ QString CapturarCPFPinPad()
             break;
     }
     Untfuncoes::Mensagem(titulo, QString(), false, false, false); // closes the wait box
-    md.DesbloquearTecladoMouse();
+    MDInput(md).DesbloquearTecladoMouse();
     return capturado;
 }
 

@@ -1,7 +1,9 @@
 // The fee column and settings of the delivery, table and tab-card sales.
 #include "sale/finalize/ModoVendaTaxa.h"
 
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ Chaves chaves(int tipo)
 // The largest value of an item column over every item of the open sale, cancelled ones too.
 int maiorItem(const char *coluna)
 {
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return 0;
     const bool filtrado = it.Filtered();
@@ -46,11 +48,11 @@ std::optional<ModoVendaTaxa> ModoVendaTaxa::DoTipo(int TipoVenda)
     return ModoVendaTaxa(TipoVenda);
 }
 
-QString ModoVendaTaxa::TipoTaxa() const { return MD->LerConfiguracao(QString::fromLatin1(chaves(m_tipo).tipo)); }
+QString ModoVendaTaxa::TipoTaxa() const { return MDSettings->LerConfiguracao(QString::fromLatin1(chaves(m_tipo).tipo)); }
 
 int ModoVendaTaxa::ProdutoTaxa() const
 {
-    return int(MD->LerConfiguracaoInt(QString::fromLatin1(chaves(m_tipo).produto)));
+    return int(MDSettings->LerConfiguracaoInt(QString::fromLatin1(chaves(m_tipo).produto)));
 }
 
 QString ModoVendaTaxa::CampoTaxa() const { return QString::fromLatin1(chaves(m_tipo).campo); }
@@ -59,8 +61,8 @@ QString ModoVendaTaxa::NomeTaxa() const { return m_tipo == 2 ? QStringLiteral("E
 
 ClientDataSet &ModoVendaTaxa::linha() const
 {
-    TMD &md = *MD;
-    return m_tipo == 2 ? md.cdsVendaDelivery : m_tipo == 3 ? md.cdsVendaMesa : md.cdsVendaCartao;
+    TMDCore &md = ModuloAtual();
+    return m_tipo == 2 ? MDVenda(md).cdsVendaDelivery : m_tipo == 3 ? MDVenda(md).cdsVendaMesa : MDVenda(md).cdsVendaCartao;
 }
 
 bool ModoVendaTaxa::TemLinha() const
@@ -89,8 +91,8 @@ int ModoVendaTaxa::Garcom() const
 {
     if (m_tipo != 3)
         return 0;
-    TMD &md = *MD;
-    const ClientDataSet &v = md.cdsVenda;
-    return md.UltimoGarcom(v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+    TMDCore &md = ModuloAtual();
+    const ClientDataSet &v = MDVenda(md).cdsVenda;
+    return MDVenda(md).UltimoGarcom(v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
                            int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()));
 }

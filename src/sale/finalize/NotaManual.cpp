@@ -2,18 +2,21 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 
 namespace NotaManual {
 
 QString SeriePadrao(const QString &serie)
 {
-    return serie.isEmpty() ? MD->LerConfiguracao(QStringLiteral("CFG_MANSERIE")).trimmed().toUpper().left(3) : serie;
+    return serie.isEmpty() ? MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSERIE")).trimmed().toUpper().left(3) : serie;
 }
 
 QString SubseriePadrao(const QString &subserie)
 {
-    return subserie.isEmpty() ? MD->LerConfiguracao(QStringLiteral("CFG_MANSUBSERIE")).trimmed().toUpper().left(2) : subserie;
+    return subserie.isEmpty() ? MDSettings->LerConfiguracao(QStringLiteral("CFG_MANSUBSERIE")).trimmed().toUpper().left(2) : subserie;
 }
 
 bool Confirmar(const QString &numero, const QString &serie, const QString &subserie, int tipoVenda, Campo &foco)
@@ -44,12 +47,12 @@ bool Confirmar(const QString &numero, const QString &serie, const QString &subse
         foco = Campo::Numero;
         return false;
     }
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    const quint8 r = md.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDAMANUAL WHERE LOJ_CODIGO = :LOJ AND "
+    const quint8 r = MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDAMANUAL WHERE LOJ_CODIGO = :LOJ AND "
                                                  "VMA_NUMERO = :NRO AND VMA_SERIE = :SERIE AND COALESCE(VMA_SUBSERIE, '') = :SUB"),
                                   ds, TMDDatabase::ibtAuxiliar,
-                                  {{"LOJ", md.iLOJ_CODIGO}, {"NRO", nro}, {"SERIE", s}, {"SUB", ss}});
+                                  {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"NRO", nro}, {"SERIE", s}, {"SUB", ss}});
     const bool existe = r == TMDDatabase::rsOk && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
     if (r != TMDDatabase::rsOk) {
         foco = Campo::Numero; // the database layer has shown its error

@@ -13,7 +13,12 @@
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/TmdVendaFinal.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <QRegularExpression>
@@ -49,7 +54,7 @@ const std::vector<Currency> &PagamentoTouch::aCedulas()
 
 QString PagamentoTouch::Moeda(Currency v, const QString &mascara)
 {
-    return MD->sMOE_SIMBOLO + v.format(mascara);
+    return MDIdentity->sMOE_SIMBOLO + v.format(mascara);
 }
 
 Currency PagamentoTouch::Troco() const
@@ -65,7 +70,7 @@ Currency PagamentoTouch::Restante() const
 
 bool PagamentoTouch::ArredondarHabilitado() const
 {
-    return MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1 && r2(vVlrPagar).raw() % 10000 != 0;
+    return MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1 && r2(vVlrPagar).raw() % 10000 != 0;
 }
 
 bool PagamentoTouch::ExisteTEF() const
@@ -80,7 +85,7 @@ void PagamentoTouch::DisplayTotal() const
 
 bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     iTipoVenda = e.TipoVenda;
     bAutoAtendimento = e.AutoAtendimento;
     bConfirmouTef = false;
@@ -102,9 +107,9 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     vVlrAcrescimo = e.Acrescimo;
     idioma = e.idioma;
     VerificarPermiteDesconto();
-    const QDate data = md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const QDate data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
     if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO")) && iTipoVenda != 3 && bPermiteDesconto) {
-        vVlrDescSempre = md.CalculaDescontoSempre(iCLI_CODIGO, false, true, data, iVEN_CONTROLE);
+        vVlrDescSempre = MDVenda(md).CalculaDescontoSempre(iCLI_CODIGO, false, true, data, iVEN_CONTROLE);
         vVlrDescto = vVlrDescSempre + e.VEN_VLRDESCTO;
     } else {
         vVlrDescSempre = Currency();
@@ -118,11 +123,11 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     vVlrPortaria = e.VlrPortaria;
     iVCA_QTDMESA = e.VCA_QTDMESA;
     sVEN_NUMSERIE = e.VEN_NUMSERIE;
-    bVendaContaCliente = md.cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0;
-    vVlrTransfCtaCliente = md.cdsVenda.FieldByName(QStringLiteral("VEN_VLRTRANSFCTACL")).asCurrency();
+    bVendaContaCliente = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger() > 0;
+    vVlrTransfCtaCliente = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_VLRTRANSFCTACL")).asCurrency();
     vVlrPagar = vVlrTotal - vVlrCredito;
-    if (md.cdsFina.Active())
-        md.cdsFina.EmptyDataSet();
+    if (MDVenda(md).cdsFina.Active())
+        MDVenda(md).cdsFina.EmptyDataSet();
     tTipoCartao = e.TipoCartao;
     bFinalizarCupFiscal = e.FinalizarCupFiscal;
     if (!CarregarFinalizadores())
@@ -132,7 +137,7 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
     bPagamentoLancado = false;
     ResumirPagamentos();
     limparEntrada();
-    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     if (!ValidarValorTotal(vVlrBruto, vVlrAcrescimo, vVlrDescto, e.FinalizarCupFiscal || nfce))
         return false;
     CalcularValorSugestao();
@@ -141,11 +146,11 @@ bool PagamentoTouch::Preparar(const EntradaFinalizaVenda &e)
 
 bool PagamentoTouch::CarregarFinalizadores()
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     finalizadores.clear();
     // Card kinds of the card client in place of the store's own card methods.
-    const bool virtuais = md.bUtilizaTEF && md.bPDV_TEF
-                          && (md.sTEF_DTEF == QLatin1String("S") || md.sTEF_SITEF == QLatin1String("S"))
+    const bool virtuais = MDIdentity(md).bUtilizaTEF && MDIdentity(md).bPDV_TEF
+                          && (MDIdentity(md).sTEF_DTEF == QLatin1String("S") || MDIdentity(md).sTEF_SITEF == QLatin1String("S"))
                           && !bAutoAtendimento;
     if (virtuais) {
         auto cartao = [&](int codigo, const char *nome, const char *letra) {
@@ -159,17 +164,17 @@ bool PagamentoTouch::CarregarFinalizadores()
             m.FIN_PRIORIDADE = codigo;
             finalizadores.push_back(m);
         };
-        if (md.bTEF_TRABCREDITO) {
+        if (MDIdentity(md).bTEF_TRABCREDITO) {
             cartao(997, "CRÉDITO À VISTA", "C");
-            if (md.bTEF_TRABCREDITOPARC)
+            if (MDIdentity(md).bTEF_TRABCREDITOPARC)
                 cartao(996, "CRÉDITO PARCELADO", "C");
         }
-        if (md.bTEF_TRABDEBITO) {
+        if (MDIdentity(md).bTEF_TRABDEBITO) {
             cartao(998, "DÉBITO À VISTA", "D");
-            if (md.bTEF_TRABDEBITOPREDATADO)
+            if (MDIdentity(md).bTEF_TRABDEBITOPREDATADO)
                 cartao(995, "DÉBITO PRÉ DATADO", "D");
         }
-        if (md.bTEF_TRABVOUCHER)
+        if (MDIdentity(md).bTEF_TRABVOUCHER)
             cartao(999, "VOUCHER", "V");
     }
     QString sql = QStringLiteral(
@@ -178,15 +183,15 @@ bool PagamentoTouch::CarregarFinalizadores()
         "C.ECF_DESCRICAO, F.FIN_TIPOELETRONICO, F.FIN_PRIORIDADE, F.ADM_CODIGO, F.FNF_CODIGO "
         "FROM CADFINALIZADOR F LEFT JOIN CADFINALIZADORECF C ON (F.LOJ_CODIGO = C.LOJ_CODIGO) AND "
         "(C.PDV_CODIGO = :PDV) AND (F.FIN_CODIGO = C.FIN_CODIGO) WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_ATIVO = 'S'");
-    SqlParams p{{"PDV", md.iPDV_CODIGO}, {"LOJ", md.iLojaPadrao}};
+    SqlParams p{{"PDV", MDIdentity(md).iPDV_CODIGO}, {"LOJ", MDIdentity(md).iLojaPadrao}};
     if (virtuais)
         sql += QStringLiteral(" AND COALESCE(F.FIN_TEF, '') <> 'CRT'");
     if (bAutoAtendimento) {
         sql += QStringLiteral(" AND F.FIN_CODIGO = :KIOSK");
-        p.push_back({"KIOSK", md.iPDV_BALCODFINAAUTOATEND});
+        p.push_back({"KIOSK", MDIdentity(md).iPDV_BALCODFINAAUTOATEND});
     }
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         MetodoPagamento m;
@@ -212,7 +217,7 @@ bool PagamentoTouch::CarregarFinalizadores()
         finalizadores.push_back(m);
     }
     // The order the store chose: code, name, or priority then code.
-    const QString ordem = MD->LerConfiguracao(QStringLiteral("CFG_FINORDEM")).trimmed().toUpper();
+    const QString ordem = MDSettings->LerConfiguracao(QStringLiteral("CFG_FINORDEM")).trimmed().toUpper();
     std::stable_sort(finalizadores.begin(), finalizadores.end(), [&](const MetodoPagamento &a, const MetodoPagamento &b) {
         if (ordem == QLatin1String("D"))
             return a.FIN_NOME < b.FIN_NOME;
@@ -258,9 +263,9 @@ int PagamentoTouch::LinhaFinalizador(int FIN_CODIGO) const
 void PagamentoTouch::adicionarResumo(const MetodoPagamento *m, int codigo, const QString &nome, Currency valor, int numFina,
                                      bool dedicado)
 {
-    ClientDataSet &fi = MD->cdsFina;
+    ClientDataSet &fi = MDVenda->cdsFina;
     if (!fi.Active())
-        MD->AgruparItens({}); // builds the in-memory sets when the sale was opened elsewhere
+        MDVenda->AgruparItens({}); // builds the in-memory sets when the sale was opened elsewhere
     if (!dedicado && fi.Locate(QStringLiteral("Codigo"), {codigo})) {
         fi.Edit();
         fi.setValue(QStringLiteral("Valor"), fi.FieldByName(QStringLiteral("Valor")).asCurrency() + valor);
@@ -289,14 +294,14 @@ void PagamentoTouch::adicionarResumo(const MetodoPagamento *m, int codigo, const
 
 void PagamentoTouch::ResumirPagamentos()
 {
-    TMD &md = *MD;
-    if (!md.cdsFina.Active())
-        md.AgruparItens({});
-    md.cdsFina.EmptyDataSet();
+    TMDCore &md = ModuloAtual();
+    if (!MDVenda(md).cdsFina.Active())
+        MDVenda(md).AgruparItens({});
+    MDVenda(md).cdsFina.EmptyDataSet();
     iNumFina = 0;
     vVlrPago = Currency();
     iQtdeTEF = 0;
-    ClientDataSet &f = md.cdsVendaFinal;
+    ClientDataSet &f = MDVenda(md).cdsVendaFinal;
     bHaviaPagamentos = f.Active() && !f.IsEmpty();
     if (f.Active()) {
         for (f.First(); !f.Eof(); f.Next()) {
@@ -306,7 +311,7 @@ void PagamentoTouch::ResumirPagamentos()
             iNumFina = std::max(iNumFina, numero);
             vVlrPago += valor;
             adicionarResumo(metodo(codigo), codigo, f.FieldByName(QStringLiteral("FIN_NOME")).asString(), valor, numero,
-                            md.bTEF_DEDICADO);
+                            MDIdentity(md).bTEF_DEDICADO);
             const MetodoPagamento *m = metodo(codigo);
             if (tefAtivo() && m && !m->FIN_TEF.isEmpty())
                 ++iQtdeTEF;
@@ -328,17 +333,17 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
 {
     if (linha < 0 || linha >= int(finalizadores.size()))
         return false;
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const MetodoPagamento &m = finalizadores[size_t(linha)];
     iCodFinalizador = m.FIN_CODIGO;
     if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty()) {
-        if (!md.bPDV_TEF && md.bSistemaTEF) {
+        if (!MDIdentity(md).bPDV_TEF && MDIdentity(md).bSistemaTEF) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("A forma de pagamento ") + m.FIN_NOME
                                                + QStringLiteral(" utiliza TEF. Portanto, não é possível aceitá-la neste PDV."));
             return false;
         }
-        ClientDataSet &fi = md.cdsFina;
-        if (!md.bTEF_DEDICADO && fi.Active())
+        ClientDataSet &fi = MDVenda(md).cdsFina;
+        if (!MDIdentity(md).bTEF_DEDICADO && fi.Active())
             for (fi.First(); !fi.Eof(); fi.Next())
                 if (fi.FieldByName(QStringLiteral("Codigo")).asInteger() != m.FIN_CODIGO
                     && !fi.FieldByName(QStringLiteral("TEFOpera")).asString().trimmed().isEmpty()) {
@@ -359,7 +364,7 @@ bool PagamentoTouch::EscolherFinalizador(int linha)
     rFinalizador.Debito = m.FIN_DEBITO;
     rFinalizador.ECF_DESCRICAO = m.ECF_DESCRICAO;
     rFinalizador.DadosAdicionaisCheque = m.FIN_DADOSADICIONAIS;
-    if (tefAtivo() && md.bPDV_TEF) {
+    if (tefAtivo() && MDIdentity(md).bPDV_TEF) {
         rFinalizador.TEFOpera = tTipoCartao != Untmd::trNone ? QStringLiteral("CRT") : m.FIN_TEF;
         rFinalizador.TEF_REDE = m.FIN_REDETEF;
     }
@@ -389,8 +394,8 @@ bool PagamentoTouch::SelecionarCodigo(const QString &codigo)
         return false;
     }
     const MetodoPagamento &m = finalizadores[size_t(linha)];
-    if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty() && MD->bTEF_DEDICADO
-        && (MD->bPDV_TEF || !MD->bSistemaTEF) && iQtdeTEF >= 6) {
+    if (tefAtivo() && bFinalizarCupFiscal && !m.FIN_TEF.isEmpty() && MDIdentity->bTEF_DEDICADO
+        && (MDIdentity->bPDV_TEF || !MDIdentity->bSistemaTEF) && iQtdeTEF >= 6) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Já foi atingido o número máximo (6) de transação TEF em uma venda."));
         return false;
     }
@@ -453,7 +458,7 @@ void PagamentoTouch::ValorRapido(Currency valor)
 
 bool PagamentoTouch::LancarPagamento()
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const EntradaValor::Leitura lido = EntradaValor::Ler(ccyValor);
     const Currency v = lido.ok ? lido.valor : Currency();
     if (v <= Currency()) {
@@ -479,7 +484,7 @@ bool PagamentoTouch::LancarPagamento()
         ccyValor = (vVlrPagar > vVlrPago ? vVlrPagar - vVlrPago : Currency()).format(QStringLiteral("0.00"));
         return false;
     }
-    ClientDataSet &f = md.cdsVendaFinal;
+    ClientDataSet &f = MDVenda(md).cdsVendaFinal;
     auto recusar = [&] {
         limparEntrada();
         return false;
@@ -501,23 +506,23 @@ bool PagamentoTouch::LancarPagamento()
             return recusar();
         }
     }
-    const bool nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
+    const bool nfce = MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT;
     const bool daLoja = iCodFinalizador < 995 || iCodFinalizador > 999;
     if (nfce && daLoja) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT N.FNF_CODIGO FROM CADFINALIZADOR F INNER JOIN CADFINALIZADORNFCE N ON "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT N.FNF_CODIGO FROM CADFINALIZADOR F INNER JOIN CADFINALIZADORNFCE N ON "
                                         "(N.LOJ_CODIGO = F.LOJ_CODIGO) AND (N.FNF_CODIGO = F.FNF_CODIGO) WHERE F.LOJ_CODIGO = :LOJ "
                                         "AND F.FIN_CODIGO = :FIN AND N.FNF_ATIVO = 'S'"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"FIN", iCodFinalizador}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"FIN", iCodFinalizador}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
-            md.DesbloquearTecladoMouse();
+            MDInput(md).DesbloquearTecladoMouse();
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Forma de Pagamento não associada a um finalizador da NFC-e"));
             return false;
         }
     }
-    if (nfce && md.iPDV_TIPOEMISSAOQFX >= 1 && md.iPDV_TIPOEMISSAOQFX <= 3 && f.RecordCount() >= 10) {
-        md.DesbloquearTecladoMouse();
+    if (nfce && MDIdentity(md).iPDV_TIPOEMISSAOQFX >= 1 && MDIdentity(md).iPDV_TIPOEMISSAOQFX <= 3 && f.RecordCount() >= 10) {
+        MDInput(md).DesbloquearTecladoMouse();
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O SAT tem um limite de 10 finalizadores por venda."));
         return false;
     }
@@ -572,7 +577,7 @@ bool PagamentoTouch::LancarPagamento()
     } else {
         f.Append();
         for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
-            f.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+            f.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
         f.setValue(QStringLiteral("VFI_NUMFINA"), iNumFina);
         f.setValue(QStringLiteral("FIN_CODIGO"), iCodFinalizador);
         f.setValue(QStringLiteral("FIN_NOME"), lbFinalizador);
@@ -584,13 +589,13 @@ bool PagamentoTouch::LancarPagamento()
         numero = iNumFina++;
     }
     if (CVA_CODIGO > 0)
-        md.IncluirContraValeRecebido(CVA_CODIGO);
+        MDVenda(md).IncluirContraValeRecebido(CVA_CODIGO);
     if (iVAL_CODIGO > 0)
-        md.IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
+        MDVenda(md).IncluirRelVendaFinalTicket(iVAL_CODIGO, sVAL_TICKET);
     if (pedeCheque && !delivery)
-        md.IncluirDadosCheque(cheque);
+        MDVenda(md).IncluirDadosCheque(cheque);
     vVlrPago += v;
-    adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, md.bTEF_DEDICADO);
+    adicionarResumo(m, iCodFinalizador, lbFinalizador, v, numero, MDIdentity(md).bTEF_DEDICADO);
     if (tefOp)
         ++iQtdeTEF;
     Untfuncoes::Display(linhaTotal(vVlrPagar), rFinalizador.Nome.leftJustified(13, QLatin1Char(' '), true) + QLatin1Char(' ')
@@ -604,8 +609,8 @@ bool PagamentoTouch::LancarPagamento()
 
 bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
 {
-    TMD &md = *MD;
-    ClientDataSet &f = md.cdsVendaFinal;
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &f = MDVenda(md).cdsVendaFinal;
     if (!f.Active() || f.IsEmpty() || !f.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA}))
         return false;
     const int codigo = int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
@@ -614,8 +619,8 @@ bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
                                + f.FieldByName(QStringLiteral("FIN_NOME")).asString() + QLatin1Char(' ')
                                + Moeda(valor, QStringLiteral(" ###,###,##0.00")) + QLatin1Char('?')))
         return false;
-    ClientDataSet &fi = md.cdsFina;
-    const bool achou = md.bTEF_DEDICADO ? fi.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA})
+    ClientDataSet &fi = MDVenda(md).cdsFina;
+    const bool achou = MDIdentity(md).bTEF_DEDICADO ? fi.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA})
                                         : fi.Locate(QStringLiteral("Codigo"), {codigo});
     if (achou) {
         fi.Edit();
@@ -627,14 +632,14 @@ bool PagamentoTouch::ExcluirPagamento(int VFI_NUMFINA)
     }
     vVlrPago -= r2(valor);
     f.Locate(QStringLiteral("VFI_NUMFINA"), {VFI_NUMFINA});
-    md.ExcluirVendaFinal();
+    MDVenda(md).ExcluirVendaFinal();
     CalcularValorSugestao();
     return true;
 }
 
 bool PagamentoTouch::LimparFormasPagto()
 {
-    const ClientDataSet &f = MD->cdsVendaFinal;
+    const ClientDataSet &f = MDVenda->cdsVendaFinal;
     if (!f.Active() || f.IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há finalizadores lançados."));
         return false;
@@ -653,8 +658,8 @@ void PagamentoTouch::CancelarFinalizadores()
     // No card transaction is pending while no card client exists.
     mdVendaFinal.ApagarVendaFinal(iVEN_CONTROLE);
     aFinalizadores.clear();
-    if (MD->cdsFina.Active())
-        MD->cdsFina.EmptyDataSet();
+    if (MDVenda->cdsFina.Active())
+        MDVenda->cdsFina.EmptyDataSet();
     vVlrPago = Currency();
     vVlrTransfCtaCliente = Currency();
     bVendaContaCliente = false;
@@ -717,11 +722,11 @@ bool PagamentoTouch::PagarMoedaEstrangeira()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Valor Inválido. O valor deve ser menor ou igual ao total."));
         return false;
     }
-    TMD &md = *MD;
-    ClientDataSet &fin = md.cdsVendaFinal;
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &fin = MDVenda(md).cdsVendaFinal;
     fin.Append();
     for (const char *c : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
-        fin.setValue(QString::fromLatin1(c), md.cdsVenda.FieldByName(QString::fromLatin1(c)));
+        fin.setValue(QString::fromLatin1(c), MDVenda(md).cdsVenda.FieldByName(QString::fromLatin1(c)));
     fin.setValue(QStringLiteral("VFI_NUMFINA"), iNumFina);
     fin.setValue(QStringLiteral("FIN_CODIGO"), 1);
     fin.setValue(QStringLiteral("FIN_NOME"), m->FIN_NOME);
@@ -733,7 +738,7 @@ bool PagamentoTouch::PagarMoedaEstrangeira()
     if (tefOp || (debito && f >= vVlrPagar))
         bPagamentoLancado = true;
     limparEntrada();
-    md.IncluirVendaFinalMoeda(MOE_CODIGO, estrangeira);
+    MDVenda(md).IncluirVendaFinalMoeda(MOE_CODIGO, estrangeira);
     bMoedaEstrangeira = true;
     if (r2(vVlrPago) >= r2(vVlrPagar) && aoFinalizar)
         aoFinalizar();
@@ -764,7 +769,7 @@ void PagamentoTouch::AplicarDesconto(Currency anterior)
     const Currency n = vVlrPagar + anterior - vVlrDescto - vVlrDoacao;
     DesfazerDoacao(false);
     vVlrPagar = vVlrPagar + anterior - vVlrDescto;
-    if (bArredondou && MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1) {
+    if (bArredondou && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1) {
         if (r2(n).raw() % 10000 == 0)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("O Valor total foi ajustado para um valor inteiro. O Valor da Doação foi zerado."));
         else
@@ -778,18 +783,18 @@ void PagamentoTouch::AplicarDesconto(Currency anterior)
 
 Currency PagamentoTouch::ReferenciaDesconto()
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const Currency b = vVlrDescto - gr_VlrDescPreCad - vVlrDescSempre;
     Currency V;
     if (cfgS(QStringLiteral("CFG_TRABREGRADESCONTO"))) {
-        V = md.CalculaDescontoConformeSolicitacao(iCLI_CODIGO) - gr_VlrDescPreCad;
+        V = MDVenda(md).CalculaDescontoConformeSolicitacao(iCLI_CODIGO) - gr_VlrDescPreCad;
         if (V.isZero()) {
             vVlrDescto -= vVlrDescSempre;
             if (vVlrDescto < Currency())
                 vVlrDescto = Currency();
         }
         V -= b;
-    } else if (iTipoVenda == 3 && MD->LerConfiguracao(QStringLiteral("CFG_MESVLRDESCTOFECHATO")).trimmed().toUpper() == QLatin1String("P")) {
+    } else if (iTipoVenda == 3 && MDSettings->LerConfiguracao(QStringLiteral("CFG_MESVLRDESCTOFECHATO")).trimmed().toUpper() == QLatin1String("P")) {
         V = vVlrBruto - vVlrDescto;
     } else {
         V = vVlrPagar;
@@ -860,7 +865,7 @@ bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool por
     vVlrAcrescimo = A;
     DesfazerDoacao(false);
     vVlrPagar += nova - antiga;
-    if (bArredondou && MD->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1)
+    if (bArredondou && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_PROGDOACAO")) == 1)
         (void)Untfuncoes::CalcularProjetoArredondar(false, false, vVlrDoacao, vVlrPagar); // a failure was shown
     vVlrTotal += nova - antiga;
     DisplayTotal();
@@ -871,7 +876,7 @@ bool PagamentoTouch::AplicarTaxaServico(Currency antiga, Currency nova, bool por
 
 bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &selecionar)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     if (r2(vVlrPagar) <= r2(vVlrPago + vVlrTransfCtaCliente)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O valor pago já foi suficiente para quitar a conta."));
         return false;
@@ -888,15 +893,15 @@ bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &seleciona
     }
     bFecharCtaCli = fechar;
     // The customer's registered document becomes the consumer's, when the sale has none yet.
-    ClientDataSet &v = md.cdsVenda;
+    ClientDataSet &v = MDVenda(md).cdsVenda;
     QString atual = v.FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
     atual.remove(QRegularExpression(QStringLiteral("[./_-]")));
     DataSetPtr ds;
     if (codigo > 0 && atual.trimmed().isEmpty()
-        && md.Consultar(QStringLiteral("SELECT D.DOC_DOCUMENTO, D.DOC_CODIGO FROM CADCLIENTE C LEFT JOIN CADDOCCONSUMIDOR D ON "
+        && MDDatabase(md).Consultar(QStringLiteral("SELECT D.DOC_DOCUMENTO, D.DOC_CODIGO FROM CADCLIENTE C LEFT JOIN CADDOCCONSUMIDOR D ON "
                                        "(C.LOJ_CODIGO = D.LOJ_CODIGO) AND (C.DOC_CODIGO = D.DOC_CODIGO) "
                                        "WHERE C.LOJ_CODIGO = :LOJ AND C.CLI_CODIGO = :CLI"),
-                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"CLI", codigo}})
+                        ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"CLI", codigo}})
                == TMDDatabase::rsOk
         && !ds->Eof()) {
         const QString documento = ds->FieldByName(QStringLiteral("DOC_DOCUMENTO")).asString();
@@ -916,7 +921,7 @@ bool PagamentoTouch::TransferirContaCliente(const DialogoContaCliente &seleciona
 
 bool PagamentoTouch::RegistrarDotz(const DialogoDotz &dialogo)
 {
-    ClientDataSet &v = MD->cdsVenda;
+    ClientDataSet &v = MDVenda->cdsVenda;
     const QString chave = U_cipher::cipherKey(U_cipher::CipherKey::StringBasica);
     const QString atual = v.FieldByName(QStringLiteral("VEN_DOTZID")).asString();
     QString numero = atual.isEmpty() ? QString() : Untfuncoes::Descriptografar(atual, chave);
@@ -931,7 +936,7 @@ bool PagamentoTouch::RegistrarDotz(const DialogoDotz &dialogo)
 bool PagamentoTouch::TaxaServicoAlteravel() const
 {
     const auto s = [](const char *chave) {
-        return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+        return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
     };
     if (iTipoVenda == 4)
         return s("CFG_CARTXSERV") && s("CFG_CARALTERARTXSERVFECHATO");
@@ -941,7 +946,7 @@ bool PagamentoTouch::TaxaServicoAlteravel() const
 bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
 {
     // A table's charge is on its table row, a tab card's on its card row.
-    ClientDataSet &linha = iTipoVenda == 4 ? MD->cdsVendaCartao : MD->cdsVendaMesa;
+    ClientDataSet &linha = iTipoVenda == 4 ? MDVenda->cdsVendaCartao : MDVenda->cdsVendaMesa;
     const QString campo = iTipoVenda == 4 ? QStringLiteral("VCA_VLRTXSERV") : QStringLiteral("VME_VLRTXSERV");
     if ((iTipoVenda != 3 && iTipoVenda != 4) || !linha.Active() || linha.IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("A alteração da taxa de serviço desta venda ainda não está disponível nesta versão."));
@@ -953,7 +958,7 @@ bool PagamentoTouch::AlterarTaxaServico(const DialogoTaxaServico &dialogo)
     // new value: the change goes to the gross, else to the surcharge. A tab card's dialog always
     // sees the whole gross.
     const QString chaveTipo = iTipoVenda == 4 ? QStringLiteral("CFG_CARTIPOTXSERVICO") : QStringLiteral("CFG_MESTIPOTXSERVICO");
-    const bool noBruto = MD->LerConfiguracao(chaveTipo) == QLatin1String("P");
+    const bool noBruto = MDSettings->LerConfiguracao(chaveTipo) == QLatin1String("P");
     if (dialogo)
         dialogo(iTipoVenda, noBruto && iTipoVenda == 3 ? vVlrBruto - antiga : vVlrBruto, nova, true);
     if (r2(nova) == r2(antiga) || !AplicarTaxaServico(antiga, nova, noBruto))

@@ -2,7 +2,10 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 
 namespace Untfuncoes {
 
@@ -13,11 +16,11 @@ bool ConsultarPager(int PGE_CODIGO)
         Mensagem(atencao, QStringLiteral("Informe o número do pager."));
         return false;
     }
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT PGE_CODIGO FROM CADPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT PGE_CODIGO FROM CADPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
                                     "AND PGE_ATIVO = 'S'"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"PGE", PGE_CODIGO}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", PGE_CODIGO}})
         != TMDDatabase::rsOk)
         return false;
     if (ds->Eof()) {
@@ -26,9 +29,9 @@ bool ConsultarPager(int PGE_CODIGO)
         return false;
     }
     // A pager handed out with a sale stays in use ("A") until the order is delivered.
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 PGE_CODIGO FROM VENDAPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PGE_CODIGO FROM VENDAPAGER WHERE LOJ_CODIGO = :LOJ AND PGE_CODIGO = :PGE "
                                     "AND VPG_SITUACAO = 'A'"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"PGE", PGE_CODIGO}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PGE", PGE_CODIGO}})
         != TMDDatabase::rsOk)
         return false;
     if (!ds->Eof()) {
@@ -44,28 +47,28 @@ namespace RegistroEmail {
 
 int ConsultarEmailCliente(const QString &Email)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString email = Email.trimmed();
-    const SqlParams busca{{"LOJ", md.iLojaPadrao}, {"E", email}};
+    const SqlParams busca{{"LOJ", MDIdentity(md).iLojaPadrao}, {"E", email}};
     // Two terminals may add the same new address at once: the loser of the race finds the
     // winner's row on the next turn.
     for (int tentativa = 0; tentativa < 3; ++tentativa) {
         // A transaction of its own each turn, so a retry sees what the other terminal committed.
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT CEM_CODIGO FROM CADEMAIL WHERE LOJ_CODIGO = :LOJ AND CEM_DESCRICAO = :E"), ds,
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT CEM_CODIGO FROM CADEMAIL WHERE LOJ_CODIGO = :LOJ AND CEM_DESCRICAO = :E"), ds,
                          tr.componente(), busca)
             != TMDDatabase::rsOk)
             return 0;
         if (!ds->Eof())
             return int(ds->FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
-        if (md.Consultar(QStringLiteral("SELECT COALESCE(MAX(CEM_CODIGO), 0) + 1 AS PROXIMO FROM CADEMAIL WHERE LOJ_CODIGO = :LOJ"),
-                         ds, tr.componente(), {{"LOJ", md.iLojaPadrao}})
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT COALESCE(MAX(CEM_CODIGO), 0) + 1 AS PROXIMO FROM CADEMAIL WHERE LOJ_CODIGO = :LOJ"),
+                         ds, tr.componente(), {{"LOJ", MDIdentity(md).iLojaPadrao}})
             != TMDDatabase::rsOk)
             return 0;
         const int codigo = int(ds->FieldByName(QStringLiteral("PROXIMO")).asInteger());
-        const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO CADEMAIL (LOJ_CODIGO, CEM_CODIGO, CEM_DESCRICAO) VALUES (:LOJ, :C, :E)"),
-                                        0, tr.componente(), {{"LOJ", md.iLojaPadrao}, {"C", codigo}, {"E", email}});
+        const quint8 r = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADEMAIL (LOJ_CODIGO, CEM_CODIGO, CEM_DESCRICAO) VALUES (:LOJ, :C, :E)"),
+                                        0, tr.componente(), {{"LOJ", MDIdentity(md).iLojaPadrao}, {"C", codigo}, {"E", email}});
         if (r == TMDDatabase::rsOk) {
             tr.confirmar();
             return codigo;
@@ -79,7 +82,7 @@ int ConsultarEmailCliente(const QString &Email)
 } // namespace RegistroEmail
 
 RegrasPager::RegrasPager()
-    : m_obrigatorio(MD->LerConfiguracao(QStringLiteral("CFG_BALPAGERIDENTOBRIG")).toUpper() == QLatin1String("S"))
+    : m_obrigatorio(MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPAGERIDENTOBRIG")).toUpper() == QLatin1String("S"))
 {
 }
 

@@ -5,7 +5,10 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <algorithm>
 
@@ -78,7 +81,7 @@ RegrasDesconto::Resultado RegrasDesconto::Confirmar(const QString &texto)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Desconto Inválido."));
         return Resultado::CampoEsvaziado;
     }
-    const Currency limite = TMDCore::atual().LerConfiguracaoCurrency(QStringLiteral("CFG_VALIDDESCTO"));
+    const Currency limite = MDSettings->LerConfiguracaoCurrency(QStringLiteral("CFG_VALIDDESCTO"));
     const Currency ref = m_p.ValorReferencia;
     bool supervisor = false;
     if (m_tipo == Tipo::Percentual)
@@ -107,11 +110,11 @@ bool SelecaoDesconto::Abrir()
     if (totalZerado(m_p.ValorTotal))
         return false;
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT DSC_CODIGO, DSC_DESCRICAO, DSC_TIPO, "
                                      "(CASE WHEN DSC_TIPO = 'V' THEN 'VALOR' ELSE 'PERCENTUAL' END) AS TIPO, "
                                      "DSC_VALOR, DSC_AUTGER, DSC_ATIVO FROM CADDESCONTO "
                                      "WHERE LOJ_CODIGO = :LOJ AND DSC_ATIVO = 'S'"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
         != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -153,7 +156,7 @@ bool SelecaoDesconto::Confirmar(int linha)
 
 SelecaoItensDesconto::SelecaoItensDesconto(Currency ValorReferencia) : m_referencia(ValorReferencia)
 {
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active())
         return;
     const qint64 marca = it.Bookmark();

@@ -4,7 +4,11 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 using Avisos::aviso;
@@ -17,12 +21,12 @@ QString MoedaCotada::Valor() const
 
 bool RegrasMoeda::Carregar()
 {
-    TMD &md = *MD;
-    const int padrao = int(md.LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"), 1));
+    TMDCore &md = ModuloAtual();
+    const int padrao = int(MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_MOEDAPADRAO"), 1));
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_NOME FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_NOME FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ "
                                     "AND MOE_ATIVO = 'S' AND MOE_CODIGO <> :PADRAO ORDER BY MOE_NOME"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"PADRAO", padrao}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"PADRAO", padrao}})
         != TMDDatabase::rsOk)
         return false;
     if (ds->IsEmpty()) {
@@ -31,14 +35,14 @@ bool RegrasMoeda::Carregar()
     }
     m_moedas.clear();
     if (m_dialogo == Dialogo::Troco)
-        m_moedas.push_back({.MOE_CODIGO = padrao, .MOE_NOME = md.sMOE_NOME, .MOE_VALOR = m_valor, .COTACAO = true,
+        m_moedas.push_back({.MOE_CODIGO = padrao, .MOE_NOME = MDIdentity(md).sMOE_NOME, .MOE_VALOR = m_valor, .COTACAO = true,
                             .VLRCOTACAO = Currency(1), .FMCotacao = Currency(1)});
     bool algumaCotada = false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         MoedaCotada m{.MOE_CODIGO = int(ds->FieldByName(QStringLiteral("MOE_CODIGO")).asInteger()),
                       .MOE_NOME = ds->FieldByName(QStringLiteral("MOE_NOME")).asString()};
         Currency fm, cotacao;
-        if (md.CotacaoMoeda(m.MOE_CODIGO, md.dCAI_DATA, fm, cotacao) && cotacao > Currency() && fm > Currency()) {
+        if (MDVenda(md).CotacaoMoeda(m.MOE_CODIGO, MDIdentity(md).dCAI_DATA, fm, cotacao) && cotacao > Currency() && fm > Currency()) {
             m.COTACAO = true;
             m.VLRCOTACAO = cotacao;
             m.FMCotacao = fm;
@@ -90,9 +94,9 @@ bool RegrasMoeda::ConfirmarPagamento(int linha, const QString &texto, Currency &
     }
     const Currency real = converterParaReal(m_moedas[size_t(linha)], Untfuncoes::Arredondar(l.valor, 2));
     if (real <= Currency()) {
-        TMD &md = *MD;
-        aviso(QStringLiteral("Valor inválido, pois o valor convertido em ") + md.sMOE_NOME + QStringLiteral(" é menor que ")
-              + md.sMOE_SIMBOLO + QStringLiteral(" 0,01. "));
+        TMDCore &md = ModuloAtual();
+        aviso(QStringLiteral("Valor inválido, pois o valor convertido em ") + MDIdentity(md).sMOE_NOME + QStringLiteral(" é menor que ")
+              + MDIdentity(md).sMOE_SIMBOLO + QStringLiteral(" 0,01. "));
         return false;
     }
     vlrMoeda = Untfuncoes::Arredondar(l.valor, 2);

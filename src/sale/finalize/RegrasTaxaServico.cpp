@@ -5,7 +5,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/finalize/EntradaValor.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDSettings.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ bool autorizar()
 RegrasTaxaServico::RegrasTaxaServico(int TipoVenda, Currency TotBruto, Currency VME_VLRTXSERV, bool Alteracao)
     : m_alteracao(Alteracao), m_original(VME_VLRTXSERV)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     const QString chave = TipoVenda == 4 ? QStringLiteral("CFG_CARAUTALTERARTXSERV") : QStringLiteral("CFG_MESAUTALTERARTXSERV");
-    m_supervisor = (TipoVenda == 3 || TipoVenda == 4) && md.LerConfiguracao(chave) == QLatin1String("S");
+    m_supervisor = (TipoVenda == 3 || TipoVenda == 4) && MDSettings(md).LerConfiguracao(chave) == QLatin1String("S");
     if (Alteracao)
         m_taxa = VME_VLRTXSERV;
     else
-        m_taxa = Untfuncoes::Arredondar(md.LerConfiguracaoCurrency(QStringLiteral("CFG_MESTAXASERVICO")) * TotBruto / 100, 2);
+        m_taxa = Untfuncoes::Arredondar(MDSettings(md).LerConfiguracaoCurrency(QStringLiteral("CFG_MESTAXASERVICO")) * TotBruto / 100, 2);
 }
 
 bool RegrasTaxaServico::Recusar()

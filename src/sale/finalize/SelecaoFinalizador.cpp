@@ -2,7 +2,9 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 #include <algorithm>
 
@@ -13,7 +15,7 @@ namespace {
 bool ler(const QString &sql, const SqlParams &p, std::vector<FinalizadorEscolha> &lista, bool comEcf)
 {
     DataSetPtr ds;
-    if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next())
         lista.push_back({int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()),
@@ -26,33 +28,33 @@ bool ler(const QString &sql, const SqlParams &p, std::vector<FinalizadorEscolha>
 
 bool ClienteCartaoIntegrado()
 {
-    const TMD &md = *MD;
-    return md.bUtilizaTEF && (md.sTEF_DTEF == QLatin1String("S") || md.sTEF_SITEF == QLatin1String("S"));
+    const TMDCore &md = ModuloAtual();
+    return MDIdentity(md).bUtilizaTEF && (MDIdentity(md).sTEF_DTEF == QLatin1String("S") || MDIdentity(md).sTEF_SITEF == QLatin1String("S"));
 }
 
 bool ListaConsulta(std::vector<FinalizadorEscolha> &lista)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     lista.clear();
     const bool cartao = ClienteCartaoIntegrado();
     if (cartao) {
-        if (md.bTEF_TRABCREDITO) {
+        if (MDIdentity(md).bTEF_TRABCREDITO) {
             lista.push_back({997, QStringLiteral("CRÉDITO À VISTA"), {}});
-            if (md.bTEF_TRABCREDITOPARC)
+            if (MDIdentity(md).bTEF_TRABCREDITOPARC)
                 lista.push_back({996, QStringLiteral("CRÉDITO PARCELADO"), {}});
         }
-        if (md.bTEF_TRABDEBITO) {
+        if (MDIdentity(md).bTEF_TRABDEBITO) {
             lista.push_back({998, QStringLiteral("DÉBITO À VISTA"), {}});
-            if (md.bTEF_TRABDEBITOPREDATADO)
+            if (MDIdentity(md).bTEF_TRABDEBITOPREDATADO)
                 lista.push_back({995, QStringLiteral("DÉBITO PRÉ DATADO"), {}});
         }
-        if (md.bTEF_TRABVOUCHER)
+        if (MDIdentity(md).bTEF_TRABVOUCHER)
             lista.push_back({999, QStringLiteral("VOUCHER"), {}});
     }
     QString sql = QStringLiteral("SELECT FIN_NOME, FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S'");
     if (cartao)
         sql += QStringLiteral(" AND COALESCE(FIN_TEF, '') <> 'CRT'");
-    if (!ler(sql, {{"LOJ", md.iLojaPadrao}}, lista, false))
+    if (!ler(sql, {{"LOJ", MDIdentity(md).iLojaPadrao}}, lista, false))
         return false;
     std::stable_sort(lista.begin(), lista.end(),
                      [](const FinalizadorEscolha &a, const FinalizadorEscolha &b) { return a.FIN_NOME < b.FIN_NOME; });
@@ -61,19 +63,19 @@ bool ListaConsulta(std::vector<FinalizadorEscolha> &lista)
 
 bool ListaCartao(const QString &TipoEletronico, std::vector<FinalizadorEscolha> &lista)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     lista.clear();
-    const bool nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
+    const bool nfce = MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT;
     if (nfce)
         return ler(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, '' AS ECF_DESCRICAO FROM CADFINALIZADOR F "
                                   "WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_TEF = 'CRT' AND F.FIN_TIPOELETRONICO = :TIPO "
                                   "AND COALESCE(F.FIN_ATIVO, 'S') = 'S' ORDER BY F.FIN_CODIGO"),
-                   {{"LOJ", md.iLojaPadrao}, {"TIPO", TipoEletronico}}, lista, true);
+                   {{"LOJ", MDIdentity(md).iLojaPadrao}, {"TIPO", TipoEletronico}}, lista, true);
     return ler(QStringLiteral("SELECT F.FIN_CODIGO, F.FIN_NOME, E.ECF_DESCRICAO FROM CADFINALIZADOR F "
                               "JOIN CADFINALIZADORECF E ON E.LOJ_CODIGO = F.LOJ_CODIGO AND E.FIN_CODIGO = F.FIN_CODIGO "
                               "WHERE F.LOJ_CODIGO = :LOJ AND F.FIN_TEF = 'CRT' AND E.PDV_CODIGO = :PDV "
                               "AND F.FIN_TIPOELETRONICO = :TIPO AND COALESCE(F.FIN_ATIVO, 'S') = 'S' ORDER BY F.FIN_CODIGO"),
-               {{"LOJ", md.iLojaPadrao}, {"PDV", md.iPDV_CODIGO}, {"TIPO", TipoEletronico}}, lista, true);
+               {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PDV", MDIdentity(md).iPDV_CODIGO}, {"TIPO", TipoEletronico}}, lista, true);
 }
 
 int Localizar(const std::vector<FinalizadorEscolha> &lista, const QString &texto)

@@ -1,6 +1,10 @@
 #include "sale/finalize/TMDTicket.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -33,8 +37,8 @@ const Operacao kCancela{"cancelar", "Aguarde, cancelando baixa do ticket online.
 bool chamar(const Operacao &op, const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
             QString &resposta)
 {
-    TMDCore &md = TMDCore::atual();
-    const QUrl base(md.LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
+    TMDCore &md = ModuloAtual();
+    const QUrl base(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
     if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
         resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
         return false;
@@ -47,7 +51,7 @@ bool chamar(const Operacao &op, const QString &usuario, const QString &senha, co
     const QJsonObject corpo{{QStringLiteral("ticket"), ticket}, {QStringLiteral("valor"), valor.toString(2)}};
 
     // Neither the user nor the password reach the log.
-    md.GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3) em %4")
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3) em %4")
                                                      .arg(QString::fromLatin1(op.verbo), ticket, valor.toString(2),
                                                           url.toString(QUrl::RemoveUserInfo)));
     const QString aguarde = QString::fromUtf8(op.aguarde);
@@ -70,7 +74,7 @@ bool chamar(const Operacao &op, const QString &usuario, const QString &senha, co
     } else if (obj.contains(QStringLiteral("valido"))) {
         resposta = obj.value(QStringLiteral("mensagem")).toString();
         const bool valido = obj.value(QStringLiteral("valido")).toBool();
-        md.GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Ticket %1: %2 %3")
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Ticket %1: %2 %3")
                                                          .arg(ticket, valido ? QStringLiteral("aceito") : QStringLiteral("recusado"), resposta));
         return valido && status == 200;
     } else if (erro != QNetworkReply::NoError) {
@@ -78,7 +82,7 @@ bool chamar(const Operacao &op, const QString &usuario, const QString &senha, co
     } else {
         resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket.");
     }
-    md.GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
     return false;
 }
 
@@ -93,7 +97,7 @@ Credenciais credenciais(TMDCore &md)
 {
     Credenciais c;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_USUARIO, VAL_SENHA FROM CADVALIDACAOTICKET "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_USUARIO, VAL_SENHA FROM CADVALIDACAOTICKET "
                                     "WHERE VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar, {})
             != TMDDatabase::rsOk
@@ -121,7 +125,7 @@ std::vector<TicketGravado> tickets(TMDCore &md, const QString &condicoes, const 
 {
     std::vector<TicketGravado> lista;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.VFI_NUMFINA, T.VAL_CODIGO, T.VAL_TICKET, "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.VFI_NUMFINA, T.VAL_CODIGO, T.VAL_TICKET, "
                                     "T.VAL_STATUS, VF.VFI_VALOR FROM RELVENDAFINALTICKET T "
                                     "LEFT OUTER JOIN VENDAFINAL VF ON VF.LOJ_CODIGO = T.LOJ_CODIGO AND VF.CAI_DATA = T.CAI_DATA "
                                     "AND VF.VEN_CONTROLE = T.VEN_CONTROLE AND VF.VFI_NUMFINA = T.VFI_NUMFINA "
@@ -146,11 +150,11 @@ std::vector<TicketGravado> tickets(TMDCore &md, const QString &condicoes, const 
 bool gravarStatus(TMDCore &md, const TicketGravado &t, const QString &status)
 {
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
-    if (md.ExecutarSQL(QStringLiteral("UPDATE RELVENDAFINALTICKET SET VAL_STATUS = :ST WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE RELVENDAFINALTICKET SET VAL_STATUS = :ST WHERE LOJ_CODIGO = :LOJ "
                                       "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VFI_NUMFINA = :FINA "
                                       "AND VAL_CODIGO = :VAL AND VAL_TICKET = :TICKET"),
                        0, tr.componente(),
-                       {{"ST", status}, {"LOJ", md.iLOJ_CODIGO}, {"DATA", t.CAI_DATA}, {"VEN", t.VEN_CONTROLE},
+                       {{"ST", status}, {"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"DATA", t.CAI_DATA}, {"VEN", t.VEN_CONTROLE},
                         {"FINA", t.VFI_NUMFINA}, {"VAL", t.VAL_CODIGO}, {"TICKET", t.VAL_TICKET}})
         != TMDDatabase::rsOk)
         return false;
@@ -181,13 +185,13 @@ bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QSt
 
 int SincronizarValidacaoTicket(int PDV_CODIGO)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const Credenciais c = credenciais(md);
     if (!c.ok)
         return 0;
-    const QDate data = md.dCAI_DATA;
+    const QDate data = MDIdentity(md).dCAI_DATA;
     QString condicoes = QStringLiteral("AND T.CAI_DATA BETWEEN :INICIO AND :FIM AND T.VAL_STATUS IN ('1', '3')");
-    SqlParams params{{"LOJ", md.iLOJ_CODIGO}, {"INICIO", data.addDays(-3)}, {"FIM", data}};
+    SqlParams params{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"INICIO", data.addDays(-3)}, {"FIM", data}};
     if (PDV_CODIGO > 0) {
         condicoes += QStringLiteral(" AND V.PDV_CODIGO = :PDV");
         params.emplace_back(QStringLiteral("PDV"), PDV_CODIGO);
@@ -208,10 +212,10 @@ int SincronizarValidacaoTicket(int PDV_CODIGO)
 
 void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const std::vector<TicketGravado> lista =
         tickets(md, QStringLiteral("AND T.CAI_DATA = :DATA AND T.VEN_CONTROLE = :VEN"),
-                {{"LOJ", md.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}});
+                {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}});
     if (lista.empty())
         return;
     const Credenciais c = credenciais(md);

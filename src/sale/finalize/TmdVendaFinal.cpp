@@ -2,7 +2,10 @@
 #include "sale/finalize/TmdVendaFinal.h"
 
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QSet>
 
@@ -10,13 +13,13 @@ TmdVendaFinal mdVendaFinal;
 
 void TmdVendaFinal::ApagarVendaFinal(int /*VEN_CONTROLE*/)
 {
-    ClientDataSet &f = MD->cdsVendaFinal;
+    ClientDataSet &f = MDVenda->cdsVendaFinal;
     if (f.Active()) {
         f.First();
         while (!f.Eof())
-            MD->ExcluirVendaFinal(); // the row and its voucher, cheque, currency and ticket rows
+            MDVenda->ExcluirVendaFinal(); // the row and its voucher, cheque, currency and ticket rows
     }
-    ClientDataSet &t = MD->cdsVendaFinalTEF;
+    ClientDataSet &t = MDVenda->cdsVendaFinalTEF;
     if (t.Active()) {
         t.First();
         while (!t.Eof())
@@ -26,7 +29,7 @@ void TmdVendaFinal::ApagarVendaFinal(int /*VEN_CONTROLE*/)
 
 void TmdVendaFinal::ApagarFinZerado(int /*VEN_CONTROLE*/)
 {
-    ClientDataSet &f = MD->cdsVendaFinal;
+    ClientDataSet &f = MDVenda->cdsVendaFinal;
     if (!f.Active())
         return;
     f.First();
@@ -34,7 +37,7 @@ void TmdVendaFinal::ApagarFinZerado(int /*VEN_CONTROLE*/)
         if (!f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency().isZero())
             f.Next();
         else
-            MD->ExcluirVendaFinal();
+            MDVenda->ExcluirVendaFinal();
     }
 }
 
@@ -54,13 +57,13 @@ bool TmdVendaFinal::InserirFinalizadores(int /*VEN_CONTROLE*/, int VFI_NUMFINA, 
         fora.insert(codigo);
     }
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME FROM CADFINALIZADOR "
                                      "WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}})
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false;
-    ClientDataSet &f = MD->cdsVendaFinal;
-    ClientDataSet &venda = MD->cdsVenda;
+    ClientDataSet &f = MDVenda->cdsVendaFinal;
+    ClientDataSet &venda = MDVenda->cdsVenda;
     int numero = VFI_NUMFINA;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const int codigo = int(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
@@ -80,30 +83,30 @@ bool TmdVendaFinal::InserirFinalizadores(int /*VEN_CONTROLE*/, int VFI_NUMFINA, 
 
 void TmdVendaFinal::VerificarObterHoraFimProducao()
 {
-    TMD &md = *MD;
-    const QDate data = md.cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    const int controle = int(md.cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
-    const SqlParams chave{{"LOJ", md.iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
+    TMDCore &md = ModuloAtual();
+    const QDate data = MDVenda(md).cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate();
+    const int controle = int(MDVenda(md).cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    const SqlParams chave{{"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", data}, {"VEN", controle}};
     DataSetPtr itens;
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 VEN_CONTROLE FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ "
                                     "AND VEN_CONTROLE = :VEN AND CAI_DATA = :DATA AND VIT_HRPRODUCAOFIM IS NULL"),
                      itens, TMDDatabase::ibtAuxiliar, chave)
             != TMDDatabase::rsOk
         || itens->Eof())
         return;
     DataSetPtr pre;
-    if (md.Consultar(QStringLiteral("SELECT PVI_HRPRODUCAOFIM FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT PVI_HRPRODUCAOFIM FROM PREVENDAITEM WHERE LOJ_CODIGO = :LOJ "
                                     "AND PRV_CONTROLE = :PRV AND PVI_HRPRODUCAOFIM IS NOT NULL"),
                      pre, TMDDatabase::ibtAuxiliar,
-                     {{"LOJ", md.iLojaPadrao}, {"PRV", itens->FieldByName(QStringLiteral("VEN_CONTROLE"))}})
+                     {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PRV", itens->FieldByName(QStringLiteral("VEN_CONTROLE"))}})
             != TMDDatabase::rsOk
         || pre->Eof())
         return;
     const SqlValue hora = pre->FieldByName(QStringLiteral("PVI_HRPRODUCAOFIM"));
     // Part of the caller's transaction: neither started nor committed here. A failure is shown
     // and logged by ExecutarSQL and the items keep no end time.
-    (void)md.ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = :HORA WHERE LOJ_CODIGO = :LOJ "
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_HRPRODUCAOFIM = :HORA WHERE LOJ_CODIGO = :LOJ "
                                         "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_HRPRODUCAOFIM IS NULL"),
                          0, TMDDatabase::ibtAuxiliar,
-                         {{"HORA", hora}, {"LOJ", md.iLojaPadrao}, {"DATA", data}, {"VEN", controle}});
+                         {{"HORA", hora}, {"LOJ", MDIdentity(md).iLojaPadrao}, {"DATA", data}, {"VEN", controle}});
 }

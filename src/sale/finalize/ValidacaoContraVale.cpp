@@ -6,7 +6,10 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/TMDTicket.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 
 namespace {
 using Avisos::aviso;
@@ -24,10 +27,10 @@ bool ValidacaoContraVale::Abrir()
         aviso(QStringLiteral("O valor do contra-vale deve ser maior que zero."));
         return false;
     }
-    TMD &md = *MD;
-    const SqlParams loja{{"LOJ", md.iLojaPadrao}};
+    TMDCore &md = ModuloAtual();
+    const SqlParams loja{{"LOJ", MDIdentity(md).iLojaPadrao}};
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT CVA_CODIGO, CVA_VALOR, CVA_SITUACAO FROM CONTRAVALE WHERE LOJ_CODIGO = :LOJ"),
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CVA_CODIGO, CVA_VALOR, CVA_SITUACAO FROM CONTRAVALE WHERE LOJ_CODIGO = :LOJ"),
                      ds, TMDDatabase::ibtAuxiliar, loja)
         != TMDDatabase::rsOk)
         return false;
@@ -38,7 +41,7 @@ bool ValidacaoContraVale::Abrir()
     for (auto [tabela, conjunto] : {std::pair{QStringLiteral("RELVENDAFINALCVALE"), &m_recebidosVenda},
                                     std::pair{QStringLiteral("RELVENDACLIENTEPAGTOFINALCV"), &m_recebidosConta}}) {
         // The table names are fixed here, never taken from input.
-        if (md.Consultar(QStringLiteral("SELECT CVA_CODIGO FROM ") + tabela + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ"), ds,
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT CVA_CODIGO FROM ") + tabela + QStringLiteral(" WHERE LOJ_CODIGO = :LOJ"), ds,
                          TMDDatabase::ibtAuxiliar, loja)
             != TMDDatabase::rsOk)
             return false;
@@ -50,9 +53,9 @@ bool ValidacaoContraVale::Abrir()
 
 bool ValidacaoContraVale::lancadoNestaVenda(int numero) const
 {
-    TMD &md = *MD;
-    ClientDataSet &rel = md.cdsRelVendaFinalCVale;
-    if (md.cdsVendaFinal.Active() && rel.Active()) {
+    TMDCore &md = ModuloAtual();
+    ClientDataSet &rel = MDVenda(md).cdsRelVendaFinalCVale;
+    if (MDVenda(md).cdsVendaFinal.Active() && rel.Active()) {
         const qint64 marca = rel.Bookmark();
         bool achou = false;
         for (rel.First(); !rel.Eof() && !achou; rel.Next())
@@ -109,7 +112,7 @@ ValidacaoContraVale::Resultado ValidacaoContraVale::Confirmar(const QString &tex
 ValidacaoTicket::ValidacaoTicket(Currency Valor, int VAL_CODIGO) : m_valor(Valor)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, VAL_USUARIO, VAL_SENHA "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_LEGENDATICKET, VAL_TAMANHOTICKET, VAL_USUARIO, VAL_SENHA "
                                      "FROM CADVALIDACAOTICKET WHERE VAL_CODIGO = :VAL AND VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"),
                       ds, TMDDatabase::ibtAuxiliar, {{"VAL", VAL_CODIGO}})
             != TMDDatabase::rsOk

@@ -1,6 +1,11 @@
 #include "sale/model/TMDVenda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -75,10 +80,10 @@ void TMDVenda::configurarConjuntos()
         return SqlValue(s.left(46));
     });
     it.adicionarCampoCalculado({QStringLiteral("Observacao"), FieldType::String, 30, 0}, [this](const ClientDataSet &d) {
-        return SqlValue(m_core.bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());
+        return SqlValue(MDIdentity(m_core).bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());
     });
     it.adicionarCampoCalculado({QStringLiteral("Observacao2"), FieldType::String, 3, 0}, [this](const ClientDataSet &d) {
-        return SqlValue(m_core.bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("SIM") : QString());
+        return SqlValue(MDIdentity(m_core).bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("SIM") : QString());
     });
     for (const char *n : {"CodigoBarras", "MsgTransfMesa", "MsgTransfCartao", "PRO_DESCRICAOAA"})
         it.adicionarCampo({QString::fromLatin1(n), FieldType::String, 60, 0});
@@ -113,13 +118,13 @@ bool TMDVenda::itemTemObservacao(const ClientDataSet &item) const
 
 QString TMDVenda::Configuracao(const QString &chave, const QString &padrao) const
 {
-    return m_core.LerConfiguracao(chave, padrao);
+    return MDSettings(m_core).LerConfiguracao(chave, padrao);
 }
 
 void TMDVenda::vendaNaoAberta(const QString &operacao) const
 {
-    if (m_core.aoGravarLogErro)
-        m_core.aoGravarLogErro(operacao + QStringLiteral(": nenhuma venda aberta"));
+    if (MDDatabase(m_core).aoGravarLogErro)
+        MDDatabase(m_core).aoGravarLogErro(operacao + QStringLiteral(": nenhuma venda aberta"));
 }
 
 QString TMDVenda::cifrar(const QString &texto) const
@@ -133,10 +138,10 @@ QString TMDVenda::cifrar(const QString &texto) const
 bool TMDVenda::VEN_CONTROLEUsado(int VEN_CONTROLE)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
                                         "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                          ds, TMDDatabase::ibtAuxiliar,
-                         {{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}, {"VEN", VEN_CONTROLE}})
+                         {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"DATA", MDIdentity(m_core).dCAI_DATA}, {"VEN", VEN_CONTROLE}})
         != TMDDatabase::rsOk)
         return true;
     return ds->FieldByName(QStringLiteral("QTDE")).asInteger() != 0;
@@ -146,14 +151,14 @@ int TMDVenda::NovoVEN_CONTROLE()
 {
     // The day's counter, skipping numbers some sale of the day already holds.
     for (int tentativa = 0; tentativa < 1000; ++tentativa) {
-        const int n = m_core.GerarControleData(m_core.iLojaPadrao, m_core.dCAI_DATA, QStringLiteral("VEN_CONTROLE"));
+        const int n = MDCounters(m_core).GerarControleData(MDIdentity(m_core).iLojaPadrao, MDIdentity(m_core).dCAI_DATA, QStringLiteral("VEN_CONTROLE"));
         if (n <= 0)
             return n;
         DataSetPtr ds;
-        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND "
                                             "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                              ds, TMDDatabase::ibtAuxiliar,
-                             {{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}, {"VEN", n}})
+                             {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"DATA", MDIdentity(m_core).dCAI_DATA}, {"VEN", n}})
             != TMDDatabase::rsOk)
             return -1;
         if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
@@ -187,7 +192,7 @@ void TMDVenda::AbrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE)
 void TMDVenda::abrirVenda(const QDate &CAI_DATA, int VEN_CONTROLE, bool nova)
 {
     FecharVenda();
-    m_LOJ_CODIGOAberta = m_core.iLojaPadrao;
+    m_LOJ_CODIGOAberta = MDIdentity(m_core).iLojaPadrao;
     m_CAI_DATAAberta = CAI_DATA;
     m_VEN_CONTROLEAberto = VEN_CONTROLE;
     const auto lista = conjuntos();
@@ -261,11 +266,11 @@ void TMDVenda::CancelarAlteracoesVenda()
 
 bool TMDVenda::InicVariRestProd()
 {
-    if (m_core.gb_GerouHoraAberVend)
+    if (MDIdentity(m_core).gb_GerouHoraAberVend)
         return false;
-    m_core.gt_HoraAberVend = m_core.DataHoraServidor();
-    m_core.gb_GerouHoraAberVend = true;
-    m_core.gb_PermProdRest = false;
+    MDIdentity(m_core).gt_HoraAberVend = MDDatabase(m_core).DataHoraServidor();
+    MDIdentity(m_core).gb_GerouHoraAberVend = true;
+    MDIdentity(m_core).gb_PermProdRest = false;
     return true;
 }
 
@@ -280,7 +285,7 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
     const int controle = d.VEN_CONTROLE > 0 && !VEN_CONTROLEUsado(d.VEN_CONTROLE) ? d.VEN_CONTROLE : NovoVEN_CONTROLE();
     if (controle <= 0)
         return controle;
-    abrirVenda(m_core.dCAI_DATA, controle, true);
+    abrirVenda(MDIdentity(m_core).dCAI_DATA, controle, true);
     bPesoManualAutorizado = false;
     if (!cdsVenda.Active())
         return 0;
@@ -292,11 +297,11 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
 
     ClientDataSet &v = cdsVenda;
     v.Append();
-    v.setValue(QStringLiteral("LOJ_CODIGO"), m_core.iLojaPadrao);
-    v.setValue(QStringLiteral("CAI_DATA"), m_core.dCAI_DATA);
+    v.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m_core).iLojaPadrao);
+    v.setValue(QStringLiteral("CAI_DATA"), MDIdentity(m_core).dCAI_DATA);
     v.setValue(QStringLiteral("VEN_CONTROLE"), controle);
-    v.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
-    v.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
+    v.setValue(QStringLiteral("PDV_CODIGO"), MDIdentity(m_core).iPDV_CODIGO);
+    v.setValue(QStringLiteral("CAI_ABERTURA"), MDIdentity(m_core).iCAI_ABERTURA);
     v.setValue(QStringLiteral("VEN_TIPOVENDA"), int(d.TipoVenda));
     v.setValue(QStringLiteral("VEN_TIPOVENDASITE"), int(d.TipoVendaSite));
     v.setValue(QStringLiteral("VEN_SITUACAO"), situacao);
@@ -307,7 +312,7 @@ int TMDVenda::InserirVenda(const DadosVenda &d)
     v.setValue(QStringLiteral("VEN_ECF"), inteiroOuNulo(d.NumECF));
     const QDate dataEcf = QDate::fromString(d.VEN_DATAECF.trimmed(), QStringLiteral("dd/MM/yyyy"));
     v.setValue(QStringLiteral("VEN_DATAECF"), dataEcf.isValid() ? SqlValue(dataEcf) : SqlValue());
-    v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
+    v.setValue(QStringLiteral("VEN_CRZ"), MDIdentity(m_core).iVEN_CRZ < 0 ? SqlValue() : SqlValue(MDIdentity(m_core).iVEN_CRZ));
     v.setValue(QStringLiteral("DOI_CODIGO"), inteiroOuNulo(d.TipoDocumento));
     v.setValue(QStringLiteral("DOC_DOCUMENTO"), textoOuNulo(d.DOC_DOCUMENTO));
     v.setValue(QStringLiteral("VEN_NOMECLI"), textoOuNulo(d.VEN_NOMECLI));

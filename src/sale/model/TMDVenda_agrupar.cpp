@@ -1,5 +1,5 @@
 // The payment summary and the grouped items the receipts print, and the items' transfer notes.
-#include "core/TMDCore.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
 

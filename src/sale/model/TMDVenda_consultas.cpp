@@ -1,5 +1,8 @@
 // Look-ups of the sale screens: rejected invoices, moves between days, day figures, layouts, groups.
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
@@ -15,10 +18,10 @@ const int kLimiteNfceRejeitadas = 5;
 bool TMDVenda::ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CODIGO)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDA V JOIN VENDANFE N ON N.LOJ_CODIGO = V.LOJ_CODIGO AND "
                                         "N.CAI_DATA = V.CAI_DATA AND N.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
                                         "AND V.CAI_DATA = :DATA AND V.PDV_CODIGO = :PDV AND V.VEN_SITUACAO = 'F' AND N.VNE_STATUS = 'R'"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"PDV", PDV_CODIGO}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"PDV", PDV_CODIGO}})
         != TMDDatabase::rsOk)
         return true;
     if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() > kLimiteNfceRejeitadas) {
@@ -31,9 +34,9 @@ bool TMDVenda::ConsultarSituacaoUltimaVendaPDV(const QDate &CAI_DATA, int PDV_CO
 
 bool TMDVenda::ValiQtdeItemNFC()
 {
-    if (!m_core.gb_NFCSAT || !m_core.gb_PDVTrabNotaFiscCons)
+    if (!MDIdentity(m_core).gb_NFCSAT || !MDIdentity(m_core).gb_PDVTrabNotaFiscCons)
         return true;
-    const int limite = m_core.iPDV_TIPOEMISSAOQFX == emNFC ? 900 : 500;
+    const int limite = MDIdentity(m_core).iPDV_TIPOEMISSAOQFX == emNFC ? 900 : 500;
     // Cancelled rows count too: they stay on the invoice's item numbering.
     int itens = 0;
     if (cdsVendaItem.Active()) {
@@ -53,32 +56,32 @@ int TMDVenda::ConsultarDocumentoCliente(int iTipoDoc, const QString &sDocumento)
 {
     if (sDocumento.isEmpty())
         return 0;
-    const int loja = m_core.iLOJ_CODIGO;
+    const int loja = MDIdentity(m_core).iLOJ_CODIGO;
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT DOC_CODIGO FROM CADDOCCONSUMIDOR WHERE LOJ_CODIGO = :LOJ AND DOI_CODIGO = :DOI "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT DOC_CODIGO FROM CADDOCCONSUMIDOR WHERE LOJ_CODIGO = :LOJ AND DOI_CODIGO = :DOI "
                                         "AND DOC_DOCUMENTO = :DOC"),
                          ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"DOI", iTipoDoc}, {"DOC", sDocumento}})
         != TMDDatabase::rsOk)
         return 0;
     if (!ds->IsEmpty())
         return int(ds->FieldByName(QStringLiteral("DOC_CODIGO")).asInteger());
-    const int codigo = m_core.MaxCodigo(loja, QStringLiteral("DOC_CODIGO"), QStringLiteral("CADDOCCONSUMIDOR")) + 1;
-    (void)m_core.GerarControle(loja, QStringLiteral("DOC_CODIGO"), codigo, true); // the counter follows the table
-    const bool principalAberta = m_core.TransacaoAberta(TMDDatabase::ibtPrincipal);
+    const int codigo = MDDatabase(m_core).MaxCodigo(loja, QStringLiteral("DOC_CODIGO"), QStringLiteral("CADDOCCONSUMIDOR")) + 1;
+    (void)MDCounters(m_core).GerarControle(loja, QStringLiteral("DOC_CODIGO"), codigo, true); // the counter follows the table
+    const bool principalAberta = MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtPrincipal);
     const SqlParams p{{"LOJ", loja}, {"DOC", codigo}, {"DOI", iTipoDoc}, {"NUM", sDocumento}};
     const QString sql = QStringLiteral("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) "
                                        "VALUES (:LOJ, :DOC, :DOI, :NUM)");
-    if (m_core.ExecutarSQL(sql, principalAberta ? 0 : 3, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m_core).ExecutarSQL(sql, principalAberta ? 0 : 3, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
         return 0;
     if (principalAberta)
-        m_core.ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        MDDatabase(m_core).ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
     return codigo;
 }
 
 bool TMDVenda::ExisteVendaTransfData(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     DataSetPtr ds;
-    return m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDATRANSFDATA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+    return MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDATRANSFDATA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", LOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
                == TMDDatabase::rsOk
            && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0;
@@ -88,15 +91,15 @@ int TMDVenda::MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int
                                     const QDate &CAI_DATANova, bool ExisteTransf, bool AtualizarDadosVendaMD,
                                     quint8 ComponenteTransacao)
 {
-    const int loja = m_core.iLojaPadrao;
-    const int novo = m_core.GerarControleData(loja, CAI_DATANova, QStringLiteral("VEN_CONTROLE"));
+    const int loja = MDIdentity(m_core).iLojaPadrao;
+    const int novo = MDCounters(m_core).GerarControleData(loja, CAI_DATANova, QStringLiteral("VEN_CONTROLE"));
     if (novo <= 0)
         return novo;
     // The sale's detail rows follow through the cascading keys.
-    if (m_core.ExecutarSQL(QStringLiteral("UPDATE VENDA SET CAI_DATA = :NOVA, VEN_CONTROLE = :NOVO, PDV_CODIGO = :PDV, CAI_ABERTURA = :ABE "
+    if (MDDatabase(m_core).ExecutarSQL(QStringLiteral("UPDATE VENDA SET CAI_DATA = :NOVA, VEN_CONTROLE = :NOVO, PDV_CODIGO = :PDV, CAI_ABERTURA = :ABE "
                                           "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :ANT AND VEN_CONTROLE = :VEN"),
                            0, ComponenteTransacao,
-                           {{"NOVA", CAI_DATANova}, {"NOVO", novo}, {"PDV", m_core.iPDV_CODIGO}, {"ABE", m_core.iCAI_ABERTURA},
+                           {{"NOVA", CAI_DATANova}, {"NOVO", novo}, {"PDV", MDIdentity(m_core).iPDV_CODIGO}, {"ABE", MDIdentity(m_core).iCAI_ABERTURA},
                             {"LOJ", loja}, {"ANT", CAI_DATAAnt}, {"VEN", VEN_CONTROLEANT}})
         != TMDDatabase::rsOk)
         return -1;
@@ -107,7 +110,7 @@ int TMDVenda::MudarControleVendaSQL(int TipoVenda, const QDate &CAI_DATAAnt, int
                          "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :NOVA AND VEN_CONTROLE = :NOVO")
         : QStringLiteral("INSERT INTO VENDATRANSFDATA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, CAI_DATAANT, VEN_CONTROLEANT, "
                          "VTD_CONTROLEANT) VALUES (:LOJ, :NOVA, :NOVO, :ANT, :VENANT, :VTD)");
-    if (m_core.ExecutarSQL(sql, 0, ComponenteTransacao, p) != TMDDatabase::rsOk)
+    if (MDDatabase(m_core).ExecutarSQL(sql, 0, ComponenteTransacao, p) != TMDDatabase::rsOk)
         return -1;
     if (AtualizarDadosVendaMD && aoMudarControleVenda)
         aoMudarControleVenda(TipoVenda, CAI_DATANova, novo);
@@ -120,12 +123,12 @@ bool TMDVenda::ExcluirCancVendaAux(int LOJ_CODIGO, const QDate &CAI_DATA, int VE
     // Both in one transaction of the auxiliary component: items first, then the sale copies.
     const char *tabelas[] = {"CANCVENDAITEMAUX", "CANCVENDAAUX"};
     for (int i = 0; i < 2; ++i) {
-        if (m_core.ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN")
+        if (MDDatabase(m_core).ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN")
                                    .arg(QString::fromLatin1(tabelas[i])),
                                i == 0 ? 1 : 2, TMDDatabase::ibtAuxiliar, p)
             != TMDDatabase::rsOk) {
-            if (m_core.TransacaoAberta(TMDDatabase::ibtAuxiliar))
-                m_core.CancelarTransacao(TMDDatabase::ibtAuxiliar);
+            if (MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtAuxiliar))
+                MDDatabase(m_core).CancelarTransacao(TMDDatabase::ibtAuxiliar);
             return false;
         }
     }
@@ -140,20 +143,20 @@ void TMDVenda::ValoresTCTM(Currency &Faturamento, int &TC, double &TM)
     // "0" this terminal and opening, "1" the opening (shift) of the whole store, "2" the whole day.
     const QString tipo = Configuracao(QStringLiteral("CFG_EXIBIRTCTMTIPO"), QStringLiteral("0"));
     QString filtro;
-    SqlParams p{{"LOJ", m_core.iLojaPadrao}, {"DATA", m_core.dCAI_DATA}};
+    SqlParams p{{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"DATA", MDIdentity(m_core).dCAI_DATA}};
     if (tipo == QStringLiteral("0")) {
         filtro = QStringLiteral(" AND V.PDV_CODIGO = :PDV AND V.CAI_ABERTURA = :ABE");
-        p.push_back({"PDV", m_core.iPDV_CODIGO});
-        p.push_back({"ABE", m_core.iCAI_ABERTURA});
+        p.push_back({"PDV", MDIdentity(m_core).iPDV_CODIGO});
+        p.push_back({"ABE", MDIdentity(m_core).iCAI_ABERTURA});
     } else if (tipo == QStringLiteral("1")) {
         filtro = QStringLiteral(" AND V.CAI_ABERTURA = :ABE");
-        p.push_back({"ABE", m_core.iCAI_ABERTURA});
+        p.push_back({"ABE", MDIdentity(m_core).iCAI_ABERTURA});
     }
     const QString valor = Configuracao(QStringLiteral("CFG_EXIBIRFATCONSDESCONTO"), QStringLiteral("N")) == QStringLiteral("S")
                               ? QStringLiteral("V.VEN_VLRTOTAL")
                               : QStringLiteral("V.VEN_VLRBRUTO");
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE, SUM(%1) AS FAT FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE, SUM(%1) AS FAT FROM VENDA V WHERE V.LOJ_CODIGO = :LOJ AND "
                                         "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F'").arg(valor) + filtro,
                          ds, TMDDatabase::ibtAuxiliar, p)
         != TMDDatabase::rsOk)
@@ -162,7 +165,7 @@ void TMDVenda::ValoresTCTM(Currency &Faturamento, int &TC, double &TM)
     TC = int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
     if (Configuracao(QStringLiteral("CFG_EXIBIRTIPOTC"), QStringLiteral("0")) == QStringLiteral("1")) {
         // One customer per item launched.
-        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND "
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO AND "
                                             "V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND "
                                             "V.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F' AND I.VIT_CANCELADO = 'N'") + filtro,
                              ds, TMDDatabase::ibtAuxiliar, p)
@@ -177,8 +180,8 @@ TLayoutVenda TMDVenda::GetLayoutVenda()
     // The employee's side of the receipt within the store's layout; the first layout when the
     // operator is no employee of the store.
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"FUN", m_core.iFUN_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"FUN", MDIdentity(m_core).iFUN_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return lvGrpTopE;
@@ -196,8 +199,8 @@ TLayoutVenda TMDVenda::GetLayoutVenda()
 TLayoutVenda TMDVenda::GetLayoutVendaNormal()
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"FUN", m_core.iFUN_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT FUN_LAYOUTVDCUPOM FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"FUN", MDIdentity(m_core).iFUN_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return lvCupomE;
@@ -240,7 +243,7 @@ bool TMDVenda::AbrirGrupos(ClientDataSet &cdsGrupo, int iTipoVenda, bool bCompos
     }
     sql += ordem == QStringLiteral("D") ? QStringLiteral(" ORDER BY 2") : ordem == QStringLiteral("C") ? QStringLiteral(" ORDER BY 1")
                                                                                                         : QStringLiteral(" ORDER BY 8, 1");
-    return cdsGrupo.Abrir(m_core, sql, TMDDatabase::ibtPrincipal, {{"LOJ", m_core.iLojaPadrao}});
+    return cdsGrupo.Abrir(m_core, sql, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_core).iLojaPadrao}});
 }
 
 bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)
@@ -254,7 +257,7 @@ bool TMDVenda::RetornarCoresGrupo(int Produto, DataSetPtr &dsCon)
                          "AS GRP_CORFUNDO2, COALESCE(G.GRP_CORFONTEDESCRICAO, 'clWhite') AS GRP_CORFONTEDESCRICAO FROM "
                          "CADPRODUTO P JOIN CADGRUPOPRODUTO G ON G.LOJ_CODIGO = P.LOJ_CODIGO AND G.GRP_CODIGO = P.GRP_CODIGO "
                          "WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO");
-    return m_core.Consultar(sql, dsCon, TMDDatabase::ibtPrincipal, {{"LOJ", m_core.iLojaPadrao}, {"PRO", Produto}})
+    return MDDatabase(m_core).Consultar(sql, dsCon, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", Produto}})
                == TMDDatabase::rsOk
            && !dsCon->IsEmpty();
 }

@@ -1,5 +1,7 @@
 // Discount rules of the products (automatic and on request) applied to the sale's items.
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
 
@@ -9,14 +11,14 @@ bool TMDVenda::clienteQualificado(int CLI_CODIGO)
 {
     DataSetPtr ds;
     if (CLI_CODIGO <= 0
-        || m_core.Consultar(QStringLiteral("SELECT CDE_DATA, CDE_VALIDADE FROM CADCLIENTEDESCTO WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"),
-                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"CLI", CLI_CODIGO}})
+        || MDDatabase(m_core).Consultar(QStringLiteral("SELECT CDE_DATA, CDE_VALIDADE FROM CADCLIENTEDESCTO WHERE LOJ_CODIGO = :LOJ AND CLI_CODIGO = :CLI"),
+                            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"CLI", CLI_CODIGO}})
                != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const qint64 validade = ds->FieldByName(QStringLiteral("CDE_VALIDADE")).asInteger();
         const QDate inicio = ds->FieldByName(QStringLiteral("CDE_DATA")).asDate();
-        if (validade == 0 || (inicio.isValid() && inicio.addDays(validade - 1) >= m_core.dCAI_DATA))
+        if (validade == 0 || (inicio.isValid() && inicio.addDays(validade - 1) >= MDIdentity(m_core).dCAI_DATA))
             return true;
     }
     return false;
@@ -28,12 +30,12 @@ Currency TMDVenda::descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, 
                                  Currency VIT_VLRUNIT, const QString &momento, bool valorDoItem)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT PDE_TIPO, PDE_VALOR, PDE_CLIENTELISTA FROM CADPRODUTODESCTO WHERE "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PDE_TIPO, PDE_VALOR, PDE_CLIENTELISTA FROM CADPRODUTODESCTO WHERE "
                                         "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PDE_TIPOVENDA = :TIPO AND "
                                         "PDE_MOMENTO = :MOM AND PDE_ATIVO = 'S' AND PDE_QTDEMIN <= :QTDE AND "
                                         "(:NIVEL <= 0 OR COALESCE(PNI_NIVEL, 0) = 0 OR PNI_NIVEL = :NIVEL) ORDER BY PDE_QTDEMIN DESC"),
                          ds, TMDDatabase::ibtAuxiliar,
-                         {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", PRO_CODIGO}, {"TIPO", TipoVenda}, {"MOM", momento},
+                         {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", PRO_CODIGO}, {"TIPO", TipoVenda}, {"MOM", momento},
                           {"QTDE", Quantidade}, {"NIVEL", PNI_NIVEL}})
         != TMDDatabase::rsOk)
         return {};
@@ -63,7 +65,7 @@ Currency TMDVenda::CalculaDescontoSempre(int CLI_CODIGO, bool Geral, bool PeloCd
     struct Item { int numero; int produto; int nivel; Currency qtde; Currency unit; };
     std::vector<Item> itens;
     int tipo = 0;
-    const int loja = m_core.iLojaPadrao;
+    const int loja = MDIdentity(m_core).iLojaPadrao;
     if (PeloCdsVendaItem) {
         if (!vendaCarregada(CAI_DATA, VEN_CONTROLE))
             return {};
@@ -78,12 +80,12 @@ Currency TMDVenda::CalculaDescontoSempre(int CLI_CODIGO, bool Geral, bool PeloCd
     } else {
         const SqlParams chave{{"LOJ", loja}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}};
         DataSetPtr ds;
-        if (m_core.Consultar(QStringLiteral("SELECT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT VEN_TIPOVENDA FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                              ds, TMDDatabase::ibtAuxiliar, chave)
             != TMDDatabase::rsOk)
             return {};
         tipo = int(ds->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
-        if (m_core.Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT FROM VENDAITEM WHERE "
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT VIT_NUMLANCTO, PRO_CODIGO, PNI_NIVEL, VIT_QTDE, VIT_VLRUNIT FROM VENDAITEM WHERE "
                                             "LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND VIT_CANCELADO = 'N' "
                                             "ORDER BY VIT_NUMLANCTO"),
                              ds, TMDDatabase::ibtAuxiliar, chave)
@@ -101,7 +103,7 @@ Currency TMDVenda::CalculaDescontoSempre(int CLI_CODIGO, bool Geral, bool PeloCd
         // An item joined from another card takes that card's customer; without Geral it is left out.
         int cliente = CLI_CODIGO;
         DataSetPtr j;
-        if (m_core.Consultar(QStringLiteral("SELECT C.CLI_CODIGO FROM VENDAITEMJUNCAO J LEFT JOIN VENDACARTAO C ON C.LOJ_CODIGO = "
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT C.CLI_CODIGO FROM VENDAITEMJUNCAO J LEFT JOIN VENDACARTAO C ON C.LOJ_CODIGO = "
                                             "J.LOJ_CODIGO AND C.CAI_DATA = J.CAI_DATA AND C.VEN_CONTROLE = J.VEN_CONTROLEORIGEM "
                                             "WHERE J.LOJ_CODIGO = :LOJ AND J.CAI_DATA = :DATA AND J.VEN_CONTROLE = :VEN AND "
                                             "J.VIT_NUMLANCTO = :NUM"),
@@ -135,9 +137,9 @@ Currency TMDVenda::CalculaDescontoConformeSolicitacao(int CLI_CODIGO)
 Currency TMDVenda::RetornarValorDescontoItemAA(int PRO_CODIGO, int TipoVenda)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT FIRST 1 PDE_VALOR FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT FIRST 1 PDE_VALOR FROM CADPRODUTODESCTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO "
                                         "AND PDE_TIPOVENDA = :TIPO AND PDE_TIPO = '$' AND PDE_ATIVO = 'S' ORDER BY PDE_QTDEMIN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO}, {"TIPO", TipoVenda}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", PRO_CODIGO}, {"TIPO", TipoVenda}})
         != TMDDatabase::rsOk)
         return {};
     return ds->FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();

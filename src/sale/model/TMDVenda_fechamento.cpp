@@ -1,6 +1,9 @@
 // Totals of the open sale, its situation, cancelling it and making it effective.
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "sale/model/TMDVenda.h"
 #include "core/GanchoRecurso.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
@@ -68,7 +71,7 @@ Currency TMDVenda::CreditoTotal()
 
 void TMDVenda::AlterarVenda(const DadosAlterarVenda &d)
 {
-    if (!vendaCarregada(d.CAI_DATA, d.VEN_CONTROLE) || m_LOJ_CODIGOAberta != m_core.iLojaPadrao)
+    if (!vendaCarregada(d.CAI_DATA, d.VEN_CONTROLE) || m_LOJ_CODIGOAberta != MDIdentity(m_core).iLojaPadrao)
         return;
     ClientDataSet &v = cdsVenda;
     v.Edit();
@@ -83,7 +86,7 @@ void TMDVenda::AlterarVenda(const DadosAlterarVenda &d)
     v.setValue(QStringLiteral("VEN_CF"), textoOuNulo(d.VEN_CF));
     if (!bHomologacao || v.FieldByName(QStringLiteral("VEN_HORACF")).isNull())
         v.setValue(QStringLiteral("VEN_HORACF"), d.VEN_HORACF);
-    v.setValue(QStringLiteral("VEN_CRZ"), m_core.iVEN_CRZ < 0 ? SqlValue() : SqlValue(m_core.iVEN_CRZ));
+    v.setValue(QStringLiteral("VEN_CRZ"), MDIdentity(m_core).iVEN_CRZ < 0 ? SqlValue() : SqlValue(MDIdentity(m_core).iVEN_CRZ));
     v.Post();
 }
 
@@ -106,7 +109,7 @@ void TMDVenda::CancelarVenda(int iVEN_CONTROLE, const QString &USU_NOMEAut, cons
         vendaNaoAberta(QStringLiteral("CancelarVenda"));
         return;
     }
-    const QDateTime agora = m_core.DataHoraServidor();
+    const QDateTime agora = MDDatabase(m_core).DataHoraServidor();
 
     // Every remaining item, with the user, the moment and the time.
     ClientDataSet &it = cdsVendaItem;
@@ -164,7 +167,7 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
             c.cds->Post();
         copia.push_back(*c.cds);
     }
-    const QDateTime agora = m_core.DataHoraServidor();
+    const QDateTime agora = MDDatabase(m_core).DataHoraServidor();
     const int tipo = int(cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
     QString situacao = QStringLiteral("F");
     bool ok = true;
@@ -197,22 +200,22 @@ bool TMDVenda::EfetivarVenda(const QString &ModoVenda, Currency TotalAuditoria)
         if (ok && tipo == tvCartao && !cdsVendaCartao.IsEmpty())
             ok = fecharCartoesJuntados(agora);
         if (ok)
-            m_core.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(m_core).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     } catch (const std::exception &e) {
-        if (m_core.aoGravarLogErro)
-            m_core.aoGravarLogErro(QStringLiteral("EfetivarVenda: ") + QString::fromUtf8(e.what()));
+        if (MDDatabase(m_core).aoGravarLogErro)
+            MDDatabase(m_core).aoGravarLogErro(QStringLiteral("EfetivarVenda: ") + QString::fromUtf8(e.what()));
         ok = false;
     }
     if (!ok) {
-        if (m_core.TransacaoAberta(TMDDatabase::ibtPrincipal))
-            m_core.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        if (MDDatabase(m_core).TransacaoAberta(TMDDatabase::ibtPrincipal))
+            MDDatabase(m_core).CancelarTransacao(TMDDatabase::ibtPrincipal);
         for (size_t i = 0; i < lista.size(); ++i)
             *lista[i].cds = copia[i];
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
         return false;
     }
     if (!TotalAuditoria.isZero())
-        m_core.GravarAuditoria(m_CAI_DATAAberta, TotalAuditoria);
+        MDLogs(m_core).GravarAuditoria(m_CAI_DATAAberta, TotalAuditoria);
     // The promotional coupons the sale used are marked used.
     if (!cdsVendaCupomFidelidade.IsEmpty())
         (void)chamarOuAvisar(aoAlterarStatusCupom, {true, QStringLiteral("A baixa dos cupons promocionais")}, true);
@@ -230,14 +233,14 @@ bool TMDVenda::fecharCartoesJuntados(const QDateTime &agora)
         "C.VCA_CARPRINCIPAL = 'N' AND C.VCA_CONTROLE_PRINCIPAL = :VCA");
     SqlParams p = chave;
     p.push_back({"SIT", QStringLiteral("F")});
-    if (m_core.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE IN (")
+    if (MDDatabase(m_core).ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE IN (")
                                + juntados + QLatin1Char(')'),
                            0, TMDDatabase::ibtPrincipal, p)
         != TMDDatabase::rsOk)
         return false;
     SqlParams h = chave;
     h.push_back({"HORA", agora});
-    if (m_core.ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_HRFECHATO = :HORA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+    if (MDDatabase(m_core).ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_HRFECHATO = :HORA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
                                           "AND VCA_CARPRINCIPAL = 'N' AND VCA_CONTROLE_PRINCIPAL = :VCA"),
                            0, TMDDatabase::ibtPrincipal, h)
         != TMDDatabase::rsOk)
@@ -246,7 +249,7 @@ bool TMDVenda::fecharCartoesJuntados(const QDateTime &agora)
     if (conta > 0) {
         SqlParams c = chave;
         c.push_back({"VCL", conta});
-        if (m_core.ExecutarSQL(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = :VCL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE IN (")
+        if (MDDatabase(m_core).ExecutarSQL(QStringLiteral("UPDATE VENDA SET VCL_CONTROLE = :VCL WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE IN (")
                                    + juntados + QLatin1Char(')'),
                                0, TMDDatabase::ibtPrincipal, c)
             != TMDDatabase::rsOk)

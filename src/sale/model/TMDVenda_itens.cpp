@@ -1,7 +1,9 @@
 // Items of the open sale and the checks made before launching one.
 #include "core/Autorizacao.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
@@ -96,9 +98,9 @@ VendaItemInserido TMDVenda::InserirVendaItem(const DadosVendaItem &d)
     it.setValue(QStringLiteral("VIT_ESPERAPROD"), textoOuNulo(d.ps_EspeProd));
     it.setValue(QStringLiteral("VIT_HRPRODUCAOINI"), dataHoraOuNulo(d.HRProducaoINI));
     it.setValue(QStringLiteral("VIT_HRPRODUCAOFIM"), dataHoraOuNulo(d.HRProducaoFim));
-    it.setValue(QStringLiteral("PDV_CODIGO"), m_core.iPDV_CODIGO);
+    it.setValue(QStringLiteral("PDV_CODIGO"), MDIdentity(m_core).iPDV_CODIGO);
     it.setValue(QStringLiteral("CAI_DATALANCTO"), QDate::currentDate());
-    it.setValue(QStringLiteral("CAI_ABERTURA"), m_core.iCAI_ABERTURA);
+    it.setValue(QStringLiteral("CAI_ABERTURA"), MDIdentity(m_core).iCAI_ABERTURA);
     it.setValue(QStringLiteral("CodigoBarras"), d.PRO_CODBARRA);
     it.setValue(QStringLiteral("PRO_DESCRICAOAA"), d.PRO_DESCRICAOAA);
     it.setValue(QStringLiteral("PDE_VALOR"), d.PDE_VALOR);
@@ -125,10 +127,10 @@ void TMDVenda::CancVendaItem(const QString &USU_NOMEAut, const QDateTime &Hora, 
         c.setValue(QStringLiteral("VEN_CONTROLE"), it.FieldByName(QStringLiteral("VEN_CONTROLE")));
         c.setValue(QStringLiteral("VIT_NUMLANCTO"), numero);
     }
-    c.setValue(QStringLiteral("CCI_PDV"), m_core.iPDV_CODIGO);
-    c.setValue(QStringLiteral("CCI_ABERTURA"), m_core.iCAI_ABERTURA);
+    c.setValue(QStringLiteral("CCI_PDV"), MDIdentity(m_core).iPDV_CODIGO);
+    c.setValue(QStringLiteral("CCI_ABERTURA"), MDIdentity(m_core).iCAI_ABERTURA);
     c.setValue(QStringLiteral("CCI_HORA"), Hora);
-    c.setValue(QStringLiteral("CCI_USUOPERADOR"), m_core.sUSU_NOME);
+    c.setValue(QStringLiteral("CCI_USUOPERADOR"), MDIdentity(m_core).sUSU_NOME);
     c.setValue(QStringLiteral("CCI_USUGERENTE"), textoOuNulo(USU_NOMEAut));
     c.setValue(QStringLiteral("CCI_MOMENTO"), Momento);
     c.Post();
@@ -210,21 +212,21 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
         chave = QStringLiteral("CFG_CARTRABRESTHORAPROD");
     else
         return true;
-    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || m_core.gb_PermProdRest)
+    if (Configuracao(chave, QStringLiteral("N")) != QStringLiteral("S") || MDIdentity(m_core).gb_PermProdRest)
         return true;
 
     // The product's periods are the hours it may be sold.
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT H.PRH_RESTRICAOHORAINICIAL AS INI, H.PRH_RESTRICAOHORAFINAL AS FIM "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT H.PRH_RESTRICAOHORAINICIAL AS INI, H.PRH_RESTRICAOHORAFINAL AS FIM "
                                         "FROM CADPRODUTO P JOIN CADPRODUTOHORARIO H ON H.LOJ_CODIGO = P.LOJ_CODIGO "
                                         "AND H.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND "
                                         "P.PRO_CODIGO = :PRO AND P.PRO_RESTRICAOHORARIO = 'S'"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", pi_ProdCodi}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", pi_ProdCodi}})
         != TMDDatabase::rsOk)
         return false;
     if (ds->IsEmpty())
         return true;
-    const QTime ref = (m_core.gb_GerouHoraAberVend ? m_core.gt_HoraAberVend : m_core.DataHoraServidor()).time();
+    const QTime ref = (MDIdentity(m_core).gb_GerouHoraAberVend ? MDIdentity(m_core).gt_HoraAberVend : MDDatabase(m_core).DataHoraServidor()).time();
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const QTime ini = ds->FieldByName(QStringLiteral("INI")).asTime();
         const QTime fim = ds->FieldByName(QStringLiteral("FIM")).asTime();
@@ -240,7 +242,7 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
     if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Venda de produto restrito"),
                                 pb_AutoAten, supervisor))
         return false;
-    m_core.gb_PermProdRest = true;
+    MDIdentity(m_core).gb_PermProdRest = true;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Todos os produtos restritos foram liberados para esta venda."));
     return true;
 }
@@ -248,10 +250,10 @@ bool TMDVenda::ValiRestHoraProd(int pi_ProdCodi, int pi_TelaVend, bool pb_AutoAt
 int TMDVenda::UltimoGarcom(const QDate &CAI_DATA, int VEN_CONTROLE)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT FIRST 1 GAR_CODIGO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT FIRST 1 GAR_CODIGO FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ AND "
                                         "CAI_DATA = :DATA AND VEN_CONTROLE = :VEN ORDER BY VIT_NUMLANCTO DESC"),
                          ds, TMDDatabase::ibtAuxiliar,
-                         {{"LOJ", m_core.iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
+                         {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
         != TMDDatabase::rsOk)
         return 0;
     return int(ds->FieldByName(QStringLiteral("GAR_CODIGO")).asInteger());

@@ -1,30 +1,32 @@
 // Coded observations of the sale's items.
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 
 bool TMDVenda::ConsObservacao(int OBS_CODIGO, QString &OBS_DESCRICAO)
 {
     OBS_DESCRICAO.clear();
-    const int loja = m_core.iLojaPadrao;
+    const int loja = MDIdentity(m_core).iLojaPadrao;
     const int produto = cdsVendaItem.Active() && !cdsVendaItem.IsEmpty()
                             ? int(cdsVendaItem.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger())
                             : 0;
     DataSetPtr ds;
     if (produto > 0
-        && m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+        && MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGOBSPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
                == TMDDatabase::rsOk
         && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
         // The product has its own list: only those codes.
-        if (m_core.Consultar(QStringLiteral("SELECT O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C JOIN CADOBSERVACAO O ON "
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT O.OBS_DESCRICAO FROM CONFIGOBSPRODUTO C JOIN CADOBSERVACAO O ON "
                                             "O.LOJ_CODIGO = C.LOJ_CODIGO AND O.OBS_CODIGO = C.OBS_CODIGO WHERE "
                                             "C.LOJ_CODIGO = :LOJ AND C.PRO_CODIGO = :PRO AND C.OBS_CODIGO = :OBS"),
                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}, {"OBS", OBS_CODIGO}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty())
             return false;
-    } else if (m_core.Consultar(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND OBS_CODIGO = :OBS"),
+    } else if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND OBS_CODIGO = :OBS"),
                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"OBS", OBS_CODIGO}})
                    != TMDDatabase::rsOk
                || ds->IsEmpty()) {
@@ -55,8 +57,8 @@ bool TMDVenda::IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, b
         // A refused row (the same observation twice): logged and shown, the item goes on without it.
         if (o.State() != ClientDataSet::Estado::Browse)
             o.Cancel();
-        if (m_core.aoGravarLogErro)
-            m_core.aoGravarLogErro(QStringLiteral("IncluirObservacao: ") + QString::fromUtf8(e.what()));
+        if (MDDatabase(m_core).aoGravarLogErro)
+            MDDatabase(m_core).aoGravarLogErro(QStringLiteral("IncluirObservacao: ") + QString::fromUtf8(e.what()));
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                              QStringLiteral("A observação não foi incluída: ") + QString::fromUtf8(e.what()));
         return false;
@@ -73,8 +75,8 @@ bool TMDVenda::LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVe
 {
     DataSetPtr ds;
     const int produto = PRO_CODIGO.trimmed().toInt();
-    if (m_core.Consultar(QStringLiteral("SELECT PRO_OBSOBRIGATORIA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", produto}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_OBSOBRIGATORIA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", produto}})
             != TMDDatabase::rsOk
         || ds->FieldByName(QStringLiteral("PRO_OBSOBRIGATORIA")).asString() != QStringLiteral("S"))
         return true;

@@ -1,7 +1,10 @@
 // Payments of the open sale: payment rows and their details, vouchers, cheques, currencies, change.
 #include "core/Autorizacao.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
@@ -39,8 +42,8 @@ int TMDVenda::IncluirVendaFinal(int FIN_CODIGO, Currency VFI_VALOR, int ADM_CODI
     ++numero;
     DataSetPtr ds;
     QString nome;
-    if (m_core.Consultar(QStringLiteral("SELECT FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"FIN", FIN_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT FIN_NOME FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"FIN", FIN_CODIGO}})
         == TMDDatabase::rsOk)
         nome = ds->FieldByName(QStringLiteral("FIN_NOME")).asString();
     f.Append();
@@ -96,8 +99,8 @@ void TMDVenda::IncluirContraValeRecebido(int CVA_CODIGO)
     ClientDataSet &r = cdsRelVendaFinalCVale;
     editarOuIncluir(r, cdsVendaFinal, numFina);
     r.setValue(QStringLiteral("CVA_CODIGO"), CVA_CODIGO);
-    r.setValue(QStringLiteral("CVA_RHORA"), m_core.DataHoraServidor());
-    r.setValue(QStringLiteral("CVA_RUSUARIO"), m_core.sUSU_NOME);
+    r.setValue(QStringLiteral("CVA_RHORA"), MDDatabase(m_core).DataHoraServidor());
+    r.setValue(QStringLiteral("CVA_RUSUARIO"), MDIdentity(m_core).sUSU_NOME);
     r.Post();
 }
 
@@ -107,19 +110,19 @@ int TMDVenda::IncluirContraValeEmitido(Currency Valor, QDateTime &CVA_HORA)
         vendaNaoAberta(QStringLiteral("IncluirContraValeEmitido"));
         return 0;
     }
-    const int codigo = m_core.GerarControle(m_core.iLojaPadrao, QStringLiteral("CVA_CODIGO"));
+    const int codigo = MDCounters(m_core).GerarControle(MDIdentity(m_core).iLojaPadrao, QStringLiteral("CVA_CODIGO"));
     if (codigo <= 0)
         return 0;
-    const QDateTime agora = m_core.DataHoraServidor();
+    const QDateTime agora = MDDatabase(m_core).DataHoraServidor();
     ClientDataSet &c = cdsContraValeEmitido;
     c.Append();
-    c.setValue(QStringLiteral("LOJ_CODIGO"), m_core.iLojaPadrao);
+    c.setValue(QStringLiteral("LOJ_CODIGO"), MDIdentity(m_core).iLojaPadrao);
     c.setValue(QStringLiteral("CVA_CODIGO"), codigo);
-    c.setValue(QStringLiteral("CVA_DATA"), m_core.dCAI_DATA);
+    c.setValue(QStringLiteral("CVA_DATA"), MDIdentity(m_core).dCAI_DATA);
     c.setValue(QStringLiteral("CVA_HORA"), agora.time());
-    c.setValue(QStringLiteral("CVA_PDV"), m_core.iPDV_CODIGO);
-    c.setValue(QStringLiteral("CVA_ABERTURA"), m_core.iCAI_ABERTURA);
-    c.setValue(QStringLiteral("CVA_USUARIO"), m_core.sUSU_NOME);
+    c.setValue(QStringLiteral("CVA_PDV"), MDIdentity(m_core).iPDV_CODIGO);
+    c.setValue(QStringLiteral("CVA_ABERTURA"), MDIdentity(m_core).iCAI_ABERTURA);
+    c.setValue(QStringLiteral("CVA_USUARIO"), MDIdentity(m_core).sUSU_NOME);
     c.setValue(QStringLiteral("CVA_VALOR"), arredondar(Valor, 2));
     c.setValue(QStringLiteral("CVA_SITUACAO"), QStringLiteral("A"));
     c.setValue(QStringLiteral("CAI_DATA"), cdsVenda.FieldByName(QStringLiteral("CAI_DATA")));
@@ -178,8 +181,8 @@ void TMDVenda::IncluirVendaTrocoMoeda(int MOE_CODIGO, Currency VTM_VALOR)
 bool TMDVenda::CotacaoMoeda(int MOE_CODIGO, const QDate &Data, Currency &FM, Currency &Valor)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT CON_FM, CON_VALOR FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA AND MOE_CODIGO = :MOE"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"DATA", Data}, {"MOE", MOE_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT CON_FM, CON_VALOR FROM CONVERSAOMOEDA WHERE LOJ_CODIGO = :LOJ AND CON_DATA = :DATA AND MOE_CODIGO = :MOE"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"DATA", Data}, {"MOE", MOE_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
@@ -215,9 +218,9 @@ void TMDVenda::ConsultarTipoMoeda()
 {
     aMOE_EXIBIRTOTALCupom.clear();
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_SIMBOLO FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT MOE_CODIGO, MOE_SIMBOLO FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ AND "
                                         "MOE_ATIVO = 'S' AND MOE_EXIBIRTOTALCUPOM = 'S' ORDER BY MOE_CODIGO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -256,8 +259,8 @@ bool TMDVenda::PermitirTroco(Currency Troco, const QString &sTipoTela)
 int TMDVenda::BuscAdmiFina(int pi_Finalizador)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT ADM_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"FIN", pi_Finalizador}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT ADM_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"FIN", pi_Finalizador}})
         != TMDDatabase::rsOk)
         return 0;
     return int(ds->FieldByName(QStringLiteral("ADM_CODIGO")).asInteger());

@@ -1,6 +1,9 @@
 // Product look-up for the sale: codes, bar codes, weighed labels, sub-products and levels.
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
@@ -31,7 +34,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     CoresConsulta = {Consulta.CorDe, Consulta.CorAte, Consulta.CorFonte};
     const QString &sTipoTelaVenda = Consulta.sTipoTelaVenda;
     ProdutoConsultado r;
-    const int loja = m_core.iLojaPadrao;
+    const int loja = MDIdentity(m_core).iLojaPadrao;
     const QString texto = Consulta.PRO_CODIGO.trimmed();
     Currency totalEtiqueta;
     bool etiquetaTotal = false;
@@ -72,7 +75,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
         codigo = texto.toInt(&ok);
         if (!ok || texto.size() > 6) {
             DataSetPtr bc;
-            if (m_core.Consultar(QStringLiteral("SELECT PRO_CODIGO FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODBARRA = :BARRA"),
+            if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_CODIGO FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODBARRA = :BARRA"),
                                  bc, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"BARRA", texto}})
                     == TMDDatabase::rsOk
                 && !bc->IsEmpty())
@@ -84,7 +87,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 
     DataSetPtr p;
     auto carregar = [&](int cod) {
-        return m_core.Consultar(kSqlProduto, p, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", cod}}) == TMDDatabase::rsOk
+        return MDDatabase(m_core).Consultar(kSqlProduto, p, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", cod}}) == TMDDatabase::rsOk
                && !p->IsEmpty();
     };
     if (codigo <= 0 || !carregar(codigo))
@@ -93,7 +96,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
         return naoCadastrado();
     if (TipoProduto == QLatin1Char('P')) {
         DataSetPtr comp;
-        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                              comp, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
                 != TMDDatabase::rsOk
             || comp->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
@@ -106,7 +109,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 
     // Sub-products: the operator picks one.
     DataSetPtr subs;
-    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
                          subs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
             == TMDDatabase::rsOk
         && subs->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
@@ -124,7 +127,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 
     // Price level: the one asked, the only one, or the operator's choice.
     DataSetPtr niveis;
-    if (m_core.Consultar(QStringLiteral("SELECT PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR FROM CADPRODUTONIVEL WHERE "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR FROM CADPRODUTONIVEL WHERE "
                                         "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_ATIVO = 'S' ORDER BY PNI_NIVEL"),
                          niveis, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
         != TMDDatabase::rsOk)
@@ -182,8 +185,8 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 bool TMDVenda::ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT PRO_BALANCA, PRO_QTDEFRACIONADA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_BALANCA, PRO_QTDEFRACIONADA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", PRO_CODIGO}})
             != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
@@ -195,8 +198,8 @@ bool TMDVenda::ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANC
 QString TMDVenda::BuscarCodigoBarra(int PRO_CODIGO)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT PRO_CODBARRA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_CODBARRA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", PRO_CODIGO}})
         == TMDDatabase::rsOk) {
         const QString b = ds->FieldByName(QStringLiteral("PRO_CODBARRA")).asString().trimmed();
         if (!b.isEmpty())
@@ -208,8 +211,8 @@ QString TMDVenda::BuscarCodigoBarra(int PRO_CODIGO)
 QString TMDVenda::DescricaoResumidaProduto(const QString &PRO_CODIGO, bool AutoAtendimento)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT PRO_DESCRESUMIDA, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"PRO", PRO_CODIGO.trimmed().toInt()}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_DESCRESUMIDA, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", PRO_CODIGO.trimmed().toInt()}})
         != TMDDatabase::rsOk)
         return {};
     const QString resumida = ds->FieldByName(QStringLiteral("PRO_DESCRESUMIDA")).asString().trimmed();
@@ -223,14 +226,14 @@ int TMDVenda::BuscarProdutoRestricao(int PRO_CODIGO)
     int codigo = PRO_CODIGO;
     for (int passo = 0; codigo > 0 && passo < 50; ++passo) {
         DataSetPtr ds;
-        if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", codigo}})
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", codigo}})
             != TMDDatabase::rsOk)
             return 0;
         if (ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0)
             return codigo;
-        if (m_core.Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", codigo}})
+        if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", codigo}})
             != TMDDatabase::rsOk)
             return 0;
         const int principal = int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
@@ -249,9 +252,9 @@ bool TMDVenda::VerificaRestricaoProduto(const std::vector<int> &Produtos, const 
     for (int pro : Produtos) {
         for (int op : ops) {
             DataSetPtr ds;
-            if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ "
+            if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CONFIGPRODUTOCOMPOSICAO WHERE LOJ_CODIGO = :LOJ "
                                                 "AND PRO_CODIGO = :PRO AND COP_CODIGO = :COP"),
-                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLOJ_CODIGO}, {"PRO", pro}, {"COP", op}})
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLOJ_CODIGO}, {"PRO", pro}, {"COP", op}})
                     == TMDDatabase::rsOk
                 && ds->FieldByName(QStringLiteral("QTDE")).asInteger() > 0)
                 return true;
@@ -263,10 +266,10 @@ bool TMDVenda::VerificaRestricaoProduto(const std::vector<int> &Produtos, const 
 int TMDVenda::BuscarTRPPDV(int PRO_CODIGO, int sequencia)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV "
                                         "AND TPD_SEQUENCIA = :SEQ AND PRO_CODIGO = :PRO"),
                          ds, TMDDatabase::ibtAuxiliar,
-                         {{"LOJ", m_core.iLojaPadrao}, {"PDV", m_core.iPDV_CODIGO}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
+                         {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PDV", MDIdentity(m_core).iPDV_CODIGO}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
         != TMDDatabase::rsOk)
         return 0;
     return int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
@@ -275,8 +278,8 @@ int TMDVenda::BuscarTRPPDV(int PRO_CODIGO, int sequencia)
 int TMDVenda::BuscarTRPProduto(int PRO_CODIGO, int sequencia)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPRODUTO WHERE LOJ_CODIGO = :LOJ AND TPP_SEQUENCIA = :SEQ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", m_core.iLojaPadrao}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT TRP_CODIGO FROM RELTRPPRODUTO WHERE LOJ_CODIGO = :LOJ AND TPP_SEQUENCIA = :SEQ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"SEQ", sequencia}, {"PRO", PRO_CODIGO}})
         != TMDDatabase::rsOk)
         return 0;
     return int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
@@ -285,7 +288,7 @@ int TMDVenda::BuscarTRPProduto(int PRO_CODIGO, int sequencia)
 int TMDVenda::RetoTotalGrupoTouchProd(int pi_Produto)
 {
     DataSetPtr ds;
-    if (m_core.Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTOGRUPOTOUCH WHERE PRO_CODIGO = :PRO"), ds,
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTOGRUPOTOUCH WHERE PRO_CODIGO = :PRO"), ds,
                          TMDDatabase::ibtAuxiliar, {{"PRO", pi_Produto}})
         != TMDDatabase::rsOk)
         return 0;
@@ -296,19 +299,19 @@ quint8 TMDVenda::ObterTipoVendaSite(int TipoVenda, int TipoVendaManual)
 {
     const TMDCore &c = m_core;
     switch (TipoVenda) {
-    case 1: return quint8(c.gi_CodiVendSiteBalc);
-    case 2: return quint8(c.gi_CodiVendSiteDeli);
-    case 3: return quint8(c.gi_CodiVendSiteMesa);
-    case 4: return quint8(c.gi_CodiVendSiteCart);
+    case 1: return quint8(MDIdentity(c).gi_CodiVendSiteBalc);
+    case 2: return quint8(MDIdentity(c).gi_CodiVendSiteDeli);
+    case 3: return quint8(MDIdentity(c).gi_CodiVendSiteMesa);
+    case 4: return quint8(MDIdentity(c).gi_CodiVendSiteCart);
     case 5:
         switch (TipoVendaManual) {
-        case 2: return quint8(c.gi_CodiVendSiteDeliManu);
-        case 3: return quint8(c.gi_CodiVendSiteMesaManu);
-        case 4: return quint8(c.gi_CodiVendSiteCartManu);
-        default: return quint8(c.gi_CodiVendSiteBalcManu);
+        case 2: return quint8(MDIdentity(c).gi_CodiVendSiteDeliManu);
+        case 3: return quint8(MDIdentity(c).gi_CodiVendSiteMesaManu);
+        case 4: return quint8(MDIdentity(c).gi_CodiVendSiteCartManu);
+        default: return quint8(MDIdentity(c).gi_CodiVendSiteBalcManu);
         }
-    case 8: return quint8(c.gi_CodiVendSiteAppDeli);
-    case 9: return quint8(c.gi_CodiVendSiteAppTake);
+    case 8: return quint8(MDIdentity(c).gi_CodiVendSiteAppDeli);
+    case 9: return quint8(MDIdentity(c).gi_CodiVendSiteAppTake);
     default: return 0;
     }
 }

@@ -1,7 +1,9 @@
 // Shared sale helpers: the rounding donation, sale-type names, cheque data, product look-ups.
 #include "core/Autorizacao.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/VendaInterno.h"
 
@@ -12,9 +14,9 @@ namespace Untfuncoes {
 bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, Currency &Total)
 {
     try {
-        if (!MD->cdsVenda.Active() || MD->cdsVenda.IsEmpty())
+        if (!MDVenda->cdsVenda.Active() || MDVenda->cdsVenda.IsEmpty())
             throw std::runtime_error("nenhuma venda aberta");
-        ClientDataSet &v = MD->cdsVenda;
+        ClientDataSet &v = MDVenda->cdsVenda;
         if (Cancelar) {
             v.Edit();
             v.Clear(QStringLiteral("VEN_PROGDOACAO"));
@@ -34,7 +36,7 @@ bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, 
             novo += Currency(1);
         const Currency diferenca = novo - Total;
         if (Perguntar) {
-            QString texto = MD->Configuracao(QStringLiteral("CFG_PROGDOACAOMSGCONFIRM"),
+            QString texto = MDVenda->Configuracao(QStringLiteral("CFG_PROGDOACAOMSGCONFIRM"),
                                              QStringLiteral("Deseja arredondar o total de R$ <vlr_total> para R$ "
                                                             "<vlr_total_com_doacao>, doando R$ <vlr_doacao>?"));
             texto.replace(QStringLiteral("<vlr_total_com_doacao>"), novo.format(QStringLiteral("0.00")));
@@ -47,7 +49,7 @@ bool CalcularProjetoArredondar(bool Cancelar, bool Perguntar, Currency &Doacao, 
         Total = novo;
         if (Doacao > Currency()) {
             v.Edit();
-            v.setValue(QStringLiteral("VEN_PROGDOACAO"), MD->Configuracao(QStringLiteral("CFG_PROGDOACAO")));
+            v.setValue(QStringLiteral("VEN_PROGDOACAO"), MDVenda->Configuracao(QStringLiteral("CFG_PROGDOACAO")));
             v.setValue(QStringLiteral("VEN_VLRDOACAO"), Doacao);
             v.Post();
         }
@@ -63,10 +65,10 @@ QString ObterNomeTipoVendaSite(int TipoVendaSite, int TipoVenda, int TipoVendaMa
 {
     int codigo = TipoVendaSite;
     if (codigo < 0)
-        codigo = MD->ObterTipoVendaSite(TipoVenda, TipoVendaManual);
+        codigo = MDVenda->ObterTipoVendaSite(TipoVenda, TipoVendaManual);
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", codigo}})
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TPV_DESCRICAOPRODUCAO FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"TPV", codigo}})
         == TMDDatabase::rsOk) {
         const QString nome = ds->FieldByName(QStringLiteral("TPV_DESCRICAOPRODUCAO")).asString().trimmed();
         if (!nome.isEmpty())
@@ -88,13 +90,13 @@ void LimparDadosAdicionaisCheque(TDadosCheque &d) { d = TDadosCheque(); }
 int BuscaQuantidadeNivelProduto(int PRO_CODIGO)
 {
     DataSetPtr ds;
-    const SqlParams p{{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}};
-    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
+    const SqlParams p{{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", PRO_CODIGO}};
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
                       ds, TMDDatabase::ibtAuxiliar, p)
             != TMDDatabase::rsOk
         || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
         return 0;
-    if (MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO S JOIN CADPRODUTO N ON N.LOJ_CODIGO = S.LOJ_CODIGO "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO S JOIN CADPRODUTO N ON N.LOJ_CODIGO = S.LOJ_CODIGO "
                                      "AND N.PRO_CODIGOPRINCIPAL = S.PRO_CODIGO AND N.PRO_ATIVO = 'S' WHERE S.LOJ_CODIGO = :LOJ "
                                      "AND S.PRO_CODIGOPRINCIPAL = :PRO AND S.PRO_ATIVO = 'S'"),
                       ds, TMDDatabase::ibtAuxiliar, p)
@@ -106,23 +108,23 @@ int BuscaQuantidadeNivelProduto(int PRO_CODIGO)
 bool VerificarChamadaComposicao(int PRO_CODIGO)
 {
     DataSetPtr ds;
-    return MD->Consultar(QStringLiteral("SELECT PRO_COMPAUTOMATICAMENTE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"PRO", PRO_CODIGO}})
+    return MDDatabase->Consultar(QStringLiteral("SELECT PRO_COMPAUTOMATICAMENTE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", PRO_CODIGO}})
                == TMDDatabase::rsOk
            && ds->FieldByName(QStringLiteral("PRO_COMPAUTOMATICAMENTE")).asString() == QStringLiteral("S");
 }
 
 QString RetoDescProdVendItem()
 {
-    if (!MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty())
+    if (!MDVenda->cdsVendaItem.Active() || MDVenda->cdsVendaItem.IsEmpty())
         return {};
-    const QString descricao = MD->cdsVendaItem.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
-    if (MD->Configuracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP"), QStringLiteral("N")) != QStringLiteral("S"))
+    const QString descricao = MDVenda->cdsVendaItem.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
+    if (MDVenda->Configuracao(QStringLiteral("CFG_DESCPRODVOPRODUCAOTRP"), QStringLiteral("N")) != QStringLiteral("S"))
         return descricao;
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT PRO_DESCRICAOPRODUCAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_DESCRICAOPRODUCAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
                       ds, TMDDatabase::ibtAuxiliar,
-                      {{"LOJ", MD->iLojaPadrao}, {"PRO", MD->cdsVendaItem.FieldByName(QStringLiteral("PRO_CODIGO"))}})
+                      {{"LOJ", MDIdentity->iLojaPadrao}, {"PRO", MDVenda->cdsVendaItem.FieldByName(QStringLiteral("PRO_CODIGO"))}})
         == TMDDatabase::rsOk) {
         const QString producao = ds->FieldByName(QStringLiteral("PRO_DESCRICAOPRODUCAO")).asString().trimmed();
         if (!producao.isEmpty())
@@ -133,9 +135,9 @@ QString RetoDescProdVendItem()
 
 bool QtdeObservacoesItemTouch(const QString &sNumLancto)
 {
-    if (!MD->cdsVendaItemObs.Active())
+    if (!MDVenda->cdsVendaItemObs.Active())
         return false;
-    ClientDataSet &o = MD->cdsVendaItemObs;
+    ClientDataSet &o = MDVenda->cdsVendaItemObs;
     const qint64 marca = o.Bookmark();
     const bool achou = o.Locate(QStringLiteral("VIT_NUMLANCTO"), {sNumLancto.trimmed().toInt()});
     if (marca >= 0)
@@ -150,12 +152,12 @@ namespace Untfuncoes {
 int ObterPDVporTipoVenda(int TPV_CODIGO)
 {
     DataSetPtr ds;
-    if (MD->Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CONFIGTIPOVENDAPDV WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
-                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", TPV_CODIGO}})
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CONFIGTIPOVENDAPDV WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"TPV", TPV_CODIGO}})
             == TMDDatabase::rsOk
         && ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger() > 0)
         return int(ds->FieldByName(QStringLiteral("PDV_CODIGO")).asInteger());
-    return MD->iPDV_CODIGO;
+    return MDIdentity->iPDV_CODIGO;
 }
 
 bool ObterCodigosTipoVendaSite(QString &Codigos)
@@ -169,8 +171,8 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
         const int n = codigo.toInt(&ok);
         DataSetPtr ds;
         if (!ok
-            || MD->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
-                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLOJ_CODIGO}, {"TPV", n}})
+            || MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :TPV"),
+                             ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"TPV", n}})
                    != TMDDatabase::rsOk
             || ds->FieldByName(QStringLiteral("QTDE")).asInteger() == 0)
             faltando << codigo;
@@ -181,17 +183,17 @@ bool ObterCodigosTipoVendaSite(QString &Codigos)
 
 bool VerificaAutorizacaoPesoManualBalanca(const QString &sTela, bool Touch, int PRO_CODIGO)
 {
-    if (MD->bPesoManualAutorizado)
+    if (MDVenda->bPesoManualAutorizado)
         return true;
     bool balanca = false, fracionado = false;
-    if (!MD->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca
-        || MD->Configuracao(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("N")) != QStringLiteral("S"))
+    if (!MDVenda->ConsProdutoBalancaQtdeFracionada(PRO_CODIGO, balanca, fracionado) || !balanca
+        || MDVenda->Configuracao(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("N")) != QStringLiteral("S"))
         return true;
     QString supervisor;
     if (!Autorizacao::Solicitar(QStringLiteral("Autorização"), QStringLiteral("Peso digitado manualmente (") + sTela + QLatin1Char(')'),
                                 Touch, supervisor))
         return false;
-    MD->bPesoManualAutorizado = true;
+    MDVenda->bPesoManualAutorizado = true;
     return true;
 }
 

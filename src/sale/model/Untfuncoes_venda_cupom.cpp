@@ -1,6 +1,6 @@
 // Receipt preview lines of the sale screens.
 #include "core/db/ClientDataSet.h"
-#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/VendaInterno.h"
 
@@ -105,16 +105,16 @@ void TXTFinalizarCupom(QStringList &memo, int VEN_CONTROLE, int TipoVenda, const
 {
     Q_UNUSED(TipoVenda);
     memo.append(QString(kLarguraCupom, QLatin1Char('-')));
-    if (MD->cdsVenda.Active() && !MD->cdsVenda.IsEmpty()
-        && MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE) {
-        const ClientDataSet &v = MD->cdsVenda;
-        const Currency bruto = MD->TotalItem(VEN_CONTROLE);
+    if (MDVenda->cdsVenda.Active() && !MDVenda->cdsVenda.IsEmpty()
+        && MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger() == VEN_CONTROLE) {
+        const ClientDataSet &v = MDVenda->cdsVenda;
+        const Currency bruto = MDVenda->TotalItem(VEN_CONTROLE);
         const Currency desconto = v.FieldByName(QStringLiteral("VEN_VLRDESCTO")).asCurrency();
         memo.append(valorDireita(QStringLiteral("SUBTOTAL"), bruto));
         if (desconto > Currency())
             memo.append(valorDireita(QStringLiteral("DESCONTO"), desconto));
         memo.append(valorDireita(QStringLiteral("TOTAL"), bruto - desconto));
-        ClientDataSet &f = MD->cdsVendaFinal;
+        ClientDataSet &f = MDVenda->cdsVendaFinal;
         for (f.First(); !f.Eof(); f.Next())
             memo.append(valorDireita(f.FieldByName(QStringLiteral("FIN_NOME")).asString().trimmed(),
                                      f.FieldByName(QStringLiteral("VFI_VALOR")).asCurrency()));

@@ -1,5 +1,5 @@
 // Receipt preview blocks of table checks and tab cards.
-#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/model/VendaInterno.h"
 
@@ -22,7 +22,7 @@ QString vezes(int qtde, Currency total)
 
 QString config(const char *chave, const char *padrao = "")
 {
-    return MD->Configuracao(QString::fromLatin1(chave), QString::fromLatin1(padrao));
+    return MDVenda->Configuracao(QString::fromLatin1(chave), QString::fromLatin1(padrao));
 }
 } // namespace
 

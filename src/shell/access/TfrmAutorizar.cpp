@@ -2,7 +2,9 @@
 
 #include "core/Autorizacao.h"
 #include "core/Prompt.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/RegrasLogin.h"
 
@@ -11,12 +13,12 @@ namespace {
 // The connected central module and the store it works on; null (after the message) when offline.
 TMDCore *moduloConectado(int &loja)
 {
-    TMDCore &md = TMDCore::atual();
-    if (!md.conectado()) {
+    TMDCore &md = ModuloAtual();
+    if (!MDDatabase(md).conectado()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Sem conexão com o banco de dados."));
         return nullptr;
     }
-    loja = md.iLOJ_CODIGO > 0 ? md.iLOJ_CODIGO : md.iLojaPadrao;
+    loja = MDIdentity(md).iLOJ_CODIGO > 0 ? MDIdentity(md).iLOJ_CODIGO : MDIdentity(md).iLojaPadrao;
     return &md;
 }
 
@@ -24,7 +26,7 @@ bool autorizarNoModulo(QString &usuario, int *funCodigo, const QString &mensagem
 {
     int loja = 0;
     TMDCore *md = moduloConectado(loja);
-    return md && TfrmAutorizar::ExibirForm(*md, loja, usuario, funCodigo, mensagemTef, touch);
+    return md && TfrmAutorizar::ExibirForm(MDDatabase(*md), loja, usuario, funCodigo, mensagemTef, touch);
 }
 
 } // namespace
@@ -70,7 +72,7 @@ void RegistrarVerificadorSupervisor()
         TMDCore *md = moduloConectado(loja);
         if (!md)
             return false;
-        const RegrasLogin::Retorno r = RegrasLogin::validarSupervisor(*md, c.usuario, c.senha, loja);
+        const RegrasLogin::Retorno r = RegrasLogin::validarSupervisor(MDDatabase(*md), c.usuario, c.senha, loja);
         if (!r.ok()) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);
             return false;

@@ -1,6 +1,8 @@
 #include "shell/access/Untfuncoes_acesso.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 
 namespace Untfuncoes {
@@ -17,8 +19,8 @@ int nivel(const DataSetPtr &ds)
 
 TMDDatabase *bancoAtual()
 {
-    TMDCore &md = TMDCore::atual();
-    return md.conectado() ? &md : nullptr;
+    TMDCore &md = ModuloAtual();
+    return MDDatabase(md).conectado() ? &MDDatabase(md) : nullptr;
 }
 
 } // namespace
@@ -81,12 +83,12 @@ bool VerificarPermissao(TMDDatabase &db, int LojaAtual, const QString &Usuario, 
 
 bool VerificarPermissao(const QString &Usuario, const QString &Formulario)
 {
-    TMDCore &md = TMDCore::atual();
-    if (!md.conectado()) {
+    TMDCore &md = ModuloAtual();
+    if (!MDDatabase(md).conectado()) {
         MensagemPermissaoNaoConcedida();
         return false;
     }
-    return VerificarPermissao(md, md.iLOJ_CODIGO, Usuario, Formulario);
+    return VerificarPermissao(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, Usuario, Formulario);
 }
 
 QString TextoPermissaoNaoConcedida()

@@ -1,6 +1,7 @@
 #include "shell/kit/Barras.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/TInterface.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -78,14 +79,14 @@ void fundoTitulo(QWidget *p)
 QString textoCaixa(const TMDCore &md)
 {
     QString caixa = QStringLiteral("NÃO ABERTO");
-    if (md.dCAI_DATA.isValid())
-        caixa = QStringLiteral("%1 - Abertura %2").arg(md.dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(md.iCAI_ABERTURA);
+    if (MDIdentity(md).dCAI_DATA.isValid())
+        caixa = QStringLiteral("%1 - Abertura %2").arg(MDIdentity(md).dCAI_DATA.toString(QStringLiteral("dd/MM/yyyy"))).arg(MDIdentity(md).iCAI_ABERTURA);
     return QStringLiteral("Caixa: ") + caixa;
 }
 
 QString textoOperador(const TMDCore &md)
 {
-    return QStringLiteral("Operador: ") + md.sUSU_NOME.left(13);
+    return QStringLiteral("Operador: ") + MDIdentity(md).sUSU_NOME.left(13);
 }
 
 QLabel *separador(QWidget *pai)
@@ -112,8 +113,8 @@ QString VersaoSistema()
 
 QString NomeLoja(const TMDCore &md)
 {
-    const QString fantasia = md.sLOJ_FANTASIA.trimmed();
-    return fantasia.isEmpty() ? QStringLiteral("Loja %1").arg(md.iLojaPadrao) : fantasia;
+    const QString fantasia = MDIdentity(md).sLOJ_FANTASIA.trimmed();
+    return fantasia.isEmpty() ? QStringLiteral("Loja %1").arg(MDIdentity(md).iLojaPadrao) : fantasia;
 }
 
 QString DataPorExtenso(const QDate &Data)
@@ -134,13 +135,13 @@ void CriarBarraTitulo(QWidget *Panel, int TipoVenda, bool Fechar, bool Minimizar
     h->setSpacing(14);
     const QColor branco(Qt::white);
     const QColor suave(0xcf, 0xe0, 0xf2);
-    const TMDCore &md = TMDCore::atual();
+    const TMDCore &md = ModuloAtual();
     auto *logo = new QLabel(Panel);
     logo->setPixmap(MendroInterface->logotipo(30));
     h->addWidget(logo);
     h->addWidget(rotulo(Panel, QStringLiteral("lblTipoVenda"), NomeTipoVenda(TipoVenda), 14, true, branco));
     h->addWidget(separador(Panel));
-    const QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
+    const QString pdv = QStringLiteral("PDV %1").arg(MDIdentity(md).iPDV_CODIGO, 3, 10, QLatin1Char('0'));
     h->addWidget(rotulo(Panel, QStringLiteral("lblPDV"), pdv, 11, true, branco));
     h->addWidget(rotulo(Panel, QStringLiteral("lblCaixa"), textoCaixa(md), 11, false, suave));
     h->addStretch(1);
@@ -167,7 +168,7 @@ void AtualizarBarraTitulo(QWidget *Panel)
 {
     if (!Panel)
         return;
-    const TMDCore &md = TMDCore::atual();
+    const TMDCore &md = ModuloAtual();
     if (auto *l = Panel->findChild<QLabel *>(QStringLiteral("lblCaixa"), Qt::FindDirectChildrenOnly))
         l->setText(textoCaixa(md));
     if (auto *l = Panel->findChild<QLabel *>(QStringLiteral("lblOperador"), Qt::FindDirectChildrenOnly))

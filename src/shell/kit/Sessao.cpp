@@ -1,7 +1,9 @@
 #include "shell/kit/Sessao.h"
 
 #include "core/Gancho.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/access/RegrasLogin.h"
 
 namespace Sessao {
@@ -11,7 +13,7 @@ namespace {
 // (and born so) the user is only logged off.
 void soSair()
 {
-    Sessao::sair(TMDCore::atual());
+    Sessao::sair(ModuloAtual());
 }
 
 struct GanchosSessao
@@ -33,24 +35,24 @@ Gancho<void()> &logOff()
 
 void entrar(TMDCore &md, const RegrasLogin::Retorno &r)
 {
-    md.sUSU_NOME = r.usuario;
-    md.iFUN_CODIGO = r.funCodigo;
-    md.sFUN_NOME.clear();
+    MDIdentity(md).sUSU_NOME = r.usuario;
+    MDIdentity(md).iFUN_CODIGO = r.funCodigo;
+    MDIdentity(md).sFUN_NOME.clear();
     if (r.funCodigo > 0) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
-                         ds, TMDDatabase::ibtLogin, {{"LOJ", md.iLojaPadrao}, {"FUN", r.funCodigo}}) == TMDDatabase::rsOk
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT FUN_NOME FROM CADFUNCIONARIO WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+                         ds, TMDDatabase::ibtLogin, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"FUN", r.funCodigo}}) == TMDDatabase::rsOk
             && !ds->IsEmpty())
-            md.sFUN_NOME = ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed();
+            MDIdentity(md).sFUN_NOME = ds->FieldByName(QStringLiteral("FUN_NOME")).asString().trimmed();
     }
 }
 
 void sair(TMDCore &md)
 {
-    md.sUSU_NOME.clear();
-    md.iUSU_CODIGO = 0;
-    md.iFUN_CODIGO = 0;
-    md.sFUN_NOME.clear();
+    MDIdentity(md).sUSU_NOME.clear();
+    MDIdentity(md).iUSU_CODIGO = 0;
+    MDIdentity(md).iFUN_CODIGO = 0;
+    MDIdentity(md).sFUN_NOME.clear();
 }
 
 void definirLogOff(std::function<void()> f)

@@ -1,7 +1,11 @@
 #include "shell/kit/TCadPadrao.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -222,18 +226,18 @@ int TCadPadrao::codigo() const
 
 int TCadPadrao::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 void TCadPadrao::showEvent(QShowEvent *e)
 {
     QDialog::showEvent(e);
     if (m_cbxLoja->count() == 0) {
-        TMDCore &md = TMDCore::atual();
+        TMDCore &md = ModuloAtual();
         QStringList lojas;
-        md.PopulaLoja(lojas, md.sUSU_NOME, m_frmName);
+        MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, m_frmName);
         m_cbxLoja->addItems(lojas);
-        const int i = TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas);
+        const int i = TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas);
         m_cbxLoja->setCurrentIndex(i);
     }
     EstadoBotao();
@@ -263,20 +267,20 @@ void TCadPadrao::cbxLojaClick()
         m_cbxLoja->setFocus();
         return;
     }
-    TMDCore::atual().iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, TMDCore::atual().sUSU_NOME, m_frmName, true);
+    MDIdentity->iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity->sUSU_NOME, m_frmName, true);
     m_edtCodigo->setFocus();
     edtCodigoEnter();
 }
 
 void TCadPadrao::proporCodigo()
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     int atual = 0;
     if (!m_campoControle.isEmpty())
-        atual = m.ExibirControle(loja(), m_campoControle);
+        atual = MDCounters(m).ExibirControle(loja(), m_campoControle);
     else if (!m_tabela.isEmpty())
-        atual = m.MaxCodigo(loja(), m_campoCodigo, m_tabela);
+        atual = MDDatabase(m).MaxCodigo(loja(), m_campoCodigo, m_tabela);
     m_edtCodigo->setText(QString::number(qMin(atual + 1, CodigoMaximo)));
     m_edtCodigo->selectAll();
 }
@@ -385,7 +389,7 @@ void TCadPadrao::btnSalvarClick()
     if (!GravarRegistro())
         return;
     if (inclusao && !m_campoControle.isEmpty())
-        TMDCore::atual().GerarControle(loja(), m_campoControle, codigo());
+        MDCounters->GerarControle(loja(), m_campoControle, codigo());
     voltarParaCodigo();
 }
 
@@ -400,7 +404,7 @@ void TCadPadrao::btnExcluirClick()
     if (!ExcluirRegistro())
         return;
     if (!m_campoControle.isEmpty() && !m_tabela.isEmpty())
-        TMDCore::atual().GerarControle(loja(), m_campoControle, TMDCore::atual().MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
+        MDCounters->GerarControle(loja(), m_campoControle, MDDatabase->MaxCodigo(loja(), m_campoCodigo, m_tabela), true);
     voltarParaCodigo();
 }
 
@@ -440,7 +444,7 @@ void TCadPadrao::EstadoBotao()
     if (auto *x = findChild<QWidget *>(QStringLiteral("btnFecharTitulo")))
         x->setEnabled(b);
     m_pnlCodigo->setEnabled(b);
-    m_pnlLoja->setVisible(TMDCore::atual().bMultiLoja);
+    m_pnlLoja->setVisible(MDIdentity->bMultiLoja);
     m_pnlLoja->setEnabled(b);
     m_lblModo->setText(i ? QStringLiteral("INCLUSÃO") : (e ? QStringLiteral("ALTERAÇÃO") : QString()));
 }

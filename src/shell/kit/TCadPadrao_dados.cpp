@@ -1,7 +1,7 @@
 // TCadPadrao's default data operations, from the declared table and fields.
 #include "shell/kit/TCadPadrao.h"
 
-#include "core/TMDCore.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -44,7 +44,7 @@ bool TCadPadrao::CarregarRegistro(int cod, bool &encontrado)
         p.emplace_back(QStringLiteral("LOJA"), loja());
     }
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return false;
     encontrado = !ds->IsEmpty();
     if (encontrado)
@@ -87,7 +87,7 @@ bool TCadPadrao::GravarRegistro()
     }
     if (!m_campoLoja.isEmpty())
         p.emplace_back(QStringLiteral("LOJA"), loja());
-    const quint8 r = TMDCore::atual().ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
+    const quint8 r = MDDatabase->ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
     if (r == TMDDatabase::rsChaveDuplicada) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Já existe um registro com este código."));
         return false;
@@ -107,8 +107,8 @@ bool TCadPadrao::ExcluirRegistro()
     }
     // A row other tables still point to: the foreign-key message instead of the error box.
     try {
-        auto tr = TMDCore::atual().ibdConexao()->startTransaction();
-        TMDCore::atual().ibdConexao()->execute(*tr, sql, p);
+        auto tr = MDDatabase->ibdConexao()->startTransaction();
+        MDDatabase->ibdConexao()->execute(*tr, sql, p);
         tr->commit();
         return true;
     } catch (const FbError &e) {
@@ -117,7 +117,7 @@ bool TCadPadrao::ExcluirRegistro()
             return false;
         }
         // The analysis shows and logs the error; its code adds nothing to "not deleted".
-        (void)TMDCore::atual().TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
+        (void)MDDatabase->TratarErro(e, QStringLiteral("ExcluirRegistro"), sql);
         return false;
     }
 }

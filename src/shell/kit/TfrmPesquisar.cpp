@@ -1,6 +1,7 @@
 #include "shell/kit/TfrmPesquisar.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/DataSet.h"
 #include "core/db/FbClient.h"
@@ -22,8 +23,8 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
                                                     const QVector<TChave> &CamposChave, const QString &Tabela,
                                                     const QString &Where, const SqlParams &params)
 {
-    TMDCore &md = TMDCore::atual();
-    if (!md.conectado() || !isPlainIdentifier(Tabela) || CamposExibicao.isEmpty())
+    TMDCore &md = ModuloAtual();
+    if (!MDDatabase(md).conectado() || !isPlainIdentifier(Tabela) || CamposExibicao.isEmpty())
         return nullptr;
     QStringList colunas, chaves, partes;
     for (const tCampo &c : CamposExibicao) {
@@ -45,7 +46,7 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
     if (!Where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + Where;
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
         return nullptr;
     if (ds->IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));

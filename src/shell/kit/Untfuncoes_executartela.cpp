@@ -1,6 +1,8 @@
 #include "shell/kit/Untfuncoes_executartela.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QStringList>
@@ -13,18 +15,18 @@ namespace {
 void tratarErro(const QString &tipo, const QString &erro)
 {
     QStringList desfeitas;
-    if (TMDCore::exists()) {
-        TMDCore *m = &TMDCore::atual();
-        for (quint8 c : m->CancelarTrabalhoAberto())
+    if (ModuloExiste()) {
+        TMDCore *m = &ModuloAtual();
+        for (quint8 c : MDDatabase(*m).CancelarTrabalhoAberto())
             desfeitas << QString::number(c);
         const QString linha = QStringLiteral("Erro não tratado na tela (%1): %2. Transações desfeitas: %3")
                                   .arg(tipo, erro, desfeitas.isEmpty() ? QStringLiteral("nenhuma") : desfeitas.join(QStringLiteral(", ")));
-        if (m->aoGravarLogErro)
-            m->aoGravarLogErro(linha);
+        if (MDDatabase(*m).aoGravarLogErro)
+            MDDatabase(*m).aoGravarLogErro(linha);
         else
-            m->GravarLogTXT(linha);
-        if (m->aoLiberarEntrada)
-            m->aoLiberarEntrada();
+            MDLogs(*m).GravarLogTXT(linha);
+        if (MDDatabase(*m).aoLiberarEntrada)
+            MDDatabase(*m).aoLiberarEntrada();
     }
     Mensagem(QStringLiteral("ERRO"),
              QStringLiteral("Ocorreu um erro e a operação foi interrompida. O que ela não tinha gravado foi desfeito.\r")

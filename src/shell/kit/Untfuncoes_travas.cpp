@@ -1,6 +1,8 @@
 #include "shell/kit/Untfuncoes_travas.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -103,10 +105,10 @@ void DestravarModulo(ArquivoTrava &Arquivo)
 
 bool AcessandoModoExclusivo(int Terminal, int Outro)
 {
-    TMDCore &m = TMDCore::atual();
+    TMDCore &m = ModuloAtual();
     DataSetPtr ds;
-    if (m.Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ ORDER BY PDV_CODIGO"), ds, 3,
-                    {{"LOJ", m.iLojaPadrao}})
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT PDV_CODIGO FROM CADPDV WHERE LOJ_CODIGO = :LOJ ORDER BY PDV_CODIGO"), ds, 3,
+                    {{"LOJ", MDIdentity(m).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return false; // shown by the database layer; unknown is not exclusive
     bool exclusivo = true;
@@ -115,7 +117,7 @@ bool AcessandoModoExclusivo(int Terminal, int Outro)
         if (pdv == Terminal || (Outro > 0 && pdv == Outro))
             continue;
         ArquivoTrava marca;
-        exclusivo = TravarJanela(pdv, QStringLiteral("MENDRO"), marca, m.sPathINI);
+        exclusivo = TravarJanela(pdv, QStringLiteral("MENDRO"), marca, MDIdentity(m).sPathINI);
         if (exclusivo)
             DestravarJanela(pdv, QStringLiteral("MENDRO"), marca);
     }

@@ -1,7 +1,7 @@
 #include "shell/ui/TfrmLogin.h"
 
-#include "core/TMDCore.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Sessao.h"
 #include "shell/access/RegrasLogin.h"
@@ -62,9 +62,9 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
     lblLoja->setObjectName(QStringLiteral("lblLoja"));
     lblLoja->setWordWrap(true);
     vm->addWidget(lblLoja);
-    QString pdv = QStringLiteral("PDV %1").arg(md.iPDV_CODIGO, 3, 10, QLatin1Char('0'));
-    if (!md.sPDV_DESCRICAO.trimmed().isEmpty())
-        pdv += QStringLiteral(" - ") + md.sPDV_DESCRICAO.trimmed();
+    QString pdv = QStringLiteral("PDV %1").arg(MDIdentity(md).iPDV_CODIGO, 3, 10, QLatin1Char('0'));
+    if (!MDIdentity(md).sPDV_DESCRICAO.trimmed().isEmpty())
+        pdv += QStringLiteral(" - ") + MDIdentity(md).sPDV_DESCRICAO.trimmed();
     vm->addWidget(CriarRotulo(marca, pdv, 10, false, QColor(0xcf, 0xe0, 0xf2)));
     vm->addWidget(CriarRotulo(marca, QStringLiteral("Versão ") + Untfuncoes::VersaoSistema(), 9, false, QColor(0x9f, 0xb8, 0xd2)));
     h->addWidget(marca);
@@ -144,7 +144,7 @@ TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
 
 void TfrmLogin::entrar()
 {
-    const RegrasLogin::Retorno r = RegrasLogin::validarLogin(m_md, m_usuario->text(), m_senha->text(), m_md.iLojaPadrao);
+    const RegrasLogin::Retorno r = RegrasLogin::validarLogin(m_md, m_usuario->text(), m_senha->text(), MDIdentity(m_md).iLojaPadrao);
     if (!r.ok()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), r.mensagem);
         m_senha->clear();
@@ -214,6 +214,6 @@ bool TfrmTouchLogin::ExibirForm(bool TerminalGarcom, bool TerminalCartao, bool V
     Q_UNUSED(TerminalGarcom);
     Q_UNUSED(TerminalCartao);
     Q_UNUSED(VoltarMenu);
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     return TfrmLogin::ExibirForm(md, true);
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/TfrmMenu.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/ShellHooks.h"
@@ -76,7 +77,7 @@ TfrmMenu::TfrmMenu(TMDCore &md, bool touch, QWidget *parent)
 
 void TfrmMenu::atualizarUsuario()
 {
-    const QString quem = m_md.sFUN_NOME.isEmpty() ? m_md.sUSU_NOME : m_md.sFUN_NOME;
+    const QString quem = MDIdentity(m_md).sFUN_NOME.isEmpty() ? MDIdentity(m_md).sUSU_NOME : MDIdentity(m_md).sFUN_NOME;
     m_lblBemVindo->setText(QStringLiteral("Bem-vindo(a), %1.").arg(quem));
     Untfuncoes::AtualizarBarraTitulo(pnlTitulo());
 }

@@ -1,6 +1,7 @@
 #include "shell/ui/TfrmTrocarSenha.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/RegrasLogin.h"
 #include "shell/kit/TInterface.h"
@@ -25,7 +26,7 @@ TfrmTrocarSenha::TfrmTrocarSenha(TMDCore &md, bool obrigatoria, QWidget *parent)
     topo->addWidget(icone, 0, Qt::AlignTop);
     auto *msg = new QLabel(obrigatoria ? QStringLiteral("Sua senha expirou. Cadastre uma nova senha para continuar.")
                                        : QStringLiteral("Informe a senha atual e a nova senha do usuário %1.")
-                                             .arg(md.sUSU_NOME),
+                                             .arg(MDIdentity(md).sUSU_NOME),
                            corpo());
     msg->setWordWrap(true);
     msg->setMinimumWidth(320);
@@ -59,7 +60,7 @@ TfrmTrocarSenha::TfrmTrocarSenha(TMDCore &md, bool obrigatoria, QWidget *parent)
 
 void TfrmTrocarSenha::confirmar()
 {
-    if (!RegrasLogin::trocarSenha(m_md, m_md.sUSU_NOME, m_atual->text(), m_nova->text(), m_confirmacao->text(),
+    if (!RegrasLogin::trocarSenha(m_md, MDIdentity(m_md).sUSU_NOME, m_atual->text(), m_nova->text(), m_confirmacao->text(),
                                   QDate::currentDate())) {
         m_nova->clear();
         m_confirmacao->clear();

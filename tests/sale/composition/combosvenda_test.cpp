@@ -12,6 +12,7 @@
 #include "core/db/Schema.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/TmdBalcao.h"
@@ -225,6 +226,7 @@ protected:
 
         bal = &TmdBalcao::criar();
         TmdBalcao::ganchos() = TmdBalcao::Ganchos();
+        RegistrarTelasFinaliza(); // the counter reaches the payment screen as the program wires it
         Untmd::gb_VendBalcFisc = false;
         bal->bSistemaECF = false;
     }

@@ -134,6 +134,9 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
 {
     QList<int> consultas;
     TmdBalcao::ganchos().ProdutosCupons = [] { return QList<int>{2}; };
+    // The coupons whose products came in move into the sale (the loyalty programme's part).
+    bool transferidos = false;
+    TmdBalcao::ganchos().TransferirCupons = [&](bool) { transferidos = true; };
     TmdBalcao::ganchos().UtilizaProgramaFidelidade = [&](int tipo, bool perguntar) {
         consultas << tipo;
         EXPECT_FALSE(perguntar);
@@ -141,6 +144,7 @@ TEST_F(Regras, TheLoyaltyCouponsProductsComeInWithTheNewSale)
     };
     ASSERT_TRUE(lancar("1"));
     EXPECT_EQ(consultas, QList<int>{1});
+    EXPECT_TRUE(transferidos);
     const int ven = bal->iVEN_CONTROLE;
     EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", ven}}).asInteger(), 2);
     EXPECT_EQ(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", ven}}).asInteger(), 1);

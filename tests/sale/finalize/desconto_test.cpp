@@ -84,8 +84,8 @@ TEST_F(Desconto, LimitAndBoundTable)
         {"10,5", T::Percentual, true, RD::Confirmado, Currency::fromRaw(105000), nullptr},
         {"10", T::Valor, false, RD::Confirmado, Currency(10), nullptr},
         {"99,99", T::Valor, true, RD::Confirmado, Currency::fromRaw(999900), nullptr},   // one cent below
-        {"100", T::Valor, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (RD$ 100,00)."},
-        {"100", T::Percentual, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (RD$ 100,00)."},
+        {"100", T::Valor, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (R$ 100,00)."},
+        {"100", T::Percentual, true, RD::CampoEsvaziado, {}, "O valor do desconto deve ser menor que o valor total (R$ 100,00)."},
         {"x1", T::Valor, false, RD::CampoEsvaziado, {}, "Valor inválido."},
         {"-5", T::Valor, false, RD::CampoEsvaziado, {}, "Desconto Inválido."},
         {"1e12", T::Valor, false, RD::CampoEsvaziado, {}, "Valor inválido."},
@@ -124,11 +124,11 @@ TEST_F(Desconto, ZeroReferenceNeedsSupervisorUnlessLimitIsAHundred)
     RegrasDesconto r = regras(Currency(), Currency(50));
     ASSERT_TRUE(r.Abrir());
     EXPECT_EQ(r.tipo(), RegrasDesconto::Tipo::Valor);
-    prompter.autorizar("ANA", "4826").esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 0,00).");
+    prompter.autorizar("ANA", "4826").esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 0,00).");
     EXPECT_EQ(r.Confirmar("1"), RD::CampoEsvaziado);
     prompter.verificarPendentes();
     definirConfig("CFG_VALIDDESCTO", "100");
-    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 0,00).");
+    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 0,00).");
     EXPECT_EQ(r.Confirmar("1"), RD::CampoEsvaziado);
 }
 
@@ -186,7 +186,7 @@ TEST_F(Desconto, ItemDiscountFollowsTheChosenItemsAndIsBoundByTheTotal)
     ASSERT_TRUE(v.Abrir());
     v.DefinirTipo(RegrasDesconto::Tipo::Valor);
     prompter.autorizar("ANA", "4826").autorizar("ANA", "4826");
-    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (RD$ 11,50).");
+    prompter.esperarMensagem("O valor do desconto deve ser menor que o valor total (R$ 11,50).");
     EXPECT_EQ(v.Confirmar("11,50"), RD::CampoEsvaziado);
     EXPECT_EQ(v.Confirmar("8"), RD::Confirmado);
 }

@@ -1,6 +1,8 @@
 #include "backoffice/catalogue/ui/CadastroCatalogoVenda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -11,12 +13,12 @@
 
 bool CadastroCatalogoVenda::PrepararLojas(TCadPadrao &frm, const QString &sFrmName)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, sFrmName))
         return false;
     frm.cbxLoja()->addItems(lojas);
-    frm.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    frm.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     return true;
 }
 

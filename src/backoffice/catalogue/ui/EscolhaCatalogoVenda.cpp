@@ -1,6 +1,8 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -100,12 +102,12 @@ QPushButton *Botao(QWidget *pai, const char *nome, const QString &texto)
 
 bool PreencherLojas(QComboBox *cbxLoja, const QString &formName)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, formName))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, formName))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     return true;
 }
 
@@ -116,7 +118,7 @@ int EscolherLoja(QComboBox *cbxLoja)
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
         return 0;
     }
-    TMDCore::atual().iLOJ_CODIGO = l;
+    MDIdentity->iLOJ_CODIGO = l;
     return l;
 }
 

@@ -7,11 +7,12 @@
 #include "backoffice/catalogue/ui/TfrmConversaoMoeda.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 void RegistrarTelasCatalogoII()
 {
-    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({7, QStringLiteral("btnConfigGrupoProduto"), QStringLiteral("Configuração de Grupos de produtos"),
                                  [] { TfrmConfigGrupoProdutoVenda::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({13, QStringLiteral("btnCadPortaria"), QStringLiteral("Portaria"),

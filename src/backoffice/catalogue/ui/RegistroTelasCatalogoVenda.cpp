@@ -5,11 +5,12 @@
 #include "backoffice/catalogue/ui/TfrmMenuObservacao.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
 #include "backoffice/config/MenuConfiguracao.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 void RegistrarTelasCatalogoVenda()
 {
-    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({6, QStringLiteral("btnCadObs"), QStringLiteral("Observações"),
                                  [] { TfrmMenuObservacao::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({10, QStringLiteral("btnConfigVO"), QStringLiteral("Venda Orientada"),

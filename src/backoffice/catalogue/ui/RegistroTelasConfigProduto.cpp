@@ -6,11 +6,12 @@
 #include "backoffice/catalogue/ui/TfrmMenuConfigValor.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "cash/AberturaCaixa.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDConfigFiscal.h"
 
 void RegistrarTelasConfigProduto()
 {
-    const auto foraHomologacao = [] { return !TMDCore::exists() || !TMDCore::atual().gb_SISTHMLG; };
+    const auto foraHomologacao = [] { return !ModuloExiste() || !MDConfigFiscal->gb_SISTHMLG; };
     MenuConfiguracao::registrar({8, QStringLiteral("btnConfigProduto"), QStringLiteral("Configuração de Produtos"),
                                  [] { TfrmMenuConfigProduto::ExibirForm(); }, {}});
     MenuConfiguracao::registrar({9, QStringLiteral("btnConfigAliquota"), QStringLiteral("Configuração de Alíquotas"),

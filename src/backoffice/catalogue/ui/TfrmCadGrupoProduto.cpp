@@ -5,7 +5,13 @@
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/store/TMDLojas.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
@@ -179,18 +185,18 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
 
 void TfrmCadGrupoProduto::ExibirForm(const QString &sFrmName, const QString &CampoControle)
 {
-    TMDCore &md = TMDCore::atual();
-    const bool criouRetaguarda = TMDRetaguarda::Criar(md);
+    TMDCore &md = ModuloAtual();
+    const bool criouRetaguarda = TMDRetaguarda::Criar(MDDatabase(md));
     struct Liberar { bool c; ~Liberar() { if (c) TMDRetaguarda::Liberar(); } } liberar{criouRetaguarda};
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, sFrmName))
         return;
     Untcadpadrao::SetCodControle(CampoControle);
     Untcadpadrao::SetFrmName(sFrmName);
     TfrmCadGrupoProduto f;
     f.cbxLoja()->addItems(lojas);
-    f.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    if (md.gb_SISTHMLG)
+    f.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    if (MDConfigFiscal(md).gb_SISTHMLG)
         f.ckbAtalhoPDA->setVisible(false);
     Untfuncoes::CriarTelaAlphaBlend();
     f.exec();
@@ -285,9 +291,9 @@ void TfrmCadGrupoProduto::ativoAlterado()
 
 bool TfrmCadGrupoProduto::ExibirDados(int cod)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO, GRP_ATALHO, GRP_ATALHOPDA, GRP_PRIORIDADE, GRP_ATIVO, "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_DESCRICAO, GRP_ATALHO, GRP_ATALHOPDA, GRP_PRIORIDADE, GRP_ATIVO, "
                                     "GRP_DTDESATIVACAO, GRP_CORFUNDO, GRP_MCORFUNDO2 AS GRP_CORFUNDO2, GRP_CORFONTEDESCRICAO, "
                                     "GRP_CORFONTECODIGO, GRP_IMAGEM FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :C"),
                      ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"C", cod}}) != TMDDatabase::rsOk)
@@ -399,7 +405,7 @@ void TfrmCadGrupoProduto::btLimparImagemClick()
 
 void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     bOk = false;
     if (Incluir && iPermissao < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
@@ -422,7 +428,7 @@ void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
         }
         cEstadoTabela = QLatin1Char('E');
     } else {
-        if (md.gb_Sincronismo || iPermissao <= 1) {
+        if (MDConfigFiscal(md).gb_Sincronismo || iPermissao <= 1) {
             Untfuncoes::MensagemPermissaoNaoConcedida();
             voltar();
             return;
@@ -432,9 +438,9 @@ void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
     }
     bOk = true;
     EstadoBotao();
-    ckbAtivo->setEnabled(!md.gb_Sincronismo);
-    edtDescricao->setReadOnly(md.gb_Sincronismo);
-    btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !md.gb_Sincronismo);
+    ckbAtivo->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
+    edtDescricao->setReadOnly(MDConfigFiscal(md).gb_Sincronismo);
+    btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !MDConfigFiscal(md).gb_Sincronismo);
     if (ckbAtivo->isEnabled())
         ckbAtivo->setFocus();
     else
@@ -444,7 +450,7 @@ void TfrmCadGrupoProduto::AnalisarModoTabela(bool Incluir)
 
 void TfrmCadGrupoProduto::salvar()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (iPermissao < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         voltar();
@@ -476,7 +482,7 @@ void TfrmCadGrupoProduto::salvar()
                         {"A", Untfuncoes::ValorCheck(ckbAtalho)}, {"APDA", Untfuncoes::ValorCheck(ckbAtalhoPDA)},
                         {"ATV", ativo ? QStringLiteral("S") : QStringLiteral("N")}, {"DT", ativo ? SqlValue() : SqlValue(desat)}};
             cores(p);
-            r = md.ExecutarSQL(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_PRIORIDADE, "
+            r = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADGRUPOPRODUTO (LOJ_CODIGO, GRP_CODIGO, GRP_DESCRICAO, GRP_PRIORIDADE, "
                                               "GRP_ATALHO, GRP_ATALHOPDA, GRP_ATIVO, GRP_DTDESATIVACAO, GRP_CORFUNDO, GRP_MCORFUNDO2, "
                                               "GRP_CORFONTEDESCRICAO, GRP_CORFONTECODIGO, GRP_IMAGEM) VALUES (:L, :G, :D, :P, :A, "
                                               ":APDA, :ATV, :DT, :C1, :C2, :CD, :CC, :IMG)"),
@@ -486,8 +492,8 @@ void TfrmCadGrupoProduto::salvar()
             ++cod; // another terminal took the code: the next one
         }
         if (r == TMDDatabase::rsOk) {
-            (void)md.GerarControle(loja(), QStringLiteral("GRP_CODIGO"), cod);
-            md.GravarLogBD(loja(), 4, 1, QStringLiteral("%1 - %2").arg(cod).arg(descricao));
+            (void)MDCounters(md).GerarControle(loja(), QStringLiteral("GRP_CODIGO"), cod);
+            MDLogs(md).GravarLogBD(loja(), 4, 1, QStringLiteral("%1 - %2").arg(cod).arg(descricao));
         }
     } else {
         SqlParams p{{"L", loja()}, {"G", cod}, {"P", prioridade}, {"A", Untfuncoes::ValorCheck(ckbAtalho)},
@@ -495,17 +501,17 @@ void TfrmCadGrupoProduto::salvar()
                     {"DT", ativo ? SqlValue() : SqlValue(desat)}};
         cores(p);
         QString sets;
-        if (!md.gb_Sincronismo) {
+        if (!MDConfigFiscal(md).gb_Sincronismo) {
             sets = QStringLiteral("GRP_DESCRICAO = :D, ");
             p.emplace_back(QStringLiteral("D"), descricao);
         }
-        r = md.ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET ") + sets
+        r = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADGRUPOPRODUTO SET ") + sets
                                + QStringLiteral("GRP_PRIORIDADE = :P, GRP_ATALHO = :A, GRP_ATALHOPDA = :APDA, GRP_ATIVO = :ATV, "
                                                 "GRP_DTDESATIVACAO = :DT, GRP_CORFUNDO = :C1, GRP_MCORFUNDO2 = :C2, "
                                                 "GRP_CORFONTEDESCRICAO = :CD, GRP_CORFONTECODIGO = :CC, GRP_IMAGEM = :IMG "
                                                 "WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"),
                            3, TMDDatabase::ibtPrincipal, p);
-        md.GravarLogBD(loja(), 4, 2, QStringLiteral("%1 - %2").arg(cod).arg(descricao));
+        MDLogs(md).GravarLogBD(loja(), 4, 2, QStringLiteral("%1 - %2").arg(cod).arg(descricao));
     }
     Untfuncoes::AtualizarVersaoDados();
     if (r == TMDDatabase::rsOk)
@@ -514,8 +520,8 @@ void TfrmCadGrupoProduto::salvar()
 
 void TfrmCadGrupoProduto::excluir()
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.gb_Sincronismo) {
+    TMDCore &md = ModuloAtual();
+    if (MDConfigFiscal(md).gb_Sincronismo) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
@@ -531,20 +537,20 @@ void TfrmCadGrupoProduto::excluir()
     // so that no product can join the group in between.
     TransacaoEscopo tr(md, TMDDatabase::ibtPrincipal);
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
                      tr.componente(), p) != TMDDatabase::rsOk)
         return;
     if (!ds->IsEmpty()
-        || md.ExecutarSQL(QStringLiteral("DELETE FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), 0,
+        || MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), 0,
                           tr.componente(), p) != TMDDatabase::rsOk) {
         tr.cancelar();
         Untfuncoes::MensagemFK();
         return;
     }
     tr.confirmar();
-    md.GravarLogBD(loja(), 4, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtDescricao->text().trimmed()));
-    (void)md.GerarControle(loja(), QStringLiteral("GRP_CODIGO"),
-                           md.MaxCodigo(loja(), QStringLiteral("GRP_CODIGO"), QStringLiteral("CADGRUPOPRODUTO")), true);
+    MDLogs(md).GravarLogBD(loja(), 4, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtDescricao->text().trimmed()));
+    (void)MDCounters(md).GerarControle(loja(), QStringLiteral("GRP_CODIGO"),
+                           MDDatabase(md).MaxCodigo(loja(), QStringLiteral("GRP_CODIGO"), QStringLiteral("CADGRUPOPRODUTO")), true);
     Untfuncoes::AtualizarVersaoDados();
     voltar();
 }

@@ -4,7 +4,13 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -125,7 +131,7 @@ void TfrmCadGrupoProdutoTouch::atualizarPreview()
         estilo += QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2);")
                       .arg(de.name(), (ate.isValid() ? ate : de).name());
     estilo += QStringLiteral("color: %1;").arg(texto.isValid() ? texto.name() : QStringLiteral("#000080"));
-    const QString imagem = edtImagem->text().isEmpty() ? QString() : TMDCore::atual().sPathImagem + edtImagem->text();
+    const QString imagem = edtImagem->text().isEmpty() ? QString() : MDIdentity->sPathImagem + edtImagem->text();
     const QPixmap figura = imagem.isEmpty() ? QPixmap() : QPixmap(imagem);
     if (!figura.isNull())
         estilo += QStringLiteral("border-image: url(%1);").arg(imagem);
@@ -157,7 +163,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     setObjectName(QStringLiteral("frmCadGrupoProdutoTouch"));
     definirTabela(QStringLiteral("CADGRUPOTOUCH"), QStringLiteral("GRT_CODIGO"));
     edtCodigo()->setToolTip(QStringLiteral("Digite o código do grupo de produto touch."));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
 
     ckbAtivo = caixaGrupoTouch("ckbAtivo", QStringLiteral("Ativo"));
     adicionarCampo(QStringLiteral("GRT_ATIVO"), QStringLiteral("Ativo"), ckbAtivo);
@@ -264,18 +270,18 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     lkbFuncEspecifica->setEnabled(false);
     ff->addRow(ckbFuncEspecifica);
     ff->addRow(QStringLiteral("Função"), lkbFuncEspecifica);
-    if (md.bCFG_GRUPOVOFUNCESPECIFICA) {
+    if (MDSettings(md).bCFG_GRUPOVOFUNCESPECIFICA) {
         pgcGrupo->addTab(m_pagFuncoes, QStringLiteral("Funções"));
     } else {
         m_pagFuncoes->setParent(this);
         m_pagFuncoes->hide();
     }
-    ckbFuncEspecifica->setEnabled(!md.gb_Sincronismo);
+    ckbFuncEspecifica->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
     connect(ckbFuncEspecifica, &QCheckBox::toggled, lkbFuncEspecifica, &QWidget::setEnabled);
     static_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(pgcGrupo);
 
     // With the guided-sale data kept at the head office the monitor's look is not edited here.
-    const bool sincVO = md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
+    const bool sincVO = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
     monitor->setEnabled(!sincVO);
 
     // The first background's companion colour becomes the second.
@@ -317,7 +323,7 @@ QWidget *TfrmCadGrupoProdutoTouch::PrimeiroCampo() const
 
 void TfrmCadGrupoProdutoTouch::AjustarPermissao()
 {
-    if (TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
         iPermissao = 1;
 }
 
@@ -339,9 +345,9 @@ void TfrmCadGrupoProdutoTouch::carregarFuncoes()
 {
     lkbFuncEspecifica->clear();
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT FES_CODIGO, FES_DESCRICAO FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FES_CODIGO, FES_DESCRICAO FROM CADFUNCAOESPECIFICA WHERE LOJ_CODIGO = "
                                                   ":LOJ AND FES_ATIVO = 'S' ORDER BY FES_DESCRICAO"),
-                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", TMDCore::atual().iLojaPadrao}})
+                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}})
         != TMDDatabase::rsOk)
         return;
     for (ds->First(); !ds->Eof(); ds->Next())
@@ -354,7 +360,7 @@ bool TfrmCadGrupoProdutoTouch::CarregarRegistro(int cod, bool &encontrado)
     encontrado = false;
     QStringList colunas = flags.keys();
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(
+    if (MDDatabase->Consultar(
             QStringLiteral("SELECT %1, GRT_MDESCRICAO, GRT_PDESCRICAO, GRT_MPRIORIDADE, GRT_PPRIORIDADE, GRT_MCORFUNDO, "
                            "GRT_MCORFUNDO2, GRT_MCORFONTEDESCRICAO, GRT_MCORFONTECODIGO, GRT_IMAGEMVENDA AS GRT_MIMAGEM, "
                            "GRT_FUNCAOESPECIFICA, FES_CODIGO FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD")
@@ -378,7 +384,7 @@ bool TfrmCadGrupoProdutoTouch::CarregarRegistro(int cod, bool &encontrado)
     DefinirCor(ccbCORFONTECODIGO, campo("GRT_MCORFONTECODIGO"));
     // The picture is kept only when its file is in this terminal's images folder.
     const QString imagem = campo("GRT_MIMAGEM");
-    edtImagem->setText(!imagem.isEmpty() && QFile::exists(TMDCore::atual().sPathImagem + imagem) ? imagem : QString());
+    edtImagem->setText(!imagem.isEmpty() && QFile::exists(MDIdentity->sPathImagem + imagem) ? imagem : QString());
     if (!edtImagem->text().isEmpty()) {
         // Over a picture both texts are drawn white.
         DefinirCor(ccbCORFONTECODIGO, QStringLiteral("clWhite"));
@@ -397,7 +403,7 @@ bool TfrmCadGrupoProdutoTouch::GravarRegistro()
 {
     if (!ConfirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int lojaAtual = loja();
     const bool funcoes = pgcGrupo->indexOf(m_pagFuncoes) >= 0;
     SqlParams p{{"LOJ", lojaAtual},
@@ -437,23 +443,23 @@ bool TfrmCadGrupoProdutoTouch::GravarRegistro()
                 return quint8(TMDDatabase::rsErro);
             SqlParams pc = p;
             pc.emplace_back(QStringLiteral("COD"), c);
-            return md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, pc);
+            return MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, pc);
         });
         ok = gravado > 0;
         if (ok) {
-            md.GravarLogBD(lojaAtual, ModuloGrupoTouch, 1, QStringLiteral("%1 - '%2'").arg(gravado).arg(ativo));
-            (void)md.GerarControle(lojaAtual, campoControle(), gravado);
+            MDLogs(md).GravarLogBD(lojaAtual, ModuloGrupoTouch, 1, QStringLiteral("%1 - '%2'").arg(gravado).arg(ativo));
+            (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
         }
     } else {
         QStringList sets;
         for (int i = 0; i < colunas.size(); ++i)
             sets << colunas[i] + QStringLiteral(" = ") + valores[i];
         p.emplace_back(QStringLiteral("COD"), codigo());
-        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADGRUPOTOUCH SET %1 WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD")
+        ok = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADGRUPOTOUCH SET %1 WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD")
                                 .arg(sets.join(QStringLiteral(", "))),
                             3, TMDDatabase::ibtPrincipal, p)
              == TMDDatabase::rsOk;
-        md.GravarLogBD(lojaAtual, ModuloGrupoTouch, 2, QStringLiteral("%1 - '%2'").arg(codigo()).arg(ativo));
+        MDLogs(md).GravarLogBD(lojaAtual, ModuloGrupoTouch, 2, QStringLiteral("%1 - '%2'").arg(codigo()).arg(ativo));
     }
     CatalogoVenda::AtualizarVersaoDados();
     return ok;
@@ -466,8 +472,8 @@ bool TfrmCadGrupoProdutoTouch::ExcluirRegistro()
             QStringLiteral("DELETE FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = :LOJ AND GRT_CODIGO = :COD"),
             {{"LOJ", loja()}, {"COD", codigo()}}))
         return false;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(loja(), ModuloGrupoTouch, 3, QStringLiteral("%1 - '%2'").arg(codigo()).arg(Untfuncoes::ValorCheck(ckbAtivo)));
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(loja(), ModuloGrupoTouch, 3, QStringLiteral("%1 - '%2'").arg(codigo()).arg(Untfuncoes::ValorCheck(ckbAtivo)));
     CatalogoVenda::AtualizarVersaoDados();
     return true;
 }
@@ -515,15 +521,15 @@ void TfrmCadGrupoProdutoTouch::escolherImagem()
 
 bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S")) {
+    TMDCore &md = ModuloAtual();
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S")) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
     // The picture is kept by name in the images folder.
     const QFileInfo origem(arquivo);
     const QString nome = origem.fileName();
-    const QString destino = md.sPathImagem + nome;
+    const QString destino = MDIdentity(md).sPathImagem + nome;
     if (origem.absoluteFilePath() != QFileInfo(destino).absoluteFilePath()) {
         if (QFile::exists(destino)
             && !Untfuncoes::Confirmar(QStringLiteral("Já existe uma imagem com o nome: %1, deseja sobrescrever o arquivo de imagem?")

@@ -3,7 +3,10 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "core/Currency.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -94,7 +97,7 @@ bool TfrmCadPortaria::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT POR_VALOR, POR_REFERENCIA, POR_AUTORIZACAO FROM CADPORTARIA WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT POR_VALOR, POR_REFERENCIA, POR_AUTORIZACAO FROM CADPORTARIA WHERE "
                                                   "LOJ_CODIGO = :LOJ AND POR_CODIGO = :COD"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
         != TMDDatabase::rsOk)
@@ -112,7 +115,7 @@ bool TfrmCadPortaria::GravarRegistro()
 {
     if (!ConfirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int lojaAtual = loja();
     Currency valor = valorDigitado(ccyValor);
     if (valor.isNegative())
@@ -125,30 +128,30 @@ bool TfrmCadPortaria::GravarRegistro()
             if (c > 32767)
                 return TMDDatabase::rsErro;
             if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
-            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_VALOR, POR_REFERENCIA, "
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+            return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_VALOR, POR_REFERENCIA, "
                                                  "POR_AUTORIZACAO) VALUES (:LOJ, :COD, :VALOR, :REF, :AUT)"),
                                   1, TMDDatabase::ibtPrincipal,
                                   {{"LOJ", lojaAtual}, {"COD", c}, {"VALOR", valor}, {"REF", referencia}, {"AUT", autorizacao}});
         });
         if (gravado == 0) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             return false;
         }
-        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-        md.GravarLogBD(lojaAtual, ModuloPortaria, 1, QStringLiteral("%1 - %2").arg(gravado).arg(referencia));
-        (void)md.GerarControle(lojaAtual, campoControle(), gravado);
+        MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MDLogs(md).GravarLogBD(lojaAtual, ModuloPortaria, 1, QStringLiteral("%1 - %2").arg(gravado).arg(referencia));
+        (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
         return true;
     }
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADPORTARIA SET POR_VALOR = :VALOR, POR_REFERENCIA = :REF, POR_AUTORIZACAO = :AUT "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPORTARIA SET POR_VALOR = :VALOR, POR_REFERENCIA = :REF, POR_AUTORIZACAO = :AUT "
                                       "WHERE LOJ_CODIGO = :LOJ AND POR_CODIGO = :COD"),
                        3, TMDDatabase::ibtPrincipal,
                        {{"LOJ", lojaAtual}, {"COD", codigo()}, {"VALOR", valor}, {"REF", referencia}, {"AUT", autorizacao}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.GravarLogBD(lojaAtual, ModuloPortaria, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(referencia));
+    MDLogs(md).GravarLogBD(lojaAtual, ModuloPortaria, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(referencia));
     return true;
 }
 
@@ -157,8 +160,8 @@ bool TfrmCadPortaria::ExcluirRegistro()
     if (!CatalogoVenda::ExcluirRegistro(QStringLiteral("DELETE FROM CADPORTARIA WHERE LOJ_CODIGO = :LOJ AND POR_CODIGO = :COD"),
                                         {{"LOJ", loja()}, {"COD", codigo()}}))
         return false;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(loja(), ModuloPortaria, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtReferencia->text()));
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(loja(), ModuloPortaria, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtReferencia->text()));
     return true;
 }
 

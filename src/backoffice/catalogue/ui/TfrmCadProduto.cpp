@@ -4,7 +4,12 @@
 #include "backoffice/catalogue/ui/TfrmCadProdutoNivel.h"
 #include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDLojas.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -43,7 +48,7 @@ std::function<QString(QWidget *)> &TfrmCadProduto::escolherImagem()
 }
 
 TfrmCadProduto::TfrmCadProduto(QWidget *parent)
-    : TCadPadrao(QStringLiteral("Cadastro de Produto"), parent), m_produto(std::make_unique<TMDRetaguardaProduto>(TMDCore::atual()))
+    : TCadPadrao(QStringLiteral("Cadastro de Produto"), parent), m_produto(std::make_unique<TMDRetaguardaProduto>(ModuloAtual()))
 {
     setObjectName(QStringLiteral("frmCadProduto"));
     definirTabela(QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGO"));
@@ -65,18 +70,18 @@ TfrmCadProduto::~TfrmCadProduto() = default;
 
 void TfrmCadProduto::ExibirForm(int iPRO_CODIGO, const QString &sFrmName, const QString &CampoControle)
 {
-    TMDCore &md = TMDCore::atual();
-    (void)TMDRetaguarda::Criar(md); // left in place for the other back-office screens
+    TMDCore &md = ModuloAtual();
+    (void)TMDRetaguarda::Criar(MDDatabase(md)); // left in place for the other back-office screens
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, sFrmName))
         return;
     Untcadpadrao::SetCodControle(CampoControle);
     Untcadpadrao::SetFrmName(sFrmName);
     TfrmCadProduto f;
     f.cbxLoja()->addItems(lojas);
-    f.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    f.ckbBalanca->setEnabled(md.LerConfiguracao(QStringLiteral("CFG_BALANCA")) == QLatin1String("S"));
-    if (md.gb_SISTHMLG) {
+    f.cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    f.ckbBalanca->setEnabled(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALANCA")) == QLatin1String("S"));
+    if (MDConfigFiscal(md).gb_SISTHMLG) {
         for (QWidget *w : {static_cast<QWidget *>(f.dbeDescReduzida), static_cast<QWidget *>(f.ckbMicroTerminal),
                            static_cast<QWidget *>(f.dbeValorCombo), static_cast<QWidget *>(f.lblValorCombo),
                            static_cast<QWidget *>(f.ckbPRO_MIXPRODUTO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL),
@@ -85,7 +90,7 @@ void TfrmCadProduto::ExibirForm(int iPRO_CODIGO, const QString &sFrmName, const 
             w->setVisible(false);
         f.pgcProduto->removeTab(f.pgcProduto->indexOf(f.tsImagem));
     }
-    if (md.LerConfiguracao(QStringLiteral("CFG_TRABPRODUTOPRINCIPAL")) != QLatin1String("S"))
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_TRABPRODUTOPRINCIPAL")) != QLatin1String("S"))
         for (QWidget *w : {static_cast<QWidget *>(f.dbedtCodProdPrinc), static_cast<QWidget *>(f.btnCodProdPrinc),
                            static_cast<QWidget *>(f.edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(f.ckbPRO_CONSIDVLRPRODPRINCIPAL)})
             w->setVisible(false);
@@ -112,30 +117,30 @@ void TfrmCadProduto::cbxLojaClickProduto()
 
 void TfrmCadProduto::aposEscolherLoja()
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.iLOJ_CODIGO <= 0)
+    TMDCore &md = ModuloAtual();
+    if (MDIdentity(md).iLOJ_CODIGO <= 0)
         return;
-    bUmNivel = md.LerConfiguracao(QStringLiteral("CFG_UMNIVEL")) == QLatin1String("S");
-    bPrioridade = md.LerConfiguracao(QStringLiteral("CFG_COMBPRIORIDADE")) == QLatin1String("S");
+    bUmNivel = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_UMNIVEL")) == QLatin1String("S");
+    bPrioridade = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_COMBPRIORIDADE")) == QLatin1String("S");
     aplicarSincronismo();
     dbeValor->setVisible(bUmNivel);
     lblValor->setVisible(bUmNivel);
-    dbeValorCombo->setVisible(bUmNivel && !md.gb_SISTHMLG);
-    lblValorCombo->setVisible(bUmNivel && !md.gb_SISTHMLG);
+    dbeValorCombo->setVisible(bUmNivel && !MDConfigFiscal(md).gb_SISTHMLG);
+    lblValorCombo->setVisible(bUmNivel && !MDConfigFiscal(md).gb_SISTHMLG);
     pgcProduto->setTabVisible(pgcProduto->indexOf(tsNiveis), !bUmNivel);
     tsNiveis->setEnabled(!bUmNivel);
     dbePrioridade->setVisible(bPrioridade);
     dbePrioridade->setEnabled(bPrioridade);
     preencherListas();
-    if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT)
+    if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT)
         dbeCST->setMaxLength(2);
     edtCodigo()->setFocus();
 }
 
 void TfrmCadProduto::aplicarSincronismo()
 {
-    const TMDCore &md = TMDCore::atual();
-    const bool livre = !md.gb_Sincronismo;
+    const TMDCore &md = ModuloAtual();
+    const bool livre = !MDConfigFiscal(md).gb_Sincronismo;
     for (QWidget *w : {static_cast<QWidget *>(dbedtCodGrupo), static_cast<QWidget *>(ckbProdAtivo),
                        static_cast<QWidget *>(dbeDescricao), static_cast<QWidget *>(dbeUnidade),
                        static_cast<QWidget *>(ckbAcompanhamento), static_cast<QWidget *>(ckbPRO_PARTICIPATC),
@@ -146,24 +151,24 @@ void TfrmCadProduto::aplicarSincronismo()
                        static_cast<QWidget *>(edtPRODPRINCIPAL_DESCRICAO), static_cast<QWidget *>(edtPRODREFERENCIA_DESCRICAO),
                        static_cast<QWidget *>(dbedtCodProdPrinc), static_cast<QWidget *>(ckbTrabRestHora)})
         w->setEnabled(livre);
-    const bool preco = livre || md.bCFG_SINCALTPRECO;
+    const bool preco = livre || MDSettings(md).bCFG_SINCALTPRECO;
     dbeValor->setEnabled(preco);
     dbeValorCombo->setEnabled(preco);
 }
 
 void TfrmCadProduto::preencherListas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     auto encher = [&](QComboBox *c, const QString &sql, const SqlParams &p = {}) {
         c->clear();
         DataSetPtr ds;
-        if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+        if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
             return;
         for (ds->First(); !ds->Eof(); ds->Next())
             c->addItem(ds->Field(1).asString().trimmed(), ds->Field(0).asString().trimmed());
         c->setCurrentIndex(-1);
     };
-    const SqlParams loja{{"L", md.iLOJ_CODIGO}};
+    const SqlParams loja{{"L", MDIdentity(md).iLOJ_CODIGO}};
     encher(dbcbxDeptoImpr, QStringLiteral("SELECT DPI_CODIGO, DPI_DESCRICAO FROM CADDEPTOIMPRESSAO WHERE LOJ_CODIGO = :L ORDER BY DPI_CODIGO"), loja);
     encher(dbcbxTRP, QStringLiteral("SELECT TRP_CODIGO, TRP_DESCRICAO || ' - ' || TRP_CODIGO FROM CADTRP WHERE LOJ_CODIGO = :L ORDER BY TRP_CODIGO"), loja);
     encher(dbcbxOCS_CODIGO, QStringLiteral("SELECT OCS_CODIGO, OCS_DESCRICAO FROM CADORIGEMCST WHERE OCS_ATIVO = 'S' ORDER BY OCS_CODIGO"));
@@ -177,11 +182,11 @@ void TfrmCadProduto::preencherListas()
 
 bool TfrmCadProduto::grupoCadastrado(int grupo, QString *descricao)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     if (grupo <= 0
-        || md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
-                        TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}, {"G", grupo}}) != TMDDatabase::rsOk
+        || MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
+                        TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"G", grupo}}) != TMDDatabase::rsOk
         || ds->IsEmpty())
         return false;
     if (descricao)
@@ -219,8 +224,8 @@ void TfrmCadProduto::LimparDados()
     for (QComboBox *c : findChildren<QComboBox *>())
         if (c != cbxLoja())
             c->setCurrentIndex(-1);
-    dbedtCodGrupo->setEnabled(!TMDCore::atual().gb_Sincronismo);
-    dbeValor->setEnabled(!TMDCore::atual().gb_Sincronismo || TMDCore::atual().bCFG_SINCALTPRECO);
+    dbedtCodGrupo->setEnabled(!MDConfigFiscal->gb_Sincronismo);
+    dbeValor->setEnabled(!MDConfigFiscal->gb_Sincronismo || MDSettings->bCFG_SINCALTPRECO);
     dbeValorCombo->setEnabled(dbeValor->isEnabled());
     valorPrincipal = valorProprio = Currency();
     desativarFilhos = false;
@@ -275,7 +280,7 @@ void TfrmCadProduto::lerHorarios()
 {
     mdlHorario->removeRows(0, mdlHorario->rowCount());
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL FROM CADPRODUTOHORARIO "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRH_RESTRICAOHORAINICIAL, PRH_RESTRICAOHORAFINAL FROM CADPRODUTOHORARIO "
                                                   "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P ORDER BY PRH_RESTRICAOHORAINICIAL"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"P", codigo()}}) != TMDDatabase::rsOk)
         return;
@@ -286,7 +291,7 @@ void TfrmCadProduto::lerHorarios()
 
 void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     bOk = false;
     const QString digitado = edtCodigo()->text().trimmed();
     if (digitado.isEmpty())
@@ -310,10 +315,10 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
         int novo = 0;
         if (digitado.size() > 7) {
             barra = digitado;
-            novo = md.MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")) + 1;
+            novo = MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")) + 1;
         } else
             novo = digitado.toInt();
-        if (md.gb_Sincronismo || iPermissao < 2) {
+        if (MDConfigFiscal(md).gb_Sincronismo || iPermissao < 2) {
             m_carregando = false;
             Untfuncoes::MensagemPermissaoNaoConcedida();
             voltar();
@@ -359,7 +364,7 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
         dbedtCodiProdRefeExit();
         if (bUmNivel)
             posicionarNivelUm();
-        ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(!md.gb_Sincronismo && !dbedtCodProdPrinc->text().trimmed().isEmpty());
+        ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(!MDConfigFiscal(md).gb_Sincronismo && !dbedtCodProdPrinc->text().trimmed().isEmpty());
         ckbPRO_QTDEFRACIONADA->setEnabled(!ckbBalanca->isChecked());
         dbeValorCombo->setEnabled(ckbPRO_MIXPRODUTO->isChecked() && dbeValor->isEnabled());
         regraCSOSN();
@@ -371,7 +376,7 @@ void TfrmCadProduto::AnalisarModoTabela(bool Incluir)
     dadosBalanca = CadProdInfoNutr::Carregar(loja(), codigo(), dbeDescricao->text().trimmed());
     atualizarNiveis();
     EstadoBotao();
-    btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !md.gb_Sincronismo);
+    btnExcluir()->setEnabled(cEstadoTabela == QLatin1Char('E') && !MDConfigFiscal(md).gb_Sincronismo);
     dedDtDesat->setEnabled(!ckbProdAtivo->isChecked());
     regraCST();
     regraBalanca();
@@ -391,14 +396,14 @@ void TfrmCadProduto::regraCST()
     dbcbxMDI_CODIGO->setEnabled(desonera);
     if (!desonera)
         dbcbxMDI_CODIGO->setCurrentIndex(-1);
-    if (TMDCore::atual().iLOJ_CRT != 1)
+    if (MDIdentity->iLOJ_CRT != 1)
         dbcbxCMS_CODIGO->setStyleSheet(cst == QLatin1String("60") ? QStringLiteral("color: #800000;") : QString());
 }
 
 void TfrmCadProduto::regraCSOSN()
 {
     // At a store of the simplified regime the ICMS-ST modality is asked for CSOSN 500.
-    if (TMDCore::atual().iLOJ_CRT == 1)
+    if (MDIdentity->iLOJ_CRT == 1)
         dbcbxCMS_CODIGO->setStyleSheet(dbcbxCSO_CODIGO->currentData().toString() == QLatin1String("500")
                                            ? QStringLiteral("color: #800000;")
                                            : QString());
@@ -490,8 +495,8 @@ void TfrmCadProduto::btNiveisClick()
     }
     if (!m_produto->Aberto())
         return;
-    TMDCore &md = TMDCore::atual();
-    TfrmCadProdutoNivel::ExibirForm(*m_produto, md.gb_Sincronismo, false, md.bCFG_SINCALTPRECO);
+    TMDCore &md = ModuloAtual();
+    TfrmCadProdutoNivel::ExibirForm(*m_produto, MDConfigFiscal(md).gb_Sincronismo, false, MDSettings(md).bCFG_SINCALTPRECO);
     atualizarNiveis();
     grdNiveis->setFocus();
 }

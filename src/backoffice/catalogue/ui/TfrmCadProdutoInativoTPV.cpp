@@ -4,7 +4,9 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TCadPadrao.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -45,14 +47,14 @@ void TfrmCadProdutoInativoTPV::ExibirForm(const QString &sFrmName, const QString
 bool TfrmCadProdutoInativoTPV::PrepararLojas(const QString &sFrmName)
 {
     m_frmName = sFrmName;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, sFrmName))
         return false;
-    cbxLoja->parentWidget()->setEnabled(md.bMultiLoja);
+    cbxLoja->parentWidget()->setEnabled(MDIdentity(md).bMultiLoja);
     QStringList nomes;
-    md.PreencherCombo(nomes, slCadTipoVenda, QStringLiteral("TPV_NOME"), QStringLiteral("CADTIPOVENDA"),
+    MDDatabase(md).PreencherCombo(nomes, slCadTipoVenda, QStringLiteral("TPV_NOME"), QStringLiteral("CADTIPOVENDA"),
                       QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("TPV_NOME"), QStringLiteral("TPV_CODIGO"), false,
-                      {{"LOJ", md.iLOJ_CODIGO}});
+                      {{"LOJ", MDIdentity(md).iLOJ_CODIGO}});
     nomes.prepend(QStringLiteral("TODOS"));
     slCadTipoVenda.prepend(QStringLiteral("0"));
     cbxTipoVenda->addItems(nomes);
@@ -154,7 +156,7 @@ TfrmCadProdutoInativoTPV::TfrmCadProdutoInativoTPV(QWidget *parent)
 
 int TfrmCadProdutoInativoTPV::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 void TfrmCadProdutoInativoTPV::showEvent(QShowEvent *e)
@@ -178,8 +180,8 @@ void TfrmCadProdutoInativoTPV::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, m_frmName, true);
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, m_frmName, true);
     edtCodigo->setFocus();
     edtCodigoEnter();
 }
@@ -206,7 +208,7 @@ void TfrmCadProdutoInativoTPV::CodigoEnter()
     if (edtCodigo->text().trimmed().isEmpty())
         return;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_ATIVO FROM CADPRODUTO P WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_ATIVO FROM CADPRODUTO P WHERE "
                                                   "P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"PRO", edtCodigo->text().toInt()}})
         != TMDDatabase::rsOk)

@@ -2,7 +2,8 @@
 
 #include "backoffice/catalogue/TMDRetaguardaProduto.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -228,8 +229,8 @@ void TfrmCadProdutoNivel::btnExcluirClick()
     ClientDataSet &n = m_produto.cdsCadProdutoNivel;
     const SqlValue nivel = n.FieldByName(QStringLiteral("PNI_NIVEL"));
     DataSetPtr ds;
-    TMDCore &md = TMDCore::atual();
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM VENDAITEM WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P AND PNI_NIVEL = :N"),
+    TMDCore &md = ModuloAtual();
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM VENDAITEM WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P AND PNI_NIVEL = :N"),
                      ds, TMDDatabase::ibtAuxiliar,
                      {{"L", n.FieldByName(QStringLiteral("LOJ_CODIGO"))}, {"P", n.FieldByName(QStringLiteral("PRO_CODIGO"))}, {"N", nivel}})
         != TMDDatabase::rsOk)

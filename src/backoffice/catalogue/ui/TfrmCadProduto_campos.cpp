@@ -1,7 +1,6 @@
 // The product screen's fields and the rows of the product record set they edit.
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 
-#include "core/TMDCore.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>

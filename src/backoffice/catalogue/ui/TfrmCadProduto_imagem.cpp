@@ -4,7 +4,8 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -93,7 +94,7 @@ void TfrmCadProduto::ApresentarLegenda()
     if (leg.isNull())
         return;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT FIRST 1 LEG_LEGENDA FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_CODIGO = :C"),
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 LEG_LEGENDA FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_CODIGO = :C"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"C", leg.asInteger()}}) == TMDDatabase::rsOk
         && !ds->IsEmpty())
         edtLegenda->setText(ds->Field(0).asString().trimmed());
@@ -106,20 +107,20 @@ bool TfrmCadProduto::GravarLegenda()
     const QString legenda = edtLegenda->text().trimmed();
     if (legenda.isEmpty())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     // The caption row commits on a transaction of its own; the product's link to it is written
     // with the product.
     TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
     DataSetPtr ds;
     iLegenda = 0;
-    if (md.Consultar(QStringLiteral("SELECT FIRST 1 LEG_CODIGO FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_LEGENDA = :T"), ds,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 LEG_CODIGO FROM CADLEGENDA WHERE LEG_ATIVO = 'S' AND LEG_LEGENDA = :T"), ds,
                      tr.componente(), {{"T", legenda}}) == TMDDatabase::rsOk
         && !ds->IsEmpty())
         iLegenda = int(ds->Field(0).asInteger());
-    if (iLegenda == 0 && md.Consultar(QStringLiteral("SELECT MAX(LEG_CODIGO) FROM CADLEGENDA"), ds, tr.componente()) == TMDDatabase::rsOk)
+    if (iLegenda == 0 && MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(LEG_CODIGO) FROM CADLEGENDA"), ds, tr.componente()) == TMDDatabase::rsOk)
         iLegenda = int(ds->Field(0).asInteger()) + 1;
     const bool ok = iLegenda > 0
-                 && md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLEGENDA (LOJ_CODIGO, LEG_CODIGO, LEG_ATIVO, LEG_LEGENDA) "
+                 && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADLEGENDA (LOJ_CODIGO, LEG_CODIGO, LEG_ATIVO, LEG_LEGENDA) "
                                                   "VALUES (:L, :C, 'S', :T) MATCHING (LOJ_CODIGO, LEG_CODIGO)"),
                                    0, tr.componente(), {{"L", loja()}, {"C", iLegenda}, {"T", legenda}}) == TMDDatabase::rsOk;
     if (!ok) {

@@ -2,7 +2,11 @@
 #include "backoffice/catalogue/ui/TfrmCadProduto.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QCheckBox>
@@ -16,11 +20,11 @@
 
 bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int principal = dbedtCodProdPrinc->text().trimmed().toInt();
     DataSetPtr ds;
     if (principal <= 0
-        || md.Consultar(QStringLiteral("SELECT P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRICAO, P.PRO_ATIVO, P.GRP_CODIGO, N.PNI_NIVEL, "
+        || MDDatabase(md).Consultar(QStringLiteral("SELECT P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRICAO, P.PRO_ATIVO, P.GRP_CODIGO, N.PNI_NIVEL, "
                                        "N.PNI_DESCRICAO, N.PNI_VALOR, N.PNI_ATIVO, N.PNI_DTDESATIVACAO FROM CADPRODUTO P LEFT JOIN "
                                        "CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
                                        "WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P ORDER BY N.PNI_NIVEL"),
@@ -28,9 +32,9 @@ bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
         || ds->IsEmpty()) {
         edtPRODPRINCIPAL_DESCRICAO->clear();
         estadoProd = 0;
-        dbedtCodGrupo->setEnabled(!md.gb_Sincronismo);
+        dbedtCodGrupo->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
         edtGRP_DESCRICAO->setEnabled(true);
-        dbeValor->setEnabled(!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
+        dbeValor->setEnabled(!MDConfigFiscal(md).gb_Sincronismo || MDSettings(md).bCFG_SINCALTPRECO);
         return false;
     }
     ds->First();
@@ -78,17 +82,17 @@ bool TfrmCadProduto::ApresentarProdPrincipal(int &estadoProd)
 
 bool TfrmCadProduto::ValidarProdPrincipal()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QString t = dbedtCodProdPrinc->text().trimmed();
     if (t.isEmpty()) {
         ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(false);
         return true;
     }
-    if (!md.gb_Sincronismo)
+    if (!MDConfigFiscal(md).gb_Sincronismo)
         ckbPRO_CONSIDVLRPRODPRINCIPAL->setEnabled(true);
     const int principal = t.toInt();
     const int proprio = codigo();
-    const int lojaPadrao = md.iLojaPadrao > 0 ? md.iLojaPadrao : loja();
+    const int lojaPadrao = MDIdentity(md).iLojaPadrao > 0 ? MDIdentity(md).iLojaPadrao : loja();
     if (principal == proprio) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto principal não pode ser igual ao sub-produto. "));
         edtCodigo()->setFocus();
@@ -97,7 +101,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
     auto principalDe = [&](int produto, bool &existe) -> int {
         DataSetPtr ds;
         existe = false;
-        if (md.Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"), ds,
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"), ds,
                          TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao}, {"P", produto}}) != TMDDatabase::rsOk
             || ds->IsEmpty())
             return 0;
@@ -128,7 +132,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
     }
     if (n == 2) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGOPRINCIPAL = :P"),
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGOPRINCIPAL = :P"),
                          ds, TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao}, {"P", proprio}}) == TMDDatabase::rsOk
             && !ds->IsEmpty()) {
             Untfuncoes::Mensagem(kAtencao, excedeu);
@@ -142,7 +146,7 @@ bool TfrmCadProduto::ValidarProdPrincipal()
 bool TfrmCadProduto::TemFilhos()
 {
     DataSetPtr ds;
-    return TMDCore::atual().Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND "
+    return MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND "
                                                      "PRO_CODIGOPRINCIPAL = :P"),
                                       ds, TMDDatabase::ibtAuxiliar, {{"L", loja()}, {"P", codigo()}}) == TMDDatabase::rsOk
         && !ds->IsEmpty();
@@ -153,7 +157,7 @@ void TfrmCadProduto::PopularRegFilhos()
     if (!bUmNivel)
         return; // with several levels each sub-product keeps its own prices
     const Currency valor = Currency::fromString(dbeValor->text().isEmpty() ? QStringLiteral("0") : dbeValor->text());
-    (void)TMDCore::atual().ExecutarSQL(
+    (void)MDDatabase->ExecutarSQL(
         QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = :V WHERE LOJ_CODIGO = :L AND PRO_CODIGO IN (SELECT F.PRO_CODIGO "
                        "FROM CADPRODUTO F WHERE F.LOJ_CODIGO = :L AND F.PRO_CONSIDVLRPRODPRINCIPAL = 'S' AND (F.PRO_CODIGOPRINCIPAL = :P "
                        "OR F.PRO_CODIGOPRINCIPAL IN (SELECT S.PRO_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = :L AND "
@@ -163,7 +167,7 @@ void TfrmCadProduto::PopularRegFilhos()
 
 void TfrmCadProduto::AtualFlagCallSinc(int cod)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QList<int> fila{cod};
     QSet<int> vistos;
     while (!fila.isEmpty()) {
@@ -171,10 +175,10 @@ void TfrmCadProduto::AtualFlagCallSinc(int cod)
         if (vistos.contains(atual))
             continue;
         vistos.insert(atual);
-        (void)md.ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_CALLSINCRONIZADO = 'N' WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P"),
                              0, m_produto->componente(), {{"L", loja()}, {"P", atual}});
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGOPRINCIPAL = :P AND "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT PRO_CODIGO FROM CADPRODUTO WHERE LOJ_CODIGO = :L AND PRO_CODIGOPRINCIPAL = :P AND "
                                         "COALESCE(PRO_CONSIDVLRPRODPRINCIPAL, 'N') = 'S'"),
                          ds, m_produto->componente(), {{"L", loja()}, {"P", atual}}) == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next())
@@ -184,7 +188,7 @@ void TfrmCadProduto::AtualFlagCallSinc(int cod)
 
 void TfrmCadProduto::dbedtCodProdPrincExit()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!ValidarProdPrincipal()) {
         dbedtCodProdPrinc->setFocus();
         return;
@@ -193,9 +197,9 @@ void TfrmCadProduto::dbedtCodProdPrincExit()
     if (t.isEmpty()) {
         edtPRODPRINCIPAL_DESCRICAO->clear();
         if (!dbedtCodGrupo->isEnabled()) {
-            dbedtCodGrupo->setEnabled(!md.gb_Sincronismo);
+            dbedtCodGrupo->setEnabled(!MDConfigFiscal(md).gb_Sincronismo);
             edtGRP_DESCRICAO->setEnabled(true);
-            dbeValor->setEnabled(!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
+            dbeValor->setEnabled(!MDConfigFiscal(md).gb_Sincronismo || MDSettings(md).bCFG_SINCALTPRECO);
         }
         return;
     }
@@ -232,7 +236,7 @@ void TfrmCadProduto::bloquearReferencia(bool bloquear)
     for (QWidget *w : {static_cast<QWidget *>(cbxPRO_IAT), static_cast<QWidget *>(cbxPRO_IPPT),
                        static_cast<QWidget *>(ckbPRO_CONSIDVLRPRODPRINCIPAL), static_cast<QWidget *>(ckbPRO_COMPAUTOMATICAMENTE),
                        static_cast<QWidget *>(ckbPRO_MIXPRODUTO), static_cast<QWidget *>(ckbAcompanhamento)})
-        w->setEnabled(!bloquear && !TMDCore::atual().gb_Sincronismo);
+        w->setEnabled(!bloquear && !MDConfigFiscal->gb_Sincronismo);
     for (QLabel *l : lblMensProdRefe)
         l->setVisible(bloquear);
 }
@@ -247,7 +251,7 @@ void TfrmCadProduto::dbedtCodiProdRefeExit()
         return;
     }
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = :P"), ds,
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE PRO_CODIGO = :P"), ds,
                                    TMDDatabase::ibtAuxiliar, {{"P", ref}}) != TMDDatabase::rsOk)
         return;
     if (ds->IsEmpty()) {

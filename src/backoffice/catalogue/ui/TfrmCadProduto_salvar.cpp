@@ -4,7 +4,13 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/db/FbClient.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -26,7 +32,7 @@ void TfrmCadProduto::reiniciar(int cod)
 
 void TfrmCadProduto::btnSalvarClick()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (edtCodigo()->text().trimmed().isEmpty() || cEstadoTabela == QLatin1Char('B') || !m_produto->Aberto())
         return;
     const bool inclusao = cEstadoTabela == QLatin1Char('I');
@@ -64,12 +70,12 @@ void TfrmCadProduto::btnSalvarClick()
     const Currency valor = Currency::fromString(dbeValor->text().isEmpty() ? QStringLiteral("0") : dbeValor->text(), &valorOk);
     bool comboOk = true;
     const Currency valorCombo = Currency::fromString(dbeValorCombo->text().isEmpty() ? QStringLiteral("0") : dbeValorCombo->text(), &comboOk);
-    if (bUmNivel && dbeValor->isEnabled() && (!valorOk || valor.isNegative() || (md.gb_SISTHMLG && valor < umReal))) {
+    if (bUmNivel && dbeValor->isEnabled() && (!valorOk || valor.isNegative() || (MDConfigFiscal(md).gb_SISTHMLG && valor < umReal))) {
         recusar(QStringLiteral("Valor inválido."), nullptr, dbeValor);
         return;
     }
     if (bUmNivel && dbeValorCombo->isEnabled() && dbeValorCombo->isVisible()
-        && (!comboOk || valorCombo.isNegative() || (md.gb_SISTHMLG && valorCombo < umReal))) {
+        && (!comboOk || valorCombo.isNegative() || (MDConfigFiscal(md).gb_SISTHMLG && valorCombo < umReal))) {
         recusar(QStringLiteral("Valor inválido."), nullptr, dbeValorCombo);
         return;
     }
@@ -98,9 +104,9 @@ void TfrmCadProduto::btnSalvarClick()
     }
     const QString cst = dbeCST->text().trimmed();
     const QString cfop = dbeCFOP->text().trimmed();
-    const bool regime1 = md.iLOJ_CRT == 1;
+    const bool regime1 = MDIdentity(md).iLOJ_CRT == 1;
     // 14 to 27: a terminal that issues NFC-e.
-    if (md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT) {
+    if (MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT) {
         const QString csosn = dbcbxCSO_CODIGO->currentData().toString();
         if (cst.isEmpty())
             return (void)recusar(QStringLiteral("Digite o C.S.T do produto."), tsImpostos1, dbeCST);
@@ -140,7 +146,7 @@ void TfrmCadProduto::btnSalvarClick()
     // 28: the CST must be a registered one, on every terminal.
     if (!cst.isEmpty()) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT ICM_CST FROM CADCSTICMS WHERE TRIM(ICM_CST) = :C"), ds, TMDDatabase::ibtAuxiliar,
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT ICM_CST FROM CADCSTICMS WHERE TRIM(ICM_CST) = :C"), ds, TMDDatabase::ibtAuxiliar,
                          {{"C", cst}}) != TMDDatabase::rsOk)
             return;
         if (ds->IsEmpty())
@@ -155,7 +161,7 @@ void TfrmCadProduto::btnSalvarClick()
         if (!Untfuncoes::ValidarCFOP(cfop, QString(), QStringLiteral("S"), false))
             return irPara(tsImpostos1, dbeCFOP);
     }
-    if (md.LerConfiguracao(QStringLiteral("CFG_BALANCA")) == QLatin1String("S") && ckbBalanca->isChecked())
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALANCA")) == QLatin1String("S") && ckbBalanca->isChecked())
         ckbPRO_QTDEFRACIONADA->setChecked(true);
     desativarFilhos = false;
     if (!inclusao && !ckbProdAtivo->isChecked() && TemFilhos()) {
@@ -178,7 +184,7 @@ void TfrmCadProduto::btnSalvarClick()
     const QString textoLog = QStringLiteral("%1 - %2").arg(cod).arg(dbeDescricao->text().trimmed().toUpper());
     const quint8 comp = m_produto->componente();
     gravarCampos();
-    md.GravarLogBD(loja(), 5, 2, textoLog);
+    MDLogs(md).GravarLogBD(loja(), 5, 2, textoLog);
     if (bUmNivel) {
         ClientDataSet &n = m_produto->cdsCadProdutoNivel;
         posicionarNivelUm();
@@ -191,7 +197,7 @@ void TfrmCadProduto::btnSalvarClick()
     }
     PopularRegFilhos();
     if (!inclusao && desativarFilhos
-        && md.ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND (PRO_CODIGOPRINCIPAL = :P "
+        && MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPRODUTO SET PRO_ATIVO = 'N' WHERE LOJ_CODIGO = :L AND (PRO_CODIGOPRINCIPAL = :P "
                                          "OR PRO_CODIGOPRINCIPAL IN (SELECT S.PRO_CODIGO FROM CADPRODUTO S WHERE S.LOJ_CODIGO = :L "
                                          "AND S.PRO_CODIGOPRINCIPAL = :P))"),
                           0, comp, {{"L", loja()}, {"P", cod}}) != TMDDatabase::rsOk) {
@@ -200,7 +206,7 @@ void TfrmCadProduto::btnSalvarClick()
         voltar();
         return;
     }
-    if (!md.gb_Sincronismo) {
+    if (!MDConfigFiscal(md).gb_Sincronismo) {
         ClientDataSet &p = m_produto->cdsCadProduto;
         p.Edit();
         for (const char *c : {"PRO_IMAGEM", "PRO_IMAGEMMOBILE", "PRO_IMAGEMAUTOATEND", "PRO_IMAGEMVENDA"})
@@ -208,18 +214,18 @@ void TfrmCadProduto::btnSalvarClick()
         p.Post();
     }
     if (inclusao)
-        md.GravarLogBD(loja(), 5, 1, textoLog);
+        MDLogs(md).GravarLogBD(loja(), 5, 1, textoLog);
     if (!edtLegenda->text().trimmed().isEmpty() && !GravarLegenda())
         return;
     // The scale label's recipe and nutrition lines go in the product's transaction.
     dadosBalanca.LOJ_CODIGO = loja();
     dadosBalanca.PRO_CODIGO = cod;
-    (void)md.ExecutarSQL(QStringLiteral("SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
     try {
-        CadProdInfoNutr::Gravar(*md.ibdConexao(), md.TransacaoComponente(m_produto->componente()), dadosBalanca);
+        CadProdInfoNutr::Gravar(*MDDatabase(md).ibdConexao(), MDDatabase(md).TransacaoComponente(m_produto->componente()), dadosBalanca);
     } catch (const FbError &e) {
-        (void)md.ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
-        md.GravarLogTXT(QStringLiteral("TfrmCadProduto: ") + QString::fromUtf8(e.what()));
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("ROLLBACK TO SAVEPOINT SP_BALANCA"), 0, m_produto->componente());
+        MDLogs(md).GravarLogTXT(QStringLiteral("TfrmCadProduto: ") + QString::fromUtf8(e.what()));
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível gravar a receita e as informações nutricionais do produto %1.").arg(cod));
         return;
     }
@@ -236,7 +242,7 @@ void TfrmCadProduto::btnSalvarClick()
         mudouPreco = niv.FieldByName(QStringLiteral("PNI_VALOR")).asCurrency() != valorLido
                   || niv.FieldByName(QStringLiteral("PNI_VALORCOMBO")).asCurrency() != valorComboLido;
     }
-    const bool online = mudouPreco && md.LojaUtilAPPZuntFood();
+    const bool online = mudouPreco && MDSettings(md).LojaUtilAPPZuntFood();
     if (online)
         AtualFlagCallSinc(cod);
     m_produto->Confirmar();
@@ -245,7 +251,7 @@ void TfrmCadProduto::btnSalvarClick()
         (void)TMDZuntFood::EnviRequProdValo(resposta);
     }
     if (inclusao)
-        (void)md.GerarControle(loja(), QStringLiteral("PRO_CODIGO"), cod);
+        (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PRO_CODIGO"), cod);
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
     Untfuncoes::AtualizarVersaoDados();
     reiniciar(cod);
@@ -253,11 +259,11 @@ void TfrmCadProduto::btnSalvarClick()
 
 void TfrmCadProduto::btnExcluirClick()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (edtCodigo()->text().trimmed().isEmpty() || cEstadoTabela != QLatin1Char('E') || !btnExcluir()->isEnabled()
         || !m_produto->Aberto())
         return;
-    if (md.gb_Sincronismo || iPermissao < 2) {
+    if (MDConfigFiscal(md).gb_Sincronismo || iPermissao < 2) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
@@ -271,7 +277,7 @@ void TfrmCadProduto::btnExcluirClick()
     // A product that sales, pre-sales, compositions, touch groups or other products name stays: the delete would
     // leave rows pointing at nothing.
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral(
+    if (MDDatabase(md).Consultar(QStringLiteral(
                          "SELECT (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM VENDAITEM WHERE LOJ_CODIGO = :L AND "
                          "PRO_CODIGO = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 FROM CADPRODUTOGRUPOTOUCH "
                          "WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P)) + (SELECT COUNT(*) FROM RDB$DATABASE WHERE EXISTS (SELECT 1 "
@@ -288,7 +294,7 @@ void TfrmCadProduto::btnExcluirClick()
     m_produto->ExcluirProduto();
     // The scale label's rows go with the product, in its transaction.
     for (const char *tabela : {"CADPRODUTORECEITABALANCA", "CADPRODUTOTIPONUTRICIONAL"})
-        (void)md.ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P").arg(QLatin1String(tabela)), 0,
+        (void)MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE LOJ_CODIGO = :L AND PRO_CODIGO = :P").arg(QLatin1String(tabela)), 0,
                              m_produto->componente(), {{"L", loja()}, {"P", cod}});
     if (m_produto->Aplicar() > 0) {
         m_produto->Fechar();
@@ -297,9 +303,9 @@ void TfrmCadProduto::btnExcluirClick()
         return;
     }
     m_produto->Confirmar();
-    md.GravarLogBD(loja(), 5, 3, QStringLiteral("%1 - %2").arg(cod).arg(dbeDescricao->text().trimmed()));
-    (void)md.GerarControle(loja(), QStringLiteral("PRO_CODIGO"),
-                           md.MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")), true);
+    MDLogs(md).GravarLogBD(loja(), 5, 3, QStringLiteral("%1 - %2").arg(cod).arg(dbeDescricao->text().trimmed()));
+    (void)MDCounters(md).GerarControle(loja(), QStringLiteral("PRO_CODIGO"),
+                           MDDatabase(md).MaxCodigo(loja(), QStringLiteral("PRO_CODIGO"), QStringLiteral("CADPRODUTO")), true);
     Untfuncoes::AtualizarVersaoDados();
     voltar();
 }

@@ -2,7 +2,11 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -18,7 +22,7 @@ constexpr int ModuloSetorVenda = 38;
 
 bool homologacao()
 {
-    return TMDCore::atual().gb_SISTHMLG;
+    return MDConfigFiscal->gb_SISTHMLG;
 }
 
 } // namespace
@@ -79,7 +83,7 @@ bool TfrmCadSetorVenda::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT SET_NOME, SET_TVS FROM CADSETORVENDA WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT SET_NOME, SET_TVS FROM CADSETORVENDA WHERE LOJ_CODIGO = :LOJ AND "
                                                   "SET_CODIGO = :COD"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
         != TMDDatabase::rsOk)
@@ -97,7 +101,7 @@ bool TfrmCadSetorVenda::GravarRegistro()
 {
     if (!ConfirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int lojaAtual = loja();
     const QString nome = edtNome->text().toUpper();
     const SqlValue tvs = homologacao() || edtTVS->text().trimmed().isEmpty() ? SqlValue() : SqlValue(edtTVS->text().toInt());
@@ -107,28 +111,28 @@ bool TfrmCadSetorVenda::GravarRegistro()
             if (c > 32767)
                 return TMDDatabase::rsErro;
             if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
-            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADSETORVENDA (LOJ_CODIGO, SET_CODIGO, SET_NOME, SET_TVS) VALUES "
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+            return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADSETORVENDA (LOJ_CODIGO, SET_CODIGO, SET_NOME, SET_TVS) VALUES "
                                                  "(:LOJ, :COD, :NOME, :TVS)"),
                                   1, TMDDatabase::ibtPrincipal, {{"LOJ", lojaAtual}, {"COD", c}, {"NOME", nome}, {"TVS", tvs}});
         });
         if (gravado == 0) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             return false;
         }
-        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-        md.GravarLogBD(lojaAtual, ModuloSetorVenda, 1, QStringLiteral("%1 - %2").arg(gravado).arg(nome));
-        (void)md.GerarControle(lojaAtual, campoControle(), gravado);
+        MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MDLogs(md).GravarLogBD(lojaAtual, ModuloSetorVenda, 1, QStringLiteral("%1 - %2").arg(gravado).arg(nome));
+        (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
         return true;
     }
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADSETORVENDA SET SET_NOME = :NOME, SET_TVS = :TVS WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADSETORVENDA SET SET_NOME = :NOME, SET_TVS = :TVS WHERE LOJ_CODIGO = :LOJ AND "
                                       "SET_CODIGO = :COD"),
                        3, TMDDatabase::ibtPrincipal, {{"LOJ", lojaAtual}, {"COD", codigo()}, {"NOME", nome}, {"TVS", tvs}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.GravarLogBD(lojaAtual, ModuloSetorVenda, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(nome));
+    MDLogs(md).GravarLogBD(lojaAtual, ModuloSetorVenda, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(nome));
     return true;
 }
 
@@ -137,8 +141,8 @@ bool TfrmCadSetorVenda::ExcluirRegistro()
     if (!CatalogoVenda::ExcluirRegistro(QStringLiteral("DELETE FROM CADSETORVENDA WHERE LOJ_CODIGO = :LOJ AND SET_CODIGO = :COD"),
                                         {{"LOJ", loja()}, {"COD", codigo()}}))
         return false;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(loja(), ModuloSetorVenda, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtNome->text()));
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(loja(), ModuloSetorVenda, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtNome->text()));
     return true;
 }
 

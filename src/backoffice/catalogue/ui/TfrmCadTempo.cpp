@@ -2,7 +2,9 @@
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -192,12 +194,12 @@ TfrmCadTempo::TfrmCadTempo() : DialogoMendro(QStringLiteral("Cadastro de Tempo")
 
 bool TfrmCadTempo::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameTempo))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FrmNameTempo))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     return true;
 }
 
@@ -205,7 +207,7 @@ void TfrmCadTempo::showEvent(QShowEvent *e)
 {
     DialogoMendro::showEvent(e);
     EstadoBotao();
-    if (TMDCore::atual().iLOJ_CODIGO > 0)
+    if (MDIdentity->iLOJ_CODIGO > 0)
         cbxLojaClick();
 }
 
@@ -234,9 +236,9 @@ void TfrmCadTempo::cbxLojaClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameTempo, true);
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FrmNameTempo, true);
     dedInicial->setFocus();
     dedInicialEnter();
 }
@@ -261,7 +263,7 @@ void TfrmCadTempo::dedInicialEnter()
 {
     cEstado = QLatin1Char('B');
     LimparCampos();
-    if (TMDCore::atual().iLOJ_CODIGO <= 0) {
+    if (MDIdentity->iLOJ_CODIGO <= 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         cbxLoja->setFocus();
         return;
@@ -282,7 +284,7 @@ void TfrmCadTempo::Consultar()
         return;
     }
     m_data = dataDigitada(dedInicial);
-    m_faixas = CadastroTempo::Listar(TMDCore::atual().iLOJ_CODIGO, m_data);
+    m_faixas = CadastroTempo::Listar(MDIdentity->iLOJ_CODIGO, m_data);
     QVector<QStringList> linhas;
     for (const CadastroTempo::Faixa &f : m_faixas)
         linhas << QStringList{f.TMP_HRINICIO.toString(FormatoHora), f.TMP_HRFIM.toString(FormatoHora), QString::number(f.TMP_QTDE),
@@ -299,7 +301,7 @@ void TfrmCadTempo::EscolherFaixa()
     if (vazio(mkeHoraInicial) || !Untfuncoes::ValidarHora(mkeHoraInicial->text()))
         return;
     const QTime hora = QTime::fromString(mkeHoraInicial->text(), FormatoHora);
-    const auto faixa = CadastroTempo::FaixaComHorario(TMDCore::atual().iLOJ_CODIGO, m_data, hora);
+    const auto faixa = CadastroTempo::FaixaComHorario(MDIdentity->iLOJ_CODIGO, m_data, hora);
     if (faixa) {
         cEstado = QLatin1Char('E');
         m_inicioOriginal = faixa->TMP_HRINICIO;
@@ -324,7 +326,7 @@ void TfrmCadTempo::HoraFinalEnter()
     if (vazio(mkeHorafinal) || !Untfuncoes::ValidarHora(mkeHorafinal->text()))
         return;
     const QTime fim = QTime::fromString(mkeHorafinal->text(), FormatoHora);
-    if (CadastroTempo::FimDentroDeOutraFaixa(TMDCore::atual().iLOJ_CODIGO, m_data, fim, m_inicioOriginal)) {
+    if (CadastroTempo::FimDentroDeOutraFaixa(MDIdentity->iLOJ_CODIGO, m_data, fim, m_inicioOriginal)) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Horário já cadastrado para outro período. "));
         mkeHorafinal->setFocus();
         mkeHorafinal->selectAll();
@@ -408,7 +410,7 @@ void TfrmCadTempo::btnSalvarClick()
         return;
     }
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma a %1?").arg(Untfuncoes::DescEstadoTabela(cEstado))))
-        (void)CadastroTempo::Gravar(TMDCore::atual().iLOJ_CODIGO, m_data, f,
+        (void)CadastroTempo::Gravar(MDIdentity->iLOJ_CODIGO, m_data, f,
                                     cEstado == QLatin1Char('E') ? m_inicioOriginal : std::nullopt);
     Consultar();
     VoltarNavegacao(mkeHoraInicial);
@@ -423,7 +425,7 @@ void TfrmCadTempo::btnExcluirClick()
         return;
     }
     if (m_data.isValid() && m_inicioOriginal && Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?"))) {
-        if (CadastroTempo::Excluir(TMDCore::atual().iLOJ_CODIGO, m_data, *m_inicioOriginal))
+        if (CadastroTempo::Excluir(MDIdentity->iLOJ_CODIGO, m_data, *m_inicioOriginal))
             Consultar();
     }
     VoltarNavegacao(mkeHoraInicial);
@@ -462,7 +464,7 @@ void TfrmCadTempo::btnExecutarClick()
             return;
         }
     // An empty period date is an empty period: nothing is copied.
-    switch (CadastroTempo::Replicar(TMDCore::atual().iLOJ_CODIGO, dataDigitada(dedOrigem), dataDigitada(dedInicio), dataDigitada(dedFinal))) {
+    switch (CadastroTempo::Replicar(MDIdentity->iLOJ_CODIGO, dataDigitada(dedOrigem), dataDigitada(dedInicio), dataDigitada(dedFinal))) {
     case CadastroTempo::Replicacao::SemOrigem:
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existe cadastro de tempo para a data informada. "));
         dedOrigem->setFocus();
@@ -518,7 +520,7 @@ void TfrmCadTempo::EstadoBotao()
         w->setEnabled(ie);
     mkeHoraInicial->setEnabled(m_data.isValid() || ie);
     mkeHoraInicial->setReadOnly(cEstado == QLatin1Char('E'));
-    m_pnlLoja->setEnabled(b && TMDCore::atual().bMultiLoja);
+    m_pnlLoja->setEnabled(b && MDIdentity->bMultiLoja);
     m_pnlData->setEnabled(b && !avancado);
     m_lblModo->setText(cEstado == QLatin1Char('I') ? QStringLiteral("INCLUSÃO")
                                                    : (cEstado == QLatin1Char('E') ? QStringLiteral("ALTERAÇÃO") : QString()));

@@ -2,7 +2,12 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -72,7 +77,7 @@ QWidget *TfrmCadTipoVenda::PrimeiroCampo() const
 void TfrmCadTipoVenda::AjustarPermissao()
 {
     // Under head-office synchronisation the sale types can be looked at, not changed.
-    if (TMDCore::atual().gb_Sincronismo && iPermissao > 1)
+    if (MDConfigFiscal->gb_Sincronismo && iPermissao > 1)
         iPermissao = 1;
 }
 
@@ -80,7 +85,7 @@ bool TfrmCadTipoVenda::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT TPV_NOME, TPV_DESCRICAOPRODUCAO, TPV_ATIVO, TPV_CODIGOFC FROM "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT TPV_NOME, TPV_DESCRICAOPRODUCAO, TPV_ATIVO, TPV_CODIGOFC FROM "
                                                   "CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
         != TMDDatabase::rsOk)
@@ -101,7 +106,7 @@ bool TfrmCadTipoVenda::GravarRegistro()
 {
     if (!ConfirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int lojaAtual = loja();
     const QString nome = edtNome->text().toUpper(), producao = edtDescProducao->text().toUpper();
     const QString ativo = ckbAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
@@ -112,8 +117,8 @@ bool TfrmCadTipoVenda::GravarRegistro()
         const int primeiro = codigo();
         const int gravado = CatalogoVenda::InserirComProximoCodigo(primeiro, [&](int c) {
             if (c != primeiro) // the attempt before met a duplicate key: its transaction ends here
-                md.CancelarTransacao(TMDDatabase::ibtPrincipal);
-            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, "
+                MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
+            return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, "
                                                  "TPV_DESCRICAOPRODUCAO, TPV_ATIVO, TPV_CODIGOFC) VALUES (:LOJ, :COD, :NOME, "
                                                  ":PROD, :ATIVO, :MODO)"),
                                   1, TMDDatabase::ibtPrincipal,
@@ -121,25 +126,25 @@ bool TfrmCadTipoVenda::GravarRegistro()
                                    {"MODO", modo}});
         });
         if (gravado == 0) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             return false;
         }
-        md.GravarLogBD(md.iLojaPadrao, ModuloTipoVenda, 1, QStringLiteral("%1-%2").arg(gravado).arg(nome));
-        (void)md.GerarControle(lojaAtual, campoControle(), gravado);
-        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloTipoVenda, 1, QStringLiteral("%1-%2").arg(gravado).arg(nome));
+        (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
+        MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
         return true;
     }
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_NOME = :NOME, TPV_DESCRICAOPRODUCAO = :PROD, TPV_ATIVO = "
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_NOME = :NOME, TPV_DESCRICAOPRODUCAO = :PROD, TPV_ATIVO = "
                                       ":ATIVO, TPV_CODIGOFC = :MODO WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD"),
                        1, TMDDatabase::ibtPrincipal,
                        {{"LOJ", lojaAtual}, {"COD", codigo()}, {"NOME", nome}, {"PROD", producao}, {"ATIVO", ativo},
                         {"MODO", modo}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.GravarLogBD(md.iLojaPadrao, ModuloTipoVenda, 2, QStringLiteral("%1-%2").arg(codigo()).arg(nome));
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloTipoVenda, 2, QStringLiteral("%1-%2").arg(codigo()).arg(nome));
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     return true;
 }
 
@@ -149,8 +154,8 @@ bool TfrmCadTipoVenda::ExcluirRegistro()
             QStringLiteral("DELETE FROM CADTIPOVENDA WHERE LOJ_CODIGO = :LOJ AND TPV_CODIGO = :COD"),
             {{"LOJ", loja()}, {"COD", codigo()}}))
         return false;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(md.iLojaPadrao, ModuloTipoVenda, 3, QStringLiteral("%1-%2").arg(codigo()).arg(edtDescProducao->text()));
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloTipoVenda, 3, QStringLiteral("%1-%2").arg(codigo()).arg(edtDescProducao->text()));
     return true;
 }
 

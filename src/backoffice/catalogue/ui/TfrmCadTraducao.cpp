@@ -2,7 +2,11 @@
 
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -92,16 +96,16 @@ TfrmCadTraducao::TfrmCadTraducao(const QString &sTabela, const QString &sDescric
 
 bool TfrmCadTraducao::preparar()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, QStringLiteral("FRMCADTRADUCAO")))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, QStringLiteral("FRMCADTRADUCAO")))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    cbxLoja->setEnabled(md.bMultiLoja);
-    const int lojaPadrao = md.iLojaPadrao > 0 ? md.iLojaPadrao : md.iLOJ_CODIGO;
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    const int lojaPadrao = MDIdentity(md).iLojaPadrao > 0 ? MDIdentity(md).iLojaPadrao : MDIdentity(md).iLOJ_CODIGO;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT TAB_CODIGO FROM CADIDIOMATABELA WHERE LOJ_CODIGO = :L AND TAB_NOME = :N"), ds,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT TAB_CODIGO FROM CADIDIOMATABELA WHERE LOJ_CODIGO = :L AND TAB_NOME = :N"), ds,
                      TMDDatabase::ibtAuxiliar, {{"L", lojaPadrao}, {"N", m_tabela}}) != TMDDatabase::rsOk)
         return false;
     if (!ds->IsEmpty())
@@ -109,20 +113,20 @@ bool TfrmCadTraducao::preparar()
     else {
         // The table's row is written on a transaction of its own, so the translations that name
         // it never point at a row that was not kept.
-        iCodigoTabela = md.GerarControle(lojaPadrao, QStringLiteral("TAB_CODIGO"));
+        iCodigoTabela = MDCounters(md).GerarControle(lojaPadrao, QStringLiteral("TAB_CODIGO"));
         if (iCodigoTabela <= 0)
             return false;
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
-        if (md.ExecutarSQL(QStringLiteral("INSERT INTO CADIDIOMATABELA (LOJ_CODIGO, TAB_CODIGO, TAB_ATIVO, TAB_NOME) VALUES (:L, :C, 'S', :N)"),
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADIDIOMATABELA (LOJ_CODIGO, TAB_CODIGO, TAB_ATIVO, TAB_NOME) VALUES (:L, :C, 'S', :N)"),
                            0, tr.componente(), {{"L", lojaPadrao}, {"C", iCodigoTabela}, {"N", m_tabela.trimmed().toUpper()}})
             != TMDDatabase::rsOk)
             return false;
         tr.confirmar();
     }
-    if (md.Consultar(QStringLiteral("SELECT T.IDI_CODIGO, T.TTA_TRADUCAO, I.IDI_NOME FROM CADTRADUCAOTABELA T JOIN CADIDIOMA I ON "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT T.IDI_CODIGO, T.TTA_TRADUCAO, I.IDI_NOME FROM CADTRADUCAOTABELA T JOIN CADIDIOMA I ON "
                                     "I.LOJ_CODIGO = T.LOJ_CODIGO AND I.IDI_CODIGO = T.IDI_CODIGO WHERE T.LOJ_CODIGO = :L AND "
                                     "T.TAB_CODIGO = :T AND T.ITA_CHAVE = :C ORDER BY I.IDI_NOME"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave}}) != TMDDatabase::rsOk)
+                     ds, TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave}}) != TMDDatabase::rsOk)
         return false;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         auto *idioma = new QStandardItem(ds->FieldByName(QStringLiteral("IDI_NOME")).asString().trimmed());
@@ -130,9 +134,9 @@ bool TfrmCadTraducao::preparar()
         cdsTraducaoTabela->appendRow({idioma, new QStandardItem(ds->FieldByName(QStringLiteral("TTA_TRADUCAO")).asString())});
     }
     QStringList nomes;
-    md.PreencherCombo(nomes, codigosIdioma, QStringLiteral("IDI_NOME"), QStringLiteral("CADIDIOMA"),
+    MDDatabase(md).PreencherCombo(nomes, codigosIdioma, QStringLiteral("IDI_NOME"), QStringLiteral("CADIDIOMA"),
                       QStringLiteral("LOJ_CODIGO = :L AND IDI_ATIVO = 'S'"), QStringLiteral("IDI_NOME"), QStringLiteral("IDI_CODIGO"),
-                      false, {{"L", md.iLOJ_CODIGO}});
+                      false, {{"L", MDIdentity(md).iLOJ_CODIGO}});
     cbxIdioma->addItems(nomes);
     cbxIdioma->setCurrentIndex(nomes.isEmpty() ? -1 : 0);
     return true;
@@ -221,17 +225,17 @@ void TfrmCadTraducao::excluir()
 
 void TfrmCadTraducao::confirmar()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma Tradução?"))) {
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar2);
-        const SqlParams chave{{"L", md.iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave}};
-        bool ok = md.ExecutarSQL(QStringLiteral("DELETE FROM CADTRADUCAOTABELA WHERE LOJ_CODIGO = :L AND TAB_CODIGO = :T AND ITA_CHAVE = :C"),
+        const SqlParams chave{{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave}};
+        bool ok = MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM CADTRADUCAOTABELA WHERE LOJ_CODIGO = :L AND TAB_CODIGO = :T AND ITA_CHAVE = :C"),
                                  0, tr.componente(), chave) == TMDDatabase::rsOk;
         for (int i = 0; ok && i < cdsTraducaoTabela->rowCount(); ++i)
-            ok = md.ExecutarSQL(QStringLiteral("INSERT INTO CADTRADUCAOTABELA (LOJ_CODIGO, TAB_CODIGO, ITA_CHAVE, IDI_CODIGO, TTA_TRADUCAO) "
+            ok = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADTRADUCAOTABELA (LOJ_CODIGO, TAB_CODIGO, ITA_CHAVE, IDI_CODIGO, TTA_TRADUCAO) "
                                                "VALUES (:L, :T, :C, :I, :X)"),
                                 0, tr.componente(),
-                                {{"L", md.iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave},
+                                {{"L", MDIdentity(md).iLOJ_CODIGO}, {"T", iCodigoTabela}, {"C", iChave},
                                  {"I", cdsTraducaoTabela->item(i, 0)->data().toInt()},
                                  {"X", cdsTraducaoTabela->item(i, 1)->text()}}) == TMDDatabase::rsOk;
         // All the item's translations or none: a failed row leaves the previous ones in place.

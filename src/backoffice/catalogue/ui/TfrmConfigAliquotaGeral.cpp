@@ -7,7 +7,11 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QCheckBox>
@@ -246,28 +250,28 @@ TfrmConfigAliquotaGeral::TfrmConfigAliquotaGeral(QWidget *parent)
 
 int TfrmConfigAliquotaGeral::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 bool TfrmConfigAliquotaGeral::Preparar(bool Automatico, const QString &sTipo)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormAliquota))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FormAliquota))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    cbxLoja->setEnabled(md.bMultiLoja);
-    m_sincAliquota = md.LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() == QLatin1String("S");
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    m_sincAliquota = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCALIQUOTA")).trimmed().toUpper() == QLatin1String("S");
     lblSincronizacao->setVisible(m_sincAliquota);
     ckbAliquota->setEnabled(!m_sincAliquota);
     for (QWidget *w : {static_cast<QWidget *>(ckbEstaduais), static_cast<QWidget *>(ckbMunicipais),
                        static_cast<QWidget *>(ckbFederais), static_cast<QWidget *>(edtEstaduais),
                        static_cast<QWidget *>(edtMunicipais), static_cast<QWidget *>(edtFederais)})
-        w->setVisible(md.bCFG_TRIBUTOSCF);
+        w->setVisible(MDSettings(md).bCFG_TRIBUTOSCF);
     for (int c : {cEstaduais, cFederais, cMunicipais})
-        dbgAliquota->setColumnHidden(c, !md.bCFG_TRIBUTOSCF);
-    if (md.iLOJ_CODIGO > 0)
+        dbgAliquota->setColumnHidden(c, !MDSettings(md).bCFG_TRIBUTOSCF);
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
         cbxLojaClick();
     if (Automatico) {
         edtGrupo->setEnabled(false);
@@ -292,7 +296,7 @@ void TfrmConfigAliquotaGeral::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore::atual().iLOJ_CODIGO = l;
+    MDIdentity->iLOJ_CODIGO = l;
 }
 
 bool TfrmConfigAliquotaGeral::Consultar()
@@ -302,8 +306,8 @@ bool TfrmConfigAliquotaGeral::Consultar()
     const QString codigo = edtGrupo->text().trimmed();
     if (!codigo.isEmpty()) {
         DataSetPtr ds;
-        TMDCore &md = TMDCore::atual();
-        if (md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
+        TMDCore &md = ModuloAtual();
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
@@ -338,9 +342,9 @@ bool TfrmConfigAliquotaGeral::PopulaAliquota()
     dbgAliquota->setColumnHidden(cReferencia, !referencia);
     dbgAliquota->setColumnHidden(cDescReferencia, !referencia);
     DataSetPtr ds;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     lblAvisoReferencia->setVisible(
-        md.Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA IS NOT NULL"), ds,
+        MDDatabase(md).Consultar(QStringLiteral("SELECT FIRST 1 PRO_CODIGO FROM CADPRODUTO WHERE PRO_CODIGOREFERENCIA IS NOT NULL"), ds,
                      TMDDatabase::ibtAuxiliar)
             == TMDDatabase::rsOk
         && !ds->IsEmpty());
@@ -457,7 +461,7 @@ void TfrmConfigAliquotaGeral::btnExecutarClick()
 {
     if (!pnlAvancado->isVisible())
         return;
-    const bool tributos = TMDCore::atual().bCFG_TRIBUTOSCF;
+    const bool tributos = MDSettings->bCFG_TRIBUTOSCF;
     const auto aviso = [](const QString &t, QWidget *foco) {
         Untfuncoes::Mensagem(kAtencao, t);
         foco->setFocus();
@@ -554,7 +558,7 @@ void TfrmConfigAliquotaGeral::btnCancelarClick()
     refiltrar();
     habilitarLista(false);
     edtGrupo->setEnabled(true);
-    cbxLoja->setEnabled(TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(MDIdentity->bMultiLoja);
     edtFiltroDescr->clear();
     edtGrupo->setFocus();
 }

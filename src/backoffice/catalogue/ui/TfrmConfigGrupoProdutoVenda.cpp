@@ -4,7 +4,11 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
@@ -51,8 +55,8 @@ void TfrmConfigGrupoProdutoVenda::ExibirForm()
     TfrmConfigGrupoProdutoVenda frm;
     if (!frm.PrepararLojas())
         return;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(md.iLojaPadrao, ModuloConfigGrupo, 4, QString());
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloConfigGrupo, 4, QString());
     frm.execSobreFundo();
 }
 
@@ -161,15 +165,15 @@ TfrmConfigGrupoProdutoVenda::TfrmConfigGrupoProdutoVenda()
 
 bool TfrmConfigGrupoProdutoVenda::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameGrupoVenda))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FrmNameGrupoVenda))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    m_pnlLoja->setEnabled(md.bMultiLoja);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    m_pnlLoja->setEnabled(MDIdentity(md).bMultiLoja);
     // Shortcuts are not part of the certified functions of homologation mode.
-    const bool hml = md.gb_SISTHMLG;
+    const bool hml = MDConfigFiscal(md).gb_SISTHMLG;
     dbgCadGrupoProduto->setColumnHidden(colAtalho, hml);
     dbgCadGrupoProduto->setColumnHidden(colAtalhoPDA, hml);
     btnAvancado->setVisible(!hml);
@@ -181,7 +185,7 @@ bool TfrmConfigGrupoProdutoVenda::PrepararLojas()
 void TfrmConfigGrupoProdutoVenda::showEvent(QShowEvent *e)
 {
     DialogoMendro::showEvent(e);
-    if (TMDCore::atual().iLOJ_CODIGO > 0 && !m_carregada)
+    if (MDIdentity->iLOJ_CODIGO > 0 && !m_carregada)
         cbxLojaClick();
 }
 
@@ -192,18 +196,18 @@ void TfrmConfigGrupoProdutoVenda::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameGrupoVenda, true);
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FrmNameGrupoVenda, true);
     CarregarLista();
     dbgCadGrupoProduto->setFocus();
 }
 
 void TfrmConfigGrupoProdutoVenda::CarregarLista()
 {
-    m_grupos = ConfigGrupoProdutoVenda::Carregar(TMDCore::atual().iLOJ_CODIGO);
+    m_grupos = ConfigGrupoProdutoVenda::Carregar(MDIdentity->iLOJ_CODIGO);
     m_carregada = true;
     mostrar();
-    btnAvancado->setEnabled(!m_grupos.isEmpty() && !TMDCore::atual().gb_SISTHMLG);
+    btnAvancado->setEnabled(!m_grupos.isEmpty() && !MDConfigFiscal->gb_SISTHMLG);
 }
 
 void TfrmConfigGrupoProdutoVenda::mostrar()
@@ -250,7 +254,7 @@ bool TfrmConfigGrupoProdutoVenda::editar(int linha, int coluna, QString &v)
         (coluna == colResumo ? g.GRP_RESUMOMOV : coluna == colAtalho ? g.GRP_ATALHO : g.GRP_ATALHOPDA) = v;
     }
     // Written at once; a refused write leaves the stored values on screen.
-    if (!ConfigGrupoProdutoVenda::Gravar(TMDCore::atual().iLOJ_CODIGO, g)) {
+    if (!ConfigGrupoProdutoVenda::Gravar(MDIdentity->iLOJ_CODIGO, g)) {
         CarregarLista();
         return false;
     }
@@ -322,7 +326,7 @@ void TfrmConfigGrupoProdutoVenda::btnExecutarClick()
         grupos << g.GRP_CODIGO;
     const QString aguarde = QStringLiteral("Aguarde, processando...");
     Untfuncoes::Mensagem(kAtencao, aguarde, false, false);
-    (void)ConfigGrupoProdutoVenda::AplicarEmLote(TMDCore::atual().iLOJ_CODIGO, grupos, a);
+    (void)ConfigGrupoProdutoVenda::AplicarEmLote(MDIdentity->iLOJ_CODIGO, grupos, a);
     Untfuncoes::Mensagem(kAtencao, aguarde, false, false, false);
     CarregarLista();
     btnCancelarClick();
@@ -331,7 +335,7 @@ void TfrmConfigGrupoProdutoVenda::btnExecutarClick()
 void TfrmConfigGrupoProdutoVenda::btnCancelarClick()
 {
     pnlAvancado->hide();
-    m_pnlLoja->setEnabled(TMDCore::atual().bMultiLoja);
+    m_pnlLoja->setEnabled(MDIdentity->bMultiLoja);
     m_pnlGrade->setEnabled(true);
     m_pnlBotoes->setEnabled(true);
     dbgCadGrupoProduto->setFocus();
@@ -340,7 +344,7 @@ void TfrmConfigGrupoProdutoVenda::btnCancelarClick()
 void TfrmConfigGrupoProdutoVenda::btnFecharClick()
 {
     if (m_carregada)
-        ConfigGrupoProdutoVenda::ConfigurarProdutoSincronizado(TMDCore::atual().iLOJ_CODIGO, QStringLiteral("N"));
+        ConfigGrupoProdutoVenda::ConfigurarProdutoSincronizado(MDIdentity->iLOJ_CODIGO, QStringLiteral("N"));
     m_fechando = true;
     QDialog::reject();
 }

@@ -8,7 +8,12 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QApplication>
@@ -316,7 +321,7 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
         if (l <= 0)
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         else
-            TMDCore::atual().iLOJ_CODIGO = l;
+            MDIdentity->iLOJ_CODIGO = l;
     });
     connect(btnCodigo, &QPushButton::clicked, this, [this] {
         QString codigo;
@@ -339,18 +344,18 @@ TfrmConfigNFC::TfrmConfigNFC(QWidget *parent) : CatalogueBatchScreen(QStringLite
 
 int TfrmConfigNFC::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 bool TfrmConfigNFC::Preparar(bool Automatico)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, QStringLiteral("FRMCONFIGNFC")))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, QStringLiteral("FRMCONFIGNFC")))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    cbxLoja->setEnabled(md.bMultiLoja);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     m_codigos = CarregarCodigos();
     if (CarregarDados() && Automatico)
         btnFiltrarClick();
@@ -361,10 +366,10 @@ bool TfrmConfigNFC::CarregarDados()
 {
     edtDescricao->clear();
     const QString codigo = cedCodigo->text().trimmed();
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!codigo.isEmpty()) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ AND GRP_CODIGO = :GRP"),
                          ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), codigo.toInt()}})
                 != TMDDatabase::rsOk
             || ds->IsEmpty()) {
@@ -391,7 +396,7 @@ bool TfrmConfigNFC::CarregarDados()
         b->setEnabled(m_listaAberta);
     cedCodigo->setEnabled(!m_listaAberta);
     btnCodigo->setEnabled(!m_listaAberta);
-    cbxLoja->setEnabled(!m_listaAberta && md.bMultiLoja);
+    cbxLoja->setEnabled(!m_listaAberta && MDIdentity(md).bMultiLoja);
     if (!m_listaAberta) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não existem produtos para configurar."));
         return false;
@@ -591,7 +596,7 @@ void TfrmConfigNFC::btnCancelarClick()
         b->setEnabled(false);
     cedCodigo->setEnabled(true);
     btnCodigo->setEnabled(true);
-    cbxLoja->setEnabled(TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(MDIdentity->bMultiLoja);
     edtFiltroDescr->clear();
     cedCodigo->setFocus();
 }
@@ -617,8 +622,8 @@ void TfrmConfigNFC::keyPressEvent(QKeyEvent *e)
 
 bool TfrmConfigNFC::perguntarAoFechar() const
 {
-    const TMDCore &md = TMDCore::atual();
-    return m_listaAberta && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
+    const TMDCore &md = ModuloAtual();
+    return m_listaAberta && (!MDConfigFiscal(md).gb_Sincronismo || MDSettings(md).bCFG_SINCALTPRECO);
 }
 
 // A save refused by a row's check keeps the screen open on that row.

@@ -5,7 +5,8 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TCadPadrao.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -54,11 +55,11 @@ void TfrmConfigObsProduto::ExibirForm()
 
 bool TfrmConfigObsProduto::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormObsProduto))
         return false;
-    cbxLoja->parentWidget()->setEnabled(md.bMultiLoja);
-    if (md.iLOJ_CODIGO > 0)
+    cbxLoja->parentWidget()->setEnabled(MDIdentity(md).bMultiLoja);
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
         cbxLojaClick();
     return true;
 }
@@ -234,7 +235,7 @@ TfrmConfigObsProduto::TfrmConfigObsProduto(QWidget *parent)
 
 int TfrmConfigObsProduto::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 void TfrmConfigObsProduto::cbxLojaClick()

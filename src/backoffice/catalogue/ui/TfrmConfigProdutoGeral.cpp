@@ -6,7 +6,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoValor.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QApplication>
@@ -78,7 +78,7 @@ void TfrmConfigProdutoGeral::CalcularEtapas()
     bool disponivel[QuantidadeEtapas];
     for (int i = 0; i < QuantidadeEtapas; ++i)
         disponivel[i] = bool(AbrirEtapa(Etapa(i)));
-    m_etapas = ConfigProdutoGeral::CalcularEtapas(TMDCore::atual().iLOJ_CODIGO, disponivel);
+    m_etapas = ConfigProdutoGeral::CalcularEtapas(MDIdentity->iLOJ_CODIGO, disponivel);
     for (int i = 0; i < QuantidadeEtapas; ++i)
         mostrar(Etapa(i), m_etapas.pendente(Etapa(i)) ? Situacao::Pendente : Situacao::Inativa);
     Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
@@ -100,7 +100,7 @@ bool TfrmConfigProdutoGeral::Conduzir()
         AbrirEtapa(e)();
         mostrar(e, Situacao::Feita);
     }
-    (void)MarcarConfigurados(TMDCore::atual().iLOJ_CODIGO);
+    (void)MarcarConfigurados(MDIdentity->iLOJ_CODIGO);
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema apresentou todas as etapas necessárias. Caso tenha deixado alguma configuração "
                                                  "por fazer, você poderá realizar o mesmo procedimento em [Menu Configurações > 34 - "
                                                  "Assistente de Configuração de Produto]"));
@@ -110,7 +110,7 @@ bool TfrmConfigProdutoGeral::Conduzir()
 void TfrmConfigProdutoGeral::ExibirForm(bool AberturaCx)
 {
     // After a cash opening it only speaks up while new products wait for it.
-    const bool aguardando = NovosProdutosAguardando(TMDCore::atual().iLOJ_CODIGO);
+    const bool aguardando = NovosProdutosAguardando(MDIdentity->iLOJ_CODIGO);
     if (AberturaCx && !aguardando)
         return;
     TfrmConfigProdutoGeral frm;

@@ -5,7 +5,9 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -44,7 +46,7 @@ QLineEdit *campo(QWidget *pai, const char *nome, int tamanho, bool leitura = fal
 
 bool sincVO()
 {
-    return TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
 }
 
 } // namespace
@@ -56,10 +58,10 @@ void TfrmConfigProdutoGrupoTouch::ExibirForm()
 
 bool TfrmConfigProdutoGrupoTouch::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormProdutoGrupoTouch))
         return false;
-    if (md.iLOJ_CODIGO > 0)
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
         cbxLojaClick();
     return true;
 }
@@ -216,7 +218,7 @@ TfrmConfigProdutoGrupoTouch::TfrmConfigProdutoGrupoTouch(QWidget *parent)
 
 int TfrmConfigProdutoGrupoTouch::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 int TfrmConfigProdutoGrupoTouch::grupo() const
@@ -231,8 +233,8 @@ void TfrmConfigProdutoGrupoTouch::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoGrupoTouch, true);
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoGrupoTouch, true);
     // The guided-sale data kept at the head office are only looked at here.
     if (sincVO() && iPermissao > 1)
         iPermissao = 1;
@@ -433,7 +435,7 @@ void TfrmConfigProdutoGrupoTouch::EstadoBotao()
     const bool concluir = !btnExcluir->isEnabled() && !btnSalvar->isEnabled() && !edtCodigo->hasFocus() && edtProduto->hasFocus();
     btnVoltar->setEnabled(concluir);
     btnIncluir->setEnabled(concluir);
-    cbxLoja->setEnabled(b && TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(b && MDIdentity->bMultiLoja);
     for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(btnCodigo)})
         w->setEnabled(b);
     for (QWidget *w : {static_cast<QWidget *>(edtProduto), static_cast<QWidget *>(btnProduto),

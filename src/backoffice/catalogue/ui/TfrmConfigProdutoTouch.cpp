@@ -4,7 +4,10 @@
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -46,11 +49,11 @@ void TfrmConfigProdutoTouch::ExibirForm()
 
 bool TfrmConfigProdutoTouch::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormProdutoTouch))
         return false;
-    cbxLoja->setEnabled(md.bMultiLoja);
-    if (md.iLOJ_CODIGO > 0)
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
         cbxLojaClick();
     // At start: every product in a touch group of the store.
     if (CarregarProdutos(1, 0))
@@ -133,7 +136,7 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
     connect(m_modelo, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &i) {
         if (i.column() != cRepetir && i.column() != cTelaVenda && !property("emLote").toBool()) {
             if (gravarLinha(i.row())) {
-                TMDCore::atual().ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
                 CatalogoVenda::AtualizarVersaoDados();
             }
         }
@@ -229,7 +232,7 @@ TfrmConfigProdutoTouch::TfrmConfigProdutoTouch(QWidget *parent)
 
 int TfrmConfigProdutoTouch::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 void TfrmConfigProdutoTouch::cbxLojaClick()
@@ -239,9 +242,9 @@ void TfrmConfigProdutoTouch::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoTouch, true);
-    if (md.LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoTouch, true);
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
         iPermissao = 1;
 }
 
@@ -346,7 +349,7 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
         m_flagsAlteradas = true;
     // Every listed row (after the filter), committed once at the end.
     setProperty("emLote", true);
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     bool ok = true;
     for (int i = 0; i < m_modelo->rowCount(); ++i) {
         const QString descricao = m_modelo->valor(i, cDescricao);
@@ -366,9 +369,9 @@ void TfrmConfigProdutoTouch::btnExecutarClick()
     }
     setProperty("emLote", false);
     if (ok)
-        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     else
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
     CatalogoVenda::AtualizarVersaoDados();
     btCancelarClick();
 }
@@ -392,7 +395,7 @@ bool TfrmConfigProdutoTouch::eventFilter(QObject *o, QEvent *e)
         // Leaving the list writes its current row, as typed.
         const int linha = dbgCadProdutoTouch->currentIndex().row();
         if (linha >= 0 && gravarLinha(linha)) {
-            TMDCore::atual().ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             CatalogoVenda::AtualizarVersaoDados();
         }
     }

@@ -7,7 +7,12 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -206,25 +211,25 @@ TfrmConfigProdutoValor::TfrmConfigProdutoValor(QWidget *parent)
 
 int TfrmConfigProdutoValor::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 bool TfrmConfigProdutoValor::podeAlterar() const
 {
-    const TMDCore &md = TMDCore::atual();
-    return iPermissao >= 2 && (!md.gb_Sincronismo || md.bCFG_SINCALTPRECO);
+    const TMDCore &md = ModuloAtual();
+    return iPermissao >= 2 && (!MDConfigFiscal(md).gb_Sincronismo || MDSettings(md).bCFG_SINCALTPRECO);
 }
 
 bool TfrmConfigProdutoValor::Preparar(bool Automatico)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormProdutoValor))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FormProdutoValor))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    cbxLoja->setEnabled(md.bMultiLoja);
-    if (md.iLOJ_CODIGO > 0) {
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    if (MDIdentity(md).iLOJ_CODIGO > 0) {
         cbxLojaClick();
         if (Automatico)
             FiltrarSemValor();
@@ -242,9 +247,9 @@ void TfrmConfigProdutoValor::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormProdutoValor, true);
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoValor, true);
 }
 
 bool TfrmConfigProdutoValor::Carregar()
@@ -309,7 +314,7 @@ void TfrmConfigProdutoValor::habilitarLista(bool on)
     btnAvancado->setEnabled(alterar);
     btnFiltrar->setEnabled(alterar || (m_semValor || m_semValorMix));
     btnCancelar->setEnabled(on);
-    cbxLoja->setEnabled(!on && TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(!on && MDIdentity->bMultiLoja);
     for (QWidget *w : {static_cast<QWidget *>(edtCodigo), static_cast<QWidget *>(btnCodigo),
                        static_cast<QWidget *>(cbFiltro), static_cast<QWidget *>(btnConsultar)})
         w->setEnabled(!on);
@@ -474,9 +479,9 @@ bool TfrmConfigProdutoValor::buscarGrupo(QLineEdit *codigo, QLineEdit *descricao
     const QString texto = codigo->text().trimmed();
     if (texto.isEmpty())
         return true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_ATIVO, GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :LOJ "
                                     "AND GRP_ATIVO = 'S' AND GRP_CODIGO = :GRP"),
                      ds, TMDDatabase::ibtAuxiliar, {{QStringLiteral("LOJ"), loja()}, {QStringLiteral("GRP"), texto.toInt()}})
             != TMDDatabase::rsOk
@@ -594,7 +599,7 @@ void TfrmConfigProdutoValor::habilitarCombo(bool on)
     btnCancelar->setEnabled(on);
     btnAvancado->setEnabled(false);
     btnFiltrar->setEnabled(false);
-    cbxLoja->setEnabled(!on && TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(!on && MDIdentity->bMultiLoja);
     for (QWidget *w : {static_cast<QWidget *>(edtGrpComb), static_cast<QWidget *>(btnGrpComb),
                        static_cast<QWidget *>(btnConsultarCombo)})
         w->setEnabled(!on);

@@ -10,7 +10,13 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
 #include "backoffice/catalogue/ui/TeclasLote.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/Untfuncoes_db.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -434,26 +440,26 @@ TfrmConfigProdutoVenda::TfrmConfigProdutoVenda(QWidget *parent)
 
 int TfrmConfigProdutoVenda::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 bool TfrmConfigProdutoVenda::Preparar(bool Automatico)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FormProdutoVenda))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FormProdutoVenda))
         return false;
     cbxLoja->addItems(lojas);
-    m_pnlLoja->setEnabled(md.bMultiLoja);
-    if (md.iLOJ_CODIGO > 0)
-        cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    stbRodape->setVisible(md.gb_ExibMenuFisc);
-    if (md.gb_ExibMenuFisc)
+    m_pnlLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    if (MDIdentity(md).iLOJ_CODIGO > 0)
+        cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    stbRodape->setVisible(MDConfigFiscal(md).gb_ExibMenuFisc);
+    if (MDConfigFiscal(md).gb_ExibMenuFisc)
         stbRodape->showMessage(QStringLiteral("Menu Fiscal"));
     dbgCadProdutoVenda->hideColumn(Col::cDescResumida);
-    md.GravarLogBD(md.iLojaPadrao, ModuloConfigProduto, 4, QString());
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, ModuloConfigProduto, 4, QString());
     // A terminal that issues NFC-e keeps the CST and the CFOP of its fiscal data.
-    m_nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    m_nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     for (QWidget *w : {static_cast<QWidget *>(ckbCST), static_cast<QWidget *>(ckbCFOP)})
         w->setEnabled(!m_nfce);
     QSet<int> editaveis{Col::cCombinar, Col::cCompor, Col::cDpi, Col::cTrp, Col::cQtdeFrac, Col::cPrioridade, Col::cObsObrig,
@@ -462,7 +468,7 @@ bool TfrmConfigProdutoVenda::Preparar(bool Automatico)
         editaveis << Col::cCST << Col::cCFOP;
     m_editaveis = editaveis;
     m_modelo->setEditaveis(editaveis);
-    ckbErroCST->setVisible(md.LerConfiguracao(QStringLiteral("CFG_VALICSTALIQICMS")).trimmed().toUpper() == QLatin1String("S"));
+    ckbErroCST->setVisible(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_VALICSTALIQICMS")).trimmed().toUpper() == QLatin1String("S"));
     bAutomatico = Automatico;
     return true;
 }
@@ -481,7 +487,7 @@ void TfrmConfigProdutoVenda::showEvent(QShowEvent *e)
 
 QString TfrmConfigProdutoVenda::textoAjuda() const
 {
-    const bool porPDV = TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S");
+    const bool porPDV = MDSettings->LerConfiguracao(QStringLiteral("CFG_TRPPDV")).trimmed().toUpper() == QLatin1String("S");
     return porPDV ? QStringLiteral("No campo “TRP” informe o código do TRP que já deve estar cadastrado. No campo “Depto. "
                                    "Imp.” informe o código do departamento de impressão que já deve estar cadastrado.")
                   : QStringLiteral("No campo “Depto. Imp.”\nInforme o código do departamento de impressão que já deve "
@@ -495,8 +501,8 @@ void TfrmConfigProdutoVenda::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FormNivel, true);
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormNivel, true);
     m_listas = ConfigProdutoVenda::CarregarListas(l);
     (void)Consultar();
 }
@@ -553,9 +559,9 @@ bool TfrmConfigProdutoVenda::Consultar()
     const bool linhas = !m_linhas.empty();
     for (QPushButton *b : {btnSalvar, btnCancelar, btnAvancado, btnFiltrar})
         b->setEnabled(linhas);
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     lblAvisoReferencia->setVisible(
-        Untfuncoes::VeriExisRegiBD(md, QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGOREFERENCIA IS NOT NULL"),
+        Untfuncoes::VeriExisRegiBD(MDDatabase(md), QStringLiteral("CADPRODUTO"), QStringLiteral("PRO_CODIGOREFERENCIA IS NOT NULL"),
                                    TMDDatabase::ibtAuxiliar));
     ConfigAliquotaGeral::EncerrarLeitura(md);
     if (linhas) {
@@ -728,7 +734,7 @@ void TfrmConfigProdutoVenda::fecharLista()
 
 void TfrmConfigProdutoVenda::travarSelecao(bool travar)
 {
-    m_pnlLoja->setEnabled(!travar && TMDCore::atual().bMultiLoja);
+    m_pnlLoja->setEnabled(!travar && MDIdentity->bMultiLoja);
     m_pnlGrupo->setEnabled(!travar);
 }
 
@@ -898,7 +904,7 @@ void TfrmConfigProdutoVenda::keyPressEvent(QKeyEvent *e)
     if (TratarTeclaCampos(e, campos))
         return;
     if (e->key() == Qt::Key_F12) {
-        if (TMDCore::atual().gb_ExibMenuFisc)
+        if (MDConfigFiscal->gb_ExibMenuFisc)
             (void)Untfuncoes::MenuFiscal();
         return;
     }
@@ -923,7 +929,7 @@ bool TfrmConfigProdutoVenda::eventFilter(QObject *o, QEvent *e)
             else
                 edtCodigo->clear();
         }
-    } else if (o == stbRodape && e->type() == QEvent::MouseButtonRelease && TMDCore::atual().gb_ExibMenuFisc) {
+    } else if (o == stbRodape && e->type() == QEvent::MouseButtonRelease && MDConfigFiscal->gb_ExibMenuFisc) {
         (void)Untfuncoes::MenuFiscal();
         return true;
     } else if (o == dbgCadProdutoVendaFixa && e->type() == QEvent::KeyPress) {

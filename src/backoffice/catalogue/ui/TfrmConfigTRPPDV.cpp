@@ -8,7 +8,9 @@
 #include "backoffice/catalogue/Untfuncoes_catalogo.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -73,8 +75,8 @@ void TfrmConfigTRPPDV::ExibirForm(bool Automatico, int PDV_CODIGO_Config)
     frm.iPDV_CODIGO_Config = PDV_CODIGO_Config;
     if (!frm.Preparar())
         return;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(md.iLojaPadrao, 37, 4, QString());
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 37, 4, QString());
     if (Automatico)
         QTimer::singleShot(200, &frm, [] {
             Untfuncoes::Mensagem(QStringLiteral("AJUDA"), QStringLiteral("No campo “TRP” informe o código do TRP que já está cadastrado."));
@@ -249,8 +251,8 @@ bool TfrmConfigTRPPDV::Preparar()
 {
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLojaTRPPDV))
         return false;
-    cbxLoja->setEnabled(TMDCore::atual().bMultiLoja);
-    if (TMDCore::atual().iLOJ_CODIGO > 0)
+    cbxLoja->setEnabled(MDIdentity->bMultiLoja);
+    if (MDIdentity->iLOJ_CODIGO > 0)
         (void)cbxLojaClick();
     return true;
 }
@@ -263,9 +265,9 @@ bool TfrmConfigTRPPDV::cbxLojaClick()
         cbxLoja->setFocus();
         return false;
     }
-    TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = m_loja;
-    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissaoTRPPDV, true);
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iLOJ_CODIGO = m_loja;
+    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, MDIdentity(md).sUSU_NOME, FormPermissaoTRPPDV, true);
     m_displays = ConfigTRPPDV::Displays(m_loja);
     return true;
 }
@@ -323,7 +325,7 @@ void TfrmConfigTRPPDV::PesquisarPDVAvancado()
 {
     if (!edtPdvAvancado->isEnabled())
         return;
-    const QString codigo = escolherPDV(TMDCore::atual().iLojaPadrao);
+    const QString codigo = escolherPDV(MDIdentity->iLojaPadrao);
     if (!codigo.isEmpty())
         edtPdvAvancado->setText(codigo);
     edtPdvAvancado->setFocus();
@@ -393,7 +395,7 @@ void TfrmConfigTRPPDV::btnFiltrarClick()
 
 void TfrmConfigTRPPDV::travarSelecao(bool travar)
 {
-    cbxLoja->setEnabled(!travar && TMDCore::atual().bMultiLoja);
+    cbxLoja->setEnabled(!travar && MDIdentity->bMultiLoja);
     for (QWidget *w : std::initializer_list<QWidget *>{edtPDV, btnPDV, edtCodigo, btnCodigo, btnConsultar})
         w->setEnabled(!travar);
 }
@@ -564,7 +566,7 @@ bool TfrmConfigTRPPDV::Executar()
             edtPdvAvancado->setFocus();
             return false;
         }
-        if (!ConfigTRPPDV::Importar(TMDCore::atual().iLojaPadrao, outro, m_linhas, m_visiveis))
+        if (!ConfigTRPPDV::Importar(MDIdentity->iLojaPadrao, outro, m_linhas, m_visiveis))
             return false;
         preencherGrade();
         return true;

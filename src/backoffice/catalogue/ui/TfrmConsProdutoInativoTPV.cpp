@@ -4,7 +4,10 @@
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "backoffice/catalogue/ui/TfrmCadProdutoInativoTPV.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -163,18 +166,18 @@ TfrmConsProdutoInativoTPV::TfrmConsProdutoInativoTPV()
 
 int TfrmConsProdutoInativoTPV::loja() const
 {
-    return TMDCore::atual().iLOJ_CODIGO;
+    return MDIdentity->iLOJ_CODIGO;
 }
 
 bool TfrmConsProdutoInativoTPV::Preparar(const QString &sFrmName)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, sFrmName))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, sFrmName))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    cbxLoja->setEnabled(md.bMultiLoja);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
     selecionarLoja();
     return true;
 }
@@ -184,10 +187,10 @@ void TfrmConsProdutoInativoTPV::selecionarLoja()
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0)
         return;
-    TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iLOJ_CODIGO = l;
     QStringList nomes, chaves;
-    md.PreencherCombo(nomes, chaves, QStringLiteral("TPV_NOME"), QStringLiteral("CADTIPOVENDA"), QStringLiteral("LOJ_CODIGO = :LOJ"),
+    MDDatabase(md).PreencherCombo(nomes, chaves, QStringLiteral("TPV_NOME"), QStringLiteral("CADTIPOVENDA"), QStringLiteral("LOJ_CODIGO = :LOJ"),
                       QStringLiteral("TPV_NOME"), QStringLiteral("TPV_CODIGO"), false, {{"LOJ", l}});
     const QSignalBlocker bloqueio(cbxTipoVenda);
     cbxTipoVenda->clear();
@@ -241,7 +244,7 @@ bool TfrmConsProdutoInativoTPV::ProdutoEnter()
     if (edtCodigo->text().trimmed().isEmpty())
         return true;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_ATIVO FROM CADPRODUTO P WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_ATIVO FROM CADPRODUTO P WHERE "
                                                   "P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"PRO", edtCodigo->text().toInt()}})
         != TMDDatabase::rsOk)
@@ -269,7 +272,7 @@ bool TfrmConsProdutoInativoTPV::GrupoEnter()
     if (edtGrupo->text().trimmed().isEmpty())
         return true;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT G.GRP_CODIGO, G.GRP_DESCRICAO, G.GRP_ATIVO FROM CADGRUPOPRODUTO G WHERE "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT G.GRP_CODIGO, G.GRP_DESCRICAO, G.GRP_ATIVO FROM CADGRUPOPRODUTO G WHERE "
                                                   "G.LOJ_CODIGO = :LOJ AND G.GRP_CODIGO = :GRP"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"GRP", edtGrupo->text().toInt()}})
         != TMDDatabase::rsOk)

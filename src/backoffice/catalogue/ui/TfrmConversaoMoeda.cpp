@@ -2,7 +2,9 @@
 
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
@@ -74,7 +76,7 @@ TfrmConversaoMoeda::TfrmConversaoMoeda() : DialogoMendro(QStringLiteral("Convers
 
     // The value column is titled with the local currency's symbol.
     cdsMoeda = new ModeloGradeCatalogo({QStringLiteral("Codigo"), QStringLiteral("Nome"), QStringLiteral("Fator Mult."),
-                                        QStringLiteral("Valor ( %1 )").arg(TMDCore::atual().sMOE_SIMBOLO.trimmed())},
+                                        QStringLiteral("Valor ( %1 )").arg(MDIdentity->sMOE_SIMBOLO.trimmed())},
                                        this);
     cdsMoeda->setEditaveis({colFM, colValor});
     cdsMoeda->aoEditar = [this](int, int coluna, QString &v) {
@@ -126,13 +128,13 @@ TfrmConversaoMoeda::TfrmConversaoMoeda() : DialogoMendro(QStringLiteral("Convers
 
 bool TfrmConversaoMoeda::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, FrmNameConversao))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, FrmNameConversao))
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
-    m_pnlLoja->setEnabled(md.bMultiLoja);
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
+    m_pnlLoja->setEnabled(MDIdentity(md).bMultiLoja);
     return true;
 }
 
@@ -149,9 +151,9 @@ void TfrmConversaoMoeda::cbxLojaClick()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Selecione uma loja."));
         return;
     }
-    TMDCore &md = TMDCore::atual();
-    md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, FrmNameConversao, true);
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FrmNameConversao, true);
     m_pnlData->setEnabled(true);
     focarData();
 }
@@ -174,7 +176,7 @@ void TfrmConversaoMoeda::dedDataEnter()
     cdsMoeda->limpar();
     m_linhas.clear();
     cdsMoeda->setProperty("fatorSomenteLeitura", false);
-    dedData->setText(ConversaoMoeda::DataReferencia(TMDCore::atual().iLOJ_CODIGO).toString(QStringLiteral("dd/MM/yyyy")));
+    dedData->setText(ConversaoMoeda::DataReferencia(MDIdentity->iLOJ_CODIGO).toString(QStringLiteral("dd/MM/yyyy")));
     estado = ConversaoMoeda::Estado::Navegacao;
     EstadoBotao();
 }
@@ -190,7 +192,7 @@ void TfrmConversaoMoeda::dedDataConsultar()
         dedData->setFocus();
         return;
     }
-    const ConversaoMoeda::Consulta c = ConversaoMoeda::Consultar(TMDCore::atual().iLOJ_CODIGO, data);
+    const ConversaoMoeda::Consulta c = ConversaoMoeda::Consultar(MDIdentity->iLOJ_CODIGO, data);
     if (!c.ok) {
         dedData->setFocus();
         return;
@@ -233,10 +235,10 @@ void TfrmConversaoMoeda::btnSalvarClick()
         linhas[i].FM = cdsMoeda->linhas()[i][colFM];
         linhas[i].Valor = cdsMoeda->linhas()[i][colValor];
     }
-    const bool ok = ConversaoMoeda::Gravar(TMDCore::atual().iLOJ_CODIGO, m_data, estado, linhas);
+    const bool ok = ConversaoMoeda::Gravar(MDIdentity->iLOJ_CODIGO, m_data, estado, linhas);
     if (ok)
         estado = ConversaoMoeda::Estado::Navegacao;
-    m_pnlLoja->setEnabled(TMDCore::atual().bMultiLoja);
+    m_pnlLoja->setEnabled(MDIdentity->bMultiLoja);
     m_pnlData->setEnabled(true);
     dbgMoeda->setEnabled(true);
     EstadoBotao();
@@ -331,7 +333,7 @@ bool TfrmConversaoMoeda::eventFilter(QObject *o, QEvent *e)
         }
     }
     if (o == dedData && e->type() == QEvent::FocusIn && static_cast<QFocusEvent *>(e)->reason() != Qt::OtherFocusReason
-        && TMDCore::atual().iLOJ_CODIGO > 0)
+        && MDIdentity->iLOJ_CODIGO > 0)
         dedDataEnter();
     if (o == cbxLoja && e->type() == QEvent::FocusIn) {
         estado = ConversaoMoeda::Estado::Navegacao;

@@ -3,7 +3,8 @@
 #include "backoffice/catalogue/ui/TfrmConfigNFC.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoVenda.h"
 #include "backoffice/catalogue/ui/TfrmPriorizarProduto.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -20,8 +21,8 @@ TfrmMenuConfigProduto::TfrmMenuConfigProduto(QWidget *parent) : TMenuPadrao(QStr
     });
     nfc->setObjectName(QStringLiteral("btnNFC"));
     // Only on a terminal that issues consumer invoices.
-    const TMDCore &md = TMDCore::atual();
-    nfc->setEnabled(md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons);
+    const TMDCore &md = ModuloAtual();
+    nfc->setEnabled(MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons);
     auto *priorizar = adicionarBotao(3, QStringLiteral("Priorização de Produto"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmPriorizarProduto::ExibirForm(); });
     });

@@ -2,7 +2,10 @@
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 
 #include "core/Currency.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untfuncoes_ecf.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -176,19 +179,19 @@ int TfrmPesqProduto::linhaAtual() const
 
 void TfrmPesqProduto::btConsultarClick()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     modelo->definir({});
     m_listaAberta = false;
     QString sql = QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, N.PNI_NIVEL, N.PNI_DESCRICAO, N.PNI_VALOR, "
                                  "N.PNI_VALOR AS PNI_VALORPO FROM CADPRODUTONIVEL N INNER JOIN CADPRODUTO P ON "
                                  "P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO WHERE N.LOJ_CODIGO = :L");
-    SqlParams p{{"L", md.iLOJ_CODIGO}};
+    SqlParams p{{"L", MDIdentity(md).iLOJ_CODIGO}};
     if (!cedCodigo->text().trimmed().isEmpty()) {
         sql += QStringLiteral(" AND P.GRP_CODIGO = :G");
         p.emplace_back(QStringLiteral("G"), cedCodigo->text().trimmed().toInt());
     }
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk)
         return;
     QVector<ModeloPesqProduto::Linha> linhas;
     linhas.reserve(ds->RecordCount());
@@ -252,7 +255,7 @@ void TfrmPesqProduto::mover(int delta)
 
 void TfrmPesqProduto::pesquisarGrupo()
 {
-    const std::optional<QString> grupo = PesquisarGrupoProduto(TMDCore::atual().iLOJ_CODIGO, false);
+    const std::optional<QString> grupo = PesquisarGrupoProduto(MDIdentity->iLOJ_CODIGO, false);
     if (!grupo)
         return;
     cedCodigo->setText(*grupo);
@@ -266,10 +269,10 @@ bool TfrmPesqProduto::grupoSaiu()
     const QString t = cedCodigo->text().trimmed();
     if (t.isEmpty())
         return true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
-                     TMDDatabase::ibtAuxiliar, {{"L", md.iLOJ_CODIGO}, {"G", t.toInt()}}) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT GRP_DESCRICAO FROM CADGRUPOPRODUTO WHERE LOJ_CODIGO = :L AND GRP_CODIGO = :G"), ds,
+                     TMDDatabase::ibtAuxiliar, {{"L", MDIdentity(md).iLOJ_CODIGO}, {"G", t.toInt()}}) != TMDDatabase::rsOk)
         return false;
     if (ds->IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Grupo de produto não cadastrado."));
@@ -366,7 +369,7 @@ bool TfrmPesqProduto::eventFilter(QObject *o, QEvent *e)
 bool TfrmPesqProduto::Pesquisar(int &PRO_CODIGO, int &PNI_NIVEL)
 {
     TfrmPesqProduto f;
-    if (!TMDCore::atual().gb_ExibMenuFisc) {
+    if (!MDConfigFiscal->gb_ExibMenuFisc) {
         f.menuFiscal = false;
         if (auto *l = f.sbStatus->findChild<QLabel *>(QStringLiteral("lblMenuFiscal")))
             l->hide();

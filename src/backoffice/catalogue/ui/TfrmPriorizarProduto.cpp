@@ -5,7 +5,8 @@
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ProgressoLote.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -265,7 +266,7 @@ bool TfrmPriorizarProduto::Preparar()
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, FormLojaPriorizar))
         return false;
     cbxLoja->setEnabled(cbxLoja->count() > 1);
-    if (TMDCore::atual().iLOJ_CODIGO > 0 && cbxLojaClick())
+    if (MDIdentity->iLOJ_CODIGO > 0 && cbxLojaClick())
         (void)Consultar();
     return true;
 }
@@ -277,8 +278,8 @@ bool TfrmPriorizarProduto::cbxLojaClick()
         cbxLoja->setFocus();
         return false;
     }
-    TMDCore &md = TMDCore::atual();
-    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, md.sUSU_NOME, FormPermissaoPriorizar, true);
+    TMDCore &md = ModuloAtual();
+    iPermissao = Untfuncoes::FiltrarUsuario(m_loja, MDIdentity(md).sUSU_NOME, FormPermissaoPriorizar, true);
     return true;
 }
 

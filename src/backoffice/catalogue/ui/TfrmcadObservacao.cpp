@@ -2,7 +2,10 @@
 
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "shell/kit/TfrmPesquisar.h"
 #include "shell/kit/Untfuncoes_tela.h"
 
@@ -57,7 +60,7 @@ bool TfrmcadObservacao::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT OBS_DESCRICAO FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND "
                                                   "OBS_CODIGO = :COD"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
         != TMDDatabase::rsOk)
@@ -72,7 +75,7 @@ bool TfrmcadObservacao::GravarRegistro()
 {
     if (!ConfirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int lojaAtual = loja();
     const QString descricao = edtDescricao->text().toUpper();
     bool ok = false;
@@ -81,21 +84,21 @@ bool TfrmcadObservacao::GravarRegistro()
         const int gravado = CatalogoVenda::InserirComProximoCodigo(codigo(), [&](int c) {
             if (c > 32767)
                 return quint8(TMDDatabase::rsErro);
-            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES "
+            return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADOBSERVACAO (LOJ_CODIGO, OBS_CODIGO, OBS_DESCRICAO) VALUES "
                                                  "(:LOJ, :COD, :DESCR)"),
                                   3, TMDDatabase::ibtPrincipal, {{"LOJ", lojaAtual}, {"COD", c}, {"DESCR", descricao}});
         });
         ok = gravado > 0;
         if (ok) {
-            md.GravarLogBD(lojaAtual, ModuloObservacao, 1, QStringLiteral("%1 - %2").arg(gravado).arg(descricao));
-            (void)md.GerarControle(lojaAtual, campoControle(), gravado);
+            MDLogs(md).GravarLogBD(lojaAtual, ModuloObservacao, 1, QStringLiteral("%1 - %2").arg(gravado).arg(descricao));
+            (void)MDCounters(md).GerarControle(lojaAtual, campoControle(), gravado);
         }
     } else {
-        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADOBSERVACAO SET OBS_DESCRICAO = :DESCR WHERE LOJ_CODIGO = :LOJ AND "
+        ok = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADOBSERVACAO SET OBS_DESCRICAO = :DESCR WHERE LOJ_CODIGO = :LOJ AND "
                                            "OBS_CODIGO = :COD"),
                             3, TMDDatabase::ibtPrincipal, {{"LOJ", lojaAtual}, {"COD", codigo()}, {"DESCR", descricao}})
              == TMDDatabase::rsOk;
-        md.GravarLogBD(lojaAtual, ModuloObservacao, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(descricao));
+        MDLogs(md).GravarLogBD(lojaAtual, ModuloObservacao, 2, QStringLiteral("%1 - %2").arg(codigo()).arg(descricao));
     }
     CatalogoVenda::AtualizarVersaoDados();
     return ok;
@@ -107,8 +110,8 @@ bool TfrmcadObservacao::ExcluirRegistro()
             QStringLiteral("DELETE FROM CADOBSERVACAO WHERE LOJ_CODIGO = :LOJ AND OBS_CODIGO = :COD"),
             {{"LOJ", loja()}, {"COD", codigo()}}))
         return false;
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(loja(), ModuloObservacao, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtDescricao->text()));
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(loja(), ModuloObservacao, 3, QStringLiteral("%1 - %2").arg(codigo()).arg(edtDescricao->text()));
     CatalogoVenda::AtualizarVersaoDados();
     return true;
 }

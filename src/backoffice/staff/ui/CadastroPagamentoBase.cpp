@@ -1,6 +1,10 @@
 #include "backoffice/staff/ui/CadastroPagamentoBase.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -16,12 +20,12 @@ CadastroPagamentoBase::CadastroPagamentoBase(const QString &titulo, int modulo, 
 
 bool CadastroPagamentoBase::PrepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, nomeFormulario()) || lojas.isEmpty())
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, nomeFormulario()) || lojas.isEmpty())
         return false;
     cbxLoja()->addItems(lojas);
-    cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja()->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     return true;
 }
 
@@ -88,16 +92,16 @@ bool CadastroPagamentoBase::ConfirmarGravacao() const
 
 bool CadastroPagamentoBase::Executar(const QString &sql, const SqlParams &p)
 {
-    TMDCore &md = TMDCore::atual();
-    if (md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk)
+    TMDCore &md = ModuloAtual();
+    if (MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p) == TMDDatabase::rsOk)
         return true;
-    md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
     return false;
 }
 
 bool CadastroPagamentoBase::InserirNoCodigoLivre(const QString &sql, SqlParams p)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     int cod = codigo();
     for (;;) {
         bool achou = false;
@@ -108,10 +112,10 @@ bool CadastroPagamentoBase::InserirNoCodigoLivre(const QString &sql, SqlParams p
             }
         if (!achou)
             p.emplace_back(QStringLiteral("CODIGO"), cod);
-        const quint8 r = md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
+        const quint8 r = MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, p);
         if (r == TMDDatabase::rsOk)
             break;
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         // The code columns are small integers: past their range no code is free.
         if (r != TMDDatabase::rsChaveDuplicada || cod >= 32767)
             return false;
@@ -123,7 +127,7 @@ bool CadastroPagamentoBase::InserirNoCodigoLivre(const QString &sql, SqlParams p
 
 void CadastroPagamentoBase::GravarLog(int acao)
 {
-    TMDCore::atual().GravarLogBD(loja(), m_modulo, acao, QString::number(codigo()) + m_separadorLog + NomeLog());
+    MDLogs->GravarLogBD(loja(), m_modulo, acao, QString::number(codigo()) + m_separadorLog + NomeLog());
 }
 
 bool CadastroPagamentoBase::ExcluirRegistro()
@@ -131,7 +135,7 @@ bool CadastroPagamentoBase::ExcluirRegistro()
     const QString nome = NomeLog();
     if (!TCadPadrao::ExcluirRegistro())
         return false;
-    TMDCore::atual().GravarLogBD(loja(), m_modulo, 3, QString::number(codigo()) + m_separadorLog + nome);
+    MDLogs->GravarLogBD(loja(), m_modulo, 3, QString::number(codigo()) + m_separadorLog + nome);
     return true;
 }
 

@@ -1,6 +1,10 @@
 #include "backoffice/staff/ui/CadastroPessoas.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/store/TMDLojas.h"
 #include "shell/kit/ShellHooks.h"
@@ -24,16 +28,16 @@ CadastroPessoas::CadastroPessoas(const QString &titulo, const QString &perguntaE
 
 bool CadastroPessoas::prepararLojas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, nomeFormulario()))
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, nomeFormulario()))
         return false;
     if (lojas.isEmpty()) { // no store grants the screen
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
     cbxLoja()->addItems(lojas);
-    cbxLoja()->setCurrentIndex(md.iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas) : -1);
+    cbxLoja()->setCurrentIndex(MDIdentity(md).iLOJ_CODIGO > 0 ? TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas) : -1);
     return true;
 }
 
@@ -98,7 +102,7 @@ bool CadastroPessoas::inserirComProximoCodigo(const std::function<quint8(int)> &
 void CadastroPessoas::gravarLog(int acao)
 {
     if (m_modulo > 0)
-        TMDCore::atual().GravarLogBD(TMDCore::atual().iLOJ_CODIGO, m_modulo, acao, textoLog());
+        MDLogs->GravarLogBD(MDIdentity->iLOJ_CODIGO, m_modulo, acao, textoLog());
 }
 
 bool CadastroPessoas::ExcluirRegistro()
@@ -107,7 +111,7 @@ bool CadastroPessoas::ExcluirRegistro()
     if (!TCadPadrao::ExcluirRegistro())
         return false;
     if (m_modulo > 0)
-        TMDCore::atual().GravarLogBD(TMDCore::atual().iLOJ_CODIGO, m_modulo, 3, texto);
+        MDLogs->GravarLogBD(MDIdentity->iLOJ_CODIGO, m_modulo, 3, texto);
     return true;
 }
 
@@ -128,7 +132,7 @@ bool CadastroPessoas::pesquisar(const QString &titulo, const QString &tabela, co
 {
     QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {campoCodigo, {}}};
     if (!TfrmPesquisar::Pesquisar(titulo, opcoes, campos, chave, tabela, QStringLiteral("LOJ_CODIGO = :LOJA"),
-                                  {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
+                                  {{"LOJA", MDIdentity->iLOJ_CODIGO}})) {
         edtCodigo()->setFocus();
         return false;
     }
@@ -152,7 +156,7 @@ bool CadastroPessoas::conferirCidade(QLineEdit *cid, QLineEdit *cidade)
     if (codigo.isEmpty())
         return true;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :CID"), ds,
+    if (MDDatabase->Consultar(QStringLiteral("SELECT CID_NOME, CID_UF FROM CADCIDADE WHERE CID_CODIGO = :CID"), ds,
                                    TMDDatabase::ibtAuxiliar, {{"CID", codigo.toLongLong()}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {

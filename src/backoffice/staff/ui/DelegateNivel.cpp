@@ -2,7 +2,9 @@
 
 #include "backoffice/staff/RegrasUsuarios.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 
 #include <QComboBox>
@@ -101,8 +103,8 @@ int ConfirmarNivelParaTodos(const PainelAvancado &p)
 
 void GravarLogNivel(const QAbstractItemModel *modelo, int linha)
 {
-    TMDCore &md = TMDCore::atual();
-    md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
+    TMDCore &md = ModuloAtual();
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, RegrasUsuarios::ModUsuarios, 2,
                    QStringLiteral("Permissao: ") + modelo->index(linha, 0).data().toString() + QStringLiteral(" - ")
                        + modelo->index(linha, 1).data().toString());
 }

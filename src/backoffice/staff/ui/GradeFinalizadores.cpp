@@ -1,6 +1,9 @@
 #include "backoffice/staff/ui/GradeFinalizadores.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/store/TMDLojas.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/ShellHooks.h"
 
@@ -134,18 +137,18 @@ GradeFinalizadores::GradeFinalizadores(const QString &titulo, QWidget *parent) :
 
 bool GradeFinalizadores::preencherLojas(const QString &frmName)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList lojas;
-    if (!md.PopulaLoja(lojas, md.sUSU_NOME, frmName) || lojas.isEmpty())
+    if (!MDLojas(md).PopulaLoja(lojas, MDIdentity(md).sUSU_NOME, frmName) || lojas.isEmpty())
         return false;
     cbxLoja->addItems(lojas);
-    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(md.iLOJ_CODIGO, lojas));
+    cbxLoja->setCurrentIndex(TMDLojas::SelecionarLoja(MDIdentity(md).iLOJ_CODIGO, lojas));
     return true;
 }
 
 void GradeFinalizadores::configurarMenuFiscal()
 {
-    if (!TMDCore::atual().gb_ExibMenuFisc)
+    if (!MDConfigFiscal->gb_ExibMenuFisc)
         lblMenuFiscal->hide();
 }
 

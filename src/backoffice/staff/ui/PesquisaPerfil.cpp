@@ -1,6 +1,8 @@
 #include "backoffice/staff/ui/PesquisaPerfil.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
@@ -14,7 +16,7 @@ void Pesquisar(QLineEdit *codigo, QLineEdit *nome)
                                  {{QStringLiteral("PER_NOME"), QStringLiteral("Nome"), {}, false},
                                   {QStringLiteral("PER_CODIGO"), QStringLiteral("Código"), {}, false}},
                                  chave, QStringLiteral("CADPERFIL"), QStringLiteral("PER_ATIVO = 'S' AND LOJ_CODIGO = :LOJA"),
-                                 {{"LOJA", TMDCore::atual().iLOJ_CODIGO}})) {
+                                 {{"LOJA", MDIdentity->iLOJ_CODIGO}})) {
         codigo->setText(chave[1].Valor);
         nome->setText(chave[2].Valor);
     } else {
@@ -24,10 +26,10 @@ void Pesquisar(QLineEdit *codigo, QLineEdit *nome)
 
 void MostrarNome(QLineEdit *codigo, QLineEdit *nome)
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), ds,
-                     TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"PER", codigo->text().trimmed().toInt()}})
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT PER_NOME FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), ds,
+                     TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"PER", codigo->text().trimmed().toInt()}})
             == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         nome->setText(ds->FieldByName(QStringLiteral("PER_NOME")).asString().trimmed());

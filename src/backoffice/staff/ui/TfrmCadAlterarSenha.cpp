@@ -3,7 +3,10 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/security/PasswordHash.h"
@@ -20,7 +23,7 @@ TfrmCadAlterarSenha::TfrmCadAlterarSenha(const QString &usuario, QWidget *parent
     : DialogoMendro(QStringLiteral("Alterar senha"), parent, true), m_usuario(usuario)
 {
     setObjectName(QStringLiteral("frmCadAlterarSenha"));
-    const bool touch = TMDCore::atual().bPDV_TOUCHLOGIN;
+    const bool touch = MDIdentity->bPDV_TOUCHLOGIN;
     auto *form = new QFormLayout;
     m_antiga = new QLineEdit(corpo());
     m_antiga->setObjectName(QStringLiteral("edtSenhaAntiga"));
@@ -86,14 +89,14 @@ void TfrmCadAlterarSenha::btnSalvarClick()
         m_confirma->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     auto limparTudo = [this] {
         m_antiga->clear();
         m_nova->clear();
         m_confirma->clear();
         m_antiga->setFocus();
     };
-    if (!RegrasUsuarios::ConferirSenhaAtual(md, m_usuario, m_antiga->text().trimmed())) {
+    if (!RegrasUsuarios::ConferirSenhaAtual(MDDatabase(md), m_usuario, m_antiga->text().trimmed())) {
         aviso(QStringLiteral("Senha atual não confere."));
         limparTudo();
         return;
@@ -105,8 +108,8 @@ void TfrmCadAlterarSenha::btnSalvarClick()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma alteração da senha?")))
         return;
-    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Senha do usuário ") + m_usuario);
-    (void)md.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA WHERE USU_NOME = :USU"), 3,
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Senha do usuário ") + m_usuario);
+    (void)MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET USU_SENHA = :SENHA WHERE USU_NOME = :USU"), 3,
                          TMDDatabase::ibtPrincipal, {{"SENHA", PasswordHash::gerar(m_nova->text())}, {"USU", m_usuario}});
     accept();
 }

@@ -1,7 +1,9 @@
 #include "backoffice/staff/ui/TfrmCadCargo.h"
 
 #include "backoffice/staff/RegrasUsuarios.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QLineEdit>
@@ -28,11 +30,11 @@ bool TfrmCadCargo::GravarRegistro()
 {
     if (!confirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
-    const int loja = md.iLOJ_CODIGO;
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
     if (cEstadoTabela == QLatin1Char('I')) {
         if (!inserirComProximoCodigo([&](int c) {
-                return md.ExecutarSQL(QStringLiteral("INSERT INTO CADCARGO (LOJ_CODIGO, CGO_CODIGO, CGO_DESCRICAO) "
+                return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADCARGO (LOJ_CODIGO, CGO_CODIGO, CGO_DESCRICAO) "
                                                      "VALUES (:LOJ, :COD, :DESCR)"),
                                       3, TMDDatabase::ibtPrincipal,
                                       {{"LOJ", loja}, {"COD", c}, {"DESCR", m_descricao->text()}});
@@ -41,7 +43,7 @@ bool TfrmCadCargo::GravarRegistro()
         gravarLog(1);
         return true;
     }
-    const quint8 r = md.ExecutarSQL(QStringLiteral("UPDATE CADCARGO SET CGO_DESCRICAO = :DESCR "
+    const quint8 r = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADCARGO SET CGO_DESCRICAO = :DESCR "
                                                    "WHERE LOJ_CODIGO = :LOJ AND CGO_CODIGO = :COD"),
                                     3, TMDDatabase::ibtPrincipal,
                                     {{"LOJ", loja}, {"COD", codigo()}, {"DESCR", m_descricao->text()}});

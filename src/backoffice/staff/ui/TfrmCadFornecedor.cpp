@@ -1,7 +1,9 @@
 #include "backoffice/staff/ui/TfrmCadFornecedor.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_validation.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -149,10 +151,10 @@ QString TfrmCadFornecedor::textoLog() const
 bool TfrmCadFornecedor::CarregarRegistro(int cod, bool &encontrado)
 {
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT F.*, C.CID_NOME, C.CID_UF FROM CADFORNECEDOR F "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT F.*, C.CID_NOME, C.CID_UF FROM CADFORNECEDOR F "
                                                   "LEFT JOIN CADCIDADE C ON C.CID_CODIGO = F.CID_CODIGO "
                                                   "WHERE F.LOJ_CODIGO = :LOJ AND F.FOR_CODIGO = :COD"),
-                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"COD", cod}})
+                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"COD", cod}})
         != TMDDatabase::rsOk)
         return false;
     encontrado = !ds->IsEmpty();
@@ -172,7 +174,7 @@ bool TfrmCadFornecedor::CarregarRegistro(int cod, bool &encontrado)
 
 bool TfrmCadFornecedor::GravarRegistro()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     for (const QString &c : {QStringLiteral("FOR_RAZAOSOCIAL"), QStringLiteral("FOR_FANTASIA")})
         if (m_campos[c]->text().trimmed().isEmpty()) {
             Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
@@ -193,7 +195,7 @@ bool TfrmCadFornecedor::GravarRegistro()
     }
     if (!confirmarGravacao())
         return false;
-    const int loja = md.iLOJ_CODIGO;
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
     SqlParams p{{"LOJ", loja}};
     for (const QString &c : colunas()) {
         if (c == QLatin1String("FOR_PESSOA"))
@@ -212,15 +214,15 @@ bool TfrmCadFornecedor::GravarRegistro()
         return inserirComProximoCodigo([&](int c) {
             SqlParams q = p;
             q.emplace_back(QStringLiteral("COD"), c);
-            return md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, q);
+            return MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, q);
         });
     }
     // The previous content of every changed fiscal field, then the new row, in one transaction.
     const SqlParams chave{{"LOJ", loja}, {"COD", codigo()}};
     DataSetPtr seq, atual;
-    if (md.Consultar(QStringLiteral("SELECT MAX(FOR_SEQUENCIA) AS SEQ FROM CADFORNECEDORALTERACAO WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD"),
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT MAX(FOR_SEQUENCIA) AS SEQ FROM CADFORNECEDORALTERACAO WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD"),
                      seq, TMDDatabase::ibtAuxiliar, chave) != TMDDatabase::rsOk
-        || md.Consultar(QStringLiteral("SELECT * FROM CADFORNECEDOR WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD"), atual,
+        || MDDatabase(md).Consultar(QStringLiteral("SELECT * FROM CADFORNECEDOR WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD"), atual,
                         TMDDatabase::ibtAuxiliar, chave) != TMDDatabase::rsOk)
         return false;
     int sequencia = int(seq->FieldByName(QStringLiteral("SEQ")).asInteger());
@@ -236,24 +238,24 @@ bool TfrmCadFornecedor::GravarRegistro()
     for (const QString &c : colunas())
         atribs << c + QStringLiteral(" = :") + c;
     p.emplace_back(QStringLiteral("COD"), codigo());
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    bool ok = md.ExecutarSQL(QStringLiteral("UPDATE CADFORNECEDOR SET %1 WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD")
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    bool ok = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADFORNECEDOR SET %1 WHERE LOJ_CODIGO = :LOJ AND FOR_CODIGO = :COD")
                                  .arg(atribs.join(QStringLiteral(", "))),
                              0, TMDDatabase::ibtPrincipal, p)
         == TMDDatabase::rsOk;
     for (const Alteracao &a : alteracoes)
         ok = ok
-            && md.ExecutarSQL(QStringLiteral("INSERT INTO CADFORNECEDORALTERACAO (LOJ_CODIGO, FOR_CODIGO, FOR_SEQUENCIA, FOR_CAMPO, "
+            && MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADFORNECEDORALTERACAO (LOJ_CODIGO, FOR_CODIGO, FOR_SEQUENCIA, FOR_CAMPO, "
                                              "FOR_ANTERIOR, FOR_ALTERACAO) VALUES (:LOJ, :COD, :SEQ, :CAMPO, :ANT, :DATA)"),
                               0, TMDDatabase::ibtPrincipal,
                               {{"LOJ", loja}, {"COD", codigo()}, {"SEQ", a.seq}, {"CAMPO", a.campo}, {"ANT", a.anterior},
                                {"DATA", QDate::currentDate()}})
                    == TMDDatabase::rsOk;
     if (!ok) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     return true;
 }
 

@@ -2,7 +2,11 @@
 
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_validation.h"
@@ -102,7 +106,7 @@ TfrmCadFuncionario::TfrmCadFuncionario(QWidget *parent)
     par(3, 0, {}, pda);
     par(3, 1, {}, marca(QStringLiteral("FUN_ENTREGADOR"), "ckbEntregador", QStringLiteral("Entregador")));
     form->addRow(topo);
-    if (TMDCore::atual().gb_SISTHMLG) {
+    if (MDConfigFiscal->gb_SISTHMLG) {
         pda->setEnabled(false);
         pda->hide();
     }
@@ -195,9 +199,9 @@ void TfrmCadFuncionario::preencherCargos()
 {
     QStringList nomes;
     m_codCargos.clear();
-    TMDCore::atual().PreencherCombo(nomes, m_codCargos, QStringLiteral("CGO_DESCRICAO"), QStringLiteral("CADCARGO"),
+    MDDatabase->PreencherCombo(nomes, m_codCargos, QStringLiteral("CGO_DESCRICAO"), QStringLiteral("CADCARGO"),
                                     QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("CGO_DESCRICAO"),
-                                    QStringLiteral("CGO_CODIGO"), false, {{"LOJ", TMDCore::atual().iLOJ_CODIGO}});
+                                    QStringLiteral("CGO_CODIGO"), false, {{"LOJ", MDIdentity->iLOJ_CODIGO}});
     m_cargo->clear();
     m_cargo->addItems(nomes);
     m_cargo->setCurrentIndex(-1);
@@ -233,7 +237,7 @@ void TfrmCadFuncionario::AnalisarModoTabela(bool Incluir)
     if (cEstadoTabela == QLatin1Char('I')) {
         // A new employee starts active, showing the store's default city (saved only when chosen).
         definir(QStringLiteral("FUN_ATIVO"), QStringLiteral("S"));
-        m_cidade->setText(TMDCore::atual().LerConfiguracao(QStringLiteral("CFG_CIDADEPADRAO")));
+        m_cidade->setText(MDSettings->LerConfiguracao(QStringLiteral("CFG_CIDADEPADRAO")));
     }
     if (cEstadoTabela != QLatin1Char('B')) {
         ckbAtivoClick();
@@ -260,12 +264,12 @@ bool TfrmCadFuncionario::CarregarRegistro(int cod, bool &encontrado)
         QStringLiteral("FUN_CARTRABSERIE"), QStringLiteral("FUN_ESTADOCIVIL"), QStringLiteral("FUN_NACIONALIDA"),
         QStringLiteral("FUN_MOTIVOINAT"), QStringLiteral("FUN_PDA"), QStringLiteral("FUN_LAYOUTVDCUPOM"), QStringLiteral("CID_CODIGO")};
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(
+    if (MDDatabase->Consultar(
             QStringLiteral("SELECT F.*, U.USU_NOME, C.CID_NOME, C.CID_UF FROM CADFUNCIONARIO F "
                            "LEFT JOIN CADUSUARIOFUNC U ON U.LOJ_CODIGO = F.LOJ_CODIGO AND U.FUN_CODIGO = F.FUN_CODIGO "
                            "LEFT JOIN CADCIDADE C ON F.CID_CODIGO = C.CID_CODIGO "
                            "WHERE F.LOJ_CODIGO = :LOJ AND F.FUN_CODIGO = :COD"),
-            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", TMDCore::atual().iLOJ_CODIGO}, {"COD", cod}})
+            ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"COD", cod}})
         != TMDDatabase::rsOk)
         return false;
     encontrado = !ds->IsEmpty();
@@ -288,7 +292,7 @@ bool TfrmCadFuncionario::CarregarRegistro(int cod, bool &encontrado)
 
 bool TfrmCadFuncionario::GravarRegistro()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     auto aviso = [](const QString &t) { Untfuncoes::Mensagem(kAtencao, t); };
     auto *cid = qobject_cast<QLineEdit *>(m_campos.value(QStringLiteral("CID_CODIGO")));
     if (!conferirCidade(cid))
@@ -304,9 +308,9 @@ bool TfrmCadFuncionario::GravarRegistro()
         }
         // Another employee with the same CPF, on any store.
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT FUN_CODIGO, FUN_NOME FROM CADFUNCIONARIO WHERE FUN_CPF = :CPF "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT FUN_CODIGO, FUN_NOME FROM CADFUNCIONARIO WHERE FUN_CPF = :CPF "
                                         "AND NOT (LOJ_CODIGO = :LOJ AND FUN_CODIGO = :COD)"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"CPF", cpfTexto}, {"LOJ", md.iLOJ_CODIGO}, {"COD", codigo()}})
+                         ds, TMDDatabase::ibtAuxiliar, {{"CPF", cpfTexto}, {"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"COD", codigo()}})
             != TMDDatabase::rsOk)
             return false;
         if (!ds->IsEmpty()) {
@@ -317,7 +321,7 @@ bool TfrmCadFuncionario::GravarRegistro()
             cpf->setFocus();
             return false;
         }
-    } else if (md.LerConfiguracao(QStringLiteral("CFG_FUNCCPFOBRIGATORIO")).trimmed().toUpper() == QLatin1String("S")) {
+    } else if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_FUNCCPFOBRIGATORIO")).trimmed().toUpper() == QLatin1String("S")) {
         aviso(QStringLiteral("Preencha o campo CPF."));
         cpf->setFocus();
         return false;
@@ -360,7 +364,7 @@ bool TfrmCadFuncionario::GravarRegistro()
         QStringLiteral("FUN_OBSERVACAO"), QStringLiteral("FUN_MATRICULA"), QStringLiteral("FUN_CARTRABNUM"),
         QStringLiteral("FUN_CARTRABSERIE"), QStringLiteral("FUN_ESTADOCIVIL"), QStringLiteral("FUN_NACIONALIDA"),
         QStringLiteral("FUN_MOTIVOINAT"), QStringLiteral("FUN_PDA")};
-    SqlParams p{{"LOJ", md.iLOJ_CODIGO}};
+    SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}};
     QStringList sets;
     for (const QString &c : textos) {
         p.emplace_back(c, texto(c));
@@ -384,7 +388,7 @@ bool TfrmCadFuncionario::GravarRegistro()
         ok = inserirComProximoCodigo([&](int c) {
             SqlParams q = p;
             q.emplace_back(QStringLiteral("COD"), c);
-            return md.ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, q);
+            return MDDatabase(md).ExecutarSQL(sql, 3, TMDDatabase::ibtPrincipal, q);
         });
         if (ok)
             gravarLog(1);
@@ -393,7 +397,7 @@ bool TfrmCadFuncionario::GravarRegistro()
         for (const QString &c : sets)
             atribs << c + QStringLiteral(" = :") + c;
         p.emplace_back(QStringLiteral("COD"), codigo());
-        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADFUNCIONARIO SET %1 WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :COD")
+        ok = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADFUNCIONARIO SET %1 WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :COD")
                                 .arg(atribs.join(QStringLiteral(", "))),
                             3, TMDDatabase::ibtPrincipal, p)
             == TMDDatabase::rsOk;

@@ -4,7 +4,11 @@
 #include "backoffice/staff/ui/SenhaNumerica.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -24,7 +28,7 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     : DialogoMendro(QStringLiteral("Inclusão de Usuário"), parent, true)
 {
     setObjectName(QStringLiteral("frmCadInclusaoUsuario"));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     auto *form = new QFormLayout;
     m_tipo = new QComboBox(corpo());
     m_tipo->setObjectName(QStringLiteral("cbxTipoUsuario"));
@@ -39,7 +43,7 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     m_loja = new QComboBox(m_pnlLoja);
     m_loja->setObjectName(QStringLiteral("cbxLoja"));
     QStringList lojas;
-    (void)TMDRetaguarda(md).ExibirLojas(lojas);
+    (void)TMDRetaguarda(MDDatabase(md)).ExibirLojas(lojas);
     m_loja->addItems(lojas);
     m_loja->setCurrentIndex(-1);
     m_funcionario = new QComboBox(m_pnlLoja);
@@ -72,7 +76,7 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     fd->addRow(QStringLiteral("Usuário:"), linha);
     m_senha = new QLineEdit(m_pnlDados);
     m_senha->setObjectName(QStringLiteral("edtSenha"));
-    SenhaNumerica::configurar(m_senha, 10, md.bPDV_TOUCHLOGIN);
+    SenhaNumerica::configurar(m_senha, 10, MDIdentity(md).bPDV_TOUCHLOGIN);
     fd->addRow(QStringLiteral("Senha:"), m_senha);
     form->addRow(m_pnlDados);
 
@@ -167,7 +171,7 @@ void TfrmCadInclusaoUsuario::preencherFuncionarios()
 {
     QStringList nomes;
     m_codFuncionarios.clear();
-    TMDCore::atual().PreencherCombo(nomes, m_codFuncionarios, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
+    MDDatabase->PreencherCombo(nomes, m_codFuncionarios, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
                                     QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("FUN_CODIGO"),
                                     QStringLiteral("FUN_CODIGO"), false, {{"LOJ", lojaEscolhida()}});
     m_funcionario->clear();
@@ -178,7 +182,7 @@ void TfrmCadInclusaoUsuario::preencherFuncionarios()
 void TfrmCadInclusaoUsuario::cbxFuncionarioChange()
 {
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT USU_NOME FROM CADUSUARIOFUNC WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
+    if (MDDatabase->Consultar(QStringLiteral("SELECT USU_NOME FROM CADUSUARIOFUNC WHERE LOJ_CODIGO = :LOJ AND FUN_CODIGO = :FUN"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", lojaEscolhida()}, {"FUN", funcionarioEscolhido()}})
         != TMDDatabase::rsOk)
         return;
@@ -253,16 +257,16 @@ void TfrmCadInclusaoUsuario::btnSalvarClick()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma gravação?")))
         return;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int perfil = m_perfil->text().trimmed().toInt();
     // The profile given may not grant more than the one giving it holds.
-    if (!RegrasUsuarios::NivelAcimaDoProprio(md, md.iLOJ_CODIGO, md.sUSU_NOME,
-                                             RegrasUsuarios::NiveisPerfil(md, md.iLOJ_CODIGO, perfil))
+    if (!RegrasUsuarios::NivelAcimaDoProprio(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME,
+                                             RegrasUsuarios::NiveisPerfil(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, perfil))
              .isEmpty())
         return;
     const QString nome = m_prefixo->text().remove(QLatin1Char(' ')) + QLatin1Char('.') + m_usuario->text().trimmed();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT USU_NOME FROM CADUSUARIO WHERE USU_NOME = :USU"), ds, TMDDatabase::ibtAuxiliar,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT USU_NOME FROM CADUSUARIO WHERE USU_NOME = :USU"), ds, TMDDatabase::ibtAuxiliar,
                      {{"USU", nome}}) != TMDDatabase::rsOk)
         return;
     if (!ds->IsEmpty()) {
@@ -273,24 +277,24 @@ void TfrmCadInclusaoUsuario::btnSalvarClick()
         return;
     }
     // The user and its employee link are stored together: a user never stays half made.
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    bool ok = md.ExecutarSQL(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES (:USU, :SENHA, :PER)"),
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    bool ok = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, USU_SENHA, PER_CODIGO) VALUES (:USU, :SENHA, :PER)"),
                              0, TMDDatabase::ibtPrincipal,
                              {{"USU", nome}, {"SENHA", PasswordHash::gerar(m_senha->text())}, {"PER", perfil}})
         == TMDDatabase::rsOk;
     if (ok && deLoja) {
-        const quint8 rf = md.ExecutarSQL(QStringLiteral("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) "
+        const quint8 rf = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) "
                                                         "VALUES (:USU, :LOJ, :FUN)"),
                                          0, TMDDatabase::ibtPrincipal,
                                          {{"USU", nome}, {"LOJ", lojaEscolhida()}, {"FUN", funcionarioEscolhido()}});
         ok = rf == TMDDatabase::rsOk;
     }
     if (!ok) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 1, nome);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 1, nome);
     limparTela();
 }
 

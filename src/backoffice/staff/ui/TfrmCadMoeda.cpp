@@ -1,6 +1,6 @@
 #include "backoffice/staff/ui/TfrmCadMoeda.h"
 
-#include "core/TMDCore.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QCheckBox>
@@ -66,7 +66,7 @@ bool TfrmCadMoeda::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(QStringLiteral("SELECT MOE_NOME, MOE_ATIVO, MOE_DTDESATIVACAO, MOE_SIMBOLO, "
+    if (MDDatabase->Consultar(QStringLiteral("SELECT MOE_NOME, MOE_ATIVO, MOE_DTDESATIVACAO, MOE_SIMBOLO, "
                                                   "MOE_EXIBIRTOTALCUPOM FROM CADMOEDA WHERE LOJ_CODIGO = :LOJ AND MOE_CODIGO = :COD"),
                                    ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"COD", cod}})
         != TMDDatabase::rsOk)

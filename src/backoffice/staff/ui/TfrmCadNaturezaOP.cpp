@@ -1,6 +1,8 @@
 #include "backoffice/staff/ui/TfrmCadNaturezaOP.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -32,10 +34,10 @@ bool TfrmCadNaturezaOP::GravarRegistro()
     }
     if (!confirmarGravacao())
         return false;
-    TMDCore &md = TMDCore::atual();
-    const SqlParams p{{"LOJ", md.iLOJ_CODIGO}, {"COD", codigo()}, {"DESCR", m_descricao->text()}};
+    TMDCore &md = ModuloAtual();
+    const SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"COD", codigo()}, {"DESCR", m_descricao->text()}};
     if (cEstadoTabela == QLatin1Char('I')) {
-        const quint8 r = md.ExecutarSQL(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) "
+        const quint8 r = MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) "
                                                        "VALUES (:LOJ, :COD, :DESCR)"),
                                         3, TMDDatabase::ibtPrincipal, p);
         if (r == TMDDatabase::rsChaveDuplicada)
@@ -43,7 +45,7 @@ bool TfrmCadNaturezaOP::GravarRegistro()
                                  QStringLiteral("Já existe Natureza da Operação/Prestação com o código %1.").arg(codigo()));
         return r == TMDDatabase::rsOk;
     }
-    return md.ExecutarSQL(QStringLiteral("UPDATE CADNATUREZAOP SET NOP_DESCRICAO = :DESCR WHERE LOJ_CODIGO = :LOJ AND NOP_CODIGO = :COD"),
+    return MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADNATUREZAOP SET NOP_DESCRICAO = :DESCR WHERE LOJ_CODIGO = :LOJ AND NOP_CODIGO = :COD"),
                           3, TMDDatabase::ibtPrincipal, p)
         == TMDDatabase::rsOk;
 }

@@ -5,7 +5,10 @@
 #include "backoffice/staff/ui/DelegateNivel.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -138,7 +141,7 @@ void TfrmCadPerfil::AnalisarModoTabela(bool Incluir)
 void TfrmCadPerfil::carregarGrade()
 {
     bool semLinhas = false;
-    if (m_modelo->carregarPerfil(TMDCore::atual(), TMDCore::atual().iLOJ_CODIGO, codigo(), &semLinhas) && semLinhas)
+    if (m_modelo->carregarPerfil(*MDDatabase, MDIdentity->iLOJ_CODIGO, codigo(), &semLinhas) && semLinhas)
         m_ativo->setChecked(true);
     if (m_modelo->rowCount() > 0)
         m_grade->setCurrentIndex(m_modelo->index(0, 1));
@@ -219,13 +222,13 @@ void TfrmCadPerfil::btnConfirmarImportClick()
         return;
     }
     if (Untfuncoes::Confirmar(QStringLiteral("Confirma importação de perfil?")))
-        m_modelo->importar(RegrasUsuarios::NiveisPerfil(TMDCore::atual(), TMDCore::atual().iLOJ_CODIGO, origem));
+        m_modelo->importar(RegrasUsuarios::NiveisPerfil(*MDDatabase, MDIdentity->iLOJ_CODIGO, origem));
     fecharPaineis();
 }
 
 bool TfrmCadPerfil::GravarRegistro()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (m_nome->text().trimmed().isEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Preencha o campo Nome."));
         m_nome->setFocus();
@@ -233,52 +236,52 @@ bool TfrmCadPerfil::GravarRegistro()
     }
     if (!confirmarGravacao())
         return false;
-    const int loja = md.iLOJ_CODIGO;
+    const int loja = MDIdentity(md).iLOJ_CODIGO;
     // Nobody hands out more than they hold themselves.
-    if (!RegrasUsuarios::NivelAcimaDoProprio(md, loja, md.sUSU_NOME, m_modelo->niveis()).isEmpty())
+    if (!RegrasUsuarios::NivelAcimaDoProprio(MDDatabase(md), loja, MDIdentity(md).sUSU_NOME, m_modelo->niveis()).isEmpty())
         return false;
     const bool inclusao = cEstadoTabela == QLatin1Char('I');
     const QString ativo = m_ativo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     // The profile and its levels are stored together, and only while some user can still manage users.
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
     bool ok;
     if (inclusao)
         ok = inserirComProximoCodigo([&](int c) {
-            return md.ExecutarSQL(QStringLiteral("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_NOME, PER_ATIVO) "
+            return MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADPERFIL (LOJ_CODIGO, PER_CODIGO, PER_NOME, PER_ATIVO) "
                                                  "VALUES (:LOJ, :PER, :NOME, :ATIVO)"),
                                   0, TMDDatabase::ibtPrincipal,
                                   {{"LOJ", loja}, {"PER", c}, {"NOME", m_nome->text()}, {"ATIVO", ativo}});
         });
     else
-        ok = md.ExecutarSQL(QStringLiteral("UPDATE CADPERFIL SET PER_NOME = :NOME, PER_ATIVO = :ATIVO "
+        ok = MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADPERFIL SET PER_NOME = :NOME, PER_ATIVO = :ATIVO "
                                            "WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"),
                             0, TMDDatabase::ibtPrincipal,
                             {{"LOJ", loja}, {"PER", codigo()}, {"NOME", m_nome->text()}, {"ATIVO", ativo}})
             == TMDDatabase::rsOk;
     // The levels go with the code the profile was stored under.
-    ok = ok && (!m_modelo->aberto() || m_modelo->gravarPerfil(md, loja, codigo()));
-    if (ok && !RegrasUsuarios::RestaGestor(md, loja)) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    ok = ok && (!m_modelo->aberto() || m_modelo->gravarPerfil(MDDatabase(md), loja, codigo()));
+    if (ok && !RegrasUsuarios::RestaGestor(MDDatabase(md), loja)) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         RegrasUsuarios::MensagemUltimoGestor();
         return false;
     }
     if (!ok) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     gravarLog(inclusao ? 1 : 2);
     if (m_modelo->aberto())
-        md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões de perfil ") + m_nome->text());
+        MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões de perfil ") + m_nome->text());
     m_modelo->fechar();
     return true;
 }
 
 bool TfrmCadPerfil::ExcluirRegistro()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT COUNT(PER_CODIGO) COD FROM CADUSUARIO WHERE PER_CODIGO = :PER"), ds,
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT COUNT(PER_CODIGO) COD FROM CADUSUARIO WHERE PER_CODIGO = :PER"), ds,
                      TMDDatabase::ibtAuxiliar, {{"PER", codigo()}}) != TMDDatabase::rsOk)
         return false;
     if (ds->FieldByName(QStringLiteral("COD")).asInteger() > 0) {
@@ -287,17 +290,17 @@ bool TfrmCadPerfil::ExcluirRegistro()
         return false;
     }
     const QString texto = textoLog();
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    const SqlParams p{{"LOJ", md.iLOJ_CODIGO}, {"PER", codigo()}};
-    if (md.ExecutarSQL(QStringLiteral("DELETE FROM CADPERFILPERMISSAO WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    const SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"PER", codigo()}};
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM CADPERFILPERMISSAO WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
                        TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk
-        || md.ExecutarSQL(QStringLiteral("DELETE FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
+        || MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM CADPERFIL WHERE LOJ_CODIGO = :LOJ AND PER_CODIGO = :PER"), 0,
                           TMDDatabase::ibtPrincipal, p) != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return false;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModCargosPerfis, 3, texto);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModCargosPerfis, 3, texto);
     m_modelo->fechar();
     return true;
 }

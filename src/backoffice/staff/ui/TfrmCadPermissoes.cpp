@@ -4,7 +4,11 @@
 #include "backoffice/staff/RegrasUsuarios.h"
 #include "backoffice/staff/ui/DelegateNivel.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -29,7 +33,7 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
       m_modelo(new ModeloPermissoes(this))
 {
     setObjectName(QStringLiteral("frmCadPermissoes"));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     m_pnlDados = new QGroupBox(QStringLiteral("Dados do Usuário"), corpo());
     auto *fd = new QFormLayout(m_pnlDados);
     auto *edtUsuario = new QLineEdit(usuario, m_pnlDados);
@@ -88,7 +92,7 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
         m_pnlDados->setEnabled(false);
         m_cbxLoja->hide();
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT UF.FUN_CODIGO, UF.LOJ_CODIGO, L.LOJ_FANTASIA, F.FUN_NOME FROM CADUSUARIOFUNC UF "
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT UF.FUN_CODIGO, UF.LOJ_CODIGO, L.LOJ_FANTASIA, F.FUN_NOME FROM CADUSUARIOFUNC UF "
                                         "INNER JOIN CADFUNCIONARIO F ON UF.LOJ_CODIGO = F.LOJ_CODIGO AND UF.FUN_CODIGO = F.FUN_CODIGO "
                                         "INNER JOIN CADLOJA L ON UF.LOJ_CODIGO = L.LOJ_CODIGO WHERE UF.USU_NOME = :USU"),
                          ds, TMDDatabase::ibtAuxiliar, {{"USU", usuario}}) == TMDDatabase::rsOk
@@ -102,7 +106,7 @@ TfrmCadPermissoes::TfrmCadPermissoes(const QString &usuario, QWidget *parent)
         m_edtLoja->hide();
         m_edtFuncionario->setEnabled(false);
         QStringList lojas;
-        (void)TMDRetaguarda(md).ExibirLojas(lojas);
+        (void)TMDRetaguarda(MDDatabase(md)).ExibirLojas(lojas);
         m_cbxLoja->addItems(lojas);
         m_cbxLoja->setCurrentIndex(-1);
     }
@@ -120,7 +124,7 @@ void TfrmCadPermissoes::showEvent(QShowEvent *e)
 void TfrmCadPermissoes::carregar(int loja)
 {
     m_loja = loja;
-    if (m_modelo->carregarUsuario(TMDCore::atual(), loja, m_usuario) && m_modelo->rowCount() > 0)
+    if (m_modelo->carregarUsuario(*MDDatabase, loja, m_usuario) && m_modelo->rowCount() > 0)
         m_grade->setCurrentIndex(m_modelo->index(0, 1));
 }
 
@@ -181,23 +185,23 @@ void TfrmCadPermissoes::btnConfirmarClick()
         return;
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma permissões?")))
         return;
-    TMDCore &md = TMDCore::atual();
-    if (!RegrasUsuarios::NivelAcimaDoProprio(md, m_loja, md.sUSU_NOME, m_modelo->niveis()).isEmpty())
+    TMDCore &md = ModuloAtual();
+    if (!RegrasUsuarios::NivelAcimaDoProprio(MDDatabase(md), m_loja, MDIdentity(md).sUSU_NOME, m_modelo->niveis()).isEmpty())
         return;
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (!m_modelo->gravarUsuario(md, m_loja, m_usuario)) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (!m_modelo->gravarUsuario(MDDatabase(md), m_loja, m_usuario)) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         carregar(m_loja);
         return;
     }
-    if (!RegrasUsuarios::RestaGestor(md, m_loja)) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    if (!RegrasUsuarios::RestaGestor(MDDatabase(md), m_loja)) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         RegrasUsuarios::MensagemUltimoGestor();
         carregar(m_loja);
         return;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    md.GravarLogBD(md.iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões do usuário ") + m_usuario);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, RegrasUsuarios::ModUsuarios, 2, QStringLiteral("Permissões do usuário ") + m_usuario);
     accept();
 }
 

@@ -1,7 +1,10 @@
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -46,8 +49,8 @@ QComboBox *lista(const char *nome, const QStringList &itens = {})
 
 bool emissorNFCe()
 {
-    const TMDCore &md = TMDCore::atual();
-    return md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    const TMDCore &md = ModuloAtual();
+    return MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
 }
 
 } // namespace
@@ -139,7 +142,7 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     // Deleting a payment method belongs to the head office on a synchronised store.
     disconnect(btnExcluir(), &QPushButton::clicked, nullptr, nullptr);
     connect(btnExcluir(), &QPushButton::clicked, this, [this] {
-        if (TMDCore::atual().gb_Sincronismo) {
+        if (MDConfigFiscal->gb_Sincronismo) {
             Untfuncoes::MensagemPermissaoNaoConcedida();
             return;
         }
@@ -147,9 +150,9 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
     });
 
     preencherListas();
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     auto *form = qobject_cast<QFormLayout *>(pnlCadastro()->layout());
-    if (md.gb_SISTHMLG && form) {
+    if (MDConfigFiscal(md).gb_SISTHMLG && form) {
         for (QWidget *w : std::initializer_list<QWidget *>{edtFIN_CALLCODIGO, ckbFIN_DADOSADICIONAIS, ckbValidarTicket,
                                                            cbxTipoTicket, ckbCVale, ckbEmitCVale})
             form->setRowVisible(w, false);
@@ -157,7 +160,7 @@ TfrmCadTiposFinalizadores::TfrmCadTiposFinalizadores(QWidget *parent)
             l->setText(QStringLiteral("Administradora:"));
         resize(width(), 530);
     }
-    if (md.gb_Sincronismo) {
+    if (MDConfigFiscal(md).gb_Sincronismo) {
         edtFIN_CALLCODIGO->setEnabled(false);
         if (form && form->labelForField(edtFIN_CALLCODIGO))
             form->labelForField(edtFIN_CALLCODIGO)->setEnabled(false);
@@ -178,9 +181,9 @@ void TfrmCadTiposFinalizadores::ExibirForm(const QString &sFrmName, const QStrin
 
 void TfrmCadTiposFinalizadores::preencherListas()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_DESCRICAO FROM CADVALIDACAOTICKET WHERE VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"),
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT VAL_CODIGO, VAL_DESCRICAO FROM CADVALIDACAOTICKET WHERE VAL_ATIVO = 'S' ORDER BY VAL_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar)
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
@@ -188,13 +191,13 @@ void TfrmCadTiposFinalizadores::preencherListas()
     cbxTipoTicket->setCurrentIndex(-1);
     cbxTipoTicket->setEnabled(false);
     // The NFC-e kinds and the brands are the invoice layout's: the store is not part of the choice.
-    if (md.Consultar(QStringLiteral("SELECT FNF_CODIGO, MAX(FNF_DESCRICAO) AS FNF_DESCRICAO FROM CADFINALIZADORNFCE "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FNF_CODIGO, MAX(FNF_DESCRICAO) AS FNF_DESCRICAO FROM CADFINALIZADORNFCE "
                                     "WHERE FNF_ATIVO = 'S' GROUP BY FNF_CODIGO ORDER BY FNF_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar)
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
             cbxFormaPagtoNFCe->addItem(texto(*ds, "FNF_DESCRICAO"), int(ds->FieldByName(QStringLiteral("FNF_CODIGO")).asInteger()));
-    if (md.Consultar(QStringLiteral("SELECT BND_CODIGO, MAX(BND_DESCRICAO) AS BND_DESCRICAO FROM CADBANDEIRATEFNFC "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT BND_CODIGO, MAX(BND_DESCRICAO) AS BND_DESCRICAO FROM CADBANDEIRATEFNFC "
                                     "GROUP BY BND_CODIGO ORDER BY BND_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar)
         == TMDDatabase::rsOk)
@@ -216,7 +219,7 @@ void TfrmCadTiposFinalizadores::escolherCodigo(QComboBox *c, int codigo)
 
 void TfrmCadTiposFinalizadores::aplicarTrava()
 {
-    if (!TMDCore::atual().gb_Sincronismo)
+    if (!MDConfigFiscal->gb_Sincronismo)
         return;
     edtNome->setReadOnly(true);
     for (QWidget *w : std::initializer_list<QWidget *>{ckbAtivo, ckbCVale, ckbEmitCVale, ckbDebito, cbxFIN_TIPOTEF})
@@ -281,7 +284,7 @@ void TfrmCadTiposFinalizadores::RegraEmitirContraVale()
 void TfrmCadTiposFinalizadores::RegraTEF()
 {
     const bool temTEF = !edtTEF->text().trimmed().isEmpty();
-    const bool dedicado = TMDCore::atual().bTEF_DEDICADO;
+    const bool dedicado = MDIdentity->bTEF_DEDICADO;
     cbxRedeTEF->setEnabled(temTEF && !dedicado);
     if (auto *form = qobject_cast<QFormLayout *>(pnlCadastro()->layout()))
         if (QWidget *l = form->labelForField(cbxRedeTEF))
@@ -300,7 +303,7 @@ void TfrmCadTiposFinalizadores::RegraValidarTicket()
 void TfrmCadTiposFinalizadores::RegraCartaoNFCe()
 {
     bool cartao = false;
-    if (TMDCore::atual().gb_NFCSAT && cbxFormaPagtoNFCe->count() > 0) {
+    if (MDIdentity->gb_NFCSAT && cbxFormaPagtoNFCe->count() > 0) {
         const int i = cbxFormaPagtoNFCe->currentIndex() < 0 ? 0 : cbxFormaPagtoNFCe->currentIndex();
         cartao = TipoCartaoNFCe(cbxFormaPagtoNFCe->itemData(i).toInt());
     }
@@ -341,7 +344,7 @@ bool TfrmCadTiposFinalizadores::BuscarAdministradora()
     const int cod = t.toInt(&ok);
     DataSetPtr ds;
     if (ok && cod > 0
-        && TMDCore::atual().Consultar(QStringLiteral("SELECT ADM_RAZAOSOCIAL, ADM_CPFCNPJ FROM CADADMINISTRADORA "
+        && MDDatabase->Consultar(QStringLiteral("SELECT ADM_RAZAOSOCIAL, ADM_CPFCNPJ FROM CADADMINISTRADORA "
                                                      "WHERE LOJ_CODIGO = :LOJ AND ADM_CODIGO = :ADM"),
                                       ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja()}, {"ADM", cod}})
                == TMDDatabase::rsOk
@@ -379,7 +382,7 @@ void TfrmCadTiposFinalizadores::PesquisarAdministradora()
 
 bool TfrmCadTiposFinalizadores::PodeIncluirNovo()
 {
-    if (TMDCore::atual().gb_Sincronismo) {
+    if (MDConfigFiscal->gb_Sincronismo) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
@@ -401,7 +404,7 @@ bool TfrmCadTiposFinalizadores::CarregarRegistro(int cod, bool &encontrado)
 {
     encontrado = false;
     DataSetPtr ds;
-    if (TMDCore::atual().Consultar(
+    if (MDDatabase->Consultar(
             QStringLiteral("SELECT FIN_NOME, FIN_ATIVO, FIN_CVALE, FIN_EMITCVALE, FIN_VALIDARTICKET, VAL_CODIGO, FIN_TEF, "
                            "FIN_DEBITO, FIN_AUTGERENTE, FIN_REDETEF, FIN_DADOSADICIONAIS, FIN_TIPOELETRONICO, FIN_TIPOTEF, "
                            "FNF_CODIGO, FIN_CALLCODIGO, ADM_CODIGO, BND_CODIGO FROM CADFINALIZADOR "
@@ -448,7 +451,7 @@ bool TfrmCadTiposFinalizadores::CarregarRegistro(int cod, bool &encontrado)
 
 bool TfrmCadTiposFinalizadores::GravarRegistro()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     if (focusWidget() == edtAdmiCart && !BuscarAdministradora())
         return false;
     if (edtNome->text().trimmed().isEmpty()) {
@@ -507,7 +510,7 @@ bool TfrmCadTiposFinalizadores::GravarRegistro()
     }
     // On a synchronised store the name is the head office's; an unknown card kind stays as stored.
     QStringList sets;
-    if (!md.gb_Sincronismo)
+    if (!MDConfigFiscal(md).gb_Sincronismo)
         sets << QStringLiteral("FIN_NOME = :NOME");
     else
         p.erase(std::remove_if(p.begin(), p.end(), [](const auto &par) { return par.first == QLatin1String("NOME"); }), p.end());
@@ -534,7 +537,7 @@ bool TfrmCadTiposFinalizadores::Localizar()
 {
     QVector<tCampo> campos{{QStringLiteral("FIN_NOME"), QStringLiteral("Nome"), {}, false},
                            {QStringLiteral("FIN_ATIVO"), QStringLiteral("Ativo"), {}, false}};
-    if (!TMDCore::atual().gb_SISTHMLG)
+    if (!MDConfigFiscal->gb_SISTHMLG)
         campos << tCampo{QStringLiteral("FIN_CVALE"), QStringLiteral("Contra-Vale"), {}, false}
                << tCampo{QStringLiteral("FIN_EMITCVALE"), QStringLiteral("Emitir Contra-Vale"), {}, false}
                << tCampo{QStringLiteral("FIN_TEF"), QStringLiteral("Operação TEF"), {}, false}

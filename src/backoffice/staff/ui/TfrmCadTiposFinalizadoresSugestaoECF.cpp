@@ -1,6 +1,5 @@
 #include "backoffice/staff/ui/TfrmCadTiposFinalizadoresSugestaoECF.h"
 
-#include "core/TMDCore.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QKeyEvent>

@@ -6,7 +6,11 @@
 #include "backoffice/staff/ui/TfrmCadPermissoes.h"
 #include "backoffice/staff/ui/PesquisaPerfil.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/store/TMDLojas.h"
 #include "shell/kit/ShellHooks.h"
 #include "core/TMDRetaguarda.h"
 #include "core/Untfuncoes_dialog.h"
@@ -42,7 +46,7 @@ TfrmCadUsuario::TfrmCadUsuario(QWidget *parent)
     : DialogoMendro(QStringLiteral("Inclusão de Usuário"), parent, true), m_dados(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("frmCadUsuario"));
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     m_pnlTipo = new QWidget(corpo());
     auto *ft = new QFormLayout(m_pnlTipo);
     m_tipo = new QComboBox(m_pnlTipo);
@@ -51,7 +55,7 @@ TfrmCadUsuario::TfrmCadUsuario(QWidget *parent)
     m_loja = new QComboBox(m_pnlTipo);
     m_loja->setObjectName(QStringLiteral("cbxLoja"));
     QStringList lojas;
-    (void)TMDRetaguarda(md).ExibirLojas(lojas);
+    (void)TMDRetaguarda(MDDatabase(md)).ExibirLojas(lojas);
     m_loja->addItems(lojas);
     m_loja->setCurrentIndex(-1);
     m_loja->setEnabled(false);
@@ -126,7 +130,7 @@ TfrmCadUsuario::TfrmCadUsuario(QWidget *parent)
         w->installEventFilter(this);
 
     // Read once: every action checks it.
-    m_nivel = Untfuncoes::FiltrarUsuario(md.iLOJ_CODIGO, md.sUSU_NOME, QString::fromLatin1(RegrasUsuarios::FormUsuarios), false);
+    m_nivel = Untfuncoes::FiltrarUsuario(MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME, QString::fromLatin1(RegrasUsuarios::FormUsuarios), false);
     EstadoBotao();
     resize(760, 560);
 }
@@ -185,7 +189,7 @@ bool TfrmCadUsuario::eventFilter(QObject *o, QEvent *e)
         if (o == m_funcionario && lojaEscolhida() > 0) {
             QStringList nomes;
             m_codFuncionarios.clear();
-            TMDCore::atual().PreencherCombo(nomes, m_codFuncionarios, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
+            MDDatabase->PreencherCombo(nomes, m_codFuncionarios, QStringLiteral("FUN_NOME"), QStringLiteral("CADFUNCIONARIO"),
                                             QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("FUN_CODIGO"),
                                             QStringLiteral("FUN_CODIGO"), false, {{"LOJ", lojaEscolhida()}});
             m_funcionario->clear();
@@ -198,9 +202,9 @@ bool TfrmCadUsuario::eventFilter(QObject *o, QEvent *e)
 
 void TfrmCadUsuario::btnConsultarClick()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QString sql;
-    SqlParams p{{"LOJ", md.iLOJ_CODIGO}};
+    SqlParams p{{"LOJ", MDIdentity(md).iLOJ_CODIGO}};
     if (m_tipo->currentIndex() == 2) {
         sql = QStringLiteral("SELECT USU_NOME AS USUARIO FROM CADUSUARIOFUNC WHERE 1 = 1");
         p.clear();
@@ -223,7 +227,7 @@ void TfrmCadUsuario::btnConsultarClick()
         sql += QStringLiteral(" ORDER BY U.USU_NOME");
     }
     DataSetPtr ds;
-    if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
         return;
     descartarResultado();
     if (ds->IsEmpty()) {
@@ -315,7 +319,7 @@ void TfrmCadUsuario::btnPermissoesClick()
         return;
     const QString u = usuarioSelecionado();
     if (u.compare(Suporte, Qt::CaseInsensitive) == 0
-        && TMDCore::atual().sUSU_NOME.compare(Suporte, Qt::CaseInsensitive) != 0) {
+        && MDIdentity->sUSU_NOME.compare(Suporte, Qt::CaseInsensitive) != 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é permitido alterar este usuário."));
         return;
     }
@@ -375,25 +379,25 @@ void TfrmCadUsuario::btnConfirmarImportClick()
     }
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma alteração do perfil?")))
         return;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QString u = usuarioSelecionado();
-    if (!RegrasUsuarios::NivelAcimaDoProprio(md, md.iLOJ_CODIGO, md.sUSU_NOME,
-                                             RegrasUsuarios::NiveisPerfil(md, md.iLOJ_CODIGO, perfil))
+    if (!RegrasUsuarios::NivelAcimaDoProprio(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME,
+                                             RegrasUsuarios::NiveisPerfil(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, perfil))
              .isEmpty())
         return;
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET PER_CODIGO = :PER WHERE USU_NOME = :USU"), 0,
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADUSUARIO SET PER_CODIGO = :PER WHERE USU_NOME = :USU"), 0,
                        TMDDatabase::ibtPrincipal, {{"PER", perfil}, {"USU", u}}) != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return;
     }
-    if (!RegrasUsuarios::RestaGestor(md, md.iLOJ_CODIGO)) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    if (!RegrasUsuarios::RestaGestor(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO)) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         RegrasUsuarios::MensagemUltimoGestor();
         return;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 1, u);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 1, u);
     reconsultar();
     fecharPainel();
 }
@@ -402,9 +406,9 @@ void TfrmCadUsuario::btnExcluirClick()
 {
     if (recusarSemNivel() || !m_temResultado || m_dados->rowCount() == 0)
         return;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QString u = usuarioSelecionado();
-    if (u.compare(md.sUSU_NOME, Qt::CaseInsensitive) == 0) {
+    if (u.compare(MDIdentity(md).sUSU_NOME, Qt::CaseInsensitive) == 0) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível excluir este usuário, pois o sistema foi carregado com ele."));
         return;
     }
@@ -415,24 +419,24 @@ void TfrmCadUsuario::btnExcluirClick()
     if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão?")))
         return;
     // The user's rows go together, and only while someone else can still manage users.
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
     bool ok = true;
     for (const char *tabela : {"CADPERMISSAO", "CADUSUARIOFUNC", "CADUSUARIO"})
         ok = ok
-            && md.ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE USU_NOME = :USU").arg(QLatin1String(tabela)), 0,
+            && MDDatabase(md).ExecutarSQL(QStringLiteral("DELETE FROM %1 WHERE USU_NOME = :USU").arg(QLatin1String(tabela)), 0,
                               TMDDatabase::ibtPrincipal, {{"USU", u}})
                    == TMDDatabase::rsOk;
-    if (ok && !RegrasUsuarios::RestaGestor(md, md.iLOJ_CODIGO)) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+    if (ok && !RegrasUsuarios::RestaGestor(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO)) {
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         RegrasUsuarios::MensagemUltimoGestor();
         return;
     }
     if (!ok) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         return;
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    md.GravarLogBD(md.iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 3, u);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 3, u);
     m_dados->removeRow(m_grade->currentIndex().row());
     EstadoBotao();
     m_grade->setFocus();

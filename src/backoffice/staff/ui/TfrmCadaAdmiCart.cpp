@@ -1,6 +1,5 @@
 #include "backoffice/staff/ui/TfrmCadaAdmiCart.h"
 
-#include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/kit/TfrmPesquisar.h"
 

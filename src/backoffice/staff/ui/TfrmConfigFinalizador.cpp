@@ -1,7 +1,10 @@
 #include "backoffice/staff/ui/TfrmConfigFinalizador.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -100,29 +103,29 @@ TfrmConfigFinalizador::TfrmConfigFinalizador(QWidget *parent)
 
 void TfrmConfigFinalizador::ExibirForm()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     TfrmConfigFinalizador frm;
     frm.configurarMenuFiscal();
-    frm.iPermissao = Untfuncoes::FiltrarUsuario(md.iLOJ_CODIGO, md.sUSU_NOME, QStringLiteral("frmConfigFinalizador"));
+    frm.iPermissao = Untfuncoes::FiltrarUsuario(MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME, QStringLiteral("frmConfigFinalizador"));
     if (frm.iPermissao <= 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
-    frm.edtPDV->setText(QString::number(md.iPDV_CODIGO));
+    frm.edtPDV->setText(QString::number(MDIdentity(md).iPDV_CODIGO));
     if (!frm.CarregarNomes())
         return;
-    md.GravarLogBD(md.iLojaPadrao, 16, 4, QString());
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 16, 4, QString());
     frm.exec();
 }
 
 bool TfrmConfigFinalizador::CarregarNomes()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList nomes;
-    if (Untecf::EcfBematech(md.iECF)) {
+    if (Untecf::EcfBematech(MDIdentity(md).iECF)) {
         DataSetPtr ds;
-        if (md.Consultar(QStringLiteral("SELECT FSG_NOME FROM CADFINALIZADORSUGESTAO WHERE LOJ_CODIGO = :LOJ ORDER BY FSG_CODIGO"),
-                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}})
+        if (MDDatabase(md).Consultar(QStringLiteral("SELECT FSG_NOME FROM CADFINALIZADORSUGESTAO WHERE LOJ_CODIGO = :LOJ ORDER BY FSG_CODIGO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}})
             == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next())
                 nomes << ds->FieldByName(QStringLiteral("FSG_NOME")).asString().trimmed();
@@ -135,7 +138,7 @@ bool TfrmConfigFinalizador::CarregarNomes()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, obtendo as formas de pagamento cadastradas na impressora fiscal..."),
                              false, false);
         QString formas;
-        const bool ok = Untecf::RetornarFormasPagtoECF(md.iECF, formas);
+        const bool ok = Untecf::RetornarFormasPagtoECF(MDIdentity(md).iECF, formas);
         Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
         if (!ok)
             return false;
@@ -167,7 +170,7 @@ bool TfrmConfigFinalizador::pesquisarPDV(QLineEdit *campo)
                                   {{QStringLiteral("PDV_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                    {QStringLiteral("PDV_CODIGO"), QStringLiteral("Código"), {}, false}},
                                   chave, QStringLiteral("CADPDV"), QStringLiteral("LOJ_CODIGO = :LOJ"),
-                                  {{"LOJ", TMDCore::atual().iLojaPadrao}})) {
+                                  {{"LOJ", MDIdentity->iLojaPadrao}})) {
         campo->setFocus();
         return false;
     }
@@ -188,12 +191,12 @@ void TfrmConfigFinalizador::SairPDV()
     };
     if (!t.isEmpty()) {
         const int pdv = t.toInt();
-        TMDCore &md = TMDCore::atual();
+        TMDCore &md = ModuloAtual();
         DataSetPtr ds;
         if (pdv < 1)
             recusar(QStringLiteral("PDV inválido."));
-        else if (md.Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
-                              TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"PDV", pdv}})
+        else if (MDDatabase(md).Consultar(QStringLiteral("SELECT PDV_DESCRICAO FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"PDV", pdv}})
                      != TMDDatabase::rsOk
                  || ds->IsEmpty())
             recusar(QStringLiteral("PDV não cadastrado."));
@@ -216,15 +219,15 @@ void TfrmConfigFinalizador::SairPDV()
 
 bool TfrmConfigFinalizador::CompletarFinalizadores(int pdv)
 {
-    TMDCore &md = TMDCore::atual();
-    const int loja = md.iLojaPadrao;
+    TMDCore &md = ModuloAtual();
+    const int loja = MDIdentity(md).iLojaPadrao;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     modelo->removeRows(0, modelo->rowCount());
     DataSetPtr ativos, existentes;
-    if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO"),
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO"),
                      ativos, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
             != TMDDatabase::rsOk
-        || md.Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+        || MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
                         existentes, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PDV", pdv}})
                != TMDDatabase::rsOk) {
         Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
@@ -238,21 +241,21 @@ bool TfrmConfigFinalizador::CompletarFinalizadores(int pdv)
     QSet<int> tem;
     for (existentes->First(); !existentes->Eof(); existentes->Next())
         tem.insert(int(existentes->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()));
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
     for (ativos->First(); !ativos->Eof(); ativos->Next()) {
         const int fin = int(ativos->FieldByName(QStringLiteral("FIN_CODIGO")).asInteger());
         if (tem.contains(fin))
             continue;
-        if (md.ExecutarSQL(QStringLiteral("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) "
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) "
                                           "VALUES (:LOJ, :PDV, :FIN, '')"),
                            0, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"PDV", pdv}, {"FIN", fin}})
             != TMDDatabase::rsOk) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
             return false;
         }
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     return true;
 }
@@ -261,14 +264,14 @@ void TfrmConfigFinalizador::AbrirGrade(int pdv)
 {
     m_pdv = pdv;
     m_carregando = true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QStringList nomes = delegado->textos();
     modelo->removeRows(0, modelo->rowCount());
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT C.FIN_CODIGO, F.FIN_NOME, C.ECF_DESCRICAO FROM CADFINALIZADORECF C JOIN CADFINALIZADOR F "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT C.FIN_CODIGO, F.FIN_NOME, C.ECF_DESCRICAO FROM CADFINALIZADORECF C JOIN CADFINALIZADOR F "
                                     "ON F.LOJ_CODIGO = C.LOJ_CODIGO AND F.FIN_CODIGO = C.FIN_CODIGO WHERE C.LOJ_CODIGO = :LOJ "
                                     "AND C.PDV_CODIGO = :PDV AND F.FIN_ATIVO = 'S' ORDER BY C.FIN_CODIGO"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"PDV", pdv}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PDV", pdv}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next()) {
             auto *cod = new QStandardItem(ds->FieldByName(QStringLiteral("FIN_CODIGO")).asString());
@@ -289,17 +292,17 @@ bool TfrmConfigFinalizador::gravar(QStandardItem *item)
 {
     if (m_carregando || item->column() != colEcf)
         return true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int fin = modelo->item(item->row(), colCodigo)->text().toInt();
     const quint8 transacao = m_importando ? 0 : 3;
-    if (m_importando && !md.TransacaoAberta(TMDDatabase::ibtPrincipal))
-        md.IniciarTransacao(TMDDatabase::ibtPrincipal);
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADORECF SET ECF_DESCRICAO = :NOME WHERE LOJ_CODIGO = :LOJ AND "
+    if (m_importando && !MDDatabase(md).TransacaoAberta(TMDDatabase::ibtPrincipal))
+        MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADORECF SET ECF_DESCRICAO = :NOME WHERE LOJ_CODIGO = :LOJ AND "
                                       "PDV_CODIGO = :PDV AND FIN_CODIGO = :FIN"),
                        transacao, TMDDatabase::ibtPrincipal,
-                       {{"NOME", item->text()}, {"LOJ", md.iLojaPadrao}, {"PDV", m_pdv}, {"FIN", fin}})
+                       {{"NOME", item->text()}, {"LOJ", MDIdentity(md).iLojaPadrao}, {"PDV", m_pdv}, {"FIN", fin}})
         != TMDDatabase::rsOk) {
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         AbrirGrade(m_pdv); // the change is dropped
         return false;
     }
@@ -312,7 +315,7 @@ void TfrmConfigFinalizador::habilitarPartes(bool sim)
     btnAvancado->setEnabled(sim);
     btnFechar->setEnabled(sim);
     // The terminal strip stays closed when the screen is tied to this terminal's printer.
-    const bool pdvLivre = Untecf::EcfBematech(TMDCore::atual().iECF);
+    const bool pdvLivre = Untecf::EcfBematech(MDIdentity->iECF);
     edtPDV->setEnabled(sim && pdvLivre);
     btnPDV->setEnabled(sim && pdvLivre);
 }
@@ -347,11 +350,11 @@ void TfrmConfigFinalizador::SalvarAvancado()
         edtPdvAvancado->setFocus();
         return;
     }
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("Aguarde, processando..."), false, false);
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO, ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"PDV", t.toInt()}})
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO, ECF_DESCRICAO FROM CADFINALIZADORECF WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"),
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"PDV", t.toInt()}})
             != TMDDatabase::rsOk
         || ds->IsEmpty()) {
         Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
@@ -377,8 +380,8 @@ void TfrmConfigFinalizador::SalvarAvancado()
         }
     }
     m_importando = false;
-    if (md.TrabalhoAberto(TMDDatabase::ibtPrincipal))
-        md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    if (MDDatabase(md).TrabalhoAberto(TMDDatabase::ibtPrincipal))
+        MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     Untfuncoes::Mensagem(kAtencao, QString(), false, false, false);
     AbrirGrade(m_pdv);
     CancelarAvancado();

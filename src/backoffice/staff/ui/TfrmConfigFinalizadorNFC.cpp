@@ -1,6 +1,9 @@
 #include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -28,17 +31,17 @@ void TfrmConfigFinalizadorNFC::ExibirForm()
     TfrmConfigFinalizadorNFC frm;
     if (!frm.preencherLojas(QStringLiteral("frmConfigFinalizadorNFC")))
         return;
-    TMDCore &md = TMDCore::atual();
-    frm.iPermissao = Untfuncoes::FiltrarUsuario(md.iLOJ_CODIGO, md.sUSU_NOME, QStringLiteral("frmConfigFinalizadorNFC"));
+    TMDCore &md = ModuloAtual();
+    frm.iPermissao = Untfuncoes::FiltrarUsuario(MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME, QStringLiteral("frmConfigFinalizadorNFC"));
     if (frm.iPermissao <= 0)
         return;
-    frm.Abrir(md.iLOJ_CODIGO);
+    frm.Abrir(MDIdentity(md).iLOJ_CODIGO);
     frm.exec();
 }
 
 void TfrmConfigFinalizadorNFC::cbxLojaClick()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const int l = TMDLojas::ExibirCodigoLoja(cbxLoja->currentText().left(3));
     if (l <= 0) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Selecione uma loja."));
@@ -46,19 +49,19 @@ void TfrmConfigFinalizadorNFC::cbxLojaClick()
         return;
     }
     // The grid keeps its rows; the chosen store is the one shown the next time.
-    md.iLOJ_CODIGO = l;
-    iPermissao = Untfuncoes::FiltrarUsuario(l, md.sUSU_NOME, QStringLiteral("frmConfigFinalizadorNFC"));
+    MDIdentity(md).iLOJ_CODIGO = l;
+    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, QStringLiteral("frmConfigFinalizadorNFC"));
 }
 
 void TfrmConfigFinalizadorNFC::Abrir(int loja)
 {
     m_loja = loja;
     m_carregando = true;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     QStringList textos;
     QList<int> codigos;
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT FNF_CODIGO, FNF_DESCRICAO FROM CADFINALIZADORNFCE WHERE LOJ_CODIGO = :LOJ ORDER BY FNF_CODIGO"),
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FNF_CODIGO, FNF_DESCRICAO FROM CADFINALIZADORNFCE WHERE LOJ_CODIGO = :LOJ ORDER BY FNF_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -67,7 +70,7 @@ void TfrmConfigFinalizadorNFC::Abrir(int loja)
         }
     delegado->definirItens(textos, codigos);
     modelo->removeRows(0, modelo->rowCount());
-    if (md.Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME, FNF_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT FIN_CODIGO, FIN_NOME, FNF_CODIGO FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ "
                                     "ORDER BY FIN_CODIGO"),
                      ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}})
         == TMDDatabase::rsOk)
@@ -95,15 +98,15 @@ void TfrmConfigFinalizadorNFC::gravar(QStandardItem *item)
 {
     if (m_carregando || item->column() != colTipo)
         return;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const QVariant codigo = item->data(Qt::UserRole);
     const int fin = modelo->item(item->row(), colCodigo)->text().toInt();
-    if (md.ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADOR SET FNF_CODIGO = :FNF WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
+    if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADOR SET FNF_CODIGO = :FNF WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN"),
                        3, TMDDatabase::ibtPrincipal,
                        {{"FNF", codigo.isValid() ? SqlValue(codigo.toInt()) : SqlValue()}, {"LOJ", m_loja}, {"FIN", fin}})
         != TMDDatabase::rsOk) {
         // The change is dropped: the row shows what is stored.
-        md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
         Abrir(m_loja);
     }
 }

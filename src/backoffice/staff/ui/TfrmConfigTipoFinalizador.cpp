@@ -1,7 +1,12 @@
 #include "backoffice/staff/ui/TfrmConfigTipoFinalizador.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/store/TMDLojas.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/TfrmPesquisar.h"
@@ -234,7 +239,7 @@ TfrmConfigTipoFinalizador::TfrmConfigTipoFinalizador(QWidget *parent)
                                       {QStringLiteral("ADM_CPFCNPJ"), QStringLiteral("CNPJ"), {}, false},
                                       {QStringLiteral("ADM_CODIGO"), QStringLiteral("Código"), {}, false}},
                                      chave, QStringLiteral("CADADMINISTRADORA"), QStringLiteral("LOJ_CODIGO = :LOJ"),
-                                     {{"LOJ", TMDCore::atual().iLOJ_CODIGO}})) {
+                                     {{"LOJ", MDIdentity->iLOJ_CODIGO}})) {
             edtAdmiCart->setText(chave.front().Valor);
             BuscarAdministradora();
         } else
@@ -252,24 +257,24 @@ void TfrmConfigTipoFinalizador::ExibirForm()
     if (!frm.preencherLojas(chave))
         return;
     frm.configurarMenuFiscal();
-    TMDCore &md = TMDCore::atual();
-    frm.iPermissao = Untfuncoes::FiltrarUsuario(md.iLOJ_CODIGO, md.sUSU_NOME, chave);
+    TMDCore &md = ModuloAtual();
+    frm.iPermissao = Untfuncoes::FiltrarUsuario(MDIdentity(md).iLOJ_CODIGO, MDIdentity(md).sUSU_NOME, chave);
     if (frm.iPermissao <= 0) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return;
     }
     frm.aplicarPermissoes();
-    md.GravarLogBD(md.iLojaPadrao, 16, 4, QString());
+    MDLogs(md).GravarLogBD(MDIdentity(md).iLojaPadrao, 16, 4, QString());
     // The bulk panel's lists: the store's brands and every NFC-e kind of the store, by description.
     QStringList textos;
-    md.PreencherCombo(textos, frm.sCodBandeira, QStringLiteral("BND_DESCRICAO"), QStringLiteral("CADBANDEIRATEFNFC"),
+    MDDatabase(md).PreencherCombo(textos, frm.sCodBandeira, QStringLiteral("BND_DESCRICAO"), QStringLiteral("CADBANDEIRATEFNFC"),
                       QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("BND_DESCRICAO"), QStringLiteral("BND_CODIGO"), false,
-                      {{"LOJ", md.iLOJ_CODIGO}});
+                      {{"LOJ", MDIdentity(md).iLOJ_CODIGO}});
     frm.cbxBandeira->addItems(textos);
     textos.clear();
-    md.PreencherCombo(textos, frm.sCodFinalizador, QStringLiteral("FNF_DESCRICAO"), QStringLiteral("CADFINALIZADORNFCE"),
+    MDDatabase(md).PreencherCombo(textos, frm.sCodFinalizador, QStringLiteral("FNF_DESCRICAO"), QStringLiteral("CADFINALIZADORNFCE"),
                       QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("FNF_DESCRICAO"), QStringLiteral("FNF_CODIGO"), false,
-                      {{"LOJ", md.iLOJ_CODIGO}});
+                      {{"LOJ", MDIdentity(md).iLOJ_CODIGO}});
     frm.cbxFinalizador->addItems(textos);
     frm.cbxBandeira->setCurrentIndex(-1);
     frm.cbxFinalizador->setCurrentIndex(-1);
@@ -278,7 +283,7 @@ void TfrmConfigTipoFinalizador::ExibirForm()
 
 void TfrmConfigTipoFinalizador::aplicarPermissoes()
 {
-    if (TMDCore::atual().gb_Sincronismo)
+    if (MDConfigFiscal->gb_Sincronismo)
         for (QCheckBox *c : {ckbAtivo, ckbCVale, ckbEmitCVale, ckbDebito, ckbTipoTEF})
             c->setEnabled(false);
 }
@@ -291,17 +296,17 @@ void TfrmConfigTipoFinalizador::cbxLojaClick()
         cbxLoja->setFocus();
         return;
     }
-    TMDCore::atual().iLOJ_CODIGO = l;
+    MDIdentity->iLOJ_CODIGO = l;
 }
 
 void TfrmConfigTipoFinalizador::carregarDescricoes()
 {
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     const auto ler = [&](DelegadoLista *d, const QString &sql) {
         QStringList textos;
         QList<int> codigos;
         DataSetPtr ds;
-        if (md.Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}}) == TMDDatabase::rsOk)
+        if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}}) == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 codigos << int(ds->FieldByName(QStringLiteral("CODIGO")).asInteger());
                 textos << ds->FieldByName(QStringLiteral("TEXTO")).asString().trimmed();
@@ -320,7 +325,7 @@ void TfrmConfigTipoFinalizador::Listar()
 {
     if (!GravarPendentes())
         return;
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     m_nome = edtFiltro->text().trimmed() + QLatin1Char('%');
     const int t = cbxFiltroTipoCart->currentIndex();
     m_tipo = t >= 0 && t < 4 ? CodTiposEletr.value(t) : QStringLiteral("%");
@@ -332,10 +337,10 @@ void TfrmConfigTipoFinalizador::Listar()
     for (const char *c : Colunas)
         if (!cols.contains(QLatin1String(c)))
             cols << QLatin1String(c);
-    if (md.Consultar(QStringLiteral("SELECT %1 FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_NOME LIKE :NOME AND "
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT %1 FROM CADFINALIZADOR WHERE LOJ_CODIGO = :LOJ AND FIN_NOME LIKE :NOME AND "
                                     "FIN_TIPOELETRONICO LIKE :TIPO AND FIN_ATIVO = 'S' ORDER BY FIN_CODIGO")
                          .arg(cols.join(QStringLiteral(", "))),
-                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}, {"NOME", m_nome}, {"TIPO", m_tipo}})
+                     ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}, {"NOME", m_nome}, {"TIPO", m_tipo}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next()) {
             QList<QStandardItem *> linha;
@@ -364,10 +369,10 @@ void TfrmConfigTipoFinalizador::Listar()
         }
     // The descriptions of the codes, from the chosen store's tables.
     const auto descrever = [this](int codCol, int descCol, const QString &sql) {
-        TMDCore &m = TMDCore::atual();
+        TMDCore &m = ModuloAtual();
         QMap<int, QString> textos;
         DataSetPtr d;
-        if (m.Consultar(sql, d, TMDDatabase::ibtAuxiliar, {{"LOJ", m.iLOJ_CODIGO}}) == TMDDatabase::rsOk)
+        if (MDDatabase(m).Consultar(sql, d, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLOJ_CODIGO}}) == TMDDatabase::rsOk)
             for (d->First(); !d->Eof(); d->Next())
                 textos.insert(int(d->FieldByName(QStringLiteral("CODIGO")).asInteger()),
                               d->FieldByName(QStringLiteral("TEXTO")).asString().trimmed());
@@ -384,7 +389,7 @@ void TfrmConfigTipoFinalizador::Listar()
     descrever(colFnfCodigo, colFinalizador,
               QStringLiteral("SELECT FNF_CODIGO AS CODIGO, FNF_DESCRICAO AS TEXTO FROM CADFINALIZADORNFCE WHERE LOJ_CODIGO = :LOJ AND FNF_ATIVO = 'S'"));
     // Who may change what.
-    const bool sinc = md.gb_Sincronismo;
+    const bool sinc = MDConfigFiscal(md).gb_Sincronismo;
     for (int r = 0; r < modelo->rowCount(); ++r)
         for (int c = 0; c < colTotal; ++c) {
             bool editavel = iPermissao >= 2 && c != colCodigo && c != colNome && c != colAdmCodigo && c != colBndCodigo
@@ -424,12 +429,12 @@ bool TfrmConfigTipoFinalizador::GravarPendentes()
 {
     if (m_pendentes.isEmpty())
         return true;
-    TMDCore &md = TMDCore::atual();
-    md.IniciarTransacao(TMDDatabase::ibtPrincipal);
+    TMDCore &md = ModuloAtual();
+    MDDatabase(md).IniciarTransacao(TMDDatabase::ibtPrincipal);
     for (auto it = m_pendentes.cbegin(); it != m_pendentes.cend(); ++it) {
         const int r = it.key();
         QStringList sets;
-        SqlParams p{{"LOJ", md.iLojaPadrao}, {"FIN", modelo->item(r, colCodigo)->text().toInt()}};
+        SqlParams p{{"LOJ", MDIdentity(md).iLojaPadrao}, {"FIN", modelo->item(r, colCodigo)->text().toInt()}};
         for (int c : it.value()) {
             const QString coluna = QLatin1String(Colunas[c]);
             const QString nome = QStringLiteral("P%1").arg(c);
@@ -448,16 +453,16 @@ bool TfrmConfigTipoFinalizador::GravarPendentes()
                 sets << atribuicao;
             p.emplace_back(nome, v);
         }
-        if (md.ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADOR SET %1 WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN")
+        if (MDDatabase(md).ExecutarSQL(QStringLiteral("UPDATE CADFINALIZADOR SET %1 WHERE LOJ_CODIGO = :LOJ AND FIN_CODIGO = :FIN")
                                .arg(sets.join(QStringLiteral(", "))),
                            0, TMDDatabase::ibtPrincipal, p)
             != TMDDatabase::rsOk) {
-            md.CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDDatabase(md).CancelarTransacao(TMDDatabase::ibtPrincipal);
             m_pendentes.clear();
             return false;
         }
     }
-    md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     m_pendentes.clear();
     return true;
 }
@@ -516,11 +521,11 @@ bool TfrmConfigTipoFinalizador::BuscarAdministradora()
         edtAdmiCartDesc->clear();
         return true;
     }
-    TMDCore &md = TMDCore::atual();
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
     if (t.toInt() > 0
-        && md.Consultar(QStringLiteral("SELECT ADM_RAZAOSOCIAL FROM CADADMINISTRADORA WHERE LOJ_CODIGO = :LOJ AND ADM_CODIGO = :ADM"), ds,
-                        TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLOJ_CODIGO}, {"ADM", t.toInt()}})
+        && MDDatabase(md).Consultar(QStringLiteral("SELECT ADM_RAZAOSOCIAL FROM CADADMINISTRADORA WHERE LOJ_CODIGO = :LOJ AND ADM_CODIGO = :ADM"), ds,
+                        TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLOJ_CODIGO}, {"ADM", t.toInt()}})
                == TMDDatabase::rsOk
         && !ds->IsEmpty()) {
         edtAdmiCartDesc->setText(ds->FieldByName(QStringLiteral("ADM_RAZAOSOCIAL")).asString().trimmed());

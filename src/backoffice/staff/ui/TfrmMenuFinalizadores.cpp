@@ -8,7 +8,10 @@
 #include "backoffice/staff/ui/TfrmConfigFinalizador.h"
 #include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"
 #include "backoffice/staff/ui/TfrmConfigTipoFinalizador.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 
@@ -23,8 +26,8 @@ std::function<void()> tela(std::function<void()> abrir)
 TfrmMenuFinalizadores::TfrmMenuFinalizadores(QWidget *parent) : TMenuPadrao(QStringLiteral("FINALIZADORES"), parent)
 {
     setObjectName(QStringLiteral("frmMenuFinalizadores"));
-    const TMDCore &md = TMDCore::atual();
-    const bool nfce = md.gb_NFCSAT && md.gb_PDVTrabNotaFiscCons;
+    const TMDCore &md = ModuloAtual();
+    const bool nfce = MDIdentity(md).gb_NFCSAT && MDIdentity(md).gb_PDVTrabNotaFiscCons;
     adicionarBotao(1, QStringLiteral("Cadastro de Finalizador"), tela([] {
         TfrmCadTiposFinalizadores::ExibirForm(QStringLiteral("frmCadTiposFinalizadores"), QStringLiteral("FIN_CODIGO"));
     }))->setObjectName(QStringLiteral("btnAtualizacaoProduto"));
@@ -41,13 +44,13 @@ TfrmMenuFinalizadores::TfrmMenuFinalizadores(QWidget *parent) : TMenuPadrao(QStr
         TfrmCadTiposFinalizadoresSugestaoECF::ExibirForm(QStringLiteral("frmCadTiposFinalizadoresSugestaoECF"), QStringLiteral("FSG_CODIGO"));
     }))->setObjectName(QStringLiteral("btnGerarArqMovimento"));
     // Foreign currencies are not part of the certified functions of homologation mode.
-    if (!md.gb_SISTHMLG)
+    if (!MDConfigFiscal(md).gb_SISTHMLG)
         adicionarBotao(4, QStringLiteral("Cadastro de Moeda Estrangeira"), tela([] {
             TfrmCadMoeda::ExibirForm(QStringLiteral("frmCadMoeda"), QStringLiteral("MOE_CODIGO"));
             // A changed currency takes effect at once on this terminal.
-            (void)TMDCore::atual().CarregarConfigSistema();
+            (void)MDSettings->CarregarConfigSistema();
         }))->setObjectName(QStringLiteral("btnCadMoedaEstrangeira"));
-    if (!md.gb_SISTHMLG)
+    if (!MDConfigFiscal(md).gb_SISTHMLG)
         adicionarBotao(5, QStringLiteral("Conversão de Moeda"), tela([] { TfrmConversaoMoeda::ExibirForm(); }))
             ->setObjectName(QStringLiteral("btnConversaoMoeda"));
     adicionarBotao(6, QStringLiteral("Cadastro de Administradora"), tela([] { TfrmCadaAdmiCart::ExibirForm(); }))

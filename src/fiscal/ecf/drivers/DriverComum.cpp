@@ -2,7 +2,10 @@
 
 #include "core/Prompt.h"
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -92,8 +95,8 @@ QString Biblioteca::Pasta() const
 void *EntradaSobDemanda(Biblioteca &b, const std::function<bool(const QString &pasta)> &carregar, const char *nome,
                         const QString &tag, const QString &rotulo)
 {
-    if (!b.Carregada() && TMDCore::exists())
-        carregar(TMDCore::atual().sPathExecApli);
+    if (!b.Carregada() && ModuloExiste())
+        carregar(MDIdentity->sPathExecApli);
     void *p = b.Entrada(nome);
     if (!p) {
         // a terminal without its maker's library: the operator is told, nothing is called
@@ -153,44 +156,44 @@ QString ComSeparadores(const QString &s, QChar sep)
 
 void Log(const QString &tag, const QString &rotulo, const QString &texto)
 {
-    TMDCore::atual().GravarLogECFTXT(tag, rotulo, texto);
+    MDLogs->GravarLogECFTXT(tag, rotulo, texto);
 }
 
 bool HomologacaoTEF()
 {
-    return TMDCore::atual().gb_SISTHMLGTEF;
+    return MDConfigFiscal->gb_SISTHMLGTEF;
 }
 
 bool Autoatendimento()
 {
-    return TMDCore::atual().bPDV_AUTOATENDIMENTOFECHATO;
+    return MDIdentity->bPDV_AUTOATENDIMENTOFECHATO;
 }
 
 void ErroAutoatendimento(const QString &mensagem)
 {
-    TMDCore &md = TMDCore::atual();
-    md.iERROECF = 11;
-    md.sMsgErroECF = mensagem;
+    TMDCore &md = ModuloAtual();
+    MDIdentity(md).iERROECF = 11;
+    MDIdentity(md).sMsgErroECF = mensagem;
 }
 
 void DefinirRestaurouErro(bool b)
 {
-    TMDCore::atual().bECFRestaurouErro = b;
+    MDIdentity->bECFRestaurouErro = b;
 }
 
 bool RestaurouErro()
 {
-    return TMDCore::atual().bECFRestaurouErro;
+    return MDIdentity->bECFRestaurouErro;
 }
 
 bool MFD()
 {
-    return TMDCore::atual().dDadosECF.ECF_MFD;
+    return MDIdentity->dDadosECF.ECF_MFD;
 }
 
 int CodigoECF()
 {
-    return TMDCore::atual().iECF;
+    return MDIdentity->iECF;
 }
 
 void CaixaErro(const QString &texto)

@@ -1,6 +1,6 @@
 #include "fiscal/ecf/drivers/DriverDataregis.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/drivers/Untdataregis.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
 
@@ -20,7 +20,7 @@ bool temValor(const QString &s)
 
 QString DriverDataregis::Marca() const { return QStringLiteral("DATAREGIS"); }
 bool DriverDataregis::AnalisarRetorno(int iRetorno, bool bExibirMsg) { return Dre_AnalisarRetorno(iRetorno, 1, bExibirMsg); }
-bool DriverDataregis::AbrirPorta() { return Dre_AbrirPorta(qint16(TMDCore::atual().iECFPorta)); }
+bool DriverDataregis::AbrirPorta() { return Dre_AbrirPorta(qint16(MDIdentity->iECFPorta)); }
 bool DriverDataregis::FecharPorta() { return Dre_FecharPorta(); }
 QString DriverDataregis::PathRetorno() { return Dre_PathRetorno(); }
 bool DriverDataregis::AbrirCupom(const QString &sCPF_CNPJ) { return Dre_AbreCupomFiscal(CanalSerial, QString(), sCPF_CNPJ, QString()); }

@@ -1,7 +1,9 @@
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
 
 #include "core/Prompt.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
 
@@ -14,32 +16,32 @@ namespace comum {
 
 bool MFD()
 {
-    return TMDCore::atual().dDadosECF.ECF_MFD;
+    return MDIdentity->dDadosECF.ECF_MFD;
 }
 
 int ModeloECF()
 {
-    return TMDCore::atual().dDadosECF.ECF_MODELO;
+    return MDIdentity->dDadosECF.ECF_MODELO;
 }
 
 int CodigoECF()
 {
-    return TMDCore::atual().iECF;
+    return MDIdentity->iECF;
 }
 
 bool HomologacaoTEF()
 {
-    return TMDCore::atual().gb_SISTHMLGTEF;
+    return MDConfigFiscal->gb_SISTHMLGTEF;
 }
 
 void DefinirRestaurouErro(bool b)
 {
-    TMDCore::atual().bECFRestaurouErro = b;
+    MDIdentity->bECFRestaurouErro = b;
 }
 
 void Log(const QString &rotulo, const QString &texto)
 {
-    TMDCore::atual().GravarLogECFTXT(QStringLiteral("BEMATECH"), rotulo, texto);
+    MDLogs->GravarLogECFTXT(QStringLiteral("BEMATECH"), rotulo, texto);
 }
 
 QString B(bool b)

@@ -5,7 +5,7 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 #include "fiscal/ecf/drivers/Untbematech_comum.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 
 #include <QDir>
@@ -146,7 +146,7 @@ bool Bem1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QStrin
                      bool bLeituraMF)
 {
     const QString rotulo = QStringLiteral("Bem1_ArquivoMFD");
-    const QDir pasta(TMDCore::atual().sPathTMPRelatorio);
+    const QDir pasta(MDIdentity->sPathTMPRelatorio);
     const QString download = pasta.filePath(QStringLiteral("Download.mfd"));
     const QString espelho = pasta.filePath(QStringLiteral("Espelho.txt"));
     const QString espelhoTmp = pasta.filePath(QStringLiteral("EspelhoTMP.TXT"));

@@ -2,7 +2,8 @@
 #include "fiscal/ecf/drivers/Untbematech.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
@@ -154,11 +155,11 @@ bool CarregarBibliotecas(const QString &pastaPrograma)
 
 bool CarregarNaCriacao(TMDCore &md)
 {
-    if (md.iECF != 2 && md.iECF != 4)
+    if (MDIdentity(md).iECF != 2 && MDIdentity(md).iECF != 4)
         return false;
-    if (md.iECF == 2)
+    if (MDIdentity(md).iECF == 2)
         QDir().mkpath(Bem1_PathRetorno());
-    return CarregarBibliotecas(md.sPathExecApli);
+    return CarregarBibliotecas(MDIdentity(md).sPathExecApli);
 }
 
 bool Bem1_AnalisarRetorno(int iRetorno, bool bExibirMsg)
@@ -256,7 +257,7 @@ QString Bem1_PathRetorno()
     const QString raiz = QDir::rootPath();
     QString pasta;
     QString ini;
-    for (const QString &lugar : {TMDCore::atual().sPathExecApli, BematechDll.PastaBiblioteca()}) {
+    for (const QString &lugar : {MDIdentity->sPathExecApli, BematechDll.PastaBiblioteca()}) {
         const QString candidato = lugar.isEmpty() ? QString() : QDir(lugar).filePath(QStringLiteral("BemaFI32.ini"));
         if (!candidato.isEmpty() && QFileInfo::exists(candidato)) {
             ini = candidato;

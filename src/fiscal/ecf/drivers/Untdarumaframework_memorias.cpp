@@ -6,7 +6,6 @@
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 #include "fiscal/ecf/drivers/Untdarumaframework_comum.h"
 
-#include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 

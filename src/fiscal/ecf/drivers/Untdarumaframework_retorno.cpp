@@ -2,7 +2,8 @@
 // information queries of the Daruma driver.
 #include "fiscal/ecf/drivers/Untdarumaframework.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/drivers/Untdarumaframework_comum.h"
 
 #include <QDate>
@@ -116,9 +117,9 @@ bool CarregarBiblioteca(const QString &pastaPrograma)
 
 bool CarregarNaCriacao(TMDCore &md)
 {
-    if (md.iECF != 1 && md.iECF != 3)
+    if (MDIdentity(md).iECF != 1 && MDIdentity(md).iECF != 3)
         return false;
-    return CarregarBiblioteca(md.sPathExecApli);
+    return CarregarBiblioteca(MDIdentity(md).sPathExecApli);
 }
 
 bool DarF_AnalisarRetorno(int iRetorno, bool bExibirMsg)

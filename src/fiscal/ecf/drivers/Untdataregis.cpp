@@ -2,7 +2,6 @@
 // analysis, the register readers and the commands that follow the common steps.
 #include "fiscal/ecf/drivers/Untdataregis.h"
 
-#include "core/TMDCore.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/DriverComum.h"
 

@@ -1,7 +1,7 @@
 // Readings, downloads, legal files, clock, identity and counters of the Elgin driver.
 #include "fiscal/ecf/drivers/Untelgin.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "fiscal/ecf/drivers/Untelgin_comum.h"
@@ -95,7 +95,7 @@ QString centavos(const QString &campo)
 bool binario(const QString &rotulo, const QString &sNomeArquivo, const QString &extensao, const char *nomeLog)
 {
     return DownloadBinario(kTag, rotulo, sNomeArquivo, extensao, [&](const QString &destino) {
-        const QString serie = TMDCore::atual().sNumeroSerieECF;
+        const QString serie = MDIdentity->sNumeroSerieECF;
         Log(rotulo, QLatin1String(nomeLog) + QStringLiteral("( ") + Aspas(destino) + QStringLiteral(", ") + Aspas(serie)
                         + QStringLiteral(", True )"));
         using TBin = int (*)(const char *, const char *, bool);
@@ -179,7 +179,7 @@ bool Elg_ArquivoMFD(const QString &sTipo, const QString &sInicio, const QString 
 {
     const QString rotulo = QStringLiteral("Elg_ArquivoMFD");
     Log(rotulo, QStringLiteral("NomeArquivo = ") + sNomeArquivo + QStringLiteral(" LeituraMF = ") + B(bLeituraMF));
-    const QString trabalho = QDir(TMDCore::atual().sPathTMPRelatorio)
+    const QString trabalho = QDir(MDIdentity->sPathTMPRelatorio)
                                  .filePath(bLeituraMF ? QStringLiteral("memoria.mf") : QStringLiteral("memoria.MFD"));
     Apagar(trabalho);
     Apagar(sNomeArquivo);

@@ -2,7 +2,6 @@
 // the fiscal coupon of the Elgin driver.
 #include "fiscal/ecf/drivers/Untelgin.h"
 
-#include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_system.h"
 #include "core/Untfuncoes_text.h"

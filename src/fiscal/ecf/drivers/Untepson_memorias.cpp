@@ -3,7 +3,6 @@
 #include "fiscal/ecf/drivers/Untepson.h"
 
 #include "core/Currency.h"
-#include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"

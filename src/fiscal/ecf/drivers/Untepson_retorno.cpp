@@ -2,7 +2,8 @@
 // the Epson driver.
 #include "fiscal/ecf/drivers/Untepson.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 #include "core/Untfuncoes_text.h"
 #include "fiscal/ecf/drivers/Untecf_tipos.h"
@@ -393,14 +394,14 @@ QString textoComando(int n)
 bool reabrirPorta()
 {
     Eps_FecharPorta();
-    const TMDCore &md = TMDCore::atual();
+    const TMDCore &md = ModuloAtual();
     const QString rotulo = QStringLiteral("Eps_AbrirPorta");
-    if (md.iECFVelocidade <= 0 || md.iECFPorta <= 0) {
+    if (MDIdentity(md).iECFVelocidade <= 0 || MDIdentity(md).iECFPorta <= 0) {
         auto f = entrada<int (*)()>("EPSON_Serial_Abrir_PortaEx", rotulo);
         return f && f() == 0;
     }
     auto f = entrada<int (*)(int, int)>("EPSON_Serial_Abrir_Porta", rotulo);
-    return f && f(md.iECFVelocidade, md.iECFPorta) == 0;
+    return f && f(MDIdentity(md).iECFVelocidade, MDIdentity(md).iECFPorta) == 0;
 }
 
 } // namespace
@@ -450,15 +451,15 @@ bool Eps_AbrirPorta()
 {
     const QString rotulo = QStringLiteral("Eps_AbrirPorta");
     Eps_FecharPorta();
-    const TMDCore &md = TMDCore::atual();
-    if (md.iECFVelocidade <= 0 || md.iECFPorta <= 0) {
+    const TMDCore &md = ModuloAtual();
+    if (MDIdentity(md).iECFVelocidade <= 0 || MDIdentity(md).iECFPorta <= 0) {
         Log(rotulo, QStringLiteral("EPSON_Serial_Abrir_PortaEx( )"));
         auto f = entrada<int (*)()>("EPSON_Serial_Abrir_PortaEx", rotulo);
         iRetornoEpson = f ? f() : 1;
     } else {
-        Log(rotulo, QStringLiteral("EPSON_Serial_Abrir_Porta(  Velocidade = %1 Porta = %2)").arg(md.iECFVelocidade).arg(md.iECFPorta));
+        Log(rotulo, QStringLiteral("EPSON_Serial_Abrir_Porta(  Velocidade = %1 Porta = %2)").arg(MDIdentity(md).iECFVelocidade).arg(MDIdentity(md).iECFPorta));
         auto f = entrada<int (*)(int, int)>("EPSON_Serial_Abrir_Porta", rotulo);
-        iRetornoEpson = f ? f(md.iECFVelocidade, md.iECFPorta) : 1;
+        iRetornoEpson = f ? f(MDIdentity(md).iECFVelocidade, MDIdentity(md).iECFPorta) : 1;
     }
     if (!Dll().Carregada()) {
         Liberar();

@@ -4,7 +4,7 @@
 #include "fiscal/ecf/drivers/Untsweda.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 
 #include <QDir>
@@ -137,7 +137,7 @@ bool Swe1_ArquivoMFD(const QString &sTipo, const QString &sInicial, const QStrin
         inicio = Untfuncoes::SIAcertaNum(inicio, 7);
         fim = Untfuncoes::SIAcertaNum(fim, 7);
     }
-    const QString mf = QDir(TMDCore::atual().sPathTMPRelatorio).filePath(QStringLiteral("MFISCAL.MF"));
+    const QString mf = QDir(MDIdentity->sPathTMPRelatorio).filePath(QStringLiteral("MFISCAL.MF"));
     Log(rotulo, QStringLiteral("NomeArquivo = ") + sArquivo + QStringLiteral(" LeituraMF = ") + B(bLeituraMF));
     Apagar(sArquivo);
     if (!comando(rotulo, "ECF_DownloadMF", {mf}))

@@ -2,7 +2,8 @@
 // the Sweda driver.
 #include "fiscal/ecf/drivers/Untsweda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untsweda_comum.h"
 
@@ -61,8 +62,8 @@ Biblioteca &Dll()
 
 void *Entrada(const char *nome, const QString &rotulo)
 {
-    if (!Dll().Carregada() && TMDCore::exists())
-        CarregarBiblioteca(TMDCore::atual().sPathExecApli);
+    if (!Dll().Carregada() && ModuloExiste())
+        CarregarBiblioteca(MDIdentity->sPathExecApli);
     void *p = Dll().Entrada(nome);
     if (!p)
         Log(rotulo, QStringLiteral("Mensagem: \r") + Dll().ErroEntrada(nome));
@@ -71,7 +72,7 @@ void *Entrada(const char *nome, const QString &rotulo)
 
 QString ArquivoConfiguracao(const QString &nome)
 {
-    for (const QString &lugar : {TMDCore::atual().sPathExecApli, Dll().Pasta()}) {
+    for (const QString &lugar : {MDIdentity->sPathExecApli, Dll().Pasta()}) {
         const QString c = lugar.isEmpty() ? QString() : QDir(lugar).filePath(nome);
         if (!c.isEmpty() && QFileInfo::exists(c))
             return c;

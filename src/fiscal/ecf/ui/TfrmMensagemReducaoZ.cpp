@@ -1,9 +1,9 @@
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf_reducaoz.h"
-#include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -126,9 +126,9 @@ TfrmMensagemReducaoZ::TfrmMensagemReducaoZ(bool Confirmacao, QWidget *parent) : 
 
 void TfrmMensagemReducaoZ::Carregar()
 {
-    TMD &m = *MD;
+    TMDCore &m = ModuloAtual();
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Obtendo os dados do ECF..."), false, false);
-    const Untecf::DadosDiaECF d = Untecf::LerDadosDiaECF(m.iECF);
+    const Untecf::DadosDiaECF d = Untecf::LerDadosDiaECF(MDIdentity(m).iECF);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QString(), false, false, false);
     if (d.Lidos >= 1)
         pnDataECF->setText(d.DataECF);

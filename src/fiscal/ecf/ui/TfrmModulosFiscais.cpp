@@ -1,6 +1,8 @@
 #include "fiscal/ecf/ui/TfrmModulosFiscais.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/ModulosFiscais.h"
 #include "fiscal/ecf/Untecf.h"
@@ -9,7 +11,6 @@
 #include "fiscal/ecf/ui/TfrmIntervaloFiscal.h"
 #include "fiscal/ecf/ui/TfrmMensagemReducaoZ.h"
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
-#include "sale/model/TMD.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -38,7 +39,7 @@ void leituraMemoriaFiscal()
     if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MemoriaFiscal, i))
         return;
     QString arquivo;
-    const int m = MD->iECF;
+    const int m = MDIdentity->iECF;
     const bool ok = i.porData ? Untecf::ArquivosFiscais::LeituraMFDataSerial(m, i.inicial, i.final, arquivo, i.completa)
                               : Untecf::ArquivosFiscais::LeituraMFReducaoSerial(m, i.inicial, i.final, arquivo, i.completa);
     if (ok)
@@ -51,7 +52,7 @@ void leituraMFD()
     if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::MFD, i))
         return;
     QString arquivo;
-    if (Untecf::ArquivosFiscais::DownloadMFD(MD->iECF, i.porData ? QStringLiteral("1") : QStringLiteral("2"), i.inicial, i.final,
+    if (Untecf::ArquivosFiscais::DownloadMFD(MDIdentity->iECF, i.porData ? QStringLiteral("1") : QStringLiteral("2"), i.inicial, i.final,
                                              arquivo))
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Arquivo gerado:\r") + arquivo);
 }
@@ -61,10 +62,10 @@ void cat52()
     TfrmIntervaloFiscal::Intervalo i;
     if (!TfrmIntervaloFiscal::ExibirForm(TfrmIntervaloFiscal::Tipo::CAT52, i))
         return;
-    TMD &m = *MD;
-    const QString base = m.sPathArqsPAF.isEmpty() ? m.sPathExecApli : m.sPathArqsPAF;
-    (void)Untecf::GerarRegistrosCAT52(QDir(base).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/'), m.iECF,
-                                      m.sNumeroSerieECF, data(i.inicial), data(i.final));
+    TMDCore &m = ModuloAtual();
+    const QString base = MDIdentity(m).sPathArqsPAF.isEmpty() ? MDIdentity(m).sPathExecApli : MDIdentity(m).sPathArqsPAF;
+    (void)Untecf::GerarRegistrosCAT52(QDir(base).filePath(QStringLiteral("CAT-52")) + QLatin1Char('/'), MDIdentity(m).iECF,
+                                      MDIdentity(m).sNumeroSerieECF, data(i.inicial), data(i.final));
 }
 
 template <typename Dialogo>
@@ -82,7 +83,7 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
     setWindowTitle(QStringLiteral("MÓDULO FISCAL"));
     setColunas(4);
     using namespace ModulosFiscais;
-    const bool hmlg = MD->gb_SISTHMLG;
+    const bool hmlg = MDConfigFiscal->gb_SISTHMLG;
     adicionarBotao(1, QStringLiteral("Leitura da memória fiscal"), leituraMemoriaFiscal)->setObjectName(QStringLiteral("btnLeituraMF"));
     adicionarBotao(2, QStringLiteral("Leitura X"), [] { ModulosFiscais::LeituraX(); })->setObjectName(QStringLiteral("btnLeituraX"));
     adicionarBotao(3, QStringLiteral("Redução Z"), [this] { Untecf::EmitirReducaoZ([this] { update(); }); })
@@ -135,7 +136,7 @@ TfrmModulosFiscais::TfrmModulosFiscais(QWidget *parent) : TMenuPadrao(QStringLit
 void TfrmModulosFiscais::keyPressEvent(QKeyEvent *e)
 {
     // homologation: the digits do not move between buttons
-    if (MD->gb_SISTHMLG && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9 && !(e->modifiers() & ~Qt::KeypadModifier))
+    if (MDConfigFiscal->gb_SISTHMLG && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9 && !(e->modifiers() & ~Qt::KeypadModifier))
         return;
     TMenuPadrao::keyPressEvent(e);
 }
@@ -147,7 +148,7 @@ void TfrmModulosFiscais::ExibirForm(const QColor &Cor, const QColor &CorDestaque
     if (Cor.isValid())
         for (MendroBtnMenu *b : frm.botoes())
             b->setStyleSheet(QStringLiteral("background-color: %1;").arg(Cor.name()));
-    if (MD->gb_SISTHMLG) {
+    if (MDConfigFiscal->gb_SISTHMLG) {
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
         const bool valido = Untecf::ValidacaoECF(false, true);
         Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
@@ -170,6 +171,6 @@ void RegistrarTelasFiscais()
     modulos.legenda = QStringLiteral("Módulos Fiscais");
     modulos.abrir = [] { TfrmModulosFiscais::ExibirForm(); };
     // only a terminal with a fiscal printer has it
-    modulos.visivel = [] { return TMDCore::exists() && TMDCore::atual().iECF > 0; };
+    modulos.visivel = [] { return ModuloExiste() && MDIdentity->iECF > 0; };
     MenuPrincipal::registrar(modulos);
 }

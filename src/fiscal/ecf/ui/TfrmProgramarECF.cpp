@@ -1,10 +1,10 @@
 #include "fiscal/ecf/ui/TfrmProgramarECF.h"
 
 #include "core/Titulos.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
-#include "sale/model/TMD.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -47,7 +47,7 @@ QLabel *rotulo(QWidget *pai, const QString &texto)
 
 // ---- the common frame ----
 
-DialogoProgramacaoECF::DialogoProgramacaoECF(const QString &Titulo, QWidget *parent) : QDialog(parent), m_modelo(MD->iECF)
+DialogoProgramacaoECF::DialogoProgramacaoECF(const QString &Titulo, QWidget *parent) : QDialog(parent), m_modelo(MDIdentity->iECF)
 {
     setWindowTitle(Titulo);
     auto *layout = new QVBoxLayout(this);
@@ -306,7 +306,7 @@ void TfrmCadTotNaoFiscal::Registrar()
     const QString descricao = edtDescricao->text().trimmed();
     if (descricao.isEmpty()) {
         Untfuncoes::MensagemSistema(kAtencao, QStringLiteral("Informe uma Descrição."));
-    } else if (Untecf::RegistrarTotalizadorNaoFiscal(MD->iECF, descricao)) {
+    } else if (Untecf::RegistrarTotalizadorNaoFiscal(MDIdentity->iECF, descricao)) {
         Untfuncoes::MensagemSistema(QStringLiteral("Informação"), QStringLiteral("Totalizador adicionado com Sucesso!"));
     }
     // ready for the next entry
@@ -340,8 +340,8 @@ bool TfrmCadTotNaoFiscal::ExibirForm()
         frm.exec();
         return true;
     } catch (const std::exception &e) {
-        MD->GravarLogTXT(QStringLiteral("TfrmCadTotNaoFiscal: ") + QString::fromStdString(e.what()));
-        Untfuncoes::Mensagem(Atencao, QString::fromStdString(e.what()));
+        MDLogs->GravarLogTXT(QStringLiteral("TfrmCadTotNaoFiscal: ") + QString::fromStdString(e.what()));
+        Untfuncoes::Mensagem(kAtencao, QString::fromStdString(e.what()));
         return false;
     }
 }

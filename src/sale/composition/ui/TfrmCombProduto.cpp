@@ -2,7 +2,8 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 
 #include <QApplication>
@@ -192,7 +193,7 @@ void TfrmCombProduto::done(int r)
     }
     // "Cancelar" gives back the sale's opening time that this window took.
     if (r != QDialog::Accepted && m_tomouHora && m_peloBotaoCancelar)
-        MD->gb_GerouHoraAberVend = false;
+        MDIdentity->gb_GerouHoraAberVend = false;
     DialogoVenda::done(r);
 }
 
@@ -208,7 +209,7 @@ ResultadoCombinacao TfrmCombProduto::ExibirForm(const ParametrosCombinacao &par)
     QString observacao;
     {
         TfrmCombProduto f(par);
-        f.m_tomouHora = MD->InicVariRestProd();
+        f.m_tomouHora = MDVenda->InicVariRestProd();
         confirmado = f.execSobreFundo() == QDialog::Accepted;
         itens = f.m_lista.itens();
         observacao = f.m_observacao;

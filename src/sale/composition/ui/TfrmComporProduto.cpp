@@ -4,7 +4,8 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/ShellHooks.h"
 #include "shell/kit/TInterface.h"
@@ -46,7 +47,7 @@ TfrmComporProduto::Consulta &TfrmComporProduto::ConsultarProduto()
 
 bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
 {
-    if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !MD->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MD->iPDV_CODIGO))
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !MDVenda->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MDIdentity->iPDV_CODIGO))
         return false;
     TfrmComporProduto frm(p);
     // The whole screen, as the sale screens.
@@ -57,9 +58,9 @@ bool TfrmComporProduto::ExibirForm(ParametrosComposicao &p)
         if (!frm.SairProdutoPrincipal())
             return false;
     }
-    frm.m_fixouHora = !MD->gb_GerouHoraAberVend;
+    frm.m_fixouHora = !MDIdentity->gb_GerouHoraAberVend;
     if (frm.m_fixouHora)
-        (void)MD->InicVariRestProd();
+        (void)MDVenda->InicVariRestProd();
     if (frm.exec() != QDialog::Accepted || !frm.m_confirmado) {
         p.iCodProduto = 0;
         return false;
@@ -228,7 +229,7 @@ bool TfrmComporProduto::SairProdutoPrincipal()
     const QString codigo = edCodigo->text().trimmed();
     bool numero = false;
     const int digitado = codigo.toInt(&numero);
-    if (numero && !MD->ValiRestHoraProd(digitado, m_p.TipoVenda, false))
+    if (numero && !MDVenda->ValiRestHoraProd(digitado, m_p.TipoVenda, false))
         return false;
     if (!m_comp.DefinirProdutoPrincipal(codigo, 0, m_comp.ExigeAliquota()))
         return false;
@@ -353,7 +354,7 @@ void TfrmComporProduto::reject()
         return;
     }
     if (m_fixouHora)
-        MD->gb_GerouHoraAberVend = false;
+        MDIdentity->gb_GerouHoraAberVend = false;
     if (!m_comp.Itens().empty() && !Untfuncoes::Confirmar(QStringLiteral("Deseja realmente cancelar a Composição de Produto?"))) {
         edCodigo->setFocus();
         return;

@@ -3,7 +3,10 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/PainelTeclado.h"
 #include "shell/kit/TInterface.h"
@@ -184,12 +187,12 @@ QWidget *painelGrade(QWidget *pai, const char *nome, QLabel *rotulo, QListView *
 
 QString valorComMoeda(Currency v)
 {
-    return MD->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,##0.00"));
 }
 
 bool ativo(const char *chave)
 {
-    return MD->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
+    return MDSettings->LerConfiguracao(QString::fromLatin1(chave)).trimmed().toUpper() == QLatin1String("S");
 }
 
 } // namespace
@@ -202,7 +205,7 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
     m_imgProduto = ativo("CFG_LayoutVendaImgProd");
     const QSize tileGrupo = m_imgGrupo ? QSize(160, 110) : QSize(93, 62);
     const QSize tileProduto = m_imgProduto ? QSize(116, 110) : QSize(93, 62);
-    const TLayoutVenda layout = MD->GetLayoutVenda();
+    const TLayoutVenda layout = MDVenda->GetLayoutVenda();
     m_grupoEProduto = layout == lvGrpProdE || layout == lvGrpProdD;
     const bool colunaGrupos = layout == lvGrpDirE || layout == lvGrpEscD;
 
@@ -372,7 +375,7 @@ TfrmTouchCombProduto::TfrmTouchCombProduto(const ParametrosCombinacao &par, QWid
 
 void TfrmTouchCombProduto::montarLayout(QWidget *areaTiles, QWidget *coluna, QWidget *grupos, QWidget *produtos)
 {
-    const TLayoutVenda layout = MD->GetLayoutVenda();
+    const TLayoutVenda layout = MDVenda->GetLayoutVenda();
     const bool cupomDireita = layout == lvGrpTopD || layout == lvGrpEscD || layout == lvGrpProdD || layout == lvCupomD;
     auto *area = new QHBoxLayout(areaTiles);
     area->setContentsMargins(0, 0, 0, 0);
@@ -513,7 +516,7 @@ void TfrmTouchCombProduto::carregarGrupos()
         const QColor fonte = Untfuncoes::CorCadastro(g.GRP_CORFONTEDESCRICAO);
         t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
         if (m_imgGrupo)
-            t.imagem = Untfuncoes::ImagemTile(MD->sPathImagem, g.GRP_IMAGEM, QStringLiteral("NoImageG.jpg"),
+            t.imagem = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, g.GRP_IMAGEM, QStringLiteral("NoImageG.jpg"),
                                               QStringLiteral("NoImageP.jpg"));
         tiles.push_back(t);
     }
@@ -555,7 +558,7 @@ void TfrmTouchCombProduto::carregarProdutos()
         t.ate = tg.ate;
         t.fonte = coresGrupo ? tg.fonte : QColor(Qt::white);
         if (m_imgProduto) {
-            t.imagem = Untfuncoes::ImagemTile(MD->sPathImagem, p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"),
+            t.imagem = Untfuncoes::ImagemTile(MDIdentity->sPathImagem, p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"),
                                               QStringLiteral("NoImageP.jpg"));
             t.fonte = Qt::white;
         }
@@ -586,11 +589,11 @@ void TfrmTouchCombProduto::tocarProduto(int linha)
     if (linha < 0 || linha >= int(m_produtos.size()))
         return;
     dbcgProduto->setEnabled(false);
-    MD->BloquearTecladoMouse();
+    MDInput->BloquearTecladoMouse();
     const ProdutoTile &p = m_produtos[size_t(linha)];
     if (AdicionarTile(m_lista, m_par, p.PRO_CODIGO, p.PNI_NIVEL, m_cores))
         acrescentarCupom(m_lista.itens().back());
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     dbcgProduto->setEnabled(true);
 }
 
@@ -598,12 +601,12 @@ void TfrmTouchCombProduto::lancarCodigo()
 {
     if (!pnlLanctoCodigo->isVisible())
         return;
-    MD->BloquearTecladoMouse();
+    MDInput->BloquearTecladoMouse();
     if (AdicionarCodigoTouch(m_lista, m_par, edProduto->text(), m_cores)) {
         acrescentarCupom(m_lista.itens().back());
         edProduto->clear();
     }
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     edProduto->setFocus();
 }
 
@@ -661,21 +664,21 @@ ResultadoCombinacao TfrmTouchCombProduto::ExibirForm(const ParametrosCombinacao 
         ImprimirDeptoAposJanela(par);
         return res;
     }
-    const bool tomouHora = MD->InicVariRestProd();
+    const bool tomouHora = MDVenda->InicVariRestProd();
     bool confirmado = false;
     std::vector<ItemCombinacao> itens;
     {
         TfrmTouchCombProduto f(par);
         if (!par.Touch)
             f.alternarCodigo();
-        MD->DesbloquearTecladoMouse();
+        MDInput->DesbloquearTecladoMouse();
         confirmado = f.execSobreFundo() == QDialog::Accepted;
         itens = f.m_lista.itens();
     }
     if (confirmado)
         res = Lancar(par, itens, {}, true);
     else if (tomouHora)
-        MD->gb_GerouHoraAberVend = false;
+        MDIdentity->gb_GerouHoraAberVend = false;
     ImprimirDeptoAposJanela(par);
     return res;
 }

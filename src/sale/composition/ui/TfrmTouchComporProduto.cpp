@@ -5,7 +5,11 @@
 #include "core/Untfuncoes_number.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/TInterface.h"
@@ -144,7 +148,7 @@ Untfuncoes::TileVenda tileCores(const QString &de, const QString &ate, const QSt
 
 QString precoTile(Currency v)
 {
-    return MD->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,##0.00")).trimmed();
+    return MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + v.format(QStringLiteral("###,##0.00")).trimmed();
 }
 
 std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &niveis)
@@ -163,7 +167,7 @@ std::vector<Untfuncoes::TileVenda> tilesNivel(const std::vector<NivelProduto> &n
 
 bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
 {
-    if (MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons && !MD->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MD->iPDV_CODIGO))
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons && !MDVenda->ConsultarSituacaoUltimaVendaPDV(p.CAI_DATA, MDIdentity->iPDV_CODIGO))
         return false;
     if (!Composicao::ExisteProdutoComposicao())
         return false;
@@ -174,12 +178,12 @@ bool TfrmTouchComporProduto::ExibirForm(ParametrosComposicao &p)
     if (p.iPRO_COMPAUTOMATICAMENTE > 0 && !frm.ChamaItemComposicao(p.iPRO_COMPAUTOMATICAMENTE))
         return false;
     // The sale-hour restrictions are judged against one reference time per sale.
-    const bool fixou = !MD->gb_GerouHoraAberVend;
+    const bool fixou = !MDIdentity->gb_GerouHoraAberVend;
     if (fixou)
-        (void)MD->InicVariRestProd();
+        (void)MDVenda->InicVariRestProd();
     if (frm.exec() != QDialog::Accepted || !frm.m_confirmado) {
         if (fixou)
-            MD->gb_GerouHoraAberVend = false;
+            MDIdentity->gb_GerouHoraAberVend = false;
         p.iCodProduto = 0;
         return false;
     }
@@ -479,7 +483,7 @@ void TfrmTouchComporProduto::carregarGruposPrincipais()
     m_tGrupoPrincipal.clear();
     QStringList textos;
     ClientDataSet grupos;
-    if (MD->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1)) {
+    if (MDVenda->AbrirGrupos(grupos, m_p.TipoVenda, true, false, false, 1)) {
         const auto campo = [&grupos](const char *nome) {
             const QString n = QString::fromLatin1(nome);
             return grupos.hasField(n) ? grupos.FieldByName(n).asString() : QString();
@@ -508,7 +512,7 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
     m_tProdutoPrincipal.clear();
     QStringList textos;
     if (linha >= 0 && linha < int(m_gruposPrincipais.size())) {
-        const bool touch = MD->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
+        const bool touch = MDVenda->Configuracao(QStringLiteral("CFG_GRUPOTOUCH")) == QLatin1String("S");
         const QString sql = touch ? QStringLiteral("SELECT P.PRO_CODIGO, P.PRO_DESCRICAO FROM CADPRODUTOGRUPOTOUCH PG JOIN CADPRODUTO P "
                                                    "ON P.LOJ_CODIGO = PG.LOJ_CODIGO AND P.PRO_CODIGO = PG.PRO_CODIGO WHERE "
                                                    "PG.LOJ_CODIGO = :LOJ AND PG.GRT_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND "
@@ -517,7 +521,7 @@ void TfrmTouchComporProduto::carregarProdutosPrincipais(int linha)
                                                    "AND P.GRP_CODIGO = :GRP AND P.PRO_ATIVO = 'S' AND P.PRO_CODIGOPRINCIPAL IS NULL "
                                                    "ORDER BY P.PRO_DESCRICAO");
         DataSetPtr ds;
-        if (MD->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MD->iLojaPadrao}, {"GRP", m_gruposPrincipais[size_t(linha)].first}})
+        if (MDDatabase->Consultar(sql, ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"GRP", m_gruposPrincipais[size_t(linha)].first}})
             == TMDDatabase::rsOk)
             for (ds->First(); !ds->Eof(); ds->Next()) {
                 m_produtosPrincipais.push_back(int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()));
@@ -548,7 +552,7 @@ bool TfrmTouchComporProduto::ChamaItemComposicao(int produto)
     m_nivelInutilizavel = false;
     QStringList textos;
     for (const NivelProduto &n : m_niveis1)
-        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+        textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ')
                       + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
     m_tNivel1 = tilesNivel(m_niveis1);
     m_tNivel2.clear();
@@ -591,7 +595,7 @@ bool TfrmTouchComporProduto::aplicarNivel(int nivel, int linha, bool perguntar)
         m_niveis2 = Composicao::Niveis(escolhido);
         QStringList textos;
         for (const NivelProduto &n : m_niveis2)
-            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ')
+            textos << n.PRO_DESCRICAO + QLatin1Char('\n') + MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ')
                           + n.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
         m_tNivel2 = tilesNivel(m_niveis2);
         m_mNivel2->setStringList(textos);
@@ -701,7 +705,7 @@ void TfrmTouchComporProduto::carregarComponentes(int linha)
             tile.valor = precoTile(c.ValorItem());
         m_tComponente.push_back(tile);
         if (mostrarValor)
-            t += QLatin1Char('\n') + MD->sMOE_SIMBOLO + QLatin1Char(' ') + c.ValorItem().format(QStringLiteral("###,##0.00")).trimmed();
+            t += QLatin1Char('\n') + MDIdentity->sMOE_SIMBOLO + QLatin1Char(' ') + c.ValorItem().format(QStringLiteral("###,##0.00")).trimmed();
         textos << t;
     }
     m_mComponente->setStringList(textos);
@@ -713,9 +717,9 @@ void TfrmTouchComporProduto::tocarComponente(int linha)
     if (linha < 0 || linha >= int(m_componentes.size()) || m_nivelInutilizavel)
         return;
     dbcgComponente->setEnabled(false);
-    MD->BloquearTecladoMouse();
+    MDInput->BloquearTecladoMouse();
     const bool ok = m_comp.AdicionarComponente(m_componentes[size_t(linha)]);
-    MD->DesbloquearTecladoMouse();
+    MDInput->DesbloquearTecladoMouse();
     dbcgComponente->setEnabled(true);
     if (ok)
         CalcularVlrProdutoComposto();
@@ -727,7 +731,7 @@ void TfrmTouchComporProduto::excluirSelecionado()
     if (linha < 0 || linha >= int(m_comp.Itens().size()))
         return;
     if (m_comp.ExcluirComponente(m_comp.Itens()[size_t(linha)].COM_NULA,
-                                 MD->ConfiguracaoAtiva(QStringLiteral("CFG_EXIBCONFIREXCLUCOMPOSICAO"))))
+                                 MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_EXIBCONFIREXCLUCOMPOSICAO"))))
         CalcularVlrProdutoComposto();
 }
 

@@ -5,7 +5,9 @@
 #include "sale/composition/ui/TfrmTouchComporProduto.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 namespace ComposicaoBalcao {
@@ -15,13 +17,13 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
     TmdBalcao &bal = TmdBalcao::criar();
     const bool touch = ModoVenda == QLatin1String("TS");
     // The keyboard screen composes only while its "Compor Produto" is enabled by the store.
-    if (!touch && !MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")))
+    if (!touch && !MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")))
         return false;
     if (touch && !bal.cdsCupom.Active())
         Untfuncoes::CriarListaCupom(bal.cdsCupom);
     ParametrosComposicao p{.TipoVenda = 1,
                            .SistemaFiscal = bal.bSistemaECF,
-                           .CAI_DATA = MD->dCAI_DATA,
+                           .CAI_DATA = MDIdentity->dCAI_DATA,
                            .VEN_CONTROLE = bal.bVendaAberta ? bal.iVEN_CONTROLE : 0,
                            .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
                            .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF,
@@ -60,15 +62,15 @@ bool ComporProduto(const QString &ModoVenda)
     if (!ChamarComposicaoAutomatico(0, ModoVenda))
         return false;
     // The launched items reach production at once when the terminal sends per launch.
-    if (MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"))) {
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO"))) {
         const TmdBalcao::Ganchos &g = TmdBalcao::ganchos();
         if (!g.EnviarTRPporLancto) {
             Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Envio de itens à produção indisponível neste terminal. "
                                                                           "Os itens lançados não foram enviados à produção."));
         } else {
             if (!bal.dtVIT_HRPRODUCAOINI.isValid()) {
-                const QTime hora = MD->HoraServidor();
-                bal.dtVIT_HRPRODUCAOINI = QDateTime(MD->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
+                const QTime hora = MDDatabase->HoraServidor();
+                bal.dtVIT_HRPRODUCAOINI = QDateTime(MDIdentity->dCAI_DATA, QTime(hora.hour(), hora.minute(), hora.second()));
             }
             (void)g.EnviarTRPporLancto(primeiro, false, bal.dtVIT_HRPRODUCAOINI);
         }

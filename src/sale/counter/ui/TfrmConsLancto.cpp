@@ -3,7 +3,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/DialogoVenda.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -21,8 +23,8 @@ struct Coluna
 // While a list is open the item record set fills its observation marks.
 struct BuscaQtdeItem
 {
-    BuscaQtdeItem() { MD->bBuscaQtdeItem = true; }
-    ~BuscaQtdeItem() { MD->bBuscaQtdeItem = false; }
+    BuscaQtdeItem() { MDIdentity->bBuscaQtdeItem = true; }
+    ~BuscaQtdeItem() { MDIdentity->bBuscaQtdeItem = false; }
 };
 
 QString texto(const ClientDataSet &c, const char *campo)
@@ -42,15 +44,15 @@ QString texto(const ClientDataSet &c, const char *campo)
 
 bool mostraPosicao()
 {
-    return MD->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 3
-           && MD->ConfiguracaoAtiva(QStringLiteral("CFG_MESPOSICAOCLI"));
+    return MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger() == 3
+           && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESPOSICAOCLI"));
 }
 
 // The list of the record set's items under its current order and filter; the position column
 // goes first on a table sale that keeps guest positions.
 void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int porPagina)
 {
-    ClientDataSet &it = MD->cdsVendaItem;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
     if (!it.Active() || it.IsEmpty()) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há item lançado."));
         return;
@@ -71,7 +73,7 @@ void mostrar(const QString &titulo, QList<Coluna> colunas, int VEN_CONTROLE, int
             t->setItem(r, c, new QTableWidgetItem(texto(it, colunas[c].campo)));
     }
     d.layoutCorpo()->addWidget(t);
-    auto *total = new QLabel(QStringLiteral("Valor Total ") + TmdBalcao::ValorTela(MD->TotalItem(VEN_CONTROLE)), d.corpo());
+    auto *total = new QLabel(QStringLiteral("Valor Total ") + TmdBalcao::ValorTela(MDVenda->TotalItem(VEN_CONTROLE)), d.corpo());
     total->setObjectName(QStringLiteral("lbVlrTotal"));
     d.layoutCorpo()->addWidget(total);
     if (porPagina > 0) {
@@ -102,12 +104,12 @@ void TfrmTouchConsLancto::ExibirForm(char cModo, int VEN_CONTROLE)
 {
     BuscaQtdeItem busca;
     if (cModo == 'C' || cModo == 'F') {
-        MD->AbrirVenda(MD->dCAI_DATA, VEN_CONTROLE);
-        ClientDataSet &it = MD->cdsVendaItem;
+        MDVenda->AbrirVenda(MDIdentity->dCAI_DATA, VEN_CONTROLE);
+        ClientDataSet &it = MDVenda->cdsVendaItem;
         it.setIndexFieldNames(QStringLiteral("VIT_NUMLANCTO"));
         it.setFilter(cModo == 'C' ? QStringLiteral("VIT_CANCELADO = 'S'") : QStringLiteral("VIT_CANCELADO = 'N'"));
         it.setFiltered(true);
-        MD->cdsFina.Close();
+        MDVenda->cdsFina.Close();
     }
     mostrar(QStringLiteral("Consulta de lançamentos"),
             {{"VIT_NUMLANCTO", QStringLiteral("Lanç.")}, {"VIT_HORA", QStringLiteral("Hora")},

@@ -1,6 +1,6 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
         "LOJ_CODIGO = :LOJ AND PNI_ATIVO = 'S' AND EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = "
         "CADPRODUTONIVEL.LOJ_CODIGO AND P.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO AND P.PRO_ATIVO = 'S')");
     return TfrmPesquisar::criar(QStringLiteral("Consulta de Produtos"), opcoes, campos, chave,
-                                QStringLiteral("CADPRODUTONIVEL"), where, {{"LOJ", MD->iLojaPadrao}});
+                                QStringLiteral("CADPRODUTONIVEL"), where, {{"LOJ", MDIdentity->iLojaPadrao}});
 }
 
 bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)

@@ -6,7 +6,10 @@
 #include "sale/counter/ExclusaoItem.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/counter/ui/TfrmObservacao.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QHeaderView>
@@ -90,12 +93,12 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
             recarregar();
     };
     const auto observacaoCodificada = [&] {
-        if (MD->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {atual()}))
+        if (MDVenda->cdsVendaItem.Locate(QStringLiteral("VIT_NUMLANCTO"), {atual()}))
             (void)TfrmObsItem::ExibirForm(false);
         recarregar();
     };
     const auto observacaoDigitada = [&] {
-        ClientDataSet &it = MD->cdsVendaItem;
+        ClientDataSet &it = MDVenda->cdsVendaItem;
         if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {atual()}))
             return;
         QString obs = it.FieldByName(QStringLiteral("VIT_OBSERVACAO")).asString();
@@ -104,8 +107,8 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
         it.Edit();
         it.setValue(QStringLiteral("VIT_OBSERVACAO"), obs);
         it.Post();
-        if (MD->AplicarVenda() == 0)
-            MD->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        if (MDVenda->AplicarVenda() == 0)
+            MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
         recarregar();
     };
     QObject::connect(grade, &QTableView::doubleClicked, &d, [&] { excluir(); });
@@ -137,7 +140,7 @@ bool TfrmExcItem::ExibirForm(int VEN_CONTROLE, bool ExibirGarcom, QStringList &I
 
     ItensExcluidos = exclusao.ItensExcluidos;
     const CancelamentoCupomBalcao::Ganchos &g = CancelamentoCupomBalcao::ganchos();
-    if (!exclusao.Producao.isEmpty() && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
-        g.CancelarItemTRP(QStringLiteral("C"), MD->dCAI_DATA, VEN_CONTROLE, exclusao.Producao.join(QLatin1Char(',')), false);
+    if (!exclusao.Producao.isEmpty() && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALTRPPORLANCTO")) && g.CancelarItemTRP)
+        g.CancelarItemTRP(QStringLiteral("C"), MDIdentity->dCAI_DATA, VEN_CONTROLE, exclusao.Producao.join(QLatin1Char(',')), false);
     return exclusao.bExcluiuItem;
 }

@@ -4,7 +4,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/counter/ConsPreVenda.h"
 #include "sale/counter/TMDPreVenda.h"
-#include "sale/model/TMD.h"
+#include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -34,7 +34,7 @@ bool consultar(int &PRV_CONTROLE, short VEN_TIPOVENDA, bool touch)
     d.setObjectName(QStringLiteral("frmConsPreVenda"));
     auto *modelo = new QStandardItemModel(0, 3, &d);
     modelo->setHorizontalHeaderLabels({QStringLiteral("Controle"), QStringLiteral("Hora"),
-                                       MD->gb_SISTHMLG ? QStringLiteral("PDV") : QStringLiteral("Mobile")});
+                                       MDConfigFiscal->gb_SISTHMLG ? QStringLiteral("PDV") : QStringLiteral("Mobile")});
     for (const PreVendaAberta &p : lista) {
         const QString numero = touch ? QString::number(p.PRV_CONTROLE)
                                      : QString::number(p.PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));

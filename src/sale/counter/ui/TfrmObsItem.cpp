@@ -6,7 +6,6 @@
 #include "sale/counter/ObservacaoItem.h"
 #include "shell/kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObservacao.h"
-#include "sale/model/TMD.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -7,7 +7,10 @@
 #include "sale/counter/TmdBalcao.h"
 #include "shell/kit/DialogoVenda.h"
 #include "sale/counter/ui/TfrmObsItem.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/input/TMDInput.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,7 +63,7 @@ protected:
     {
         DialogoVenda::showEvent(e);
         if (MD.exists()) // the input block is the module's; screens tested alone have none
-            MD->DesbloquearTecladoMouse();
+            MDInput->DesbloquearTecladoMouse();
         focar(m_botao == 2 ? m_cancelar : m_ok);
     }
 
@@ -106,7 +109,7 @@ void RegistrarTelasBalcao()
     RegistrarDialogosFinalizacaoDireta();
     RegistrarMenuBalcao();
     if (MD.exists())
-        LigarTelasBalcao(*MD);
+        LigarTelasBalcao(*MDVenda);
 }
 
 void LigarTelasBalcao(TMDVenda &venda)

@@ -24,7 +24,13 @@
 #include "sale/finalize/ui/TfrmTouchDotz.h"
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/DialogoMendro.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -71,7 +77,7 @@ QColor corPadraoAte() { return Untfuncoes::CorPadraoAte(); }
 // blank or its file is missing or unreadable.
 QString imagemTile(const QString &nome, const QString &substituta)
 {
-    const QString pasta = MD->sPathImagem;
+    const QString pasta = MDIdentity->sPathImagem;
     const QString arquivo = pasta + nome.trimmed();
     if (!nome.trimmed().isEmpty() && QFileInfo(arquivo).isFile() && QImageReader(arquivo).canRead())
         return arquivo;
@@ -80,12 +86,12 @@ QString imagemTile(const QString &nome, const QString &substituta)
 
 struct Blocker
 {
-    Blocker() { MD->BloquearTecladoMouse(); }
+    Blocker() { MDInput->BloquearTecladoMouse(); }
     ~Blocker() { liberar(); }
     void liberar()
     {
         if (ativo)
-            MD->DesbloquearTecladoMouse();
+            MDInput->DesbloquearTecladoMouse();
         ativo = false;
     }
     bool ativo = true;
@@ -359,9 +365,9 @@ TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
     bal.aoAtualizarTela = [this](const QString &) { atualizarCupom(); };
     bal.InicializarVenda(kModoTouch, false);
     m_apoio = new ApoioTelaBalcao(this, pnlTitulo, kModoTouch);
-    MontaLayout(MD->GetLayoutVenda(), MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
-                MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgGrp")),
-                MD->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd")));
+    MontaLayout(MDVenda->GetLayoutVenda(), MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaVoltaGrupo")),
+                MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgGrp")),
+                MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_LayoutVendaImgProd")));
     carregarGrupos();
     atualizarCupom();
 }
@@ -701,14 +707,14 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     btFinalizar->setMinimumHeight(46);
     g->addWidget(btFechar, 2, 4);
     btFechar->setMinimumHeight(40);
-    if (MD->gb_SISTHMLG)
+    if (MDConfigFiscal->gb_SISTHMLG)
         btImportar->hide();
 
     const auto indisponivel = [](const QString &funcao) {
         Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
     };
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
-        MD->VO.Limpar();
+        MDVenda->VO.Limpar();
         TfrmTouchConsLancto::ExibirForm('V', mdBalcao->iVEN_CONTROLE);
         focoCategorias();
     });
@@ -716,21 +722,21 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     connect(btCombinar, &QPushButton::clicked, this, [this] {
         if (permApenPreVenda())
             return;
-        MD->VO.Limpar();
-        if (MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        MDVenda->VO.Limpar();
+        if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
         TmdBalcao &bal = *mdBalcao;
         if (m_apoio)
             m_apoio->ReiniciaTimer(true);
         const Combinacao::ResultadoCombinacao r = TfrmTouchCombProduto::ExibirForm(
-            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MD->dCAI_DATA,
+            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MDIdentity->dCAI_DATA,
              .VEN_CONTROLE = bal.iVEN_CONTROLE, .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
              .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF, .vTotBruto = bal.vTotBruto, .cdsCupom = &bal.cdsCupom,
              .VIT_HRPRODUCAOINI = bal.dtVIT_HRPRODUCAOINI, .VendaAberta = bal.bVendaAberta,
              .NovaVenda = [&bal] { return bal.NovaVenda(QStringLiteral("TS")) ? bal.iVEN_CONTROLE : 0; },
              .ValidarAbertura = [] {
                  TMDCaixa &caixa = TMDCaixa::instancia();
-                 return caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA);
+                 return caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA);
              },
              .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
              .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
@@ -750,7 +756,7 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     connect(btCompor, &QPushButton::clicked, this, [this] {
         if (permApenPreVenda())
             return;
-        MD->VO.Limpar();
+        MDVenda->VO.Limpar();
         if (ComposicaoBalcao::ComporProduto(kModoTouch)) // a refusal was told
             VerificarCombosAutomaticos(true);
         atualizarCupom();
@@ -773,13 +779,13 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
         atualizarCupom();
     });
     connect(btImportar, &QPushButton::clicked, this, [this] {
-        MD->VO.Limpar();
+        MDVenda->VO.Limpar();
         if (TfrmTouchImportarPreVenda::ExibirForm(1))
             atualizarCupom();
         focoCategorias();
     });
     connect(btFechar, &QPushButton::clicked, this, [this] {
-        MD->VO.Limpar();
+        MDVenda->VO.Limpar();
         if (podeFechar())
             done(QDialog::Accepted);
     });
@@ -790,7 +796,7 @@ void TfrmTouchVdBalcao::carregarGrupos()
 {
     ClientDataSet cdsGrupo;
     std::vector<Tile> tiles;
-    if (MD->AbrirGrupos(cdsGrupo, tvBalcao, false, false, false, 1)) {
+    if (MDVenda->AbrirGrupos(cdsGrupo, tvBalcao, false, false, false, 1)) {
         for (cdsGrupo.First(); !cdsGrupo.Eof(); cdsGrupo.Next()) {
             const auto f = [&cdsGrupo](const char *c) { return cdsGrupo.FieldByName(QLatin1String(c)).asString(); };
             if (f("GRP_DESCRICAO").trimmed().isEmpty())
@@ -835,7 +841,7 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
         Tile t;
         t.codigo = p.PRO_CODIGO;
         t.titulo = p.ProdutoNivel();
-        t.valor = MD->sMOE_SIMBOLO + p.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
+        t.valor = MDIdentity->sMOE_SIMBOLO + p.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
         t.de = g.de;
         t.ate = g.ate;
         t.fonte = g.fonte;
@@ -854,7 +860,7 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
 
 bool TfrmTouchVdBalcao::permApenPreVenda()
 {
-    if (MD->LerConfiguracao(QStringLiteral("CFG_BALPERMITIRSOMENTEIMPPREVENDA")).toUpper() != QLatin1String("S"))
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALPERMITIRSOMENTEIMPPREVENDA")).toUpper() != QLatin1String("S"))
         return false;
     Untfuncoes::Mensagem(kAtencao, QStringLiteral("O sistema está configurado para não permitir lançamento de produto na "
                                                   "venda balcão. É permitida somente a importação de Pré-venda"));
@@ -868,7 +874,7 @@ void TfrmTouchVdBalcao::tocarProduto(int linha)
     const ProdutoTile p = m_listaProdutos[size_t(linha)];
     if (bProdInfo
         && !TfrmInformacaoItem::ExibirForm(p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA,
-                                           MD->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
+                                           MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed(),
                                            QString::number(p.PRO_CODIGO), nullptr, false))
         return;
     dbcgProduto->setEnabled(false);
@@ -910,8 +916,8 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
             || peso <= Currency())
             return false;
         rQtde = peso;
-        if (!MD->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MD->ValidarQtdeConfirmarLancto(rQtde)
-            || !MD->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(rQtde * bal.vPNI_VALOR, 2)))
+        if (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(rQtde * bal.vPNI_VALOR, 2)))
             return false;
     }
     mostrarQtde();
@@ -987,9 +993,9 @@ void TfrmTouchVdBalcao::ConfigurarBotoes()
     for (QPushButton *b : {btConsLancto, btExcluir, btObservacao, btFinalizar})
         b->setEnabled(comItens);
     btCancCupom->setEnabled(true);
-    btCombinar->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
-    btImportar->setEnabled(MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
-    btCompor->setEnabled(MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
+    btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
+    btImportar->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    btCompor->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
 }
 
 void TfrmTouchVdBalcao::paginar(QListView *v, int sentido)
@@ -1001,7 +1007,7 @@ void TfrmTouchVdBalcao::paginar(QListView *v, int sentido)
 void TfrmTouchVdBalcao::finalizar()
 {
     TmdBalcao &bal = *mdBalcao;
-    MD->VO.Limpar();
+    MDVenda->VO.Limpar();
     if (bal.vTotBruto == Currency()) {
         focoCategorias();
         return;
@@ -1010,7 +1016,7 @@ void TfrmTouchVdBalcao::finalizar()
         bal.InicializarVenda(kModoTouch, false);
         rQtde = Currency(1);
         mostrarQtde();
-        if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
             done(QDialog::Accepted);
             return;
         }
@@ -1028,16 +1034,16 @@ void TfrmTouchVdBalcao::finalizar()
 
 void TfrmTouchVdBalcao::cancelarCupom()
 {
-    MD->VO.Limpar();
+    MDVenda->VO.Limpar();
     TmdBalcao &bal = *mdBalcao;
     if (bal.bVendaAberta) {
         if (bal.CancelarVendaAberta(kModoTouch, false)) {
             rQtde = Currency(1);
             mostrarQtde();
-            MD->gb_GerouHoraAberVend = false;
+            MDIdentity->gb_GerouHoraAberVend = false;
             telasIniciais();
         }
-    } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
     } else {
         (void)TfrmTouchCancCupBalcao::ExibirForm(); // a refusal was shown; the screen refreshes either way
@@ -1125,7 +1131,7 @@ bool ValidarECFTelaBalcao(TmdBalcao &bal)
         return true;
     }
     Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
-    const int ecf = MD->iECF;
+    const int ecf = MDIdentity->iECF;
     bool ok = Untecf::ValidarAbrirDiaECF(ecf);
     QString data;
     if (ok)
@@ -1140,15 +1146,15 @@ bool ValidarECFTelaBalcao(TmdBalcao &bal)
 ApoioTelaBalcao::ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda)
     : QObject(tela), m_tela(tela), m_modo(ModoVenda)
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     // The day's figures sit in the title bar, before the operator's name.
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
     // The online-order prompt, only while no sale is open and after a while without input.
-    const bool pedidos = md.LojaUtilAPPZuntFood()
-                         && md.LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) == md.iPDV_CODIGO
+    const bool pedidos = MDSettings(md).LojaUtilAPPZuntFood()
+                         && MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_ZFDPDVIMPOBALCAO"), -1) == MDIdentity(md).iPDV_CODIGO
                          && (ModoVenda != QLatin1String("D")
-                             || (md.ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
-                                 && md.LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) == 0));
+                             || (MDSettings(md).ConfiguracaoAtiva(QStringLiteral("CFG_CALLEFETIVARIMPOPEDIDOAUTO"))
+                                 && MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_CALLTIPOLAYOUT"), 0) == 0));
     if (pedidos) {
         m_tmrPedidos = new QTimer(this);
         m_tmrPedidos->setObjectName(QStringLiteral("tmrImpoZuntFood"));
@@ -1182,8 +1188,8 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
         }
     }
     // The Dotz card, asked at the start when the store opens it automatically.
-    if (MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
-        && MD->LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S")) {
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+        && MDSettings->LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S")) {
         QString numero;
         bal.sVEN_DOTZID = TfrmTouchDotz::ExibirForm(tvBalcao, numero, bal.iVEN_CONTROLE) ? numero.trimmed() : QString();
     }
@@ -1199,12 +1205,12 @@ bool ApoioTelaBalcao::AbrirTelasIniciais()
 bool ApoioTelaBalcao::telasIniciaisTeclado()
 {
     TmdBalcao &bal = *mdBalcao;
-    TMD &md = *MD;
-    const bool identificar = md.LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() == QLatin1String("S");
-    const bool dotz = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
-                      && md.LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S");
-    const bool naAbertura = md.LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
-                            || md.iECF == 2;
+    TMDCore &md = ModuloAtual();
+    const bool identificar = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool dotz = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1
+                      && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_DOTZABRIRAUTO")).trimmed().toUpper() == QLatin1String("S");
+    const bool naAbertura = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")).trimmed().toUpper() == QLatin1String("A")
+                            || MDIdentity(md).iECF == 2;
     if (!(identificar || dotz) || !naAbertura)
         return false;
     TfrmIdentificarCliente::Dados d{.TipoDoc = bal.iDOI_CODIGO, .sDoc = bal.sDOC_DOCUMENTO, .Nome = bal.sVEN_NOMECLI,
@@ -1308,7 +1314,7 @@ void RegistrarMenuBalcao()
     MenuPrincipal::Botao b;
     b.ordem = 50; // the cashier's first button
     b.legenda = QStringLiteral("Venda Balcão");
-    b.visivel = [] { return MD.exists() && MD->bPDV_VDBALCAO; };
+    b.visivel = [] { return MD.exists() && MDIdentity->bPDV_VDBALCAO; };
     b.verificar = [] {
         if (TMDCaixa::instancia().CaixaAberto())
             return true;
@@ -1316,7 +1322,7 @@ void RegistrarMenuBalcao()
         return false;
     };
     b.abrir = [] {
-        if (MD->bPDV_TOUCHVDBALCAO)
+        if (MDIdentity->bPDV_TOUCHVDBALCAO)
             TfrmTouchVdBalcao::ExibirForm();
         else
             TfrmVdBalcao::ExibirForm();

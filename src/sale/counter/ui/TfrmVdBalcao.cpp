@@ -18,7 +18,10 @@
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/composition/ui/TfrmCombProduto.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
 
@@ -59,10 +62,10 @@ QLabel *valor(QWidget *pai, const char *nome, int tamanho)
 // first item of a sale ("P") or before every item ("T").
 void combinacaoAutomatica(QPushButton *btCombinar)
 {
-    if (MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+    if (MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
         return;
-    const QString modo = MD->LerConfiguracao(QStringLiteral("CFG_COMBVDBALCAO")).trimmed().toUpper();
-    const bool semItens = !mdBalcao->bVendaAberta || !MD->cdsVendaItem.Active() || MD->cdsVendaItem.IsEmpty();
+    const QString modo = MDSettings->LerConfiguracao(QStringLiteral("CFG_COMBVDBALCAO")).trimmed().toUpper();
+    const bool semItens = !mdBalcao->bVendaAberta || !MDVenda->cdsVendaItem.Active() || MDVenda->cdsVendaItem.IsEmpty();
     if ((modo == QLatin1String("P") && semItens) || modo == QLatin1String("T"))
         QTimer::singleShot(0, btCombinar, &QPushButton::click);
 }
@@ -156,7 +159,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     lblVEN_NOMECLI = campoCliente(QStringLiteral("Nome:"), "lblVEN_NOMECLI", 2);
     lblVEN_ENDERECOCLI = campoCliente(QStringLiteral("Endereço:"), "lblVEN_ENDERECOCLI", 3);
     cli->setColumnStretch(1, 1);
-    bvDadosCliente->setVisible(MD->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper()
+    bvDadosCliente->setVisible(MDSettings->LerConfiguracao(QStringLiteral("CFG_BALIDENTCLIAUTO")).trimmed().toUpper()
                                == QLatin1String("S"));
     ent->addWidget(bvDadosCliente);
     ent->addStretch(1);
@@ -225,7 +228,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     tot->addWidget(lbVlrTotal);
     rec->addWidget(pnlBgTotal);
     // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
-    if (MD->GetLayoutVendaNormal() == lvCupomE)
+    if (MDVenda->GetLayoutVendaNormal() == lvCupomE)
         meio->insertWidget(0, pnlCupom);
     else
         meio->addWidget(pnlCupom);
@@ -259,7 +262,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         if (bal.bVendaAberta
             && TfrmExcItem::ExibirForm(bal.iVEN_CONTROLE, false, linhas, bal.bSistemaECF, false)) {
             limparItem();
-            bal.vTotBruto = Untfuncoes::Arredondar(MD->TotalItem(bal.iVEN_CONTROLE), 2);
+            bal.vTotBruto = Untfuncoes::Arredondar(MDVenda->TotalItem(bal.iVEN_CONTROLE), 2);
             bal.memCupom << linhas;
             VerificarCombosAutomaticos(true);
             atualizar();
@@ -282,19 +285,19 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
         edProduto->setFocus();
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] {
-        if (!btCombinar->isEnabled() || MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
+        if (!btCombinar->isEnabled() || MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) <= 1)
             return;
-        MD->VO.Limpar();
+        MDVenda->VO.Limpar();
         TmdBalcao &bal = *mdBalcao;
         const Combinacao::ResultadoCombinacao r = TfrmCombProduto::ExibirForm(
-            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MD->dCAI_DATA,
+            {.TipoVenda = tvBalcao, .SistemaFiscal = bal.bSistemaECF, .CAI_DATA = MDIdentity->dCAI_DATA,
              .VEN_CONTROLE = bal.iVEN_CONTROLE, .VIT_NUMLANCTO = bal.iVIT_NUMLANCTO,
              .VIT_NUMLANCTOF = bal.iVIT_NUMLANCTOF, .vTotBruto = bal.vTotBruto, .memCupom = &bal.memCupom,
              .VIT_HRPRODUCAOINI = bal.dtVIT_HRPRODUCAOINI, .VendaAberta = bal.bVendaAberta,
              .NovaVenda = [&bal] { return bal.NovaVenda(QStringLiteral("D")) ? bal.iVEN_CONTROLE : 0; },
              .ValidarAbertura = [] {
                  TMDCaixa &caixa = TMDCaixa::instancia();
-                 return caixa.ValidarDataPDV(MD->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MD->dCAI_DATA);
+                 return caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate()) && caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA);
              },
              .EnviarTRPporLancto = TmdBalcao::ganchos().EnviarTRPporLancto.funcao(),
              .ImprimirDepto = TmdBalcao::ganchos().ImprimirDepto.funcao(),
@@ -400,10 +403,10 @@ void TfrmVdBalcao::ConfigurarBotoes()
     btFinalizar->setEnabled(!naQtde && comTotal);
     btCancCupom->setEnabled(!naQtde);
     btObservacao->setEnabled(naQtde || comTotal);
-    btImportar->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
-    btCompor->setEnabled(!naQtde && MD->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
-    btCombinar->setEnabled(!naQtde && MD->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
-    if (!MD->gb_SISTHMLG)
+    btImportar->setEnabled(!naQtde && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
+    btCompor->setEnabled(!naQtde && MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
+    btCombinar->setEnabled(!naQtde && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
+    if (!MDConfigFiscal->gb_SISTHMLG)
         btnIdentificarCliente->setEnabled(edProduto->hasFocus());
 }
 
@@ -427,7 +430,7 @@ void TfrmVdBalcao::consultarProduto()
     if (codigo.isEmpty())
         return;
     TmdBalcao &bal = *mdBalcao;
-    MD->InicVariRestProd();
+    MDVenda->InicVariRestProd();
     Currency q = bal.rQtdeAux > Currency() ? bal.rQtdeAux : Currency(1);
     const Currency antes = q;
     if (!bal.CarregarProduto(codigo, kModoTeclado, q, bal.iPNI_NIVEL)) {
@@ -441,7 +444,7 @@ void TfrmVdBalcao::consultarProduto()
                              ? bal.sPRO_DESCRICAO.trimmed()
                              : bal.sPRO_DESCRICAO.trimmed() + QLatin1Char('/') + bal.sPNI_DESCRICAO.trimmed());
     lbUnidade->setText(bal.sPRO_UNIDADE);
-    lbVlrUnitario->setText(MD->sMOE_SIMBOLO + bal.vPNI_VALOR.format(QStringLiteral(" ###,##0.00")));
+    lbVlrUnitario->setText(MDIdentity->sMOE_SIMBOLO + bal.vPNI_VALOR.format(QStringLiteral(" ###,##0.00")));
     lbSubtotal->clear();
     bal.sVIT_OBSERVACAO.clear();
     const bool etiqueta = q != antes;
@@ -460,14 +463,14 @@ void TfrmVdBalcao::lancarItem()
         return;
     }
     Currency q;
-    if (!MD->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
+    if (!MDVenda->ValidarQtdeLancto(q, edQtde->text().trimmed())) {
         edQtde->clear();
         return;
     }
     if (q.isZero())
         return; // Enter on a quantity of 0 waits for the operator's quantity
-    if (!MD->ValidarQtdeMinimaLancto(q, Currency()) || !MD->ValidarQtdeConfirmarLancto(q)
-        || !MD->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(q * bal.vPNI_VALOR, 2))) {
+    if (!MDVenda->ValidarQtdeMinimaLancto(q, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(q)
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(q * bal.vPNI_VALOR, 2))) {
         edQtde->setFocus();
         return;
     }
@@ -484,11 +487,11 @@ void TfrmVdBalcao::finalizar()
     TmdBalcao &bal = *mdBalcao;
     if (!btFinalizar->isEnabled())
         return;
-    MD->VO.Limpar();
+    MDVenda->VO.Limpar();
     if (bal.FinalizarVenda(kModoTeclado, Untmd::trNone, 1)) {
         bal.InicializarVenda(kModoTeclado, false);
-        if (!TMDCaixa::instancia().VeriSangObriCaix(MD->dCAI_DATA, MD->iPDV_CODIGO, MD->iCAI_ABERTURA)) {
-            MD->VO.Limpar();
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA)) {
+            MDVenda->VO.Limpar();
             done(QDialog::Accepted);
             return;
         }
@@ -507,14 +510,14 @@ void TfrmVdBalcao::cancelarCupom()
     if (!btCancCupom->isEnabled())
         return;
     TmdBalcao &bal = *mdBalcao;
-    MD->VO.Limpar();
+    MDVenda->VO.Limpar();
     if (bal.bVendaAberta) {
         if (bal.CancelarVendaAberta(kModoTeclado, false)) {
-            MD->gb_GerouHoraAberVend = false;
+            MDIdentity->gb_GerouHoraAberVend = false;
             limparItem();
             telasIniciais();
         }
-    } else if (MD->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
+    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_BALCANCPOSVENDA")).toUpper() != QLatin1String("S")) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de cancelamento."));
     } else {
         (void)TfrmCancCupBalcao::ExibirForm(bal.memCupom);

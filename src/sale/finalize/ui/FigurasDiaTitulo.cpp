@@ -1,6 +1,8 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/TMDVenda.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +12,8 @@
 FigurasDiaTitulo::FigurasDiaTitulo(QWidget *pnlTitulo, QObject *dono)
     : QObject(dono)
 {
-    TMD &md = *MD;
-    if (md.LerConfiguracao(QStringLiteral("CFG_EXIBIRTCTMVENDAS")).trimmed().toUpper() != QLatin1String("S") || !pnlTitulo)
+    TMDCore &md = ModuloAtual();
+    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_EXIBIRTCTMVENDAS")).trimmed().toUpper() != QLatin1String("S") || !pnlTitulo)
         return;
     auto *h = qobject_cast<QHBoxLayout *>(pnlTitulo->layout());
     QLabel *operador = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblOperador"));
@@ -45,7 +47,7 @@ void FigurasDiaTitulo::Atualizar()
     Currency faturamento;
     int tc = 0;
     double tm = 0;
-    MD->ValoresTCTM(faturamento, tc, tm);
+    MDVenda->ValoresTCTM(faturamento, tc, tm);
     m_fat->setText(m_fat->property("legenda").toString() + faturamento.format(QStringLiteral("#####0.00")));
     m_tc->setText(m_tc->property("legenda").toString() + QString::number(tc));
     m_tm->setText(m_tm->property("legenda").toString()

@@ -1,7 +1,7 @@
 #include "sale/finalize/ui/ModeloCreditos.h"
 
 #include "sale/finalize/CreditoMesa.h"
-#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
 
 ModeloCreditos::ModeloCreditos(const CreditoMesa &regras, bool comValor, QObject *parent)
     : QAbstractTableModel(parent), m_regras(regras), m_comValor(comValor)
@@ -13,7 +13,7 @@ void ModeloCreditos::recarregar()
 {
     beginResetModel();
     m_linhas.clear();
-    ClientDataSet &cr = MD->cdsVendaCredito;
+    ClientDataSet &cr = MDVenda->cdsVendaCredito;
     if (cr.Active())
         for (cr.First(); !cr.Eof(); cr.Next()) {
             Linha l{int(cr.FieldByName(QStringLiteral("VCR_CONTROLE")).asInteger()),

@@ -2,7 +2,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/SelecaoFinalizador.h"
-#include "sale/model/TMD.h"
+#include "core/input/TMDInput.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QAbstractTableModel>
@@ -99,7 +99,7 @@ bool TfrmConsFinalizador::ExibirForm(int &FIN_CODIGO)
 std::optional<TfrmTouchSelecionarFinalizador::Finalizador> TfrmTouchSelecionarFinalizador::ExibirForm(const Entrada &e)
 {
     const QString &ModoVenda = e.ModoVenda;
-    MD->DesbloquearTecladoMouse(); // the card flow blocks the input
+    MDInput->DesbloquearTecladoMouse(); // the card flow blocks the input
     std::vector<FinalizadorEscolha> lista;
     if (!SelecaoFinalizador::ListaCartao(e.TipoEletronico, lista) || lista.empty())
         return std::nullopt;

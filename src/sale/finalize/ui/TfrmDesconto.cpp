@@ -1,6 +1,6 @@
 #include "sale/finalize/ui/TfrmDesconto.h"
 
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasDesconto.h"
 #include "shell/kit/DialogoVenda.h"
@@ -39,7 +39,7 @@ bool exibir(Currency ValorReferencia, Currency ValorTotal, Currency &vVlrDescto,
     d.setObjectName(o.touch ? (o.porItem ? "frmTouchDesctoItem" : "frmTouchDesconto")
                             : (o.porItem ? "frmDesctoItem" : "frmDesconto"));
     if (o.ProgFide) {
-        const Currency saldo = Currency::fromDouble(TMDCore::atual().gr_ValoDispResg);
+        const Currency saldo = Currency::fromDouble(MDIdentity->gr_ValoDispResg);
         d.layoutCorpo()->addWidget(new QLabel(QStringLiteral("Resgate do Programa de Fidelidade. Saldo disponível: ")
                                                   + saldo.format(QStringLiteral("######0.00")),
                                               d.corpo()));

@@ -24,7 +24,13 @@
 #include "sale/finalize/ui/TfrmTouchSelecionarCliente.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
@@ -267,7 +273,7 @@ void TelaFinalizaVendaTeclado::montar()
         if (m_p.bFinalizando)
             return;
         // A refusal changes nothing; the closing uses what was collected.
-        (void)TfrmTouchManualDadosNota::ColetarDados(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
+        (void)TfrmTouchManualDadosNota::ColetarDados(MDVenda->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
                                                      m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda);
         if (ccyValor->isEnabled())
             ccyValor->setFocus();
@@ -285,7 +291,7 @@ void TelaFinalizaVendaTeclado::montar()
         focarCodigo();
     });
     btEmail = botao("btEmail", QStringLiteral("Email [F11]"), false, [this] {
-        ClientDataSet &v = MD->cdsVenda;
+        ClientDataSet &v = MDVenda->cdsVenda;
         int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
         QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
         if (TfrmCadEmailCliente::ExibirForm(codigo, email)) {
@@ -303,10 +309,10 @@ void TelaFinalizaVendaTeclado::montar()
     });
     // The service charge of a table sale, when the store lets the cashier change it here.
     btnTxServico->setEnabled(m_p.TaxaServicoAlteravel());
-    btDotzM->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
-    btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
-    btnNFManual->setEnabled(cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL
-                            && !(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons));
+    btDotzM->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
+    btEmail->setEnabled(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
+    btnNFManual->setEnabled(cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MDIdentity->bPDV_VDMANUAL
+                            && !(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons));
     const QList<QPushButton *> ordem{btConsultar, btCancelar, btDesconto, btFinalizar, btTransfContaCliente, btnTxServico,
                                      btnNFManual, btnMoedaEstrangeiraM, btDotzM, btEmail, btnArredondar};
     for (int i = 0; i < ordem.size(); ++i)
@@ -341,7 +347,7 @@ void TelaFinalizaVendaTeclado::ExibirTelaFinalizacao()
     btnArredondar->setEnabled(p.ArredondarHabilitado());
     ExibirValorPago();
     dbcgFinalizadores->clear();
-    ClientDataSet &f = MD->cdsVendaFinal;
+    ClientDataSet &f = MDVenda->cdsVendaFinal;
     if (f.Active()) {
         const qint64 marca = f.Bookmark();
         for (f.First(); !f.Eof(); f.Next())
@@ -366,7 +372,7 @@ void TelaFinalizaVendaTeclado::ConfigurarBotoes(bool codigo)
     btDesconto->setEnabled(codigo && m_p.bPermiteDesconto);
     btFinalizar->setEnabled(codigo);
     btnMoedaEstrangeiraM->setEnabled(codigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
-    btTransfContaCliente->setEnabled(codigo && MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N"));
+    btTransfContaCliente->setEnabled(codigo && MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N"));
 }
 
 void TelaFinalizaVendaTeclado::focarCodigo()
@@ -515,7 +521,7 @@ bool TelaFinalizaVendaTeclado::tecla(QObject *o, QKeyEvent *k)
         case Qt::Key_F7: if (!noValor && btnTxServico->isEnabled()) btnTxServico->click(); return true;
         case Qt::Key_F8: if (btnNFManual->isEnabled()) btnNFManual->click(); return true;
         case Qt::Key_F9: if (naCodigo && cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA"))) btnMoedaEstrangeiraM->click(); return true;
-        case Qt::Key_F10: if (naCodigo && MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1) btDotzM->click(); return true;
+        case Qt::Key_F10: if (naCodigo && MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1) btDotzM->click(); return true;
         case Qt::Key_F11: if (naCodigo && btEmail->isEnabled()) btEmail->click(); return true;
         default: break;
         }
@@ -578,7 +584,7 @@ void TelaFinalizaVendaTeclado::done(int r)
 ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada, QStringList *ObjMemCupom)
 {
     try {
-        if (!MD->VendaAberta()) {
+        if (!MDVenda->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
             return {};
         }
@@ -606,7 +612,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         TelaFinalizaVendaTeclado tela(p, ObjMemCupom);
         tela.dialogos.identificarCliente = [](int tipo, int &doc, QString &documento, QString &nome, QString &endereco) {
             TfrmIdentificarCliente::Dados d{.TipoDoc = doc, .sDoc = documento, .Nome = nome, .Endereco = endereco, .Dotz = {}};
-            const int venda = int(MD->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+            const int venda = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
             const bool ok = TfrmIdentificarCliente::ExibirForm(tipo, d, venda, true, false, false);
             doc = d.TipoDoc;
             if (ok) {
@@ -641,7 +647,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         const QRect area = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry() : QRect(0, 0, 1024, 768);
         tela.resize(qMax(1024, area.width()), qMax(768, area.height()));
         tela.setWindowFlag(Qt::FramelessWindowHint);
-        if (MD->gb_SISTHMLG)
+        if (MDConfigFiscal->gb_SISTHMLG)
             for (QPushButton *b : {tela.btTransfContaCliente, tela.btDotzM, tela.btnMoedaEstrangeiraM, tela.btnTxServico, tela.btEmail})
                 b->hide();
         tela.ExibirTelaFinalizacao();
@@ -650,7 +656,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         QTimer::singleShot(0, &tela, [&tela, &p] {
             tela.focarCodigo();
             // The default method, as if typed, while something is left to pay.
-            const int padrao = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
+            const int padrao = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
             if (padrao > 0 && r2(p.vVlrPago + p.vVlrTransfCtaCliente) < r2(p.vVlrPagar)) {
                 tela.edCodigo->setText(QString::number(padrao));
                 tela.SelecionarCodigo();
@@ -658,7 +664,7 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         });
         const bool resultado = tela.exec() == QDialog::Accepted;
         if (resultado) {
-            MD->gb_GerouHoraAberVend = false;
+            MDIdentity->gb_GerouHoraAberVend = false;
             return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
         return {};
@@ -666,8 +672,8 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
         if (MD.exists()) {
-            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
-            MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmFinalizaVenda: ") + QString::fromUtf8(e.what()));
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDLogs->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
         return {.Finalizada = false, .VendaCancelada = true};

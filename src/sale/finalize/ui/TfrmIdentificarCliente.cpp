@@ -3,7 +3,9 @@
 // the ones of the touch twin (IdentificacaoCliente).
 #include "sale/finalize/ui/TfrmIdentificarCliente.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "fiscal/ecf/Untecf.h"
@@ -44,9 +46,9 @@ public:
         : DialogoMendro(QStringLiteral("Identificar Cliente")), iVEN_CONTROLE(venControle), bObrigatorio(obrigatorio)
     {
         setObjectName(QStringLiteral("frmIdentificarCliente"));
-        TMDCore &md = TMDCore::atual();
-        nfce = md.gb_PDVTrabNotaFiscCons && md.gb_NFCSAT;
-        dotz = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1;
+        TMDCore &md = ModuloAtual();
+        nfce = MDIdentity(md).gb_PDVTrabNotaFiscCons && MDIdentity(md).gb_NFCSAT;
+        dotz = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1;
         tipos = IdentificacaoCliente::TiposDocumento();
 
         auto *cab = new QLabel(QStringLiteral("Identificação do cliente"), corpo());
@@ -69,7 +71,7 @@ public:
         edNome = new QLineEdit(corpo());
         edNome->setObjectName(QStringLiteral("edNome"));
         // Epson printers print 30 characters of the consumer's name.
-        edNome->setMaxLength(Untecf::EcfMarca(md.iECF) == QLatin1String("P") ? 30 : 48);
+        edNome->setMaxLength(Untecf::EcfMarca(MDIdentity(md).iECF) == QLatin1String("P") ? 30 : 48);
         maiusculas(edNome);
         lbEndereco = new QLabel(QStringLiteral("Endereço"), corpo());
         edEndereco = new QLineEdit(corpo());
@@ -152,7 +154,7 @@ public:
     // Runs once the dialog shows: a magnetic reader is asked at once.
     void aoMostrar()
     {
-        if (dotz && TMDCore::atual().bPDV_DOTZMAGNETICO)
+        if (dotz && MDIdentity->bPDV_DOTZMAGNETICO)
             lerCartaoDotz();
         else if (dotz && edNumero->isHidden())
             edDotz->setFocus();

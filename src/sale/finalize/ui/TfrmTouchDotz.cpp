@@ -3,7 +3,9 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "sale/finalize/PagerEmail.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/settings/TMDSettings.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QLabel>
@@ -34,8 +36,8 @@ bool TfrmTouchDotz::ExibirForm(int, QString &sNumDotz, int)
     d.tecladoNumerico(ed, confirmar);
     // The magnetic read belongs to the Dotz programme, which this system does not have yet:
     // the button tells the operator so instead of reading nothing.
-    TMD &md = *MD;
-    const bool magnetico = md.LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && md.bPDV_DOTZMAGNETICO;
+    TMDCore &md = ModuloAtual();
+    const bool magnetico = MDSettings(md).LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO"), 0) == 1 && MDIdentity(md).bPDV_DOTZMAGNETICO;
     auto leitura = [&] {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"),
                              QStringLiteral("A leitura magnética do cartão Dotz ainda não está disponível neste sistema."));

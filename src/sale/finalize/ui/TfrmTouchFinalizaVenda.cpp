@@ -22,7 +22,13 @@
 #include "sale/finalize/ui/TfrmTouchManualDadosNota.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
-#include "sale/model/TMD.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
 #include "shell/kit/Barras.h"
 #include "shell/kit/TfrmTouchTeclado.h"
 
@@ -75,7 +81,7 @@ public:
     {
         beginResetModel();
         m_linhas.clear();
-        ClientDataSet &f = MD->cdsVendaFinal;
+        ClientDataSet &f = MDVenda->cdsVendaFinal;
         if (f.Active()) {
             const qint64 marca = f.Bookmark();
             for (f.First(); !f.Eof(); f.Next())
@@ -392,7 +398,7 @@ void TelaFinalizaVenda::montar()
         (void)m_p.RegistrarDotz(&TfrmTouchDotz::ExibirForm);
     });
     btEmail = botao(pnlBgBotoes, "btEmail", QStringLiteral("E-Mail"), [] {
-        ClientDataSet &v = MD->cdsVenda;
+        ClientDataSet &v = MDVenda->cdsVenda;
         int codigo = int(v.FieldByName(QStringLiteral("CEM_CODIGO")).asInteger());
         QString email = v.FieldByName(QStringLiteral("CEM_DESCRICAO")).asString();
         if (!TfrmCadEmailCliente::ExibirForm(codigo, email))
@@ -405,7 +411,7 @@ void TelaFinalizaVenda::montar()
     btnNFManual = botao(pnlBgBotoes, "btnNFManual", QStringLiteral("NF Manual"), [this] {
         if (!btnNFManual->isEnabled() || m_p.bFinalizando)
             return;
-        (void)TfrmTouchManualDadosNota::ColetarDados(MD->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
+        (void)TfrmTouchManualDadosNota::ColetarDados(MDVenda->cdsVenda.FieldByName(QStringLiteral("CAI_DATA")).asDate(), m_p.iOrdemNF,
                                                      m_p.sSerieNF, m_p.sSubSerieNF, m_p.iTipoVenda); // refused: nothing changes
     });
     btnCancelarFina = botao(pnlBgBotoes, "btnCancelarFina", QStringLiteral("Limpar Formas Pagto"), [this] {
@@ -472,8 +478,8 @@ void TelaFinalizaVenda::ExibirTelaFinalizacao(bool Exibir)
     if (!Exibir)
         return;
     btnTxServico->setEnabled(p.TaxaServicoAlteravel());
-    const bool conta = MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N")
-                       && !MD->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().isEmpty();
+    const bool conta = MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().toUpper() != QLatin1String("N")
+                       && !MDSettings->LerConfiguracao(QStringLiteral("CFG_CTACLIENTE")).trimmed().isEmpty();
     lblTranfContaCliente->setVisible(conta);
     lbVlrTransfCtaCliente->setVisible(conta);
     btnTransfContaCliente->setEnabled(conta);
@@ -579,7 +585,7 @@ void TelaFinalizaVenda::done(int r)
 ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaVenda &Entrada)
 {
     try {
-        if (!MD->VendaAberta()) {
+        if (!MDVenda->VendaAberta()) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há venda aberta para finalizar."));
             return {};
         }
@@ -639,16 +645,16 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         tela.setWindowFlag(Qt::FramelessWindowHint);
         tela.ExibirTelaFinalizacao(true);
         tela.btnMoedaEstrangeira->setEnabled(cfgS(QStringLiteral("CFG_MOEDAESTRANGEIRA")));
-        tela.btnDotz->setEnabled(MD->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
-        tela.btEmail->setEnabled(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons);
-        tela.btnNFManual->setEnabled(!cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MD->bPDV_VDMANUAL
-                                     && !(MD->gb_NFCSAT && MD->gb_PDVTrabNotaFiscCons));
-        if (MD->gb_SISTHMLG)
+        tela.btnDotz->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FIDELIDADETIPO")) == 1);
+        tela.btEmail->setEnabled(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons);
+        tela.btnNFManual->setEnabled(!cfgS(QStringLiteral("CFG_MANTELAESPECIFICA")) && MDIdentity->bPDV_VDMANUAL
+                                     && !(MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons));
+        if (MDConfigFiscal->gb_SISTHMLG)
             for (QPushButton *b : {tela.btnTransfContaCliente, tela.btnTxServico, tela.btnDotz, tela.btEmail, tela.btnMoedaEstrangeira})
                 b->hide();
         // The default method, when something is left to pay.
         if (Untfuncoes::Arredondar(p.vVlrPagar, 2) > Untfuncoes::Arredondar(p.vVlrPago + p.vVlrTransfCtaCliente, 2)) {
-            const int padrao = int(MD->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
+            const int padrao = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
             const int l = padrao >= 1 ? p.LinhaFinalizador(padrao) : -1;
             if (l >= 0)
                 (void)p.EscolherFinalizador(l); // the default method, when it may be used
@@ -668,7 +674,7 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
                 tela.finalizar();
             }
             const bool fechou = p.bVendaConcluida || p.bVendaCancelada;
-            resultado = fechou && (qRound(MD->gr_VersSistPAF * 10) > 20 ? p.bConfirmouTef : true);
+            resultado = fechou && (qRound(MDConfigFiscal->gr_VersSistPAF * 10) > 20 ? p.bConfirmouTef : true);
             if (!fechou)
                 tela.done(QDialog::Rejected);
         } else {
@@ -683,7 +689,7 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
             resultado = tela.exec() == QDialog::Accepted;
         }
         if (resultado) {
-            MD->gb_GerouHoraAberVend = false;
+            MDIdentity->gb_GerouHoraAberVend = false;
             return {.Finalizada = true, .VendaCancelada = p.bVendaCancelada};
         }
         return {};
@@ -691,8 +697,8 @@ ResultadoFinalizaVenda TfrmTouchFinalizaVenda::ExibirForm(const EntradaFinalizaV
         // The last-resort boundary: nothing of the sale is committed half-way (the journal keeps
         // a coupon in progress for the recovery).
         if (MD.exists()) {
-            MD->CancelarTransacao(TMDDatabase::ibtPrincipal);
-            MD->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmTouchFinalizaVenda: ") + QString::fromUtf8(e.what()));
+            MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+            MDLogs->GravarLogPDVTXT(QStringLiteral("ERRO"), QStringLiteral("TfrmTouchFinalizaVenda: ") + QString::fromUtf8(e.what()));
         }
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente."));
         return {.Finalizada = false, .VendaCancelada = true};

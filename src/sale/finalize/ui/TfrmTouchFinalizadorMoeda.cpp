@@ -1,6 +1,7 @@
 #include "sale/finalize/ui/TfrmTouchFinalizadorMoeda.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
 #include "sale/finalize/EntradaValor.h"
 #include "sale/finalize/RegrasMoeda.h"
 #include "shell/kit/DialogoVenda.h"
@@ -34,14 +35,14 @@ std::optional<TfrmTouchFinalizadorMoeda::Pagamento> TfrmTouchFinalizadorMoeda::E
     RegrasMoeda regras(RegrasMoeda::Dialogo::Pagamento, vlrSaldo);
     if (!regras.Carregar())
         return std::nullopt;
-    const TMDCore &md = TMDCore::atual();
+    const TMDCore &md = ModuloAtual();
     DialogoVenda d(QStringLiteral("Lançamento de moeda estrangeira"));
     d.setObjectName(QStringLiteral("frmTouchFinalizadorMoeda"));
-    d.layoutCorpo()->addWidget(new QLabel(md.sMOE_NOME + QStringLiteral(": ") + EntradaValor::Moeda(vlrSaldo), d.corpo()));
+    d.layoutCorpo()->addWidget(new QLabel(MDIdentity(md).sMOE_NOME + QStringLiteral(": ") + EntradaValor::Moeda(vlrSaldo), d.corpo()));
     QListWidget *lista = listaMoedas(d, regras);
     auto *lbMoeda = new QLabel(QStringLiteral("Moeda:"), d.corpo());
     lbMoeda->setObjectName(QStringLiteral("lbMoeda"));
-    auto *lbCambio = new QLabel(QStringLiteral("Câmbio: ") + md.sMOE_SIMBOLO + QStringLiteral(" 0,000"), d.corpo());
+    auto *lbCambio = new QLabel(QStringLiteral("Câmbio: ") + MDIdentity(md).sMOE_SIMBOLO + QStringLiteral(" 0,000"), d.corpo());
     auto *lbInformado = new QLabel(d.corpo());
     lbInformado->setObjectName(QStringLiteral("lbInformado"));
     auto *ed = new QLineEdit(d.corpo());
@@ -59,7 +60,7 @@ std::optional<TfrmTouchFinalizadorMoeda::Pagamento> TfrmTouchFinalizadorMoeda::E
         atual = r;
         const MoedaCotada &m = regras.moedas()[size_t(r)];
         lbMoeda->setText(QStringLiteral("Moeda: ") + m.MOE_NOME);
-        lbCambio->setText(QStringLiteral("Câmbio: ") + md.sMOE_SIMBOLO + m.VLRCOTACAO.format(QStringLiteral(" ###,##0.000"))
+        lbCambio->setText(QStringLiteral("Câmbio: ") + MDIdentity(md).sMOE_SIMBOLO + m.VLRCOTACAO.format(QStringLiteral(" ###,##0.000"))
                           + QStringLiteral("   Fator Mult.: ") + m.FMCotacao.format(QStringLiteral("###,##0.000")));
         ed->setText(m.COTACAO ? m.MOE_VALOR.format(QStringLiteral("0.00")) : QString());
         informado();

@@ -1,6 +1,5 @@
 #include "sale/finalize/ui/TfrmTouchIdentificarCliente.h"
 
-#include "core/TMDCore.h"
 #include "sale/finalize/IdentificacaoCliente.h"
 #include "shell/kit/DialogoVenda.h"
 

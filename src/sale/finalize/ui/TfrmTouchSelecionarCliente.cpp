@@ -2,7 +2,9 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "sale/finalize/ContaCliente.h"
-#include "sale/model/TMD.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/kit/DialogoVenda.h"
 
 #include <QGridLayout>
@@ -20,10 +22,10 @@ const QString kMascaraSaldo = QStringLiteral("####,##0.00");
 // The customers of the store by name; the chosen one's code, 0 when none was chosen.
 int ConsultarCliente()
 {
-    TMD &md = *MD;
+    TMDCore &md = ModuloAtual();
     DataSetPtr ds;
-    if (md.Consultar(QStringLiteral("SELECT CLI_CODIGO, CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ ORDER BY CLI_NOME"), ds,
-                     TMDDatabase::ibtAuxiliar, {{"LOJ", md.iLojaPadrao}})
+    if (MDDatabase(md).Consultar(QStringLiteral("SELECT CLI_CODIGO, CLI_NOME FROM CADCLIENTE WHERE LOJ_CODIGO = :LOJ ORDER BY CLI_NOME"), ds,
+                     TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(md).iLojaPadrao}})
         != TMDDatabase::rsOk)
         return 0;
     QStringList linhas;

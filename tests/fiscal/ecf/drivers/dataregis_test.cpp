@@ -12,7 +12,7 @@ namespace {
 class DataregisTest : public FabricanteTeste
 {
 protected:
-    DataregisTest() : FabricanteTeste(QStringLiteral("DATAREGIS"), "DLLG2.so", 6, &CarregarBiblioteca) {}
+    DataregisTest() : FabricanteTeste(QStringLiteral("DATAREGIS"), "DLLG2.so", 6, &Untdataregis::CarregarBiblioteca) {}
 
     void SetUp() override
     {

@@ -13,7 +13,7 @@ namespace {
 class ElginTest : public FabricanteTeste
 {
 protected:
-    ElginTest() : FabricanteTeste(QStringLiteral("ELGIN"), "Elgin.so", 8, &CarregarBiblioteca) {}
+    ElginTest() : FabricanteTeste(QStringLiteral("ELGIN"), "Elgin.so", 8, &Untelgin::CarregarBiblioteca) {}
 
     bool item(const QString &unidade, const QString &aliquota = QStringLiteral("1800"))
     {

@@ -12,7 +12,7 @@ namespace {
 class EpsonTest : public FabricanteTeste
 {
 protected:
-    EpsonTest() : FabricanteTeste(QStringLiteral("EPSON"), "InterfaceEpson.so", 9, &CarregarBiblioteca) {}
+    EpsonTest() : FabricanteTeste(QStringLiteral("EPSON"), "InterfaceEpson.so", 9, &Untepson::CarregarBiblioteca) {}
 };
 
 } // namespace
