@@ -130,6 +130,10 @@ TEST_F(DespachoTeste, EveryOperationAnswersPerModelCodeAsTheTableSays)
     // model 6 reaches the Dataregis driver, whose port this test never opens: it says so
     prompter->permitirMensagem(QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\rErro de comunicação, a função não "
                                               "conseguiu enviar o comando.\rImpressora desligada ou off-line."));
+    // model 1 reaches the Daruma driver: when an earlier test of this process loaded its library,
+    // the printer refuses to cancel a non-fiscal receipt it never printed, and says so
+    prompter->permitirMensagem(
+        QStringLiteral("RETORNO DA IMPRESSORA FISCAL\r\r Retorno em Status 1:\rCancelamento não permitido.\r"));
     QList<Rota> chamadas;
     QString nome;
     GanchosECF::instancia().aoDespachar = [&](Operacao op, const Rota &r) {
