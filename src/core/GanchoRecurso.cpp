@@ -2,7 +2,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/log/TMDLogs.h"
-#include "core/Untfuncoes_dialog.h"
+#include "core/Titulos.h"
 
 QString textoRecursoIndisponivel(const QString &recurso)
 {
@@ -20,5 +20,5 @@ void avisarGanchoVazio(const GanchoBase &g, const Recurso &recurso)
         MDLogs->GravarLogTXT(linha);
     else
         qWarning("%s", qPrintable(linha));
-    Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), texto);
+    Avisos::aviso(texto);
 }

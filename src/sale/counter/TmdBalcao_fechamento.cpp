@@ -113,12 +113,10 @@ bool TmdBalcao::FinalizarVenda(const QString &ModoVenda, Untmd::TTransacao tTran
     };
     ResultadoFinalizaVenda pago;
     if (ModoVenda == QLatin1String("D")) {
-        if (!telas.FinalizaVenda)
-            return indisponivel().Finalizada;
         EntradaFinalizaVenda e = entrada;
         e.TipoCartao = Untmd::trNone; // the keyboard screen knows no card kind nor language
         e.idioma = 1;
-        pago = telas.FinalizaVenda(e, &memCupom);
+        pago = telas.FinalizaVenda ? telas.FinalizaVenda(e, &memCupom) : indisponivel();
         atualizarTela(ModoVenda);
     } else if (ModoVenda == QLatin1String("TS") || (ModoVenda == QLatin1String("AA") && !direta)) {
         pago = telaTouch(false);
