@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -218,7 +219,7 @@ DadosFaturaAngola angola(bool semFatura, bool reimpressao)
 
 struct Caso
 {
-    const char *nome;
+    std::string nome;
     std::function<QString()> gerar;
 };
 
@@ -229,7 +230,7 @@ std::vector<Caso> casos()
     std::vector<Caso> c;
     for (int tipo : {1, 2}) {
         const QString w = tipo == 1 ? QStringLiteral("40") : QStringLiteral("48");
-        auto nome = [w](const char *base) { return qstrdup((QString::fromLatin1(base) + w).toLatin1().constData()); };
+        auto nome = [w](const char *base) { return (QString::fromLatin1(base) + w).toStdString(); };
         c.push_back({nome("suprimento_"), [tipo] {
                          return job([&](ArquivoImpressao &F, int &l) {
                              EscreverSuprimento(F, l, perfilDocumentos(tipo, tipo == 1), caixaDocumentos(), 12,
@@ -310,7 +311,7 @@ std::vector<Caso> casos()
     conta.VEN_VLRTRANSFCTACL = Currency::fromString(QStringLiteral("37.5"));
     conta.SALDO = Currency::fromString(QStringLiteral("-112.25"));
     for (int d : {40, 48, 80})
-        c.push_back({qstrdup(QStringLiteral("conta_cliente_%1").arg(d).toLatin1().constData()), [d, conta, emissao] {
+        c.push_back({QStringLiteral("conta_cliente_%1").arg(d).toStdString(), [d, conta, emissao] {
                          return juntarLinhas(LinhasContaCliente(d, emissao, conta, false));
                      }});
     c.push_back({"conta_cliente_fiscal_48", [conta, emissao] {
@@ -365,7 +366,7 @@ TEST(Documentos, CadaDocumentoIgualAoTextoEsperado)
     const bool gravar = qEnvironmentVariableIsSet("MENDRO_GRAVAR_ESPERADOS");
     for (const Caso &c : casos()) {
         const QString obtido = c.gerar();
-        QFile f(pastaEsperados() + QString::fromLatin1(c.nome) + QStringLiteral(".txt"));
+        QFile f(pastaEsperados() + QString::fromStdString(c.nome) + QStringLiteral(".txt"));
         if (gravar) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << c.nome;
             f.write(obtido.toUtf8());
