@@ -3,6 +3,8 @@
 UPDATE CADPDV SET PDV_TOUCHVDBALCAO = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1;
 -- Deleting an item or cancelling the open sale at the counter needs a supervisor.
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_BALAUTCANCITEM', 'S');
+-- F6 on the counter cancels the last finished sale (with a supervisor, as above).
+INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_BALCANCPOSVENDA', 'S');
 -- The counter screens' title bar shows the day's revenue, customer count and average ticket of
 -- this terminal's opening.
 INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, 'CFG_EXIBIRTCTMVENDAS', 'S');

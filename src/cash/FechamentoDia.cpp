@@ -715,10 +715,12 @@ void EncerramentoDia(int PDV)
         Mensagem(kAtencao, QStringLiteral("Não há nenhum dia em aberto."), true);
         return;
     }
+    // The store's update always runs at the end; the day's integration copy only once the day is
+    // really closed, as in the 24-hour branch (a copy of a day the update left open would reach the
+    // integration as a finished day).
     const QDate d = dias->FieldByName(QStringLiteral("CAI_DATA")).asDate();
-    if (!AtualizacaoDiaria(d, PDV))
-        return;
-    caixaDiarioIntegracao(m, d);
+    if (AtualizacaoDiaria(d, 0))
+        caixaDiarioIntegracao(m, d);
     iniciarAtualizador(m);
 }
 

@@ -9,7 +9,10 @@
 #include "shell/kit/Untfuncoes_travas.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QThread>
 
 namespace {
 
@@ -452,6 +455,50 @@ TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)
     Untfuncoes::EncerramentoDia(0);
     EXPECT_EQ(aberto(), "S");
     EXPECT_FALSE(QFile::exists(Untfuncoes::ArquivoAtualizacaoPendente()));
+}
+
+// The end of a day closing in a store that is not open 24 hours: the store's updater always starts,
+// and the day's copy for the integration is written only when the day really closed.
+TEST_F(EncerramentoDiaTest, TheUpdaterStartsWhateverTheUpdateDidAndTheIntegrationCopyOnlyAfterIt)
+{
+    struct Caso
+    {
+        bool confirma;
+        const char *aberto;
+        bool integracao;
+    };
+    for (const Caso &c : {Caso{false, "S", false}, Caso{true, "N", true}}) {
+        SCOPED_TRACE(c.confirma);
+        const QString pasta = db.dir() + QStringLiteral("/programa");
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        const QString marca = pasta + QStringLiteral("/atualizador.txt");
+        QFile::remove(marca);
+        QFile atualizador(pasta + QStringLiteral("/MendroUpdate"));
+        ASSERT_TRUE(atualizador.open(QIODevice::WriteOnly));
+        atualizador.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\n").arg(marca).toUtf8());
+        atualizador.close();
+        atualizador.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        md.sPathExecApli = pasta;
+        definirConfig(QStringLiteral("CFG_SALVARCAIXADIARIOINTEGRACAO"), QStringLiteral("S"));
+        int copias = 0;
+        auto &srv = AtualizacaoDiariaServicos::instancia();
+        const auto antes = srv.caixaDiarioIntegracao.funcao();
+        srv.caixaDiarioIntegracao = [&](const QDate &) { ++copias; };
+        prompter.responder(c.confirma, confirmacao());
+        if (c.confirma)
+            prompter.esperarMensagem(sucesso());
+        Untfuncoes::EncerramentoDia(0);
+        srv.caixaDiarioIntegracao = antes;
+        EXPECT_EQ(aberto(), c.aberto);
+        EXPECT_EQ(copias, c.integracao ? 1 : 0);
+        QElapsedTimer t;
+        t.start();
+        while (QFileInfo(marca).size() == 0 && t.elapsed() < 5000)
+            QThread::msleep(20);
+        QFile lido(marca);
+        ASSERT_TRUE(lido.open(QIODevice::ReadOnly)) << "the updater was not started";
+        EXPECT_EQ(lido.readAll().trimmed(), "/D");
+    }
 }
 
 // A crash after the day row was committed: the next closing finishes the update (the rows after

@@ -1,4 +1,5 @@
 // Shared main of the test executables: a Qt application on the offscreen platform.
+#include "core/db/FbClient.h"
 #include "support/Modal.h"
 
 #include <QApplication>
@@ -21,5 +22,9 @@ int main(int argc, char **argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Listeners hear the end of a test in reverse order: this one comes before the printer.
     ::testing::UnitTest::GetInstance()->listeners().Append(new VerificacaoAoFim);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    // The embedded engine's threads end here, as the program's do at its exit, and not while the
+    // process is already tearing down (where the leak check of a sanitizer build runs beside them).
+    FbEncerrarCliente();
+    return resultado;
 }

@@ -218,18 +218,16 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
         return true;
     }
     const Currency excesso = p.vVlrPago - p.vVlrPagar;
-    // The excess becomes a credit voucher when every payment's method issues vouchers.
-    bool contraVale = false;
+    // The excess becomes a credit voucher unless a payment's method does not issue vouchers; a
+    // payment whose method is not on the list does not count.
+    bool contraVale = true;
     ClientDataSet &f = MDVenda(md).cdsVendaFinal;
     for (f.First(); !f.Eof(); f.Next()) {
         const int l = p.LinhaFinalizador(int(f.FieldByName(QStringLiteral("FIN_CODIGO")).asInteger()));
-        if (l < 0)
-            continue;
-        if (p.finalizadores[size_t(l)].FIN_EMITCVALE.toUpper() != QLatin1String("S")) {
+        if (l >= 0 && p.finalizadores[size_t(l)].FIN_EMITCVALE.toUpper() != QLatin1String("S")) {
             contraVale = false;
             break;
         }
-        contraVale = true;
     }
     static const char *const gorjetas[] = {"CFG_BALGORJETA", "CFG_DELGORJETA", "CFG_MESGORJETA", "CFG_CARGORJETA", "CFG_MANGORJETA"};
     gorjetaPossivel = p.iTipoVenda >= 1 && p.iTipoVenda <= 5 && cfgS(QString::fromLatin1(gorjetas[p.iTipoVenda - 1]));
@@ -248,6 +246,7 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
             if (gorjeta) {
                 VEN_GORJETA = excesso;
                 textoResultado = QStringLiteral("Conta ok!");
+                exibirExcedente(QStringLiteral("Gorjeta"), excesso);
                 return true;
             }
         }
@@ -255,11 +254,19 @@ bool FechamentoTouch::excedente(bool &gorjetaPossivel)
     if (contraVale) {
         VEN_VLRCVALE = excesso;
         textoResultado = QStringLiteral("Contra-Vale: ") + moeda(excesso);
+        exibirExcedente(QStringLiteral("Contra-Vale"), excesso);
     } else {
         VEN_TROCO = excesso;
         textoResultado = QStringLiteral("Troco: ") + moeda(excesso);
+        exibirExcedente(QStringLiteral("Troco"), excesso);
     }
     return true;
+}
+
+void FechamentoTouch::exibirExcedente(const QString &rotulo, Currency valor) const
+{
+    if (m_d.exibirExcedente)
+        m_d.exibirExcedente(rotulo, valor);
 }
 
 void FechamentoTouch::informacaoAdicional()

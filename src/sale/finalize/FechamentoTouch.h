@@ -32,6 +32,9 @@ struct DialogosFechamento
     std::function<bool(const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Resposta)> informacaoAdicional;
     // The pager handed to the customer.
     std::function<bool(int &PGE_CODIGO)> pager;
+    // What the screen shows once the excess is decided: "Troco", "Contra-Vale" or "Gorjeta" and
+    // the amount. Optional: a screen without that label leaves it unset.
+    std::function<void(const QString &Rotulo, Currency Valor)> exibirExcedente;
     // The registered card method of an approved card transaction's kind.
     std::function<bool(int TipoVenda, const QString &TipoEletronico, int &FIN_CODIGO, QString &FIN_NOME,
                        QString &ECF_DESCRICAO)>
@@ -64,6 +67,7 @@ private:
     [[nodiscard]] bool identificarConsumidor();
     void identificarConsumidorOpcional();
     [[nodiscard]] bool excedente(bool &gorjetaPossivel);
+    void exibirExcedente(const QString &rotulo, Currency valor) const;
     void informacaoAdicional();
     [[nodiscard]] bool pager();
     void numeroPedido();

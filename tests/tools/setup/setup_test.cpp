@@ -42,6 +42,7 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
         EXPECT_TRUE(md.bPDV_VDBALCAO);
         EXPECT_EQ(md.sMOE_SIMBOLO, "R$");
         EXPECT_EQ(md.LerConfiguracaoInt("CFG_QTDECASASDEC"), 3);
+        EXPECT_EQ(md.LerConfiguracao("CFG_BALCANCPOSVENDA"), "S"); // F6 cancels the last sale at the counter
         EXPECT_TRUE(Untmd::gb_VendBalcFisc); // counter sales on the fiscal printer simulator
         EXPECT_EQ(md.iECF, 2);
         EXPECT_TRUE(md.GeraMD5CFG(false));

@@ -625,6 +625,10 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         tela.dialogos.gorjeta = [](bool contraVale, Currency excesso, int foco, bool &gorjeta) {
             return TfrmSelecionarGorjeta::ExibirForm(contraVale, excesso, foco, gorjeta);
         };
+        tela.dialogos.exibirExcedente = [&tela](const QString &rotulo, Currency valor) {
+            tela.lbTroco->setText(rotulo);
+            tela.lblTroco->setText(PagamentoTouch::Moeda(valor));
+        };
         tela.dialogos.trocoMoeda = [](Currency troco, int &moe, Currency &valor) {
             return TfrmTouchTrocoMoeda::ExibirForm(troco, moe, valor);
         };

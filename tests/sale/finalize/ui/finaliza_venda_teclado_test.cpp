@@ -4,6 +4,7 @@
 #include "../../counter/BalcaoTeste.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
 
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
@@ -18,6 +19,7 @@
 #include "cash/Untfuncoes_queda.h"
 #include "sale/finalize/TMDTicket.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -173,6 +175,77 @@ TEST_F(FinalizaVendaTeclado, CashTypedFromTheKeyboardGivesChangeClosesTheCouponA
     EXPECT_TRUE(rolo.contains("Dinheiro")) << rolo.toStdString();
     EXPECT_FALSE(md->ExisteControleOperacao());
 }
+
+// Notes what the payment screen's excess label reads whenever the closing speaks to the operator.
+class PrompterExcedente : public ScriptedPrompter
+{
+public:
+    QStringList vistos;
+    void mensagem(const PromptMessage &m) override
+    {
+        anotar();
+        ScriptedPrompter::mensagem(m);
+    }
+    bool confirmar(const PromptQuestion &q) override
+    {
+        anotar();
+        return ScriptedPrompter::confirmar(q);
+    }
+
+private:
+    void anotar()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmFinalizaVenda") && w->isVisible())
+                vistos << rotulo(w, "lbTroco") + QLatin1Char('=') + rotulo(w, "lblTroco");
+    }
+};
+
+struct CasoExcedente
+{
+    const char *metodo;
+    bool gorjeta;
+    const char *rotulo;
+};
+
+class ExcedenteTeclado : public FinalizaVendaTeclado, public ::testing::WithParamInterface<CasoExcedente>
+{
+};
+
+// The excess shows on the screen as what it became: change, credit voucher or tip.
+TEST_P(ExcedenteTeclado, TheExcessLabelSaysWhetherItIsChangeVoucherOrTip)
+{
+    const CasoExcedente &c = GetParam();
+    executar("INSERT INTO CADFINALIZADOR (LOJ_CODIGO, FIN_CODIGO, FIN_NOME, FIN_ATIVO, FIN_TEF, FIN_EMITCVALE, FIN_CVALE, "
+             "FIN_AUTGERENTE, FIN_PRIORIDADE) VALUES (1, 7, 'Vale-alimentação', 'S', 'N', 'S', 'N', 'N', 7)");
+    executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 7, 'Dinheiro')");
+    definirConfig("CFG_BALGORJETA", c.gorjeta ? "S" : "N");
+    fiscal(false);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    PrompterExcedente p;
+    p.permitirMensagem("Conta ok!");
+    for (const char *r : {"Troco: R$ 8,50", "Contra-Vale: R$ 8,50"})
+        p.permitirMensagem(QString::fromLatin1(r));
+    if (!c.gorjeta)
+        p.responder(true);
+    const QString metodo = QString::fromLatin1(c.metodo);
+    aoAbrirModal("frmFinalizaVenda", [&](QWidget *w) {
+        if (c.gorjeta)
+            aoAbrirModal("frmSelecionarGorjeta", [](QWidget *g) { Apoio::botao(g, "btnGorjeta")->click(); });
+        pagar(w, metodo, "20");
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << p.textos().join('|').toStdString();
+    ASSERT_FALSE(p.vistos.isEmpty());
+    EXPECT_EQ(p.vistos.last(), QString::fromLatin1(c.rotulo) + QStringLiteral("=R$ 8,50")) << p.vistos.join('|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ExcedenteTeclado,
+                         ::testing::Values(CasoExcedente{"1", false, "Troco"}, CasoExcedente{"7", false, "Contra-Vale"},
+                                           CasoExcedente{"1", true, "Gorjeta"}),
+                         [](const ::testing::TestParamInfo<CasoExcedente> &i) {
+                             return std::string(i.param.gorjeta ? "Gorjeta" : i.param.metodo[0] == '7' ? "ContraVale" : "Troco");
+                         });
 
 TEST_F(FinalizaVendaTeclado, WrongCodesAreRefusedAndTwoMethodsPayTheSale)
 {

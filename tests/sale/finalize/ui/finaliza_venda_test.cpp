@@ -628,6 +628,24 @@ TEST_F(FinalizaVendaTela, ExcessChosenAsTipIsStoredAsTipWithNoChange)
     EXPECT_FALSE(cupomAberto());
 }
 
+// The excess is a credit voucher unless a payment's method refuses vouchers; a payment whose
+// method the screen does not know (one taken off the list since it was paid) does not decide it.
+TEST_F(FinalizaVendaTela, AnExcessPaidOnlyWithMethodsNotListedBecomesAVoucher)
+{
+    fiscal(false);
+    ASSERT_TRUE(lancar("1"));
+    ASSERT_TRUE(lancar("2"));
+    ASSERT_GT(MDVenda->IncluirVendaFinal(99, Currency(20), 0), 0); // no method 99 on the screen
+    prompter->responder(false, "Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?");
+    aoAbrirModal("frmTouchFinalizaVenda", [](QWidget *w) {
+        botao(w, "btnFinalizar")->click();
+        w->close();
+    });
+    bool cancelada = false;
+    EXPECT_FALSE(pagar(false, cancelada));
+    EXPECT_EQ(prompter->perguntas, QStringList{QStringLiteral("Contra-Vale: R$ 8,50\n\nCONFIRMA FECHAMENTO?")});
+}
+
 TEST_F(FinalizaVendaTela, TransferToCustomerAccountClosesTheSaleOnTheCustomersAccount)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal({QStringLiteral("CLIENTE")}));
