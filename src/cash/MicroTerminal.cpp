@@ -136,7 +136,7 @@ void ImportarMicroTerminal(int PDV, const QString &Texto)
         != TMDDatabase::rsOk)
         return;
     if (caixa->IsEmpty()) {
-        Mensagem(kAtencao, QStringLiteral("O CAIXA ESTA FECHADO."));
+        Mensagem(kAtencao, QStringLiteral("O CAIXA ESTÁ FECHADO."));
         return;
     }
 

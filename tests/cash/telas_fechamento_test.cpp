@@ -1,5 +1,6 @@
-// The count screens driven as an operator would: a refused amount is told and stays typed; the
-// touch count takes an amount still in its field before the totals.
+// The count screens driven as an operator would: a refused amount is told and stays typed; typed
+// amounts walk down the rows by Enter or Down; the touch count takes an amount still in its field
+// before the totals.
 #include "CaixaFixture.h"
 
 #include "cash/ContNumerario.h"
@@ -8,6 +9,7 @@
 #include "cash/ui/TfrmContNumerario.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -56,6 +58,57 @@ TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedTe
         verificarModaisPendentes();
     }
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM")).asInteger(), 0);
+}
+
+// Qt's complaint when an editor is committed to a view that no longer holds it.
+QStringList g_avisos;
+void guardarAviso(QtMsgType, const QMessageLogContext &, const QString &m)
+{
+    g_avisos << m;
+}
+
+TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnterAndDownWalkTheRows)
+{
+    // The key that leaves each row, and what was typed in it; the last Enter goes to "Explicação".
+    const struct { Qt::Key sai; const char *texto; } passos[] = {
+        {Qt::Key_Return, "10"}, {Qt::Key_Down, "20,5"}, {Qt::Key_Enter, "7.25"}, {Qt::Key_Down, "3"}, {Qt::Key_Return, "1"}};
+    std::vector<Currency> contado;
+    QString explicacao;
+    int linhas = 0;
+    g_avisos.clear();
+    const QtMessageHandler antes = qInstallMessageHandler(guardarAviso);
+    aoAbrirModal(QStringLiteral("frmContNumerario"), [&](QWidget *w) {
+        auto *f = static_cast<TfrmContNumerario *>(w);
+        linhas = f->modelo->rowCount();
+        ASSERT_GE(linhas, 3);
+        auto editorNaLinha = [f](int linha) {
+            auto *e = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            return e && e->objectName() == QStringLiteral("edtValor") && e->isVisible()
+                && f->grdContagem->currentIndex().row() == linha
+                && f->grdContagem->currentIndex().column() == ModeloContagem::ColManual;
+        };
+        for (int i = 0; i < linhas; ++i) {
+            ASSERT_TRUE(esperarAte([&] { return editorNaLinha(i); })) << "row " << i;
+            const auto &p = passos[size_t(i) % std::size(passos)];
+            digitar(QApplication::focusWidget(), QString::fromLatin1(p.texto));
+            tecla(QApplication::focusWidget(), i == linhas - 1 ? Qt::Key_Return : p.sai);
+        }
+        EXPECT_TRUE(esperarAte([f] { return f->memExplicacao->hasFocus(); })) << "the last Enter goes to the explanation";
+        for (const LinhaContagem &l : f->regras().linhas)
+            contado.push_back(l.CTG_VLRMANUAL);
+        explicacao = f->memExplicacao->text();
+        prompter.responder(true, QStringLiteral("Deseja cancelar o fechamento de caixa?"));
+        f->cancelar();
+    });
+    EXPECT_FALSE(TfrmContNumerario::ExibirForm(1, 2, hoje(), 1, Currency(), true));
+    qInstallMessageHandler(antes);
+    ASSERT_EQ(int(contado.size()), linhas);
+    for (int i = 0; i < linhas; ++i)
+        EXPECT_EQ(contado[size_t(i)], Currency::fromString(QString::fromLatin1(passos[size_t(i) % std::size(passos)].texto)
+                                                            .replace(QLatin1Char(','), QLatin1Char('.'))))
+            << "row " << i;
+    EXPECT_EQ(explicacao, QString());
+    EXPECT_FALSE(g_avisos.join(QLatin1Char('\n')).contains(QStringLiteral("does not belong to this view"))) << g_avisos.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)

@@ -145,16 +145,24 @@ void SecaoResumoTipoVenda::coletar(Contexto &c)
     const bool semConta = c.tipo != Tipo::Reducao;
     SqlParams p = c.filtro();
     p[0].second = MDIdentity->iLojaPadrao;
+    // An item whose sale site names no registered sale type (a store or terminal that never set
+    // its site codes leaves 0) counts under the store's registered type of the sale's own kind
+    // (TPV_CODIGOFC, the lowest code when several share it); only when there is none either does
+    // it go to the "00" line without a name.
     Consulta q(QStringLiteral("SELECT SUM(((VI.VIT_QTDE * VI.VIT_VLRUNIT) - (COALESCE(VI.VIT_VLRDESCTOAUTO,0)))) AS VIT_SUBTOTAL, "
-                              "CV.TPV_NOME, CV.TPV_CODIGO FROM VENDAITEM VI "
+                              "COALESCE(CV.TPV_NOME, CK.TPV_NOME) AS TPV_NOME, COALESCE(CV.TPV_CODIGO, CK.TPV_CODIGO) AS TPV_CODIGO "
+                              "FROM VENDAITEM VI "
                               "INNER JOIN VENDA V ON V.LOJ_CODIGO = VI.LOJ_CODIGO AND V.CAI_DATA = VI.CAI_DATA "
                               "AND V.VEN_CONTROLE = VI.VEN_CONTROLE "
                               "LEFT JOIN CADTIPOVENDA CV ON CV.LOJ_CODIGO = VI.LOJ_CODIGO AND CV.TPV_CODIGO = VI.VIT_TIPOVENDASITE "
+                              "LEFT JOIN CADTIPOVENDA CK ON CV.TPV_CODIGO IS NULL AND CK.LOJ_CODIGO = VI.LOJ_CODIGO "
+                              "AND CK.TPV_CODIGO = (SELECT MIN(T.TPV_CODIGO) FROM CADTIPOVENDA T WHERE T.LOJ_CODIGO = VI.LOJ_CODIGO "
+                              "AND T.TPV_CODIGOFC = V.VEN_TIPOVENDA) "
                               "WHERE ")
                    + c.escopo(QStringLiteral("V"), false)
                    + QStringLiteral("AND V.VEN_SITUACAO = 'F'%1 "
                                     "AND COALESCE(VI.VIT_CANCELADO, 'N') = 'N' AND COALESCE(VI.VIT_CANCITEM, 'N') = 'N' "
-                                    "GROUP BY VI.VIT_TIPOVENDASITE, CV.TPV_NOME, CV.TPV_CODIGO")
+                                    "GROUP BY COALESCE(CV.TPV_NOME, CK.TPV_NOME), COALESCE(CV.TPV_CODIGO, CK.TPV_CODIGO)")
                    .arg(semConta ? QStringLiteral(" AND COALESCE(V.VCL_CONTROLE, 0) = 0") : QString()),
                p);
     for (q.primeiro(); !q.fim(); q.proximo())

@@ -80,7 +80,12 @@ TelaAberturaRelatorio::TelaAberturaRelatorio(std::unique_ptr<AberturaRelatorioRe
     btnConfirmar = botoes.confirmar;
     btnFechar = botoes.fechar;
     connect(btnConfirmar, &QPushButton::clicked, this, &TelaAberturaRelatorio::Confirmar);
+    // A choice made with the mouse acts as Enter on the list, except that choosing an opening only
+    // shows it: the report waits for "Confirmar". An opening that cannot be read was told by the
+    // rules, so the result is not needed here.
     connect(cbxLoja, qOverload<int>(&QComboBox::activated), this, [this](int) { EscolherLoja(); });
+    connect(cbxPDV, qOverload<int>(&QComboBox::activated), this, [this](int) { EnterPDV(); });
+    connect(cbxAbertura, qOverload<int>(&QComboBox::activated), this, [this](int) { (void)MostrarAbertura(); });
     for (QWidget *w : {static_cast<QWidget *>(cbxLoja), static_cast<QWidget *>(dedData), static_cast<QWidget *>(cbxPDV),
                        static_cast<QWidget *>(cbxAbertura)})
         w->installEventFilter(this);
@@ -170,22 +175,26 @@ void TelaAberturaRelatorio::EnterPDV()
     MolduraRelatorio::OferecerCodigos(cbxAbertura, ab);
 }
 
-void TelaAberturaRelatorio::EnterAbertura()
+bool TelaAberturaRelatorio::MostrarAbertura()
 {
     if (cbxAbertura->currentIndex() < 0)
-        return;
+        return false;
     limpar(false, false);
     const auto a = m_regras->Carregar(data(), cbxPDV->currentData().toInt(), cbxAbertura->currentData().toInt());
     if (!a) {
         (m_parcial ? static_cast<QWidget *>(cbxPDV) : dedData)->setFocus();
-        return;
+        return false;
     }
     MolduraRelatorio::MostrarAbertura({pnlHora, pnlGerente, pnlOperador, ccyFundoInicial, ccyVendaBruta}, *a);
     btnConfirmar->setEnabled(true);
-    if (m_parcial)
+    btnConfirmar->setFocus();
+    return true;
+}
+
+void TelaAberturaRelatorio::EnterAbertura()
+{
+    if (MostrarAbertura() && m_parcial)
         Confirmar();
-    else
-        btnConfirmar->setFocus();
 }
 
 void TelaAberturaRelatorio::Confirmar()
@@ -237,7 +246,8 @@ void TelaAberturaRelatorio::keyPressEvent(QKeyEvent *e)
             Confirmar();
             return;
         }
-        if (e->key() == Qt::Key_F7 || (m_parcial && e->key() == Qt::Key_Escape)) {
+        // Esc closes as on every dialog (QDialog's own handling below).
+        if (e->key() == Qt::Key_F7) {
             reject();
             return;
         }

@@ -33,6 +33,8 @@ public:
     void EnterPDV();
     void EnterAbertura();
     void Confirmar();
+    // Reads the chosen opening into the fields and enables "Confirmar"; false when it cannot.
+    [[nodiscard]] bool MostrarAbertura();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;

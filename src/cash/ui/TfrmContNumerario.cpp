@@ -26,8 +26,10 @@
 
 namespace {
 
-// The counted-amount editor: "." becomes ","; a text the count refuses is told and stays in the
-// field for the operator to mend.
+// The grid's delegate (only the counted amount is editable): "." becomes ","; a text the count
+// refuses is told and stays in the field for the operator to mend. Enter and Down go to the next
+// row's amount, Up to the one above, by moving the grid's current row: the grid itself stores the
+// amount and opens the next editor. Enter on the last row goes on to "Explicação".
 class DelegadoValor : public QStyledItemDelegate
 {
 public:
@@ -91,22 +93,23 @@ protected:
             return true;
         if (e && ev->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent *>(ev)->key();
-            if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down) {
-                const bool ultima = m_grade->currentIndex().row() >= m_grade->model()->rowCount() - 1;
-                emit commitData(e);
-                if (m_pendente.isValid())
-                    return true; // refused: the editor opens again with the text
-                emit closeEditor(e, ultima ? NoHint : EditNextItem);
-                if (ultima && (k == Qt::Key_Return || k == Qt::Key_Enter))
-                    m_explicacao->setFocus();
+            const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+            if (!enter && k != Qt::Key_Down && k != Qt::Key_Up)
+                return QStyledItemDelegate::eventFilter(o, ev);
+            if (!ContNumerario::TextoValido(e->text())) {
+                emit commitData(e); // told by the count; the field opens again with the text
                 return true;
             }
-            if (k == Qt::Key_Up) {
+            const int destino = m_grade->currentIndex().row() + (k == Qt::Key_Up ? -1 : 1);
+            if (destino >= 0 && destino < m_grade->model()->rowCount()) {
+                // The grid stores this amount and, by its edit triggers, opens the next one.
+                m_grade->setCurrentIndex(m_grade->model()->index(destino, ModeloContagem::ColManual));
+            } else if (enter) {
                 emit commitData(e);
-                if (!m_pendente.isValid())
-                    emit closeEditor(e, EditPreviousItem);
-                return true;
+                emit closeEditor(e, NoHint);
+                m_explicacao->setFocus();
             }
+            return true;
         }
         return QStyledItemDelegate::eventFilter(o, ev);
     }
@@ -152,6 +155,7 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     grdContagem->verticalHeader()->setDefaultSectionSize(34);
     grdContagem->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdContagem->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A new current row opens its amount for typing (CurrentChanged), as does any key.
     grdContagem->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdContagem->horizontalHeader()->setSectionResizeMode(ModeloContagem::ColNome, QHeaderView::Stretch);
     grdContagem->setColumnHidden(ModeloContagem::ColCodigo, true);
@@ -221,7 +225,8 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     Untfuncoes::CriarBarraRodape(m_rodape, true, false);
     layout->addWidget(m_rodape);
 
-    grdContagem->setItemDelegateForColumn(ModeloContagem::ColManual, new DelegadoValor(grdContagem, memExplicacao));
+    // The grid's own delegate, so that the grid that opens an editor is the one that lets it go.
+    grdContagem->setItemDelegate(new DelegadoValor(grdContagem, memExplicacao));
     // Blind count: nothing of the system's figures.
     const bool sis = m_regras->exibirSistema;
     grdContagem->setColumnHidden(ModeloContagem::ColSistema, !sis);

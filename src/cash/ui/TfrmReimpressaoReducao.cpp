@@ -155,8 +155,7 @@ void TfrmReimpressaoReducao::keyPressEvent(QKeyEvent *e)
     switch (e->key()) {
     case Qt::Key_F6: Confirmar(); return;
     case Qt::Key_F7: reject(); return;
-    case Qt::Key_Escape: focusNextChild(); return;
-    default: QDialog::keyPressEvent(e);
+    default: QDialog::keyPressEvent(e); // Esc closes, as on every dialog
     }
 }
 

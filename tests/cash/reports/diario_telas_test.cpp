@@ -1,13 +1,16 @@
 // The cash report dialogs of the operational menu, driven offscreen: the daily cash report, the
-// partial view of an open opening, the per-opening report and the integration files.
+// partial view of an open opening, the per-opening report, the reprint of a reduction and the
+// integration files.
 #include "DiarioFixture.h"
 
 #include "cash/reports/DialogosRelatorio.h"
 #include "cash/ui/TelaAberturaRelatorio.h"
 #include "cash/ui/TfrmCaixaDiario.h"
 #include "cash/ui/TfrmGeraArquInte.h"
+#include "cash/ui/TfrmReimpressaoReducao.h"
 #include "support/Modal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +30,8 @@ protected:
     {
         DiarioFixture::SetUp();
         executar(QStringLiteral("INSERT INTO CADUSUARIO (USU_NOME, PER_CODIGO) VALUES ('GERENTE', 0)"));
-        for (const char *tela : {"frmCaixaDiario", "frmCaixaPorAbertura", "frmVisualCaixaParcial", "frmGeraArquInte"}) {
+        for (const char *tela :
+             {"frmCaixaDiario", "frmCaixaPorAbertura", "frmVisualCaixaParcial", "frmGeraArquInte", "frmReimpressaoReducao"}) {
             executar(QStringLiteral("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES (:F, :F)"), {{"F", QString::fromLatin1(tela)}});
             nivel(tela, "2");
         }
@@ -131,6 +135,63 @@ TEST_F(TelasRelatorioTeste, PartialViewShowsTheOpenOpeningWhileASaleIsOpenAndCha
     EXPECT_TRUE(texto.contains(QStringLiteral("Faturamento Bruto:      70,00"))) << texto.toStdString();
     EXPECT_EQ(contar(estado), 1);
     EXPECT_EQ(contar(abertas), 1);
+}
+
+TEST_F(TelasRelatorioTeste, PartialViewIsUsedWithTheMouseFromTheTerminalToTheReport)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
+    QString texto, titulo;
+    aoAbrirModal(QStringLiteral("frmVisualCaixaParcial"), [&](QWidget *w) {
+        auto *frm = static_cast<TelaAberturaRelatorio *>(w);
+        ASSERT_EQ(frm->cbxPDV->count(), 1);
+        EXPECT_EQ(frm->cbxAbertura->count(), 0);
+        // A click on the terminal list and on its one entry: the list delivers the choice.
+        frm->cbxPDV->setFocus(Qt::MouseFocusReason);
+        emit frm->cbxPDV->activated(0);
+        ASSERT_EQ(frm->cbxAbertura->count(), 1) << "choosing the terminal offers its open openings";
+        EXPECT_EQ(frm->cbxAbertura->currentData().toInt(), 2);
+        frm->cbxAbertura->setFocus(Qt::MouseFocusReason);
+        emit frm->cbxAbertura->activated(0);
+        EXPECT_EQ(frm->pnlHora->text(), QStringLiteral("19:00"));
+        EXPECT_FALSE(frm->pnlOperador->text().isEmpty());
+        ASSERT_TRUE(frm->btnConfirmar->isEnabled());
+        // Nothing is shown until the operator clicks "Confirmar".
+        EXPECT_TRUE(titulo.isEmpty());
+        lerVisualizador(texto, titulo);
+        prompter->responder(true, QStringLiteral("Confirma a visualização de caixa?"));
+        frm->btnConfirmar->click();
+        frm->btnFechar->click();
+    });
+    TfrmVisualCaixaParcial::ExibirForm();
+    EXPECT_EQ(titulo, QStringLiteral("Caixa Parcial"));
+    EXPECT_TRUE(texto.contains(QStringLiteral("CAIXA PARCIAL")));
+}
+
+TEST_F(TelasRelatorioTeste, EscClosesTheReportDialogsFromTheFieldThatHasTheFocus)
+{
+    executar(QStringLiteral("UPDATE CAIXASITUACAO SET CAI_ABERTO = 'S' WHERE CAI_DATA = :D"), {{"D", dia()}});
+    const struct
+    {
+        const char *tela;
+        void (*abrir)();
+    } casos[] = {{"frmCaixaPorAbertura", &TfrmCaixaPorAbertura::ExibirForm},
+                 {"frmVisualCaixaParcial", &TfrmVisualCaixaParcial::ExibirForm},
+                 {"frmReimpressaoReducao", &TfrmReimpressaoReducao::ExibirForm}};
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.tela);
+        bool fechou = false;
+        aoAbrirModal(QString::fromLatin1(c.tela), [&fechou](QWidget *w) {
+            QWidget *foco = QApplication::focusWidget();
+            ASSERT_NE(foco, nullptr);
+            EXPECT_NE(foco, w) << "a field has the focus";
+            tecla(foco, Qt::Key_Escape);
+            fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
+            if (!fechou)
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+        });
+        c.abrir();
+        EXPECT_TRUE(fechou);
+    }
 }
 
 TEST_F(TelasRelatorioTeste, PartialViewWithoutAnOpenDaySaysSo)

@@ -4,6 +4,8 @@
 
 #include "cash/reports/Untfuncoes_relcaixa.h"
 
+#include <QFile>
+
 class FechamentoTeste : public RelatorioFixture
 {
 protected:
@@ -201,6 +203,45 @@ TEST_F(FechamentoTeste, OnA40ColumnPrinterEverySectionReadsAsExpected)
 TEST_F(FechamentoTeste, OnA48ColumnPrinterEverySectionReadsAsExpected)
 {
     imprimir(2, texto(kFechamento48));
+}
+
+TEST_F(FechamentoTeste, SaleTypeLineNamesTheRegisteredTypeOfTheSaleKindWhenTheItemsSiteIsNotRegistered)
+{
+    // Kinds of the registered types: "Salão" tables, "Viagem" delivery; two counter types, the
+    // lower code standing for the kind. The counter sale's items carry no site code, the table
+    // sale's an unregistered one; the delivery item names "Viagem" itself.
+    executar(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_CODIGOFC = 3 WHERE TPV_CODIGO = 1"));
+    executar(QStringLiteral("UPDATE CADTIPOVENDA SET TPV_CODIGOFC = 2 WHERE TPV_CODIGO = 2"));
+    executar(QString::fromUtf8("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, TPV_CODIGOFC) VALUES (1, 7, 'Balcão', 1)"));
+    executar(QStringLiteral("INSERT INTO CADTIPOVENDA (LOJ_CODIGO, TPV_CODIGO, TPV_NOME, TPV_CODIGOFC) VALUES (1, 9, 'Retirada', 1)"));
+    const struct
+    {
+        const char *caso;
+        const char *sql;
+        QStringList linhas;
+    } casos[] = {
+        {"site codes missing or unregistered",
+         "UPDATE VENDAITEM SET VIT_TIPOVENDASITE = CASE VEN_CONTROLE WHEN 1 THEN 0 WHEN 3 THEN 40 ELSE VIT_TIPOVENDASITE END",
+         {"01 - Salao.......:      80,00", "02 - Viagem......:      30,00", "07 - Balcao......:      50,00"}},
+        {"no registered type of the kind", "UPDATE CADTIPOVENDA SET TPV_CODIGOFC = NULL WHERE TPV_CODIGO = 1",
+         {"00 - ............:      80,00", "02 - Viagem......:      30,00", "07 - Balcao......:      50,00"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(QString::fromLatin1(c.sql));
+        const QString arq = perfil(21, 2);
+        QFile::remove(arq);
+        executar(QStringLiteral("UPDATE CADIMPRESSORA SET IMP_MARCAMOD = 'X'"));
+        prompter->responder(true, QStringLiteral("Deseja imprimir movimentação de produto?"));
+        ASSERT_TRUE(Untfuncoes::ImprimirFechato(param()).escrito);
+        const QString total = QStringLiteral("Total Bruto......:     160,00");
+        QStringList resumo = trecho(linhas(arq), QStringLiteral("Resumo por Tipo de Venda"), total);
+        ASSERT_GT(resumo.size(), 2);
+        resumo = resumo.mid(1, resumo.size() - 2); // the title and the sum's underline off
+        resumo.sort();
+        EXPECT_EQ(resumo, c.linhas);
+        EXPECT_TRUE(linhas(arq).contains(total));
+    }
 }
 
 TEST_F(FechamentoTeste, AnIntegrationCopyIsLoggedFromStartToEnd)

@@ -12,6 +12,8 @@
 #include "sale/finalize/ui/TfrmValidarContraVale.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
@@ -143,6 +145,28 @@ TEST_F(Dialogos, DonationsScreenCancelsWithTheChosenJustification)
     });
     TfrmConsDoacoes::ExibirForm();
     EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
+}
+
+TEST_F(Dialogos, DonationsScreenClosesOnEscFromTheListAndFromAFilter)
+{
+    // Esc leaves the screen wherever the focus is, as nothing on it waits to be saved.
+    for (const char *foco : {"grdDoacoes", "QComboBox"}) {
+        SCOPED_TRACE(foco);
+        bool fechou = false;
+        aoAbrirModal("frmConsDoacoes", [&fechou, foco](QWidget *w) {
+            QWidget *alvo = w->findChild<QTableView *>("grdDoacoes");
+            if (QString::fromLatin1(foco) == "QComboBox")
+                alvo = w->findChild<QComboBox *>();
+            ASSERT_NE(alvo, nullptr);
+            alvo->setFocus();
+            tecla(alvo, Qt::Key_Escape);
+            fechou = esperarAte([w] { return !w->isVisible(); }, 1000);
+            if (!fechou)
+                static_cast<QDialog *>(w)->done(QDialog::Rejected);
+        });
+        TfrmConsDoacoes::ExibirForm();
+        EXPECT_TRUE(fechou);
+    }
 }
 
 TEST_F(Dialogos, ForeignCurrencyPaymentAndChange)

@@ -134,14 +134,10 @@ void TfrmConsDoacoes::ExibirForm()
         (void)ConsDoacoes::Cancelar(linha, j);
         consultar(linha.VEN_CONTROLE);
     };
-    // Enter and Esc walk the controls, as on the other back-office screens.
+    // Enter walks the controls; Esc closes (the dialog's own Esc), as nothing here is left unsaved.
     d.aoConfirmar = [&] {
         if (QWidget *w = d.focusWidget())
             w->nextInFocusChain()->setFocus(Qt::TabFocusReason);
-    };
-    d.aoCancelar = [&] {
-        if (QWidget *w = d.focusWidget())
-            w->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
     };
     d.aoTecla = [&](int key, const QString &) {
         switch (key) {
