@@ -335,7 +335,8 @@ TEST_F(FechamentoTest, ShortCountPrintsTheVoucherTheOperatorSigns)
     ASSERT_TRUE(vale.open(QIODevice::ReadOnly));
     const QString texto = QString::fromLatin1(vale.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("VALE                            R$ 12,50"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizo o desconto de (doze reais e cinquenta centavos).")));
+    // wrapped at a blank on the 40 columns of the printer
+    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizo o desconto de (doze reais e\r\ncinquenta centavos)."))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Assinatura: ")));
 }
 
