@@ -3,6 +3,8 @@
 // a device or plain file, a raw network printer socket, the CUPS queue, a job file for the
 // print-manager program, or memory (tests and previews). Every write is flushed at once; a
 // failed write or close throws ErroImpressao.
+#include "printing/PaginaCodigo.h"
+
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -63,7 +65,11 @@ public:
     // A job kept in memory; conteudo() gives its bytes.
     void abrirMemoria();
     bool aberto() const { return bool(m_saida); }
-    // The text in the printer's code page (characters 0 to 255 as single bytes).
+    // From here on the text goes in that table, and the printer is told so first (ESC t n). A job
+    // opened without it writes Latin-1 and selects nothing.
+    void selecionarPagina(PaginaCodigo pagina);
+    PaginaCodigo pagina() const { return m_pagina; }
+    // The text in the job's code page.
     void escrever(const QString &texto);
     void escreverBytes(const QByteArray &dados);
     void fechar();
@@ -73,7 +79,7 @@ public:
 
     // Everything written to this job (all outputs keep a copy).
     const QByteArray &conteudo() const { return m_copia; }
-    // The same as text, one character per byte.
+    // The same as text, one character per byte (the bytes as Latin-1, whatever the job's table).
     QString texto() const { return QString::fromLatin1(m_copia); }
     // The name of the job file, when the job went to the print manager.
     QString nomeArquivo;
@@ -81,8 +87,9 @@ public:
 private:
     std::unique_ptr<SaidaImpressao> m_saida;
     QByteArray m_copia;
+    PaginaCodigo m_pagina = PaginaCodigo::Latin1;
 };
 
-// The text as the printer's single-byte code page: characters up to 255 as their code, the
-// others without accents or as "?".
+// The text as Latin-1 single bytes for a device with no table of its own (the customer display):
+// characters up to 255 as their code, the others without accents or as "?".
 QByteArray textoImpressora(const QString &texto);

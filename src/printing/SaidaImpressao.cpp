@@ -4,7 +4,6 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/log/TMDLogs.h"
-#include "core/Untfuncoes_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -255,11 +254,20 @@ void ArquivoImpressao::abrir(std::unique_ptr<SaidaImpressao> saida)
 {
     m_saida = std::move(saida);
     m_copia.clear();
+    m_pagina = PaginaCodigo::Latin1;
+}
+
+void ArquivoImpressao::selecionarPagina(PaginaCodigo pagina)
+{
+    m_pagina = pagina;
+    const QByteArray comando = PaginasCodigo::selecao(pagina);
+    if (!comando.isEmpty())
+        escreverBytes(comando);
 }
 
 void ArquivoImpressao::abrirMemoria() { abrir(std::make_unique<SaidaMemoria>()); }
 
-void ArquivoImpressao::escrever(const QString &texto) { escreverBytes(textoImpressora(texto)); }
+void ArquivoImpressao::escrever(const QString &texto) { escreverBytes(PaginasCodigo::converter(texto, m_pagina)); }
 
 void ArquivoImpressao::escreverBytes(const QByteArray &dados)
 {
@@ -277,17 +285,4 @@ void ArquivoImpressao::fechar()
     s->fechar();
 }
 
-QByteArray textoImpressora(const QString &texto)
-{
-    QByteArray r;
-    r.reserve(texto.size());
-    for (QChar c : texto) {
-        if (c.unicode() <= 0xFF) {
-            r += char(c.unicode());
-            continue;
-        }
-        const QString plano = Untfuncoes::TiraAcento(QString(c));
-        r += (plano.size() == 1 && plano.at(0).unicode() <= 0xFF) ? char(plano.at(0).unicode()) : '?';
-    }
-    return r;
-}
+QByteArray textoImpressora(const QString &texto) { return PaginasCodigo::converter(texto, PaginaCodigo::Latin1); }

@@ -229,7 +229,7 @@ bool CartoesAbertos(int, bool, bool, bool, QChar, const QString &)
         return false;
     }
     ArquivoImpressao F;
-    if (!AbrirImpressao(F, imp.Porta, true, imp.Verificacao))
+    if (!AbrirImpressaoPerfil(F, imp, true))
         return false;
     int linha = 0;
     for (const QString &l : linhas)
@@ -298,7 +298,7 @@ void ComprovanteContaCliente(int VEN_CONTROLE, const QDate &CAI_DATA, bool Fisca
 
     if (!Fiscal) {
         ArquivoImpressao F;
-        if (imp.Porta.isEmpty() || !AbrirImpressao(F, imp.Porta, true, imp.Verificacao))
+        if (imp.Porta.isEmpty() || !AbrirImpressaoPerfil(F, imp, true))
             return;
         int linha = 0;
         for (const QString &l : linhas)

@@ -145,35 +145,49 @@ QStringList LinhasRetiradaCofre(int Copia, int RCO_CODIGOGERAL, const QDateTime 
     return l;
 }
 
-QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador, const QString &Fantasia)
+QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador, const QString &Fantasia,
+                                      int Colunas)
 {
+    const int W = std::max(Colunas, 40);
     QStringList l;
-    l << esq(QStringLiteral("Loja: ") + Fantasia, 40) << brancos(40)
-      << QStringLiteral("VALE ") + dir(QStringLiteral("R$ ") + valor(Diferenca, "###,##0.00"), 35) << brancos(40)
-      << QStringLiteral("Autorizo o desconto de (") + RetoValorExtenso(Diferenca) + QStringLiteral(").") << brancos(40)
-      << dir(DataCaixa.toString(QStringLiteral("dd/MM/yyyy")), 40) << brancos(40) << esq(QStringLiteral("Nome"), 40)
-      << esq(QStringLiteral("Completo:   ") + Operador, 40) << brancos(40)
-      << esq(QStringLiteral("Assinatura: ___________________________________"), 40) << brancos(40);
+    l << esq(QStringLiteral("Loja: ") + Fantasia, W) << brancos(W)
+      << QStringLiteral("VALE ") + dir(QStringLiteral("R$ ") + valor(Diferenca, "###,##0.00"), W - 5) << brancos(W)
+      << quebrar(QStringLiteral("Autorizo o desconto de (") + RetoValorExtenso(Diferenca) + QStringLiteral(")."), W) << brancos(W)
+      << dir(DataCaixa.toString(QStringLiteral("dd/MM/yyyy")), W) << brancos(W) << esq(QStringLiteral("Nome"), W)
+      << esq(QStringLiteral("Completo:   ") + Operador, W) << brancos(W)
+      << esq(QStringLiteral("Assinatura: ___________________________________"), W) << brancos(W);
     return l;
 }
 
-bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas)
+namespace {
+
+// The lines on the profile, with no retry question: lines, feed, cutter.
+bool imprimirSemPergunta(const tImpressora &imp, const QStringList &Linhas)
 {
-    tImpressora imp;
-    DadosImpressora(REL_CODIGO, imp);
     if (!imp.ImpressoraSelecionada)
         return false;
     ArquivoImpressao F;
-    if (!AbrirImpressao(F, imp.Porta, false, imp.Verificacao))
+    if (!AbrirImpressaoPerfil(F, imp, false))
         return false;
+    const int colunas = QtdeColunasImpressoraRemota(imp);
     int linha = 0;
     for (const QString &l : Linhas)
-        nova(F, linha, l);
+        for (const QString &parte : quebrar(l, colunas))
+            nova(F, linha, parte);
     for (int i = 0; i < imp.AjusteBobina; ++i)
         nova(F, linha, QString());
     nova(F, linha, imp.CMDGuilhotina);
     FecharImpressao(F);
     return true;
+}
+
+} // namespace
+
+bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas)
+{
+    tImpressora imp;
+    DadosImpressora(REL_CODIGO, imp);
+    return imprimirSemPergunta(imp, Linhas);
 }
 
 bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao, const std::vector<RetiradaSangriaCupom> &Sangrias,
@@ -193,8 +207,12 @@ bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, con
 {
     bool ok = true;
     try {
-        ImprimirLinhasSemPergunta(RelatorioImpressao::ValeFechamentoCaixa,
-                                  LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MDIdentity->sLOJ_FANTASIA));
+        // Laid out at the columns of the printer it goes to.
+        tImpressora imp;
+        DadosImpressora(RelatorioImpressao::ValeFechamentoCaixa, imp);
+        // Not printed without a printer for the voucher here: nothing to tell.
+        (void)imprimirSemPergunta(imp, LinhasValeFechamentoCaixa(Diferenca, DataCaixa, Operador, MDIdentity->sLOJ_FANTASIA,
+                                                                 QtdeColunasImpressoraRemota(imp)));
     } catch (const ErroImpressao &e) {
         MDInput->DesbloquearTecladoMouse();
         Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Problemas na Impressão: ") + e.texto());

@@ -55,9 +55,10 @@ void EscreverContraVale(ArquivoImpressao &F, int &Linha, const tImpressora &Imp,
 // The lines of the safe-withdrawal slip (40 wide), copy 1 or 2.
 QStringList LinhasRetiradaCofre(int Copia, int RCO_CODIGOGERAL, const QDateTime &Emissao, const QString &Fantasia,
                                 const std::vector<RetiradaSangriaCupom> &Sangrias, const QString &CAI_GERENTE);
-// The lines of the cash-difference voucher (40 wide).
+// The lines of the cash-difference voucher at the printer's columns (40 or more): the
+// authorisation in words wrapped at blanks.
 QStringList LinhasValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador,
-                                      const QString &Fantasia);
+                                      const QString &Fantasia, int Colunas = 40);
 
 void ImprimirSuprimento(int Controle, const QString &Historico, Currency Valor);
 // Copies from CFG_NUMEROVIASSANGRIA.
@@ -72,7 +73,8 @@ bool ImprimirRetiradaCofre(int RCO_CODIGOGERAL, const QDateTime &Emissao,
                            const std::vector<RetiradaSangriaCupom> &Sangrias, const QString &CAI_GERENTE);
 // The cash-difference voucher (report 102); an error shows "Problemas na Impressão: " and answers false.
 bool ImprimirValeFechamentoCaixa(Currency Diferenca, const QDate &DataCaixa, const QString &Operador);
-// Prints lines on a data-module slip printer (no retry question): lines, feed, cutter; true when printed.
+// Prints lines on a data-module slip printer (no retry question): lines (a line wider than the
+// profile's columns wrapped at blanks), feed, cutter; true when printed.
 bool ImprimirLinhasSemPergunta(int REL_CODIGO, const QStringList &Linhas);
 
 } // namespace Untfuncoes

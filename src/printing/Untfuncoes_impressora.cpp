@@ -12,6 +12,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
+#include "printing/CupomLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ const QString kColunasPerfil = QStringLiteral(
     "I.IMP_TERMICA, I.IMP_TIPOCOLUNA, I.IMP_COLUNACOMPRIMIDA, I.IMP_AEXPANDIDO, I.IMP_DEXPANDIDO, "
     "I.IMP_EXPANDLINHA, I.IMP_ANEGRITO, I.IMP_DNEGRITO, I.IMP_ACOMPRIMIDO, I.IMP_DCOMPRIMIDO, "
     "I.IMP_AJUSTBOB, I.IMP_WINDOWS, I.IMP_VERIFICACAO, I.IMP_BEEP, I.IMP_CMDGUILHOTINA, "
-    "I.IMP_PAUSAIMPRESSAO, RI.IMP_PORTA, RI.IMP_CODIGO");
+    "I.IMP_PAUSAIMPRESSAO, I.IMP_PAGINACODIGO, RI.IMP_PORTA, RI.IMP_CODIGO");
 
 // The printer columns of a profile row; the report columns are read by the caller.
 void lerPerfil(const DataSet &ds, tImpressora &imp)
@@ -66,6 +67,12 @@ void lerPerfil(const DataSet &ds, tImpressora &imp)
     imp.ImpWindows = t("IMP_WINDOWS") == QLatin1String("S");
     imp.ImpressoraSelecionada = n("IMP_CODIGO") > 0;
     imp.PausaImpressao = t("IMP_PAUSAIMPRESSAO").trimmed() == QLatin1String("S");
+    const std::optional<PaginaCodigo> pagina = PaginasCodigo::porNome(t("IMP_PAGINACODIGO"));
+    if (!pagina)
+        throw std::invalid_argument(QStringLiteral("'%1' não é uma página de código conhecida (%2)")
+                                        .arg(t("IMP_PAGINACODIGO"), PaginasCodigo::nomes().join(QStringLiteral(", ")))
+                                        .toStdString());
+    imp.Pagina = *pagina;
 }
 
 void limparPerfil(tImpressora &imp)
@@ -141,7 +148,7 @@ QString ComandoImpressao(const QString &Comandos)
         const int codigo = parte.trimmed().toInt(&ok);
         if (!ok)
             throw std::invalid_argument(QStringLiteral("'%1' não é um valor inteiro válido").arg(parte).toStdString());
-        resultado += QChar(ushort(codigo & 0xFF));
+        resultado += PaginasCodigo::byteComando(codigo);
     }
     return resultado;
 }
@@ -219,6 +226,14 @@ bool AbrirImpressao(ArquivoImpressao &F, const QString &Porta, bool Perguntar, i
     }
 }
 
+bool AbrirImpressaoPerfil(ArquivoImpressao &F, const tImpressora &Impressora, bool Perguntar, const QString &Mensagem)
+{
+    if (!AbrirImpressao(F, Impressora.Porta, Perguntar, Impressora.Verificacao, Mensagem))
+        return false;
+    F.selecionarPagina(Impressora.Pagina);
+    return true;
+}
+
 void Say(int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QString &Valor)
 {
     QString texto;
@@ -255,13 +270,15 @@ bool ImprimirArquivo(const tImpressora &Impressora, const QStringList &Linhas, b
 {
     if (Copias <= 0 || Suprimir)
         return true;
+    const int colunas = QtdeColunasImpressoraRemota(Impressora);
     int linha = 0;
     for (int copia = 0; copia < Copias; ++copia) {
         ArquivoImpressao F;
-        if (!AbrirImpressao(F, Impressora.Porta, true, Impressora.Verificacao))
+        if (!AbrirImpressaoPerfil(F, Impressora, true))
             return false;
         for (const QString &l : Linhas)
-            Say(linha + 1, 0, linha, F, l);
+            for (const QString &parte : CupomLayout::quebrar(l, colunas))
+                Say(linha + 1, 0, linha, F, parte);
         if (!Empty(Impressora.CMDGuilhotina))
             Say(linha + 1, 0, linha, F, Impressora.CMDGuilhotina);
         for (int i = 0; i <= Impressora.AjusteBobina; ++i)

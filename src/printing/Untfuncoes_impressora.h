@@ -15,12 +15,16 @@ namespace Untfuncoes {
 // Fills the profile of the document with that report code for this terminal; a report without
 // a printer here leaves the port empty and ImpressoraSelecionada false. Gaveta is not touched.
 void DadosImpressora(int REL_CODIGO, tImpressora &Impressora);
-// "27,69" gives the two characters with codes 27 and 69 (low 8 bits of each number).
+// "27,69" gives the two characters with codes 27 and 69 (low 8 bits of each number); a code above
+// 127 is carried as PaginasCodigo::byteComando, so it reaches the printer unchanged.
 // A part that is not a whole number throws std::invalid_argument.
 QString ComandoImpressao(const QString &Comandos);
 
 bool AbrirImpressao(ArquivoImpressao &F, const QString &Porta, bool Perguntar, int Verificacao,
                     const QString &Mensagem = {}, bool AutoAtendimento = false, bool Direto = false);
+// A document's job on its profile: AbrirImpressao on the profile's port and check, then the
+// profile's character table selected, so that every text of the job is printed in it.
+bool AbrirImpressaoPerfil(ArquivoImpressao &F, const tImpressora &Impressora, bool Perguntar, const QString &Mensagem = {});
 // Moves down to Linha (never back), then Coluna + 1 blanks when Coluna > 0, then the text.
 void Say(int Linha, int Coluna, int &LinhaAtual, ArquivoImpressao &F, const QString &Valor);
 // Say, and the same text in the terminal's daily log under the tag.
@@ -29,6 +33,8 @@ void FecharImpressao(ArquivoImpressao &F);
 QString EjectImpressora();
 // 48 for TipoColuna 2, 80 for 3, otherwise 40.
 int QtdeColunasImpressoraRemota(const tImpressora &Impressora);
+// Prints the lines at the profile's columns (a longer line is wrapped, see CupomLayout::quebrar),
+// then the cutter and AjusteBobina + 1 empty lines, Copias times; false when a job could not open.
 bool ImprimirArquivo(const tImpressora &Impressora, const QStringList &Linhas, bool Suprimir, int Copias);
 void TestarImpressora(int PDV_CODIGO, int IMP_CODIGO);
 

@@ -1,5 +1,7 @@
 #pragma once
 // The printer profile of one document on this terminal, and the report codes that select it.
+#include "printing/PaginaCodigo.h"
+
 #include <QString>
 
 struct tImpressora
@@ -25,6 +27,7 @@ struct tImpressora
     QString Beep;
     bool ImpressoraSelecionada = false;
     bool PausaImpressao = false;
+    PaginaCodigo Pagina = PaginasCodigo::Padrao; // the character table the text is printed in
 };
 
 // Report codes (REL_CODIGO) of the documents printed here.

@@ -2,6 +2,7 @@
 #include "CaixaFixture.h"
 
 #include "cash/ContNumerario.h"
+#include "printing/PaginaCodigo.h"
 #include "cash/FechamentoDia.h"
 #include "cash/FechatoCaixa.h"
 #include "cash/ReducaoCaixa.h"
@@ -338,7 +339,8 @@ TEST_F(FechamentoTest, ShortCountPrintsTheVoucherTheOperatorSigns)
     ASSERT_TRUE(vale.open(QIODevice::ReadOnly));
     const QString texto = QString::fromLatin1(vale.readAll());
     EXPECT_TRUE(texto.contains(QStringLiteral("VALE                            R$ 12,50"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizo o desconto de (doze reais e cinquenta centavos).")));
+    // wrapped at a blank on the 40 columns of the printer
+    EXPECT_TRUE(texto.contains(QStringLiteral("Autorizo o desconto de (doze reais e\r\ncinquenta centavos)."))) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("Assinatura: ")));
 }
 
@@ -444,9 +446,11 @@ TEST_F(EncerramentoDiaTest, OpenTabCardsReportPrintedWhenTheSettingAsks)
     EXPECT_EQ(aberto(), "N");
     QFile f(porta);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString texto = QString::fromLatin1(f.readAll());
+    const QByteArray bytes = f.readAll();
+    const QString texto = QString::fromLatin1(bytes);
     EXPECT_TRUE(texto.contains(QStringLiteral("* * *  CARTOES ABERTOS * * *"))) << texto.toStdString();
-    EXPECT_TRUE(texto.contains(QStringLiteral("- Não há cartão aberto.")));
+    // in the printer's character table (CP850 when the registration names none)
+    EXPECT_TRUE(bytes.contains(PaginasCodigo::converter(QStringLiteral("- Não há cartão aberto."), PaginaCodigo::CP850)));
 }
 
 TEST_F(EncerramentoDiaTest, AnswerNoKeepsTheDayOpen)

@@ -126,8 +126,10 @@ TEST_F(ImpressoraBanco, ImprimirArquivoEmDuasViasComGuilhotinaEAvanco)
     p.CMDGuilhotina = QStringLiteral("<C>");
     p.AjusteBobina = 1;
     EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {QStringLiteral("A"), QStringLiteral("B")}, false, 2));
-    // The line counter keeps counting across copies: each copy starts on a new line.
-    EXPECT_EQ(ler(caminho(QStringLiteral("vias.txt"))), QByteArray("\r\nA\r\nB\r\n<C>\r\n\r\n" "\r\nA\r\nB\r\n<C>\r\n\r\n"));
+    // The line counter keeps counting across copies: each copy starts on a new line, after the
+    // selection of the profile's character table.
+    EXPECT_EQ(ler(caminho(QStringLiteral("vias.txt"))),
+              QByteArray("\x1bt\x02\r\nA\r\nB\r\n<C>\r\n\r\n" "\x1bt\x02\r\nA\r\nB\r\n<C>\r\n\r\n"));
     EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {QStringLiteral("X")}, true, 3));
     EXPECT_TRUE(Untfuncoes::ImprimirArquivo(p, {QStringLiteral("X")}, false, 0));
     EXPECT_EQ(ler(caminho(QStringLiteral("vias.txt"))).count('X'), 0);
@@ -140,7 +142,7 @@ TEST_F(ImpressoraBanco, PaginaDeTesteDaImpressora)
     prompter.esperarMensagem(QStringLiteral("Fim do Teste.")).esperarMensagem(QStringLiteral("Sem porta definida."));
     Untfuncoes::TestarImpressora(1, 3);
     const QString saida = QString::fromLatin1(ler(caminho(QStringLiteral("teste.prn"))));
-    EXPECT_TRUE(saida.startsWith(QStringLiteral("\r\nTESTE DE IMPRESSAO - "))) << saida.toStdString();
+    EXPECT_TRUE(saida.startsWith(esc({27, 't', 2}) + QStringLiteral("\r\nTESTE DE IMPRESSAO - "))) << saida.toStdString();
     EXPECT_TRUE(saida.contains(esc({27, 33, 32}) + QStringLiteral("Expandido") + esc({27, 33, 0})));
     EXPECT_TRUE(saida.contains(QStringLiteral("\r\ne porque a impressao foi bem sucedida!\r\n")));
     EXPECT_EQ(prompter.textos(), QStringList{QStringLiteral("Fim do Teste.")});

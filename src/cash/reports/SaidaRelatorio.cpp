@@ -56,7 +56,7 @@ void finalImpressora(Contexto &c, ArquivoImpressao &F, DestinoTexto &saida)
 bool abrirDestino(const Contexto &c, ArquivoImpressao &F, const QString &arquivo)
 {
     if (c.modoImpressora())
-        return Untfuncoes::AbrirImpressao(F, c.Impressora.Porta, true, c.Impressora.Verificacao);
+        return Untfuncoes::AbrirImpressaoPerfil(F, c.Impressora, true);
     F.abrir(abrirSaidaPorta(arquivo));
     return true;
 }

@@ -33,6 +33,9 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 // The card client's steps on a transaction still pending: always asked for when one is.
 const Recurso kConfirmarCartao{true, QStringLiteral("A confirmação da transação de cartão")};
@@ -47,6 +50,54 @@ QString centralizar(const QString &s, int largura)
 {
     const int esquerda = qMax(0, (largura - int(s.size())) / 2);
     return (QString(esquerda, QLatin1Char(' ')) + s).leftJustified(largura, QLatin1Char(' '), true);
+}
+
+// Numbers two to a line under a title of eleven columns: the first opens the title's line (in
+// the electronic invoice's bold marks when asked), the second is appended after "   /   ", the
+// third starts a line of eleven blanks, and so on.
+class NumerosDoisPorLinha
+{
+public:
+    NumerosDoisPorLinha(QStringList &linhas, const QString &titulo, bool negrito)
+        : m_linhas(linhas), m_titulo(titulo), m_negrito(negrito)
+    {
+    }
+    void acrescentar(int numero)
+    {
+        const QString n = QString::number(numero).leftJustified(6, QLatin1Char(' '));
+        ++m_contagem;
+        if (m_contagem == 1)
+            m_linhas << (m_negrito ? QStringLiteral("<b>") + m_titulo + n + QStringLiteral("</b>") : m_titulo + n);
+        else if (m_contagem % 2 == 0)
+            m_linhas.last() += QStringLiteral("   /   ") + n;
+        else
+            m_linhas << QString(11, QLatin1Char(' ')) + n;
+    }
+
+private:
+    QStringList &m_linhas;
+    QString m_titulo;
+    bool m_negrito;
+    int m_contagem = 0;
+};
+
+// An imported pre-sale as the footer names it.
+struct PreVendaRodape
+{
+    int PRV_CONTROLE = 0;
+    int PRV_CTRLALEAT = 0;
+    int OIM_CONTROLE = 0;
+};
+
+std::vector<PreVendaRodape> preVendasImportadas(ClientDataSet &ip)
+{
+    std::vector<PreVendaRodape> r;
+    if (!ip.Active())
+        return r;
+    auto n = [&ip](const char *c) { return int(ip.FieldByName(QLatin1String(c)).asInteger()); };
+    for (ip.First(); !ip.Eof(); ip.Next())
+        r.push_back({n("PRV_CONTROLE"), n("PRV_CTRLALEAT"), n("OIM_CONTROLE")});
+    return r;
 }
 
 } // namespace
@@ -76,9 +127,34 @@ QStringList FechamentoTouch::RodapeCupom() const
     }
     if ((p.iTipoVenda == 1 || p.iTipoVenda == 2) && p.iOrdemNF >= 1)
         linhas << (QStringLiteral("NF: ") + QString::number(p.iOrdemNF)).leftJustified(48, QLatin1Char(' '));
+    const std::vector<PreVendaRodape> preVendas = preVendasImportadas(MDVenda(md).cdsVendaImpPreVenda);
+    // In the fiscal software's homologation mode the imported pre-sales are named by the first one's number.
+    const bool homologacao = MDConfigFiscal(md).gb_SISTHMLG;
+    if (homologacao && p.iTipoVenda == 1 && !preVendas.empty())
+        linhas << QStringLiteral("PV") + QString::number(preVendas.front().PRV_CONTROLE).rightJustified(10, QLatin1Char('0'));
+    // A card sale hands the printer the cash net of the change, so the change is told here.
+    const bool cartao = std::any_of(p.aFinalizadores.begin(), p.aFinalizadores.end(),
+                                    [](const tFinalizadores &f) { return f.TEF_TRANSACAOEFETUADA; });
+    if (cartao && m_vlrDinheiroLiquido > Currency())
+        linhas << QStringLiteral("TROCO: ") + VEN_TROCO.format(QStringLiteral("###,##0.00"));
     const ClientDataSet &v = MDVenda(md).cdsVenda;
     const QString info = v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().trimmed();
-    if (p.iTipoVenda == 1 && MDVenda(md).cdsVendaBalcao.Active() && !MDVenda(md).cdsVendaBalcao.IsEmpty()) {
+    const bool senhasPreVenda = !preVendas.empty()
+                                && MDSettings(md).LerConfiguracao(QStringLiteral("CFG_BALPREVENDAIMPTRP")).toUpper() == QLatin1String("P");
+    if (senhasPreVenda) {
+        // The order numbers of the pre-sales and of this closing, then the pre-sales' own numbers.
+        NumerosDoisPorLinha senhas(linhas, QStringLiteral("S E N H A: "), nfce);
+        for (const PreVendaRodape &pv : preVendas)
+            if (pv.OIM_CONTROLE >= 1)
+                senhas.acrescentar(pv.OIM_CONTROLE);
+        if (m_deuNumeroPedido && m_OIM_CONTROLE >= 1)
+            senhas.acrescentar(m_OIM_CONTROLE);
+        if (p.iTipoVenda == 1 && !homologacao) {
+            NumerosDoisPorLinha numeros(linhas, QStringLiteral("PRE-VENDA: "), false);
+            for (const PreVendaRodape &pv : preVendas)
+                numeros.acrescentar(pv.PRV_CTRLALEAT);
+        }
+    } else if (p.iTipoVenda == 1 && MDVenda(md).cdsVendaBalcao.Active() && !MDVenda(md).cdsVendaBalcao.IsEmpty()) {
         const ClientDataSet &b = MDVenda(md).cdsVendaBalcao;
         const int oim = int(b.FieldByName(QStringLiteral("OIM_CONTROLE")).asInteger());
         const bool pedido = oim >= 1;

@@ -50,8 +50,10 @@ void RelatorioFixture::definirConfig(const QString &chave, const QString &valor)
 QString RelatorioFixture::perfil(int relatorio, int tipoColuna, const QString &termica)
 {
     const QString caminho = pasta.filePath(QStringLiteral("impressora%1-%2.txt").arg(relatorio).arg(tipoColuna));
+    // A printer that selects no character table: the roll reads back as Latin-1 text.
     executar(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, IMP_TIPOCOLUNA, "
-                            "IMP_COLUNACOMPRIMIDA, IMP_AJUSTBOB) VALUES (1, :C, 'TERMICA', :T, :TC, 1, 0) MATCHING (LOJ_CODIGO, IMP_CODIGO)"),
+                            "IMP_COLUNACOMPRIMIDA, IMP_AJUSTBOB, IMP_PAGINACODIGO) VALUES (1, :C, 'TERMICA', :T, :TC, 1, 0, 'ISO-8859-1') "
+                            "MATCHING (LOJ_CODIGO, IMP_CODIGO)"),
              {{"C", tipoColuna}, {"T", termica}, {"TC", tipoColuna}});
     executar(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 1, :C, :P) "
                             "MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),

@@ -9,6 +9,7 @@
 #include "fiscal/ecf/Untecf_impressao.h"
 #include "fiscal/ecf/Untecf.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/GanchosFechamento.h"
 #include "sale/finalize/NotaManual.h"
 #include "sale/finalize/PagamentoTouch.h"
@@ -50,6 +51,24 @@ void teclar(QWidget *w, const QString &teclas)
         botao(w, nome.toLatin1().constData())->click();
     }
 }
+
+struct PreVendaCaso
+{
+    int PRV_CONTROLE, PRV_CTRLALEAT, OIM_CONTROLE;
+};
+
+struct CasoRodape
+{
+    const char *nome;
+    bool homologacao;
+    bool cartao;            // 10,00 on a card before the cash
+    const char *dinheiro;   // the cash handed over
+    const char *troco;      // the change the closing tells (none: "Conta ok!")
+    const char *preVendaTrp; // CFG_BALPREVENDAIMPTRP
+    std::vector<PreVendaCaso> preVendas;
+    QStringList presentes;
+    QStringList ausentes;
+};
 
 class FinalizaVendaTela : public BalcaoTeste
 {
@@ -99,6 +118,59 @@ protected:
         return ler(QStringLiteral("SELECT ") + QString::fromLatin1(coluna)
                        + QStringLiteral(" FROM VENDA WHERE LOJ_CODIGO = 1 AND VEN_CONTROLE = :V"),
                    {{"V", bal->iVEN_CONTROLE}});
+    }
+
+    // A sale of the bread roll and the coffee (11,50) with the case's imported pre-sales, paid
+    // (10,00 on a card first when asked, approved at once by the card client) and closed without
+    // the screen; the footer's part of the roll, from the closing's payments on.
+    QString fecharComRodape(const CasoRodape &c, bool primeira)
+    {
+        if (primeira) {
+            venderFiscal();
+            definirConfig("CFG_TEF", "S");
+            md->bPDV_TEF = true;
+            executar("UPDATE CADFINALIZADOR SET FIN_TEF = 'CRT', FIN_TIPOELETRONICO = 'C' WHERE FIN_CODIGO = 2");
+            GanchosFechamento::instancia().TransacaoCartao = [](const PedidoCartao &, RespostaCartao &r) {
+                r.NSU = QStringLiteral("123456");
+                r.ConfirmacaoPendente = false;
+                return true;
+            };
+        } else {
+            EXPECT_TRUE(lancar("1"));
+            EXPECT_TRUE(lancar("2"));
+        }
+        md->gb_SISTHMLG = c.homologacao;
+        definirConfig(QStringLiteral("CFG_BALPREVENDAIMPTRP"), QString::fromLatin1(c.preVendaTrp));
+        ClientDataSet &ip = md->cdsVendaImpPreVenda;
+        for (const PreVendaCaso &pv : c.preVendas) {
+            ip.Append();
+            ip.setValue(QStringLiteral("LOJ_CODIGO"), 1);
+            ip.setValue(QStringLiteral("CAI_DATA"), md->dCAI_DATA);
+            ip.setValue(QStringLiteral("VEN_CONTROLE"), bal->iVEN_CONTROLE);
+            ip.setValue(QStringLiteral("PRV_CONTROLE"), pv.PRV_CONTROLE);
+            ip.setValue(QStringLiteral("PRV_CTRLALEAT"), pv.PRV_CTRLALEAT);
+            ip.setValue(QStringLiteral("OIM_CONTROLE"), pv.OIM_CONTROLE);
+            ip.Post();
+        }
+        PagamentoTouch p;
+        EXPECT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+                                .FinalizarCupFiscal = true}));
+        if (c.cartao) {
+            EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+            p.ccyValor = QStringLiteral("10,00");
+            EXPECT_TRUE(p.LancarPagamento());
+        }
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        p.ccyValor = QString::fromLatin1(c.dinheiro);
+        EXPECT_TRUE(p.LancarPagamento());
+        const QString aviso = c.troco ? QStringLiteral("Troco: R$ ") + QString::fromLatin1(c.troco) : QStringLiteral("Conta ok!");
+        prompter->responder(true, aviso + QStringLiteral("\n\nCONFIRMA FECHAMENTO?")).esperarMensagem(aviso);
+        const DialogosFechamento dialogos;
+        FechamentoTouch f(p, dialogos);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(cupomAberto());
+        const QString rolo = bobina();
+        return rolo.mid(rolo.lastIndexOf(QStringLiteral("Dinheiro")));
     }
 
     QString bobina()
@@ -560,6 +632,42 @@ TEST_F(FinalizaVendaTela, AStoredTableSaleIsPrintedWhenItIsPaid)
     EXPECT_FALSE(md->ExisteControleOperacao());
     const QString rolo = bobina();
     EXPECT_TRUE(rolo.contains(QStringLiteral("TROCO"))) << rolo.toStdString();
+}
+
+TEST_F(FinalizaVendaTela, TheFooterTellsTheChangeOfACardSaleAndThePreSalesNumbers)
+{
+    const std::vector<PreVendaCaso> tres = {{101, 5551, 12}, {102, 5552, 0}, {103, 5553, 14}};
+    const CasoRodape casos[] = {
+        {"cash with change: the printer tells the change", false, false, "20,00", "8,50", "D", {},
+         {"S E N H A:"}, {"TROCO: ", "PRE-VENDA", "PV0"}},
+        {"card and cash with change", false, true, "5,00", "3,50", "D", {},
+         {"TROCO: 3,50"}, {"PRE-VENDA", "PV0"}},
+        {"card and cash with nothing over", false, true, "1,50", nullptr, "D", {},
+         {}, {"TROCO: "}},
+        {"pre-sales in production by pre-sale: their order and own numbers, two to a line", false, false, "11,50", nullptr, "P", tres,
+         // the third number starts a line of its own (the roll drops the blanks that lead it)
+         {"S E N H A: 12       /   14", "PRE-VENDA: 5551     /   5552", "\n5553"},
+         {"PV0", "TROCO: "}},
+        {"pre-sales in production by sale: the counter's own number", false, false, "11,50", nullptr, "D", tres,
+         {"S E N H A:"}, {"PRE-VENDA", "S E N H A: 12", "PV0"}},
+        {"homologation: the first pre-sale's number and no list", true, false, "11,50", nullptr, "P", tres,
+         {"PV0000000101", "S E N H A: 12       /   14"}, {"PRE-VENDA", "PV0000000103"}},
+        {"homologation without pre-sales", true, false, "11,50", nullptr, "D", {},
+         {"S E N H A:"}, {"PV0"}},
+    };
+    bool primeira = true;
+    for (const CasoRodape &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString rodape = fecharComRodape(c, primeira);
+        primeira = false;
+        for (const QString &t : c.presentes)
+            EXPECT_TRUE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        for (const QString &t : c.ausentes)
+            EXPECT_FALSE(rodape.contains(t)) << t.toStdString() << "\n" << rodape.toStdString();
+        bal->InicializarVenda(QStringLiteral("D"));
+        if (HasFatalFailure())
+            return;
+    }
 }
 
 } // namespace
