@@ -10,6 +10,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
@@ -150,11 +151,12 @@ bool ConferirTotalCupom(int Modelo, Currency SubTotalECF, Currency AcrescimoMeno
     if (totalECF == TotalVenda)
         return true;
     const auto valor = [](Currency v) { return v.format(QStringLiteral("###,##0.00")); };
-    logECF(Modelo, QStringLiteral("ConferirTotalCupom"),
-           QStringLiteral("Total do cupom na impressora (") + valor(totalECF) + QStringLiteral(": subtotal ")
-               + valor(SubTotalECF) + QStringLiteral(", acréscimo/desconto ") + valor(AcrescimoMenosDesconto)
-               + QStringLiteral(") difere do total da venda (") + valor(TotalVenda) + QStringLiteral("); diferença ")
-               + valor(totalECF - TotalVenda));
+    // in the maker's printer log, beside the calls that made the coupon
+    MDLogs->GravarLogECFTXT(EcfMarcaExtenso(Modelo), QStringLiteral("ConferirTotalCupom"),
+                            QStringLiteral("Total do cupom na impressora (") + valor(totalECF) + QStringLiteral(": subtotal ")
+                                + valor(SubTotalECF) + QStringLiteral(", acréscimo/desconto ") + valor(AcrescimoMenosDesconto)
+                                + QStringLiteral(") difere do total da venda (") + valor(TotalVenda)
+                                + QStringLiteral("); diferença ") + valor(totalECF - TotalVenda));
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -104,8 +105,9 @@ TEST_F(FinalizacaoDireta, AWeighedItemIsStoredAtThePrinterTotalWithNoChange)
     EXPECT_EQ(venda("VEN_TROCO", ven).asCurrency(), Currency());
     EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), total);
     const QString rolo = bobina();
-    EXPECT_TRUE(rolo.contains(QStringLiteral("TOTAL R$")) && rolo.contains(QStringLiteral("2,64"))) << rolo.toStdString();
-    EXPECT_FALSE(rolo.contains(QStringLiteral("TROCO R$"))) << rolo.toStdString();
+    for (const char *linha : {"^TOTAL R\\$\\.+2,64\\r?$", "^Dinheiro\\.+2,64\\r?$", "^TROCO R\\$\\.+0,00\\r?$"})
+        EXPECT_TRUE(rolo.contains(QRegularExpression(QString::fromLatin1(linha), QRegularExpression::MultilineOption)))
+            << linha << '\n' << rolo.right(800).toStdString();
     QFile log(md->ArquivoLogECF(QStringLiteral("BEMATECH"), QDate::currentDate()));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("difere do total da venda")));
