@@ -265,6 +265,40 @@ qint64 Currency::rounded() const
     return roundTo(0, Rounding::HalfEven).m_raw / Scale;
 }
 
+Currency Currency::productRounded(std::initializer_list<Currency> factors, qint64 divisor, int decimals, Rounding mode)
+{
+    if (divisor == 0)
+        throw std::domain_error("Currency division by zero");
+    if (factors.size() == 0 || factors.size() > 4)
+        throw std::invalid_argument("Currency product of one to four factors");
+    using U128 = unsigned __int128;
+    bool negative = divisor < 0;
+    U128 numerator = 1;
+    for (const Currency f : factors) {
+        if (f.m_raw < 0)
+            negative = !negative;
+        if (__builtin_mul_overflow(numerator, U128(magnitude(f.m_raw)), &numerator))
+            throw std::overflow_error("Currency overflow");
+    }
+    // Every factor but one brings four decimals of its own; the unit is the last decimal kept.
+    const quint64 unit = quint64(pow10(4 - qBound(0, decimals, 4)));
+    U128 denominator = U128(magnitude(divisor)) * unit;
+    for (size_t i = 1; i < factors.size(); ++i)
+        denominator *= U128(Scale);
+    const U128 q = numerator / denominator, r = numerator % denominator;
+    bool up = false;
+    if (r != 0 && mode != Rounding::Truncate) {
+        const U128 twice = r * 2; // r < denominator <= 10^22, far from the top of 128 bits
+        up = twice > denominator || (twice == denominator && (mode == Rounding::HalfUp || q % 2 != 0));
+    }
+    if (q > U128(std::numeric_limits<qint64>::max()) / unit)
+        throw std::overflow_error("Currency overflow");
+    const U128 result = (q + (up ? 1 : 0)) * unit;
+    if (result > U128(std::numeric_limits<qint64>::max()))
+        throw std::overflow_error("Currency overflow");
+    return fromRaw(negative ? -qint64(result) : qint64(result));
+}
+
 Currency operator*(Currency a, Currency b)
 {
     return Currency::fromRaw(mulDivRound(a.m_raw, b.m_raw, Currency::Scale));

@@ -2,6 +2,7 @@
 // Fixed-point money: a 64-bit count of ten-thousandths, as the Delphi currency type.
 #include <QtGlobal>
 #include <QString>
+#include <initializer_list>
 #include <iosfwd>
 
 class Currency
@@ -62,6 +63,14 @@ public:
     friend Currency operator*(int n, Currency a) { return a * qint64(n); }
     friend Currency operator/(Currency a, qint64 n);
     friend Currency operator/(Currency a, int n) { return a / qint64(n); }
+
+    // The exact product of the factors (up to four) divided by `divisor` (100 for a percentage),
+    // brought to `decimals` (0 to 4) by a single rounding of the given mode. A quantity of three
+    // decimals times a price of two has five, so rounding the product to four (operator*) and then
+    // to cents rounds twice: 0.204 x 12.99 = 2.64996 truncates to 2.64, not 2.65. A result out of
+    // range throws std::overflow_error, a divisor of zero std::domain_error.
+    static Currency productRounded(std::initializer_list<Currency> factors, qint64 divisor, int decimals,
+                                   Rounding mode);
     Currency &operator*=(Currency o) { return *this = *this * o; }
     Currency &operator/=(Currency o) { return *this = *this / o; }
 

@@ -51,20 +51,51 @@ Currency Arredondar(Currency Valor, int Casas, bool Forcar)
     return Arredondar(Valor, Casas, Forcar, g_roundingMode);
 }
 
+namespace {
+
+const QString kCasasInvalidas =
+    QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)");
+
+// How Arredondar brings a value to fewer decimals under the printer's mode.
+Currency::Rounding modoArredondar(bool Forcar, int Modo)
+{
+    if (!Forcar && Modo == 0)
+        return Currency::Rounding::Truncate;
+    if (!Forcar && Modo == 2)
+        return Currency::Rounding::HalfEven;
+    return Currency::Rounding::HalfUp;
+}
+
+// The product of the factors over the divisor, rounded once; 0 decimals is refused as Arredondar
+// refuses it, and the product comes back at four decimals.
+Currency produtoArredondado(std::initializer_list<Currency> Fatores, qint64 Divisor, int Casas, bool Forcar)
+{
+    if (Casas == 0) {
+        Mensagem(QStringLiteral("ATENÇÃO"), kCasasInvalidas);
+        return Currency::productRounded(Fatores, Divisor, 4, Currency::Rounding::HalfEven);
+    }
+    return Currency::productRounded(Fatores, Divisor, Casas < 0 ? -Casas : Casas, modoArredondar(Forcar, g_roundingMode));
+}
+
+} // namespace
+
 Currency Arredondar(Currency Valor, int Casas, bool Forcar, int Modo)
 {
     if (Casas == 0) {
-        Mensagem(QStringLiteral("ATENÇÃO"),
-                 QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
+        Mensagem(QStringLiteral("ATENÇÃO"), kCasasInvalidas);
         return Valor;
     }
-    const int casas = Casas < 0 ? -Casas : Casas;
-    Currency::Rounding r = Currency::Rounding::HalfUp;
-    if (!Forcar && Modo == 0)
-        r = Currency::Rounding::Truncate;
-    else if (!Forcar && Modo == 2)
-        r = Currency::Rounding::HalfEven;
-    return Valor.roundTo(casas, r);
+    return Valor.roundTo(Casas < 0 ? -Casas : Casas, modoArredondar(Forcar, Modo));
+}
+
+Currency ArredondarProduto(std::initializer_list<Currency> Fatores, int Casas, bool Forcar)
+{
+    return produtoArredondado(Fatores, 1, Casas, Forcar);
+}
+
+Currency ArredondarPercentual(std::initializer_list<Currency> Fatores, int Casas, bool Forcar)
+{
+    return produtoArredondado(Fatores, 100, Casas, Forcar);
 }
 
 QString StrZero(const QString &Texto, int Digitos)

@@ -17,6 +17,12 @@ int roundingMode();
 // "Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)" and returns Valor.
 Currency Arredondar(Currency Valor, int Casas, bool Forcar = false);
 Currency Arredondar(Currency Valor, int Casas, bool Forcar, int Modo);
+// The exact product of the factors (quantity x price, value x rate) rounded once as Arredondar
+// rounds, as the fiscal printer computes an item: never the product rounded to four decimals and
+// then again to Casas.
+Currency ArredondarProduto(std::initializer_list<Currency> Fatores, int Casas, bool Forcar = false);
+// The same with one of the factors a percentage: the product over 100, rounded once.
+Currency ArredondarPercentual(std::initializer_list<Currency> Fatores, int Casas, bool Forcar = false);
 
 // The text read as a 64-bit integer (0 when it is not one), with at least Digitos digits, zeros in
 // front, never cut; a negative number has "-" in front of its padded digits.

@@ -191,7 +191,7 @@ void ImprimirCancelamentoItem(const QStringList &Lanctos)
         l.Qtde = val(it, "VIT_QTDE");
         l.Subtotal = val(it, "VIT_SUBTOTAL");
         if (l.Subtotal <= Currency())
-            l.Subtotal = it.hasField(QStringLiteral("Subtotal")) ? val(it, "Subtotal") : Arredondar(val(it, "VIT_VLRUNIT") * l.Qtde, 2);
+            l.Subtotal = it.hasField(QStringLiteral("Subtotal")) ? val(it, "Subtotal") : ArredondarProduto({val(it, "VIT_VLRUNIT"), l.Qtde}, 2);
         itens.push_back(l);
     }
     it.setFiltered(filtrado);

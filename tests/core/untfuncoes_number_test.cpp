@@ -64,6 +64,35 @@ TEST(Arredondar, UsesTheInstalledModeAndRefusesZeroDecimals)
               QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
 }
 
+TEST(Arredondar, ProductsRoundOnceByTheInstalledMode)
+{
+    // 0,204 kg at 12,99 is 2,64996: the printer truncates it to 2,64 or rounds it to 2,65.
+    struct Case { int modo; bool forcar; const char *esperado, *percentual; } cases[] = {
+        {0, false, "2.64", "0.26"}, // 10%: 0,264996
+        {0, true, "2.65", "0.26"},
+        {1, false, "2.65", "0.26"},
+        {2, false, "2.65", "0.26"},
+    };
+    ScriptedPrompter p;
+    for (const auto &c : cases) {
+        setRoundingMode(c.modo);
+        EXPECT_EQ(ArredondarProduto({valorDe("0.204"), valorDe("12.99")}, 2, c.forcar), valorDe(c.esperado))
+            << "modo " << c.modo << " forcar " << c.forcar;
+        EXPECT_EQ(ArredondarPercentual({valorDe("0.204"), valorDe("12.99"), valorDe("10")}, 2, c.forcar), valorDe(c.percentual))
+            << "modo " << c.modo << " forcar " << c.forcar;
+    }
+    // An exact half: only the mode of a final 5 to even keeps 0,12.
+    setRoundingMode(2);
+    EXPECT_EQ(ArredondarProduto({valorDe("0.5"), valorDe("0.25")}, 2), valorDe("0.12"));
+    EXPECT_EQ(ArredondarProduto({valorDe("0.5"), valorDe("0.25")}, 2, true), valorDe("0.13"));
+    setRoundingMode(0);
+    EXPECT_TRUE(p.mensagens.empty());
+
+    p.esperarMensagem(QStringLiteral("Parâmetro inválido passado para a função Arredondar (QtdeCasasDecimais = 0)"));
+    EXPECT_EQ(ArredondarProduto({valorDe("0.204"), valorDe("12.99")}, 0), valorDe("2.65")); // left at four decimals
+    EXPECT_EQ(p.mensagens.size(), 1u);
+}
+
 TEST(Numeros, ZeroPadding)
 {
     EXPECT_EQ(StrZero("42", 5), "00042");

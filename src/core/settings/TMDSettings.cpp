@@ -3,6 +3,7 @@
 #include "core/TMDIdentity.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
+#include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
 #include "core/db/TransacaoEscopo.h"
 
@@ -209,6 +210,8 @@ bool TMDSettings::CarregarConfigSistema()
         d.dDadosECF.ECF_MFD = s("ECF_MFD");
         d.dDadosECF.ECF_ARREDONDAMENTO = i("ECF_ARREDONDAMENTO");
     }
+    // Every amount rounded as the printer rounds follows the terminal's printer model.
+    Untfuncoes::setRoundingMode(d.dDadosECF.ECF_ARREDONDAMENTO);
 
     d.bPDV_TERMINALGARCOM = s("PDV_TERMINALGARCOM");
     d.bPDV_TERMINALGARCOMTOUCH = s("PDV_TERMINALGARCOMTOUCH");

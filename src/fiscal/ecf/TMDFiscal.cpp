@@ -113,10 +113,10 @@ Currency TMDFiscal::CalcularICMSVendaItem(ClientDataSet &cdsVendaItem, const QSt
         const QString aliquota = cdsVendaItem.FieldByName(QStringLiteral("VIT_ALIQUOTA")).asString().trimmed();
         if (aliquota.isEmpty() || !aliquota.at(0).isDigit())
             continue;
-        const Currency item = Untfuncoes::Arredondar(cdsVendaItem.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()
-                                                         * cdsVendaItem.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
-                                                     2);
-        const Currency icms = Untfuncoes::Arredondar(item * Untecf::numeroTexto(aliquota) / 100 * fator, 2);
+        const Currency item = Untfuncoes::ArredondarProduto({cdsVendaItem.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency(),
+                                                             cdsVendaItem.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency()},
+                                                            2);
+        const Currency icms = Untfuncoes::ArredondarPercentual({item, Untecf::numeroTexto(aliquota), fator}, 2);
         total = Untfuncoes::Arredondar(total + icms, 2);
     }
     cdsVendaItem.First();

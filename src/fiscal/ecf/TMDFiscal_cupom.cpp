@@ -215,7 +215,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             processarEventos();
             const Currency qtde = moeda(it, "VIT_QTDE");
             const Currency unitario = moeda(it, "VIT_VLRUNIT");
-            const Currency total = Untfuncoes::Arredondar(unitario * qtde, 2);
+            const Currency total = Untfuncoes::ArredondarProduto({unitario, qtde}, 2);
             if (TipoVenda == 3 || TipoVenda == 4) {
                 it.Edit();
                 it.setValue(QStringLiteral("VIT_SUBTOTAL"), total);
@@ -255,7 +255,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
             if (combinadoPorParte) {
                 qtdeTexto = Currency(1).format(mascara);
                 tipoQtde = MDIdentity(md).sECFTipoQtde;
-                const Currency parte = Untfuncoes::Arredondar(Untfuncoes::Arredondar(qtde, 4) * Untfuncoes::Arredondar(unitario, 2), 2, true);
+                const Currency parte = Untfuncoes::ArredondarProduto({qtde, Untfuncoes::Arredondar(unitario, 2)}, 2, true);
                 if (combMedio) {
                     preco = parte;
                 } else {
@@ -326,7 +326,7 @@ bool TMDFiscal::ImprimirCupomFiscal(int TipoVenda, bool AutoAtendimento, bool bV
                                      {"LANC", numLancto}, {"LANCF", numero}, {"PRO", produto},
                                      {"NIVEL", it.FieldByName(QStringLiteral("PNI_NIVEL"))}, {"UNIT", preco},
                                      {"QTDE", combinadoPorParte ? Currency(1) : qtde}, {"ALIQ", aliquota},
-                                     {"SUB", Untfuncoes::Arredondar(qtde * preco, 2)}})) {
+                                     {"SUB", Untfuncoes::ArredondarProduto({qtde, preco}, 2)}})) {
                 cancelarCupom(ecf);
                 return false;
             }

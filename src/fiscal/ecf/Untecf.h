@@ -69,6 +69,10 @@ struct DadosCancelarItem
 };
 [[nodiscard]] bool CancelarItem(const DadosCancelarItem &Item);
 [[nodiscard]] bool SubTotalCupomFiscal(int Modelo, Currency &SubTotal);
+// Compares the coupon's total on the printer (its subtotal plus the coupon's surcharge, less its
+// discount) with the sale's total about to be stored; true when they agree. A difference is written
+// to the printer's log with both amounts, so a sale stored apart from its coupon can be found.
+[[nodiscard]] bool ConferirTotalCupom(int Modelo, Currency SubTotalECF, Currency AcrescimoMenosDesconto, Currency TotalVenda);
 
 // The closing of the coupon: the surcharge or discount (DescAcres "A"/"D", TipoDescAcres "$"/"%",
 // Valor), the payments, the footer message and the buyer's identification.

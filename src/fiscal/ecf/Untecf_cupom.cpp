@@ -10,6 +10,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_number.h"
@@ -32,15 +33,15 @@ Currency s_icmsCupom;
 const QString EnderecoWeb = QStringLiteral("www.mendro.com.br");
 constexpr int LinhasRodape = 8;
 
-// ICMS of one item: price times quantity rounded, times the rate over 100, rounded again. A letter
-// tax code pays none here.
+// ICMS of one item: price times quantity rounded as the printer rounds it, times the rate over 100
+// rounded once more. A letter tax code pays none here.
 Currency icmsItem(const QString &aliquota, const QString &qtde, const QString &preco)
 {
     const QString a = aliquota.trimmed();
     if (a.isEmpty() || !a.at(0).isDigit())
         return Currency();
-    const Currency total = Untfuncoes::Arredondar(numeroTexto(preco) * numeroTexto(qtde), 2);
-    return Untfuncoes::Arredondar(total * numeroTexto(a) / 100, 2);
+    const Currency total = Untfuncoes::ArredondarProduto({numeroTexto(preco), numeroTexto(qtde)}, 2);
+    return Untfuncoes::ArredondarPercentual({total, numeroTexto(a)}, 2);
 }
 
 // The Bematech library takes a rate as its four digits ("18,00" goes as "1800"); letter codes and
@@ -93,8 +94,8 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
 
     QString valor13 = Item.ValorDescAcres;
     if (Item.TipoDesconto == QLatin1String("%"))
-        valor13 = Untfuncoes::Arredondar(
-                      numeroTexto(Item.VlrUnit) * numeroTexto(qtde) * numeroTexto(Item.ValorDescAcres) / 100, 2)
+        valor13 = Untfuncoes::ArredondarPercentual(
+                      {numeroTexto(Item.VlrUnit), numeroTexto(qtde), numeroTexto(Item.ValorDescAcres)}, 2)
                       .format(QStringLiteral("###,##0.00"));
     const bool desconto = Item.DescAcres.toUpper() == QLatin1String("D");
     const bool mesa = restaurante(Operacao::RegistrarItem, Item.Modelo);
@@ -113,7 +114,7 @@ bool RegistrarItem(const DadosRegistrarItem &Item)
     }
     if (!ok)
         return false;
-    arquivo::somarGT(numeroTexto(Item.VlrUnit) * numeroTexto(qtde));
+    arquivo::somarGT(Untfuncoes::ArredondarProduto({numeroTexto(Item.VlrUnit), numeroTexto(qtde)}, 2));
     s_icmsCupom += icms;
     return true;
 }
@@ -142,6 +143,21 @@ bool SubTotalCupomFiscal(int Modelo, Currency &SubTotal)
         SubTotal = lido ? Currency::fromRaw(cents * 100) : Currency();
     }
     return ok;
+}
+
+bool ConferirTotalCupom(int Modelo, Currency SubTotalECF, Currency AcrescimoMenosDesconto, Currency TotalVenda)
+{
+    const Currency totalECF = SubTotalECF + AcrescimoMenosDesconto;
+    if (totalECF == TotalVenda)
+        return true;
+    const auto valor = [](Currency v) { return v.format(QStringLiteral("###,##0.00")); };
+    // in the maker's printer log, beside the calls that made the coupon
+    MDLogs->GravarLogECFTXT(EcfMarcaExtenso(Modelo), QStringLiteral("ConferirTotalCupom"),
+                            QStringLiteral("Total do cupom na impressora (") + valor(totalECF) + QStringLiteral(": subtotal ")
+                                + valor(SubTotalECF) + QStringLiteral(", acréscimo/desconto ") + valor(AcrescimoMenosDesconto)
+                                + QStringLiteral(") difere do total da venda (") + valor(TotalVenda)
+                                + QStringLiteral("); diferença ") + valor(totalECF - TotalVenda));
+    return false;
 }
 
 namespace {

@@ -61,19 +61,19 @@ ConfigCombinacao ConfigCombinacao::Ler()
 
 Currency LinhaCombinacao::Subtotal() const
 {
-    return r2(Qtde * VlrUnit);
+    return ComposicaoComum::produtoR2(Qtde, VlrUnit);
 }
 
 Currency LinhaCombinacao::ValorFiscal() const
 {
-    return r2(QtdeFiscal * VlrUnitFiscal);
+    return ComposicaoComum::produtoR2(QtdeFiscal, VlrUnitFiscal);
 }
 
 Currency PrecoComTaxa(Currency preco, Currency taxa)
 {
     if (taxa == Currency())
         return preco;
-    return preco + r2(taxa / 100 * preco);
+    return preco + Untfuncoes::ArredondarPercentual({taxa, preco}, 2, true);
 }
 
 std::vector<ItemCombinacao> OrdemProcessamento(std::vector<ItemCombinacao> itens, const ConfigCombinacao &cfg)
@@ -138,7 +138,7 @@ PlanoCombinacao Calcular(const std::vector<ItemCombinacao> &ord, const std::vect
         if (!cfg.Fracionada) {
             l.Qtde = prioridade && k == plano.prioritario ? cfg.PriorQtde : Currency(1);
             if (ultimo)
-                l.VlrUnit = P - r2((S - l.Qtde) * B);
+                l.VlrUnit = P - ComposicaoComum::produtoR2(S - l.Qtde, B);
             l.QtdeFiscal = l.Qtde;
             l.VlrUnitFiscal = l.VlrUnit;
         } else {

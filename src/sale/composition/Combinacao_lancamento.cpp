@@ -347,7 +347,7 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
         d.PRO_UNIDADE = it.PRO_UNIDADE;
         d.PRO_CODBARRA = it.PRO_CODBARRA;
         d.CodigoReceita = it.CodigoBarras();
-        d.CodigoFiscal = it.PRO_CODBARRA;
+        d.CodigoFiscal = ComposicaoComum::codigoFiscal(it.PRO_CODBARRA, it.PRO_CODIGO);
         d.VlrPO = it.PNI_VLRPO;
         d.desmembrarVO = it.PRO_IMPRDEPTODESMEMBRARVO;
         d.DPI_CODIGO = primeiro.DPI_CODIGO;
@@ -378,7 +378,7 @@ ResultadoCombinacao Lancar(const ParametrosCombinacao &par, const std::vector<It
         d.PNI_DESCRICAO = r.PNI_DESCRICAO;
         d.PRO_UNIDADE = r.PRO_UNIDADE;
         d.PRO_CODBARRA = r.PRO_CODBARRA;
-        d.CodigoFiscal = r.PRO_CODBARRA.trimmed().isEmpty() ? QString::number(r.PRO_CODIGO) : r.PRO_CODBARRA;
+        d.CodigoFiscal = ComposicaoComum::codigoFiscal(r.PRO_CODBARRA, r.PRO_CODIGO);
         d.CodigoReceita = d.CodigoFiscal;
         d.desmembrarVO = r.PRO_IMPRDEPTODESMEMBRARVO;
         d.PRP_CODIGO = r.PRP_CODIGO;

@@ -18,6 +18,7 @@
 namespace {
 
 using ComposicaoComum::R;
+using ComposicaoComum::produtoR;
 
 using ComposicaoComum::upperTrim;
 } // namespace
@@ -48,7 +49,7 @@ ValorComposto CalcularVlrProdutoComposto(Currency base, const std::vector<ItemCo
         const QString regra = upperTrim(i.CONSIDERARVALOR);
         if (regra != QLatin1String("S") && regra != QLatin1String("D"))
             continue;
-        const Currency valor = R(i.PNI_VALOR * i.Qtde());
+        const Currency valor = produtoR(i.PNI_VALOR, i.Qtde());
         if (i.Tipo == QLatin1String("A"))
             v.Adicionado += valor;
         else if (i.Tipo == QLatin1String("R") && regra == QLatin1String("S"))

@@ -19,7 +19,7 @@
 
 namespace {
 
-using ComposicaoComum::R;
+using ComposicaoComum::produtoR;
 
 // One more than the highest composition number among the sale's items in memory, cancelled
 // ones too.
@@ -99,7 +99,7 @@ Composicao::RegistroFiscal Composicao::registrarFiscal(ParametrosComposicao &p, 
     PontoQueda::Marcar("composicao.item.intencao");
     const bool fracao = item.qtde.raw() % Currency::Scale != 0;
     const QString tipoQtde = fracao || MDIdentity->sECFTipoQtde == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("I");
-    if (Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = item.codbarra,
+    if (Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = ComposicaoComum::codigoFiscal(item.codbarra, item.produto),
                                .Descricao = TMDFiscal::CestNCMDescProd(item.produto) + item.descricao.trimmed(),
                                .Aliquota = item.aliquota, .TipoQtde = tipoQtde,
                                .Qtde = item.qtde.format(Untfuncoes::MascaraQTDE()),
@@ -129,7 +129,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
     // ---- The main item.
     const Currency qPrincipal = fator;
     const Currency valorPrincipal = valores.Principal;
-    const Currency subPrincipal = R(qPrincipal * valorPrincipal);
+    const Currency subPrincipal = produtoR(qPrincipal, valorPrincipal);
     int numero = p.VIT_NUMLANCTO;
     int numeroF = subPrincipal > Currency() ? p.VIT_NUMLANCTOF : 0;
     const QTime hora = QTime::currentTime();
@@ -219,7 +219,7 @@ bool Composicao::lancarCopia(ParametrosComposicao &p, bool teclado, Currency fat
             continue;
         const Currency valor = valores.Componentes[size_t(i)];
         const Currency q = fator * (c.Tipo == QLatin1String("R") ? -c.Qtde() : c.Qtde());
-        const Currency sub = R(q * valor);
+        const Currency sub = produtoR(q, valor);
         const QString texto = c.TipoDescricao.toUpper() + QLatin1Char(' ');
         const QString obs = i == ultimoComponente ? Observacao : QString();
         for (;;) {

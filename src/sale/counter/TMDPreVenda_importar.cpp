@@ -170,7 +170,7 @@ bool TMDPreVenda::ImportarPreVenda(int iPRV_CONTROLE, int iTipoVenda, bool Expir
         const int principal = principalPvi > 0 ? bal.iVIT_NUMLANCTO - (pvi - principalPvi) : 0;
         const Currency qtde = f("PVI_QTDE").asCurrency();
         const Currency valor = f("PVI_VALOR").asCurrency();
-        const Currency subtotal = Untfuncoes::Arredondar(qtde * valor, 2);
+        const Currency subtotal = Untfuncoes::ArredondarProduto({qtde, valor}, 2);
         int numero = bal.iVIT_NUMLANCTO;
         int numeroF = subtotal > Currency() ? bal.iVIT_NUMLANCTOF : 0;
         // Every item keeps its tax code; a missing one is told on a fiscal sale and the import goes on.

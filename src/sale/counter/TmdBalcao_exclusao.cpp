@@ -74,7 +74,7 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
         const Currency unit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency();
         const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
         const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
-        if (bSistemaECF && Untfuncoes::Arredondar(qtde * unit, 2) > Currency() && numeroF > 0) {
+        if (bSistemaECF && Untfuncoes::ArredondarProduto({qtde, unit}, 2) > Currency() && numeroF > 0) {
             QString aliquota, motivo;
             (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
             if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF, .NumItem = QString::number(numeroF),

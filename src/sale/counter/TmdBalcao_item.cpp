@@ -30,7 +30,7 @@ const QString kCuponsPromocionais = QStringLiteral("O lançamento dos cupons pro
 
 Currency total2(Currency qtde, Currency valor)
 {
-    return Untfuncoes::Arredondar(qtde * valor, 2);
+    return Untfuncoes::ArredondarProduto({qtde, valor}, 2);
 }
 
 // The product's tax code for the printer by the fiscal rules; the reason is shown on refusal.

@@ -368,6 +368,8 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
         MDVenda(md).cdsVenda.Edit();
         MDVenda(md).cdsVenda.setValue(QStringLiteral("VEN_SUBTOTALCF"), subtotal);
         MDVenda(md).cdsVenda.Post();
+        // The coupon is closed and the sale is stored either way: a difference is logged there.
+        (void)Untecf::ConferirTotalCupom(ecf, subtotal, acres - desc, p.vVlrTotal);
     }
     if (!gravarVenda(QStringLiteral("S")))
         return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone

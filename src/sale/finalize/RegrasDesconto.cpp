@@ -16,7 +16,7 @@ namespace {
 
 Currency dois(Currency v) { return Untfuncoes::Arredondar(v, 2); }
 
-Currency percentualDe(Currency base, Currency percentual) { return dois(base * percentual / 100); }
+Currency percentualDe(Currency base, Currency percentual) { return Untfuncoes::ArredondarPercentual({base, percentual}, 2); }
 
 QString mensagemLimite(Currency limite)
 {
@@ -140,7 +140,7 @@ bool SelecaoDesconto::Confirmar(int linha)
                                    m_p.pb_ModoTouch, usuario))
         return false;
     const QString tipo = d.DSC_TIPO.trimmed().toUpper();
-    const Currency valor = tipo == QLatin1String("P") ? dois(m_p.ValorReferencia * d.DSC_VALOR / 100) : dois(d.DSC_VALOR);
+    const Currency valor = tipo == QLatin1String("P") ? percentualDe(m_p.ValorReferencia, d.DSC_VALOR) : dois(d.DSC_VALOR);
     if ((tipo == QLatin1String("P") || tipo == QLatin1String("V")) && valor >= m_p.ValorTotal) {
         Untfuncoes::Mensagem(kAtencao, mensagemLimite(m_p.ValorTotal));
         return false;

@@ -26,7 +26,7 @@ RegrasTaxaServico::RegrasTaxaServico(int TipoVenda, Currency TotBruto, Currency 
     if (Alteracao)
         m_taxa = VME_VLRTXSERV;
     else
-        m_taxa = Untfuncoes::Arredondar(MDSettings(md).LerConfiguracaoCurrency(QStringLiteral("CFG_MESTAXASERVICO")) * TotBruto / 100, 2);
+        m_taxa = Untfuncoes::ArredondarPercentual({MDSettings(md).LerConfiguracaoCurrency(QStringLiteral("CFG_MESTAXASERVICO")), TotBruto}, 2);
 }
 
 bool RegrasTaxaServico::Recusar()

@@ -1,6 +1,7 @@
 // Discount rules of the products (automatic and on request) applied to the sale's items.
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/Untfuncoes_number.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/VendaInterno.h"
@@ -47,8 +48,8 @@ Currency TMDVenda::descontoRegra(int CLI_CODIGO, int TipoVenda, int PRO_CODIGO, 
             return totalItem;
         const Currency valor = ds->FieldByName(QStringLiteral("PDE_VALOR")).asCurrency();
         if (ds->FieldByName(QStringLiteral("PDE_TIPO")).asString() == QStringLiteral("$"))
-            return arredondar(Quantidade * valor, 2);
-        return arredondar(totalItem * valor / Currency(100), 2);
+            return Untfuncoes::ArredondarProduto({Quantidade, valor}, 2);
+        return Untfuncoes::ArredondarPercentual({totalItem, valor}, 2);
     }
     return {};
 }

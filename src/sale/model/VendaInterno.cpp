@@ -6,7 +6,7 @@ namespace VendaInterno {
 
 Currency arredondar(Currency valor, int casas, bool forcar) { return Untfuncoes::Arredondar(valor, casas, forcar); }
 
-Currency subtotal(Currency qtde, Currency vlrUnit, bool forcar) { return arredondar(qtde * vlrUnit, 2, forcar); }
+Currency subtotal(Currency qtde, Currency vlrUnit, bool forcar) { return Untfuncoes::ArredondarProduto({qtde, vlrUnit}, 2, forcar); }
 
 SqlValue textoOuNulo(const QString &s)
 {

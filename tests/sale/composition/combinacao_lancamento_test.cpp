@@ -8,6 +8,8 @@
 #include "support/Apoio.h"
 #include "support/SimuladorECF.h"
 
+#include <QRegularExpression>
+
 using namespace Combinacao;
 
 namespace {
@@ -104,6 +106,10 @@ TEST_F(LancamentoCombinacao, MeiaMeiaFiscalAbreVendaRegistraFracoesEGrava)
     EXPECT_TRUE(rolo.contains(QStringLiteral("1/2 Pizza calabresa"))) << rolo.toStdString();
     EXPECT_TRUE(rolo.contains(QStringLiteral("1/2 Pizza marguerita"))) << rolo.toStdString();
     EXPECT_TRUE(rolo.contains(QStringLiteral("25,00"))) << rolo.toStdString();
+    // Neither pizza has a bar code: each share carries its product code.
+    const QRegularExpression::PatternOption linhas = QRegularExpression::MultilineOption;
+    EXPECT_TRUE(rolo.contains(QRegularExpression(QStringLiteral("^001 1331 1/2 Pizza calabresa"), linhas))) << rolo.toStdString();
+    EXPECT_TRUE(rolo.contains(QRegularExpression(QStringLiteral("^002 1332 1/2 Pizza marguerita"), linhas))) << rolo.toStdString();
     // The receipt preview shows the shares as a fraction and ends with an empty line.
     ASSERT_FALSE(bal->memCupom.isEmpty());
     EXPECT_TRUE(bal->memCupom.join(QLatin1Char('\n')).contains(QStringLiteral("1/2")));

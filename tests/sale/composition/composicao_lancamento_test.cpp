@@ -7,6 +7,8 @@
 #include "sale/model/TMD.h"
 #include "support/SimuladorECF.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 class LancamentoComposicao : public ComposicaoTeste
@@ -151,6 +153,12 @@ TEST_F(LancamentoComposicao, TheCouponCarriesTheItemsThatHaveAValue)
     EXPECT_TRUE(papel.contains(QStringLiteral("X-Salada"))) << papel.right(1500).toStdString();
     EXPECT_TRUE(papel.contains(QStringLiteral("ADICIONAR Bacon"))) << papel.right(1500).toStdString();
     EXPECT_FALSE(papel.contains(QStringLiteral("Cebola")));
+    // Neither product has a bar code: each line carries its product code.
+    const auto linha = [](const char *padrao) {
+        return QRegularExpression(QString::fromLatin1(padrao), QRegularExpression::MultilineOption);
+    };
+    EXPECT_TRUE(papel.contains(linha("^001 1311 .*X-Salada"))) << papel.right(1500).toStdString();
+    EXPECT_TRUE(papel.contains(linha("^002 1313 .*Bacon"))) << papel.right(1500).toStdString();
     EXPECT_FALSE(md->ExisteControleOperacao()) << "every registered item was stored, so nothing is left to recover";
 }
 

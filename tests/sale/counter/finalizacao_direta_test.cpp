@@ -6,6 +6,10 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/model/TMD.h"
 
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
 namespace {
 
 class FinalizacaoDireta : public BalcaoTeste
@@ -78,6 +82,35 @@ TEST_F(FinalizacaoDireta, AFiscalSaleClosesItsCouponOnThePrinter)
     EXPECT_FALSE(cupomAberto());
     EXPECT_EQ(venda("VEN_CF", ven).asString(), QStringLiteral("S"));
     EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), Currency::fromString(QStringLiteral("5,5")));
+}
+
+TEST_F(FinalizacaoDireta, AWeighedItemIsStoredAtThePrinterTotalWithNoChange)
+{
+    // 0,204 kg at 12,99 is 2,64996: the truncating printer charges 2,64, and so does the sale.
+    md->iPDV_BALCODFINAAUTOATEND = 1; // cash
+    fiscal(true);
+    executar("UPDATE RCADPRODUTO SET PRO_QTDEFRACIONADA = 'S' WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    executar("UPDATE CADPRODUTONIVEL SET PNI_VALOR = 12.99 WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 1");
+    ASSERT_TRUE(lancar("1", "0.204")) << prompter->textos().join('|').toStdString();
+    const int ven = bal->iVEN_CONTROLE;
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("2,64")));
+    prompter->esperarMensagem("Conta ok!");
+
+    ASSERT_TRUE(bal->FinalizarVendaDireta(pedido(true)).finalizada) << prompter->textos().join('|').toStdString();
+
+    const Currency total = Currency::fromString(QStringLiteral("2,64"));
+    EXPECT_EQ(venda("VEN_VLRBRUTO", ven).asCurrency(), total);
+    EXPECT_EQ(venda("VEN_VLRTOTAL", ven).asCurrency(), total);
+    EXPECT_EQ(venda("VEN_SUBTOTALCF", ven).asCurrency(), total);
+    EXPECT_EQ(venda("VEN_TROCO", ven).asCurrency(), Currency());
+    EXPECT_EQ(pagamentos("SUM(VFI_VALOR)", ven).asCurrency(), total);
+    const QString rolo = bobina();
+    for (const char *linha : {"^TOTAL R\\$\\.+2,64\\r?$", "^Dinheiro\\.+2,64\\r?$", "^TROCO R\\$\\.+0,00\\r?$"})
+        EXPECT_TRUE(rolo.contains(QRegularExpression(QString::fromLatin1(linha), QRegularExpression::MultilineOption)))
+            << linha << '\n' << rolo.right(800).toStdString();
+    QFile log(md->ArquivoLogECF(QStringLiteral("BEMATECH"), QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(QString::fromUtf8(log.readAll()).contains(QStringLiteral("difere do total da venda")));
 }
 
 TEST_F(FinalizacaoDireta, AMethodThatIsNotActiveStopsWithNothingWritten)

@@ -400,7 +400,7 @@ void TfrmComporProduto::CalcularVlrProdutoComposto()
 {
     const ValorComposto v = m_comp.Valor();
     lblVlrUnitario->setText(valorTela(v.Unitario));
-    lblSubtotal->setText(valorTela(Untfuncoes::Arredondar(v.Unitario * m_comp.Qtde, 2)));
+    lblSubtotal->setText(valorTela(Untfuncoes::ArredondarProduto({v.Unitario, m_comp.Qtde}, 2)));
     QStringList linhas;
     for (const ItemComposicao &i : m_comp.Itens())
         linhas << QString::number(i.COM_NULA).rightJustified(3, QLatin1Char('0')) + QStringLiteral("  ") + i.TipoDescricao

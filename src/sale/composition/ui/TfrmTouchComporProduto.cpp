@@ -776,7 +776,7 @@ void TfrmTouchComporProduto::CalcularVlrProdutoComposto()
     const ValorComposto v = m_comp.Valor();
     lblQtde->setText(QString::number(m_comp.Qtde.truncated()));
     lblVlrUnitario->setText(valorTela(v.Unitario));
-    lblSubtotal->setText(valorTela(Untfuncoes::Arredondar(v.Unitario * m_comp.Qtde, 2)));
+    lblSubtotal->setText(valorTela(Untfuncoes::ArredondarProduto({v.Unitario, m_comp.Qtde}, 2)));
     atualizarLista();
 }
 

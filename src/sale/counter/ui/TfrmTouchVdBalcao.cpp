@@ -917,7 +917,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
             return false;
         rQtde = peso;
         if (!MDVenda->ValidarQtdeMinimaLancto(rQtde, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(rQtde)
-            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(rQtde * bal.vPNI_VALOR, 2)))
+            || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, bal.vPNI_VALOR}, 2)))
             return false;
     }
     mostrarQtde();

@@ -470,7 +470,7 @@ void TfrmVdBalcao::lancarItem()
     if (q.isZero())
         return; // Enter on a quantity of 0 waits for the operator's quantity
     if (!MDVenda->ValidarQtdeMinimaLancto(q, Currency()) || !MDVenda->ValidarQtdeConfirmarLancto(q)
-        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::Arredondar(q * bal.vPNI_VALOR, 2))) {
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({q, bal.vPNI_VALOR}, 2))) {
         edQtde->setFocus();
         return;
     }
