@@ -171,7 +171,9 @@ int TfrmPesquisar::colunaOpcao() const
 
 void TfrmPesquisar::ordenar()
 {
+    // The option's search index is built with the order, so the first keystroke only looks up.
     m_modelo->ordenar(colunaOpcao());
+    m_modelo->prepararBusca(colunaOpcao());
 }
 
 void TfrmPesquisar::filtrar()
