@@ -114,7 +114,8 @@ struct Bruto::Impl
     ThrowStatusWrapper st{status};
     IAttachment *att = nullptr;
     ITransaction *tra = nullptr; // only while the statements are prepared; every operation has its own
-    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento, contador, todos;
+    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento, contador, todos,
+        niveisTodos;
     // The audit database of the bulk changes.
     IAttachment *attLog = nullptr;
     std::unique_ptr<Instrucao> auditoria;
@@ -168,6 +169,11 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                               "AND UPPER(PRO_DESCRICAO) STARTING WITH UPPER(CAST(? AS VARCHAR(100))) "
                               "ORDER BY UPPER(PRO_DESCRICAO)");
     d->todos = d->preparar("SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1");
+    d->niveisTodos = d->preparar(
+        "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL FROM CADPRODUTONIVEL N "
+        "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
+        "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
+        "WHERE N.LOJ_CODIGO = 1 AND N.PNI_ATIVO = 'S'");
     d->contador = d->preparar("UPDATE CONTROLEDATA SET VEN_CONTROLE = COALESCE(VEN_CONTROLE, 0) + 1, "
                               "VBA_CONTROLE = COALESCE(VBA_CONTROLE, 0) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? "
                               "RETURNING VEN_CONTROLE, VBA_CONTROLE");
@@ -327,6 +333,7 @@ Bruto::~Bruto()
     d->pagamento.reset();
     d->contador.reset();
     d->todos.reset();
+    d->niveisTodos.reset();
     d->auditoria.reset();
     if (d->tra)
         d->tra->rollback(&d->st);
@@ -432,10 +439,10 @@ void Bruto::fecharVenda2Pagamentos(int venda)
     t->commit(&d->st);
 }
 
-int Bruto::abrirPesquisa()
+int Bruto::abrirPesquisa(bool niveis)
 {
     ITransaction *t = d->iniciar();
-    const int n = d->todos->ler(d->st, t);
+    const int n = (niveis ? d->niveisTodos : d->todos)->ler(d->st, t);
     t->commit(&d->st);
     return n;
 }

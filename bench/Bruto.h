@@ -30,8 +30,10 @@ public:
     void gravarVenda5(int produtoBase);
     // The closing of an open sale: its totals and situation, two payment rows, committed.
     void fecharVenda2Pagamentos(int venda);
-    // Every product's code and description, as the search over the products reads them.
-    int abrirPesquisa();
+    // Every product's code and description, as the search over the products reads them; with
+    // `niveis`, every active price level of the active products with the product's description and
+    // bar code, as the counter's search reads them.
+    int abrirPesquisa(bool niveis = false);
     // The first 50 products whose description starts with the text in any case, in order.
     int pesquisar(const QString &inicio);
     // The figures of the cash reports of one opening, each aggregated in the database: the opening

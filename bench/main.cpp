@@ -452,7 +452,7 @@ int main(int argc, char **argv)
             // memory is the process's resident set before opening, with the search open and after
             // closing it.
             Linha abrir{QStringLiteral("counter product search (F2): open"), {}, {},
-                        QStringLiteral("raw: every code and description fetched")};
+                        QStringLiteral("raw: every active level with its product's description and bar code fetched")};
             Linha tecla{QStringLiteral("counter product search (F2): one keystroke"), {}, {},
                         QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
             std::vector<double> aberta, fechada;
@@ -471,7 +471,7 @@ int main(int argc, char **argv)
                 QCoreApplication::processEvents();
                 abrir.medida.add(c);
                 Cronometro cba;
-                exigir(bruto.abrirPesquisa() >= Carga::escala().produtos, "raw: products not read");
+                exigir(bruto.abrirPesquisa(true) >= Carga::escala().produtos, "raw: products not read");
                 abrir.bruto.add(cba);
                 for (const QString &texto : textos) {
                     Cronometro ct;
@@ -719,7 +719,9 @@ int main(int argc, char **argv)
                          QStringLiteral("raw: old values read, one UPDATE of CADPRODUTONIVEL, an audit row a product")};
             Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction, audit rows)"), {}, {},
                             QStringLiteral("raw: old values read, one UPDATE of RCADPRODUTO, an audit row a product")};
-            for (int i = 0; i < 4; ++i) {
+            // Fewer rounds on the large store, where one takes a minute.
+            const int rodadas = escala ? 2 : 4;
+            for (int i = 0; i < rodadas; ++i) {
                 auto lp = ConfigProdutoValor::Carregar(1, {});
                 exigir(int(lp.size()) >= Carga::escala().produtos, "price list not loaded");
                 std::vector<int> todas(lp.size());
@@ -806,7 +808,7 @@ int main(int argc, char **argv)
                 tr->commit();
                 return cb;
             };
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < rodadas + 1; ++i) {
                 auto lv = ConfigProdutoVenda::Carregar(1, {}, listas);
                 exigir(int(lv.size()) >= Carga::escala().produtos, "sale settings list not loaded");
                 std::vector<int> todasV(lv.size());
