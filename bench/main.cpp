@@ -282,6 +282,13 @@ double memoriaMb()
     return campos.size() > 1 ? double(campos[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// Keeps the row for the final table and prints it at once.
+void registrar(std::vector<Linha> &linhas, const Linha &l)
+{
+    linhas.push_back(l);
+    imprimirLinha(l);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -330,6 +337,7 @@ int main(int argc, char **argv)
         out.flush();
 
         std::vector<Linha> linhas;
+        imprimirCabecalho();
         {
             // A fresh process each time, while no other holds the file (the embedded engine keeps it
             // for one process); the raw one attaches and reads the same rows.
@@ -339,7 +347,7 @@ int main(int argc, char **argv)
                 exigir(processo({QStringLiteral("--partida"), arquivo}, partida.medida), "cold start failed");
                 exigir(processo({QStringLiteral("--partida-bruta"), arquivo}, partida.bruto), "raw cold start failed");
             }
-            linhas.push_back(partida);
+            registrar(linhas, partida);
         }
 
         // The fiscal printer simulator beside the program, its files in the run's folder.
@@ -359,7 +367,7 @@ int main(int argc, char **argv)
 
         Linha codigo{QStringLiteral("item launch by code, 50-item sale, simulator off"), {}, {}, {}};
         medirLancamentos(t, bruto, codigo, false, 4, 50, r);
-        linhas.push_back(codigo);
+        registrar(linhas, codigo);
 
         Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
         for (int v = 0; v < 40; ++v) {
@@ -371,11 +379,11 @@ int main(int argc, char **argv)
             primeiro.bruto.add(cb);
             t.cancelar();
         }
-        linhas.push_back(primeiro);
+        registrar(linhas, primeiro);
 
         Linha barras{QStringLiteral("item launch by 13-digit bar code"), {}, {}, {}};
         medirLancamentos(t, bruto, barras, true, 4, 50, r);
-        linhas.push_back(barras);
+        registrar(linhas, barras);
 
         {
             Linha gravar{QStringLiteral("storing a 5-item sale (number, rows, commit)"), {}, {}, {}};
@@ -403,7 +411,7 @@ int main(int argc, char **argv)
                 bruto.gravarVenda5(Carga::kPrimeiroProduto + v);
                 gravar.bruto.add(cb);
             }
-            linhas.push_back(gravar);
+            registrar(linhas, gravar);
         }
 
         {
@@ -421,7 +429,7 @@ int main(int argc, char **argv)
                                      QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
                                      QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
                                      QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < (escala ? 5 : 10); ++i) {
                 Cronometro c;
                 auto dlg = TfrmPesquisar::criar(QStringLiteral("Consulta de Produto"), opcoes, campos,
                                                 QVector<TChave>{TChave{QStringLiteral("PRO_CODIGO"), QString()}}, QStringLiteral("CADPRODUTO"),
@@ -443,8 +451,8 @@ int main(int argc, char **argv)
                     tecla.bruto.add(cb);
                 }
             }
-            linhas.push_back(abrir);
-            linhas.push_back(tecla);
+            registrar(linhas, abrir);
+            registrar(linhas, tecla);
         }
 
         {
@@ -462,7 +470,7 @@ int main(int argc, char **argv)
                                      QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
                                      QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
                                      QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < (escala ? 5 : 10); ++i) {
                 const double antes = memoriaMb();
                 Cronometro c;
                 auto dlg = TfrmConsProduto::Criar();
@@ -490,8 +498,8 @@ int main(int argc, char **argv)
             abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB")
                               .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
                               .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
-            linhas.push_back(abrir);
-            linhas.push_back(tecla);
+            registrar(linhas, abrir);
+            registrar(linhas, tecla);
         }
 
         {
@@ -507,7 +515,7 @@ int main(int argc, char **argv)
             Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
             medirLancamentos(t, bruto, fiscal, false, 3, 30, r);
-            linhas.push_back(fiscal);
+            registrar(linhas, fiscal);
         }
 
         {
@@ -571,8 +579,8 @@ int main(int argc, char **argv)
             };
             cedo.nota = nota(leiturasCedo, paginasCedo);
             tarde.nota = nota(leiturasTarde, paginasTarde);
-            linhas.push_back(cedo);
-            linhas.push_back(tarde);
+            registrar(linhas, cedo);
+            registrar(linhas, tarde);
         }
 
         {
@@ -607,7 +615,7 @@ int main(int argc, char **argv)
                 bruto.fecharVenda2Pagamentos(vendaBruta);
                 fechar.bruto.add(cb);
             }
-            linhas.push_back(fechar);
+            registrar(linhas, fechar);
         }
 
         {
@@ -695,9 +703,9 @@ int main(int argc, char **argv)
                 diario.bruto.add(cb);
             }
             prompter.relatorio = false;
-            linhas.push_back(reducao);
-            linhas.push_back(fechamento);
-            linhas.push_back(diario);
+            registrar(linhas, reducao);
+            registrar(linhas, fechamento);
+            registrar(linhas, diario);
         }
 
         {
@@ -720,7 +728,7 @@ int main(int argc, char **argv)
             Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction, audit rows)"), {}, {},
                             QStringLiteral("raw: old values read, one UPDATE of RCADPRODUTO, an audit row a product")};
             // Fewer rounds on the large store, where one takes a minute.
-            const int rodadas = escala ? 2 : 4;
+            const int rodadas = escala ? 1 : 4;
             for (int i = 0; i < rodadas; ++i) {
                 auto lp = ConfigProdutoValor::Carregar(1, {});
                 exigir(int(lp.size()) >= Carga::escala().produtos, "price list not loaded");
@@ -764,8 +772,8 @@ int main(int argc, char **argv)
                        "bulk tax change not saved");
                 aliquotas.medida.add(ca);
             }
-            linhas.push_back(precos);
-            linhas.push_back(aliquotas);
+            registrar(linhas, precos);
+            registrar(linhas, aliquotas);
 
             // The bulk sale settings' save over every product of the store, beside the same
             // statements run directly on the attachment: the first save rewrites the store row,
@@ -823,11 +831,11 @@ int main(int argc, char **argv)
                 (i == 0 ? primeira : venda).medida.add(cv);
                 (i == 0 ? primeira : venda).bruto.add(bruto(lv, i == 0));
             }
-            linhas.push_back(primeira);
-            linhas.push_back(venda);
+            registrar(linhas, primeira);
+            registrar(linhas, venda);
         }
 
-        out << "\n";
+        out << "\nThe whole table:\n";
         out.flush();
         imprimirTabela(linhas);
     } catch (const FbError &e) {
