@@ -252,9 +252,6 @@ private:
     int m_VEN_CONTROLEAberto = 0;
     QDate m_CAI_DATAAberta;
     int m_LOJ_CODIGOAberta = 0;
-    // The last product ConsProduto read and whether it asks for an observation, taken (once) by
-    // LancarObservacao of the same launch.
-    std::optional<std::pair<int, bool>> m_obsObrigatoria;
 };
 
 // The sale record set of the current module (`MDVenda->...`), or of a given one (`MDVenda(md)`).

@@ -73,20 +73,12 @@ bool TMDVenda::IncluirObservacao(int OBS_CODIGO, const QString &OBS_DESCRICAO, b
 
 bool TMDVenda::LancarObservacao(const QString &PRO_CODIGO, const QString &ModoVenda, bool PreVenda, ClientDataSet *cdsCupom)
 {
+    DataSetPtr ds;
     const int produto = PRO_CODIGO.trimmed().toInt();
-    // The product just read for this launch brought the flag; any other product is read here.
-    const std::optional<std::pair<int, bool>> consultado = std::exchange(m_obsObrigatoria, std::nullopt);
-    bool obrigatoria = false;
-    if (consultado && consultado->first == produto) {
-        obrigatoria = consultado->second;
-    } else {
-        DataSetPtr ds;
-        obrigatoria = MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_OBSOBRIGATORIA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
-                                                   ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", produto}})
-                == TMDDatabase::rsOk
-            && ds->FieldByName(QStringLiteral("PRO_OBSOBRIGATORIA")).asString() == QStringLiteral("S");
-    }
-    if (!obrigatoria)
+    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PRO_OBSOBRIGATORIA FROM RCADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                         ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m_core).iLojaPadrao}, {"PRO", produto}})
+            != TMDDatabase::rsOk
+        || ds->FieldByName(QStringLiteral("PRO_OBSOBRIGATORIA")).asString() != QStringLiteral("S"))
         return true;
     if (!aoLancarObservacao) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Tela de observações indisponível neste terminal."));

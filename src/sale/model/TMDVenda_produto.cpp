@@ -13,12 +13,11 @@ using namespace VendaInterno;
 namespace {
 
 // The product with what its launch asks next, in one statement: whether it has active
-// sub-products to choose from, its first production route and whether an observation is
-// compulsory.
+// sub-products to choose from and its first production route.
 const QString kSqlProduto = QStringLiteral(
     "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
     "P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRESUMIDA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
-    "R.PRO_PRIORIDADE, R.PRO_COMBINACAO, R.PRO_OBSOBRIGATORIA, "
+    "R.PRO_PRIORIDADE, R.PRO_COMBINACAO, "
     "(SELECT FIRST 1 1 FROM CADPRODUTO S WHERE S.LOJ_CODIGO = P.LOJ_CODIGO AND S.PRO_CODIGOPRINCIPAL = P.PRO_CODIGO "
     "AND S.PRO_ATIVO = 'S') AS TEM_SUBPRODUTO, "
     "(SELECT T.TRP_CODIGO FROM RELTRPPRODUTO T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO AND T.PRO_CODIGO = P.PRO_CODIGO "
@@ -39,7 +38,6 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
 {
     // ProdutoPrincipalObrigatorio, TipoVenda, TipoVendaManual and AutoAtendimento change nothing here.
     const QChar TipoProduto = Consulta.TipoProduto;
-    m_obsObrigatoria.reset();
     CoresConsulta = {Consulta.CorDe, Consulta.CorAte, Consulta.CorFonte};
     const QString &sTipoTelaVenda = Consulta.sTipoTelaVenda;
     ProdutoConsultado r;
@@ -184,8 +182,6 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     r.TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")
                      ? BuscarTRPPDV(codigo, 1)
                      : int(p->FieldByName(QStringLiteral("TRP_PRODUTO")).asInteger());
-    // The launch asks next whether an observation is compulsory: answered from this row.
-    m_obsObrigatoria = std::make_pair(codigo, p->FieldByName(QStringLiteral("PRO_OBSOBRIGATORIA")).asString() == QStringLiteral("S"));
     return r;
 }
 
