@@ -113,25 +113,41 @@ struct Bruto::Impl
     IStatus *status = master()->getStatus();
     ThrowStatusWrapper st{status};
     IAttachment *att = nullptr;
-    ITransaction *tra = nullptr;
-    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento;
+    ITransaction *tra = nullptr; // only while the statements are prepared; every operation has its own
+    std::unique_ptr<Instrucao> produto, niveis, barras, item, venda, balcao, pesquisa, fechar, pagamento, contador, todos,
+        niveisTodos;
+    // The audit database of the bulk changes.
+    IAttachment *attLog = nullptr;
+    std::unique_ptr<Instrucao> auditoria;
     // The cash reports' aggregates; each takes the store, terminal, date and opening in the order
     // its pattern names them (L, P, D, A).
     std::vector<std::pair<std::unique_ptr<Instrucao>, const char *>> relatorio;
     ISC_DATE dia = 0;
 
     std::unique_ptr<Instrucao> preparar(const char *sql) { return std::make_unique<Instrucao>(st, att, tra, sql); }
+    // One short transaction, as the program's operation has: started, used, committed.
+    ITransaction *iniciar() { return att->startTransaction(&st, 0, nullptr); }
 };
+
+namespace {
+
+IAttachment *anexar(ThrowStatusWrapper &st, const QString &arquivo)
+{
+    IProvider *prov = master()->getDispatcher();
+    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::DPB, nullptr, 0);
+    dpb->insertString(&st, isc_dpb_user_name, "SYSDBA");
+    dpb->insertString(&st, isc_dpb_lc_ctype, "UTF8");
+    IAttachment *att = prov->attachDatabase(&st, arquivo.toUtf8().constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+    dpb->dispose();
+    prov->release();
+    return att;
+}
+
+} // namespace
 
 Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
 {
-    IProvider *prov = master()->getDispatcher();
-    IXpbBuilder *dpb = master()->getUtilInterface()->getXpbBuilder(&d->st, IXpbBuilder::DPB, nullptr, 0);
-    dpb->insertString(&d->st, isc_dpb_user_name, "SYSDBA");
-    dpb->insertString(&d->st, isc_dpb_lc_ctype, "UTF8");
-    d->att = prov->attachDatabase(&d->st, arquivo.toUtf8().constData(), dpb->getBufferLength(&d->st), dpb->getBuffer(&d->st));
-    dpb->dispose();
-    prov->release();
+    d->att = anexar(d->st, arquivo);
     d->tra = d->att->startTransaction(&d->st, 0, nullptr);
     d->produto = d->preparar(
         "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
@@ -147,8 +163,20 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
                            "VEN_TIPOVENDA, VEN_SITUACAO, VEN_CF) VALUES (1, ?, ?, 3, 1, 1, 'A', 'N')");
     d->balcao = d->preparar("INSERT INTO VENDABALCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE) "
                             "VALUES (1, ?, ?, ?)");
+    // The rows a screen shows whose description begins with the text in any case, through the
+    // store's index of the upper-cased description.
     d->pesquisa = d->preparar("SELECT FIRST 50 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
-                              "AND PRO_DESCRICAO STARTING WITH ? ORDER BY PRO_DESCRICAO");
+                              "AND UPPER(PRO_DESCRICAO) STARTING WITH UPPER(CAST(? AS VARCHAR(100))) "
+                              "ORDER BY UPPER(PRO_DESCRICAO)");
+    d->todos = d->preparar("SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1");
+    d->niveisTodos = d->preparar(
+        "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL FROM CADPRODUTONIVEL N "
+        "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
+        "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
+        "WHERE N.LOJ_CODIGO = 1 AND N.PNI_ATIVO = 'S'");
+    d->contador = d->preparar("UPDATE CONTROLEDATA SET VEN_CONTROLE = COALESCE(VEN_CONTROLE, 0) + 1, "
+                              "VBA_CONTROLE = COALESCE(VBA_CONTROLE, 0) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? "
+                              "RETURNING VEN_CONTROLE, VBA_CONTROLE");
     d->fechar = d->preparar("UPDATE VENDA SET VEN_VLRBRUTO = 22.5, VEN_VLRTOTAL = 22.5, VEN_VLRDESCTO = 0, VEN_VLRPAGO = 22.5, "
                             "VEN_TROCO = 0, VEN_CF = 'S', VEN_SITUACAO = 'F', VEN_HORACF = CURRENT_TIME "
                             "WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? AND VEN_CONTROLE = ?");
@@ -157,6 +185,50 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
     prepararRelatorio();
     const QDate dia = diaBruto();
     d->dia = master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
+    // Prepared statements outlive the transaction they were prepared in: none stays open to hold
+    // back the engine's garbage collection during the run.
+    d->tra->commit(&d->st);
+    d->tra = nullptr;
+    // The raw day's counter row, as the program's first sale of a day makes it.
+    ITransaction *t = d->iniciar();
+    d->att->execute(&d->st, t, 0, "UPDATE OR INSERT INTO CONTROLEDATA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VBA_CONTROLE) "
+                    "VALUES (1, CURRENT_DATE + 1, 0, 0) MATCHING (LOJ_CODIGO, CAI_DATA)", 3, nullptr, nullptr, nullptr, nullptr);
+    t->commit(&d->st);
+}
+
+void Bruto::abrirLog(const QString &arquivo)
+{
+    d->attLog = anexar(d->st, arquivo);
+    ITransaction *t = d->attLog->startTransaction(&d->st, 0, nullptr);
+    d->auditoria = std::make_unique<Instrucao>(
+        d->st, d->attLog, t,
+        "INSERT INTO LOG (LOJ_CODIGO, LOG_DATA, LOG_HORA, LOG_USUARIO, LOG_IP, LOG_PDV, MOD_CODIGO, LAC_CODIGO, "
+        "LOG_DESCRICAO) VALUES (1, CURRENT_DATE, CURRENT_TIME, 'CAIXA', '127.0.0.1', 3, 41, 2, ?)");
+    t->commit(&d->st);
+}
+
+int Bruto::alterarComAuditoria(const char *alteracao, const char *linhas, const QString &auditoria)
+{
+    // The rows to change read (code and old value), one UPDATE, one audit row a product in the
+    // audit database, both committed.
+    ITransaction *t = d->iniciar();
+    std::vector<std::pair<qint64, QString>> antigos;
+    {
+        Instrucao q(d->st, d->att, t, linhas);
+        IResultSet *rs = q.s->openCursor(&d->st, t, q.in.meta(), q.in.dados(), q.out.meta(), 0);
+        while (rs->fetchNext(&d->st, q.out.dados()) == IStatus::RESULT_OK)
+            antigos.emplace_back(q.out.inteiro(0), QString::number(q.out.inteiro(1)));
+        rs->close(&d->st);
+    }
+    d->att->execute(&d->st, t, 0, alteracao, 3, nullptr, nullptr, nullptr, nullptr);
+    ITransaction *tl = d->attLog->startTransaction(&d->st, 0, nullptr);
+    for (const auto &[produto, antes] : antigos) {
+        d->auditoria->in.texto(0, auditoria.arg(produto).arg(antes).toUtf8());
+        d->auditoria->executar(d->st, tl);
+    }
+    tl->commit(&d->st);
+    t->commit(&d->st);
+    return int(antigos.size());
 }
 
 namespace {
@@ -230,7 +302,7 @@ int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
 {
     const ISC_DATE data =
         master()->getUtilInterface()->encodeDate(unsigned(dia.year()), unsigned(dia.month()), unsigned(dia.day()));
-    d->tra->commitRetaining(&d->st); // sees what the program committed since
+    ITransaction *t = d->iniciar();
     int linhas = 0;
     for (auto &[instrucao, padrao] : d->relatorio) {
         for (unsigned i = 0; padrao[i]; ++i) {
@@ -241,8 +313,9 @@ int Bruto::relatorioCaixa(const QDate &dia, int pdv, int abertura)
             default: instrucao->in.inteiro(i, abertura); break;
             }
         }
-        linhas += instrucao->ler(d->st, d->tra);
+        linhas += instrucao->ler(d->st, t);
     }
+    t->commit(&d->st);
     return linhas;
 }
 
@@ -258,83 +331,147 @@ Bruto::~Bruto()
     d->pesquisa.reset();
     d->fechar.reset();
     d->pagamento.reset();
+    d->contador.reset();
+    d->todos.reset();
+    d->niveisTodos.reset();
+    d->auditoria.reset();
     if (d->tra)
-        d->tra->rollback(&d->st); // the raw sales are not kept
+        d->tra->rollback(&d->st);
     if (d->att)
         d->att->detach(&d->st);
+    if (d->attLog)
+        d->attLog->detach(&d->st);
     d->status->dispose();
 }
 
-void Bruto::lancarItem(int venda, int item, int produto)
+void Bruto::item(ITransaction *t, int venda, int item, int produto)
 {
     d->produto->in.inteiro(0, 1);
     d->produto->in.inteiro(1, produto);
-    if (d->produto->ler(d->st, d->tra) != 1)
+    if (d->produto->ler(d->st, t) != 1)
         throw std::runtime_error("raw: product not found");
     d->niveis->in.inteiro(0, 1);
     d->niveis->in.inteiro(1, produto);
-    d->niveis->ler(d->st, d->tra);
+    d->niveis->ler(d->st, t);
     d->item->in.data(0, d->dia);
     d->item->in.inteiro(1, venda);
     d->item->in.inteiro(2, item);
     d->item->in.inteiro(3, produto);
-    d->item->executar(d->st, d->tra);
-    d->tra->commitRetaining(&d->st);
+    d->item->executar(d->st, t);
+}
+
+void Bruto::lancarItem(int venda, int item, int produto)
+{
+    ITransaction *t = d->iniciar();
+    this->item(t, venda, item, produto);
+    t->commit(&d->st);
 }
 
 void Bruto::lancarItemBarras(int venda, int item, const QString &barras)
 {
+    ITransaction *t = d->iniciar();
     d->barras->in.inteiro(0, 1);
     d->barras->in.texto(1, barras.toUtf8());
-    if (d->barras->ler(d->st, d->tra) != 1)
+    if (d->barras->ler(d->st, t) != 1)
         throw std::runtime_error("raw: bar code not found");
-    lancarItem(venda, item, int(d->barras->out.inteiro(0)));
+    this->item(t, venda, item, int(d->barras->out.inteiro(0)));
+    t->commit(&d->st);
 }
 
-void Bruto::abrirVenda(int venda, int produto)
+int Bruto::numerar()
 {
+    ITransaction *t = d->iniciar();
+    d->contador->in.data(0, d->dia);
+    d->contador->s->execute(&d->st, t, d->contador->in.meta(), d->contador->in.dados(), d->contador->out.meta(),
+                            d->contador->out.dados());
+    t->commit(&d->st);
+    return int(d->contador->out.inteiro(0));
+}
+
+int Bruto::abrirVenda(int produto)
+{
+    // The sale's number in a short transaction of its own, then the sale, its counter row and the
+    // first item in one.
+    const int venda = numerar();
+    ITransaction *t = d->iniciar();
     d->venda->in.data(0, d->dia);
     d->venda->in.inteiro(1, venda);
-    d->venda->executar(d->st, d->tra);
+    d->venda->executar(d->st, t);
     d->balcao->in.data(0, d->dia);
     d->balcao->in.inteiro(1, venda);
     d->balcao->in.inteiro(2, venda);
-    d->balcao->executar(d->st, d->tra);
-    lancarItem(venda, 1, produto);
+    d->balcao->executar(d->st, t);
+    item(t, venda, 1, produto);
+    t->commit(&d->st);
+    return venda;
 }
 
-void Bruto::gravarVenda5(int venda, int produtoBase)
+void Bruto::gravarVenda5(int produtoBase)
 {
+    const int venda = numerar();
+    ITransaction *t = d->iniciar();
     d->venda->in.data(0, d->dia);
     d->venda->in.inteiro(1, venda);
-    d->venda->executar(d->st, d->tra);
+    d->venda->executar(d->st, t);
     d->item->in.data(0, d->dia);
     d->item->in.inteiro(1, venda);
     for (int n = 1; n <= 5; ++n) {
         d->item->in.inteiro(2, n);
         d->item->in.inteiro(3, produtoBase + n);
-        d->item->executar(d->st, d->tra);
+        d->item->executar(d->st, t);
     }
-    d->tra->commitRetaining(&d->st);
+    t->commit(&d->st);
 }
 
 void Bruto::fecharVenda2Pagamentos(int venda)
 {
+    ITransaction *t = d->iniciar();
     d->fechar->in.data(0, d->dia);
     d->fechar->in.inteiro(1, venda);
-    d->fechar->executar(d->st, d->tra);
+    d->fechar->executar(d->st, t);
     d->pagamento->in.data(0, d->dia);
     d->pagamento->in.inteiro(1, venda);
     for (int n = 1; n <= 2; ++n) {
         d->pagamento->in.inteiro(2, n);
         d->pagamento->in.inteiro(3, n);
-        d->pagamento->executar(d->st, d->tra);
+        d->pagamento->executar(d->st, t);
     }
-    d->tra->commitRetaining(&d->st);
+    t->commit(&d->st);
+}
+
+int Bruto::abrirPesquisa(bool niveis)
+{
+    ITransaction *t = d->iniciar();
+    const int n = (niveis ? d->niveisTodos : d->todos)->ler(d->st, t);
+    t->commit(&d->st);
+    return n;
 }
 
 int Bruto::pesquisar(const QString &inicio)
 {
+    ITransaction *t = d->iniciar();
     d->pesquisa->in.texto(0, inicio.toUtf8());
-    return d->pesquisa->ler(d->st, d->tra);
+    const int n = d->pesquisa->ler(d->st, t);
+    t->commit(&d->st);
+    return n;
+}
+
+int Bruto::partida(const QString &arquivo)
+{
+    // What a start reads before the terminal is ready: the applied schema scripts and the store's
+    // settings, in one short transaction.
+    Impl d;
+    d.att = anexar(d.st, arquivo);
+    ITransaction *t = d.iniciar();
+    int linhas = 0;
+    for (const char *sql : {"SELECT SCRIPT FROM MENDRO_VERSAO",
+                            "SELECT CFG_HABILITACAO, CFG_VALOR FROM CONFIGGERAL WHERE LOJ_CODIGO = 1"}) {
+        Instrucao q(d.st, d.att, t, sql);
+        linhas += q.ler(d.st, t);
+    }
+    t->commit(&d.st);
+    d.att->detach(&d.st);
+    d.att = nullptr;
+    d.status->dispose();
+    return linhas;
 }

@@ -1,39 +1,56 @@
 #pragma once
 // The raw baseline: the rows an operation reads and writes, with statements prepared once on an
-// attachment of its own through the database client's interface, and nothing else. What the
-// program does beyond this is its own cost.
+// attachment of its own through the database client's interface, each operation in one short
+// transaction of its own as the program's is (started, used, committed), and nothing else. What
+// the program does beyond this is its own cost.
 #include <QDate>
 #include <QString>
 #include <memory>
+
+namespace Firebird { class ITransaction; }
 
 class Bruto
 {
 public:
     explicit Bruto(const QString &arquivo);
+    // A start's reads, raw: the schema's version rows and the store's settings. The rows read.
+    static int partida(const QString &arquivo);
     ~Bruto();
     Bruto(const Bruto &) = delete;
     Bruto &operator=(const Bruto &) = delete;
 
-    // An item by product code into an open sale: the product, its levels, the item row, and the
-    // commit the program does after each item.
+    // An item by product code into an open sale: the product, its levels, the item row, committed.
     void lancarItem(int venda, int item, int produto);
     // The same, the product found by its bar code first.
     void lancarItemBarras(int venda, int item, const QString &barras);
-    // A new sale: its row, its counter row, the first item, committed.
-    void abrirVenda(int venda, int produto);
-    // A sale of five items written and committed in one transaction.
-    void gravarVenda5(int venda, int produtoBase);
+    // A new sale: its number from the day's counter (committed on its own), then its row, its
+    // counter-sale row and the first item, committed. The sale's number.
+    int abrirVenda(int produto);
+    // A sale of five items: its number, then its row and items, committed.
+    void gravarVenda5(int produtoBase);
     // The closing of an open sale: its totals and situation, two payment rows, committed.
     void fecharVenda2Pagamentos(int venda);
-    // The first 50 products whose description starts with the text, in order.
+    // Every product's code and description, as the search over the products reads them; with
+    // `niveis`, every active price level of the active products with the product's description and
+    // bar code, as the counter's search reads them.
+    int abrirPesquisa(bool niveis = false);
+    // The first 50 products whose description starts with the text in any case, in order.
     int pesquisar(const QString &inicio);
     // The figures of the cash reports of one opening, each aggregated in the database: the opening
     // row with its gross sales, the sale, account-payment and mode totals, the payment methods, the
     // product movement, the sale-type summary, the billing by hour and the cash count. The rows read.
     int relatorioCaixa(const QDate &dia, int pdv, int abertura);
+    // The audit database the bulk changes write to.
+    void abrirLog(const QString &arquivo);
+    // A bulk change as a skilled hand writes it: the rows to change read (`linhas`: the product's
+    // code and its old value), the one UPDATE `alteracao`, and an audit row a product in the audit
+    // database (`auditoria` with %1 the code, %2 the old value), both committed. The rows audited.
+    int alterarComAuditoria(const char *alteracao, const char *linhas, const QString &auditoria);
 
 private:
     void prepararRelatorio();
+    int numerar();
+    void item(Firebird::ITransaction *t, int venda, int item, int produto);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -3,10 +3,18 @@
 #include "core/db/FbClient.h"
 #include "core/db/Schema.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace Carga {
+
+Escala &escala()
+{
+    static Escala e;
+    return e;
+}
 
 QString codigoBarras(int produto)
 {
@@ -50,9 +58,9 @@ void criarLoja(const QString &arquivo)
         "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
         "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
         "VALUES (1, :I, 1, 'UN', 4.5 + MOD(:I, 20), 'S'); "
-        "I = I + 1; END END").arg(kPrimeiroProduto).arg(kProdutos));
+        "I = I + 1; END END").arg(kPrimeiroProduto).arg(escala().produtos));
 
-    // A month of closed sales, ending yesterday.
+    // The closed sales of the days before today.
     executar(*att, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE D INTEGER = 1; DECLARE V INTEGER; DECLARE I INTEGER; DECLARE DIA DATE; BEGIN "
         "WHILE (D <= %1) DO BEGIN "
@@ -67,12 +75,33 @@ void criarLoja(const QString &arquivo)
         "I = I + 1; END "
         "V = V + 1; END "
         "D = D + 1; END END")
-                       .arg(kDias).arg(kVendasPorDia).arg(kItensPorVenda).arg(kPrimeiroProduto).arg(kProdutos));
+                       .arg(escala().dias).arg(kVendasPorDia).arg(kItensPorVenda).arg(kPrimeiroProduto).arg(escala().produtos));
+    // The raw search's look-up: the descriptions upper-cased, as an engine-side search in any case
+    // would have them indexed.
+    executar(*att, QStringLiteral("CREATE INDEX IX_BANCADA_DESCRICAO ON CADPRODUTO COMPUTED BY (UPPER(PRO_DESCRICAO))"));
     // Statistics of the new indexes, as a database in use would have them.
     executar(*att, QStringLiteral(
         "EXECUTE BLOCK AS DECLARE N VARCHAR(63); BEGIN "
         "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :N DO "
         "EXECUTE STATEMENT 'SET STATISTICS INDEX ' || N; END"));
+}
+
+bool prepararLoja(const QString &pasta, const QString &trabalho)
+{
+    const QString base =
+        QDir(pasta).filePath(QStringLiteral("Base_%1_%2.fdb").arg(escala().produtos).arg(escala().dias));
+    const bool nova = !QFile::exists(base);
+    if (nova) {
+        const QString temporaria = base + QStringLiteral(".criando");
+        QFile::remove(temporaria);
+        criarLoja(temporaria);
+        if (!QFile::rename(temporaria, base))
+            throw std::runtime_error("the new store could not be put in place");
+    }
+    QDir(trabalho).removeRecursively();
+    if (!QDir().mkpath(trabalho) || !QFile::copy(base, QDir(trabalho).filePath(QStringLiteral("Mendro.fdb"))))
+        throw std::runtime_error("the store could not be copied for this run");
+    return nova;
 }
 
 } // namespace Carga

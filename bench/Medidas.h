@@ -51,3 +51,7 @@ struct Linha
 };
 
 void imprimirTabela(const std::vector<Linha> &linhas);
+// The table's head, and one row as soon as its operation is measured (a run cut short keeps the
+// rows it printed).
+void imprimirCabecalho();
+void imprimirLinha(const Linha &l);

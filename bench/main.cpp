@@ -1,14 +1,20 @@
-// mendro-bench: builds the loaded store (20,000 products, a month of 300 sales a day of 5 items),
-// then times the hot paths of a counter terminal on it (item launch by code and by bar code, the
-// first item of a sale, the launch with the fiscal printer simulator, storing a sale, start-up,
-// the product search) and prints p50/p95/max of each beside a raw baseline of the same rows read
-// and written with statements prepared once, in the same run.
+// mendro-bench: builds the loaded store (20,000 products and a month of 300 sales a day of 5
+// items; with --escala 200,000 products and a year), then times the hot paths of a counter
+// terminal on it (item launch by code and by bar code, the first item of a sale, the launch with
+// the fiscal printer simulator, storing and closing a sale, start-up, the product search, the cash
+// reports, the bulk changes) and prints p50/p95/max of each beside a raw baseline of the same work
+// (the same rows read and written, one short transaction per operation, the same audit rows) with
+// statements prepared once, in the same run.
 //
-//   mendro-bench [folder]      (the store is made in the folder, else in a temporary one)
+//   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
+//                                      run (else built in a temporary folder)
+//   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
+//   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
 #include "Carga.h"
 #include "Medidas.h"
 
+#include "cash/reports/CaixaDiario.h"
 #include "cash/reports/Untfuncoes_relcaixa.h"
 #include "backoffice/catalogue/ConfigAliquotaGeral.h"
 #include "backoffice/catalogue/ConfigProdutoValor.h"
@@ -37,12 +43,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
 
@@ -170,7 +178,7 @@ private:
 
 int produtoAleatorio(QRandomGenerator &r)
 {
-    return Carga::kPrimeiroProduto + int(r.bounded(Carga::kProdutos));
+    return Carga::kPrimeiroProduto + int(r.bounded(Carga::escala().produtos));
 }
 
 void exigir(bool ok, const char *o_que)
@@ -179,18 +187,27 @@ void exigir(bool ok, const char *o_que)
         throw std::runtime_error(o_que);
 }
 
-// Records this terminal's attachment has read so far (sequential and by index), as the engine
-// counts them; a look of its own costs a few reads, measured and taken off by the caller.
-qint64 registrosLidos(TMD &md)
+// What this terminal's attachment has done so far, as the engine counts it: records read
+// (sequential and by index) and pages written. A look of its own costs a few reads, measured and
+// taken off by the caller.
+struct ContagemMon
+{
+    qint64 lidos = 0;
+    qint64 paginas = 0;
+    ContagemMon operator-(const ContagemMon &o) const { return {lidos - o.lidos, paginas - o.paginas}; }
+};
+
+ContagemMon contagemMon(TMD &md)
 {
     FbAttachment *att = md.ibdConexao();
     auto tr = att->startTransaction();
     const DataSetPtr ds = att->query(
-        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS, I.MON$PAGE_WRITES AS PAGINAS "
+                            "FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                            "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
                             "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
     tr->commit();
-    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+    return {ds->FieldByName(QStringLiteral("LIDOS")).asInteger(), ds->FieldByName(QStringLiteral("PAGINAS")).asInteger()};
 }
 
 // Enter on the field, as the operator presses it.
@@ -203,13 +220,11 @@ void enter(QWidget *w)
 }
 
 // Item launches into sales of `itens` items (the first of each, which opens it, not counted).
-void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, int &vendaBruta,
-                      QRandomGenerator &r)
+void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, QRandomGenerator &r)
 {
     for (int v = 0; v < vendas; ++v) {
         exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
-        ++vendaBruta;
-        b.abrirVenda(vendaBruta, produtoAleatorio(r));
+        const int vendaBruta = b.abrirVenda(produtoAleatorio(r));
         for (int i = 2; i <= itens; ++i) {
             const int pro = produtoAleatorio(r);
             const QString codigo = barras ? Carga::codigoBarras(pro) : QString::number(pro);
@@ -227,62 +242,123 @@ void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, 
     }
 }
 
+// A fresh process of this program, timed from its start to its end; false when it failed.
+bool processo(const QStringList &argumentos, Amostras &amostras)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Cronometro c;
+    p.start(QCoreApplication::applicationFilePath(), argumentos);
+    const bool ok = p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    amostras.add(c.ms());
+    return ok;
+}
+
+// The start of a terminal up to a ready data module: attached, the schema checked (nothing to
+// apply), the settings loaded.
+int partida(const QString &arquivo)
+{
+    auto md = std::make_unique<TMD>();
+    TMDCore::makeCurrent(md.get());
+    FbConnectionParams p;
+    p.database = arquivo;
+    md->abrirConexao(p);
+    Schema::aplicar(*md->ibdConexao(), Schema::Banco::Loja);
+    md->iLojaPadrao = md->iLOJ_CODIGO = 1;
+    md->iPDV_CODIGO = 3;
+    const bool ok = md->CarregarConfigGeral();
+    md.reset();
+    TMDCore::makeCurrent(nullptr);
+    return ok ? 0 : 1;
+}
+
+// The resident memory of this process, in megabytes.
+double memoriaMb()
+{
+    QFile f(QStringLiteral("/proc/self/statm"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> campos = f.readAll().split(' ');
+    return campos.size() > 1 ? double(campos[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+// Keeps the row for the final table and prints it at once.
+void registrar(std::vector<Linha> &linhas, const Linha &l)
+{
+    linhas.push_back(l);
+    imprimirLinha(l);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() == 2 && args[0] == QLatin1String("--partida-bruta")) {
+        try {
+            return Bruto::partida(args[1]) > 0 ? 0 : 1;
+        } catch (const std::exception &e) {
+            std::cerr << "mendro-bench: " << e.what() << std::endl;
+            return 1;
+        }
+    }
     QApplication app(argc, argv);
+    if (args.size() == 2 && args[0] == QLatin1String("--partida")) {
+        try {
+            return partida(args[1]);
+        } catch (const std::exception &e) {
+            std::cerr << "mendro-bench: " << e.what() << std::endl;
+            return 1;
+        }
+    }
     PrompterBancada prompter;
     PromptService::instalar(&prompter);
+    const bool escala = args.removeAll(QStringLiteral("--escala")) > 0;
+    if (escala)
+        Carga::escala() = {200000, 365};
 
     QTemporaryDir temporaria;
-    const QString pasta = argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temporaria.path();
-    QDir().mkpath(pasta);
+    const QString raiz = !args.isEmpty() ? QDir(args[0]).absolutePath() : temporaria.path();
+    QDir().mkpath(raiz);
+    // The run's copy of the store and everything the run writes (journal, logs, printer files).
+    const QString pasta = QDir(raiz).filePath(QStringLiteral("Execucao"));
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("Mendro.fdb"));
     QTextStream out(stdout);
     try {
-        if (QFile::exists(arquivo))
-            throw std::runtime_error("the folder already holds a store: give an empty one");
         Cronometro carga;
-        Carga::criarLoja(arquivo);
-        out << "store created in " << pasta << " (" << Carga::kProdutos << " products, " << Carga::kDias << " days x "
-            << Carga::kVendasPorDia << " sales x " << Carga::kItensPorVenda << " items) in "
-            << QString::number(carga.ms() / 1000, 'f', 1) << " s\n";
+        const bool nova = Carga::prepararLoja(raiz, pasta);
+        out << "store " << (nova ? "built" : "copied") << " in " << pasta << " (" << Carga::escala().produtos
+            << " products, " << Carga::escala().dias << " days x " << Carga::kVendasPorDia << " sales x "
+            << Carga::kItensPorVenda << " items) in " << QString::number(carga.ms() / 1000, 'f', 1) << " s\n";
         out.flush();
 
-        // The fiscal printer simulator beside the program, its files in the store folder.
+        std::vector<Linha> linhas;
+        imprimirCabecalho();
+        {
+            // A fresh process each time, while no other holds the file (the embedded engine keeps it
+            // for one process); the raw one attaches and reads the same rows.
+            Linha partida{QStringLiteral("cold start, a fresh process to a ready data module"), {}, {},
+                          QStringLiteral("raw: a fresh process attaching and reading the schema and settings rows")};
+            for (int i = 0; i < 10; ++i) {
+                exigir(processo({QStringLiteral("--partida"), arquivo}, partida.medida), "cold start failed");
+                exigir(processo({QStringLiteral("--partida-bruta"), arquivo}, partida.bruto), "raw cold start failed");
+            }
+            registrar(linhas, partida);
+        }
+
+        // The fiscal printer simulator beside the program, its files in the run's folder.
         qputenv("MENDRO_ECF_SIM_DIR", QFile::encodeName(pasta));
         exigir(Untbematech::CarregarBibliotecas(QCoreApplication::applicationDirPath()),
                "printer simulator not found beside mendro-bench");
         Untecf::GanchosECF::instancia().esperar = [](int) {};
         DriverAmbiente::instancia().dormir = [](int) {};
 
-        std::vector<Linha> linhas;
         QRandomGenerator r(20261214);
         Bruto bruto(arquivo);
-        int vendaBruta = 0;
-
-        {
-            Linha partida{QStringLiteral("cold start to a ready data module"), {}, {}, {}};
-            for (int i = 0; i < 10; ++i) {
-                Cronometro c;
-                auto md = std::make_unique<TMD>();
-                TMDCore::makeCurrent(md.get());
-                FbConnectionParams p;
-                p.database = arquivo;
-                md->abrirConexao(p);
-                Schema::aplicar(*md->ibdConexao(), Schema::Banco::Loja); // as the start does: nothing to apply
-                md->iLojaPadrao = md->iLOJ_CODIGO = 1;
-                md->iPDV_CODIGO = 3;
-                exigir(md->CarregarConfigGeral(), "settings not loaded");
-                partida.medida.add(c);
-                md.reset();
-                TMDCore::makeCurrent(nullptr);
-            }
-            linhas.push_back(partida);
-        }
 
         Terminal t(arquivo, pasta);
         // Warm-up: the first sale of the run reads what every later one finds ready.
@@ -290,30 +366,30 @@ int main(int argc, char **argv)
         t.cancelar();
 
         Linha codigo{QStringLiteral("item launch by code, 50-item sale, simulator off"), {}, {}, {}};
-        medirLancamentos(t, bruto, codigo, false, 4, 50, vendaBruta, r);
-        linhas.push_back(codigo);
+        medirLancamentos(t, bruto, codigo, false, 4, 50, r);
+        registrar(linhas, codigo);
 
         Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
         for (int v = 0; v < 40; ++v) {
             Cronometro c;
             exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
             primeiro.medida.add(c);
-            ++vendaBruta;
             Cronometro cb;
-            bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+            (void)bruto.abrirVenda(produtoAleatorio(r));
             primeiro.bruto.add(cb);
             t.cancelar();
         }
-        linhas.push_back(primeiro);
+        registrar(linhas, primeiro);
 
         Linha barras{QStringLiteral("item launch by 13-digit bar code"), {}, {}, {}};
-        medirLancamentos(t, bruto, barras, true, 4, 50, vendaBruta, r);
-        linhas.push_back(barras);
+        medirLancamentos(t, bruto, barras, true, 4, 50, r);
+        registrar(linhas, barras);
 
         {
-            Linha gravar{QStringLiteral("storing a 5-item sale"), {}, {}, {}};
+            Linha gravar{QStringLiteral("storing a 5-item sale (number, rows, commit)"), {}, {}, {}};
             TMD &md = *t.md;
             for (int v = 0; v < 40; ++v) {
+                Cronometro c;
                 const int ven = md.InserirVenda({.TipoVenda = 1, .VEN_CF = QStringLiteral("N")});
                 exigir(ven > 0, "sale not opened");
                 for (int i = 1; i <= 5; ++i) {
@@ -327,22 +403,22 @@ int main(int argc, char **argv)
                          .VIT_ALIQUOTA = QStringLiteral("T18,00")});
                     exigir(bool(item), "item not inserted");
                 }
-                Cronometro c;
                 exigir(md.AplicarVenda() == 0, "sale not stored");
                 md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
                 gravar.medida.add(c);
                 md.FecharVenda();
-                ++vendaBruta;
                 Cronometro cb;
-                bruto.gravarVenda5(vendaBruta, Carga::kPrimeiroProduto + v);
+                bruto.gravarVenda5(Carga::kPrimeiroProduto + v);
                 gravar.bruto.add(cb);
             }
-            linhas.push_back(gravar);
+            registrar(linhas, gravar);
         }
 
         {
-            Linha abrir{QStringLiteral("search dialog over the products: open"), {}, {}, {}};
-            Linha tecla{QStringLiteral("search dialog: one keystroke"), {}, {}, QStringLiteral("raw: FIRST 50 STARTING WITH")};
+            Linha abrir{QStringLiteral("search dialog over the products: open"), {}, {},
+                        QStringLiteral("raw: every code and description fetched")};
+            Linha tecla{QStringLiteral("search dialog: one keystroke"), {}, {},
+                        QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
             const QVector<tOpcao> opcoes{{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
                                          {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}};
             const QVector<tCampo> campos{{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false},
@@ -353,7 +429,7 @@ int main(int argc, char **argv)
                                      QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
                                      QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
                                      QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < (escala ? 5 : 10); ++i) {
                 Cronometro c;
                 auto dlg = TfrmPesquisar::criar(QStringLiteral("Consulta de Produto"), opcoes, campos,
                                                 QVector<TChave>{TChave{QStringLiteral("PRO_CODIGO"), QString()}}, QStringLiteral("CADPRODUTO"),
@@ -362,6 +438,9 @@ int main(int argc, char **argv)
                 dlg->show();
                 QCoreApplication::processEvents();
                 abrir.medida.add(c);
+                Cronometro cba;
+                exigir(bruto.abrirPesquisa() >= Carga::escala().produtos, "raw: products not read");
+                abrir.bruto.add(cba);
                 for (const QString &texto : textos) {
                     Cronometro ct;
                     dlg->edtPesquisa()->setText(texto);
@@ -372,25 +451,36 @@ int main(int argc, char **argv)
                     tecla.bruto.add(cb);
                 }
             }
-            linhas.push_back(abrir);
-            linhas.push_back(tecla);
+            registrar(linhas, abrir);
+            registrar(linhas, tecla);
         }
 
         {
-            // The counter screen's product search (F2): every active level of the 20,000 products.
+            // The counter screen's product search (F2): every active level of the products. The
+            // memory is the process's resident set before opening, with the search open and after
+            // closing it.
+            Linha abrir{QStringLiteral("counter product search (F2): open"), {}, {},
+                        QStringLiteral("raw: every active level with its product's description and bar code fetched")};
             Linha tecla{QStringLiteral("counter product search (F2): one keystroke"), {}, {},
-                        QStringLiteral("raw: FIRST 50 STARTING WITH")};
+                        QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
+            std::vector<double> aberta, fechada;
             const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
                                      QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
                                      QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
                                      QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
                                      QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
                                      QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < 10; ++i) {
+            for (int i = 0; i < (escala ? 5 : 10); ++i) {
+                const double antes = memoriaMb();
+                Cronometro c;
                 auto dlg = TfrmConsProduto::Criar();
                 exigir(dlg != nullptr, "counter product search not opened");
                 dlg->show();
                 QCoreApplication::processEvents();
+                abrir.medida.add(c);
+                Cronometro cba;
+                exigir(bruto.abrirPesquisa(true) >= Carga::escala().produtos, "raw: products not read");
+                abrir.bruto.add(cba);
                 for (const QString &texto : textos) {
                     Cronometro ct;
                     dlg->edtPesquisa()->setText(texto);
@@ -400,8 +490,16 @@ int main(int argc, char **argv)
                     bruto.pesquisar(texto);
                     tecla.bruto.add(cb);
                 }
+                aberta.push_back(memoriaMb() - antes);
+                dlg.reset();
+                QCoreApplication::processEvents();
+                fechada.push_back(memoriaMb() - antes);
             }
-            linhas.push_back(tecla);
+            abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB")
+                              .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
+                              .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
+            registrar(linhas, abrir);
+            registrar(linhas, tecla);
         }
 
         {
@@ -416,8 +514,8 @@ int main(int argc, char **argv)
             t.md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
-            medirLancamentos(t, bruto, fiscal, false, 3, 30, vendaBruta, r);
-            linhas.push_back(fiscal);
+            medirLancamentos(t, bruto, fiscal, false, 3, 30, r);
+            registrar(linhas, fiscal);
         }
 
         {
@@ -438,25 +536,27 @@ int main(int argc, char **argv)
                 enter(qtde);
                 QCoreApplication::processEvents();
             };
-            std::vector<double> leiturasCedo, leiturasTarde;
-            const qint64 l0 = registrosLidos(*t.md);
-            const qint64 custoLeitura = registrosLidos(*t.md) - l0;
+            std::vector<double> leiturasCedo, leiturasTarde, paginasCedo, paginasTarde;
+            const ContagemMon l0 = contagemMon(*t.md);
+            const ContagemMon custoLeitura = contagemMon(*t.md) - l0;
             for (int v = 0; v < 3; ++v) {
                 lancarPelaTela(produtoAleatorio(r));
                 exigir(t.bal->bVendaAberta, "the screen did not open the sale");
-                ++vendaBruta;
-                bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+                const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
                 for (int i = 2; i <= 200; ++i) {
                     const int pro = produtoAleatorio(r);
                     const int antes = t.bal->iVIT_NUMLANCTO;
                     Linha *l = i <= 20 ? &cedo : i > 180 ? &tarde : nullptr;
                     // Records read by the launch, counted by the engine outside the timed part.
-                    const qint64 lidosAntes = l ? registrosLidos(*t.md) : 0;
+                    const ContagemMon lidosAntes = l ? contagemMon(*t.md) : ContagemMon{};
                     Cronometro c;
                     lancarPelaTela(pro);
                     const double ms = c.ms(), cpu = c.cpuMs();
-                    if (l)
-                        (l == &cedo ? leiturasCedo : leiturasTarde).push_back(double(registrosLidos(*t.md) - lidosAntes - custoLeitura));
+                    if (l) {
+                        const ContagemMon feito = contagemMon(*t.md) - lidosAntes - custoLeitura;
+                        (l == &cedo ? leiturasCedo : leiturasTarde).push_back(double(feito.lidos));
+                        (l == &cedo ? paginasCedo : paginasTarde).push_back(double(feito.paginas));
+                    }
                     exigir(t.bal->iVIT_NUMLANCTO == antes + 1, "the screen did not launch the item");
                     Cronometro cb;
                     bruto.lancarItem(vendaBruta, i, pro);
@@ -468,10 +568,19 @@ int main(int argc, char **argv)
                 }
                 t.cancelar();
             }
-            cedo.nota = QStringLiteral("records read per launch (engine's count): %1").arg(Amostras::percentil(leiturasCedo, 0.5));
-            tarde.nota = QStringLiteral("records read per launch (engine's count): %1").arg(Amostras::percentil(leiturasTarde, 0.5));
-            linhas.push_back(cedo);
-            linhas.push_back(tarde);
+            const auto nota = [](const std::vector<double> &lidos, const std::vector<double> &paginas) {
+                double soma = 0;
+                for (double p : paginas)
+                    soma += p;
+                return QStringLiteral("per launch (MON$): records read p50 %1, pages written p50 %2, mean %3")
+                    .arg(Amostras::percentil(lidos, 0.5))
+                    .arg(Amostras::percentil(paginas, 0.5))
+                    .arg(paginas.empty() ? 0.0 : soma / double(paginas.size()), 0, 'f', 1);
+            };
+            cedo.nota = nota(leiturasCedo, paginasCedo);
+            tarde.nota = nota(leiturasTarde, paginasTarde);
+            registrar(linhas, cedo);
+            registrar(linhas, tarde);
         }
 
         {
@@ -499,15 +608,14 @@ int main(int argc, char **argv)
                 fechar.medida.add(c);
                 prompter.fechamento = false;
                 t.bal->InicializarVenda(QStringLiteral("D"));
-                ++vendaBruta;
-                bruto.abrirVenda(vendaBruta, produtoAleatorio(r));
+                const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
                 for (int i = 2; i <= 5; ++i)
                     bruto.lancarItem(vendaBruta, i, produtoAleatorio(r));
                 Cronometro cb;
                 bruto.fecharVenda2Pagamentos(vendaBruta);
                 fechar.bruto.add(cb);
             }
-            linhas.push_back(fechar);
+            registrar(linhas, fechar);
         }
 
         {
@@ -549,7 +657,7 @@ int main(int argc, char **argv)
             md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             exigir(md.CarregarConfigGeral(), "settings not loaded");
 
-            Linha reducao{QStringLiteral("reduction report, a day of 300 sales x 5 items (text file)"), {}, {},
+            Linha reducao{QStringLiteral("reduction report, a day of 300 sales x 5 items among all the sales (text file)"), {}, {},
                           QStringLiteral("raw: the same aggregates")};
             Linha fechamento{QStringLiteral("closing report, the same day (text file)"), {}, {},
                              QStringLiteral("raw: the same aggregates")};
@@ -578,9 +686,26 @@ int main(int argc, char **argv)
                 reducao.bruto.add(msb);
                 fechamento.bruto.add(msb);
             }
+            // The daily cash report of the store for that day, every terminal, over the whole
+            // history of sales.
+            Linha diario{QStringLiteral("daily cash report, one day of the store among all its sales (text file)"), {}, {},
+                         QStringLiteral("raw: the reduction's aggregates")};
+            for (int i = 0; i < 10; ++i) {
+                Cronometro c;
+                exigir(Untfuncoes::ImprimirCaixaDiario({.LOJ_CODIGO = 1, .CAI_DATA = ontem, .TipoSaida = QStringLiteral("V"),
+                                                        .ExibirValoresZerados = false, .PDV_CODIGO = 0,
+                                                        .Arquivo = QDir(pasta).filePath(QStringLiteral("CaixaDiario.TXT"))})
+                           .escrito,
+                       "daily cash report not written");
+                diario.medida.add(c);
+                Cronometro cb;
+                exigir(bruto.relatorioCaixa(ontem, 3, 1) > 0, "raw: no report rows");
+                diario.bruto.add(cb);
+            }
             prompter.relatorio = false;
-            linhas.push_back(reducao);
-            linhas.push_back(fechamento);
+            registrar(linhas, reducao);
+            registrar(linhas, fechamento);
+            registrar(linhas, diario);
         }
 
         {
@@ -594,23 +719,19 @@ int main(int argc, char **argv)
                 Schema::aplicar(*log, Schema::Banco::Log);
             }
             md.DefinirBancoLog(plog);
+            bruto.abrirLog(plog.database);
             FbConnectionParams pl;
             pl.database = arquivo;
             auto att = FbAttachment::attach(pl);
-            const auto bruto1 = [&](const QString &sql) {
-                Cronometro c;
-                auto tr = att->startTransaction();
-                att->execute(*tr, sql);
-                tr->commit();
-                return c.ms();
-            };
-            Linha precos{QStringLiteral("bulk price change, every product (+/-10 %, one transaction)"), {}, {},
-                         QStringLiteral("raw: one UPDATE of CADPRODUTONIVEL")};
-            Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction)"), {}, {},
-                            QStringLiteral("raw: one UPDATE of RCADPRODUTO")};
-            for (int i = 0; i < 4; ++i) {
+            Linha precos{QStringLiteral("bulk price change, every product (+/-10 %, one transaction, audit rows)"), {}, {},
+                         QStringLiteral("raw: old values read, one UPDATE of CADPRODUTONIVEL, an audit row a product")};
+            Linha aliquotas{QStringLiteral("bulk tax-rate change, every product (one transaction, audit rows)"), {}, {},
+                            QStringLiteral("raw: old values read, one UPDATE of RCADPRODUTO, an audit row a product")};
+            // Fewer rounds on the large store, where one takes a minute.
+            const int rodadas = escala ? 1 : 4;
+            for (int i = 0; i < rodadas; ++i) {
                 auto lp = ConfigProdutoValor::Carregar(1, {});
-                exigir(int(lp.size()) >= Carga::kProdutos, "price list not loaded");
+                exigir(int(lp.size()) >= Carga::escala().produtos, "price list not loaded");
                 std::vector<int> todas(lp.size());
                 for (size_t k = 0; k < todas.size(); ++k)
                     todas[k] = int(k);
@@ -619,11 +740,17 @@ int main(int argc, char **argv)
                 exigir(ConfigProdutoValor::SalvarPrecos(1, lp, todas) == ConfigProdutoValor::ResultadoGravacao::Gravado,
                        "bulk price change not saved");
                 precos.medida.add(c);
-                precos.bruto.add(bruto1(i % 2 == 0 ? QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 1.1 WHERE LOJ_CODIGO = 1")
-                                                   : QStringLiteral("UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 0.9 WHERE LOJ_CODIGO = 1")));
+                Cronometro cp;
+                exigir(bruto.alterarComAuditoria(i % 2 == 0 ? "UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 1.1 WHERE LOJ_CODIGO = 1"
+                                                            : "UPDATE CADPRODUTONIVEL SET PNI_VALOR = PNI_VALOR * 0.9 WHERE LOJ_CODIGO = 1",
+                                                 "SELECT PRO_CODIGO, CAST(PNI_VALOR * 100 AS BIGINT) FROM CADPRODUTONIVEL WHERE LOJ_CODIGO = 1",
+                                                 QStringLiteral("PROD: %1 - VLR ANT: %2 - VLR: %2"))
+                           >= Carga::escala().produtos,
+                       "raw: prices not changed");
+                precos.bruto.add(cp);
 
                 auto la = ConfigAliquotaGeral::PopulaAliquota(1, 0, false);
-                exigir(int(la.size()) >= Carga::kProdutos, "tax list not loaded");
+                exigir(int(la.size()) >= Carga::escala().produtos, "tax list not loaded");
                 std::vector<int> todasA(la.size());
                 for (size_t k = 0; k < todasA.size(); ++k)
                     todasA[k] = int(k);
@@ -632,15 +759,21 @@ int main(int argc, char **argv)
                 ConfigAliquotaGeral::AlterarTodas(la, todasA, v);
                 // The raw change first, to the value the list was loaded with, so that the save
                 // then changes every row.
-                aliquotas.bruto.add(bruto1(i % 2 == 0 ? QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'T', PRO_ALIQUOTA = 18 WHERE LOJ_CODIGO = 1")
-                                                      : QStringLiteral("UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1")));
+                Cronometro cr;
+                exigir(bruto.alterarComAuditoria(i % 2 == 0 ? "UPDATE RCADPRODUTO SET PRO_ST = 'T', PRO_ALIQUOTA = 18 WHERE LOJ_CODIGO = 1"
+                                                            : "UPDATE RCADPRODUTO SET PRO_ST = 'F', PRO_ALIQUOTA = 0 WHERE LOJ_CODIGO = 1",
+                                                 "SELECT PRO_CODIGO, CAST(PRO_ALIQUOTA AS BIGINT) FROM RCADPRODUTO WHERE LOJ_CODIGO = 1",
+                                                 QStringLiteral("PROD: %1 - ALIQ ANT: %2"))
+                           >= Carga::escala().produtos,
+                       "raw: tax rates not changed");
+                aliquotas.bruto.add(cr);
                 Cronometro ca;
                 exigir(ConfigAliquotaGeral::SalvarDados(1, la, todasA) == ConfigAliquotaGeral::ResultadoGravacao::Gravado,
                        "bulk tax change not saved");
                 aliquotas.medida.add(ca);
             }
-            linhas.push_back(precos);
-            linhas.push_back(aliquotas);
+            registrar(linhas, precos);
+            registrar(linhas, aliquotas);
 
             // The bulk sale settings' save over every product of the store, beside the same
             // statements run directly on the attachment: the first save rewrites the store row,
@@ -683,9 +816,9 @@ int main(int argc, char **argv)
                 tr->commit();
                 return cb;
             };
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < rodadas + 1; ++i) {
                 auto lv = ConfigProdutoVenda::Carregar(1, {}, listas);
-                exigir(int(lv.size()) >= Carga::kProdutos, "sale settings list not loaded");
+                exigir(int(lv.size()) >= Carga::escala().produtos, "sale settings list not loaded");
                 std::vector<int> todasV(lv.size());
                 for (size_t k = 0; k < todasV.size(); ++k) {
                     todasV[k] = int(k);
@@ -698,11 +831,11 @@ int main(int argc, char **argv)
                 (i == 0 ? primeira : venda).medida.add(cv);
                 (i == 0 ? primeira : venda).bruto.add(bruto(lv, i == 0));
             }
-            linhas.push_back(primeira);
-            linhas.push_back(venda);
+            registrar(linhas, primeira);
+            registrar(linhas, venda);
         }
 
-        out << "\n";
+        out << "\nThe whole table:\n";
         out.flush();
         imprimirTabela(linhas);
     } catch (const FbError &e) {

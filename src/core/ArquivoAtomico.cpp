@@ -66,7 +66,7 @@ bool ArquivoAtomico::escrever(const QByteArray &dados, QString &erro)
     return true;
 }
 
-bool ArquivoAtomico::confirmar(QString &erro)
+bool ArquivoAtomico::confirmar(QString &erro, Sincronia sincronia)
 {
     if (m_fd < 0) {
         erro = QStringLiteral("arquivo não está aberto");
@@ -74,7 +74,8 @@ bool ArquivoAtomico::confirmar(QString &erro)
     }
     const QByteArray temporario = nativo(nomeTemporario(m_arquivo));
     const int fd = std::exchange(m_fd, -1);
-    const bool gravado = ::fsync(fd) == 0;
+    // The data and the size are what a reader needs: fdatasync spares the inode's times.
+    const bool gravado = sincronia == Sincronia::Atomica || ::fdatasync(fd) == 0;
     const int erroFsync = errno;
     if (::close(fd) != 0 || !gravado) {
         if (!gravado)
@@ -88,6 +89,8 @@ bool ArquivoAtomico::confirmar(QString &erro)
         ::unlink(temporario.constData());
         return false;
     }
+    if (sincronia == Sincronia::Atomica)
+        return true;
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(nativo(QFileInfo(m_arquivo).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -105,8 +108,9 @@ void ArquivoAtomico::descartar()
     ::unlink(nativo(nomeTemporario(m_arquivo)).constData());
 }
 
-bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro)
+bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro,
+                          ArquivoAtomico::Sincronia sincronia)
 {
     ArquivoAtomico f(arquivo);
-    return f.abrir(erro) && f.escrever(conteudo, erro) && f.confirmar(erro);
+    return f.abrir(erro) && f.escrever(conteudo, erro) && f.confirmar(erro, sincronia);
 }

@@ -22,8 +22,15 @@ public:
     // temporary name already exists (a name reserved for a new file).
     [[nodiscard]] bool abrir(QString &erro, bool novo = false);
     [[nodiscard]] bool escrever(const QByteArray &dados, QString &erro);
-    // Flushes, renames into place and flushes the folder. On failure the temporary file is removed.
-    [[nodiscard]] bool confirmar(QString &erro);
+    // How far confirmar() waits for the disk. `Duravel`: the bytes and then the rename reach the
+    // disk before it returns (a journal of intent, a file the recovery reads). `Atomica`: the
+    // rename alone, for a file rewritten often whose last copy nothing needs after a power cut
+    // (a running total that a later step writes again from its source): readers still see a
+    // whole file, old or new.
+    enum class Sincronia { Duravel, Atomica };
+    // Flushes, renames into place and flushes the folder (as `sincronia` says). On failure the
+    // temporary file is removed.
+    [[nodiscard]] bool confirmar(QString &erro, Sincronia sincronia = Sincronia::Duravel);
     // Gives up: the temporary file is removed.
     void descartar();
 
@@ -40,4 +47,5 @@ private:
 QString erroSistema();
 
 // The whole file at once, as above. False with the system's reason in `erro`.
-[[nodiscard]] bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro);
+[[nodiscard]] bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro,
+                                        ArquivoAtomico::Sincronia sincronia = ArquivoAtomico::Sincronia::Duravel);

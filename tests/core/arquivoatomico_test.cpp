@@ -27,15 +27,19 @@ protected:
 
 TEST_F(ArquivoAtomicoTest, ReplacesTheWholeFileAndLeavesNoTemporary)
 {
-    const QString a = caminho("resposta.txt");
-    QString erro;
-    ASSERT_TRUE(gravarArquivoAtomico(a, "primeira versão, mais longa", erro)) << erro.toStdString();
-    ASSERT_TRUE(gravarArquivoAtomico(a, "segunda", erro)) << erro.toStdString();
-    EXPECT_EQ(ler(a), QByteArray("segunda"));
-    EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
-    // A missing folder is the caller's to make: nothing is written.
-    EXPECT_FALSE(gravarArquivoAtomico(caminho("sub/pasta/x.ini"), "x", erro));
-    EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
+    // Forced to the disk or not, the file is replaced whole and nothing is left beside it.
+    for (const auto sincronia : {ArquivoAtomico::Sincronia::Duravel, ArquivoAtomico::Sincronia::Atomica}) {
+        const QString a = caminho("resposta.txt");
+        QString erro;
+        ASSERT_TRUE(gravarArquivoAtomico(a, "primeira versão, mais longa", erro, sincronia)) << erro.toStdString();
+        ASSERT_TRUE(gravarArquivoAtomico(a, "segunda", erro, sincronia)) << erro.toStdString();
+        EXPECT_EQ(ler(a), QByteArray("segunda"));
+        EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
+        // A missing folder is the caller's to make: nothing is written.
+        EXPECT_FALSE(gravarArquivoAtomico(caminho("sub/pasta/x.ini"), "x", erro, sincronia));
+        EXPECT_EQ(entradas(), QStringList{"resposta.txt"});
+        ASSERT_TRUE(QFile::remove(a));
+    }
 }
 
 TEST_F(ArquivoAtomicoTest, UntilConfirmedReadersSeeOnlyTheOldFile)

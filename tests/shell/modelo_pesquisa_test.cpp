@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+
 namespace {
 
 DataSetPtr produtos()
@@ -70,6 +73,68 @@ TEST(ModeloPesquisa, ReorderingKeepsWhatIsTyped)
     m.ordenar(1);
     EXPECT_EQ(coluna(m, 1), (QStringList{"2", "12", "21", "100"}));
     EXPECT_EQ(m.valor(99, 0), QString());
+}
+
+// The search index against the plain rule, over enough rows that a keystroke may match a few of
+// them or most of them: the rows kept are those whose text begins with the typed one in any case
+// (a number column: also those equal to the typed number), in the order shown.
+TEST(ModeloPesquisa, TheIndexKeepsExactlyTheRowsThePlainRuleKeeps)
+{
+    std::vector<FieldDef> campos{{QStringLiteral("PRO_CODIGO"), FieldType::Integer, 0, 0},
+                                 {QStringLiteral("PRO_DESCRICAO"), FieldType::String, 40, 0}};
+    const QStringList palavras{"Café", "café", "CAFÉ", "Chá", "cerveja", "Água", "água", " Suco", "suco ", "Ça", "ça", ""};
+    std::vector<DataSet::Row> linhas;
+    std::vector<std::pair<qint64, QString>> dados;
+    for (int i = 0; i < 3000; ++i) {
+        const qint64 codigo = (i * 7919) % 1201;
+        const QString nome = palavras[i % palavras.size()] + QString::number(i % 37);
+        dados.emplace_back(codigo, nome.trimmed());
+        linhas.push_back({SqlValue(codigo), i % 97 == 0 ? SqlValue() : SqlValue(nome)});
+        if (i % 97 == 0)
+            dados.back().second.clear();
+    }
+    ModeloPesquisa m(std::make_unique<DataSet>(std::move(campos), std::move(linhas)),
+                     {{"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}});
+    const auto esperado = [&](int coluna, const QString &texto, const std::vector<int> &ordem) {
+        QStringList out;
+        bool ok = false;
+        const qint64 n = texto.toLongLong(&ok);
+        for (int r : ordem) {
+            const auto &[codigo, nome] = dados[size_t(r)];
+            const bool fica = texto.isEmpty()
+                || (coluna == 1 ? nome.toCaseFolded().startsWith(texto.toCaseFolded())
+                                : (ok && codigo == n) || QString::number(codigo).startsWith(texto));
+            if (fica)
+                out << QString::number(codigo) + QLatin1Char('|') + nome;
+        }
+        return out;
+    };
+    const auto mostradas = [&] {
+        QStringList out;
+        for (int r = 0; r < m.rowCount(); ++r)
+            out << m.valor(r, 0) + QLatin1Char('|') + m.valor(r, 1);
+        return out;
+    };
+    for (int ordenarPor : {1, 0}) {
+        m.ordenar(ordenarPor);
+        // The order the model shows with nothing typed is the order every search keeps.
+        m.filtrar(1, QString());
+        std::vector<int> ordem(dados.size());
+        std::iota(ordem.begin(), ordem.end(), 0);
+        std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) {
+            return ordenarPor == 1 ? dados[size_t(a)].second < dados[size_t(b)].second
+                                   : dados[size_t(a)].first < dados[size_t(b)].first;
+        });
+        ASSERT_EQ(mostradas(), esperado(1, QString(), ordem));
+        const std::pair<int, const char *> casos[] = {
+            {1, "c"}, {1, "CAF"}, {1, "café1"}, {1, "ç"}, {1, "Ç"}, {1, "água3"}, {1, "suco"}, {1, "1"}, {1, "zz"},
+            {0, "1"}, {0, "12"}, {0, "120"}, {0, "0"}, {0, "1200"}, {0, "x"},
+        };
+        for (const auto &[coluna, texto] : casos) {
+            m.filtrar(coluna, QString::fromUtf8(texto));
+            EXPECT_EQ(mostradas(), esperado(coluna, QString::fromUtf8(texto), ordem)) << texto << " ordered by " << ordenarPor;
+        }
+    }
 }
 
 } // namespace

@@ -130,6 +130,9 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
     QStringList auditoria;
     QSet<int> enviar;
     const int total = int(indices.size());
+    // The bar runs over the rows written and then their audit rows (at most two a row, the
+    // number known once the rows are written: counted as one a row).
+    const int passos = 2 * total;
     {
         TransacaoEscopo tr(md, TMDDatabase::ibtAuxiliar);
         // Carries a price down to the sub-products, depth first; a product met twice stops the walk.
@@ -149,7 +152,7 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
         int feito = 0;
         for (int i : indices) {
             const Linha &l = linhas.at(size_t(i));
-            if (progresso && feito % 250 == 0 && !progresso(feito, total))
+            if (progresso && feito % 250 == 0 && !progresso(feito, passos))
                 return ResultadoGravacao::Interrompido;
             ++feito;
             const bool mudouValor = l.PNI_VALOR != l.valorAnt;
@@ -182,11 +185,17 @@ ResultadoGravacao SalvarPrecos(int loja, const std::vector<Linha> &linhas, const
             if (MDDatabase(md).ExecutarSQL(sqlEnviar, 0, tr.componente(), {{QStringLiteral("LOJ"), loja}, {QStringLiteral("PRO"), p}})
                 != TMDDatabase::rsOk)
                 return erro(QStringLiteral("Erro ao gravar configuração."));
-        if (progresso && !progresso(total, total))
+        if (progresso && !progresso(total, passos))
             return ResultadoGravacao::Interrompido;
         tr.confirmar();
     }
-    MDLogs(md).GravarLogBDLote(MDIdentity(md).iLojaPadrao, 41, 2, auditoria);
+    // The audit rows move the same bar on to its end (committed: no longer to be cancelled).
+    MDLogs(md).GravarLogBDLote(MDIdentity(md).iLojaPadrao, 41, 2, auditoria, [&](int feito, int) {
+        if (progresso)
+            (void)progresso(total + feito * (passos - total) / std::max(1, int(auditoria.size())), passos);
+    });
+    if (progresso)
+        (void)progresso(passos, passos);
     Untfuncoes::AtualizarVersaoDados();
     (void)Untfuncoes::ConfigurarProdutoSincronizado(QStringLiteral("N"));
     if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_EXPORTPRECOPRODUTO")).toUpper() == QLatin1String("S")) {

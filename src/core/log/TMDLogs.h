@@ -1,6 +1,7 @@
 #pragma once
 // The program's logs: the audit rows of the log database, the text logs (general, per terminal and
 // day, fiscal printer, middleware) and the day's audit total. No log call ever fails its caller.
+#include <functional>
 #include "core/ParteAtual.h"
 #include "core/Currency.h"
 #include "core/db/FbConnectionParams.h"
@@ -21,8 +22,11 @@ public:
     // Audit row in LOG of the log database, in an attachment and transaction of its own; user,
     // address and description enciphered. Failures go to the general text log.
     void GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QString &LOG_DESCRICAO);
-    // The same rows for many texts at once (a bulk change): one attachment and one transaction.
-    void GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes);
+    // The same rows for many texts at once (a bulk change): one attachment and one transaction,
+    // the rows inserted a block of up to a hundred per statement. `progresso` hears the rows
+    // written so far and the total.
+    void GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes,
+                         const std::function<void(int feito, int total)> &progresso = {});
     // The log database, set by the start-up.
     void DefinirBancoLog(const FbConnectionParams &params) { m_bancoLog = params; }
     const FbConnectionParams &BancoLog() const { return m_bancoLog; }

@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QThread>
 
 namespace {
@@ -24,6 +25,43 @@ constexpr int TamanhoDescricao = 4000;
 QString cifrar(const QString &texto, int tamanho)
 {
     return Untfuncoes::Criptografar(texto.left(tamanho), U_cipher::cipherKey(U_cipher::CipherKey::StringBasica));
+}
+
+// The rows of a bulk change go in blocks: one statement inserts up to a hundred, their common
+// values given once and each description as a parameter of the block, declared as wide as the
+// block's longest (rounded up, so a handful of statements serve every change) and few enough to
+// keep the block's message well under the engine's limit.
+constexpr int LinhasPorBloco = 100;
+constexpr int BytesPorBloco = 48000;
+
+int larguraBloco(const QStringList &d, int inicio, int fim)
+{
+    qsizetype maior = 1;
+    for (int i = inicio; i < fim; ++i)
+        maior = std::max(maior, d[i].size());
+    return int(std::min<qsizetype>(TamanhoDescricao, (maior + 63) / 64 * 64));
+}
+
+int linhasDoBloco(int largura)
+{
+    return std::clamp(BytesPorBloco / (largura * 4 + 4), 1, LinhasPorBloco);
+}
+
+QString sqlBlocoLog(int linhas, int largura)
+{
+    QString sql = QStringLiteral("EXECUTE BLOCK (LJ SMALLINT = :LOJ_CODIGO, DT DATE = :LOG_DATA, HR TIME = :LOG_HORA, "
+                                 "US VARCHAR(%1) = :LOG_USUARIO, IP VARCHAR(%2) = :LOG_IP, PD SMALLINT = :LOG_PDV, "
+                                 "MD SMALLINT = :MOD_CODIGO, LC SMALLINT = :LAC_CODIGO")
+                      .arg(TamanhoUsuario)
+                      .arg(TamanhoIP);
+    for (int i = 0; i < linhas; ++i)
+        sql += QStringLiteral(", X%1 VARCHAR(%2) = :D%1").arg(i).arg(largura);
+    sql += QStringLiteral(") AS BEGIN ");
+    for (int i = 0; i < linhas; ++i)
+        sql += QStringLiteral("INSERT INTO LOG (LOJ_CODIGO, LOG_DATA, LOG_HORA, LOG_USUARIO, LOG_IP, LOG_PDV, MOD_CODIGO, "
+                              "LAC_CODIGO, LOG_DESCRICAO) VALUES (:LJ, :DT, :HR, :US, :IP, :PD, :MD, :LC, :X%1); ")
+                   .arg(i);
+    return sql + QStringLiteral("END");
 }
 
 } // namespace
@@ -73,7 +111,8 @@ void TMDLogs::GravarLogBD(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const 
     }
 }
 
-void TMDLogs::GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes)
+void TMDLogs::GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, const QStringList &Descricoes,
+                              const std::function<void(int, int)> &progresso)
 {
     if (Descricoes.isEmpty())
         return;
@@ -81,22 +120,35 @@ void TMDLogs::GravarLogBDLote(int LOJ_CODIGO, int MOD_CODIGO, int LAC_CODIGO, co
     const QTime hora = agora.time();
     const QString usuario = cifrar(m_idLogs.sUSU_NOME, TamanhoUsuario);
     const QString ip = cifrar(m_idLogs.sIP, TamanhoIP);
+    QStringList cifradas;
+    cifradas.reserve(Descricoes.size());
+    for (const QString &d : Descricoes)
+        cifradas << cifrar(d, TamanhoDescricao);
+    const int total = int(cifradas.size());
     try {
         if (m_bancoLog.database.isEmpty())
             throw FbError({}, 0, QStringLiteral("banco de log não configurado."));
         auto att = FbAttachment::attach(m_bancoLog);
         auto tr = att->startTransaction();
-        for (const QString &d : Descricoes)
-            att->execute(*tr, SqlLog,
-                         {{QStringLiteral("LOJ_CODIGO"), LOJ_CODIGO},
-                          {QStringLiteral("LOG_DATA"), agora.date()},
-                          {QStringLiteral("LOG_HORA"), QTime(hora.hour(), hora.minute(), hora.second())},
-                          {QStringLiteral("LOG_USUARIO"), usuario},
-                          {QStringLiteral("LOG_IP"), ip},
-                          {QStringLiteral("LOG_PDV"), m_idLogs.iPDV_CODIGO},
-                          {QStringLiteral("MOD_CODIGO"), MOD_CODIGO},
-                          {QStringLiteral("LAC_CODIGO"), LAC_CODIGO},
-                          {QStringLiteral("LOG_DESCRICAO"), cifrar(d, TamanhoDescricao)}});
+        for (int inicio = 0; inicio < total;) {
+            int largura = larguraBloco(cifradas, inicio, std::min(total, inicio + LinhasPorBloco));
+            int linhas = std::min(total - inicio, linhasDoBloco(largura));
+            largura = larguraBloco(cifradas, inicio, inicio + linhas);
+            SqlParams params{{QStringLiteral("LOJ_CODIGO"), LOJ_CODIGO},
+                             {QStringLiteral("LOG_DATA"), agora.date()},
+                             {QStringLiteral("LOG_HORA"), QTime(hora.hour(), hora.minute(), hora.second())},
+                             {QStringLiteral("LOG_USUARIO"), usuario},
+                             {QStringLiteral("LOG_IP"), ip},
+                             {QStringLiteral("LOG_PDV"), m_idLogs.iPDV_CODIGO},
+                             {QStringLiteral("MOD_CODIGO"), MOD_CODIGO},
+                             {QStringLiteral("LAC_CODIGO"), LAC_CODIGO}};
+            for (int i = 0; i < linhas; ++i)
+                params.push_back({QStringLiteral("D%1").arg(i), cifradas[inicio + i]});
+            att->execute(*tr, sqlBlocoLog(linhas, largura), params);
+            inicio += linhas;
+            if (progresso)
+                progresso(inicio, total);
+        }
         tr->commit();
     } catch (const std::exception &e) {
         const auto *fb = dynamic_cast<const FbError *>(&e);

@@ -11,6 +11,13 @@
 #include <QFileInfo>
 #include <QMutex>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
 namespace {
 
 // Appends of one process never interleave; other processes append whole lines with O_APPEND.
@@ -18,6 +25,105 @@ QMutex &mutexArquivos()
 {
     static QMutex m;
     return m;
+}
+
+// The log files stay open between lines: the fiscal-printer log takes a few lines for every item
+// sold, and opening, appending and closing the file for each cost more than the line itself. Each
+// line is one write on a descriptor opened for appending, so the lines of several processes never
+// interleave; a file removed or renamed since the last line (the day's log moved away, a folder
+// cleared) is opened again under its name, so no line goes to a file nobody sees.
+class ArquivosAbertos
+{
+public:
+    ~ArquivosAbertos()
+    {
+        for (const Aberto &a : m_abertos)
+            ::close(a.fd);
+    }
+
+    bool anexar(const QString &arquivo, const QByteArray &bytes, QString &erro)
+    {
+        const QByteArray caminho = QFile::encodeName(arquivo);
+        const int i = achar(caminho);
+        if (i < 0 && !abrir(arquivo, caminho, erro))
+            return false;
+        const int fd = m_abertos.back().fd;
+        qsizetype escrito = 0;
+        while (escrito < bytes.size()) {
+            const ssize_t r = ::write(fd, bytes.constData() + escrito, size_t(bytes.size() - escrito));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                erro = r == 0 ? QStringLiteral("nada foi gravado") : QString::fromLocal8Bit(std::strerror(errno));
+                ::close(fd);
+                m_abertos.pop_back();
+                return false;
+            }
+            escrito += r;
+        }
+        return true;
+    }
+
+private:
+    struct Aberto
+    {
+        QByteArray caminho;
+        int fd;
+        dev_t dispositivo;
+        ino_t inode;
+    };
+    static constexpr size_t kMaximo = 8;
+
+    // The open file of the name, moved to the end; -1 (closed if it no longer is the file under
+    // the name) when there is none.
+    int achar(const QByteArray &caminho)
+    {
+        for (size_t i = 0; i < m_abertos.size(); ++i) {
+            if (m_abertos[i].caminho != caminho)
+                continue;
+            Aberto a = m_abertos[i];
+            m_abertos.erase(m_abertos.begin() + qsizetype(i));
+            struct stat st;
+            if (::stat(caminho.constData(), &st) != 0 || st.st_dev != a.dispositivo || st.st_ino != a.inode) {
+                ::close(a.fd);
+                return -1;
+            }
+            m_abertos.push_back(a);
+            return int(m_abertos.size()) - 1;
+        }
+        return -1;
+    }
+
+    bool abrir(const QString &arquivo, const QByteArray &caminho, QString &erro)
+    {
+        const QFileInfo info(arquivo);
+        if (!QDir().mkpath(info.absolutePath())) {
+            erro = QStringLiteral("não foi possível criar a pasta ") + info.absolutePath();
+            return false;
+        }
+        const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0) {
+            erro = QString::fromLocal8Bit(std::strerror(errno));
+            if (fd >= 0)
+                ::close(fd);
+            return false;
+        }
+        if (m_abertos.size() == kMaximo) {
+            ::close(m_abertos.front().fd);
+            m_abertos.erase(m_abertos.begin());
+        }
+        m_abertos.push_back({caminho, fd, st.st_dev, st.st_ino});
+        return true;
+    }
+
+    std::vector<Aberto> m_abertos; // the most recently written last
+};
+
+ArquivosAbertos &arquivosAbertos()
+{
+    static ArquivosAbertos a;
+    return a;
 }
 
 QString pdv2(int pdv)
@@ -72,26 +178,12 @@ QString TMDLogs::ArquivoLogGeral() const
 
 bool TMDLogs::anexarLinha(const QString &arquivo, const QString &linha, QString &erro) const
 {
-    QMutexLocker trava(&mutexArquivos());
-    const QFileInfo info(arquivo);
-    if (!QDir().mkpath(info.absolutePath())) {
-        erro = QStringLiteral("não foi possível criar a pasta ") + info.absolutePath();
-        return false;
-    }
-    QFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        erro = f.errorString();
-        return false;
-    }
     // One entry, one line: line breaks inside the text (multi-line error messages) become "\r".
     QString umaLinha = linha;
     umaLinha.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\n'), QLatin1Char('\r'));
     const QByteArray bytes = (umaLinha + QLatin1Char('\n')).toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.flush()) {
-        erro = f.errorString();
-        return false;
-    }
-    return true;
+    QMutexLocker trava(&mutexArquivos());
+    return arquivosAbertos().anexar(arquivo, bytes, erro);
 }
 
 // "dd/mm/yyyy hh:nn:ss <address, 15> <terminal, 2> <user, 20> "

@@ -116,13 +116,13 @@ bool lerOuAvisar(const QString &caminho, QStringList &linhas)
     return false;
 }
 
-bool gravar(const QString &caminho, const QStringList &linhas)
+bool gravar(const QString &caminho, const QStringList &linhas, ArquivoAtomico::Sincronia sincronia)
 {
     QByteArray dados;
     for (const QString &l : linhas)
         dados += Untfuncoes::Criptografar(l, chave()).toLatin1() + "\r\n";
     QString erro = QStringLiteral("não foi possível criar a pasta");
-    if (QDir().mkpath(QFileInfo(caminho).absolutePath()) && gravarArquivoAtomico(caminho, dados, erro))
+    if (QDir().mkpath(QFileInfo(caminho).absolutePath()) && gravarArquivoAtomico(caminho, dados, erro, sincronia))
         return true;
     MDLogs->GravarLogTXT(QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(caminho, erro));
     return false;
@@ -182,8 +182,10 @@ void somarGT(Currency valor)
     else
         linhas[0] = nova;
     // the item is printed either way; a failed write is logged by the writer, and the closing of
-    // the coupon writes the printer's total again
-    (void)gravar(caminho, linhas);
+    // the coupon writes the printer's total again. Not forced to the disk: a total lost in a power
+    // cut is below the printer's, which the next check writes again, and only a file above the
+    // printer's is taken for tampering; the journal is what the recovery reads.
+    (void)gravar(caminho, linhas, ArquivoAtomico::Sincronia::Atomica);
 }
 
 } // namespace arquivo

@@ -1,5 +1,6 @@
 #pragma once
 // The registration file's lines, enciphered one by one under the registration-file key.
+#include "core/ArquivoAtomico.h"
 #include "core/Currency.h"
 
 #include <QString>
@@ -14,8 +15,9 @@ Leitura ler(const QString &caminho, QStringList &linhas, QString *erro = nullptr
 // Reads the file and, when it is unreadable or cut, says so at once (error 1 with its text on the
 // unattended terminal, else a box) and logs it; true only for a whole file.
 [[nodiscard]] bool lerOuAvisar(const QString &caminho, QStringList &linhas);
-// Enciphers and writes every line, replacing the file.
-[[nodiscard]] bool gravar(const QString &caminho, const QStringList &linhas);
+// Enciphers and writes every line, replacing the file (forced to the disk unless told otherwise).
+[[nodiscard]] bool gravar(const QString &caminho, const QStringList &linhas,
+                          ArquivoAtomico::Sincronia sincronia = ArquivoAtomico::Sincronia::Duravel);
 // The printer line: serial padded or cut to 20 characters, then the grand total.
 QString linha(const QString &serie, const QString &gt);
 QString serieDe(const QString &linha);     // characters 1 to 20 as stored

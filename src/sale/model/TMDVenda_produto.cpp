@@ -12,10 +12,17 @@ using namespace VendaInterno;
 
 namespace {
 
+// The product with what its launch asks next, in one statement: whether it has active
+// sub-products to choose from and its first production route.
 const QString kSqlProduto = QStringLiteral(
     "SELECT P.PRO_CODIGO, P.PRO_DESCRICAO, P.PRO_UNIDADE, P.PRO_IMAGEM, P.PRO_ATIVO, P.PRO_ACOMPANHAMENTO, "
     "P.PRO_CODIGOPRINCIPAL, P.PRO_DESCRESUMIDA, R.PRO_CODBARRA, R.PRO_BALANCA, R.PRO_QTDEFRACIONADA, R.DPI_CODIGO, "
-    "R.PRO_PRIORIDADE, R.PRO_COMBINACAO FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
+    "R.PRO_PRIORIDADE, R.PRO_COMBINACAO, "
+    "(SELECT FIRST 1 1 FROM CADPRODUTO S WHERE S.LOJ_CODIGO = P.LOJ_CODIGO AND S.PRO_CODIGOPRINCIPAL = P.PRO_CODIGO "
+    "AND S.PRO_ATIVO = 'S') AS TEM_SUBPRODUTO, "
+    "(SELECT T.TRP_CODIGO FROM RELTRPPRODUTO T WHERE T.LOJ_CODIGO = P.LOJ_CODIGO AND T.PRO_CODIGO = P.PRO_CODIGO "
+    "AND T.TPP_SEQUENCIA = 1) AS TRP_PRODUTO "
+    "FROM CADPRODUTO P LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = "
     "P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO WHERE P.LOJ_CODIGO = :LOJ AND P.PRO_CODIGO = :PRO");
 
 int potencia10(int n)
@@ -108,11 +115,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     }
 
     // Sub-products: the operator picks one.
-    DataSetPtr subs;
-    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL = :PRO AND PRO_ATIVO = 'S'"),
-                         subs, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
-            == TMDDatabase::rsOk
-        && subs->FieldByName(QStringLiteral("QTDE")).asInteger() > 0) {
+    if (!p->FieldByName(QStringLiteral("TEM_SUBPRODUTO")).isNull()) {
         if (!aoEscolherSubProduto) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de subproduto indisponível nesta tela."));
             return std::nullopt;
@@ -178,7 +181,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
         r.Qtde = (totalEtiqueta / preco).roundTo(3, Currency::Rounding::HalfUp);
     r.TRP_CODIGO = Configuracao(QStringLiteral("CFG_TRPPDV"), QStringLiteral("N")) == QStringLiteral("S")
                      ? BuscarTRPPDV(codigo, 1)
-                     : BuscarTRPProduto(codigo, 1);
+                     : int(p->FieldByName(QStringLiteral("TRP_PRODUTO")).asInteger());
     return r;
 }
 

@@ -1,8 +1,14 @@
 #include "shell/kit/ModeloPesquisa.h"
 
+#include "core/Currency.h"
+
 #include <QDate>
 #include <algorithm>
 #include <numeric>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -11,16 +17,97 @@ bool tipoNumerico(FieldType t)
     return t == FieldType::Integer || t == FieldType::Float || t == FieldType::Numeric;
 }
 
+// The result set and the search's arrays are freed in large blocks the allocator keeps for
+// itself; handing them back to the system is what lets the terminal's memory fall again.
+void devolverMemoria()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent)
-    : QAbstractTableModel(parent), m_dados(std::move(dados)), m_colunas(std::move(colunas))
+    : QAbstractTableModel(parent), m_colunas(std::move(colunas))
 {
-    for (const Coluna &c : m_colunas)
-        m_campo.push_back(m_dados ? m_dados->fieldIndex(c.campo) : -1);
-    m_ordem.resize(size_t(m_dados ? m_dados->RecordCount() : 0));
+    m_registros = dados ? dados->RecordCount() : 0;
+    m_dadosColunas.resize(size_t(m_colunas.size()));
+    for (int c = 0; c < m_colunas.size(); ++c) {
+        DadosColuna &d = m_dadosColunas[size_t(c)];
+        const int f = dados ? dados->fieldIndex(m_colunas[c].campo) : -1;
+        d.presente = f >= 0;
+        d.dinheiro = m_colunas[c].dinheiro;
+        d.tipo = d.presente ? dados->fieldDefs()[size_t(f)].type : FieldType::Unknown;
+        d.numerica = d.dinheiro || tipoNumerico(d.tipo);
+        d.inicio.reserve(size_t(m_registros) + 1);
+        d.inicio.push_back(0);
+        if (d.presente)
+            d.nulo.reserve(size_t(m_registros));
+        if (d.numerica) {
+            d.valores.reserve(size_t(m_registros));
+            d.inteiros.reserve(size_t(m_registros));
+        }
+        if (d.dinheiro || d.tipo == FieldType::Date)
+            d.brutos.reserve(size_t(m_registros));
+        for (int r = 0; d.presente && r < m_registros; ++r) {
+            const SqlValue &v = dados->row(r)[size_t(f)];
+            const QString t = v.asString().trimmed();
+            d.textos += t;
+            d.inicio.push_back(quint32(d.textos.size()));
+            d.nulo.push_back(v.isNull());
+            if (d.numerica) {
+                d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
+                // An unreadable number reads as 0, as the typed text's own conversion does.
+                bool ok = false;
+                const qint64 n = t.toLongLong(&ok);
+                d.inteiros.push_back(ok ? n : 0);
+            }
+            if (d.dinheiro)
+                d.brutos.push_back(v.isNull() ? 0 : v.asCurrency().raw());
+            else if (d.tipo == FieldType::Date)
+                d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
+        }
+        if (!d.presente) {
+            d.inicio.assign(size_t(m_registros) + 1, 0);
+            d.inteiros.assign(d.numerica ? size_t(m_registros) : 0, 0);
+            d.valores.assign(d.numerica ? size_t(m_registros) : 0, -1e300);
+            d.brutos.assign(d.dinheiro ? size_t(m_registros) : 0, 0);
+        }
+        d.textos.squeeze();
+    }
+    dados.reset();
+    devolverMemoria();
+    m_ordem.resize(size_t(m_registros));
     std::iota(m_ordem.begin(), m_ordem.end(), 0);
+    m_posicao = m_ordem;
     m_visiveis = m_ordem;
+    m_marca.assign(size_t(m_registros), 0);
+}
+
+ModeloPesquisa::~ModeloPesquisa()
+{
+    m_dadosColunas.clear();
+    m_dadosColunas.shrink_to_fit();
+    m_ordem = {};
+    m_posicao = {};
+    m_visiveis = {};
+    m_marca = {};
+    devolverMemoria();
+}
+
+QStringView ModeloPesquisa::texto(const DadosColuna &c, int r) const
+{
+    const quint32 i = c.inicio[size_t(r)];
+    return QStringView(c.textos).mid(i, c.inicio[size_t(r) + 1] - i);
+}
+
+QStringView ModeloPesquisa::chaveBusca(const DadosColuna &c, int r) const
+{
+    if (c.numerica)
+        return texto(c, r);
+    const quint32 i = c.inicioChave[size_t(r)];
+    return QStringView(c.chaves).mid(i, c.inicioChave[size_t(r) + 1] - i);
 }
 
 int ModeloPesquisa::rowCount(const QModelIndex &parent) const
@@ -43,27 +130,14 @@ int ModeloPesquisa::coluna(const QString &campo) const
 
 bool ModeloPesquisa::numerica(int c) const
 {
-    if (c < 0 || c >= m_colunas.size())
-        return false;
-    if (m_colunas[c].dinheiro)
-        return true;
-    const int f = m_campo[size_t(c)];
-    return f >= 0 && tipoNumerico(m_dados->fieldDefs()[size_t(f)].type);
-}
-
-QString ModeloPesquisa::chave(int registro, int c) const
-{
-    const int f = m_campo[size_t(c)];
-    if (f < 0)
-        return QString();
-    return m_dados->row(registro)[size_t(f)].asString().trimmed();
+    return c >= 0 && c < m_colunas.size() && m_dadosColunas[size_t(c)].numerica;
 }
 
 QString ModeloPesquisa::valor(int linha, int c) const
 {
     if (linha < 0 || linha >= int(m_visiveis.size()) || c < 0 || c >= m_colunas.size())
         return QString();
-    return chave(m_visiveis[size_t(linha)], c);
+    return texto(m_dadosColunas[size_t(c)], m_visiveis[size_t(linha)]).toString();
 }
 
 QVariant ModeloPesquisa::data(const QModelIndex &index, int role) const
@@ -75,17 +149,15 @@ QVariant ModeloPesquisa::data(const QModelIndex &index, int role) const
         return numerica(c) ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
     if (role != Qt::DisplayRole)
         return {};
-    const int f = m_campo[size_t(c)];
-    if (f < 0)
+    const DadosColuna &d = m_dadosColunas[size_t(c)];
+    const int r = m_visiveis[size_t(index.row())];
+    if (!d.presente || d.nulo[size_t(r)])
         return QString();
-    const SqlValue &v = m_dados->row(m_visiveis[size_t(index.row())])[size_t(f)];
-    if (v.isNull())
-        return QString();
-    if (m_colunas[c].dinheiro)
-        return v.asCurrency().format(QStringLiteral("###,##0.00"));
-    if (m_dados->fieldDefs()[size_t(f)].type == FieldType::Date)
-        return v.asDate().toString(QStringLiteral("dd/MM/yyyy"));
-    return v.asString().trimmed();
+    if (d.dinheiro)
+        return Currency::fromRaw(d.brutos[size_t(r)]).format(QStringLiteral("###,##0.00"));
+    if (d.tipo == FieldType::Date)
+        return QDate::fromJulianDay(d.brutos[size_t(r)]).toString(QStringLiteral("dd/MM/yyyy"));
+    return texto(d, r).toString();
 }
 
 QVariant ModeloPesquisa::headerData(int section, Qt::Orientation orientation, int role) const
@@ -97,87 +169,120 @@ QVariant ModeloPesquisa::headerData(int section, Qt::Orientation orientation, in
 
 void ModeloPesquisa::ordenar(int c)
 {
-    if (c < 0 || c >= m_colunas.size() || m_campo[size_t(c)] < 0 || c == m_colunaOrdem)
+    if (c < 0 || c >= m_colunas.size() || !m_dadosColunas[size_t(c)].presente || c == m_colunaOrdem)
         return;
-    const size_t f = size_t(m_campo[size_t(c)]);
-    if (numerica(c)) {
-        std::vector<double> chaves(m_ordem.size());
-        for (size_t r = 0; r < chaves.size(); ++r) {
-            const SqlValue &v = m_dados->row(int(r))[f];
-            chaves[r] = v.isNull() ? -1e300 : v.asFloat();
-        }
-        std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+    const DadosColuna &d = m_dadosColunas[size_t(c)];
+    // Ties in fetched order: the row number breaks them, which keeps the sort stable.
+    if (d.numerica) {
+        std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
+            const double va = d.valores[size_t(a)], vb = d.valores[size_t(b)];
+            return va < vb || (!(vb < va) && a < b);
+        });
     } else {
-        std::vector<QString> chaves(m_ordem.size());
-        for (size_t r = 0; r < chaves.size(); ++r)
-            chaves[r] = chave(int(r), c);
-        std::stable_sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) { return chaves[size_t(a)] < chaves[size_t(b)]; });
+        std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
+            const int k = texto(d, a).compare(texto(d, b));
+            return k < 0 || (k == 0 && a < b);
+        });
     }
+    for (size_t i = 0; i < m_ordem.size(); ++i)
+        m_posicao[size_t(m_ordem[i])] = int(i);
     m_colunaOrdem = c;
-    const int colunaFiltro = m_colunaFiltro;
-    const QString filtro = m_filtro;
-    m_colunaFiltro = -1; // filter the new order from the start
-    filtrar(colunaFiltro, filtro);
+    filtrar(m_colunaFiltro, m_filtro);
 }
 
-const ModeloPesquisa::ChavesBusca &ModeloPesquisa::chavesBusca(int c)
+void ModeloPesquisa::prepararBusca(int c)
 {
-    if (m_busca.size() < size_t(m_colunas.size()))
-        m_busca.resize(size_t(m_colunas.size()));
-    ChavesBusca &b = m_busca[size_t(c)];
-    const size_t n = m_ordem.size();
-    if (b.textos.size() == n && n > 0)
-        return b;
-    const bool numero = numerica(c);
-    b.textos.resize(n);
-    if (numero) {
-        b.numeros.assign(n, 0);
-        b.numeroValido.assign(n, false);
-    }
-    for (size_t r = 0; r < n; ++r) {
-        const QString v = chave(int(r), c);
-        if (numero) {
-            bool ok = false;
-            b.numeros[r] = v.toLongLong(&ok);
-            b.numeroValido[r] = ok;
-            b.textos[r] = v;
+    if (c >= 0 && c < m_colunas.size())
+        indexar(m_dadosColunas[size_t(c)]);
+}
+
+void ModeloPesquisa::indexar(DadosColuna &d)
+{
+    if (d.indexada)
+        return;
+    d.indexada = true;
+    if (!d.numerica) {
+        // Case folding maps one code unit to one almost always; when it does for the whole
+        // column, the keys share the texts' offsets.
+        d.chaves = d.textos.toCaseFolded();
+        if (d.chaves.size() == d.textos.size()) {
+            d.inicioChave = d.inicio;
         } else {
-            b.textos[r] = v.toCaseFolded();
+            d.chaves.clear();
+            d.inicioChave.assign(1, 0);
+            for (int r = 0; r < m_registros; ++r) {
+                d.chaves += texto(d, r).toString().toCaseFolded();
+                d.inicioChave.push_back(quint32(d.chaves.size()));
+            }
         }
+        d.chaves.squeeze();
     }
-    return b;
+    d.porChave.resize(size_t(m_registros));
+    std::iota(d.porChave.begin(), d.porChave.end(), 0);
+    std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
+        const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
+        return k < 0 || (k == 0 && a < b);
+    });
+    if (d.numerica) {
+        d.porInteiro = d.porChave;
+        std::stable_sort(d.porInteiro.begin(), d.porInteiro.end(),
+                         [&](int a, int b) { return d.inteiros[size_t(a)] < d.inteiros[size_t(b)]; });
+    }
 }
 
 void ModeloPesquisa::filtrar(int c, const QString &texto)
 {
     beginResetModel();
-    // A longer text on the same column only narrows what is shown.
-    const bool estreitar = c == m_colunaFiltro && !m_filtro.isEmpty() && texto.startsWith(m_filtro, Qt::CaseInsensitive)
-        && !numerica(c);
-    const std::vector<int> &origem = estreitar ? m_visiveis : m_ordem;
-    std::vector<int> novos;
-    if (texto.isEmpty() || c < 0 || c >= m_colunas.size()) {
-        novos = m_ordem;
-    } else {
-        const bool numero = numerica(c);
-        bool ok = true;
-        qint64 n = numero ? texto.toLongLong(&ok) : 0;
-        if (n < 0)
-            n = 0;
-        const ChavesBusca &b = chavesBusca(c);
-        const QString procurado = numero ? texto : texto.toCaseFolded();
-        novos.reserve(origem.size());
-        for (int r : origem) {
-            const size_t i = size_t(r);
-            // An unreadable number reads as 0, as the typed text's own conversion does.
-            const bool mostra = numero ? (ok && (b.numeroValido[i] ? b.numeros[i] : 0) == n) || b.textos[i].startsWith(procurado)
-                                       : b.textos[i].startsWith(procurado);
-            if (mostra)
-                novos.push_back(r);
-        }
-    }
-    m_visiveis = std::move(novos);
     m_colunaFiltro = c;
     m_filtro = texto;
+    if (texto.isEmpty() || c < 0 || c >= m_colunas.size()) {
+        m_visiveis = m_ordem;
+        endResetModel();
+        return;
+    }
+    DadosColuna &d = m_dadosColunas[size_t(c)];
+    indexar(d);
+    const QString procurado = d.numerica ? texto : texto.toCaseFolded();
+    const QStringView p(procurado);
+    // The keys beginning with the text sit together in the sorted index.
+    const auto inicio = std::partition_point(d.porChave.begin(), d.porChave.end(),
+                                             [&](int r) { return chaveBusca(d, r).compare(p) < 0; });
+    const auto fim = std::partition_point(inicio, d.porChave.end(),
+                                          [&](int r) { return chaveBusca(d, r).startsWith(p); });
+    std::vector<int>::const_iterator igualInicio = d.porInteiro.end(), igualFim = d.porInteiro.end();
+    if (d.numerica) {
+        bool ok = false;
+        qint64 n = texto.toLongLong(&ok);
+        if (n < 0)
+            n = 0;
+        if (ok) {
+            igualInicio = std::partition_point(d.porInteiro.cbegin(), d.porInteiro.cend(),
+                                               [&](int r) { return d.inteiros[size_t(r)] < n; });
+            igualFim = std::partition_point(igualInicio, d.porInteiro.cend(),
+                                            [&](int r) { return d.inteiros[size_t(r)] == n; });
+        }
+    }
+    const size_t achados = size_t(fim - inicio) + size_t(igualFim - igualInicio);
+    std::vector<int> novos;
+    if (achados * 8 < m_ordem.size()) {
+        // Few: in the shown order by each row's place.
+        novos.assign(inicio, fim);
+        novos.insert(novos.end(), igualInicio, igualFim);
+        std::sort(novos.begin(), novos.end(), [&](int a, int b) { return m_posicao[size_t(a)] < m_posicao[size_t(b)]; });
+        novos.erase(std::unique(novos.begin(), novos.end()), novos.end());
+    } else {
+        // Many: one pass over the order, picking the rows marked.
+        for (auto i = inicio; i != fim; ++i)
+            m_marca[size_t(*i)] = 1;
+        for (auto i = igualInicio; i != igualFim; ++i)
+            m_marca[size_t(*i)] = 1;
+        novos.reserve(achados);
+        for (int r : m_ordem)
+            if (m_marca[size_t(r)]) {
+                novos.push_back(r);
+                m_marca[size_t(r)] = 0;
+            }
+    }
+    m_visiveis = std::move(novos);
     endResetModel();
 }

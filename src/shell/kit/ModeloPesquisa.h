@@ -1,11 +1,15 @@
 #pragma once
-// The rows of the search dialog as a table model: the fetched rows stay as they came, ordered by
-// the chosen column through an index, and narrowed on each keystroke by a second index, so
-// neither ordering nor typing creates or hides one widget item per cell.
+// The rows of the search dialog as a table model. The fetched rows are copied once into compact
+// columns (each column's texts one after another in one buffer, numbers in plain arrays) and the
+// result set is let go, so a store of 200,000 products costs tens of megabytes, not hundreds.
+// Rows are ordered by the chosen column through an index; typing finds the matching rows through
+// a second, sorted index of the searched column's keys (a binary search for the typed beginning),
+// so a keystroke costs the rows it shows, not a pass over every row's text.
 #include "core/db/DataSet.h"
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <QStringView>
 #include <vector>
 
 class ModeloPesquisa : public QAbstractTableModel
@@ -19,6 +23,7 @@ public:
         bool dinheiro = false;    // shown "###,##0.00"
     };
     ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent = nullptr);
+    ~ModeloPesquisa() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -30,29 +35,47 @@ public:
     bool numerica(int coluna) const;
     // Orders every row by the column (numbers by value, texts as typed, ties in fetched order).
     void ordenar(int coluna);
-    // Keeps, in order, the rows whose column begins with the text (a number column: also the rows
-    // equal to the typed number); an empty text keeps every row.
+    // Keeps, in order, the rows whose column begins with the text, in any case (a number column:
+    // also the rows equal to the typed number); an empty text keeps every row.
     void filtrar(int coluna, const QString &texto);
+    // Builds the column's search index now (done otherwise by the first keystroke on it).
+    void prepararBusca(int coluna);
     // The value of a shown row, as text without surrounding blanks.
     QString valor(int linha, int coluna) const;
 
 private:
-    QString chave(int registro, int coluna) const;
-    // The column's values as searched, made once per column: trimmed and case-folded (texts) or
-    // trimmed with their number (number columns), so a keystroke only compares.
-    struct ChavesBusca
+    // One column of every row. `textos` holds each row's value as text without surrounding blanks
+    // (what valor() gives and what a keystroke compares), row r at [inicio[r], inicio[r + 1]).
+    struct DadosColuna
     {
-        std::vector<QString> textos;
-        std::vector<qint64> numeros;
-        std::vector<bool> numeroValido;
+        FieldType tipo = FieldType::Unknown;
+        bool presente = false;
+        bool numerica = false;
+        bool dinheiro = false;
+        QString textos;
+        std::vector<quint32> inicio;
+        std::vector<bool> nulo;
+        std::vector<qint64> brutos;   // money: the raw amount; date: the Julian day (for display)
+        std::vector<double> valores;  // number columns: the value that orders
+        std::vector<qint64> inteiros; // number columns: the typed number it matches (unreadable: 0)
+        // The search index, built on the first search: the keys (texts case-folded; numbers as
+        // typed) with the rows sorted by them, and the rows sorted by their number.
+        bool indexada = false;
+        QString chaves;
+        std::vector<quint32> inicioChave;
+        std::vector<int> porChave;
+        std::vector<int> porInteiro;
     };
-    const ChavesBusca &chavesBusca(int coluna);
-    std::vector<ChavesBusca> m_busca; // per column, empty until searched
-    DataSetPtr m_dados;
+    QStringView texto(const DadosColuna &c, int registro) const;
+    QStringView chaveBusca(const DadosColuna &c, int registro) const;
+    void indexar(DadosColuna &c);
+    int m_registros = 0;
     QVector<Coluna> m_colunas;
-    std::vector<int> m_campo;     // field of the result of each column, -1 when absent
+    std::vector<DadosColuna> m_dadosColunas;
     std::vector<int> m_ordem;     // every row, in the order of m_colunaOrdem
+    std::vector<int> m_posicao;   // each row's place in m_ordem
     std::vector<int> m_visiveis;  // the rows shown, in order
+    std::vector<char> m_marca;    // scratch of filtrar(): rows found, cleared after use
     int m_colunaOrdem = -1;
     int m_colunaFiltro = -1;
     QString m_filtro;

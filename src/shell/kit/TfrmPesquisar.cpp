@@ -120,7 +120,9 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
         m_grade->setColumnHidden(c, true);
     // Column widths from the first rows: measuring every row of a large table is what made the
     // dialog slow to open.
+    // (a column's width samples as many rows as the vertical header's precision says)
     m_grade->horizontalHeader()->setResizeContentsPrecision(100);
+    m_grade->verticalHeader()->setResizeContentsPrecision(100);
     m_grade->resizeColumnsToContents();
     m_grade->horizontalHeader()->setStretchLastSection(true);
     layoutCorpo()->addWidget(m_grade, 1);
@@ -171,7 +173,9 @@ int TfrmPesquisar::colunaOpcao() const
 
 void TfrmPesquisar::ordenar()
 {
+    // The option's search index is built with the order, so the first keystroke only looks up.
     m_modelo->ordenar(colunaOpcao());
+    m_modelo->prepararBusca(colunaOpcao());
 }
 
 void TfrmPesquisar::filtrar()

@@ -41,6 +41,13 @@ protected:
             n += a.startsWith(QLatin1String("1/41/2/")) ? 1 : 0;
         return n;
     }
+    static std::vector<int> todasAsLinhas(const std::vector<Linha> &linhas)
+    {
+        std::vector<int> todas(linhas.size());
+        for (size_t i = 0; i < todas.size(); ++i)
+            todas[i] = int(i);
+        return todas;
+    }
     // Prices as the generator wrote them.
     static QString precoOriginal() { return QStringLiteral("IIF(MOD(P.PRO_CODIGO - 10000, 7) = 0, 0, 10 + MOD(P.PRO_CODIGO - 10000, 50))"); }
 };
@@ -104,14 +111,38 @@ TEST_F(ConfigValor, GravacaoInterrompidaNaoDeixaNada)
 {
     auto linhas = Carregar(1, {.grupo = 9});
     ASSERT_EQ(int(linhas.size()), Quantidade);
-    std::vector<int> todas(linhas.size());
-    for (size_t i = 0; i < todas.size(); ++i)
-        todas[i] = int(i);
+    const std::vector<int> todas = todasAsLinhas(linhas);
     AlterarPercentual(linhas, todas, Currency(100), false);
     EXPECT_EQ(linhas[0].PNI_VALOR, Currency()) << "a decrement of 100 % gives 0";
     EXPECT_EQ(SalvarPrecos(1, linhas, todas, [](int feito, int) { return feito < 2500; }), ResultadoGravacao::Interrompido);
     EXPECT_EQ(contarLote(QStringLiteral("N.PNI_VALOR = ") + precoOriginal()), Quantidade);
     EXPECT_EQ(auditoriaModulo41(), 0);
+}
+
+TEST_F(ConfigValor, ABarraAvancaPelasLinhasEPelaAuditoriaAteOFim)
+{
+    auto linhas = Carregar(1, {.grupo = 9});
+    ASSERT_EQ(int(linhas.size()), Quantidade);
+    const std::vector<int> todas = todasAsLinhas(linhas);
+    AlterarPercentual(linhas, todas, Currency(10), true);
+    std::vector<std::pair<int, int>> passos;
+    ASSERT_EQ(SalvarPrecos(1, linhas, todas, [&](int feito, int total) {
+                  passos.emplace_back(feito, total);
+                  return true;
+              }),
+              ResultadoGravacao::Gravado);
+    ASSERT_FALSE(passos.empty());
+    const int total = passos.front().second;
+    bool naAuditoria = false;
+    for (size_t k = 0; k < passos.size(); ++k) {
+        EXPECT_EQ(passos[k].second, total);
+        if (k > 0)
+            EXPECT_GE(passos[k].first, passos[k - 1].first) << "the bar never goes back";
+        naAuditoria = naAuditoria || (passos[k].first > Quantidade && passos[k].first < total);
+    }
+    EXPECT_TRUE(naAuditoria) << "the bar moves while the audit rows are written";
+    EXPECT_EQ(passos.back(), std::make_pair(total, total));
+    EXPECT_EQ(auditoriaModulo41(), Quantidade - Quantidade / 7);
 }
 
 TEST_F(ConfigValor, FiltrosDeValorZeradoSelecionamExatamenteAsLinhas)

@@ -63,6 +63,33 @@ TEST_F(DbLogsTest, AuditRowIsWrittenWithItsColumnsEnciphered)
     EXPECT_TRUE(t.geral().isEmpty());
 }
 
+// A bulk change's rows go many to a statement: every text arrives whole, enciphered, in order,
+// short and long mixed (a long one narrows its block), and the progress reaches the total.
+TEST_F(DbLogsTest, ABulkChangesRowsArriveWholeAndInOrder)
+{
+    t.id.sUSU_NOME = "Ana";
+    QStringList textos;
+    for (int i = 0; i < 257; ++i)
+        textos << (i == 130 ? QString(3000, QChar(u'ç')) : QStringLiteral("PROD: %1 - VLR ANT: 4,50 - VLR: 4,95").arg(i));
+    std::vector<std::pair<int, int>> progresso;
+    t.logs.GravarLogBDLote(1, 41, 2, textos, [&](int feito, int total) { progresso.emplace_back(feito, total); });
+
+    DataSetPtr ds = linhasLog();
+    ASSERT_EQ(ds->RecordCount(), textos.size());
+    int i = 0;
+    for (ds->First(); !ds->Eof(); ds->Next(), ++i) {
+        ASSERT_EQ(decifrar(ds->FieldByName("LOG_DESCRICAO").asString()), textos[i]) << i;
+        EXPECT_EQ(ds->FieldByName("MOD_CODIGO").asInteger(), 41);
+        EXPECT_EQ(ds->FieldByName("LAC_CODIGO").asInteger(), 2);
+        EXPECT_EQ(decifrar(ds->FieldByName("LOG_USUARIO").asString()), "Ana");
+    }
+    ASSERT_GE(progresso.size(), 3u) << "the bar moves while the rows are written";
+    for (size_t k = 1; k < progresso.size(); ++k)
+        EXPECT_GT(progresso[k].first, progresso[k - 1].first);
+    EXPECT_EQ(progresso.back(), std::make_pair(257, 257));
+    EXPECT_TRUE(t.geral().isEmpty());
+}
+
 TEST_F(DbLogsTest, IndependentOfTheCallersTransaction)
 {
     t.banco.IniciarTransacao(1);

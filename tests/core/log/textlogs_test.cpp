@@ -116,4 +116,29 @@ TEST(TextLogs, FoldersDefaultUnderTheDataFolder)
     EXPECT_TRUE(QFile::exists(t.id.sPathDados + "LogPDV/Mendro_" + hoje("yyyy-MM-dd") + "_CARTAO_PDV_03.LOG"));
 }
 
+// The printer log stays open between lines; a file moved away or removed meanwhile (the day's log
+// archived, a folder cleared) must not swallow the next lines: they go to a new file under the name.
+TEST(TextLogs, ALogMovedOrRemovedBetweenLinesIsStartedAgainUnderItsName)
+{
+    TerminalDeTeste t;
+    const QString arquivo = t.id.sPathLogPDV + "Mendro_" + hoje("yyyy-MM-dd") + "_ECF_BEMATECH_PDV_03.LOG";
+    t.logs.GravarLogECFTXT("BEMATECH", "f", "primeira");
+    t.logs.GravarLogECFTXT("BEMATECH", "f", "segunda");
+    ASSERT_TRUE(QFile::rename(arquivo, arquivo + ".arquivado"));
+    t.logs.GravarLogECFTXT("BEMATECH", "f", "terceira");
+    const QStringList guardado = TerminalDeTeste::linhas(arquivo + ".arquivado");
+    const QStringList novo = TerminalDeTeste::linhas(arquivo);
+    ASSERT_EQ(guardado.size(), 2);
+    EXPECT_TRUE(guardado[1].endsWith(" segunda"));
+    ASSERT_EQ(novo.size(), 1);
+    EXPECT_TRUE(novo[0].endsWith(" terceira")) << novo[0].toStdString();
+
+    ASSERT_TRUE(QDir(t.id.sPathLogPDV).removeRecursively());
+    t.logs.GravarLogECFTXT("BEMATECH", "f", "quarta");
+    const QStringList recriado = TerminalDeTeste::linhas(arquivo);
+    ASSERT_EQ(recriado.size(), 1);
+    EXPECT_TRUE(recriado[0].endsWith(" quarta"));
+    EXPECT_TRUE(t.geral().isEmpty()) << "nothing failed";
+}
+
 } // namespace

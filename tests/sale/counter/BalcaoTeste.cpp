@@ -1,5 +1,6 @@
 #include "BalcaoTeste.h"
 
+#include "core/db/FbClient.h"
 #include "core/db/Schema.h"
 #include "core/security/PasswordHash.h"
 #include "core/settings/Untmd.h"
@@ -81,4 +82,32 @@ void BalcaoTeste::criarUsuarios()
              {{"S", PasswordHash::gerar(QStringLiteral("7391"), 1000)}});
     executar("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_GERENTE) VALUES (1, 2, 'BETO', 'N')");
     executar("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('BETO', 1, 2)");
+}
+
+void BalcaoTeste::catalogoGrande(int produtos)
+{
+    executar(QStringLiteral(
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN "
+        "WHILE (I < 1001 + %1) DO BEGIN "
+        "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
+        "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
+        "VALUES (1, :I, 'Produto ' || :I, 'Produto ' || :I, 'UN', 1, 'S', 'N', 'N', 'N'); "
+        "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, "
+        "PRO_OBSOBRIGATORIA, PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) "
+        "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
+        "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
+        "VALUES (1, :I, 1, 'UN', 4.5, 'S'); "
+        "I = I + 1; END END").arg(produtos));
+}
+
+qint64 BalcaoTeste::registrosLidos()
+{
+    FbAttachment *att = md->ibdConexao();
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(
+        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
+                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
 }

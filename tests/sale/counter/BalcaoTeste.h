@@ -19,4 +19,12 @@ protected:
     QString serieImpressora();
     // A supervisor and a cashier able to sign in.
     void criarUsuarios();
+    // A large store's catalogue in one statement: `produtos` products from code 1001 described
+    // "Produto <code>", each with a bar code ("789" and the code in 10 digits) and one active price
+    // level of 4.50.
+    void catalogoGrande(int produtos);
+    // Records the terminal's attachment has read so far (sequential and by index), as the engine
+    // counts them (MON$RECORD_STATS), so a test of a hot path does not depend on timing. Each look
+    // opens a transaction of its own, since the monitoring tables are a snapshot per transaction.
+    qint64 registrosLidos();
 };

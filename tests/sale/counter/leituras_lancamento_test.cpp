@@ -20,43 +20,18 @@ protected:
         BalcaoTeste::SetUp();
         // One statement, one transaction: the catalogue of a large store, every product with a
         // bar code and a price level.
-        executar(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN "
-            "WHILE (I < 1001 + %1) DO BEGIN "
-            "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
-            "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
-            "VALUES (1, :I, 'Produto ' || :I, 'Produto ' || :I, 'UN', 1, 'S', 'N', 'N', 'N'); "
-            "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, "
-            "PRO_OBSOBRIGATORIA, PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) "
-            "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
-            "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
-            "VALUES (1, :I, 1, 'UN', 4.5, 'S'); "
-            "I = I + 1; END END").arg(kProdutos));
-    }
-
-    // Records this terminal's attachment has read so far (sequential and by index). Each look
-    // opens a transaction of its own, since the monitoring tables are a snapshot per transaction.
-    qint64 lidos()
-    {
-        FbAttachment *att = md->ibdConexao();
-        auto tr = att->startTransaction();
-        const DataSetPtr ds = att->query(
-            *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-        tr->commit();
-        return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+        catalogoGrande(kProdutos);
     }
 
     // Records read by one launch, less what looking at the counter itself costs.
     qint64 leiturasDe(const QString &codigo)
     {
-        const qint64 vazio0 = lidos();
-        const qint64 vazio1 = lidos();
+        const qint64 vazio0 = registrosLidos();
+        const qint64 vazio1 = registrosLidos();
         const qint64 custoLeitura = vazio1 - vazio0;
-        const qint64 antes = lidos();
+        const qint64 antes = registrosLidos();
         EXPECT_TRUE(lancar(codigo)) << qPrintable(codigo) << ": " << prompter->textos().join('|').toStdString();
-        return lidos() - antes - custoLeitura;
+        return registrosLidos() - antes - custoLeitura;
     }
 };
 

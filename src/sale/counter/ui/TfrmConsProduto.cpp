@@ -1,14 +1,23 @@
 #include "sale/counter/ui/TfrmConsProduto.h"
 
+#include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/DataSet.h"
+#include "core/db/TMDDatabase.h"
 #include "shell/kit/TfrmPesquisar.h"
 
+#include <QApplication>
+
 namespace {
-// The product's own columns, read beside each price level of the store.
-const char *const kDescricao = "SELECT P.PRO_DESCRICAO FROM CADPRODUTO P WHERE P.LOJ_CODIGO = CADPRODUTONIVEL.LOJ_CODIGO "
-                               "AND P.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO";
-const char *const kCodBarra = "SELECT R.PRO_CODBARRA FROM RCADPRODUTO R WHERE R.LOJ_CODIGO = CADPRODUTONIVEL.LOJ_CODIGO "
-                              "AND R.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO";
+// Every active price level of the store's active products with the product's description and bar
+// code, joined in one pass (a look-up per row was most of the time the search took to open).
+const char *const kSqlConsProduto =
+    "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
+    "FROM CADPRODUTONIVEL N "
+    "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
+    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
+    "WHERE N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S'";
 } // namespace
 
 std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
@@ -17,16 +26,24 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
                                  {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")},
                                  {QStringLiteral("Código de Barras"), QStringLiteral("PRO_CODBARRA")}};
     const QVector<tCampo> campos{{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false},
-                                 {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), QString::fromLatin1(kDescricao), false},
+                                 {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                  {QStringLiteral("PNI_DESCRICAO"), QStringLiteral("Nível"), {}, false},
                                  {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor"), {}, true},
-                                 {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), QString::fromLatin1(kCodBarra), false}};
-    const QVector<TChave> chave{{QStringLiteral("PRO_CODIGO"), {}}, {QStringLiteral("PNI_NIVEL"), {}}};
-    const QString where = QStringLiteral(
-        "LOJ_CODIGO = :LOJ AND PNI_ATIVO = 'S' AND EXISTS (SELECT 1 FROM CADPRODUTO P WHERE P.LOJ_CODIGO = "
-        "CADPRODUTONIVEL.LOJ_CODIGO AND P.PRO_CODIGO = CADPRODUTONIVEL.PRO_CODIGO AND P.PRO_ATIVO = 'S')");
-    return TfrmPesquisar::criar(QStringLiteral("Consulta de Produtos"), opcoes, campos, chave,
-                                QStringLiteral("CADPRODUTONIVEL"), where, {{"LOJ", MDIdentity->iLojaPadrao}});
+                                 {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), {}, false}};
+    TMDCore &md = ModuloAtual();
+    DataSetPtr ds;
+    if (!MDDatabase(md).conectado()
+        || MDDatabase(md).Consultar(QString::fromLatin1(kSqlConsProduto), ds, TMDDatabase::ibtAuxiliar,
+                                    {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}})
+               != TMDDatabase::rsOk)
+        return nullptr;
+    if (ds->IsEmpty()) {
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
+        return nullptr;
+    }
+    return std::make_unique<TfrmPesquisar>(QStringLiteral("Consulta de Produtos"), opcoes, campos, std::move(ds),
+                                           QStringList{QStringLiteral("PRO_CODIGO"), QStringLiteral("PNI_NIVEL")},
+                                           QApplication::activeWindow());
 }
 
 bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)

@@ -389,19 +389,6 @@ TEST_F(TelaTouchBalcao, DayFiguresShowInBothTitleBarsWhenTheStoreAsks)
     }
 }
 
-// Records the terminal's attachment has read so far (counted by the engine, not timed).
-qint64 registrosLidos(TMD &md)
-{
-    FbAttachment *att = md.ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(
-        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
-}
-
 TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGrowWithTheSale)
 {
     fiscal(true);
@@ -415,14 +402,14 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGr
         tecla(qtde, Qt::Key_Return);
     };
     // What looking at the counter costs, taken off each figure.
-    const qint64 l0 = registrosLidos(*md);
-    const qint64 custo = registrosLidos(*md) - l0;
+    const qint64 l0 = registrosLidos();
+    const qint64 custo = registrosLidos() - l0;
     const auto leituras = [&](const std::function<void()> &lancamento) {
-        const qint64 antes = registrosLidos(*md);
+        const qint64 antes = registrosLidos();
         const int item = bal->iVIT_NUMLANCTO;
         lancamento();
         EXPECT_EQ(bal->iVIT_NUMLANCTO, item + 1) << prompter->textos().join('|').toStdString();
-        return registrosLidos(*md) - antes - custo;
+        return registrosLidos() - antes - custo;
     };
     pelaTela(); // opens the sale
     ASSERT_TRUE(bal->bVendaAberta) << prompter->textos().join('|').toStdString();

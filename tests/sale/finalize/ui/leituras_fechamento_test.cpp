@@ -24,18 +24,7 @@ protected:
     void SetUp() override
     {
         BalcaoTeste::SetUp();
-        executar(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN "
-            "WHILE (I < 1001 + %1) DO BEGIN "
-            "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
-            "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
-            "VALUES (1, :I, 'Produto ' || :I, 'Produto ' || :I, 'UN', 1, 'S', 'N', 'N', 'N'); "
-            "INSERT INTO RCADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_CODBARRA, PRO_BALANCA, PRO_QTDEFRACIONADA, "
-            "PRO_OBSOBRIGATORIA, PRO_COMBINACAO, PRO_ST, PRO_ALIQUOTA, PRO_PRIORIDADE, DPI_CODIGO) "
-            "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
-            "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
-            "VALUES (1, :I, 1, 'UN', 4.5, 'S'); "
-            "I = I + 1; END END").arg(kProdutos));
+        catalogoGrande(kProdutos);
         // The day's earlier sales of this terminal, each paid in two methods.
         executar(QStringLiteral(
                      "EXECUTE BLOCK AS DECLARE I INTEGER = 100000; BEGIN "
@@ -49,18 +38,6 @@ protected:
                      "I = I + 1; END END")
                      .arg(kVendas));
         executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')");
-    }
-
-    qint64 lidos()
-    {
-        FbAttachment *att = md->ibdConexao();
-        auto tr = att->startTransaction();
-        const DataSetPtr ds = att->query(
-            *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                                "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                                "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-        tr->commit();
-        return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
     }
 };
 
@@ -81,13 +58,13 @@ TEST_F(LeiturasFechamento, ClosingReadsAHandfulOfRecordsOnALargeStore)
         ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
         ASSERT_TRUE(p.LancarPagamento());
         prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
-        const qint64 vazio0 = lidos();
-        const qint64 custoLeitura = lidos() - vazio0;
-        const qint64 antes = lidos();
+        const qint64 vazio0 = registrosLidos();
+        const qint64 custoLeitura = registrosLidos() - vazio0;
+        const qint64 antes = registrosLidos();
         const DialogosFechamento dialogos;
         FechamentoTouch f(p, dialogos);
         ASSERT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
-        const qint64 lidosFechamento = lidos() - antes - custoLeitura;
+        const qint64 lidosFechamento = registrosLidos() - antes - custoLeitura;
         if (venda == 1)
             EXPECT_LT(lidosFechamento, kLimiteLeituras);
         EXPECT_FALSE(cupomAberto());

@@ -1,0 +1,58 @@
+// The counter's product search on a store of 20,000 products: opening it reads each price level
+// with its product a bounded number of times (no search within a search), and typing reads no
+// more than a screenful of records, which no engine-side scan of the products can do. Counted by
+// the engine itself (MON$RECORD_STATS of the terminal's attachment), so the test does not depend
+// on timing.
+#include "../BalcaoTeste.h"
+
+#include "core/db/FbClient.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/TfrmPesquisar.h"
+
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+constexpr int kProdutosPesquisa = 20000;
+constexpr int kLeiturasPorLinha = 5;
+constexpr int kLeiturasPorTecla = 200;
+
+class LeiturasPesquisa : public BalcaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        BalcaoTeste::SetUp();
+        catalogoGrande(kProdutosPesquisa);
+    }
+};
+
+TEST_F(LeiturasPesquisa, OpeningReadsEachRowABoundedNumberOfTimesAndTypingAlmostNothing)
+{
+    const qint64 vazio0 = registrosLidos();
+    const qint64 custoLeitura = registrosLidos() - vazio0;
+    qint64 antes = registrosLidos();
+    auto dlg = TfrmConsProduto::Criar();
+    ASSERT_NE(dlg, nullptr) << prompter->textos().join('|').toStdString();
+    const qint64 abertura = registrosLidos() - antes - custoLeitura;
+    const int linhas = dlg->grdDados()->model()->rowCount();
+    ASSERT_GE(linhas, kProdutosPesquisa);
+    EXPECT_LT(abertura, qint64(kLeiturasPorLinha) * linhas);
+
+    // Typed as the operator does (in any case) and erased again; each keystroke with the rows it
+    // leaves: "Produto 1999" is product 1999 and products 19990-19999.
+    struct Caso { const char *texto; int linhas; };
+    const Caso casos[] = {{"p", -1}, {"produto 1", -1}, {"PRODUTO 1999", 11}, {"Produto 19995", 1},
+                          {"Produto 1999x", 0}, {"", linhas}};
+    for (const Caso &c : casos) {
+        antes = registrosLidos();
+        dlg->edtPesquisa()->setText(QString::fromUtf8(c.texto));
+        EXPECT_LT(registrosLidos() - antes - custoLeitura, kLeiturasPorTecla) << c.texto;
+        if (c.linhas >= 0)
+            EXPECT_EQ(dlg->grdDados()->model()->rowCount(), c.linhas) << c.texto;
+    }
+}
+
+} // namespace
