@@ -52,15 +52,16 @@ void prepararAplicacao(QApplication &app)
     Encerramento::instalar();
 }
 
-// Login, legal-version notice and forced password change; false ends the program.
-bool acessar(TMDCore &md, bool touch)
+// Login, legal-version notice and forced password change; false ends the program. On a change of
+// user (trocaUsuario) Esc does not give the login up.
+bool acessar(TMDCore &md, bool touch, bool trocaUsuario = false)
 {
     if (!MDConexao(md).ConectarBD())
         return false;
     struct Fim { TMDCore &md; ~Fim() { MDConexao(md).DesconectarBD(); } } fim{md};
     bool entrou = false;
     // A login stopped by an error is a failed login (shown by the boundary).
-    if (!Untfuncoes::ExecutarTela([&] { entrou = TfrmLogin::ExibirForm(md, touch); }) || !entrou)
+    if (!Untfuncoes::ExecutarTela([&] { entrou = TfrmLogin::ExibirForm(md, touch, trocaUsuario); }) || !entrou)
         return false;
     Ganchos &g = Ganchos::instancia();
     // The legal-version notice may end the program (false); without it the login goes on.
@@ -94,7 +95,7 @@ void registrarBotoesProprios(TMDCore &md, QPointer<TfrmMenu> *menu, bool touch)
 
     Sessao::definirLogOff([&md, menu, touch] {
         Sessao::sair(md);
-        const bool ok = acessar(md, touch);
+        const bool ok = acessar(md, touch, true);
         if (!*menu)
             return;
         if (ok)

@@ -156,6 +156,48 @@ TEST(MenuPrincipalTitulo, CashStatusAndOperatorFollowTheScreensAndTheChangeOfUse
     TMDCore::forget(&md);
 }
 
+// The main menu takes its digits as every menu does: the digits choose the button by its number
+// and Enter opens it, one digit or two (the menu has more than nine buttons here).
+TEST(MenuPrincipalDigitos, TypedNumberAndEnterOpenThatButton)
+{
+    RegistroMenuGuardado guardado;
+    MenuPrincipal::limpar();
+    Untfuncoes::RegistrarMenuFiscal({});
+    TMDCore md;
+    md.iPDV_CODIGO = 1;
+    md.sUSU_NOME = QStringLiteral("GERENTE");
+    TMDCore::makeCurrent(&md);
+    QList<int> abertos;
+    for (int i = 1; i <= 11; ++i) {
+        MenuPrincipal::Botao b;
+        b.ordem = i;
+        b.legenda = QStringLiteral("Tela %1").arg(i);
+        b.usaBanco = false;
+        b.abrir = [&abertos, i] { abertos << i; };
+        MenuPrincipal::registrar(b);
+    }
+    {
+        TfrmMenu menu(md, false);
+        menu.show();
+        QApplication::setActiveWindow(&menu);
+        struct Caso { const char *digitos; QList<int> esperado; };
+        const Caso casos[] = {
+            {"3", {3}},
+            {"11", {11}},
+            {"7", {7}},
+        };
+        for (const Caso &c : casos) {
+            abertos.clear();
+            for (const char *d = c.digitos; *d; ++d)
+                tecla(&menu, Qt::Key_0 + (*d - '0'));
+            EXPECT_TRUE(abertos.isEmpty()) << c.digitos; // the digits only choose
+            tecla(&menu, Qt::Key_Return);
+            EXPECT_EQ(abertos, c.esperado) << c.digitos;
+        }
+    }
+    TMDCore::forget(&md);
+}
+
 TEST(MenuFiscal, RegisteredHookRunsFromF12)
 {
     int aberturas = 0;

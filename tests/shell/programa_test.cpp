@@ -35,6 +35,39 @@ bool prepararDemo(const QString &pasta)
     return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
+// The demo store in a data folder of its own for one run of the program; the environment and the
+// prompter are put back when it goes.
+struct DadosDemo
+{
+    QTemporaryDir pasta;
+    bool pronto = prepararDemo(pasta.path());
+    DadosDemo()
+    {
+        if (pronto)
+            qputenv("MENDRO_DADOS", pasta.path().toUtf8());
+    }
+    ~DadosDemo()
+    {
+        PromptService::instalar(nullptr);
+        qunsetenv("MENDRO_DADOS");
+    }
+};
+
+// Types the user and the password on a login; the caller presses Enter once it awaits what follows.
+void preencherLogin(QWidget *login, const QString &usuario, const QString &senha)
+{
+    digitar(login, usuario);
+    tecla(login, Qt::Key_Return);
+    digitar(login, senha);
+}
+
+// Leaves the main menu with F7, confirming.
+void sairDoMenu(QWidget *menu)
+{
+    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+    tecla(menu, Qt::Key_F7);
+}
+
 } // namespace
 
 TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
@@ -110,25 +143,19 @@ TEST(Programa, ChangeOfUserFromTheMenu)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    DadosDemo demo;
+    ASSERT_TRUE(demo.pronto);
 
     QString antes, depois;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
-        digitar(login, QStringLiteral("GERENTE"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1234"));
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
         aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
             antes = menu->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
             aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
-                digitar(l2, QStringLiteral("CAIXA"));
-                tecla(l2, Qt::Key_Return);
-                digitar(l2, QStringLiteral("1111"));
+                preencherLogin(l2, QStringLiteral("CAIXA"), QStringLiteral("1111"));
                 aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
                     depois = m2->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
-                    tecla(m2, Qt::Key_F7);
+                    sairDoMenu(m2);
                 });
                 tecla(l2, Qt::Key_Return);
             });
@@ -147,8 +174,67 @@ TEST(Programa, ChangeOfUserFromTheMenu)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(antes, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_EQ(depois, QStringLiteral("Bem-vindo(a), Caixa."));
-    PromptService::instalar(nullptr);
-    qunsetenv("MENDRO_DADOS");
+}
+
+// Esc on the login of a change of user does not end the program behind the operator's back (the
+// cash register may be open): the login stays, the password typed so far is dropped, and the next
+// user goes on to the menu. At the start Esc still gives up, as "Sair" does.
+TEST(Programa, EscOnTheChangeOfUserLoginKeepsTheLoginOpen)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DadosDemo demo;
+    ASSERT_TRUE(demo.pronto);
+
+    bool ficouAberto = false;
+    QString senhaAposEsc = QStringLiteral("(não lida)"), depois;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        preencherLogin(login, QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                preencherLogin(l2, QStringLiteral("CAIXA"), QStringLiteral("11"));
+                tecla(l2, Qt::Key_Escape);
+                QCoreApplication::processEvents();
+                ficouAberto = l2->isVisible() && QApplication::activeModalWidget() == l2;
+                if (!ficouAberto)
+                    return;
+                auto *usuario = l2->findChild<QLineEdit *>(QStringLiteral("edtUsuario"));
+                auto *senha = l2->findChild<QLineEdit *>(QStringLiteral("edtSenha"));
+                senhaAposEsc = senha->text();
+                usuario->setText(QStringLiteral("CAIXA"));
+                senha->setFocus();
+                digitar(l2, QStringLiteral("1111"));
+                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                    depois = m2->findChild<QLabel *>(QStringLiteral("lblBemVindo"))->text();
+                    sairDoMenu(m2);
+                });
+                tecla(l2, Qt::Key_Return);
+            });
+            for (MendroBtnMenu *b : menu->findChildren<MendroBtnMenu *>())
+                if (b->text() == QStringLiteral("Trocar Usuário"))
+                    b->click();
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(ficouAberto);
+    EXPECT_EQ(senhaAposEsc, QString());
+    EXPECT_EQ(depois, QStringLiteral("Bem-vindo(a), Caixa."));
+}
+
+TEST(Programa, EscOnTheStartLoginGivesUp)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DadosDemo demo;
+    ASSERT_TRUE(demo.pronto);
+    bool viuLogin = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        viuLogin = true;
+        tecla(login, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(viuLogin);
 }
 
 namespace {

@@ -11,13 +11,17 @@ namespace ImagemCatalogo {
 
 namespace {
 
-struct CorPadrao { const char *nome; unsigned rgb; };
-// The standard colour names and their values (red, green, blue).
+struct CorPadrao { const char *nome; unsigned rgb; const char *exibido; };
+// The standard colour names, their values (red, green, blue) and the names the user reads.
 const CorPadrao Cores[] = {
-    {"clBlack", 0x000000}, {"clMaroon", 0x800000}, {"clGreen", 0x008000}, {"clOlive", 0x808000},
-    {"clNavy", 0x000080},  {"clPurple", 0x800080}, {"clTeal", 0x008080},  {"clGray", 0x808080},
-    {"clSilver", 0xC0C0C0}, {"clRed", 0xFF0000},   {"clLime", 0x00FF00},  {"clYellow", 0xFFFF00},
-    {"clBlue", 0x0000FF},  {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
+    {"clBlack", 0x000000, "Preto"},          {"clMaroon", 0x800000, "Bordô"},
+    {"clGreen", 0x008000, "Verde"},          {"clOlive", 0x808000, "Verde-oliva"},
+    {"clNavy", 0x000080, "Azul-marinho"},    {"clPurple", 0x800080, "Roxo"},
+    {"clTeal", 0x008080, "Azul-petróleo"},   {"clGray", 0x808080, "Cinza"},
+    {"clSilver", 0xC0C0C0, "Prata"},         {"clRed", 0xFF0000, "Vermelho"},
+    {"clLime", 0x00FF00, "Verde-limão"},     {"clYellow", 0xFFFF00, "Amarelo"},
+    {"clBlue", 0x0000FF, "Azul"},            {"clFuchsia", 0xFF00FF, "Fúcsia"},
+    {"clAqua", 0x00FFFF, "Ciano"},           {"clWhite", 0xFFFFFF, "Branco"},
 };
 
 } // namespace
@@ -89,6 +93,20 @@ bool TextoParaCor(const QString &texto, unsigned &rgb)
         return false;
     rgb = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
     return true;
+}
+
+QString NomeCor(const QString &texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Nenhuma");
+    for (const CorPadrao &c : Cores)
+        if (t.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(c.exibido);
+    unsigned rgb = 0;
+    if (!TextoParaCor(t, rgb))
+        return t;
+    return QStringLiteral("Personalizada (#%1)").arg(QString::number(rgb, 16).rightJustified(6, QLatin1Char('0')).toUpper());
 }
 
 } // namespace ImagemCatalogo

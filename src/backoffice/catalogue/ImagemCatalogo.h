@@ -20,5 +20,8 @@ bool CopiarParaPasta(const QString &arquivo, const QString &nome);
 QString CorParaTexto(unsigned rgb, bool definida);
 // The colour of a stored text; false for "clNone", an empty or an unreadable text.
 bool TextoParaCor(const QString &texto, unsigned &rgb);
+// The name shown to the user for a stored colour text: "Vermelho" for "clRed", "Nenhuma" for
+// "clNone" or an empty text, "Personalizada (#123456)" for a "$00BBGGRR" value.
+QString NomeCor(const QString &texto);
 
 } // namespace ImagemCatalogo

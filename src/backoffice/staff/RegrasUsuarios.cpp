@@ -28,6 +28,15 @@ ResultadoSenha ValidarNovaSenha(const QString &senha, const QString &campo)
     return ResultadoSenha::Ok;
 }
 
+QString NomeLogin(const QString &prefixo, const QString &nome)
+{
+    const QString p = QString(prefixo).remove(QLatin1Char(' '));
+    const QString n = nome.trimmed();
+    if (p.isEmpty() || n.isEmpty())
+        return {};
+    return p + QLatin1Char('.') + n;
+}
+
 bool ConferirSenhaAtual(TMDDatabase &db, const QString &usuario, const QString &senha)
 {
     // The same check as the login's, on the stored salted hash.

@@ -28,6 +28,10 @@ QString TextoNivel(int nivel);
 enum class ResultadoSenha { Ok, Curta, Sequencia };
 ResultadoSenha ValidarNovaSenha(const QString &senha, const QString &campo);
 
+// The name a new user logs in with: the prefix ("G" or the store's code, "001") without blanks, a
+// point and the typed name ("001.JOAO"); empty while either is missing.
+QString NomeLogin(const QString &prefixo, const QString &nome);
+
 // True when the typed text matches the user's stored password (as typed, or trimmed).
 bool ConferirSenhaAtual(TMDDatabase &db, const QString &usuario, const QString &senha);
 

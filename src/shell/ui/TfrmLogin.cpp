@@ -23,8 +23,9 @@
 
 using Untfuncoes::CriarRotulo;
 
-TfrmLogin::TfrmLogin(TMDCore &md, bool touch, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_md(md), m_larguraMarca(touch ? 340 : 320)
+TfrmLogin::TfrmLogin(TMDCore &md, bool touch, bool trocaUsuario, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_md(md), m_larguraMarca(touch ? 340 : 320),
+      m_trocaUsuario(trocaUsuario)
 {
     setObjectName(touch ? QStringLiteral("frmTouchLogin") : QStringLiteral("frmLogin"));
     setWindowTitle(QStringLiteral("Mendro - Acesso ao Sistema"));
@@ -177,7 +178,13 @@ void TfrmLogin::keyPressEvent(QKeyEvent *e)
             entrar();
         return;
     case Qt::Key_Escape:
-        reject();
+        if (!m_trocaUsuario) {
+            reject();
+            return;
+        }
+        m_senha->clear();
+        m_usuario->setFocus();
+        m_usuario->selectAll();
         return;
     default:
         QDialog::keyPressEvent(e);
@@ -202,9 +209,9 @@ void TfrmLogin::paintEvent(QPaintEvent *)
     p.drawPath(forma);
 }
 
-bool TfrmLogin::ExibirForm(TMDCore &md, bool touch)
+bool TfrmLogin::ExibirForm(TMDCore &md, bool touch, bool trocaUsuario)
 {
-    TfrmLogin dlg(md, touch);
+    TfrmLogin dlg(md, touch, trocaUsuario);
     Untfuncoes::Resolucao(&dlg);
     return dlg.exec() == QDialog::Accepted;
 }

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -170,6 +171,52 @@ TEST_F(CadGrupoProduto, PictureIsCheckedCopiedAndStoredWithWhiteFonts)
     tecla(f.get(), Qt::Key_F5);
     EXPECT_EQ(grupo(4, "GRP_CORFUNDO, GRP_IMAGEM"), "null/null");
     TfrmCadGrupoProduto::escolherImagem() = padrao;
+}
+
+TEST(NomeCor, StoredColourTextsReadInPortuguese)
+{
+    const std::pair<const char *, const char *> casos[] = {
+        {"clNone", "Nenhuma"}, {"", "Nenhuma"}, {"clBlack", "Preto"}, {"CLRED", "Vermelho"},
+        {"clWhite", "Branco"}, {"clNavy", "Azul-marinho"},
+        {"$00123456", "Personalizada (#563412)"}, // stored blue, green, red
+        {"xyz", "xyz"},                          // unreadable: shown as stored
+    };
+    for (const auto &[valor, nome] : casos)
+        EXPECT_EQ(ImagemCatalogo::NomeCor(QString::fromLatin1(valor)), QString::fromUtf8(nome)) << valor;
+}
+
+// The touch button's colours are offered by name with a sample; the stored texts stay the codes
+// the sale screens read ("clRed", "$00BBGGRR").
+TEST_F(CadGrupoProduto, ColourListsShowNamesAndSamplesAndKeepTheStoredCodes)
+{
+    auto f = abrirGrupo();
+    for (QComboBox *c : {f->ccbCOR1FUNDO, f->ccbCOR2FUNDO, f->ccbCORFONTECODIGO, f->ccbCORFONTEDESCRICAO}) {
+        for (int i = 0; i < c->count(); ++i) {
+            const QString texto = c->itemText(i);
+            EXPECT_FALSE(texto.startsWith(QLatin1String("cl"))) << texto.toStdString();
+            if (texto != QLatin1String("Outras..."))
+                EXPECT_FALSE(c->itemIcon(i).isNull()) << texto.toStdString();
+        }
+        EXPECT_EQ(c->currentText(), "Nenhuma");
+    }
+    tecla(f.get(), Qt::Key_F3);
+    f->edtDescricao->setText("BEBIDAS");
+    f->definirCor(f->ccbCOR1FUNDO, "clNavy");
+    f->definirCor(f->ccbCOR2FUNDO, "$00123456");
+    EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Azul-marinho");
+    EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Personalizada (#563412)");
+    EXPECT_EQ(f->ccbCOR2FUNDO->itemText(f->ccbCOR2FUNDO->count() - 1), "Outras..."); // still last
+    // A colour picked from the list by the user is stored by its code.
+    f->ccbCORFONTECODIGO->setCurrentIndex(f->ccbCORFONTECODIGO->findText("Amarelo"));
+    emit f->ccbCORFONTECODIGO->activated(f->ccbCORFONTECODIGO->currentIndex());
+    prompter->responder(true, "Confirma a inclusão?");
+    tecla(f.get(), Qt::Key_F5);
+    EXPECT_EQ(grupo(4, "GRP_CORFUNDO, GRP_MCORFUNDO2, GRP_CORFONTECODIGO, GRP_CORFONTEDESCRICAO"),
+              "clNavy/$00123456/clYellow/null");
+    // Read back, the codes show their names again.
+    carregar(*f, "4");
+    EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Azul-marinho");
+    EXPECT_EQ(f->ccbCORFONTECODIGO->currentText(), "Amarelo");
 }
 
 TEST_F(CadGrupoProduto, AViewOnlyUserAndASynchronisedStoreCannotCreateOrDelete)

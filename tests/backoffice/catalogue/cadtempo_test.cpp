@@ -8,6 +8,7 @@
 #include "sale/model/TMD.h"
 #include "support/Modal.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,6 +60,21 @@ protected:
     }
     const QDate dia{2026, 12, 10};
 };
+
+// Every button of the row shows its whole caption ("Consultar [F2]", not "onsultar [F2"), however
+// many buttons share the row.
+TEST_F(CadTempo, ButtonCaptionsAreNotCut)
+{
+    auto f = abrir();
+    QCoreApplication::processEvents();
+    const QList<QPushButton *> botoes = f->findChildren<QPushButton *>();
+    ASSERT_GE(botoes.size(), 8);
+    for (QPushButton *b : botoes) {
+        if (!b->isVisible() || b->text().isEmpty())
+            continue;
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    }
+}
 
 TEST_F(CadTempo, ATimeInsideASlotOpensItAndATimeBetweenSlotsStartsANewOne)
 {

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +58,11 @@ protected:
         f.edtCodigoExit();
         f.btnSalvarClick();
     }
+    // The notice after a user is stored: the name to type at the login.
+    static QString criado(const QString &login)
+    {
+        return QStringLiteral("Usuário %1 cadastrado com sucesso.\rPara entrar no sistema, informe o usuário %1.").arg(login);
+    }
     std::unique_ptr<TfrmCadPerfil> abrirPerfil(int codigo)
     {
         Untcadpadrao::SetCodControle("PER_CODIGO");
@@ -76,7 +82,7 @@ TEST_F(CadUsuario, NewUserIsRefusedAScreenUntilItsProfileGrantsIt)
     {
         TfrmCadInclusaoUsuario f;
         f.show();
-        prompter.responder(true, "Confirma gravação?");
+        prompter.responder(true, "Confirma gravação?").esperarMensagem(criado("G.JOAO"));
         criarUsuario(f, "JOAO", "J0A0X9", 2);
         EXPECT_EQ(f.cbxTipoUsuario()->currentIndex(), -1); // cleared for the next user
         EXPECT_EQ(f.edtCodigo()->text(), "2");             // the profile stays
@@ -119,6 +125,7 @@ TEST_F(CadUsuario, StoreUserIsTiedToOneEmployeeAndNamedAfterTheStore)
     TfrmCadInclusaoUsuario f;
     f.show();
     prompter.responder(true, "Confirma gravação?").responder(true, "Confirma gravação?");
+    prompter.esperarMensagem(criado("001.SUPERVISOR")).esperarMensagem(criado("G.SUPERVISOR"));
     criarUsuario(f, "SUPERVISOR", "Q7W8E1", 1, 1, 2); // employees in code order: ANA, BETO, CARLA
     criarUsuario(f, "SUPERVISOR", "Q7W8E1", 1);
     EXPECT_EQ(ler("SELECT FUN_CODIGO FROM CADUSUARIOFUNC WHERE USU_NOME = '001.SUPERVISOR'").asInteger(), 3);
@@ -135,6 +142,48 @@ TEST_F(CadUsuario, StoreUserIsTiedToOneEmployeeAndNamedAfterTheStore)
     EXPECT_FALSE(f.pnlDados()->isEnabled());
 }
 
+// The name a user logs in with carries the store's prefix ("001.JOAO"): the screen shows it while
+// the name is typed and says it again, as information, once the user is stored.
+TEST_F(CadUsuario, TheLoginNameIsShownWhileTypingAndAfterSaving)
+{
+    struct Caso { int loja; const char *digitado; const char *login; };
+    const Caso casos[] = {
+        {1, "", ""},  // no name yet: nothing to show
+        {0, "joao", "G.JOAO"},
+        {1, "joao", "001.JOAO"},
+    };
+    sql("INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, CGO_CODIGO) VALUES (1, 3, 'CARLA', 1)");
+    for (const Caso &c : casos) {
+        TfrmCadInclusaoUsuario f;
+        f.show();
+        f.cbxTipoUsuario()->setCurrentIndex(c.loja == 0 ? 0 : 1);
+        f.cbxTipoUsuarioChange();
+        if (c.loja > 0) {
+            f.cbxLoja()->setCurrentIndex(c.loja - 1);
+            f.preencherFuncionarios();
+            f.cbxFuncionario()->setCurrentIndex(2); // CARLA, the one without a user
+            f.cbxFuncionarioChange();
+        }
+        f.edtUsuario()->setFocus();
+        digitar(&f, QString::fromUtf8(c.digitado));
+        const QString login = QString::fromUtf8(c.login);
+        EXPECT_EQ(f.lblLogin()->text(), login.isEmpty() ? QString() : QStringLiteral("Login no sistema: ") + login) << c.digitado;
+        if (login.isEmpty())
+            continue;
+        // The same name is the one stored and the one the notice gives.
+        f.edtSenha()->setText("K5M2P8");
+        f.edtCodigo()->setText("1");
+        f.edtCodigoExit();
+        prompter.responder(true, "Confirma gravação?").esperarMensagem(criado(login));
+        f.btnSalvarClick();
+        prompter.verificarPendentes();
+        ASSERT_FALSE(prompter.mensagens.empty());
+        EXPECT_EQ(prompter.mensagens.back().titulo, QStringLiteral("INFORMAÇÃO")) << c.login;
+        EXPECT_EQ(perfilDe(login), 1) << c.login;
+        EXPECT_TRUE(f.lblLogin()->text().isEmpty()); // cleared with the screen
+    }
+}
+
 TEST_F(CadUsuario, NewPasswordRules)
 {
     struct Caso { const char *senha; const char *mensagem; };
@@ -146,6 +195,8 @@ TEST_F(CadUsuario, NewPasswordRules)
         {"XY1234", "O campo SENHA não deve possuir 4 dígitos em sequência."},
         {"AAAAB9", "O campo SENHA não deve possuir 4 dígitos em sequência."},
         {"Z9DCBA", "O campo SENHA não deve possuir 4 dígitos em sequência."},
+        {"7111122", "O campo SENHA não deve possuir 4 dígitos em sequência."}, // a repeated digit is a run too
+        {"711122", nullptr},                                                   // three of them are not
     };
     for (const Caso &c : casos) {
         if (c.mensagem)

@@ -31,11 +31,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -45,20 +47,46 @@ const char *const NomesCores[] = {"clNone", "clBlack", "clMaroon", "clGreen", "c
                                   "clWhite"};
 const QString Outras = QStringLiteral("Outras...");
 
+QColor cor(const QString &texto, const QColor &padrao)
+{
+    unsigned rgb = 0;
+    return ImagemCatalogo::TextoParaCor(texto, rgb) ? QColor::fromRgb(QRgb(rgb)) : padrao;
+}
+
+// A small sample of the colour beside its name; an empty frame for "no colour".
+QIcon amostraCor(const QString &valor)
+{
+    QPixmap px(18, 12);
+    px.fill(Qt::transparent);
+    QPainter p(&px);
+    const QColor c = cor(valor, QColor());
+    if (c.isValid())
+        p.fillRect(px.rect(), c);
+    p.setPen(QColor(0x60, 0x60, 0x60));
+    p.drawRect(px.rect().adjusted(0, 0, -1, -1));
+    return QIcon(px);
+}
+
+// The item of a colour: the user reads its Portuguese name, the screen keeps the stored text.
+void inserirCor(QComboBox *c, int posicao, const QString &valor)
+{
+    c->insertItem(posicao, amostraCor(valor), ImagemCatalogo::NomeCor(valor), valor);
+}
+
 QComboBox *listaCores(QWidget *pai, const char *nome)
 {
     auto *c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
     for (const char *n : NomesCores)
-        c->addItem(QString::fromLatin1(n));
-    c->addItem(Outras);
+        inserirCor(c, c->count(), QString::fromLatin1(n));
+    c->addItem(Outras); // no stored text: it opens the colour dialog
     return c;
 }
 
-QColor cor(const QString &texto, const QColor &padrao)
+// The stored text of the chosen colour; empty on "Outras...".
+QString valorCor(const QComboBox *c)
 {
-    unsigned rgb = 0;
-    return ImagemCatalogo::TextoParaCor(texto, rgb) ? QColor::fromRgb(QRgb(rgb)) : padrao;
+    return c->currentData().toString();
 }
 
 bool definida(const QString &t)
@@ -160,7 +188,7 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
     connect(edtDescricao, &QLineEdit::textEdited, this, [this] { PreVisualizar(); });
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
         connect(c, &QComboBox::activated, this, [this, c] {
-            if (c->currentText() == Outras) {
+            if (valorCor(c).isEmpty()) { // "Outras..."
                 const QColor escolhida = QColorDialog::getColor(Qt::white, this);
                 if (escolhida.isValid())
                     definirCor(c, ImagemCatalogo::CorParaTexto(escolhida.rgb() & 0xFFFFFF, true));
@@ -170,7 +198,7 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
             corAlterada(c);
         });
     connect(copiar, &QPushButton::clicked, this, [this] {
-        definirCor(ccbCOR2FUNDO, ccbCOR1FUNDO->currentText());
+        definirCor(ccbCOR2FUNDO, valorCor(ccbCOR1FUNDO));
         corAlterada(ccbCOR2FUNDO);
     });
     connect(btAbrirImagem, &QPushButton::clicked, this, [this] { btAbrirImagemClick(); });
@@ -236,13 +264,13 @@ void TfrmCadGrupoProduto::LimparDados()
 void TfrmCadGrupoProduto::definirCor(QComboBox *cbx, const QString &texto)
 {
     const QString t = texto.trimmed().isEmpty() ? QStringLiteral("clNone") : texto.trimmed();
-    int i = cbx->findText(t, Qt::MatchFixedString);
+    int i = cbx->findData(t, Qt::UserRole, Qt::MatchFixedString);
     if (i < 0) {
-        cbx->insertItem(cbx->count() - 1, t);
+        inserirCor(cbx, cbx->count() - 1, t);
         i = cbx->count() - 2;
     }
     cbx->setCurrentIndex(i);
-    const QString valor = cbx->currentText();
+    const QString valor = valorCor(cbx);
     if (cbx == ccbCOR1FUNDO)
         sCor1 = valor;
     else if (cbx == ccbCOR2FUNDO)
@@ -258,14 +286,14 @@ void TfrmCadGrupoProduto::corAlterada(QComboBox *cbx)
     if (cbx == ccbCOR1FUNDO) {
         // A new first colour brings its companion as the second one.
         const QColor atual2 = cor(sCor2, QColor());
-        const QColor nova1 = cor(cbx->currentText(), QColor());
+        const QColor nova1 = cor(valorCor(cbx), QColor());
         if (nova1.isValid()) {
             const QColor sugerida = Untfuncoes::SetColorSuggestion(atual2, nova1);
             if (sugerida.isValid() && sugerida != atual2)
                 definirCor(ccbCOR2FUNDO, ImagemCatalogo::CorParaTexto(sugerida.rgb() & 0xFFFFFF, true));
         }
     }
-    definirCor(cbx, cbx->currentText());
+    definirCor(cbx, valorCor(cbx));
     if (cEstadoTabela != QLatin1Char('B'))
         PreVisualizar();
 }

@@ -36,7 +36,8 @@ QPushButton *botaoTempo(QWidget *pai, const char *nome, const QString &texto)
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setMinimumWidth(100);
+    // No fixed minimum width: a fixed one lets the row squeeze a button below its caption's width
+    // ("onsultar [F2"); the button's own size hint keeps the caption whole.
     return b;
 }
 

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -74,6 +75,12 @@ TfrmCadInclusaoUsuario::TfrmCadInclusaoUsuario(QWidget *parent)
     linha->addWidget(m_prefixo);
     linha->addWidget(m_usuario, 1);
     fd->addRow(QStringLiteral("Usuário:"), linha);
+    // A store user logs in with the store's prefix: say so while the name is typed.
+    m_login = new QLabel(m_pnlDados);
+    m_login->setObjectName(QStringLiteral("lblLogin"));
+    fd->addRow(QString(), m_login);
+    connect(m_usuario, &QLineEdit::textChanged, this, &TfrmCadInclusaoUsuario::mostrarLogin);
+    connect(m_prefixo, &QLineEdit::textChanged, this, &TfrmCadInclusaoUsuario::mostrarLogin);
     m_senha = new QLineEdit(m_pnlDados);
     m_senha->setObjectName(QStringLiteral("edtSenha"));
     SenhaNumerica::configurar(m_senha, 10, MDIdentity(md).bPDV_TOUCHLOGIN);
@@ -136,6 +143,17 @@ int TfrmCadInclusaoUsuario::lojaEscolhida() const
 int TfrmCadInclusaoUsuario::funcionarioEscolhido() const
 {
     return TMDRetaguarda::RetornarCodigoCombo(m_codFuncionarios, m_funcionario->currentIndex());
+}
+
+QString TfrmCadInclusaoUsuario::nomeLogin() const
+{
+    return RegrasUsuarios::NomeLogin(m_prefixo->text(), m_usuario->text());
+}
+
+void TfrmCadInclusaoUsuario::mostrarLogin()
+{
+    const QString login = nomeLogin();
+    m_login->setText(login.isEmpty() ? QString() : QStringLiteral("Login no sistema: ") + login);
 }
 
 void TfrmCadInclusaoUsuario::cbxTipoUsuarioChange()
@@ -264,7 +282,7 @@ void TfrmCadInclusaoUsuario::btnSalvarClick()
                                              RegrasUsuarios::NiveisPerfil(MDDatabase(md), MDIdentity(md).iLOJ_CODIGO, perfil))
              .isEmpty())
         return;
-    const QString nome = m_prefixo->text().remove(QLatin1Char(' ')) + QLatin1Char('.') + m_usuario->text().trimmed();
+    const QString nome = nomeLogin();
     DataSetPtr ds;
     if (MDDatabase(md).Consultar(QStringLiteral("SELECT USU_NOME FROM CADUSUARIO WHERE USU_NOME = :USU"), ds, TMDDatabase::ibtAuxiliar,
                      {{"USU", nome}}) != TMDDatabase::rsOk)
@@ -296,6 +314,9 @@ void TfrmCadInclusaoUsuario::btnSalvarClick()
     MDDatabase(md).ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDLogs(md).GravarLogBD(MDIdentity(md).iLOJ_CODIGO, RegrasUsuarios::ModUsuarios, 1, nome);
     limparTela();
+    // The prefix is easy to miss: the notice gives the whole name to type at the login.
+    Untfuncoes::Mensagem(QStringLiteral("INFORMAÇÃO"),
+                         QStringLiteral("Usuário %1 cadastrado com sucesso.\rPara entrar no sistema, informe o usuário %1.").arg(nome));
 }
 
 void TfrmCadInclusaoUsuario::limparTela()

@@ -4,6 +4,7 @@
 #include "shell/kit/DialogoMendro.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -31,6 +32,8 @@ public:
     QLineEdit *edtCodigo() const { return m_perfil; }
     QLineEdit *edtDescricao() const { return m_nomePerfil; }
     QWidget *pnlDados() const { return m_pnlDados; }
+    // "Login no sistema: 001.JOAO": the name the user will type at the login, as it is typed.
+    QLabel *lblLogin() const { return m_login; }
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -40,8 +43,11 @@ private:
     QComboBox *m_tipo, *m_loja, *m_funcionario;
     QLineEdit *m_prefixo, *m_usuario, *m_senha, *m_perfil, *m_nomePerfil;
     QWidget *m_pnlLoja, *m_pnlDados, *m_pnlPerfil;
+    QLabel *m_login;
     QStringList m_codFuncionarios;
     int lojaEscolhida() const;
     int funcionarioEscolhido() const;
     void limparTela();
+    QString nomeLogin() const;
+    void mostrarLogin();
 };
