@@ -32,9 +32,10 @@ namespace {
 using namespace QuedaProcesso;
 
 // What the child process is told, through its environment.
-const char *const kFase = "MENDRO_QUEDA_BALCAO_FASE";   // preparar | vender | sinal | recuperar
+const char *const kFase = "MENDRO_QUEDA_BALCAO_FASE";   // preparar | vender | abrir | seguir | sinal | recuperar
 const char *const kDados = "MENDRO_QUEDA_BALCAO_DADOS"; // the data folder
-const char *const kPonto = "MENDRO_QUEDA_BALCAO_PONTO"; // the step of the second item where the child dies
+const char *const kPonto = "MENDRO_QUEDA_BALCAO_PONTO"; // the step where the child dies (of the second item,
+                                                        // or of the sale's opening)
 
 // ---- the child ----
 
@@ -74,6 +75,18 @@ public:
             ASSERT_TRUE(lancar(bal, QStringLiteral("1")));
             morrerEm(qEnvironmentVariable(kPonto));
             ASSERT_TRUE(lancar(bal, QStringLiteral("2")));
+            TmdBalcao::liberar();
+        } else if (fase == QLatin1String("abrir") || fase == QLatin1String("seguir")) {
+            // The first item of a sale: "abrir" dies at the chosen step of the sale's opening,
+            // "seguir" is the next sale after the restart, which must open its coupon.
+            ASSERT_TRUE(TMDCaixa(md).CaixaAberto());
+            Untecf::InstalarServicosECF();
+            Untecf::LigarVenda(md);
+            TmdBalcao &bal = TmdBalcao::criar();
+            bal.bSistemaECF = true;
+            if (fase == QLatin1String("abrir"))
+                morrerEm(qEnvironmentVariable(kPonto));
+            ASSERT_TRUE(lancar(bal, QStringLiteral("1"))); // the prompter fails on any message
             TmdBalcao::liberar();
         } else if (fase == QLatin1String("sinal")) {
             // A sale open with its coupon, the terminal waiting for the operator as its screen
@@ -178,6 +191,63 @@ TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrint
         const Resultado outra = filho(QStringLiteral("recuperar"));
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
         EXPECT_EQ(bobina(dados), antes);
+    }
+}
+
+// ---- the sale's opening ----
+
+struct CasoAbertura
+{
+    const char *ponto;
+    bool cupomAberto; // the printer had opened the sale's coupon
+    bool vendaGravada; // the sale's row was stored
+};
+
+const CasoAbertura kCasosAbertura[] = {
+    {"balcao.cupom.intencao", false, false}, // journalled, printer not driven yet
+    {"balcao.cupom.aberto", true, false},    // coupon open on the printer, sale not stored
+    {"balcao.cupom.gravado", true, true},    // sale stored, journal not cleared
+};
+
+TEST(QuedaProcessoBalcaoTest, ACrashWhileTheSaleOpensLeavesNoOrphanCouponAndTheNextSaleOpensItsOwn)
+{
+    for (const CasoAbertura &c : kCasosAbertura) {
+        SCOPED_TRACE(c.ponto);
+        TestDatabase db;
+        const QString dados = db.dir();
+        ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
+        auto filho = [&](const QString &fase, const QString &ponto = {}) {
+            return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
+                            {{QString::fromLatin1(kFase), fase},
+                             {QString::fromLatin1(kDados), dados},
+                             {QString::fromLatin1(kPonto), ponto}});
+        };
+        const Resultado prep = filho(QStringLiteral("preparar"));
+        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        const int cooAntes = estadoImpressora(dados).value(QStringLiteral("coo")).toInt();
+
+        const Resultado queda = filho(QStringLiteral("abrir"), QString::fromLatin1(c.ponto));
+        ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
+        ASSERT_TRUE(journal(dados)) << "the sale's intent is journalled before the coupon opens";
+        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt() != 0, c.cupomAberto);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA")).asInteger(), c.vendaGravada ? 1 : 0);
+
+        const Resultado rec = filho(QStringLiteral("recuperar"));
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+        EXPECT_FALSE(journal(dados)) << rec.saida.toStdString();
+        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 0) << "an orphan coupon is still open";
+        const QString rolo = bobina(dados);
+        EXPECT_EQ(rolo.count(QStringLiteral("CUPOM FISCAL CANCELADO")), c.cupomAberto ? 1 : 0) << rolo.toStdString();
+        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("coo")).toInt(), cooAntes + (c.cupomAberto ? 1 : 0));
+        if (c.vendaGravada)
+            EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+
+        // The next sale opens its coupon and registers its item, with nothing to say.
+        const Resultado segue = filho(QStringLiteral("seguir"));
+        ASSERT_EQ(segue.codigo, 0) << segue.saida.toStdString();
+        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 1);
+        EXPECT_EQ(bobina(dados).count(QStringLiteral("Pão de queijo")), 1) << bobina(dados).toStdString();
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO = 'A'")).asInteger(), 1);
     }
 }
 
