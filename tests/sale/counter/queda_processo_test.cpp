@@ -145,23 +145,39 @@ const Caso kCasos[] = {
     {"balcao.item.gravado", 1},  // stored, journal not cleared
 };
 
+// A data folder of its own, with the database copied from the templates (never attached by this
+// process while a child runs) and the printer's folder, and the child processes that work on it.
+struct PastaQueda
+{
+    TestDatabase db;
+    const QString dados = db.dir();
+    const bool pronta = QDir().mkpath(pastaSimulador(dados));
+
+    Resultado filho(const QString &fase, const QString &ponto = {}) const
+    {
+        return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
+                        {{QString::fromLatin1(kFase), fase},
+                         {QString::fromLatin1(kDados), dados},
+                         {QString::fromLatin1(kPonto), ponto}});
+    }
+    // The store with its cash register opened by a first child.
+    void preparar() const
+    {
+        ASSERT_TRUE(pronta);
+        const Resultado prep = filho(QStringLiteral("preparar"));
+        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+    }
+};
+
 TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrinterAndDatabaseInAgreement)
 {
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(c.ponto);
-        // Copied from the templates, never attached by this process while a child runs.
-        TestDatabase db;
-        const QString dados = db.dir();
-        ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
-        auto filho = [&](const QString &fase, const QString &ponto = {}) {
-            return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
-                            {{QString::fromLatin1(kFase), fase},
-                             {QString::fromLatin1(kDados), dados},
-                             {QString::fromLatin1(kPonto), ponto}});
-        };
-
-        const Resultado prep = filho(QStringLiteral("preparar"));
-        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        PastaQueda pasta;
+        const TestDatabase &db = pasta.db;
+        const QString &dados = pasta.dados;
+        auto filho = [&](const QString &fase, const QString &ponto = {}) { return pasta.filho(fase, ponto); };
+        ASSERT_NO_FATAL_FAILURE(pasta.preparar());
         const Resultado queda = filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
         ASSERT_TRUE(journal(dados)) << "the item's intent is journalled before the printer is driven";
@@ -213,17 +229,11 @@ TEST(QuedaProcessoBalcaoTest, ACrashWhileTheSaleOpensLeavesNoOrphanCouponAndTheN
 {
     for (const CasoAbertura &c : kCasosAbertura) {
         SCOPED_TRACE(c.ponto);
-        TestDatabase db;
-        const QString dados = db.dir();
-        ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
-        auto filho = [&](const QString &fase, const QString &ponto = {}) {
-            return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
-                            {{QString::fromLatin1(kFase), fase},
-                             {QString::fromLatin1(kDados), dados},
-                             {QString::fromLatin1(kPonto), ponto}});
-        };
-        const Resultado prep = filho(QStringLiteral("preparar"));
-        ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+        PastaQueda pasta;
+        const TestDatabase &db = pasta.db;
+        const QString &dados = pasta.dados;
+        auto filho = [&](const QString &fase, const QString &ponto = {}) { return pasta.filho(fase, ponto); };
+        ASSERT_NO_FATAL_FAILURE(pasta.preparar());
         const int cooAntes = estadoImpressora(dados).value(QStringLiteral("coo")).toInt();
 
         const Resultado queda = filho(QStringLiteral("abrir"), QString::fromLatin1(c.ponto));
@@ -260,15 +270,11 @@ namespace {
 // start voids the sale and cancels its coupon, so the printer and the database agree.
 TEST(QuedaProcessoBalcaoTest, ASignalDuringAnOpenSaleEndsTheTerminalAndTheRestartSettlesTheSale)
 {
-    TestDatabase db;
-    const QString dados = db.dir();
-    ASSERT_TRUE(QDir().mkpath(pastaSimulador(dados)));
-    auto filho = [&](const QString &fase) {
-        return executar(QStringLiteral("FilhoQuedaBalcao.Executar"), dados,
-                        {{QString::fromLatin1(kFase), fase}, {QString::fromLatin1(kDados), dados}});
-    };
-    const Resultado prep = filho(QStringLiteral("preparar"));
-    ASSERT_EQ(prep.codigo, 0) << prep.saida.toStdString();
+    PastaQueda pasta;
+    const TestDatabase &db = pasta.db;
+    const QString &dados = pasta.dados;
+    auto filho = [&](const QString &fase) { return pasta.filho(fase); };
+    ASSERT_NO_FATAL_FAILURE(pasta.preparar());
 
     const Resultado sinal = filho(QStringLiteral("sinal"));
     EXPECT_FALSE(sinal.morreu) << sinal.saida.toStdString();
