@@ -174,39 +174,36 @@ TEST(QuedaProcessoBalcaoTest, AfterACrashAtEachStepOfAnItemTheRestartLeavesPrint
     for (const Caso &c : kCasos) {
         SCOPED_TRACE(c.ponto);
         PastaQueda pasta;
-        const TestDatabase &db = pasta.db;
-        const QString &dados = pasta.dados;
-        auto filho = [&](const QString &fase, const QString &ponto = {}) { return pasta.filho(fase, ponto); };
         ASSERT_NO_FATAL_FAILURE(pasta.preparar());
-        const Resultado queda = filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
+        const Resultado queda = pasta.filho(QStringLiteral("vender"), QString::fromLatin1(c.ponto));
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
-        ASSERT_TRUE(journal(dados)) << "the item's intent is journalled before the printer is driven";
+        ASSERT_TRUE(journal(pasta.dados)) << "the item's intent is journalled before the printer is driven";
 
-        const Resultado rec = filho(QStringLiteral("recuperar"));
+        const Resultado rec = pasta.filho(QStringLiteral("recuperar"));
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
 
         // Nothing printed twice; the database holds the item exactly when the printer does.
-        const QString rolo = bobina(dados);
+        const QString rolo = bobina(pasta.dados);
         EXPECT_EQ(rolo.count(QStringLiteral("Pão de queijo")), 1) << rolo.toStdString();
         EXPECT_EQ(rolo.count(QStringLiteral("Café")), c.impresso) << rolo.toStdString();
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1")).asInteger(), 1);
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2 AND VIT_CF = 'S' "
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 1")).asInteger(), 1);
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE PRO_CODIGO = 2 AND VIT_CF = 'S' "
                                         "AND VIT_NUMLANCTOF = 2")).asInteger(),
                   c.impresso);
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 1 + c.impresso);
-        EXPECT_FALSE(journal(dados)) << rec.saida.toStdString();
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM")).asInteger(), 1 + c.impresso);
+        EXPECT_FALSE(journal(pasta.dados)) << rec.saida.toStdString();
 
         // The sale was voided and so was its coupon, left open on the printer by the crash: the
         // printer holds no open coupon for a sale the database no longer has.
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
-        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 0) << "a coupon is still open";
-        EXPECT_EQ(bobina(dados).count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina(dados).toStdString();
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt(), 0) << "a coupon is still open";
+        EXPECT_EQ(bobina(pasta.dados).count(QStringLiteral("CUPOM FISCAL CANCELADO")), 1) << bobina(pasta.dados).toStdString();
 
         // A second start finds nothing to do: nothing is cancelled or printed twice.
-        const QString antes = bobina(dados);
-        const Resultado outra = filho(QStringLiteral("recuperar"));
+        const QString antes = bobina(pasta.dados);
+        const Resultado outra = pasta.filho(QStringLiteral("recuperar"));
         ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
-        EXPECT_EQ(bobina(dados), antes);
+        EXPECT_EQ(bobina(pasta.dados), antes);
     }
 }
 
@@ -230,34 +227,31 @@ TEST(QuedaProcessoBalcaoTest, ACrashWhileTheSaleOpensLeavesNoOrphanCouponAndTheN
     for (const CasoAbertura &c : kCasosAbertura) {
         SCOPED_TRACE(c.ponto);
         PastaQueda pasta;
-        const TestDatabase &db = pasta.db;
-        const QString &dados = pasta.dados;
-        auto filho = [&](const QString &fase, const QString &ponto = {}) { return pasta.filho(fase, ponto); };
         ASSERT_NO_FATAL_FAILURE(pasta.preparar());
-        const int cooAntes = estadoImpressora(dados).value(QStringLiteral("coo")).toInt();
+        const int cooAntes = estadoImpressora(pasta.dados).value(QStringLiteral("coo")).toInt();
 
-        const Resultado queda = filho(QStringLiteral("abrir"), QString::fromLatin1(c.ponto));
+        const Resultado queda = pasta.filho(QStringLiteral("abrir"), QString::fromLatin1(c.ponto));
         ASSERT_TRUE(queda.morreu) << "the step was not reached: " << queda.saida.toStdString();
-        ASSERT_TRUE(journal(dados)) << "the sale's intent is journalled before the coupon opens";
-        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt() != 0, c.cupomAberto);
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA")).asInteger(), c.vendaGravada ? 1 : 0);
+        ASSERT_TRUE(journal(pasta.dados)) << "the sale's intent is journalled before the coupon opens";
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt() != 0, c.cupomAberto);
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA")).asInteger(), c.vendaGravada ? 1 : 0);
 
-        const Resultado rec = filho(QStringLiteral("recuperar"));
+        const Resultado rec = pasta.filho(QStringLiteral("recuperar"));
         ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
-        EXPECT_FALSE(journal(dados)) << rec.saida.toStdString();
-        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 0) << "an orphan coupon is still open";
-        const QString rolo = bobina(dados);
+        EXPECT_FALSE(journal(pasta.dados)) << rec.saida.toStdString();
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt(), 0) << "an orphan coupon is still open";
+        const QString rolo = bobina(pasta.dados);
         EXPECT_EQ(rolo.count(QStringLiteral("CUPOM FISCAL CANCELADO")), c.cupomAberto ? 1 : 0) << rolo.toStdString();
-        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("coo")).toInt(), cooAntes + (c.cupomAberto ? 1 : 0));
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("coo")).toInt(), cooAntes + (c.cupomAberto ? 1 : 0));
         if (c.vendaGravada)
-            EXPECT_EQ(db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
+            EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT VEN_SITUACAO FROM VENDA")).asString(), QStringLiteral("C"));
 
         // The next sale opens its coupon and registers its item, with nothing to say.
-        const Resultado segue = filho(QStringLiteral("seguir"));
+        const Resultado segue = pasta.filho(QStringLiteral("seguir"));
         ASSERT_EQ(segue.codigo, 0) << segue.saida.toStdString();
-        EXPECT_EQ(estadoImpressora(dados).value(QStringLiteral("aberto")).toInt(), 1);
-        EXPECT_EQ(bobina(dados).count(QStringLiteral("Pão de queijo")), 1) << bobina(dados).toStdString();
-        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO = 'A'")).asInteger(), 1);
+        EXPECT_EQ(estadoImpressora(pasta.dados).value(QStringLiteral("aberto")).toInt(), 1);
+        EXPECT_EQ(bobina(pasta.dados).count(QStringLiteral("Pão de queijo")), 1) << bobina(pasta.dados).toStdString();
+        EXPECT_EQ(pasta.db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO = 'A'")).asInteger(), 1);
     }
 }
 
