@@ -460,6 +460,12 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             excluir = true;
             break;
         }
+        case EtapaAberturaCupom:
+            // Nothing of the sale to finish: its coupon, if the printer opened it, is cancelled
+            // below with the other open coupons, and its row, if stored, voided.
+            logQueda(QStringLiteral("TratarQuedaSistema: interrompido na abertura do cupom"));
+            excluir = true;
+            break;
         default:
             break;
         }
@@ -469,18 +475,27 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     bool anulouFiscal = false;
     if (!anularVendas(m, DataCaixa, PDV, anulouFiscal))
         return pararGravacao();
-    if (PDV > 0 && anulouFiscal && MDIdentity(m).iECF > 0) {
-        // The coupon of a voided sale may still be open on the printer (the sale was cut while
-        // its items were being registered): it is cancelled there too, before the voiding is
-        // committed, so the printer never holds an open coupon for a sale the database voided.
-        // A second start finds the sale voided and no coupon open, and cancels nothing twice.
+    if (PDV > 0 && MDIdentity(m).iECF > 0) {
+        // A coupon still open on the printer belongs to no sale now: a voided sale's (cut while
+        // its items were being registered) or one opened before its sale was stored. It is
+        // cancelled there too, before the voiding is committed, so the printer never holds an
+        // open coupon the database does not know, which would refuse the next sale. A second
+        // start finds no coupon open and cancels nothing twice. When a voided sale or the journal
+        // names a coupon, a printer that cannot tell stops the recovery with nothing written;
+        // otherwise that is only logged.
+        const bool exigido = anulouFiscal || etapa == EtapaAberturaCupom;
         bool aberto = false;
-        if (!ecf.CupomAberto(aberto))
-            return falhar(ExibirMsg, MSG_CUPOM);
-        if (aberto) {
-            if (!ecf.CancelarCupomAberto())
+        if (!ecf.CupomAberto(aberto)) {
+            if (exigido)
                 return falhar(ExibirMsg, MSG_CUPOM);
-            logQueda(QStringLiteral("TratarQuedaSistema: cupom fiscal aberto da venda anulada cancelado no ECF"));
+            logQueda(QStringLiteral("TratarQuedaSistema: o ECF não informou se há cupom aberto"));
+        } else if (aberto) {
+            if (ecf.CancelarCupomAberto())
+                logQueda(QStringLiteral("TratarQuedaSistema: cupom fiscal aberto sem venda cancelado no ECF"));
+            else if (exigido)
+                return falhar(ExibirMsg, MSG_CUPOM);
+            else
+                logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal aberto"));
         }
     }
     tr.confirmar();

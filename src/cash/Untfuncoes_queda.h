@@ -17,9 +17,15 @@ struct tDadosControleOperacao;
 
 namespace Untfuncoes {
 
+// The journal's stage of a counter sale whose coupon is about to be opened on the printer: a
+// coupon opened and cut off before its sale was stored belongs to no sale.
+inline constexpr int EtapaAberturaCupom = 12;
+
 // Replays the journal by stage so the database and the fiscal printer agree again, then voids the
 // half-made sales of the date (of the terminal, or of every terminal for 0). False when the
-// printer was needed and did not answer: nothing is written and the journal stays.
+// printer was needed and did not answer: nothing is written and the journal stays. On a terminal
+// with a fiscal printer, a coupon still open there afterwards belongs to no sale (the sales it
+// could belong to were just voided) and is cancelled, whether or not a journal named it.
 [[nodiscard]] bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg);
 
 // What the recovery of an interrupted cash opening did.

@@ -87,6 +87,11 @@ Falha Impressora::venderItem(const QString &codigo, const QString &descricao, co
         if ((!acrescimo.trimmed().isEmpty() && !lerDecimal(acrescimo, 2, i.acrescimo))
             || (!desconto.trimmed().isEmpty() && !lerDecimal(desconto, 2, i.desconto)))
             return Falha::Parametro;
+        // The command's fields: a quantity of four whole digits (9999,999), a unit price and an
+        // item's surcharge or discount of six (999999,99). A wider value is refused, never cut.
+        if (i.quantidade > LimiteQuantidade || i.preco > LimitePreco || i.acrescimo > LimiteValorItem
+            || i.desconto > LimiteValorItem)
+            return Falha::Parametro;
         const QString a = aliquota.trimmed().toUpper();
         int indice = 0;
         if (a.isEmpty())

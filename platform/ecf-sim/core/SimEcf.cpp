@@ -1,6 +1,7 @@
 #include "SimEcf.h"
 #include "SimTexto.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,7 +33,14 @@ Impressora::Impressora(QString fabricante) : fabricante_(std::move(fabricante)) 
 QString Impressora::pasta() const
 {
     const QString p = qEnvironmentVariable("MENDRO_ECF_SIM_DIR");
-    return p.isEmpty() ? QDir::currentPath() : p;
+    if (!p.isEmpty())
+        return p;
+    // The printer of the program's data folder (MENDRO_DADOS, else the program's folder, as the
+    // program finds its own), where the demo's set-up programmed it.
+    QString dados = qEnvironmentVariable("MENDRO_DADOS");
+    if (dados.isEmpty())
+        dados = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return QDir(dados).filePath(QStringLiteral("ecf-sim"));
 }
 
 QString Impressora::arquivo(const QString &sufixo) const
@@ -45,6 +53,8 @@ Falha Impressora::executar(Tipo tipo, const std::function<Falha()> &corpo)
     std::lock_guard<std::recursive_mutex> lock(trava());
     lerControle();
     carregar();
+    if (memoriaIlegivel_)
+        return Falha::Desligada; // a printer whose memory cannot be read does not start
     // What a status command or an off-line printer must not keep. The lists inside are shared, so
     // this copy costs nothing until the command changes something.
     const Estado antes = e_;
@@ -79,7 +89,9 @@ void Impressora::carregar()
     // Another process (or the other maker library) may change the file between commands: read it
     // again when it is not the file last read or written here.
     const Marca marca = marcaArquivo();
+    memoriaIlegivel_ = false;
     if (marca.inode < 0) {
+        // No file: a new printer, never used.
         gravado_.clear();
         gravadoMarca_ = {};
         e_ = Estado();
@@ -89,14 +101,32 @@ void Impressora::carregar()
         return;
     gravado_.clear();
     QFile f(arquivo(QStringLiteral("estado.json")));
-    if (!f.open(QIODevice::ReadOnly)) {
+    QByteArray lido;
+    QJsonParseError erro{};
+    QJsonDocument d;
+    if (f.open(QIODevice::ReadOnly)) {
+        lido = f.readAll();
+        d = QJsonDocument::fromJson(lido, &erro);
+    }
+    if (!f.isOpen() || f.error() != QFileDevice::NoError || erro.error != QJsonParseError::NoError || !d.isObject()) {
+        // A fiscal memory never forgets its counters: a file that cannot be read is not taken for
+        // a new printer (same serial, COO back to 1) nor written over. The printer stays off-line,
+        // the file kept as it is, until someone looks into it.
+        memoriaIlegivel_ = true;
         e_ = Estado();
+        if (!(marca == ilegivelMarca_)) { // said once for each version of the file
+            ilegivelMarca_ = marca;
+            const QString motivo = !f.isOpen()                                ? f.errorString()
+                                   : erro.error != QJsonParseError::NoError ? erro.errorString()
+                                                                            : QStringLiteral("não é o estado de uma impressora");
+            std::fprintf(stderr, "ecf-sim: estado ilegível em %s (%s); a impressora não inicia.\n", qPrintable(f.fileName()),
+                         qPrintable(motivo));
+        }
         return;
     }
-    gravado_ = f.readAll();
+    gravado_ = lido;
     gravadoMarca_ = marca;
-    const QJsonDocument d = QJsonDocument::fromJson(gravado_);
-    e_ = d.isObject() ? Estado::deJson(d.object()) : Estado();
+    e_ = Estado::deJson(d.object());
 }
 
 void Impressora::salvar()
@@ -201,6 +231,8 @@ bool Impressora::ajustarControle(const QString &chave, const QString &valor)
     } else {
         // identity as programmed at the printer's intervention
         carregar();
+        if (memoriaIlegivel_)
+            return false;
         Identidade &id = e_.id;
         QString *campo = chave == QLatin1String("serie") ? &id.serie
                        : chave == QLatin1String("cnpj") ? &id.cnpj

@@ -3,8 +3,10 @@
 // return codes and status bytes.
 //
 // The printer's state lives in "<maker>-estado.json" in the simulator folder (environment
-// variable MENDRO_ECF_SIM_DIR, else the current folder) and is read again before every command,
-// so it survives a reload as a fiscal memory does. What the printer prints is appended to
+// variable MENDRO_ECF_SIM_DIR, else "ecf-sim" in the program's data folder: MENDRO_DADOS, else
+// the program's folder) and is read again before every command, so it survives a reload as a
+// fiscal memory does; a state file that cannot be read keeps the printer off-line and is never
+// written over. What the printer prints is appended to
 // "<maker>-bobina.txt" (the paper roll, UTF-8) and kept, document by document, in
 // "<maker>-mfd.txt" (the detail memory, ISO-8859-1). The conditions a test switches on (paper
 // out, printer off-line, the clock) are kept in "<maker>-controle.ini" and set through
@@ -33,6 +35,11 @@ enum class Falha {
 };
 
 enum class Papel { Normal, Pouco, Fim };
+
+// The widest values of an item sale's fields, in thousandths (quantity, unit price) and cents.
+inline constexpr qint64 LimiteQuantidade = 9'999'999;  // 9999,999
+inline constexpr qint64 LimitePreco = 999'999'990;     // 999999,99
+inline constexpr qint64 LimiteValorItem = 99'999'999;  // 999999,99
 
 struct Controle {
     Papel papel = Papel::Normal;
@@ -134,6 +141,7 @@ private:
     Estado e_;
     Controle c_;
     QByteArray gravado_; // the state file as last read or written
+    bool memoriaIlegivel_ = false; // the state file exists and cannot be read: the printer does not start
     // Identity, size and time (ns) of the state file when last read or written: unchanged, it is
     // not parsed again.
     struct Marca
@@ -142,6 +150,7 @@ private:
         bool operator==(const Marca &) const = default;
     };
     Marca gravadoMarca_;
+    Marca ilegivelMarca_; // the unreadable state file last reported
     Marca marcaArquivo() const;
 
     void carregar();

@@ -102,6 +102,9 @@ struct ResultadoFinalizarCupom
 {
     bool Finalizado = false;
     bool ImprimiuViaReduzida = false;
+    // False when the coupon closed but its grand total could not be written to the registration
+    // file: the terminal is marked for a grand-total refresh, and the caller keeps its journal.
+    bool GTGravado = true;
     explicit operator bool() const { return Finalizado; }
 };
 [[nodiscard]] ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom);

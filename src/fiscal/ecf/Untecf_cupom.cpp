@@ -288,10 +288,13 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                  .sEndereco = Cupom.Endereco,
                                  .bBloquearEntrada = Cupom.Bloquear});
     });
-    // the registered grand total follows the printer after every closed coupon
-    // the coupon is printed either way: a total not kept is logged, and the next check compares it
-    if (r.Finalizado && !AtualizarGT(Cupom.Modelo, false))
+    // The registered grand total follows the printer after every closed coupon. The coupon is
+    // printed either way: a total not kept marks the terminal (AtualizarGT) and is told to the
+    // caller, whose journal then stays for the recovery.
+    if (r.Finalizado && !AtualizarGT(Cupom.Modelo, false)) {
+        r.GTGravado = false;
         logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("FinalizarCupom: GT não atualizado no arquivo."));
+    }
     return r;
 }
 

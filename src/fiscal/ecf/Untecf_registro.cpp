@@ -102,9 +102,14 @@ bool AtualizarGT(int Modelo, bool SemEfeito)
             linhas << nova;
         else
             linhas[0] = nova;
-        // logged by the writer; the file keeps the old total, which the next check compares
-        if (!arquivo::gravar(caminho, linhas))
+        // Logged by the writer. The printer's total moved with a document of this terminal and
+        // the file could not follow (a full disk): the terminal is marked, so that the next check
+        // takes the printer's total over once the file can be written, instead of refusing every
+        // sale for a difference this terminal made.
+        if (!arquivo::gravar(caminho, linhas)) {
+            marcar(gtImpressora, gtArquivo);
             return false;
+        }
     }
     // A mark that cannot be cleared (shown) only makes the next check compare the GT again.
     if (PDVAtualizarGTMarcado() && !PDVAtualizarGT(QStringLiteral("N")))

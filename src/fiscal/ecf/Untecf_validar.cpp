@@ -6,7 +6,11 @@
 #include "fiscal/ecf/Untecf_interno.h"
 
 #include "core/ParteAtual.h"
+#include "core/ParteModulo.h"
+#include "core/TMDCore.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_text.h"
+#include "core/db/TMDDatabase.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
@@ -14,6 +18,7 @@
 #include "fiscal/ecf/Untpafecf_registros.h"
 
 #include <QFile>
+#include <QSet>
 #include <cmath>
 
 namespace Untecf {
@@ -23,6 +28,59 @@ using namespace interno;
 namespace {
 
 const QString Categoria = QStringLiteral("ValidacaoECF");
+
+// The serials whose COO this module found in step with its records: checked once per start.
+struct ContinuidadeCOO : ParteModulo
+{
+    explicit ContinuidadeCOO(TMDCore &) {}
+    QSet<QString> conferidos;
+};
+
+// The highest COO the legal records hold for the printer (its other documents and its coupons'
+// payments); 0 with none. False when the records could not be read (shown by the database layer).
+bool ultimoCOORegistrado(TMDCore &m, const QString &serie, qint64 &coo)
+{
+    coo = 0;
+    const SqlParams p{{"LOJ", MDIdentity(m).iLojaPadrao}, {"SERIE", Untfuncoes::AcertaTexto(serie, QLatin1Char('E'), 20)}};
+    for (const QString &sql : {QStringLiteral("SELECT MAX(CAST(R06_COO AS BIGINT)) AS COO FROM ECFR06 WHERE LOJ_CODIGO = :LOJ "
+                                              "AND R06_NUMFABRICACAO = :SERIE"),
+                               QStringLiteral("SELECT MAX(CAST(R07_COO AS BIGINT)) AS COO FROM ECFR07 WHERE LOJ_CODIGO = :LOJ "
+                                              "AND R07_NUMFABRICACAO = :SERIE")}) {
+        DataSetPtr ds;
+        if (MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) != TMDDatabase::rsOk)
+            return false;
+        if (!ds->IsEmpty())
+            coo = qMax(coo, ds->FieldByName(QStringLiteral("COO")).asInteger());
+    }
+    return true;
+}
+
+// A printer's COO never goes back: one below the last recorded is not the printer the records
+// were made with (or its memory was lost), the same alarm as a grand total that does not agree.
+// Checked at the first validation of each start; true when in step (or nothing to compare).
+bool cooEmSequencia(TMDCore &m, int Modelo, const QString &serie)
+{
+    ContinuidadeCOO &c = m.parte<ContinuidadeCOO>();
+    const QString chave = serie.trimmed();
+    if (c.conferidos.contains(chave))
+        return true;
+    qint64 registrado = 0;
+    if (!ultimoCOORegistrado(m, chave, registrado))
+        return true; // not judged: the other checks speak for the printer
+    QString cooTexto;
+    // A printer without records has nothing to keep up with (and a new one's COO 0 is not asked).
+    if (registrado > 0 && !NumeroCupom(Modelo, cooTexto))
+        return true;
+    const qint64 coo = cooTexto.trimmed().toLongLong();
+    if (registrado == 0 || coo >= registrado) {
+        c.conferidos.insert(chave);
+        return true;
+    }
+    logPDV(Categoria, QStringLiteral("ValidarECF: OPERAÇÃO NÃO REALIZADA. COO do ECF (%1) menor que o último registrado (%2).")
+                          .arg(coo)
+                          .arg(registrado));
+    return false;
+}
 
 } // namespace
 
@@ -119,6 +177,17 @@ bool ValidarECF(int Modelo, QString &NumSerie, QString &DataMovimento, bool Vali
                     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), Untfuncoes::TextoErroECF(2, QString()));
                     resultado = false;
                 }
+            } else if (!cooEmSequencia(m, Modelo, serie)) {
+                if (MDIdentity(m).bPDV_AUTOATENDIMENTOFECHATO) {
+                    MDIdentity(m).iERROECF = 2;
+                    return false;
+                }
+                liberarEntrada();
+                if (MenuFiscal)
+                    return true;
+                Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("OPERAÇÃO NÃO REALIZADA. O totalizador geral "
+                                                                              "registrado não confere com o da impressora fiscal."));
+                return false;
             } else {
                 resultado = MDIdentity(m).bNaoValidarDatasECF || ValidarDataHora(Modelo, ValidarDataMovimento, DataMovimento);
             }

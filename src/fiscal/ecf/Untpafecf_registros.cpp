@@ -4,6 +4,7 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
@@ -51,6 +52,17 @@ Currency valor(const QString &texto)
     return ok ? c.roundTo(2, Currency::Rounding::HalfUp) : Currency();
 }
 
+// A document has one record: a second one (a recovery recording again what the facade recorded
+// before the crash) is refused by the table's key and skipped, the first one standing; logged.
+bool registrado(quint8 resultado, const QString &tabela, const QString &serie, const QString &coo, const QString &documento)
+{
+    if (resultado != TMDDatabase::rsChaveDuplicada)
+        return resultado == TMDDatabase::rsOk;
+    MDLogs->GravarLogPDVTXT(QStringLiteral("ValidacaoECF"), QStringLiteral("%1 já registrado: série %2, COO %3, %4; mantido o registro existente.")
+                                                                .arg(tabela, serie.trimmed(), coo, documento));
+    return true;
+}
+
 } // namespace
 
 bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const QString &GNF)
@@ -85,15 +97,15 @@ bool RegistrarECFR06(int Modelo, const QString &Tipo, const QString &COO, const 
         cdc = QStringLiteral("0000");
     }
 
-    return MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
+    const quint8 r = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR06 (LOJ_CODIGO, R06_NUMFABRICACAO, R06_MFADICIONAL, R06_COO, "
                                  "R06_GNF, R06_GRG, R06_CDC, R06_DENOMINACAO, R06_DATAEMISSAO, R06_HORAEMISSAO, "
                                  "R06_DATAABERTURA, R06_HORAABERTURA, R06_STATUS, R06_ECF) VALUES (:LOJ, :SERIE, "
                                  ":LETRA, :COO, :GNF, :GRG, :CDC, :TIPO, NULL, NULL, :DATA, :HORA, 'A', :ECF)"),
                   3, TMDDatabase::ibtAuxiliar,
                   {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"GNF", gnf.trimmed()},
                    {"GRG", grg.trimmed()}, {"CDC", cdc.trimmed()}, {"TIPO", Tipo}, {"DATA", Untfuncoes::TextoParaData(data)},
-                   {"HORA", hora(horaTexto)}, {"ECF", MDIdentity(m).iNumeroECF}})
-        == TMDDatabase::rsOk;
+                   {"HORA", hora(horaTexto)}, {"ECF", MDIdentity(m).iNumeroECF}});
+    return registrado(r, QStringLiteral("ECFR06"), serie, coo, Tipo);
 }
 
 bool FinalizarECFR06(int Modelo, const QString &COO, const QString &Data, const QString &Hora)
@@ -171,7 +183,7 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
         return false;
     if (ccf.isEmpty() && !Untecf::NumeroCCF(MDIdentity(m).iECF, ccf))
         return false;
-    return MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
+    const quint8 r = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
                                  "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
                                  "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
                                  ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
@@ -179,8 +191,8 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
                   {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
                    {"GNF", gnf.trimmed()}, {"MEIO", Pagamento.MeioPagto}, {"VALOR", valor(Pagamento.Valor)},
                    {"ESTORNO", Pagamento.Estorno}, {"ESTORNADO", valor(Pagamento.ValorEstornado)},
-                   {"DATA", MDIdentity(m).dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", MDIdentity(m).iNumeroECF}})
-        == TMDDatabase::rsOk;
+                   {"DATA", MDIdentity(m).dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", MDIdentity(m).iNumeroECF}});
+    return registrado(r, QStringLiteral("ECFR07"), serie, coo, QString::number(Pagamento.NumFina));
 }
 
 bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)

@@ -1,6 +1,7 @@
 #include "sale/counter/TmdBalcao.h"
 
 #include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
 #include "core/GanchoRecurso.h"
 #include "core/Titulos.h"
 #include "core/store/ProgramaFidelidade.h"
@@ -13,6 +14,7 @@
 #include "core/TMDIdentity.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/journal/TMDJournal.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
@@ -117,8 +119,12 @@ int TmdBalcao::InserirVdBalcao(int VEN_CONTROLE, int VBA_CONTROLE)
 
 void TmdBalcao::cancelarCupomAberto(bool abriuCupom)
 {
-    if (abriuCupom)
-        (void)Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true); // a refusal is shown by the driver
+    if (!abriuCupom)
+        return;
+    // A refusal is shown by the driver; the opening's intent then stays, so that the next start
+    // cancels the coupon the printer keeps open.
+    if (Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
+        MDJournal->ExcluirControleOperacao();
 }
 
 void TmdBalcao::limparCamposItemTela(const QString &ModoVenda, bool PreVendaExpirada)
@@ -158,7 +164,15 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
         const int ecf = MDIdentity->iECF;
         if (!Untecf::ValidarECF(ecf, sVEN_NUMSERIE, sVEN_DATAECF, true, true, true, false))
             return false;
+        // The intent first: a coupon the printer opens and the sale never stores (a crash in
+        // between) is cancelled by the next start's recovery. Without it the printer is not
+        // driven (the writer told the operator).
+        if (!MDJournal->GravarControlepOperacao(Untfuncoes::EtapaAberturaCupom, QStringLiteral("S"), MDIdentity->iLojaPadrao,
+                                                MDIdentity->dCAI_DATA, 0, tvBalcao))
+            return false;
+        PontoQueda::Marcar("balcao.cupom.intencao");
         if (!Untecf::AbrirCupom(ecf, sDOC_DOCUMENTO, QStringLiteral("0"), sVEN_NOMECLI, sVEN_ENDERECOCLI)) {
+            MDJournal->ExcluirControleOperacao(); // nothing of this sale was opened
             if (Untfuncoes::Confirmar(QStringLiteral("Destrava Cupom?")))
                 Untecf::DestravarCupom(ecf);
             InicializarVenda(ModoVenda, PreVendaExpirada);
@@ -184,6 +198,7 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
             QString data;
             (void)Untecf::DataHoraImpressora(ecf, data, horaECF, false); // an unread clock leaves the hour empty
         }
+        PontoQueda::Marcar("balcao.cupom.aberto");
     }
     const QString VEN_CF = fiscal ? QStringLiteral("S") : QStringLiteral("N");
 
@@ -222,8 +237,15 @@ bool TmdBalcao::abrirVendaNova(const QString &ModoVenda, bool PreVendaExpirada, 
                 if (ModoVenda == QLatin1String("D"))
                     Untfuncoes::TXTAbrirCupom(memCupom);
             }
-            if (MDVenda->AplicarVenda() == 0 && confirmar)
+            if (MDVenda->AplicarVenda() == 0 && confirmar) {
                 MDDatabase->ConfirmarTransacaoPermanecerAberta(1);
+                if (fiscal) {
+                    // The sale holds its coupon now: a crash from here on voids it and cancels
+                    // the coupon through the sale's row.
+                    PontoQueda::Marcar("balcao.cupom.gravado");
+                    MDJournal->ExcluirControleOperacao();
+                }
+            }
             bVendaAberta = true;
             MDVenda->InicVariRestProd();
             atualizarTela(ModoVenda);

@@ -374,7 +374,13 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     if (!gravarVenda(QStringLiteral("S")))
         return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone
     PontoQueda::Marcar("fechamento.gravado");
-    MDJournal(md).ExcluirControleOperacao();
+    // A grand total the registration file did not take keeps the journal: the next start's
+    // recovery brings the file up to the printer's total.
+    if (cupom.GTGravado)
+        MDJournal(md).ExcluirControleOperacao();
+    else
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("ValidacaoECF"),
+                                   QStringLiteral("Venda gravada; GT não gravado no arquivo: o controle de operação fica para a recuperação."));
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
