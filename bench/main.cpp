@@ -14,6 +14,7 @@
 #include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
+#include "core/startup/Permissoes.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
@@ -231,6 +232,7 @@ void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, 
 
 int main(int argc, char **argv)
 {
+    Permissoes::restringirPermissoes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
