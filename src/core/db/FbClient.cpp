@@ -686,12 +686,12 @@ std::unique_ptr<FbAttachment> FbAttachment::create(const FbConnectionParams &par
     }
 }
 
-std::unique_ptr<FbTransaction> FbAttachment::startTransaction()
+std::unique_ptr<FbTransaction> FbAttachment::startTransaction(Acesso acesso)
 {
     try {
         Status st;
         XpbOwner tpb{master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0)};
-        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, acesso == Acesso::SomenteLeitura ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_nowait);
