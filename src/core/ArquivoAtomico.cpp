@@ -36,6 +36,7 @@ ArquivoAtomico::~ArquivoAtomico() { descartar(); }
 bool ArquivoAtomico::abrir(QString &erro, bool novo)
 {
     descartar();
+    m_novo = novo;
     if (novo) {
         struct stat st;
         if (::lstat(nativo(m_arquivo).constData(), &st) == 0) {
@@ -105,6 +106,10 @@ bool ArquivoAtomico::confirmar(QString &erro)
         ::unlink(temporario.constData());
         return false;
     }
+    // What a writer that died before its rename left under the fixed name goes too (a name that
+    // is replaced is never reserved by a new-file writer; unlink never follows a link).
+    if (!m_novo)
+        ::unlink(nativo(nomeTemporario(m_arquivo)).constData());
     // The rename itself reaches the disk with the folder.
     const int dir = ::open(nativo(QFileInfo(m_arquivo).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {

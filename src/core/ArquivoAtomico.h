@@ -44,6 +44,7 @@ private:
     QString m_arquivo;
     QString m_temporario;
     int m_fd = -1;
+    bool m_novo = false;
 };
 
 // The system's reason for the last failed call (errno) as text.
