@@ -1,4 +1,6 @@
 #include "core/db/FbClient.h"
+
+#include <QFile>
 #include "core/startup/Encerramento.h"
 
 #include <firebird/Interface.h>
@@ -680,6 +682,10 @@ std::unique_ptr<FbAttachment> FbAttachment::create(const FbConnectionParams &par
         IAttachment *att = prov->createDatabase(&st, params.database.toUtf8().constData(),
                                                 unsigned(dpb.size()), dpb.data());
         prov->release();
+        // The engine makes the file group-readable whatever the umask: a local one is the store
+        // user's alone (a server keeps its files under its own account).
+        if (!params.database.contains(QLatin1Char(':')) || params.database.indexOf(QLatin1Char(':')) == 1)
+            QFile::setPermissions(params.database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return std::unique_ptr<FbAttachment>(new FbAttachment(att, params));
     } catch (const FbException &e) {
         throw toError(e);
