@@ -20,6 +20,7 @@
 #include "backoffice/catalogue/ConfigProdutoValor.h"
 #include "backoffice/catalogue/ConfigProdutoVenda.h"
 #include "core/Prompt.h"
+#include "core/startup/Permissoes.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/db/FbClient.h"
@@ -293,6 +294,7 @@ void registrar(std::vector<Linha> &linhas, const Linha &l)
 
 int main(int argc, char **argv)
 {
+    Permissoes::restringirPermissoes();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStringList args;

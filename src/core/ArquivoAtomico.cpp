@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +17,16 @@ namespace {
 
 QByteArray nativo(const QString &caminho) { return QFile::encodeName(caminho); }
 
+// Creates the file, never through a link or over anything already there.
+int criarExclusivo(const QString &caminho)
+{
+    int fd;
+    do
+        fd = ::open(nativo(caminho).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 } // namespace
 
 ArquivoAtomico::ArquivoAtomico(QString arquivo) : m_arquivo(std::move(arquivo)) {}
@@ -25,21 +36,28 @@ ArquivoAtomico::~ArquivoAtomico() { descartar(); }
 bool ArquivoAtomico::abrir(QString &erro, bool novo)
 {
     descartar();
-    const QByteArray temporario = nativo(nomeTemporario(m_arquivo));
-    int flags = O_WRONLY | O_CREAT | O_CLOEXEC;
+    m_novo = novo;
     if (novo) {
         struct stat st;
         if (::lstat(nativo(m_arquivo).constData(), &st) == 0) {
             erro = QStringLiteral("o arquivo já existe");
             return false;
         }
-        flags |= O_EXCL;
+        m_temporario = nomeTemporario(m_arquivo);
+        m_fd = criarExclusivo(m_temporario);
     } else {
-        flags |= O_TRUNC; // what a writer that died before the rename left is thrown away
+        // A fresh random name each time: one taken (a leftover, a planted link) is skipped.
+        for (int tentativa = 0; tentativa < 16 && m_fd < 0; ++tentativa) {
+            m_temporario = nomeTemporario(m_arquivo) + QLatin1Char('.')
+                + QString::number(QRandomGenerator::system()->generate64(), 36);
+            m_fd = criarExclusivo(m_temporario);
+            if (m_fd < 0 && errno != EEXIST)
+                break;
+        }
     }
-    m_fd = ::open(temporario.constData(), flags, 0644);
     if (m_fd < 0) {
         erro = erroSistema();
+        m_temporario.clear();
         return false;
     }
     return true;
@@ -72,7 +90,7 @@ bool ArquivoAtomico::confirmar(QString &erro, Sincronia sincronia)
         erro = QStringLiteral("arquivo não está aberto");
         return false;
     }
-    const QByteArray temporario = nativo(nomeTemporario(m_arquivo));
+    const QByteArray temporario = nativo(std::exchange(m_temporario, {}));
     const int fd = std::exchange(m_fd, -1);
     // The data and the size are what a reader needs: fdatasync spares the inode's times.
     const bool gravado = sincronia == Sincronia::Atomica || ::fdatasync(fd) == 0;
@@ -89,6 +107,10 @@ bool ArquivoAtomico::confirmar(QString &erro, Sincronia sincronia)
         ::unlink(temporario.constData());
         return false;
     }
+    // What a writer that died before its rename left under the fixed name goes too (a name that
+    // is replaced is never reserved by a new-file writer; unlink never follows a link).
+    if (!m_novo)
+        ::unlink(nativo(nomeTemporario(m_arquivo)).constData());
     if (sincronia == Sincronia::Atomica)
         return true;
     // The rename itself reaches the disk with the folder.
@@ -105,7 +127,7 @@ void ArquivoAtomico::descartar()
     if (m_fd < 0)
         return;
     ::close(std::exchange(m_fd, -1));
-    ::unlink(nativo(nomeTemporario(m_arquivo)).constData());
+    ::unlink(nativo(std::exchange(m_temporario, {})).constData());
 }
 
 bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro,

@@ -1,9 +1,15 @@
 #pragma once
 // A file that another program reads (a print job, an answer or export file, an INI file, the
-// operation journal) is never seen half-written: the bytes go to "<name>.tmp" in the same folder,
-// are flushed to the disk (fsync), the temporary file is renamed over the name, and the folder is
-// flushed so that the rename itself survives a power cut. A reader that takes only final names
-// sees the old whole file or the new whole file, never part of one.
+// operation journal) is never seen half-written: the bytes go to a temporary file in the same
+// folder, are flushed to the disk (fsync), the temporary file is renamed over the name, and the
+// folder is flushed so that the rename itself survives a power cut. A reader that takes only final
+// names sees the old whole file or the new whole file, never part of one.
+//
+// The temporary file is always created afresh (O_CREAT | O_EXCL | O_NOFOLLOW, mode 0644 less the
+// umask), never opened where it stands: a link planted at a name we are about to use makes the
+// creation fail or is replaced by the rename, and never gets its target overwritten. A file that
+// replaces another gets a name nobody can guess ("<name>.tmp.<random>"); a new file (`novo`) takes
+// "<name>.tmp", which reserves the name while it is being written.
 //
 // The one routine every writer of such a file calls: gravarArquivoAtomico() for a file written at
 // once, ArquivoAtomico for one written piece by piece (a print job filled line by line).
@@ -36,11 +42,16 @@ public:
 
     bool aberto() const { return m_fd >= 0; }
     const QString &arquivo() const { return m_arquivo; }
+    // The temporary file being written (empty when none is open).
+    const QString &temporario() const { return m_temporario; }
+    // The name a new file reserves while it is written.
     static QString nomeTemporario(const QString &arquivo) { return arquivo + QStringLiteral(".tmp"); }
 
 private:
     QString m_arquivo;
+    QString m_temporario;
     int m_fd = -1;
+    bool m_novo = false;
 };
 
 // The system's reason for the last failed call (errno) as text.

@@ -115,9 +115,27 @@ bool RelatorioWindows::Executar(TMDDatabase &Banco, QString &Erro)
                                               QRegularExpression::CaseInsensitiveOption)))
             params.emplace_back(nome, v->second);
     }
+    // A template is a file anyone with access to the folder can change: its statement runs in a
+    // read-only transaction of its own, so whatever it holds (an UPDATE, a block, a procedure that
+    // writes) can only read.
     DataSetPtr ds;
-    if (Banco.Consultar(m_sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk || !ds) {
-        Erro = QStringLiteral("Não foi possível consultar os dados do relatório.");
+    try {
+        if (!Banco.ibdConexao())
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        const std::unique_ptr<FbTransaction> leitura = Banco.ibdConexao()->startTransaction(FbAttachment::Acesso::SomenteLeitura);
+        ds = Banco.ibdConexao()->query(*leitura, m_sql, params);
+        leitura->commit();
+    } catch (const FbError &e) {
+        if (!e.has(FbCodes::ReadOnlyTransaction)) {
+            (void)Banco.TratarErro(e, QStringLiteral("RelatorioWindows::Executar"), m_sql); // shown and logged there
+            Erro = QStringLiteral("Não foi possível consultar os dados do relatório.");
+            return false;
+        }
+        Erro = QStringLiteral("O relatório %1 tenta gravar no banco de dados e não foi executado: um relatório só pode "
+                              "consultar dados.")
+                   .arg(QFileInfo(m_arquivo).fileName());
+        if (Banco.aoGravarLogErro)
+            Banco.aoGravarLogErro(Erro + QStringLiteral(" Msg: ") + e.message());
         return false;
     }
     if (m_colunas.empty())

@@ -4,6 +4,7 @@
 
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/FbClient.h"
+#include "core/startup/Permissoes.h"
 
 #include <QApplication>
 #include <cstring>
@@ -13,6 +14,7 @@ extern "C" {
 
 MENDRO_EXPORT void Initialize()
 {
+    Permissoes::restringirPermissoes(); // before anything is written
     Shell::registrarGanchos();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,7 +53,8 @@ TEST_F(ArquivoAtomicoTest, UntilConfirmedReadersSeeOnlyTheOldFile)
         ASSERT_TRUE(f.abrir(erro));
         ASSERT_TRUE(f.escrever("novo, pela metade", erro));
         EXPECT_EQ(ler(a), QByteArray("antigo"));
-        EXPECT_TRUE(QFile::exists(ArquivoAtomico::nomeTemporario(a)));
+        EXPECT_TRUE(QFile::exists(f.temporario()));
+        EXPECT_EQ(QFileInfo(f.temporario()).absolutePath(), QFileInfo(a).absolutePath());
     } // given up (a write error, an exception) without confirming
     EXPECT_EQ(ler(a), QByteArray("antigo"));
     EXPECT_EQ(entradas(), QStringList{"exportacao.txt"});
@@ -88,6 +90,39 @@ TEST_F(ArquivoAtomicoTest, AFolderThatCannotBeMadeFailsWithItsReason)
     EXPECT_FALSE(gravarArquivoAtomico(caminho("arquivo/dentro.txt"), "y", erro));
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(ler(caminho("arquivo")), QByteArray("x"));
+}
+
+// Links planted at the names the writer might use (the old fixed temporary name, the final
+// name) point at a file of someone else's: it must keep its bytes, whatever the writer does.
+TEST_F(ArquivoAtomicoTest, APlantedLinkNeverGetsItsTargetOverwritten)
+{
+    const QString vitima = caminho("senhas");
+    QString erro;
+    ASSERT_TRUE(gravarArquivoAtomico(vitima, "intocado", erro));
+
+    struct Caso { const char *arquivo; const char *link; bool novo; bool grava; };
+    const Caso casos[] = {
+        {"ECF.INI", "ECF.INI.tmp", false, true},       // the old temporary name
+        {"Mendro.Ini", "Mendro.Ini", false, true},     // the final name: replaced, not followed
+        {"impPDV001-1.txt", "impPDV001-1.txt.tmp", true, false}, // a new file's reserved name
+        {"impPDV001-2.txt", "impPDV001-2.txt", true, false},     // a new file's final name
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        const QString arquivo = caminho(c.arquivo);
+        ASSERT_TRUE(QFile::link(vitima, caminho(c.link)));
+        ArquivoAtomico f(arquivo);
+        const bool gravou = f.abrir(erro, c.novo) && f.escrever("invasor", erro) && f.confirmar(erro);
+        EXPECT_EQ(gravou, c.grava) << erro.toStdString();
+        EXPECT_EQ(ler(vitima), QByteArray("intocado"));
+        if (c.grava) {
+            EXPECT_FALSE(QFileInfo(arquivo).isSymLink());
+            EXPECT_EQ(ler(arquivo), QByteArray("invasor"));
+        }
+        QFile::remove(caminho(c.link));
+        QFile::remove(arquivo);
+    }
+    EXPECT_EQ(entradas(), QStringList{"senhas"});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 // A counter row held by the other terminal is waited for one second at most (the program's wait
 // is longer): a terminal kept out longer than that loses the sale, and the test fails.
 #include "core/Prompt.h"
+#include "core/startup/Permissoes.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TiposVenda.h"
 
@@ -42,6 +43,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    Permissoes::restringirPermissoes();
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
     if (a.size() != 7) {

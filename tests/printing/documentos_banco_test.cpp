@@ -15,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -516,6 +518,41 @@ TEST_F(DocumentosBanco, ModeloDeRelatorioGeraPdfComAsLinhasDaConsulta)
     ASSERT_TRUE(b.DefinirParametro(QStringLiteral("pDESCR"), QStringLiteral("x' OR '1'='1")));
     ASSERT_TRUE(b.Executar(md, erro));
     EXPECT_EQ(b.registros(), 0);
+}
+
+// A template is a file: whatever statement it holds runs read-only. A write of any shape fails
+// with a message that says why, and the database is as it was.
+TEST_F(DocumentosBanco, ModeloQueTentaGravarNaoMudaNadaEDizPorque)
+{
+    instalarImpressora(1, 1, QStringLiteral("LPT1"), {18, 19});
+    const QString antes = QStringLiteral("Relatorio original");
+    executar(QStringLiteral("UPDATE CADRELATORIO SET REL_DESCRICAO = :D"), {{"D", antes}});
+    struct Caso { const char *nome; const char *sql; };
+    const Caso casos[] = {
+        {"update", "UPDATE CADRELATORIO SET REL_DESCRICAO = 'gerente'"},
+        {"bloco", "EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN UPDATE CADRELATORIO SET REL_DESCRICAO = 'gerente'; "
+                  "N = 1; SUSPEND; END"},
+        {"autonoma", "EXECUTE BLOCK RETURNS (N INTEGER) AS BEGIN IN AUTONOMOUS TRANSACTION DO "
+                     "UPDATE CADRELATORIO SET REL_DESCRICAO = 'gerente'; N = 1; SUSPEND; END"},
+        {"insercao", "EXECUTE BLOCK AS BEGIN INSERT INTO CADRELATORIO (REL_CODIGO, REL_DESCRICAO) VALUES (999, 'x'); END"},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString modelo = caminho(QStringLiteral("%1.json").arg(QString::fromLatin1(c.nome)));
+        QFile f(modelo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{"sql", QString::fromLatin1(c.sql)}}).toJson());
+        f.close();
+        RelatorioWindows r;
+        QString erro;
+        ASSERT_TRUE(r.Carregar(modelo, erro)) << erro.toStdString();
+        EXPECT_FALSE(r.Executar(md, erro));
+        EXPECT_EQ(erro, QStringLiteral("O relatório %1.json tenta gravar no banco de dados e não foi executado: um "
+                                       "relatório só pode consultar dados.").arg(QString::fromLatin1(c.nome)));
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM CADRELATORIO WHERE REL_DESCRICAO IS DISTINCT FROM :D "
+                                        "OR REL_CODIGO = 999"), {{"D", antes}}).asInteger(), 0);
+        EXPECT_TRUE(prompter.mensagens.empty()) << prompter.textos().join('|').toStdString();
+    }
 }
 
 TEST_F(DocumentosBanco, ArquivosDeConexaoDoRelatorioSemSenhaESeguemOBanco)

@@ -2,6 +2,7 @@
 
 #include "core/Autorizacao.h"
 #include "shell/access/RegrasLogin.h"
+#include "shell/access/TentativasLogin.h"
 #include "shell/ShellDemo.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
@@ -30,6 +31,87 @@ TEST_F(Acesso, LoginAcceptsAndRefuses)
     const auto ok = RegrasLogin::validarLogin(md, "ana", "4826", Loja);
     EXPECT_EQ(ok.usuario, "ANA");
     EXPECT_EQ(ok.funCodigo, 1);
+}
+
+// A name longer than the column is a wrong user like any other, at login and at authorisation,
+// never the engine's truncation error.
+TEST_F(Acesso, ANameLongerThanTheColumnIsJustAnInvalidUser)
+{
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar("SELECT F.RDB$CHARACTER_LENGTH AS TAMANHO FROM RDB$RELATION_FIELDS R "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                           "WHERE R.RDB$RELATION_NAME = 'CADUSUARIO' AND R.RDB$FIELD_NAME = 'USU_NOME'",
+                           ds, TMDDatabase::ibtAuxiliar),
+              TMDDatabase::rsOk);
+    EXPECT_EQ(ds->FieldByName("TAMANHO").asInteger(), RegrasLogin::TamanhoMaximoUsuario);
+
+    const QString justo = QString(RegrasLogin::TamanhoMaximoUsuario, QLatin1Char('A'));
+    const QString longo = justo + QLatin1Char('A');
+    const QString enorme = QString(4000, QLatin1Char('Z'));
+    for (const QString &nome : {justo, longo, enorme}) {
+        SCOPED_TRACE(nome.size());
+        const auto login = RegrasLogin::validarLogin(md, nome, "4826", Loja);
+        EXPECT_EQ(login.resultado, Resultado::UsuarioOuSenhaInvalidos);
+        EXPECT_EQ(login.mensagem, "Usuário ou senha inválidos.");
+        EXPECT_EQ(RegrasLogin::validarSupervisor(md, nome, "4826", Loja).mensagem, "Usuário ou senha inválidos.");
+    }
+    // The authorisation dialog, then the check lower layers reach.
+    QString usuario;
+    prompter.autorizar(longo, "4826").cancelarAutorizacao();
+    prompter.esperarMensagem("Usuário ou senha inválidos.");
+    EXPECT_FALSE(TfrmAutorizar::ExibirForm(usuario));
+    md.iLOJ_CODIGO = Loja;
+    RegistrarVerificadorSupervisor();
+    prompter.autorizar(enorme + "Y", "4826");
+    prompter.esperarMensagem("Usuário ou senha inválidos.");
+    EXPECT_FALSE(Autorizacao::Solicitar("Autorização", "Venda de produto restrito", false, usuario));
+    Autorizacao::registrarVerificador({});
+    EXPECT_EQ(prompter.textos(), (QStringList{"Usuário ou senha inválidos.", "Usuário ou senha inválidos."}));
+}
+
+// Guessing a PIN: failures in a row make the next try wait, on a clock the test moves.
+TEST_F(Acesso, FailuresInARowMakeTheNextTryWaitPerUserAndTerminal)
+{
+    qint64 agora = 1'000'000;
+    md.parte<TentativasLogin>().definirRelogio([&agora] { return agora; });
+
+    // The wait after each failure in a row: none for three, then doubling up to half a minute.
+    const int esperas[] = {0, 0, 0, 1, 2, 4, 8, 16, 30, 30};
+    for (int i = 0; i < int(std::size(esperas)); ++i) {
+        SCOPED_TRACE(i + 1);
+        const auto r = i % 2 ? RegrasLogin::validarSupervisor(md, "ana", "0000", Loja) // one count for both
+                             : RegrasLogin::validarLogin(md, "ANA", "0000", Loja);
+        EXPECT_EQ(r.resultado, Resultado::UsuarioOuSenhaInvalidos);
+        if (esperas[i] == 0)
+            continue;
+        // Inside the wait even the right password is not looked at.
+        for (const auto &tentativa : {RegrasLogin::validarLogin(md, "ANA", "4826", Loja),
+                                      RegrasLogin::validarSupervisor(md, " Ana ", "4826", Loja)}) {
+            EXPECT_EQ(tentativa.resultado, Resultado::Aguarde);
+            EXPECT_EQ(tentativa.segundos, esperas[i]);
+            EXPECT_EQ(tentativa.mensagem,
+                      QStringLiteral("Muitas tentativas inválidas. Aguarde %1 segundo(s) e tente novamente.").arg(esperas[i]));
+        }
+        agora += esperas[i] * 1000 - 1;
+        EXPECT_EQ(RegrasLogin::validarLogin(md, "ANA", "4826", Loja).segundos, 1) << "a try inside the wait does not count";
+        agora += 1;
+    }
+
+    // Another user, and the same user on another terminal, are not held.
+    EXPECT_TRUE(RegrasLogin::validarLogin(md, "BETO", "7391", Loja).ok());
+    {
+        TMDCore outroTerminal;
+        outroTerminal.abrirConexao(banco.loja());
+        EXPECT_TRUE(RegrasLogin::validarLogin(outroTerminal, "ANA", "4826", Loja).ok());
+        TMDCore::forget(&outroTerminal);
+    }
+
+    // The right password after the wait clears the count.
+    agora += 30'000;
+    EXPECT_TRUE(RegrasLogin::validarLogin(md, "ANA", "4826", Loja).ok());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(RegrasLogin::validarLogin(md, "ANA", "0000", Loja).resultado, Resultado::UsuarioOuSenhaInvalidos);
+    EXPECT_TRUE(RegrasLogin::validarLogin(md, "ANA", "4826", Loja).ok());
 }
 
 TEST_F(Acesso, FiltrarUsuarioByOwnRowsAndProfile)

@@ -6,6 +6,7 @@
 // sale screens' layout (CFG_LAYOUTVENDA) and --identificar-consumidor has the counter sale ask the
 // consumer's identification at the start of each sale (the other option stops it).
 #include "DemoSetup.h"
+#include "core/startup/Permissoes.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 
 int main(int argc, char **argv)
 {
+    Permissoes::restringirPermissoes();
     QCoreApplication app(argc, argv);
     QString pasta;
     int modo = 0; // 1 keyboard, 2 touch

@@ -1,4 +1,6 @@
 #include "core/db/FbClient.h"
+
+#include <QFile>
 #include "core/startup/Encerramento.h"
 
 #include <firebird/Interface.h>
@@ -680,18 +682,22 @@ std::unique_ptr<FbAttachment> FbAttachment::create(const FbConnectionParams &par
         IAttachment *att = prov->createDatabase(&st, params.database.toUtf8().constData(),
                                                 unsigned(dpb.size()), dpb.data());
         prov->release();
+        // The engine makes the file group-readable whatever the umask: a local one is the store
+        // user's alone (a server keeps its files under its own account).
+        if (!params.database.contains(QLatin1Char(':')) || params.database.indexOf(QLatin1Char(':')) == 1)
+            QFile::setPermissions(params.database, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return std::unique_ptr<FbAttachment>(new FbAttachment(att, params));
     } catch (const FbException &e) {
         throw toError(e);
     }
 }
 
-std::unique_ptr<FbTransaction> FbAttachment::startTransaction()
+std::unique_ptr<FbTransaction> FbAttachment::startTransaction(Acesso acesso)
 {
     try {
         Status st;
         XpbOwner tpb{master()->getUtilInterface()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0)};
-        tpb->insertTag(&st, isc_tpb_write);
+        tpb->insertTag(&st, acesso == Acesso::SomenteLeitura ? isc_tpb_read : isc_tpb_write);
         tpb->insertTag(&st, isc_tpb_read_committed);
         tpb->insertTag(&st, isc_tpb_rec_version);
         tpb->insertTag(&st, isc_tpb_nowait);

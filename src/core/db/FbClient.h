@@ -17,6 +17,8 @@ constexpr qint64 UniqueKeyViolation = 335544665;
 constexpr qint64 Deadlock = 335544336;
 constexpr qint64 LockConflict = 335544345;
 constexpr qint64 UpdateConflict = 335544451;
+// A write attempted in a read-only transaction.
+constexpr qint64 ReadOnlyTransaction = 335544361;
 // Codes that mean "someone else holds the row": the callers retry or report quietly.
 bool isLockCode(qint64 code);
 }
@@ -61,7 +63,10 @@ public:
     FbAttachment &operator=(const FbAttachment &) = delete;
 
     // Read committed, record version, no wait: a row another transaction updated fails at once.
-    std::unique_ptr<FbTransaction> startTransaction();
+    // A read-only one refuses every write made through it, by any statement or block it runs
+    // (FbCodes::ReadOnlyTransaction).
+    enum class Acesso { LeituraEscrita, SomenteLeitura };
+    std::unique_ptr<FbTransaction> startTransaction(Acesso acesso = Acesso::LeituraEscrita);
 
     // Runs a statement without a result set; returns the rows it touched.
     qint64 execute(FbTransaction &tr, const QString &sql, const SqlParams &params = {});

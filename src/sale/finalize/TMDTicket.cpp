@@ -10,80 +10,106 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
 
-#include <QEventLoop>
+#include "core/net/HttpExchange.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QSet>
 #include <QUrl>
 
 namespace TMDTicket {
 
 namespace {
 int g_tempoLimite = 10000;
+constexpr qint64 kLimiteResposta = 16 * 1024; // the service answers a flag and a short message
 
 struct Operacao
 {
     const char *caminho;  // beside the validation address
     const char *aguarde;  // the wait message while the service works
     const char *verbo;    // for the log
+    bool umaVez;          // redeems or credits: never sent twice
 };
-const Operacao kValida{"validar", "Aguarde, validando ticket online...", "Validando"};
-const Operacao kUtiliza{"utilizar", "Aguarde, baixando ticket online...", "Baixando"};
-const Operacao kCancela{"cancelar", "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do"};
+const Operacao kValida{"validar", "Aguarde, validando ticket online...", "Validando", false};
+const Operacao kUtiliza{"utilizar", "Aguarde, baixando ticket online...", "Baixando", true};
+const Operacao kCancela{"cancelar", "Aguarde, cancelando baixa do ticket online...", "Cancelando a baixa do", true};
 
-// One call of the service; true when it answered that the operation was accepted.
-bool chamar(const Operacao &op, const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
-            QString &resposta)
+// What became of one call.
+struct Chamada
+{
+    bool respondeu = false; // the service answered (accepting or refusing)
+    bool aceito = false;  // the service answered and accepted
+    bool perdida = false; // a write-off or reversal went out and its answer was lost
+};
+
+// One call of the service.
+Chamada chamar(const Operacao &op, const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
+               QString &resposta)
 {
     TMDCore &md = ModuloAtual();
     const QUrl base(MDSettings(md).LerConfiguracao(QStringLiteral("CFG_URLVALIDACAOTICKET")).trimmed());
     if (!base.isValid() || base.scheme().isEmpty() || base.host().isEmpty()) {
         resposta = QStringLiteral("Serviço de validação de ticket não configurado.");
-        return false;
+        return {};
     }
     const QUrl url = base.resolved(QUrl(QString::fromLatin1(op.caminho)));
-    QNetworkRequest req(url);
+    QNetworkRequest req = HttpExchange::requisicao(url);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     req.setRawHeader("Authorization", "Basic " + (usuario + QLatin1Char(':') + senha).toUtf8().toBase64());
-    req.setTransferTimeout(g_tempoLimite);
     const QJsonObject corpo{{QStringLiteral("ticket"), ticket}, {QStringLiteral("valor"), valor.toString(2)}};
 
     // Neither the user nor the password reach the log.
     MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("%1 ticket %2 (valor %3) em %4")
-                                                     .arg(QString::fromLatin1(op.verbo), ticket, valor.toString(2),
-                                                          url.toString(QUrl::RemoveUserInfo)));
+                                                     .arg(QString::fromLatin1(op.verbo), HttpExchange::paraLog(ticket, 40),
+                                                          valor.toString(2), url.toString(QUrl::RemoveUserInfo)));
     const QString aguarde = QString::fromUtf8(op.aguarde);
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false);
-    QNetworkAccessManager rede;
-    QNetworkReply *r = rede.post(req, QJsonDocument(corpo).toJson(QJsonDocument::Compact));
-    QEventLoop laco;
-    QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
-    laco.exec(QEventLoop::ExcludeUserInputEvents);
+    const HttpExchange::Resultado r =
+        HttpExchange::enviar(req, "POST", QJsonDocument(corpo).toJson(QJsonDocument::Compact),
+                             {.prazoMs = g_tempoLimite, .limiteResposta = kLimiteResposta, .umaVez = op.umaVez});
     Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), aguarde, false, false, false);
-    const QByteArray dados = r->readAll();
-    const QNetworkReply::NetworkError erro = r->error();
-    const QString textoErro = r->errorString();
-    const int status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r->deleteLater();
 
-    const QJsonObject obj = QJsonDocument::fromJson(dados).object();
-    if (erro == QNetworkReply::OperationCanceledError || erro == QNetworkReply::TimeoutError) {
-        resposta = QStringLiteral("O serviço de validação de ticket não respondeu a tempo.");
-    } else if (obj.contains(QStringLiteral("valido"))) {
+    Chamada c;
+    const QJsonObject obj = r.ok() ? QJsonDocument::fromJson(r.corpo).object() : QJsonObject();
+    switch (r.falha) {
+    case HttpExchange::Falha::Nenhuma:
+        if (!obj.contains(QStringLiteral("valido"))) {
+            resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket.");
+            break;
+        }
         resposta = obj.value(QStringLiteral("mensagem")).toString();
-        const bool valido = obj.value(QStringLiteral("valido")).toBool();
-        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Ticket %1: %2 %3")
-                                                         .arg(ticket, valido ? QStringLiteral("aceito") : QStringLiteral("recusado"), resposta));
-        return valido && status == 200;
-    } else if (erro != QNetworkReply::NoError) {
-        resposta = QStringLiteral("Falha na comunicação com o serviço de validação de ticket: ") + textoErro;
-    } else {
+        c.respondeu = true;
+        c.aceito = obj.value(QStringLiteral("valido")).toBool() && r.status == 200;
+        MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"),
+                                   QStringLiteral("Ticket %1: %2 %3")
+                                       .arg(HttpExchange::paraLog(ticket, 40),
+                                            c.aceito ? QStringLiteral("aceito") : QStringLiteral("recusado"),
+                                            HttpExchange::paraLog(resposta)));
+        return c;
+    case HttpExchange::Falha::Prazo:
+        resposta = QStringLiteral("O serviço de validação de ticket não respondeu a tempo.");
+        break;
+    case HttpExchange::Falha::RespostaGrande:
         resposta = QStringLiteral("Resposta inválida do serviço de validação de ticket.");
+        break;
+    case HttpExchange::Falha::Redirecionamento:
+        resposta = QStringLiteral("O serviço de validação de ticket tentou desviar a requisição para outro endereço "
+                                  "(%1); a requisição não foi seguida.")
+                       .arg(HttpExchange::paraLog(r.destino, 120));
+        break;
+    case HttpExchange::Falha::RespostaPerdida:
+        c.perdida = true;
+        resposta = QStringLiteral("A comunicação com o serviço de validação de ticket caiu durante a operação do ticket "
+                                  "%1 e não será repetida. A situação do ticket será consultada no serviço.")
+                       .arg(HttpExchange::paraLog(ticket, 40));
+        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), resposta);
+        break;
+    case HttpExchange::Falha::Rede:
+        resposta = QStringLiteral("Falha na comunicação com o serviço de validação de ticket: ") + r.erro;
+        break;
     }
-    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), resposta);
-    return false;
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), HttpExchange::paraLog(resposta));
+    return c;
 }
 
 struct Credenciais
@@ -162,6 +188,58 @@ bool gravarStatus(TMDCore &md, const TicketGravado &t, const QString &status)
     return true;
 }
 
+// Write-offs and reversals whose answer was lost and whose outcome the service has not told yet:
+// the next run asks before sending them again.
+QSet<QString> &aConsultar()
+{
+    static QSet<QString> pendentes;
+    return pendentes;
+}
+
+QString chavePendente(const TicketGravado &t) { return QString::number(t.VAL_CODIGO) + QLatin1Char('/') + t.VAL_TICKET; }
+
+enum class NoServico { Livre, Utilizado, Desconhecido };
+
+// The ticket as the service sees it now: free to be used, or already used.
+NoServico situacaoNoServico(const Credenciais &c, const TicketGravado &t)
+{
+    QString resposta;
+    const Chamada v = chamar(kValida, c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta);
+    // The ticket was free when the sale took it: refused now, it has been used.
+    return v.aceito ? NoServico::Livre : v.respondeu ? NoServico::Utilizado : NoServico::Desconhecido;
+}
+
+// Sends a write-off (`baixa`) or a reversal once. Its answer lost, asks the service what happened
+// instead of sending it again. True when the ticket is known to be in the state the operation
+// wanted.
+bool operarUmaVez(TMDCore &md, const Credenciais &c, const TicketGravado &t, bool baixa)
+{
+    const NoServico feito = baixa ? NoServico::Utilizado : NoServico::Livre;
+    const QString chave = chavePendente(t);
+    if (aConsultar().contains(chave)) {
+        const NoServico agora = situacaoNoServico(c, t);
+        if (agora == NoServico::Desconhecido)
+            return false; // still unknown: asked again next run, never sent blind
+        aConsultar().remove(chave);
+        if (agora == feito)
+            return true;
+    }
+    QString resposta;
+    const Chamada ch = chamar(baixa ? kUtiliza : kCancela, c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta);
+    if (!ch.perdida)
+        return ch.aceito;
+    const NoServico agora = situacaoNoServico(c, t);
+    if (agora == NoServico::Desconhecido)
+        aConsultar().insert(chave);
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"),
+                               QStringLiteral("Ticket %1 consultado após resposta perdida: %2")
+                                   .arg(HttpExchange::paraLog(t.VAL_TICKET, 40),
+                                        agora == NoServico::Desconhecido ? QStringLiteral("sem resposta")
+                                        : agora == feito                 ? QStringLiteral("operação feita")
+                                                                         : QStringLiteral("operação não feita")));
+    return agora == feito;
+}
+
 } // namespace
 
 void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
@@ -169,18 +247,18 @@ void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
 bool ValidarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                    QString &resposta)
 {
-    return chamar(kValida, usuario, senha, ticket, valor, resposta);
+    return chamar(kValida, usuario, senha, ticket, valor, resposta).aceito;
 }
 
 bool BaixarTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor, QString &resposta)
 {
-    return chamar(kUtiliza, usuario, senha, ticket, valor, resposta);
+    return chamar(kUtiliza, usuario, senha, ticket, valor, resposta).aceito;
 }
 
 bool CancelarBaixaTicket(const QString &usuario, const QString &senha, const QString &ticket, Currency valor,
                          QString &resposta)
 {
-    return chamar(kCancela, usuario, senha, ticket, valor, resposta);
+    return chamar(kCancela, usuario, senha, ticket, valor, resposta).aceito;
 }
 
 int SincronizarValidacaoTicket(int PDV_CODIGO)
@@ -198,14 +276,9 @@ int SincronizarValidacaoTicket(int PDV_CODIGO)
     }
     int mudaram = 0;
     for (const TicketGravado &t : tickets(md, condicoes, params)) {
-        QString resposta;
-        if (t.VAL_STATUS == QLatin1String("1")) {
-            if (BaixarTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta) && gravarStatus(md, t, QStringLiteral("2")))
-                ++mudaram;
-        } else if (CancelarBaixaTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta)
-                   && gravarStatus(md, t, QStringLiteral("4"))) {
+        const bool baixa = t.VAL_STATUS == QLatin1String("1");
+        if (operarUmaVez(md, c, t, baixa) && gravarStatus(md, t, baixa ? QStringLiteral("2") : QStringLiteral("4")))
             ++mudaram;
-        }
     }
     return mudaram;
 }
@@ -223,8 +296,7 @@ void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE)
         if (t.VAL_STATUS == QLatin1String("1")) {
             (void)gravarStatus(md, t, QStringLiteral("5")); // a failed write is shown and logged by the database layer
         } else if (t.VAL_STATUS == QLatin1String("2")) {
-            QString resposta;
-            const bool cancelou = c.ok && CancelarBaixaTicket(c.usuario, c.senha, t.VAL_TICKET, t.VFI_VALOR, resposta);
+            const bool cancelou = c.ok && operarUmaVez(md, c, t, false);
             (void)gravarStatus(md, t, cancelou ? QStringLiteral("4") : QStringLiteral("3"));
         }
     }

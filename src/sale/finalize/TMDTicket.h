@@ -3,7 +3,8 @@
 // reverse) and the runs over the tickets recorded with the sales. The service's validation
 // address is the setting CFG_URLVALIDACAOTICKET, the other operations sit beside it
 // ("utilizar", "cancelar"); the user and password go in the request's authorisation header and
-// are never written to any log.
+// are never written to any log. The calls follow the rules of HttpExchange (no redirects, one
+// deadline, a size cap); a write-off or a reversal goes on the wire at most once.
 #include "core/Currency.h"
 
 #include <QDate>
@@ -26,7 +27,9 @@ namespace TMDTicket {
 // The write-off run after a finished sale: the tickets of the last three cash days still
 // validated ("1") are written off ("2"), and the reversals that failed before ("3") are tried
 // again ("4"). PDV_CODIGO 0 takes every terminal's tickets. A refused call leaves the ticket for
-// a later run. Returns how many tickets changed state.
+// a later run. A call whose answer was lost (the connection dropped) is not sent again: the
+// operator is told and the service asked whether the ticket is still free; while it cannot say,
+// each later run asks again before sending anything. Returns how many tickets changed state.
 int SincronizarValidacaoTicket(int PDV_CODIGO);
 // A cancelled sale lets its tickets go: a ticket not yet written off is dropped ("5") without
 // asking the service; a written-off one is reversed ("4"), or left for the next run ("3").

@@ -1,8 +1,10 @@
 #include "shell/access/RegrasLogin.h"
 
+#include "core/TMDCore.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/security/PasswordHash.h"
+#include "shell/access/TentativasLogin.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
 namespace RegrasLogin {
@@ -26,6 +28,8 @@ Retorno credenciais(TMDDatabase &db, const QString &usuario, const QString &senh
 
 bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha, QString *usuarioGravado)
 {
+    if (usuario.trimmed().size() > TamanhoMaximoUsuario)
+        return false; // would not even fit the parameter: the engine refuses it with a raw error
     DataSetPtr ds;
     if (db.Consultar(QStringLiteral("SELECT USU_NOME, USU_SENHA FROM CADUSUARIO WHERE UPPER(USU_NOME) = :USU"), ds,
                      TMDDatabase::ibtLogin, {{"USU", usuario.trimmed().toUpper()}}) != TMDDatabase::rsOk
@@ -47,13 +51,32 @@ bool conferirSenha(TMDDatabase &db, const QString &usuario, const QString &senha
 
 namespace {
 
+// The failures of the terminal `db` belongs to; none for a database outside a module.
+TentativasLogin *tentativas(TMDDatabase &db)
+{
+    auto *md = dynamic_cast<TMDCore *>(&db);
+    return md ? &md->parte<TentativasLogin>() : nullptr;
+}
+
 Retorno credenciais(TMDDatabase &db, const QString &usuario, const QString &senha)
 {
     if (usuario.trimmed().isEmpty())
         return falha(Resultado::UsuarioNaoInformado, QStringLiteral("Informe o usuário."));
+    TentativasLogin *t = tentativas(db);
+    if (const int espera = t ? t->espera(usuario) : 0; espera > 0) {
+        Retorno r = falha(Resultado::Aguarde,
+                          QStringLiteral("Muitas tentativas inválidas. Aguarde %1 segundo(s) e tente novamente.").arg(espera));
+        r.segundos = espera;
+        return r;
+    }
     Retorno r;
-    if (!conferirSenha(db, usuario, senha, &r.usuario))
+    if (!conferirSenha(db, usuario, senha, &r.usuario)) {
+        if (t)
+            t->falhou(usuario);
         return falha(Resultado::UsuarioOuSenhaInvalidos, TextoInvalido);
+    }
+    if (t)
+        t->acertou(usuario);
     r.resultado = Resultado::Ok;
     return r;
 }

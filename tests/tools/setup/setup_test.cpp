@@ -5,8 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QDirIterator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,6 +64,37 @@ TEST(DemoSetup, CreatesAStoreThatStartsAndASecondRunChangesNothing)
     EXPECT_TRUE(saida.contains("já preparada")) << saida.toStdString();
     for (const QFileInfo &f : QDir(pasta).entryInfoList(QDir::Files))
         EXPECT_EQ(antes.value(f.fileName()), f.lastModified()) << f.fileName().toStdString();
+}
+
+// Started from a shell whose umask lets everyone read (this test's own), the program still keeps
+// the data folder and everything in it (database, Mendro.Ini, ECF.INI, logs) to the store's user.
+TEST(DemoSetup, TheDataFolderAndEveryFileInItArePrivateToTheStoreUser)
+{
+    if (!QFileInfo::exists(programaSetup()))
+        GTEST_SKIP() << "mendro-setup not built";
+    QTemporaryDir tmp;
+    const QString pasta = tmp.filePath("Mendro");
+    const mode_t anterior = ::umask(022);
+    const int rc = rodarSetup(pasta);
+    ::umask(anterior);
+    ASSERT_EQ(rc, 0);
+
+    auto modo = [](const QString &caminho) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(caminho).constData(), &st) == 0 ? unsigned(st.st_mode & 0777) : 01000u;
+    };
+    EXPECT_EQ(modo(pasta), 0700u);
+    int arquivos = 0;
+    QDirIterator it(pasta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        if (QFileInfo(caminho).isFile())
+            ++arquivos;
+        EXPECT_EQ(modo(caminho) & 077u, 0u) << caminho.toStdString() << " mode " << std::oct << modo(caminho);
+    }
+    EXPECT_TRUE(QFileInfo::exists(QDir(pasta).filePath("Mendro.Ini")));
+    EXPECT_GT(arquivos, 1);
 }
 
 TEST(DemoSetup, TheCounterSaleSwitchesBetweenTheKeyboardAndTheTouchScreens)

@@ -1,0 +1,170 @@
+#include "core/net/HttpExchange.h"
+
+#include <QEventLoop>
+#include <QIODevice>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace HttpExchange {
+
+namespace {
+
+// The body of a one-shot request. Qt reads it once to send it; when the connection drops before
+// the answer starts, Qt rewinds the body to send the request again on a new connection. Once read,
+// this body refuses to rewind, so that second sending fails (ContentReSendError) before anything
+// reaches the wire.
+class CorpoUmaVez : public QIODevice
+{
+public:
+    explicit CorpoUmaVez(QByteArray dados) : m_dados(std::move(dados)) { open(QIODevice::ReadOnly); }
+    qint64 size() const override { return m_dados.size(); }
+    bool reset() override { return !m_lido && QIODevice::reset(); }
+    bool seek(qint64 pos) override { return (!m_lido || pos >= QIODevice::pos()) && QIODevice::seek(pos); }
+
+protected:
+    qint64 readData(char *destino, qint64 maximo) override
+    {
+        const qint64 n = std::min<qint64>(maximo, m_dados.size() - pos());
+        if (n <= 0)
+            return 0;
+        std::memcpy(destino, m_dados.constData() + pos(), size_t(n));
+        m_lido = true;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_dados;
+    bool m_lido = false;
+};
+
+// The reply failed below HTTP (no answer, or one cut short), as opposed to an HTTP error status.
+bool falhaDeTransporte(QNetworkReply::NetworkError e)
+{
+    return e != QNetworkReply::NoError
+        && (e < QNetworkReply::ContentAccessDenied || e == QNetworkReply::ContentReSendError
+            || (e >= QNetworkReply::ProtocolUnknownError && e < QNetworkReply::InternalServerError));
+}
+
+} // namespace
+
+QNetworkRequest requisicao(const QUrl &url)
+{
+    QNetworkRequest req(url);
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    return req;
+}
+
+Resultado enviar(const QNetworkRequest &requisicao, const QByteArray &verbo, const QByteArray &corpo,
+                 const Opcoes &opcoes)
+{
+    QNetworkRequest req = requisicao;
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    std::unique_ptr<CorpoUmaVez> umaVez; // outlives the manager and its reply
+    if (opcoes.umaVez) {
+        umaVez = std::make_unique<CorpoUmaVez>(corpo);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, corpo.size());
+        // One request per connection, and no protocol that resends on its own terms.
+        req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+        req.setRawHeader("Connection", "close");
+    }
+    QNetworkAccessManager rede;
+    rede.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply *r = umaVez ? rede.sendCustomRequest(req, verbo, umaVez.get())
+                              : corpo.isEmpty() && verbo == "GET" ? rede.get(req)
+                                                                  : rede.sendCustomRequest(req, verbo, corpo);
+
+    Resultado res;
+    QByteArray dados;
+    bool prazo = false, grande = false, enviado = false;
+    QEventLoop laco;
+    QTimer relogio;
+    relogio.setSingleShot(true);
+    QObject::connect(&relogio, &QTimer::timeout, r, [&] {
+        prazo = true;
+        r->abort();
+    });
+    QObject::connect(r, &QNetworkReply::requestSent, r, [&] { enviado = true; });
+    QObject::connect(r, &QNetworkReply::uploadProgress, r, [&](qint64 feito, qint64) { enviado = enviado || feito > 0; });
+    QObject::connect(r, &QNetworkReply::metaDataChanged, r, [&] {
+        bool ok = false;
+        const qint64 anunciado = r->header(QNetworkRequest::ContentLengthHeader).toLongLong(&ok);
+        if (ok && anunciado > opcoes.limiteResposta && !grande) {
+            grande = true;
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::readyRead, r, [&] {
+        if (grande || !r->isOpen())
+            return;
+        dados += r->readAll();
+        if (dados.size() > opcoes.limiteResposta) {
+            grande = true;
+            dados.clear();
+            r->abort();
+        }
+    });
+    QObject::connect(r, &QNetworkReply::finished, &laco, &QEventLoop::quit);
+    relogio.start(std::max(1, opcoes.prazoMs));
+    if (!r->isFinished())
+        laco.exec(QEventLoop::ExcludeUserInputEvents);
+    relogio.stop();
+
+    const QNetworkReply::NetworkError erro = r->error();
+    res.erro = r->errorString();
+    res.status = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (!grande && r->isOpen()) {
+        dados += r->readAll();
+        grande = dados.size() > opcoes.limiteResposta;
+    }
+    res.talvezRecebido = enviado || erro == QNetworkReply::ContentReSendError;
+    if (grande) {
+        res.falha = Falha::RespostaGrande;
+    } else if (prazo || falhaDeTransporte(erro)) {
+        if (opcoes.umaVez && res.talvezRecebido)
+            res.falha = Falha::RespostaPerdida;
+        else
+            res.falha = prazo ? Falha::Prazo : Falha::Rede;
+    } else if (res.status >= 300 && res.status < 400) {
+        res.falha = Falha::Redirecionamento;
+        res.destino = QString::fromLatin1(r->rawHeader("Location"));
+    } else {
+        res.falha = Falha::Nenhuma;
+        res.corpo = dados;
+    }
+    return res; // the reply goes with the manager
+}
+
+QString paraLog(const QString &texto, int limite)
+{
+    QString saida;
+    saida.reserve(std::min<qsizetype>(texto.size(), limite) + 3);
+    for (const QChar c : texto) {
+        if (saida.size() >= limite) {
+            saida += QStringLiteral("...");
+            break;
+        }
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            saida += QStringLiteral("\\n");
+        else if (u == u'\r')
+            saida += QStringLiteral("\\r");
+        else if (u == u'\t')
+            saida += QStringLiteral("\\t");
+        else if (u == u'\\')
+            saida += QStringLiteral("\\\\");
+        else if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            saida += QStringLiteral("\\x%1").arg(unsigned(u), 2, 16, QLatin1Char('0'));
+        else
+            saida += c;
+    }
+    return saida;
+}
+
+} // namespace HttpExchange
