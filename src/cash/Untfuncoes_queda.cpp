@@ -475,7 +475,10 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
     bool anulouFiscal = false;
     if (!anularVendas(m, DataCaixa, PDV, anulouFiscal))
         return pararGravacao();
-    if (PDV > 0 && MDIdentity(m).iECF > 0) {
+    // Only a coupon that no sale owns any more is cancelled: a voided sale's, or the one the opening
+    // step journalled. A coupon open without either may be an open table's, which carries on open
+    // from one start to the next; a journal of another step settles its coupon itself.
+    if (PDV > 0 && MDIdentity(m).iECF > 0 && (etapa == EtapaAberturaCupom || anulouFiscal)) {
         // A coupon still open on the printer belongs to no sale now: a voided sale's (cut while
         // its items were being registered) or one opened before its sale was stored. It is
         // cancelled there too, before the voiding is committed, so the printer never holds an

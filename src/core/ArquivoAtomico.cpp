@@ -27,7 +27,15 @@ int criarExclusivo(const QString &caminho)
     return fd;
 }
 
+std::function<bool(const QString &)> &falhaSimulada()
+{
+    static std::function<bool(const QString &)> f;
+    return f;
+}
+
 } // namespace
+
+void ArquivoAtomico::DefinirFalhaSimulada(std::function<bool(const QString &arquivo)> falha) { falhaSimulada() = std::move(falha); }
 
 ArquivoAtomico::ArquivoAtomico(QString arquivo) : m_arquivo(std::move(arquivo)) {}
 
@@ -37,6 +45,11 @@ bool ArquivoAtomico::abrir(QString &erro, bool novo)
 {
     descartar();
     m_novo = novo;
+    if (falhaSimulada() && falhaSimulada()(m_arquivo)) {
+        errno = ENOSPC;
+        erro = erroSistema();
+        return false;
+    }
     if (novo) {
         struct stat st;
         if (::lstat(nativo(m_arquivo).constData(), &st) == 0) {

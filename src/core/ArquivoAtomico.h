@@ -16,6 +16,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 class ArquivoAtomico
 {
 public:
@@ -44,6 +46,9 @@ public:
     const QString &arquivo() const { return m_arquivo; }
     // The temporary file being written (empty when none is open).
     const QString &temporario() const { return m_temporario; }
+    // Tests: while set, creating the temporary file of a name it answers true for fails as on a
+    // full disk (ENOSPC). An empty function ends it.
+    static void DefinirFalhaSimulada(std::function<bool(const QString &arquivo)> falha);
     // The name a new file reserves while it is written.
     static QString nomeTemporario(const QString &arquivo) { return arquivo + QStringLiteral(".tmp"); }
 

@@ -38,9 +38,13 @@ TEST_F(EcfTeste, AGrandTotalTheFileCouldNotTakeFailsTheClosingAndIsTakenOverOnce
     ASSERT_TRUE(fecharCafe(serieImpressora()).GTGravado);
     ASSERT_EQ(linhasArquivo().first().mid(20), "3,00");
 
-    // The file cannot be written: its temporary name is taken by a folder.
-    const QString bloqueio = ArquivoAtomico::nomeTemporario(ArquivoECFIni());
-    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    // The file cannot be written: the disk is full.
+    const QString ini = ArquivoECFIni();
+    ArquivoAtomico::DefinirFalhaSimulada([ini](const QString &arquivo) { return arquivo == ini; });
+    struct Fim
+    {
+        ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+    } fim;
     const ResultadoFinalizarCupom r = fecharCafe(serieImpressora());
     EXPECT_TRUE(r.Finalizado) << "the printer closed the coupon";
     EXPECT_FALSE(r.GTGravado);
@@ -55,7 +59,7 @@ TEST_F(EcfTeste, AGrandTotalTheFileCouldNotTakeFailsTheClosingAndIsTakenOverOnce
     EXPECT_TRUE(PDVAtualizarGTMarcado());
 
     // Room again: the next check takes the printer's total over and clears the mark.
-    ASSERT_TRUE(QDir(bloqueio).removeRecursively());
+    ArquivoAtomico::DefinirFalhaSimulada({});
     EXPECT_TRUE(ValidarECF(2, serie, data, false, false, true, false)) << prompter->textos().join('|').toStdString();
     EXPECT_EQ(linhasArquivo().first().mid(20), "6,00");
     EXPECT_FALSE(PDVAtualizarGTMarcado());
