@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         CaixaFixture::SetUp();
-        abrirDia(hoje());
-        abrirCaixa(hoje(), 1, 1, "A", Currency(100));
-        md.dCAI_DATA = hoje();
-        md.iCAI_ABERTURA = 1;
+        caixaAbertoHoje(Currency(100));
         md.sMOE_SIMBOLO = QStringLiteral("R$");
         Untmd::gb_SangFisc = false;
     }

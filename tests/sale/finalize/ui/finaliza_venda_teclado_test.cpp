@@ -280,7 +280,8 @@ TEST_P(PadraoTeclado, TheDefaultMethodIsProposedInTheCodeFieldWhichTakesTheFirst
         EXPECT_TRUE(noValor) << "the code chose a method";
         if (noValor) {
             EXPECT_EQ(campo(w, "ccyValor")->text(), "11,50"); // the remainder is proposed
-            tecla(w, Qt::Key_Return);
+            tecla(w, Qt::Key_Return); // paid: the closing follows
+            return;
         }
         // Keys gone astray leave the sale open: the screen is left so the test ends.
         for (int i = 0; i < 3 && w->isVisible(); ++i)
