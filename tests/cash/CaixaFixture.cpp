@@ -98,6 +98,14 @@ void CaixaFixture::abrirDia(const QDate &data, const QString &aberto)
              {{"D", data}});
 }
 
+void CaixaFixture::caixaAbertoHoje(Currency fundo)
+{
+    abrirDia(hoje());
+    abrirCaixa(hoje(), 1, 1, QStringLiteral("A"), fundo);
+    md.dCAI_DATA = hoje();
+    md.iCAI_ABERTURA = 1;
+}
+
 void CaixaFixture::abrirCaixa(const QDate &data, int pdv, int abertura, const QString &situacao, Currency fundo)
 {
     executar(QStringLiteral("INSERT INTO CAIXA (LOJ_CODIGO, PDV_CODIGO, CAI_DATA, CAI_ABERTURA, CAI_SITUACAO, CAI_VLRINICIAL, "

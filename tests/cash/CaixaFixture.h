@@ -99,6 +99,8 @@ protected:
     void abrirDia(const QDate &data, const QString &aberto = QStringLiteral("S"));
     void abrirCaixa(const QDate &data, int pdv, int abertura, const QString &situacao = QStringLiteral("A"),
                     Currency fundo = Currency());
+    // Today's day and terminal 1's opening 1 with that fund, known to the module as the current one.
+    void caixaAbertoHoje(Currency fundo);
 
     TestDatabase db;
     ScriptedPrompter prompter;

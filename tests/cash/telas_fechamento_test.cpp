@@ -1,6 +1,7 @@
 // The count screens driven as an operator would: a refused amount is told and stays typed; typed
 // amounts walk down the rows by Enter or Down; the touch count takes an amount still in its field
 // before the totals.
+#include "AvisosQt.h"
 #include "CaixaFixture.h"
 
 #include "cash/ContNumerario.h"
@@ -60,13 +61,6 @@ TEST_F(TelasFechamentoTest, KeyboardCountRefusesWhatIsNoAmountAndKeepsTheTypedTe
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) FROM CONTAGEM")).asInteger(), 0);
 }
 
-// Qt's complaint when an editor is committed to a view that no longer holds it.
-QStringList g_avisos;
-void guardarAviso(QtMsgType, const QMessageLogContext &, const QString &m)
-{
-    g_avisos << m;
-}
-
 TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnterAndDownWalkTheRows)
 {
     // The key that leaves each row, and what was typed in it; the last Enter goes to "Explicação".
@@ -75,8 +69,7 @@ TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnt
     std::vector<Currency> contado;
     QString explicacao;
     int linhas = 0;
-    g_avisos.clear();
-    const QtMessageHandler antes = qInstallMessageHandler(guardarAviso);
+    AvisosQt avisos;
     aoAbrirModal(QStringLiteral("frmContNumerario"), [&](QWidget *w) {
         auto *f = static_cast<TfrmContNumerario *>(w);
         linhas = f->modelo->rowCount();
@@ -101,14 +94,14 @@ TEST_F(TelasFechamentoTest, KeyboardCountKeepsEachTypedAmountInItsOwnRowWhileEnt
         f->cancelar();
     });
     EXPECT_FALSE(TfrmContNumerario::ExibirForm(1, 2, hoje(), 1, Currency(), true));
-    qInstallMessageHandler(antes);
+    avisos.parar();
     ASSERT_EQ(int(contado.size()), linhas);
     for (int i = 0; i < linhas; ++i)
         EXPECT_EQ(contado[size_t(i)], Currency::fromString(QString::fromLatin1(passos[size_t(i) % std::size(passos)].texto)
                                                             .replace(QLatin1Char(','), QLatin1Char('.'))))
             << "row " << i;
     EXPECT_EQ(explicacao, QString());
-    EXPECT_FALSE(g_avisos.join(QLatin1Char('\n')).contains(QStringLiteral("does not belong to this view"))) << g_avisos.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(avisos.editorAlheio()) << avisos.texto().toStdString();
 }
 
 TEST_F(TelasFechamentoTest, TouchCountTakesTheAmountStillTypedBeforeTheTotals)

@@ -254,9 +254,9 @@ class EnterAberturaTest : public CaixaFixture, public ::testing::WithParamInterf
 {
 };
 
-// Each Enter moves exactly one field forward: terminal, date, initial fund, operator, then the
-// confirmation when the terminal passed its check; without a terminal the operator list keeps
-// the focus.
+// Each Enter moves exactly one field forward, in the order the fields show: terminal, date,
+// operator, initial fund, then the confirmation when the terminal passed its check; without a
+// terminal the initial fund keeps the focus.
 TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
 {
     const CasoEnterAbertura &c = GetParam();
@@ -266,10 +266,15 @@ TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
         f->cedPDV->setFocus();
         f->cedPDV->setText(c.terminal);
         ASSERT_EQ(f->focusWidget(), f->cedPDV);
+        // Where a widget shows on the form, top to bottom.
+        auto altura = [f](QWidget *w) { return w->mapTo(f, QPoint(0, w->height() / 2)).y(); };
+        int ultimaAltura = altura(f->cedPDV);
         for (size_t i = 0; i < c.passos.size(); ++i) {
             tecla(f, Qt::Key_Return);
             ASSERT_TRUE(f->focusWidget()) << "Enter " << i + 1;
             EXPECT_EQ(f->focusWidget()->objectName().toStdString(), c.passos[i]) << "Enter " << i + 1;
+            EXPECT_GE(altura(f->focusWidget()), ultimaAltura) << "Enter " << i + 1 << " went back up the form";
+            ultimaAltura = altura(f->focusWidget());
         }
     });
     EXPECT_FALSE(TfrmAberturaCaixa::ExibirForm());
@@ -278,8 +283,8 @@ TEST_P(EnterAberturaTest, EnterMovesOneFieldForward)
 INSTANTIATE_TEST_SUITE_P(
     Ordem, EnterAberturaTest,
     ::testing::Values(CasoEnterAbertura{"ValidTerminal", "01",
-                                        {"dedData", "ccyFundoInicial", "cbxOperador", "btConfirma", "btFechar"}},
-                      CasoEnterAbertura{"NoTerminal", "", {"dedData", "ccyFundoInicial", "cbxOperador", "cbxOperador"}}),
+                                        {"dedData", "cbxOperador", "ccyFundoInicial", "btConfirma", "btFechar"}},
+                      CasoEnterAbertura{"NoTerminal", "", {"dedData", "cbxOperador", "ccyFundoInicial", "ccyFundoInicial"}}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 // Whether the widget shows a colour close to c somewhere.

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QSettings>
 
 #include <cstdio>
 #include <mutex>
 #include <sys/stat.h>
+#include <utility>
 
 namespace ecfsim {
 
@@ -19,6 +21,21 @@ std::recursive_mutex &trava()
 {
     static std::recursive_mutex m;
     return m;
+}
+// The emphasis on/off marks each maker's printer takes inside a closing message.
+QList<std::pair<QString, QString>> marcasNegrito(const QString &fabricante)
+{
+    const QString esc(QChar(0x1B));
+    const std::pair<QString, QString> escEF{esc + QLatin1Char('E'), esc + QLatin1Char('F')};
+    if (fabricante == QLatin1String("bematech") || fabricante == QLatin1String("elgin"))
+        return {escEF};
+    if (fabricante == QLatin1String("sweda"))
+        return {escEF, {QString(QChar(0x16)) + QChar(0xA7), QString(QChar(0x16)) + QChar(0xA6)}};
+    if (fabricante == QLatin1String("daruma"))
+        return {{QStringLiteral("<b>"), QStringLiteral("</b>")}};
+    if (fabricante == QLatin1String("epson"))
+        return {{QStringLiteral("<AN>"), QStringLiteral("<DN>")}};
+    return {};
 }
 } // namespace
 
@@ -380,9 +397,16 @@ void Impressora::rodape(int coo)
 
 void Impressora::imprimirMensagem(const QString &mensagem, int coo)
 {
+    // The printer's emphasis marks take no column: the lines are cut from the printing text only.
+    // The roll is plain text, so an emphasised line shows as any other.
+    QString texto = mensagem;
+    for (const auto &[liga, desliga] : marcasNegrito(fabricante_)) {
+        texto.remove(liga);
+        texto.remove(desliga);
+    }
     QStringList linhas;
-    for (int p = 0; p < mensagem.size(); p += 48)
-        if (const QString l = mensagem.mid(p, 48).trimmed(); !l.isEmpty())
+    for (int p = 0; p < texto.size(); p += 48)
+        if (const QString l = texto.mid(p, 48).trimmed(); !l.isEmpty())
             linhas << l;
     imprimir(linhas, coo);
 }

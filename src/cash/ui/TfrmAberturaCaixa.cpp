@@ -223,10 +223,12 @@ TfrmAberturaCaixa::TfrmAberturaCaixa(std::unique_ptr<AberturaCaixa> regras, QWid
     connect(btFechar, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     cedPDV->installEventFilter(this);
     cbxOperador->installEventFilter(this);
+    ccyFundoInicial->installEventFilter(this);
+    // The fields in the order they show, top to bottom.
     setTabOrder(cedPDV, dedData);
-    setTabOrder(dedData, ccyFundoInicial);
-    setTabOrder(ccyFundoInicial, cbxOperador);
-    setTabOrder(cbxOperador, btConfirma);
+    setTabOrder(dedData, cbxOperador);
+    setTabOrder(cbxOperador, ccyFundoInicial);
+    setTabOrder(ccyFundoInicial, btConfirma);
     setTabOrder(btConfirma, btFechar);
     mostrar();
 }
@@ -357,14 +359,16 @@ bool TfrmAberturaCaixa::eventFilter(QObject *o, QEvent *e)
         m_regras->btConfirmaHabilitado = false;
     } else if (o == cedPDV && e->type() == QEvent::FocusOut && !btFechar->hasFocus()) {
         validarTerminal();
-    } else if ((o == cedPDV || o == cbxOperador) && e->type() == QEvent::KeyPress) {
-        // These two fields move on by themselves and keep Enter from the form, which would move
-        // the focus once more: the terminal goes to the date, the operator list to the
-        // confirmation when it can be made (else it stays).
+    } else if ((o == cedPDV || o == cbxOperador || o == ccyFundoInicial) && e->type() == QEvent::KeyPress) {
+        // These fields move on by themselves and keep Enter from the form, which would move the
+        // focus once more: the terminal goes to the date, the operator list to the initial fund,
+        // the fund to the confirmation when it can be made (else it stays).
         const int tecla = static_cast<QKeyEvent *>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             if (o == cedPDV)
                 dedData->setFocus();
+            else if (o == cbxOperador)
+                ccyFundoInicial->setFocus();
             else if (btConfirma->isEnabled())
                 btConfirma->setFocus();
             return true;

@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmContNumerario.h"
 
 #include "cash/ContNumerario.h"
+#include "cash/ui/DelegadoValorGrade.h"
 #include "cash/ui/FichaCaixa.h"
 #include "cash/ui/ModeloContagem.h"
 #include "core/Untfuncoes_dialog.h"
@@ -17,111 +18,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-// The grid's delegate (only the counted amount is editable): "." becomes ","; a text the count
-// refuses is told and stays in the field for the operator to mend. Enter and Down go to the next
-// row's amount, Up to the one above, by moving the grid's current row: the grid itself stores the
-// amount and opens the next editor. Enter on the last row goes on to "Explicação".
-class DelegadoValor : public QStyledItemDelegate
-{
-public:
-    DelegadoValor(QTableView *grade, QLineEdit *explicacao) : QStyledItemDelegate(grade), m_grade(grade), m_explicacao(explicacao) {}
-
-    QWidget *createEditor(QWidget *pai, const QStyleOptionViewItem &, const QModelIndex &) const override
-    {
-        auto *e = new QLineEdit(pai);
-        e->setObjectName(QStringLiteral("edtValor"));
-        e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString &t) {
-            if (!t.contains(QLatin1Char('.')))
-                return;
-            QString n = t;
-            const int pos = e->cursorPosition();
-            n.replace(QLatin1Char('.'), QLatin1Char(','));
-            e->setText(n);
-            e->setCursorPosition(pos);
-        });
-        return e;
-    }
-
-    void setEditorData(QWidget *editor, const QModelIndex &i) const override
-    {
-        auto *e = static_cast<QLineEdit *>(editor);
-        if (m_pendente.isValid() && m_pendente == i) {
-            e->setText(m_texto);
-            m_pendente = QPersistentModelIndex();
-        } else {
-            e->setText(i.data(Qt::EditRole).toString());
-        }
-        e->selectAll();
-    }
-
-    void setModelData(QWidget *editor, QAbstractItemModel *modelo, const QModelIndex &i) const override
-    {
-        const QString texto = static_cast<QLineEdit *>(editor)->text();
-        if (modelo->setData(i, ContNumerario::Normalizar(texto).isEmpty() && texto.trimmed().isEmpty() ? QString() : texto,
-                            Qt::EditRole))
-            return;
-        // Refused (told by the count): the same text comes back in the field.
-        m_pendente = i;
-        m_texto = texto;
-        QPointer<QTableView> g = m_grade;
-        const QPersistentModelIndex alvo = i;
-        QTimer::singleShot(0, g, [g, alvo] {
-            if (g && alvo.isValid()) {
-                g->setCurrentIndex(alvo);
-                g->edit(alvo);
-            }
-        });
-    }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *ev) override
-    {
-        auto *e = qobject_cast<QLineEdit *>(o);
-        // Leaving the field with a text the count refuses (its message box takes the focus, or a
-        // click elsewhere) stores nothing and says nothing more: the text stays for Enter or F5.
-        if (e && ev->type() == QEvent::FocusOut && !ContNumerario::TextoValido(e->text()))
-            return true;
-        if (e && ev->type() == QEvent::KeyPress) {
-            const int k = static_cast<QKeyEvent *>(ev)->key();
-            const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-            if (!enter && k != Qt::Key_Down && k != Qt::Key_Up)
-                return QStyledItemDelegate::eventFilter(o, ev);
-            if (!ContNumerario::TextoValido(e->text())) {
-                emit commitData(e); // told by the count; the field opens again with the text
-                return true;
-            }
-            const int destino = m_grade->currentIndex().row() + (k == Qt::Key_Up ? -1 : 1);
-            if (destino >= 0 && destino < m_grade->model()->rowCount()) {
-                // The grid stores this amount and, by its edit triggers, opens the next one.
-                m_grade->setCurrentIndex(m_grade->model()->index(destino, ModeloContagem::ColManual));
-            } else if (enter) {
-                emit commitData(e);
-                emit closeEditor(e, NoHint);
-                m_explicacao->setFocus();
-            }
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(o, ev);
-    }
-
-private:
-    QTableView *m_grade;
-    QLineEdit *m_explicacao;
-    mutable QPersistentModelIndex m_pendente;
-    mutable QString m_texto;
-};
-
-} // namespace
 
 TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWidget *parent)
     : QDialog(parent), m_regras(std::move(regras))
@@ -155,8 +55,6 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     grdContagem->verticalHeader()->setDefaultSectionSize(34);
     grdContagem->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdContagem->setSelectionMode(QAbstractItemView::SingleSelection);
-    // A new current row opens its amount for typing (CurrentChanged), as does any key.
-    grdContagem->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grdContagem->horizontalHeader()->setSectionResizeMode(ModeloContagem::ColNome, QHeaderView::Stretch);
     grdContagem->setColumnHidden(ModeloContagem::ColCodigo, true);
     for (int c : {int(ModeloContagem::ColSistema), int(ModeloContagem::ColManual)})
@@ -225,8 +123,11 @@ TfrmContNumerario::TfrmContNumerario(std::unique_ptr<ContNumerario> regras, QWid
     Untfuncoes::CriarBarraRodape(m_rodape, true, false);
     layout->addWidget(m_rodape);
 
-    // The grid's own delegate, so that the grid that opens an editor is the one that lets it go.
-    grdContagem->setItemDelegate(new DelegadoValor(grdContagem, memExplicacao));
+    // Only the counted amount is editable; a text the count refuses is told by it and stays typed;
+    // Enter on the last row goes on to "Explicação".
+    DelegadoValorGrade::Instalar(grdContagem, {.coluna = ModeloContagem::ColManual,
+                                               .textoValido = &ContNumerario::TextoValido,
+                                               .aposUltima = [this] { memExplicacao->setFocus(); }});
     // Blind count: nothing of the system's figures.
     const bool sis = m_regras->exibirSistema;
     grdContagem->setColumnHidden(ModeloContagem::ColSistema, !sis);

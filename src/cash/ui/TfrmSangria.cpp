@@ -1,6 +1,7 @@
 #include "cash/ui/TfrmSangria.h"
 
 #include "cash/TmdSangria.h"
+#include "cash/ui/DelegadoValorGrade.h"
 #include "core/TMDIdentity.h"
 
 #include <QAbstractTableModel>
@@ -30,6 +31,8 @@ public:
     }
     QVariant data(const QModelIndex &i, int role) const override
     {
+        if (!existe(i))
+            return {};
         const SangriaFinalizador &f = m_r.finalizadores.at(size_t(i.row()));
         if (role == Qt::DisplayRole)
             return i.column() == 0 ? f.FIN_NOME : f.SAF_VALOR.format(QStringLiteral("###,##0.00"));
@@ -48,14 +51,13 @@ public:
     }
     bool setData(const QModelIndex &i, const QVariant &v, int role) override
     {
-        if (role != Qt::EditRole || i.column() != 1)
+        // An amount still open when the entry is dropped ("Cancelar") has no row left to go to.
+        if (role != Qt::EditRole || i.column() != 1 || !existe(i))
             return false;
-        // Digits and one comma (a point is taken as the comma); anything else leaves the amount.
+        if (!TextoValido(v.toString()))
+            return false;
         QString t = v.toString().trimmed();
         t.replace(QLatin1Char('.'), QLatin1Char(','));
-        static const QRegularExpression valido(QStringLiteral("^\\d{0,6}(,\\d{0,2})?$"));
-        if (!valido.match(t).hasMatch())
-            return false;
         bool ok = false;
         const Currency c = t.isEmpty() ? Currency() : Currency::fromString(t, &ok);
         if (!t.isEmpty() && !ok)
@@ -64,6 +66,12 @@ public:
         emit dataChanged(i, i);
         return true;
     }
+    // Digits and one comma (a point is taken as the comma); anything else leaves the amount.
+    static bool TextoValido(const QString &texto)
+    {
+        static const QRegularExpression valido(QStringLiteral("^\\d{0,6}(,\\d{0,2})?$"));
+        return valido.match(texto.trimmed().replace(QLatin1Char('.'), QLatin1Char(','))).hasMatch();
+    }
     void recarregar()
     {
         beginResetModel();
@@ -71,6 +79,8 @@ public:
     }
 
 private:
+    bool existe(const QModelIndex &i) const { return i.row() >= 0 && size_t(i.row()) < m_r.finalizadores.size(); }
+
     TmdSangria &m_r;
 };
 
@@ -100,7 +110,9 @@ TfrmSangria::TfrmSangria(bool touch, QWidget *parent)
     dbcgFinalizadores->setColumnWidth(1, 140);
     dbcgFinalizadores->setSelectionBehavior(QAbstractItemView::SelectItems);
     dbcgFinalizadores->setSelectionMode(QAbstractItemView::SingleSelection);
-    dbcgFinalizadores->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // The amount typed after a double-click, a key or a move of the row stays in its row: Enter and
+    // Down go to the next method's amount, Up to the one above.
+    DelegadoValorGrade::Instalar(dbcgFinalizadores, {.coluna = 1, .textoValido = &ModeloFinalizadoresSangria::TextoValido});
     dbcgFinalizadores->setMinimumHeight(touch ? 220 : 170);
     dbcgFinalizadores->installEventFilter(this);
     grade()->addWidget(dbcgFinalizadores, 2, 1);
@@ -130,7 +142,7 @@ bool TfrmSangria::eventFilter(QObject *o, QEvent *e)
     if (o == dbcgFinalizadores && e->type() == QEvent::KeyPress) {
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            // Enter goes to the next method's amount.
+            // Enter on the grid itself (no amount being typed) goes to the next method's amount.
             const int linha = dbcgFinalizadores->currentIndex().row() + 1;
             if (linha < m_modelo->rowCount())
                 dbcgFinalizadores->setCurrentIndex(m_modelo->index(linha, 1));

@@ -71,6 +71,45 @@ TEST_F(BemaSim, ItemAndCouponCancellation)
     EXPECT_TRUE(bobina().contains(QStringLiteral("COO DO CUPOM CANCELADO: 000002")));
 }
 
+// The closing message as the program sends it: each line padded to 48 columns, an emphasised
+// one between ESC "E" and ESC "F". The marks take no column, so every line comes out whole on
+// the roll, in its own line, and the marks themselves are not printed.
+TEST_F(BemaSim, EmphasisMarksInTheClosingMessageTakeNoColumn)
+{
+    const QString esc(QChar(0x1B));
+    const QString liga = esc + QLatin1Char('E'), desliga = esc + QLatin1Char('F');
+    const struct
+    {
+        const char *nome;
+        QStringList linhas;     // the lines as the program pads them
+        QStringList impressas;  // what the roll shows after the payment lines
+    } casos[] = {
+        {"whole emphasised line",
+         {liga + QStringLiteral("S E N H A: 1     ").leftJustified(48) + desliga,
+          QStringLiteral("OBRIGADO PELA PREFERENCIA").leftJustified(48)},
+         {"S E N H A: 1", "OBRIGADO PELA PREFERENCIA"}},
+        {"emphasis inside a line",
+         {(QStringLiteral("MESA 5") + liga + QStringLiteral(" - SENHA: 12  ") + desliga).leftJustified(52),
+          QStringLiteral("VOLTE SEMPRE").leftJustified(48), QStringLiteral("ATE LOGO")},
+         {"MESA 5 - SENHA: 12", "VOLTE SEMPRE", "ATE LOGO"}},
+        {"marks with nothing between",
+         {liga + desliga + QStringLiteral("A").leftJustified(48), QStringLiteral("B")},
+         {"A", "B"}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_EQ(chamar("Bematech_FI_AbreCupom", ""), 1);
+        ASSERT_EQ(vender("1", "ITEM", "01", "10,000", "1,000"), 1);
+        ASSERT_EQ(chamar("Bematech_FI_IniciaFechamentoCupom", "D", "$", "0,00"), 1);
+        ASSERT_EQ(chamar("Bematech_FI_EfetuaFormaPagamento", "Dinheiro", "10,00"), 1);
+        const qsizetype antes = bobina().size();
+        ASSERT_EQ(chamar("Bematech_FI_TerminaFechamentoCupom", c.linhas.join(QString()).toLatin1().constData()), 1);
+        const QString papel = bobina().mid(antes);
+        EXPECT_FALSE(papel.contains(esc)) << papel.toStdString();
+        EXPECT_TRUE(papel.startsWith(c.impressas.join(QLatin1Char('\n')) + QLatin1Char('\n'))) << papel.toStdString();
+    }
+}
+
 TEST_F(BemaSim, RefusalsGiveTheirCodesAndStatus)
 {
     int ack, st1, st2;

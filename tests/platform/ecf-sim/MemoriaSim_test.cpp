@@ -86,8 +86,15 @@ TEST_F(BemaSim, WithoutAFolderOfItsOwnThePrinterLivesInTheProgramsDataFolder)
 {
     descarregar();
     qunsetenv("MENDRO_ECF_SIM_DIR");
-    QTemporaryDir dados;
-    ASSERT_TRUE(dados.isValid());
+    QTemporaryDir dados, atual; // the current folder is an empty one of the test's own
+    ASSERT_TRUE(dados.isValid() && atual.isValid());
+    const QString antes = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(atual.path()));
+    struct Volta
+    {
+        QString pasta;
+        ~Volta() { QDir::setCurrent(pasta); }
+    } volta{antes};
     qputenv("MENDRO_DADOS", dados.path().toLocal8Bit());
     ASSERT_TRUE(carregar());
     EXPECT_EQ(controle("serie", "DADOS0001"), 1);

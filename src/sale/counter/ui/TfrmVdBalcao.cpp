@@ -82,6 +82,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     auto *pnlTitulo = new QWidget(this);
     pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
     Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, true, false, false);
+    // The bar carries no sale type here: its place shows the screen's caption.
+    if (auto *nome = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
+        nome->setText(windowTitle());
     layout->addWidget(pnlTitulo);
 
     auto *meio = new QHBoxLayout;

@@ -91,6 +91,7 @@ public:
     void LancarValor();
     void FinalizarVenda();
     void focarCodigo();
+    bool fechando() const { return m_fechando || m_p.bFinalizando; }
     void done(int r) override;
 
 protected:
@@ -659,11 +660,18 @@ ResultadoFinalizaVenda TfrmFinalizaVenda::ExibirForm(const EntradaFinalizaVenda 
         tela.memCupom->verticalScrollBar()->setValue(tela.memCupom->verticalScrollBar()->maximum());
         QTimer::singleShot(0, &tela, [&tela, &p] {
             tela.focarCodigo();
-            // The default method, as if typed, while something is left to pay.
+            // The default method, as if typed, while something is left to pay; then the code field
+            // takes the keys again, the default code proposed in it (selected: Enter takes it, a
+            // typed code replaces it), so the first keys never land in the amount.
             const int padrao = int(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_FINAPADRAO")));
             if (padrao > 0 && r2(p.vVlrPago + p.vVlrTransfCtaCliente) < r2(p.vVlrPagar)) {
                 tela.edCodigo->setText(QString::number(padrao));
                 tela.SelecionarCodigo();
+                if (tela.fechando() || p.lbFinalizador.isEmpty())
+                    return; // refused, paid at once or closing: the code field is as that left it
+                tela.focarCodigo();
+                tela.edCodigo->setText(QString::number(padrao));
+                tela.edCodigo->selectAll();
             }
         });
         const bool resultado = tela.exec() == QDialog::Accepted;

@@ -389,6 +389,24 @@ TEST_F(TelaTouchBalcao, DayFiguresShowInBothTitleBarsWhenTheStoreAsks)
     }
 }
 
+// Each counter screen names itself in its title bar: the keyboard screen by its caption, the touch
+// screen by its sale type.
+TEST_F(TelaTouchBalcao, BothCounterScreensNameThemselvesInTheTitleBar)
+{
+    TfrmVdBalcao teclado;
+    TfrmTouchVdBalcao touch;
+    const std::pair<QWidget *, QString> casos[] = {{&teclado, QStringLiteral("Movimentação de Balcão")},
+                                                   {&touch, QStringLiteral("Balcão")}};
+    for (const auto &[tela, nome] : casos) {
+        SCOPED_TRACE(tela->objectName().toStdString());
+        auto *barra = tela->findChild<QWidget *>(QStringLiteral("pnlTitulo"));
+        ASSERT_NE(barra, nullptr);
+        auto *rotulo = barra->findChild<QLabel *>(QStringLiteral("lblTipoVenda"));
+        ASSERT_NE(rotulo, nullptr);
+        EXPECT_EQ(rotulo->text(), nome);
+    }
+}
+
 TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGrowWithTheSale)
 {
     fiscal(true);

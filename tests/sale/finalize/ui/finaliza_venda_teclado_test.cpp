@@ -247,6 +247,57 @@ INSTANTIATE_TEST_SUITE_P(Casos, ExcedenteTeclado,
                              return std::string(i.param.gorjeta ? "Gorjeta" : i.param.metodo[0] == '7' ? "ContraVale" : "Troco");
                          });
 
+struct CasoPadrao
+{
+    const char *nome;
+    const char *codigo;    // typed over the proposed default before Enter ("" takes it)
+    const char *pagamento; // the payment stored
+};
+
+class PadraoTeclado : public FinalizaVendaTeclado, public ::testing::WithParamInterface<CasoPadrao>
+{
+};
+
+// With a default method the screen opens with its code proposed in the code field, which holds
+// the keyboard: the first keys choose the method (Enter takes the default, a typed code replaces
+// it) and never land in the amount.
+TEST_P(PadraoTeclado, TheDefaultMethodIsProposedInTheCodeFieldWhichTakesTheFirstKeys)
+{
+    const CasoPadrao &c = GetParam();
+    definirConfig("CFG_FINAPADRAO", "1");
+    ASSERT_NO_FATAL_FAILURE(venderFiscal());
+    const int controle = bal->iVEN_CONTROLE;
+    prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
+    aoAbrirModal("frmFinalizaVenda", [&c](QWidget *w) {
+        EXPECT_TRUE(esperarAte([w] { return campo(w, "edCodigo")->text() == "1"; }));
+        EXPECT_TRUE(campo(w, "edCodigo")->hasFocus());
+        EXPECT_EQ(campo(w, "edCodigo")->selectedText(), "1");
+        EXPECT_FALSE(campo(w, "ccyValor")->isEnabled());
+        EXPECT_EQ(rotulo(w, "lbFinalizador"), "");
+        digitar(w, QString::fromLatin1(c.codigo));
+        tecla(w, Qt::Key_Return);
+        const bool noValor = campo(w, "ccyValor")->hasFocus();
+        EXPECT_TRUE(noValor) << "the code chose a method";
+        if (noValor) {
+            EXPECT_EQ(campo(w, "ccyValor")->text(), "11,50"); // the remainder is proposed
+            tecla(w, Qt::Key_Return); // paid: the closing follows
+            return;
+        }
+        // Keys gone astray leave the sale open: the screen is left so the test ends.
+        for (int i = 0; i < 3 && w->isVisible(); ++i)
+            tecla(w, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(bal->FinalizarVenda("D")) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pagamentos(controle), QString::fromLatin1(c.pagamento));
+    EXPECT_EQ(venda("VEN_SITUACAO", controle).asString(), "F");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, PadraoTeclado,
+                         ::testing::Values(CasoPadrao{"EnterTakesTheDefault", "", "1:11.50"},
+                                           CasoPadrao{"TypedDefaultCode", "1", "1:11.50"},
+                                           CasoPadrao{"TypedOtherCode", "2", "2:11.50"}),
+                         [](const ::testing::TestParamInfo<CasoPadrao> &i) { return std::string(i.param.nome); });
+
 TEST_F(FinalizaVendaTeclado, WrongCodesAreRefusedAndTwoMethodsPayTheSale)
 {
     ASSERT_NO_FATAL_FAILURE(venderFiscal());
