@@ -1,6 +1,8 @@
 // The registered-printer check: serial, grand total, clock and movement date, the unsent Z files.
 #include "EcfTeste.h"
 
+#include "core/ArquivoAtomico.h"
+
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "fiscal/ecf/Untecf.h"
@@ -180,14 +182,18 @@ TEST_F(ValidacaoTeste, AGrandTotalThatCannotBeWrittenFailsAndKeepsTheMark)
     registrar(serieImpressora(), "0,00");
     executar("UPDATE CADPDV SET PDV_ATUALIZARGT = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
 
-    // a folder where the writer puts its temporary copy: the file cannot be replaced
-    const QString bloqueio = ArquivoECFIni() + QStringLiteral(".tmp");
-    ASSERT_TRUE(QDir().mkpath(bloqueio));
+    // a full disk: the file cannot be replaced
+    const QString ini = ArquivoECFIni();
+    ArquivoAtomico::DefinirFalhaSimulada([ini](const QString &arquivo) { return arquivo == ini; });
+    struct Fim
+    {
+        ~Fim() { ArquivoAtomico::DefinirFalhaSimulada({}); }
+    } fim;
     EXPECT_FALSE(AtualizarGT(2, false));
     EXPECT_EQ(linhasArquivo().first().mid(20), "0,00");
     EXPECT_TRUE(PDVAtualizarGTMarcado()) << "the mark stays until the total is written";
 
-    ASSERT_TRUE(QDir(bloqueio).removeRecursively());
+    ArquivoAtomico::DefinirFalhaSimulada({});
     EXPECT_TRUE(AtualizarGT(2, false));
     EXPECT_EQ(linhasArquivo().first().mid(20), "3,00");
     EXPECT_FALSE(PDVAtualizarGTMarcado());
