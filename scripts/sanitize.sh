@@ -13,7 +13,7 @@ SAN="-fsanitize=address,undefined -fno-omit-frame-pointer"
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_FLAGS="$SAN" -DCMAKE_CXX_FLAGS="$SAN -Wno-maybe-uninitialized" \
   -DCMAKE_EXE_LINKER_FLAGS="$SAN" -DCMAKE_SHARED_LINKER_FLAGS="$SAN" \
-  -DCMAKE_MODULE_LINKER_FLAGS="$SAN" >/dev/null
+  -DCMAKE_MODULE_LINKER_FLAGS="$SAN" -DMENDRO_TEST_TIMEOUT=2700 >/dev/null
 cmake --build "$BUILD" -j"$JOBS"
 
 # The suppressions cover third-party libraries only (see the file).
