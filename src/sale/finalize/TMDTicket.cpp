@@ -9,9 +9,12 @@
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/ArquivoAtomico.h"
+#include "core/startup/Pastas.h"
 
 #include "core/net/HttpExchange.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
@@ -189,11 +192,38 @@ bool gravarStatus(TMDCore &md, const TicketGravado &t, const QString &status)
 }
 
 // Write-offs and reversals whose answer was lost and whose outcome the service has not told yet:
-// the next run asks before sending them again.
-QSet<QString> &aConsultar()
+// the next run, in this process or after a restart, asks before sending them again. Kept in the
+// data folder, one key a line.
+QString arquivoAConsultar(TMDCore &md)
 {
-    static QSet<QString> pendentes;
-    return pendentes;
+    return Pastas::ouPadrao(MDIdentity(md).sPathDados, MDIdentity(md)) + QStringLiteral("TicketsAConsultar.TXT");
+}
+
+QSet<QString> aConsultar(TMDCore &md)
+{
+    QSet<QString> chaves;
+    QFile f(arquivoAConsultar(md));
+    if (f.open(QIODevice::ReadOnly))
+        for (const QByteArray &linha : f.readAll().split('\n'))
+            if (!linha.trimmed().isEmpty())
+                chaves.insert(QString::fromUtf8(linha.trimmed()));
+    return chaves;
+}
+
+// False (logged) when the list could not be written: the caller then treats the outcome as unknown.
+[[nodiscard]] bool gravarAConsultar(TMDCore &md, const QSet<QString> &chaves)
+{
+    const QString arquivo = arquivoAConsultar(md);
+    if (chaves.isEmpty())
+        return !QFile::exists(arquivo) || QFile::remove(arquivo);
+    QByteArray dados;
+    for (const QString &c : chaves)
+        dados += c.toUtf8() + '\n';
+    QString erro;
+    if (gravarArquivoAtomico(arquivo, dados, erro))
+        return true;
+    MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"), QStringLiteral("Erro ao gravar %1: %2").arg(arquivo, erro));
+    return false;
 }
 
 QString chavePendente(const TicketGravado &t) { return QString::number(t.VAL_CODIGO) + QLatin1Char('/') + t.VAL_TICKET; }
@@ -216,11 +246,14 @@ bool operarUmaVez(TMDCore &md, const Credenciais &c, const TicketGravado &t, boo
 {
     const NoServico feito = baixa ? NoServico::Utilizado : NoServico::Livre;
     const QString chave = chavePendente(t);
-    if (aConsultar().contains(chave)) {
+    QSet<QString> pendentes = aConsultar(md);
+    if (pendentes.contains(chave)) {
         const NoServico agora = situacaoNoServico(c, t);
         if (agora == NoServico::Desconhecido)
             return false; // still unknown: asked again next run, never sent blind
-        aConsultar().remove(chave);
+        pendentes.remove(chave);
+        if (!gravarAConsultar(md, pendentes))
+            return false;
         if (agora == feito)
             return true;
     }
@@ -229,8 +262,10 @@ bool operarUmaVez(TMDCore &md, const Credenciais &c, const TicketGravado &t, boo
     if (!ch.perdida)
         return ch.aceito;
     const NoServico agora = situacaoNoServico(c, t);
-    if (agora == NoServico::Desconhecido)
-        aConsultar().insert(chave);
+    if (agora == NoServico::Desconhecido) {
+        pendentes.insert(chave);
+        (void)gravarAConsultar(md, pendentes); // a failure is logged; the status stays as it was either way
+    }
     MDLogs(md).GravarLogPDVTXT(QStringLiteral("TICKET"),
                                QStringLiteral("Ticket %1 consultado após resposta perdida: %2")
                                    .arg(HttpExchange::paraLog(t.VAL_TICKET, 40),
@@ -241,6 +276,8 @@ bool operarUmaVez(TMDCore &md, const Credenciais &c, const TicketGravado &t, boo
 }
 
 } // namespace
+
+QString ArquivoTicketsAConsultar() { return arquivoAConsultar(ModuloAtual()); }
 
 void DefinirTempoLimite(int ms) { g_tempoLimite = ms > 0 ? ms : 10000; }
 

@@ -31,6 +31,9 @@ namespace TMDTicket {
 // operator is told and the service asked whether the ticket is still free; while it cannot say,
 // each later run asks again before sending anything. Returns how many tickets changed state.
 int SincronizarValidacaoTicket(int PDV_CODIGO);
+// The file in the data folder that keeps the write-offs and reversals whose answer was lost, until
+// the service tells their outcome (asked before anything is sent again, after a restart too).
+QString ArquivoTicketsAConsultar();
 // A cancelled sale lets its tickets go: a ticket not yet written off is dropped ("5") without
 // asking the service; a written-off one is reversed ("4"), or left for the next run ("3").
 void CancelarValidacaoTicket(const QDate &CAI_DATA, int VEN_CONTROLE);

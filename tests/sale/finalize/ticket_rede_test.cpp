@@ -181,4 +181,32 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
     prompter.verificarPendentes();
 }
 
+// The write-off whose outcome is unknown is remembered in the data folder, so a program started
+// again asks the service before it could send it a second time.
+TEST_F(TicketRede, AWriteOffWhoseOutcomeIsUnknownIsRememberedAcrossARestart)
+{
+    ticketValidado();
+    bool consultaResponde = false;
+    servico.aoPedido = [&consultaResponde](const ServidorHttpTeste::Pedido &p) {
+        Acao a;
+        if (p.caminho() == "/utilizar" || !consultaResponde)
+            a.tipo = Acao::Derrubar;
+        else
+            a = ServidorHttpTeste::responder(200, R"({"valido": false, "mensagem": "Ticket 2222 já utilizado."})");
+        return a;
+    };
+    prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
+    QFile pendentes(TMDTicket::ArquivoTicketsAConsultar());
+    ASSERT_TRUE(pendentes.open(QIODevice::ReadOnly)) << pendentes.fileName().toStdString();
+    EXPECT_FALSE(pendentes.readAll().trimmed().isEmpty());
+    pendentes.close();
+
+    consultaResponde = true;
+    EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 1);
+    EXPECT_EQ(servico.pedidosEm("/utilizar"), 1);
+    EXPECT_FALSE(QFile::exists(pendentes.fileName())) << "nothing left to ask";
+    prompter.verificarPendentes();
+}
+
 } // namespace
