@@ -77,7 +77,7 @@ QStringList LinhasCartoesAbertos(int c, const QDateTime &Referencia, bool Homolo
             if (!it.PNI_DESCRICAO.trimmed().isEmpty())
                 descricao += QLatin1Char('/') + it.PNI_DESCRICAO.trimmed();
             l << (codigo + QLatin1Char(' ') + brancos(c == 40 ? 1 : 3) + descricao).left(c);
-            const Currency sub = it.VIT_SUBTOTAL > Currency() ? it.VIT_SUBTOTAL : it.VIT_VLRUNIT * it.VIT_QTDE;
+            const Currency sub = it.VIT_SUBTOTAL > Currency() ? it.VIT_SUBTOTAL : Untfuncoes::ArredondarProduto({it.VIT_VLRUNIT, it.VIT_QTDE}, 2);
             l << brancos(c == 40 ? 3 : 11) + dir(it.VIT_QTDE.format(MascaraQtde), 7) + QLatin1Char(' ') + esq(it.PRO_UNIDADE, 3)
                      + QStringLiteral(" x ") + dir(valor(it.VIT_VLRUNIT, "###,##0.00"), 10) + QStringLiteral(" = ")
                      + dir(valor(sub, "###,##0.00"), 10);

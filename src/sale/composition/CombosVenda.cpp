@@ -108,7 +108,7 @@ std::vector<ParteCombo> Distribuir(const std::vector<ItemCombo> &itens, const Co
                     if (c.PRO_CODIGO != l.PRO_CODIGO || c.QTDE <= Currency())
                         continue;
                     if (c.QTDE < R) {
-                        const Currency desconto = Untfuncoes::Arredondar(c.QTDE * U, 2);
+                        const Currency desconto = Untfuncoes::ArredondarProduto({c.QTDE, U}, 2);
                         partes.push_back({c.VIT_NUMLANCTO, ocorrencia, l.CBA_CODIGO, c.QTDE, desconto});
                         D -= desconto;
                         R -= c.QTDE;
