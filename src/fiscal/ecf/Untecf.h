@@ -103,7 +103,7 @@ struct ResultadoFinalizarCupom
     bool Finalizado = false;
     bool ImprimiuViaReduzida = false;
     // False when the coupon closed but its grand total could not be written to the registration
-    // file: the terminal is marked for a grand-total refresh, and the caller keeps its journal.
+    // file: the terminal is marked for a grand-total refresh, which its next check carries out.
     bool GTGravado = true;
     explicit operator bool() const { return Finalizado; }
 };

@@ -289,8 +289,8 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                  .bBloquearEntrada = Cupom.Bloquear});
     });
     // The registered grand total follows the printer after every closed coupon. The coupon is
-    // printed either way: a total not kept marks the terminal (AtualizarGT) and is told to the
-    // caller, whose journal then stays for the recovery.
+    // printed either way: a total not kept marks the terminal (AtualizarGT), whose next check
+    // takes the printer's total over, and is told to the caller.
     if (r.Finalizado && !AtualizarGT(Cupom.Modelo, false)) {
         r.GTGravado = false;
         logPDV(QStringLiteral("ValidacaoECF"), QStringLiteral("FinalizarCupom: GT não atualizado no arquivo."));

@@ -374,13 +374,12 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     if (!gravarVenda(QStringLiteral("S")))
         return perderVenda(true, false, true); // the closed coupon is cancelled: it must not stand alone
     PontoQueda::Marcar("fechamento.gravado");
-    // A grand total the registration file did not take keeps the journal: the next start's
-    // recovery brings the file up to the printer's total.
-    if (cupom.GTGravado)
-        MDJournal(md).ExcluirControleOperacao();
-    else
+    // A grand total the registration file did not take has marked the terminal (in the database),
+    // and the next check brings the file up to the printer's: the journal has nothing left to do.
+    MDJournal(md).ExcluirControleOperacao();
+    if (!cupom.GTGravado)
         MDLogs(md).GravarLogPDVTXT(QStringLiteral("ValidacaoECF"),
-                                   QStringLiteral("Venda gravada; GT não gravado no arquivo: o controle de operação fica para a recuperação."));
+                                   QStringLiteral("Venda gravada; GT não gravado no arquivo: o PDV fica marcado para atualizar o GT."));
     // Card receipts and confirmation after the coupon.
     GanchosFechamento &g = GanchosFechamento::instancia();
     if (p.bTEFPendente)
