@@ -68,6 +68,16 @@ std::unique_ptr<ParteModulo> &TMDCore::slotParte(const std::type_info &tipo)
     return m_partes[std::type_index(tipo)];
 }
 
+std::unique_ptr<ParteModulo> &ParteModuloDetalhe::slot(TMDCore &md, const std::type_info &tipo)
+{
+    return md.slotParte(tipo);
+}
+
+TMDCore *moduloDe(TMDDatabase &db)
+{
+    return dynamic_cast<TMDCore *>(&db);
+}
+
 QString TMDCore::pastaDadosPadrao()
 {
     const QByteArray env = qgetenv("MENDRO_DADOS");

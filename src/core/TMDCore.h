@@ -54,10 +54,7 @@ public:
     template <class Parte>
     Parte &parte()
     {
-        std::unique_ptr<ParteModulo> &p = slotParte(typeid(Parte));
-        if (!p)
-            p = std::make_unique<Parte>(*this);
-        return static_cast<Parte &>(*p);
+        return parteDe<Parte>(*this);
     }
 
     // Start-up: reads Mendro.Ini and PDVMendro.Ini from the data folder (empty: MENDRO_DADOS,
@@ -74,6 +71,7 @@ public:
 private:
     static TMDCore *s_instancia;
     std::unique_ptr<ParteModulo> &slotParte(const std::type_info &tipo);
+    friend std::unique_ptr<ParteModulo> &ParteModuloDetalhe::slot(TMDCore &md, const std::type_info &tipo);
     std::map<std::type_index, std::unique_ptr<ParteModulo>> m_partes;
     bool falhar(const QString &texto);
     bool carregarIdentidade();

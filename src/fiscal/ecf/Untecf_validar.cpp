@@ -7,7 +7,6 @@
 
 #include "core/ParteAtual.h"
 #include "core/ParteModulo.h"
-#include "core/TMDCore.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TMDDatabase.h"
@@ -60,7 +59,7 @@ bool ultimoCOORegistrado(TMDCore &m, const QString &serie, qint64 &coo)
 // Checked at the first validation of each start; true when in step (or nothing to compare).
 bool cooEmSequencia(TMDCore &m, int Modelo, const QString &serie)
 {
-    ContinuidadeCOO &c = m.parte<ContinuidadeCOO>();
+    ContinuidadeCOO &c = parteDe<ContinuidadeCOO>(m);
     const QString chave = serie.trimmed();
     if (c.conferidos.contains(chave))
         return true;

@@ -1,6 +1,6 @@
 #include "shell/access/RegrasLogin.h"
 
-#include "core/TMDCore.h"
+#include "core/ParteModulo.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
 #include "core/security/PasswordHash.h"
@@ -54,8 +54,8 @@ namespace {
 // The failures of the terminal `db` belongs to; none for a database outside a module.
 TentativasLogin *tentativas(TMDDatabase &db)
 {
-    auto *md = dynamic_cast<TMDCore *>(&db);
-    return md ? &md->parte<TentativasLogin>() : nullptr;
+    TMDCore *md = moduloDe(db);
+    return md ? &parteDe<TentativasLogin>(*md) : nullptr;
 }
 
 Retorno credenciais(TMDDatabase &db, const QString &usuario, const QString &senha)
