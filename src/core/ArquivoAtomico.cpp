@@ -76,25 +76,32 @@ bool ArquivoAtomico::abrir(QString &erro, bool novo)
     return true;
 }
 
+bool escreverTudo(int fd, const QByteArray &dados, QString &erro)
+{
+    qsizetype escrito = 0;
+    while (escrito < dados.size()) {
+        const ssize_t r = ::write(fd, dados.constData() + escrito, size_t(dados.size() - escrito));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0) {
+            erro = r == 0 ? QStringLiteral("nada foi gravado") : erroSistema();
+            return false;
+        }
+        escrito += r;
+    }
+    return true;
+}
+
 bool ArquivoAtomico::escrever(const QByteArray &dados, QString &erro)
 {
     if (m_fd < 0) {
         erro = QStringLiteral("arquivo não está aberto");
         return false;
     }
-    qsizetype escrito = 0;
-    while (escrito < dados.size()) {
-        const ssize_t r = ::write(m_fd, dados.constData() + escrito, size_t(dados.size() - escrito));
-        if (r < 0 && errno == EINTR)
-            continue;
-        if (r <= 0) {
-            erro = r == 0 ? QStringLiteral("nada foi gravado") : erroSistema();
-            descartar();
-            return false;
-        }
-        escrito += r;
-    }
-    return true;
+    if (escreverTudo(m_fd, dados, erro))
+        return true;
+    descartar();
+    return false;
 }
 
 bool ArquivoAtomico::confirmar(QString &erro, Sincronia sincronia)

@@ -62,6 +62,9 @@ private:
 // The system's reason for the last failed call (errno) as text.
 QString erroSistema();
 
+// Writes every byte to the descriptor (a short write or EINTR goes on); false with the reason.
+[[nodiscard]] bool escreverTudo(int fd, const QByteArray &dados, QString &erro);
+
 // The whole file at once, as above. False with the system's reason in `erro`.
 [[nodiscard]] bool gravarArquivoAtomico(const QString &arquivo, const QByteArray &conteudo, QString &erro,
                                         ArquivoAtomico::Sincronia sincronia = ArquivoAtomico::Sincronia::Duravel);

@@ -1,6 +1,7 @@
 // The text logs: general log, terminal log per tag and day, fiscal-printer and middleware logs.
 #include "core/log/TMDLogs.h"
 
+#include "core/ArquivoAtomico.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
 #include "core/startup/Pastas.h"
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 #include <QMutex>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,18 +47,10 @@ public:
         if (i < 0 && !abrir(arquivo, caminho, erro))
             return false;
         const int fd = m_abertos.back().fd;
-        qsizetype escrito = 0;
-        while (escrito < bytes.size()) {
-            const ssize_t r = ::write(fd, bytes.constData() + escrito, size_t(bytes.size() - escrito));
-            if (r < 0 && errno == EINTR)
-                continue;
-            if (r <= 0) {
-                erro = r == 0 ? QStringLiteral("nada foi gravado") : QString::fromLocal8Bit(std::strerror(errno));
-                ::close(fd);
-                m_abertos.pop_back();
-                return false;
-            }
-            escrito += r;
+        if (!escreverTudo(fd, bytes, erro)) {
+            ::close(fd);
+            m_abertos.pop_back();
+            return false;
         }
         return true;
     }
@@ -104,7 +95,7 @@ private:
         const int fd = ::open(caminho.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
         struct stat st;
         if (fd < 0 || ::fstat(fd, &st) != 0) {
-            erro = QString::fromLocal8Bit(std::strerror(errno));
+            erro = erroSistema();
             if (fd >= 0)
                 ::close(fd);
             return false;
