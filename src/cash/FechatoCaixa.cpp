@@ -259,6 +259,11 @@ FechatoCaixa::Resultado FechatoCaixa::Prosseguir()
     }
     PontoQueda::Marcar("fechamento.contagem");
     MDLogs(m).GravarLogBD(loja, 114, 2, texto);
+    // This terminal's own opening is closed now: the title bars and the sale screens stop showing it.
+    if (pdv == MDIdentity(m).iPDV_CODIGO && MDIdentity(m).dCAI_DATA == data && MDIdentity(m).iCAI_ABERTURA == abertura) {
+        MDIdentity(m).dCAI_DATA = QDate();
+        MDIdentity(m).iCAI_ABERTURA = 0;
+    }
 
     const QString relatorio = arquivoVisualizacao(m);
     Untfuncoes::ParamFechato p;

@@ -108,8 +108,9 @@ TEST_F(AberturaTest, ReductionAnsweredYesRunsTheReductionOfThatTerminal)
         EXPECT_EQ(a.ValidarTerminal(), c.reduz);
         EXPECT_EQ(a.btConfirmaHabilitado, c.reduz);
         EXPECT_EQ(pedido, c.ligado ? 1 : 0);
-        if (c.reduz)
+        if (c.reduz) {
             EXPECT_EQ(a.pnlAbertura, "2");
+        }
         EXPECT_FALSE(prompter.contem("sucesso"));
         EXPECT_EQ(contar("SELECT COUNT(*) FROM CAIXA"), 1);
     }

@@ -213,8 +213,9 @@ TEST(ContNumerarioTexto, TypedAmountsAreNormalisedOrRefused)
     for (const Caso &c : casos) {
         SCOPED_TRACE(c.texto);
         EXPECT_EQ(ContNumerario::TextoValido(QString::fromLatin1(c.texto)), c.valido);
-        if (c.valido)
+        if (c.valido) {
             EXPECT_EQ(ContNumerario::Normalizar(QString::fromLatin1(c.texto)), QString::fromLatin1(c.normal));
+        }
     }
 }
 
@@ -296,6 +297,33 @@ TEST_F(FechamentoTest, ClosingCountsReportsAndFilesTheOpening)
     EXPECT_TRUE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1)));
     EXPECT_FALSE(QFile::exists(FechatoCaixa::NomeIntegracao(md, hoje(), 2, 1) + QStringLiteral(".tmp")));
     EXPECT_FALSE(md.ExisteControleOperacao());
+}
+
+// Closing this terminal's own opening takes it off the terminal (its title bar shows the cash
+// register not opened); closing another terminal's leaves this one's as it was.
+TEST_F(FechamentoTest, ClosingTheTerminalsOwnOpeningTakesItOffTheTerminal)
+{
+    for (const int pdv : {1, 2}) {
+        SCOPED_TRACE(pdv);
+        abrirCaixa(hoje(), pdv, pdv, QStringLiteral("R"), Currency(0));
+        md.dCAI_DATA = hoje();
+        md.iCAI_ABERTURA = 1;
+        FechatoCaixa f;
+        ASSERT_TRUE(f.Entrar());
+        f.cedPDV = QString::number(pdv);
+        ASSERT_TRUE(f.CarregarPDV());
+        f.contar = [](int loja, int p, const QDate &data, int abertura, Currency troco, bool cancelar) {
+            ContNumerario c;
+            return c.Construir(loja, p, data, abertura, troco, cancelar) && c.Confirmar();
+        };
+        f.visualizar = [](const QString &, const QString &, const QString &) {};
+        prompter.responder(true, QStringLiteral("Confirma fechamento de caixa?"))
+            .responder(false, QStringLiteral("Deseja realizar a impressão do fechamento de caixa?"))
+            .esperarMensagem(QStringLiteral("PDV Fechado com sucesso."));
+        ASSERT_EQ(f.Prosseguir(), FechatoCaixa::Resultado::Fechado);
+        EXPECT_EQ(md.dCAI_DATA.isValid(), pdv != md.iPDV_CODIGO);
+        EXPECT_EQ(md.iCAI_ABERTURA, pdv == md.iPDV_CODIGO ? 0 : 1);
+    }
 }
 
 // A count that comes out short prints the voucher the operator signs, on the printer of the
