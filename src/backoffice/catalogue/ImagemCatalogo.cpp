@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ImagemCatalogo.h"
 
 #include "core/TMDIdentity.h"
+#include "shell/kit/TileVenda.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,21 +78,11 @@ QString CorParaTexto(unsigned rgb, bool definida)
 
 bool TextoParaCor(const QString &texto, unsigned &rgb)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0)
+    // One reading of the stored colour texts for the registrations and the sale screens' tiles.
+    const QColor c = Untfuncoes::CorCadastro(texto);
+    if (!c.isValid())
         return false;
-    for (const CorPadrao &c : Cores)
-        if (t.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0) {
-            rgb = c.rgb;
-            return true;
-        }
-    if (!t.startsWith(QLatin1Char('$')))
-        return false;
-    bool ok = false;
-    const unsigned v = t.mid(1).toUInt(&ok, 16);
-    if (!ok)
-        return false;
-    rgb = ((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF);
+    rgb = c.rgb() & 0xFFFFFF;
     return true;
 }
 
@@ -103,6 +94,8 @@ QString NomeCor(const QString &texto)
     for (const CorPadrao &c : Cores)
         if (t.compare(QLatin1String(c.nome), Qt::CaseInsensitive) == 0)
             return QString::fromUtf8(c.exibido);
+    if (t.compare(QLatin1String("clHighlight"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Destaque do sistema");
     unsigned rgb = 0;
     if (!TextoParaCor(t, rgb))
         return t;

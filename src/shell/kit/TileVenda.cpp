@@ -15,7 +15,7 @@
 
 namespace Untfuncoes {
 
-QColor CorPadraoDe() { return MendroInterface ? MendroInterface->corEscura : QColor(0x1F, 0x4E, 0x8C); }
+QColor CorPadraoDe() { return MendroInterface->corEscura; }
 QColor CorPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
 
 QColor CorCadastro(const QString &texto)
@@ -30,14 +30,16 @@ QColor CorCadastro(const QString &texto)
     }
     if (t.compare(QLatin1String("clHighlight"), Qt::CaseInsensitive) == 0)
         return CorPadraoDe();
+    // The sixteen standard colours of the registrations.
     static const QHash<QString, QColor> nomes = {
-        {QStringLiteral("clwhite"), Qt::white},          {QStringLiteral("clblack"), Qt::black},
-        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},   {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
-        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)}, {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},
-        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},  {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
-        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)}, {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)},
-        {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},  {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},
-        {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+        {QStringLiteral("clblack"), QColor(0, 0, 0)},          {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
+        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)},       {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+        {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},        {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},
+        {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},     {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)}, {QStringLiteral("clred"), QColor(0xFF, 0, 0)},
+        {QStringLiteral("cllime"), QColor(0, 0xFF, 0)},        {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
+        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},        {QStringLiteral("clfuchsia"), QColor(0xFF, 0, 0xFF)},
+        {QStringLiteral("claqua"), QColor(0, 0xFF, 0xFF)},     {QStringLiteral("clwhite"), QColor(0xFF, 0xFF, 0xFF)},
     };
     return nomes.value(t.toLower());
 }

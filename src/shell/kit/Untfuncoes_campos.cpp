@@ -135,8 +135,9 @@ void ExibListFontWind(QComboBox *Combo)
 
 QColor SetColorSuggestion(const QColor &CorAtual, const QColor &Cor)
 {
+    // The companions are the registrations' standard grey, silver and maroon.
     if (Cor == QColor(Qt::black))
-        return QColor(Qt::gray);
+        return QColor(0x80, 0x80, 0x80);
     if (Cor == QColor(Qt::white))
         return QColor(0xc0, 0xc0, 0xc0);
     if (Cor == QColor(Qt::red))

@@ -3,6 +3,7 @@
 #include "CadProdutoTeste.h"
 
 #include "backoffice/catalogue/ImagemCatalogo.h"
+#include "shell/kit/TileVenda.h"
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
 #include "core/TMDCore.h"
 #include "sale/model/TMD.h"
@@ -177,12 +178,28 @@ TEST(NomeCor, StoredColourTextsReadInPortuguese)
 {
     const std::pair<const char *, const char *> casos[] = {
         {"clNone", "Nenhuma"}, {"", "Nenhuma"}, {"clBlack", "Preto"}, {"CLRED", "Vermelho"},
-        {"clWhite", "Branco"}, {"clNavy", "Azul-marinho"},
+        {"clWhite", "Branco"}, {"clNavy", "Azul-marinho"}, {"clLime", "Verde-limão"},
+        {"clHighlight", "Destaque do sistema"},
         {"$00123456", "Personalizada (#563412)"}, // stored blue, green, red
         {"xyz", "xyz"},                          // unreadable: shown as stored
     };
     for (const auto &[valor, nome] : casos)
         EXPECT_EQ(ImagemCatalogo::NomeCor(QString::fromLatin1(valor)), QString::fromUtf8(nome)) << valor;
+}
+
+// The registrations and the sale screens' tiles read a stored colour text the same way.
+TEST(NomeCor, TheTilesPaintEveryColourTheRegistrationsOffer)
+{
+    for (const char *valor : {"clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal", "clGray",
+                              "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua", "clWhite",
+                              "clHighlight", "$00123456"}) {
+        unsigned rgb = 0;
+        ASSERT_TRUE(ImagemCatalogo::TextoParaCor(QString::fromLatin1(valor), rgb)) << valor;
+        EXPECT_EQ(Untfuncoes::CorCadastro(QString::fromLatin1(valor)).rgb() & 0xFFFFFF, rgb) << valor;
+    }
+    EXPECT_EQ(Untfuncoes::CorCadastro(QStringLiteral("clLime")), QColor(0, 0xFF, 0));
+    EXPECT_EQ(Untfuncoes::CorCadastro(QStringLiteral("$00123456")), QColor(0x56, 0x34, 0x12));
+    EXPECT_FALSE(Untfuncoes::CorCadastro(QStringLiteral("clNone")).isValid());
 }
 
 // The touch button's colours are offered by name with a sample; the stored texts stay the codes
@@ -194,8 +211,9 @@ TEST_F(CadGrupoProduto, ColourListsShowNamesAndSamplesAndKeepTheStoredCodes)
         for (int i = 0; i < c->count(); ++i) {
             const QString texto = c->itemText(i);
             EXPECT_FALSE(texto.startsWith(QLatin1String("cl"))) << texto.toStdString();
-            if (texto != QLatin1String("Outras..."))
+            if (texto != QLatin1String("Outras...")) {
                 EXPECT_FALSE(c->itemIcon(i).isNull()) << texto.toStdString();
+            }
         }
         EXPECT_EQ(c->currentText(), "Nenhuma");
     }

@@ -81,6 +81,27 @@ protected:
     }
 };
 
+// The touch group's button has the product group's colour lists: names the user reads, and a first
+// background that brings its companion as the second.
+TEST_F(GrupoTouch, ColoursAreListedByNameAndTheFirstBackgroundBringsItsCompanion)
+{
+    auto f = abrirGrupos();
+    tecla(f.get(), Qt::Key_F3);
+    ASSERT_EQ(f->cEstadoTabela, 'I');
+    for (int i = 0; i < f->ccbCOR1FUNDO->count(); ++i)
+        EXPECT_FALSE(f->ccbCOR1FUNDO->itemText(i).startsWith(QLatin1String("cl"))) << f->ccbCOR1FUNDO->itemText(i).toStdString();
+    const std::pair<const char *, const char *> casos[] = {{"Branco", "Prata"}, {"Vermelho", "Bordô"}, {"Preto", "Cinza"},
+                                                          {"Verde", "Cinza"}}; // no companion: the second stays
+    for (const auto &[primeira, segunda] : casos) {
+        QComboBox *c = f->ccbCOR1FUNDO;
+        c->setCurrentIndex(c->findText(QString::fromUtf8(primeira)));
+        emit c->activated(c->currentIndex());
+        EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), QString::fromUtf8(segunda)) << primeira;
+    }
+    EXPECT_EQ(TfrmCadGrupoProdutoTouch::TextoCor(f->ccbCOR1FUNDO), "clGreen");
+    EXPECT_EQ(TfrmCadGrupoProdutoTouch::TextoCor(f->ccbCOR2FUNDO), "clGray");
+}
+
 TEST_F(GrupoTouch, AGroupRegisteredWithTwoProductsInOrderIsWhatTheCounterTouchScreenShows)
 {
     definirConfig(QStringLiteral("CFG_GRUPOTOUCH"), QStringLiteral("S"));
@@ -91,8 +112,8 @@ TEST_F(GrupoTouch, AGroupRegisteredWithTwoProductsInOrderIsWhatTheCounterTouchSc
         tecla(f.get(), Qt::Key_F3);
         ASSERT_EQ(f->cEstadoTabela, 'I');
         EXPECT_TRUE(f->ckbAtivo->isChecked());
-        EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "clBlack");
-        EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "clGray");
+        EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Preto");
+        EXPECT_EQ(f->ccbCOR2FUNDO->currentText(), "Cinza");
         f->edtDescricaoMonitor->setText(QStringLiteral("Sobremesas da casa"));
         f->edtDescricaoPDA->setText(QStringLiteral("Sobremesas"));
         f->flags.value(QStringLiteral("GRT_VDBALCAO"))->setChecked(true);
@@ -175,7 +196,7 @@ TEST_F(GrupoTouch, RemovingAProductAndDeletingGroups)
     f->edtCodigo()->setText(QStringLiteral("2"));
     f->AnalisarModoTabela(false);
     ASSERT_EQ(f->cEstadoTabela, 'E');
-    EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "$00306E0B");
+    EXPECT_EQ(f->ccbCOR1FUNDO->currentText(), "Personalizada (#0B6E30)");
     prompter->responder(true, QStringLiteral("Confirma Exclusão?")).esperarMensagem(MensagemFK);
     tecla(f.get(), Qt::Key_F4);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CADGRUPOTOUCH WHERE LOJ_CODIGO = 1 AND GRT_CODIGO = 2"), 1);
@@ -265,7 +286,7 @@ TEST_F(GrupoTouch, AChosenPictureIsCopiedIntoTheImagesFolderAskingBeforeReplacin
     prompter->responder(true, pergunta);
     EXPECT_TRUE(f->DefinirImagem(arquivo));
     EXPECT_EQ(f->edtImagem->text(), "doces.png");
-    EXPECT_EQ(f->ccbCORFONTEDESCRICAO->currentText(), "clWhite");
+    EXPECT_EQ(f->ccbCORFONTEDESCRICAO->currentText(), "Branco");
     ASSERT_TRUE(antiga.open(QIODevice::ReadOnly));
     EXPECT_EQ(antiga.readAll(), "nova");
 }

@@ -1,4 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProduto.h"
+
+#include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/catalogue/ui/PesquisaGrupoProduto.h"
 #include "core/Titulos.h"
 #include "sale/model/VendaInterno.h"
@@ -21,7 +23,6 @@
 #include "shell/kit/Untfuncoes_tela.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDate>
 #include <QFileDialog>
@@ -31,62 +32,24 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
 
-const char *const NomesCores[] = {"clNone", "clBlack", "clMaroon", "clGreen", "clOlive", "clNavy", "clPurple", "clTeal",
-                                  "clGray", "clSilver", "clRed", "clLime", "clYellow", "clBlue", "clFuchsia", "clAqua",
-                                  "clWhite"};
-const QString Outras = QStringLiteral("Outras...");
-
 QColor cor(const QString &texto, const QColor &padrao)
 {
-    unsigned rgb = 0;
-    return ImagemCatalogo::TextoParaCor(texto, rgb) ? QColor::fromRgb(QRgb(rgb)) : padrao;
+    const QColor c = ListaCores::Cor(texto);
+    return c.isValid() ? c : padrao;
 }
 
-// A small sample of the colour beside its name; an empty frame for "no colour".
-QIcon amostraCor(const QString &valor)
-{
-    QPixmap px(18, 12);
-    px.fill(Qt::transparent);
-    QPainter p(&px);
-    const QColor c = cor(valor, QColor());
-    if (c.isValid())
-        p.fillRect(px.rect(), c);
-    p.setPen(QColor(0x60, 0x60, 0x60));
-    p.drawRect(px.rect().adjusted(0, 0, -1, -1));
-    return QIcon(px);
-}
-
-// The item of a colour: the user reads its Portuguese name, the screen keeps the stored text.
-void inserirCor(QComboBox *c, int posicao, const QString &valor)
-{
-    c->insertItem(posicao, amostraCor(valor), ImagemCatalogo::NomeCor(valor), valor);
-}
-
-QComboBox *listaCores(QWidget *pai, const char *nome)
-{
-    auto *c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    for (const char *n : NomesCores)
-        inserirCor(c, c->count(), QString::fromLatin1(n));
-    c->addItem(Outras); // no stored text: it opens the colour dialog
-    return c;
-}
-
-// The stored text of the chosen colour; empty on "Outras...".
 QString valorCor(const QComboBox *c)
 {
-    return c->currentData().toString();
+    return ListaCores::Valor(c);
 }
 
 bool definida(const QString &t)
@@ -144,10 +107,10 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
 
     auto *touch = new QGroupBox(QStringLiteral("Configurações Touch Screen"));
     auto *g = new QGridLayout(touch);
-    ccbCOR1FUNDO = listaCores(touch, "ccbCOR1FUNDO");
-    ccbCOR2FUNDO = listaCores(touch, "ccbCOR2FUNDO");
-    ccbCORFONTECODIGO = listaCores(touch, "ccbCORFONTECODIGO");
-    ccbCORFONTEDESCRICAO = listaCores(touch, "ccbCORFONTEDESCRICAO");
+    ccbCOR1FUNDO = ListaCores::Criar(touch, "ccbCOR1FUNDO");
+    ccbCOR2FUNDO = ListaCores::Criar(touch, "ccbCOR2FUNDO");
+    ccbCORFONTECODIGO = ListaCores::Criar(touch, "ccbCORFONTECODIGO");
+    ccbCORFONTEDESCRICAO = ListaCores::Criar(touch, "ccbCORFONTEDESCRICAO");
     g->addWidget(new QLabel(QStringLiteral("Degradê"), touch), 0, 0);
     g->addWidget(new QLabel(QStringLiteral("de"), touch), 0, 1);
     g->addWidget(ccbCOR1FUNDO, 0, 2);
@@ -188,13 +151,8 @@ TfrmCadGrupoProduto::TfrmCadGrupoProduto(QWidget *parent) : TCadPadrao(QStringLi
     connect(edtDescricao, &QLineEdit::textEdited, this, [this] { PreVisualizar(); });
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
         connect(c, &QComboBox::activated, this, [this, c] {
-            if (valorCor(c).isEmpty()) { // "Outras..."
-                const QColor escolhida = QColorDialog::getColor(Qt::white, this);
-                if (escolhida.isValid())
-                    definirCor(c, ImagemCatalogo::CorParaTexto(escolhida.rgb() & 0xFFFFFF, true));
-                else
-                    definirCor(c, QStringLiteral("clNone"));
-            }
+            if (valorCor(c).isEmpty()) // "Outras..."
+                definirCor(c, ListaCores::EscolherOutra(this));
             corAlterada(c);
         });
     connect(copiar, &QPushButton::clicked, this, [this] {
@@ -263,13 +221,7 @@ void TfrmCadGrupoProduto::LimparDados()
 
 void TfrmCadGrupoProduto::definirCor(QComboBox *cbx, const QString &texto)
 {
-    const QString t = texto.trimmed().isEmpty() ? QStringLiteral("clNone") : texto.trimmed();
-    int i = cbx->findData(t, Qt::UserRole, Qt::MatchFixedString);
-    if (i < 0) {
-        inserirCor(cbx, cbx->count() - 1, t);
-        i = cbx->count() - 2;
-    }
-    cbx->setCurrentIndex(i);
+    ListaCores::Definir(cbx, texto);
     const QString valor = valorCor(cbx);
     if (cbx == ccbCOR1FUNDO)
         sCor1 = valor;

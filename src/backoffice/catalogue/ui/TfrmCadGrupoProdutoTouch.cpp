@@ -1,4 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
+
+#include "backoffice/catalogue/ImagemCatalogo.h"
+#include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
 #include "sale/model/VendaInterno.h"
 
@@ -38,41 +41,15 @@ namespace {
 // The audit module of the touch-screen groups.
 constexpr int ModuloGrupoTouch = 11;
 
-// The colours offered, as the registration stores them.
-const QStringList Paleta{QStringLiteral("clNone"),   QStringLiteral("clBlack"),  QStringLiteral("clGray"),
-                         QStringLiteral("clSilver"), QStringLiteral("clWhite"),  QStringLiteral("clRed"),
-                         QStringLiteral("clMaroon"), QStringLiteral("clGreen"),  QStringLiteral("clOlive"),
-                         QStringLiteral("clNavy"),   QStringLiteral("clBlue"),   QStringLiteral("clTeal"),
-                         QStringLiteral("clPurple"), QStringLiteral("clYellow"), QStringLiteral("clHighlight")};
-
-// The fixed companion of a palette colour: the gradient's second colour.
+// The fixed companion of a first background colour: the gradient's second colour.
 QString corSugerida(const QString &cor, const QString &atual)
 {
-    if (cor == QLatin1String("clBlack"))
-        return QStringLiteral("clGray");
-    if (cor == QLatin1String("clWhite"))
-        return QStringLiteral("clSilver");
-    if (cor == QLatin1String("clRed"))
-        return QStringLiteral("clMaroon");
-    return atual;
-}
-
-bool corValida(const QString &t)
-{
-    if (t.startsWith(QLatin1Char('$'))) {
-        bool ok = false;
-        (void)t.mid(1).toUInt(&ok, 16);
-        return ok && t.size() == 9;
-    }
-    return Paleta.contains(t, Qt::CaseInsensitive);
-}
-
-QComboBox *seletorCor(const char *nome)
-{
-    auto *c = new QComboBox;
-    c->setObjectName(QString::fromLatin1(nome));
-    c->addItems(Paleta);
-    return c;
+    const QColor primeira = ListaCores::Cor(cor);
+    if (!primeira.isValid())
+        return atual;
+    const QColor segunda = ListaCores::Cor(atual);
+    const QColor sugerida = Untfuncoes::SetColorSuggestion(segunda, primeira);
+    return sugerida.isValid() && sugerida != segunda ? ImagemCatalogo::CorParaTexto(sugerida.rgb() & 0xFFFFFF, true) : atual;
 }
 
 QCheckBox *caixaGrupoTouch(const char *nome, const QString &texto)
@@ -88,38 +65,15 @@ using VendaInterno::textoOuNulo;
 
 void TfrmCadGrupoProdutoTouch::DefinirCor(QComboBox *c, const QString &texto)
 {
+    // A stored text that does not convert is shown as white.
     const QString t = texto.trimmed();
-    if (t.isEmpty()) {
-        c->setCurrentIndex(0);
-        return;
-    }
-    const QString v = corValida(t) ? t : QStringLiteral("clWhite");
-    int i = c->findText(v, Qt::MatchFixedString);
-    if (i < 0) {
-        c->addItem(v);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
+    const bool nenhuma = t.isEmpty() || t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0;
+    ListaCores::Definir(c, nenhuma || Cor(t).isValid() ? t : QStringLiteral("clWhite"));
 }
 
 QColor TfrmCadGrupoProdutoTouch::Cor(const QString &texto)
 {
-    const QString t = texto.trimmed();
-    if (t.startsWith(QLatin1Char('$'))) {
-        bool ok = false;
-        const uint v = t.mid(1).toUInt(&ok, 16);
-        return ok ? QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF)) : QColor();
-    }
-    static const QHash<QString, QColor> nomes = {
-        {QStringLiteral("clblack"), QColor(0, 0, 0)},        {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)},
-        {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)}, {QStringLiteral("clwhite"), QColor(0xFF, 0xFF, 0xFF)},
-        {QStringLiteral("clred"), QColor(0xFF, 0, 0)},       {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
-        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)},     {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
-        {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},      {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},
-        {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},   {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},
-        {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)}, {QStringLiteral("clhighlight"), QColor(0x1F, 0x4E, 0x8C)},
-    };
-    return nomes.value(t.toLower());
+    return ListaCores::Cor(texto);
 }
 
 void TfrmCadGrupoProdutoTouch::atualizarPreview()
@@ -141,8 +95,8 @@ void TfrmCadGrupoProdutoTouch::atualizarPreview()
 
 QString TfrmCadGrupoProdutoTouch::TextoCor(const QComboBox *c)
 {
-    const QString t = c->currentText();
-    return t == QLatin1String("clNone") ? QString() : t;
+    const QString t = ListaCores::Valor(c);
+    return t.compare(QLatin1String("clNone"), Qt::CaseInsensitive) == 0 ? QString() : t;
 }
 
 void TfrmCadGrupoProdutoTouch::ExibirForm(const QString &sFrmName, const QString &CampoControle)
@@ -212,10 +166,10 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     edtPrioridade->setObjectName(QStringLiteral("edtPrioridade"));
     EscolhaCatalogoVenda::SoDigitos(edtPrioridade, 4);
     fm->addRow(QStringLiteral("Prioridade"), edtPrioridade);
-    ccbCOR1FUNDO = seletorCor("ccbCOR1FUNDO");
-    ccbCOR2FUNDO = seletorCor("ccbCOR2FUNDO");
-    ccbCORFONTECODIGO = seletorCor("ccbCORFONTECODIGO");
-    ccbCORFONTEDESCRICAO = seletorCor("ccbCORFONTEDESCRICAO");
+    ccbCOR1FUNDO = ListaCores::Criar(nullptr, "ccbCOR1FUNDO");
+    ccbCOR2FUNDO = ListaCores::Criar(nullptr, "ccbCOR2FUNDO");
+    ccbCORFONTECODIGO = ListaCores::Criar(nullptr, "ccbCORFONTECODIGO");
+    ccbCORFONTEDESCRICAO = ListaCores::Criar(nullptr, "ccbCORFONTEDESCRICAO");
     fm->addRow(QStringLiteral("Degradê  de"), ccbCOR1FUNDO);
     fm->addRow(QStringLiteral("até"), ccbCOR2FUNDO);
     fm->addRow(QStringLiteral("Cor do código"), ccbCORFONTECODIGO);
@@ -285,9 +239,13 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     monitor->setEnabled(!sincVO);
 
     // The first background's companion colour becomes the second.
-    connect(ccbCOR1FUNDO, &QComboBox::activated, this, [this] {
-        DefinirCor(ccbCOR2FUNDO, corSugerida(ccbCOR1FUNDO->currentText(), ccbCOR2FUNDO->currentText()));
-    });
+    for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
+        connect(c, &QComboBox::activated, this, [this, c] {
+            if (ListaCores::Valor(c).isEmpty()) // "Outras..."
+                DefinirCor(c, ListaCores::EscolherOutra(this));
+            if (c == ccbCOR1FUNDO)
+                DefinirCor(ccbCOR2FUNDO, corSugerida(ListaCores::Valor(ccbCOR1FUNDO), ListaCores::Valor(ccbCOR2FUNDO)));
+        });
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
         connect(c, &QComboBox::currentIndexChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
     connect(edtDescricaoMonitor, &QLineEdit::textChanged, this, &TfrmCadGrupoProdutoTouch::atualizarPreview);
@@ -299,7 +257,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     auto *copiar = new QAction(QStringLiteral("Copiar para até"), ccbCOR1FUNDO);
     copiar->setObjectName(QStringLiteral("actCopiarPara"));
     ccbCOR1FUNDO->addAction(copiar);
-    connect(copiar, &QAction::triggered, this, [this] { DefinirCor(ccbCOR2FUNDO, ccbCOR1FUNDO->currentText()); });
+    connect(copiar, &QAction::triggered, this, [this] { DefinirCor(ccbCOR2FUNDO, ListaCores::Valor(ccbCOR1FUNDO)); });
     resize(760, 620);
 }
 
