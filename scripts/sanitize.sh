@@ -17,7 +17,12 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$BUILD" -j"$JOBS"
 
 # The suppressions cover third-party libraries only (see the file).
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1"
+# intercept_tls_get_addr=0: GCC 12's runtime takes a dynamic TLS block that happens to start 16 bytes
+# past a page boundary for an old glibc's block header and reads its "size" from the bytes before it;
+# the leak checker's tracer then faults at exit ("Tracer caught signal 11") after every test passed.
+# The Firebird client's plugins are loaded with dlopen and use dynamic TLS, so any test program can hit
+# it by chance. Leaks are still checked; only the scan of those TLS blocks as roots is left out.
+export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
 cd "$BUILD"
