@@ -1,6 +1,7 @@
 #include "shell/kit/ModeloPesquisa.h"
 
 #include "core/Currency.h"
+#include "core/db/FbClient.h"
 
 #include <QDate>
 #include <algorithm>
@@ -28,46 +29,80 @@ void devolverMemoria()
 
 } // namespace
 
-ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent)
+ModeloPesquisa::ModeloPesquisa(QVector<Coluna> colunas, QObject *parent)
     : QAbstractTableModel(parent), m_colunas(std::move(colunas))
 {
-    m_registros = dados ? dados->RecordCount() : 0;
     m_dadosColunas.resize(size_t(m_colunas.size()));
+    for (DadosColuna &d : m_dadosColunas)
+        d.inicio.push_back(0);
+}
+
+ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent)
+    : ModeloPesquisa(std::move(colunas), parent)
+{
+    if (dados) {
+        definirCampos(dados->fieldDefs());
+        const int linhas = dados->RecordCount();
+        for (DadosColuna &d : m_dadosColunas)
+            if (d.presente)
+                d.inicio.reserve(size_t(linhas) + 1);
+        for (int r = 0; r < linhas; ++r) {
+            const DataSet::Row &linha = dados->row(r);
+            for (DadosColuna &d : m_dadosColunas)
+                if (d.presente)
+                    acrescentarValor(d, linha[size_t(d.campo)]);
+            ++m_registros;
+        }
+    }
+    dados.reset();
+    concluir();
+}
+
+void ModeloPesquisa::definirCampos(const std::vector<FieldDef> &campos)
+{
     for (int c = 0; c < m_colunas.size(); ++c) {
         DadosColuna &d = m_dadosColunas[size_t(c)];
-        const int f = dados ? dados->fieldIndex(m_colunas[c].campo) : -1;
-        d.presente = f >= 0;
+        d.campo = -1;
+        for (size_t f = 0; f < campos.size() && d.campo < 0; ++f)
+            if (campos[f].name.compare(m_colunas[c].campo, Qt::CaseInsensitive) == 0)
+                d.campo = int(f);
+        d.presente = d.campo >= 0;
         d.dinheiro = m_colunas[c].dinheiro;
-        d.tipo = d.presente ? dados->fieldDefs()[size_t(f)].type : FieldType::Unknown;
+        d.tipo = d.presente ? campos[size_t(d.campo)].type : FieldType::Unknown;
         d.numerica = d.dinheiro || tipoNumerico(d.tipo);
-        d.inicio.reserve(size_t(m_registros) + 1);
-        d.inicio.push_back(0);
+    }
+}
+
+void ModeloPesquisa::acrescentar(const FbLinha &linha)
+{
+    for (DadosColuna &d : m_dadosColunas)
         if (d.presente)
-            d.nulo.reserve(size_t(m_registros));
-        if (d.numerica) {
-            d.valores.reserve(size_t(m_registros));
-            d.inteiros.reserve(size_t(m_registros));
-        }
-        if (d.dinheiro || d.tipo == FieldType::Date)
-            d.brutos.reserve(size_t(m_registros));
-        for (int r = 0; d.presente && r < m_registros; ++r) {
-            const SqlValue &v = dados->row(r)[size_t(f)];
-            const QString t = v.asString().trimmed();
-            d.textos += t;
-            d.inicio.push_back(quint32(d.textos.size()));
-            d.nulo.push_back(v.isNull());
-            if (d.numerica) {
-                d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
-                // An unreadable number reads as 0, as the typed text's own conversion does.
-                bool ok = false;
-                const qint64 n = t.toLongLong(&ok);
-                d.inteiros.push_back(ok ? n : 0);
-            }
-            if (d.dinheiro)
-                d.brutos.push_back(v.isNull() ? 0 : v.asCurrency().raw());
-            else if (d.tipo == FieldType::Date)
-                d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
-        }
+            acrescentarValor(d, linha.valor(d.campo));
+    ++m_registros;
+}
+
+void ModeloPesquisa::acrescentarValor(DadosColuna &d, const SqlValue &v)
+{
+    const QString t = v.asString().trimmed();
+    d.textos += t;
+    d.inicio.push_back(quint32(d.textos.size()));
+    d.nulo.push_back(v.isNull());
+    if (d.numerica) {
+        d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
+        // An unreadable number reads as 0, as the typed text's own conversion does.
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        d.inteiros.push_back(ok ? n : 0);
+    }
+    if (d.dinheiro)
+        d.brutos.push_back(v.isNull() ? 0 : v.asCurrency().raw());
+    else if (d.tipo == FieldType::Date)
+        d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
+}
+
+void ModeloPesquisa::concluir()
+{
+    for (DadosColuna &d : m_dadosColunas) {
         if (!d.presente) {
             d.inicio.assign(size_t(m_registros) + 1, 0);
             d.inteiros.assign(d.numerica ? size_t(m_registros) : 0, 0);
@@ -75,8 +110,12 @@ ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObjec
             d.brutos.assign(d.dinheiro ? size_t(m_registros) : 0, 0);
         }
         d.textos.squeeze();
+        d.inicio.shrink_to_fit();
+        d.nulo.shrink_to_fit();
+        d.valores.shrink_to_fit();
+        d.inteiros.shrink_to_fit();
+        d.brutos.shrink_to_fit();
     }
-    dados.reset();
     devolverMemoria();
     m_ordem.resize(size_t(m_registros));
     std::iota(m_ordem.begin(), m_ordem.end(), 0);

@@ -7,6 +7,8 @@
 // so a keystroke costs the rows it shows, not a pass over every row's text.
 #include "core/db/DataSet.h"
 
+class FbLinha;
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStringView>
@@ -23,6 +25,12 @@ public:
         bool dinheiro = false;    // shown "###,##0.00"
     };
     ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent = nullptr);
+    // Empty, its rows read afterwards straight from a query, none kept twice: definirCampos() with
+    // the result's columns, acrescentar() for each fetched row, then concluir().
+    explicit ModeloPesquisa(QVector<Coluna> colunas, QObject *parent = nullptr);
+    void definirCampos(const std::vector<FieldDef> &campos);
+    void acrescentar(const FbLinha &linha);
+    void concluir();
     ~ModeloPesquisa() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,6 +57,7 @@ private:
     struct DadosColuna
     {
         FieldType tipo = FieldType::Unknown;
+        int campo = -1; // the column's place in the result
         bool presente = false;
         bool numerica = false;
         bool dinheiro = false;
@@ -66,6 +75,7 @@ private:
         std::vector<int> porChave;
         std::vector<int> porInteiro;
     };
+    void acrescentarValor(DadosColuna &d, const SqlValue &v);
     QStringView texto(const DadosColuna &c, int registro) const;
     QStringView chaveBusca(const DadosColuna &c, int registro) const;
     void indexar(DadosColuna &c);
