@@ -604,6 +604,9 @@ int main(int argc, char **argv)
             Linha fechar{QStringLiteral("closing a 5-item sale, two payments, coupon on the simulator"), {}, {},
                          QStringLiteral("raw: totals, 2 payments, commit")};
             const DialogosFechamento dialogos;
+            std::vector<double> lidos, paginas;
+            const ContagemMon l0 = contagemMon(*t.md);
+            const ContagemMon custoLeitura = contagemMon(*t.md) - l0;
             for (int v = 0; v < 30; ++v) {
                 for (int i = 0; i < 5; ++i)
                     exigir(t.lancar(QString::number(produtoAleatorio(r))), "item refused");
@@ -618,10 +621,16 @@ int main(int argc, char **argv)
                 exigir(p.EscolherFinalizador(p.LinhaFinalizador(2)), "card not chosen");
                 exigir(p.LancarPagamento(), "card payment refused");
                 prompter.fechamento = true;
+                // Records read and pages written by the closing, counted by the engine outside the
+                // timed part.
+                const ContagemMon antes = contagemMon(*t.md);
                 Cronometro c;
                 FechamentoTouch f(p, dialogos);
                 exigir(f.Executar() == FechamentoTouch::Resultado::Concluida, "sale not closed");
                 fechar.medida.add(c);
+                const ContagemMon feito = contagemMon(*t.md) - antes - custoLeitura;
+                lidos.push_back(double(feito.lidos));
+                paginas.push_back(double(feito.paginas));
                 prompter.fechamento = false;
                 t.bal->InicializarVenda(QStringLiteral("D"));
                 const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
@@ -631,6 +640,11 @@ int main(int argc, char **argv)
                 bruto.fecharVenda2Pagamentos(vendaBruta);
                 fechar.bruto.add(cb);
             }
+            fechar.nota += QStringLiteral("; per closing (MON$): records read p50 %1 max %2, pages written p50 %3 max %4")
+                               .arg(Amostras::percentil(lidos, 0.5))
+                               .arg(Amostras::percentil(lidos, 1.0))
+                               .arg(Amostras::percentil(paginas, 0.5))
+                               .arg(Amostras::percentil(paginas, 1.0));
             registrar(linhas, fechar);
         }
 

@@ -88,7 +88,8 @@ void ModeloPesquisa::acrescentarValor(DadosColuna &d, const SqlValue &v)
     d.inicio.push_back(quint32(d.textos.size()));
     d.nulo.push_back(v.isNull());
     if (d.numerica) {
-        d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
+        if (d.tipo != FieldType::Integer || d.dinheiro)
+            d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
         // An unreadable number reads as 0, as the typed text's own conversion does.
         bool ok = false;
         const qint64 n = t.toLongLong(&ok);
@@ -106,7 +107,7 @@ void ModeloPesquisa::concluir()
         if (!d.presente) {
             d.inicio.assign(size_t(m_registros) + 1, 0);
             d.inteiros.assign(d.numerica ? size_t(m_registros) : 0, 0);
-            d.valores.assign(d.numerica ? size_t(m_registros) : 0, -1e300);
+            d.valores.clear();
             d.brutos.assign(d.dinheiro ? size_t(m_registros) : 0, 0);
         }
         d.textos.squeeze();
@@ -145,8 +146,17 @@ QStringView ModeloPesquisa::chaveBusca(const DadosColuna &c, int r) const
 {
     if (c.numerica)
         return texto(c, r);
-    const quint32 i = c.inicioChave[size_t(r)];
-    return QStringView(c.chaves).mid(i, c.inicioChave[size_t(r) + 1] - i);
+    const std::vector<quint32> &inicio = c.inicioChave.empty() ? c.inicio : c.inicioChave;
+    const quint32 i = inicio[size_t(r)];
+    return QStringView(c.chaves).mid(i, inicio[size_t(r) + 1] - i);
+}
+
+double ModeloPesquisa::valorOrdem(const DadosColuna &c, int r)
+{
+    if (!c.valores.empty())
+        return c.valores[size_t(r)];
+    // A whole-number column: its number, a null before every other.
+    return c.nulo[size_t(r)] ? -1e300 : double(c.inteiros[size_t(r)]);
 }
 
 int ModeloPesquisa::rowCount(const QModelIndex &parent) const
@@ -214,7 +224,7 @@ void ModeloPesquisa::ordenar(int c)
     // Ties in fetched order: the row number breaks them, which keeps the sort stable.
     if (d.numerica) {
         std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
-            const double va = d.valores[size_t(a)], vb = d.valores[size_t(b)];
+            const double va = valorOrdem(d, a), vb = valorOrdem(d, b);
             return va < vb || (!(vb < va) && a < b);
         });
     } else {
@@ -245,7 +255,7 @@ void ModeloPesquisa::indexar(DadosColuna &d)
         // column, the keys share the texts' offsets.
         d.chaves = d.textos.toCaseFolded();
         if (d.chaves.size() == d.textos.size()) {
-            d.inicioChave = d.inicio;
+            d.inicioChave.clear();
         } else {
             d.chaves.clear();
             d.inicioChave.assign(1, 0);

@@ -65,19 +65,22 @@ private:
         std::vector<quint32> inicio;
         std::vector<bool> nulo;
         std::vector<qint64> brutos;   // money: the raw amount; date: the Julian day (for display)
-        std::vector<double> valores;  // number columns: the value that orders
+        // Number columns: the value that orders; whole-number columns order by `inteiros` instead
+        // (the same order, half the memory), and keep this empty.
+        std::vector<double> valores;
         std::vector<qint64> inteiros; // number columns: the typed number it matches (unreadable: 0)
         // The search index, built on the first search: the keys (texts case-folded; numbers as
         // typed) with the rows sorted by them, and the rows sorted by their number.
         bool indexada = false;
         QString chaves;
-        std::vector<quint32> inicioChave;
+        std::vector<quint32> inicioChave; // empty: the keys sit where the texts do (`inicio`)
         std::vector<int> porChave;
         std::vector<int> porInteiro;
     };
     void acrescentarValor(DadosColuna &d, const SqlValue &v);
     QStringView texto(const DadosColuna &c, int registro) const;
     QStringView chaveBusca(const DadosColuna &c, int registro) const;
+    static double valorOrdem(const DadosColuna &c, int registro);
     void indexar(DadosColuna &c);
     int m_registros = 0;
     QVector<Coluna> m_colunas;
