@@ -144,7 +144,7 @@ QStringView ModeloPesquisa::texto(const DadosColuna &c, int r) const
 
 QStringView ModeloPesquisa::chaveBusca(const DadosColuna &c, int r) const
 {
-    if (c.numerica)
+    if (c.numerica || c.semCopia)
         return texto(c, r);
     const std::vector<quint32> &inicio = c.inicioChave.empty() ? c.inicio : c.inicioChave;
     const quint32 i = inicio[size_t(r)];
@@ -250,28 +250,36 @@ void ModeloPesquisa::indexar(DadosColuna &d)
     if (d.indexada)
         return;
     d.indexada = true;
+    d.porChave.resize(size_t(m_registros));
+    std::iota(d.porChave.begin(), d.porChave.end(), 0);
+    const auto ordenarPorChave = [&] {
+        std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
+            const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
+            return k < 0 || (k == 0 && a < b);
+        });
+    };
     if (!d.numerica) {
-        // Case folding maps one code unit to one almost always; when it does for the whole
-        // column, the keys share the texts' offsets.
         d.chaves = d.textos.toCaseFolded();
-        if (d.chaves.size() == d.textos.size()) {
+        const bool umPorUm = d.chaves.size() == d.textos.size()
+            && std::none_of(d.textos.cbegin(), d.textos.cend(), [](QChar c) { return c.isSurrogate(); });
+        if (umPorUm) {
+            // Sorted by the folded copy, then searched in the texts in any case: the same order
+            // when every code unit folds to one, and the copy's memory is given back.
             d.inicioChave.clear();
-        } else {
-            d.chaves.clear();
-            d.inicioChave.assign(1, 0);
-            for (int r = 0; r < m_registros; ++r) {
-                d.chaves += texto(d, r).toString().toCaseFolded();
-                d.inicioChave.push_back(quint32(d.chaves.size()));
-            }
+            ordenarPorChave();
+            d.chaves = QString();
+            d.semCopia = true;
+            return;
+        }
+        d.chaves.clear();
+        d.inicioChave.assign(1, 0);
+        for (int r = 0; r < m_registros; ++r) {
+            d.chaves += texto(d, r).toString().toCaseFolded();
+            d.inicioChave.push_back(quint32(d.chaves.size()));
         }
         d.chaves.squeeze();
     }
-    d.porChave.resize(size_t(m_registros));
-    std::iota(d.porChave.begin(), d.porChave.end(), 0);
-    std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
-        const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
-        return k < 0 || (k == 0 && a < b);
-    });
+    ordenarPorChave();
     if (d.numerica) {
         d.porInteiro = d.porChave;
         std::stable_sort(d.porInteiro.begin(), d.porInteiro.end(),
@@ -293,11 +301,12 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
     indexar(d);
     const QString procurado = d.numerica ? texto : texto.toCaseFolded();
     const QStringView p(procurado);
+    const Qt::CaseSensitivity caixa = d.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive;
     // The keys beginning with the text sit together in the sorted index.
     const auto inicio = std::partition_point(d.porChave.begin(), d.porChave.end(),
-                                             [&](int r) { return chaveBusca(d, r).compare(p) < 0; });
+                                             [&](int r) { return chaveBusca(d, r).compare(p, caixa) < 0; });
     const auto fim = std::partition_point(inicio, d.porChave.end(),
-                                          [&](int r) { return chaveBusca(d, r).startsWith(p); });
+                                          [&](int r) { return chaveBusca(d, r).startsWith(p, caixa); });
     std::vector<int>::const_iterator igualInicio = d.porInteiro.end(), igualFim = d.porInteiro.end();
     if (d.numerica) {
         bool ok = false;

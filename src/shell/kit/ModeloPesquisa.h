@@ -72,6 +72,9 @@ private:
         // The search index, built on the first search: the keys (texts case-folded; numbers as
         // typed) with the rows sorted by them, and the rows sorted by their number.
         bool indexada = false;
+        // The keys are the texts themselves, compared in any case: folding maps each of the
+        // column's code units to one, so the folded copy only served to sort and is let go.
+        bool semCopia = false;
         QString chaves;
         std::vector<quint32> inicioChave; // empty: the keys sit where the texts do (`inicio`)
         std::vector<int> porChave;

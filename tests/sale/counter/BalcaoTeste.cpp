@@ -100,26 +100,27 @@ void BalcaoTeste::catalogoGrande(int produtos, int primeiro)
         "I = I + 1; END END").arg(produtos).arg(primeiro));
 }
 
+namespace {
+// One figure the engine keeps for the attachment, read by `sql` as the column N.
+qint64 contagemDaConexao(FbAttachment *att, const char *sql)
+{
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(*tr, QString::fromLatin1(sql));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("N")).asInteger();
+}
+} // namespace
+
 qint64 BalcaoTeste::paginasEscritas()
 {
-    FbAttachment *att = md->ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(
-        *tr, QStringLiteral("SELECT I.MON$PAGE_WRITES AS PAGINAS FROM MON$ATTACHMENTS A "
-                            "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
-                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("PAGINAS")).asInteger();
+    return contagemDaConexao(md->ibdConexao(), "SELECT I.MON$PAGE_WRITES AS N FROM MON$ATTACHMENTS A "
+                                               "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
+                                               "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
 }
 
 qint64 BalcaoTeste::registrosLidos()
 {
-    FbAttachment *att = md->ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(
-        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+    return contagemDaConexao(md->ibdConexao(), "SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS N FROM MON$ATTACHMENTS A "
+                                               "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                               "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
 }
