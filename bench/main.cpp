@@ -8,6 +8,8 @@
 //
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
+//   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao,
+//                                      pesquisa, fiscal, tela, fechamento, relatorios, massa
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
@@ -320,6 +322,14 @@ int main(int argc, char **argv)
     PrompterBancada prompter;
     PromptService::instalar(&prompter);
     const bool escala = args.removeAll(QStringLiteral("--escala")) > 0;
+    // The parts to run (every one when none is named).
+    QStringList partes;
+    const qsizetype so = args.indexOf(QStringLiteral("--so"));
+    if (so >= 0 && so + 1 < args.size()) {
+        partes = args[so + 1].split(QLatin1Char(','), Qt::SkipEmptyParts);
+        args.remove(so, 2);
+    }
+    const auto parte = [&](const char *nome) { return partes.isEmpty() || partes.contains(QLatin1String(nome)); };
     if (escala)
         Carga::escala() = {200000, 365};
 
@@ -340,7 +350,7 @@ int main(int argc, char **argv)
 
         std::vector<Linha> linhas;
         imprimirCabecalho();
-        {
+        if (parte("partida")) {
             // A fresh process each time, while no other holds the file (the embedded engine keeps it
             // for one process); the raw one attaches and reads the same rows.
             Linha partida{QStringLiteral("cold start, a fresh process to a ready data module"), {}, {},
@@ -367,27 +377,29 @@ int main(int argc, char **argv)
         exigir(t.lancar(QStringLiteral("1")), "warm-up refused");
         t.cancelar();
 
-        Linha codigo{QStringLiteral("item launch by code, 50-item sale, simulator off"), {}, {}, {}};
-        medirLancamentos(t, bruto, codigo, false, 4, 50, r);
-        registrar(linhas, codigo);
+        if (parte("lancamento")) {
+            Linha codigo{QStringLiteral("item launch by code, 50-item sale, simulator off"), {}, {}, {}};
+            medirLancamentos(t, bruto, codigo, false, 4, 50, r);
+            registrar(linhas, codigo);
 
-        Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
-        for (int v = 0; v < 40; ++v) {
-            Cronometro c;
-            exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
-            primeiro.medida.add(c);
-            Cronometro cb;
-            (void)bruto.abrirVenda(produtoAleatorio(r));
-            primeiro.bruto.add(cb);
-            t.cancelar();
+            Linha primeiro{QStringLiteral("item launch, first item (opens the sale), simulator off"), {}, {}, {}};
+            for (int v = 0; v < 40; ++v) {
+                Cronometro c;
+                exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
+                primeiro.medida.add(c);
+                Cronometro cb;
+                (void)bruto.abrirVenda(produtoAleatorio(r));
+                primeiro.bruto.add(cb);
+                t.cancelar();
+            }
+            registrar(linhas, primeiro);
+
+            Linha barras{QStringLiteral("item launch by 13-digit bar code"), {}, {}, {}};
+            medirLancamentos(t, bruto, barras, true, 4, 50, r);
+            registrar(linhas, barras);
         }
-        registrar(linhas, primeiro);
 
-        Linha barras{QStringLiteral("item launch by 13-digit bar code"), {}, {}, {}};
-        medirLancamentos(t, bruto, barras, true, 4, 50, r);
-        registrar(linhas, barras);
-
-        {
+        if (parte("gravacao")) {
             Linha gravar{QStringLiteral("storing a 5-item sale (number, rows, commit)"), {}, {}, {}};
             TMD &md = *t.md;
             for (int v = 0; v < 40; ++v) {
@@ -416,7 +428,7 @@ int main(int argc, char **argv)
             registrar(linhas, gravar);
         }
 
-        {
+        if (parte("pesquisa")) {
             Linha abrir{QStringLiteral("search dialog over the products: open"), {}, {},
                         QStringLiteral("raw: every code and description fetched")};
             Linha tecla{QStringLiteral("search dialog: one keystroke"), {}, {},
@@ -457,7 +469,7 @@ int main(int argc, char **argv)
             registrar(linhas, tecla);
         }
 
-        {
+        if (parte("pesquisa")) {
             // The counter screen's product search (F2): every active level of the products. The
             // memory is the process's resident set before opening, with the search open and after
             // closing it.
@@ -516,11 +528,13 @@ int main(int argc, char **argv)
             t.md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
-            medirLancamentos(t, bruto, fiscal, false, 3, 30, r);
-            registrar(linhas, fiscal);
+            if (parte("fiscal")) {
+                medirLancamentos(t, bruto, fiscal, false, 3, 30, r);
+                registrar(linhas, fiscal);
+            }
         }
 
-        {
+        if (parte("tela")) {
             // The keyboard counter screen: code typed, Enter, Enter on the quantity, as the operator
             // does, with the printer simulator and the journal; early and late items of 200-item sales.
             Linha cedo{QStringLiteral("screen item launch by code, simulator on, items 2-20 of the sale"), {}, {}, {}};
@@ -585,11 +599,14 @@ int main(int argc, char **argv)
             registrar(linhas, tarde);
         }
 
-        {
+        if (parte("fechamento")) {
             // From the operator's confirmation to the stored sale with its coupon closed.
             Linha fechar{QStringLiteral("closing a 5-item sale, two payments, coupon on the simulator"), {}, {},
                          QStringLiteral("raw: totals, 2 payments, commit")};
             const DialogosFechamento dialogos;
+            std::vector<double> lidos, paginas;
+            const ContagemMon l0 = contagemMon(*t.md);
+            const ContagemMon custoLeitura = contagemMon(*t.md) - l0;
             for (int v = 0; v < 30; ++v) {
                 for (int i = 0; i < 5; ++i)
                     exigir(t.lancar(QString::number(produtoAleatorio(r))), "item refused");
@@ -604,10 +621,16 @@ int main(int argc, char **argv)
                 exigir(p.EscolherFinalizador(p.LinhaFinalizador(2)), "card not chosen");
                 exigir(p.LancarPagamento(), "card payment refused");
                 prompter.fechamento = true;
+                // Records read and pages written by the closing, counted by the engine outside the
+                // timed part.
+                const ContagemMon antes = contagemMon(*t.md);
                 Cronometro c;
                 FechamentoTouch f(p, dialogos);
                 exigir(f.Executar() == FechamentoTouch::Resultado::Concluida, "sale not closed");
                 fechar.medida.add(c);
+                const ContagemMon feito = contagemMon(*t.md) - antes - custoLeitura;
+                lidos.push_back(double(feito.lidos));
+                paginas.push_back(double(feito.paginas));
                 prompter.fechamento = false;
                 t.bal->InicializarVenda(QStringLiteral("D"));
                 const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
@@ -617,10 +640,15 @@ int main(int argc, char **argv)
                 bruto.fecharVenda2Pagamentos(vendaBruta);
                 fechar.bruto.add(cb);
             }
+            fechar.nota += QStringLiteral("; per closing (MON$): records read p50 %1 max %2, pages written p50 %3 max %4")
+                               .arg(Amostras::percentil(lidos, 0.5))
+                               .arg(Amostras::percentil(lidos, 1.0))
+                               .arg(Amostras::percentil(paginas, 0.5))
+                               .arg(Amostras::percentil(paginas, 1.0));
             registrar(linhas, fechar);
         }
 
-        {
+        if (parte("relatorios")) {
             // The reduction and closing reports of yesterday's opening of the terminal: 300 sales of
             // 5 items, each paid, with their hours, the cost columns, the group summary and the stock
             // sections switched on. The raw baseline reads the same aggregates with statements
@@ -710,7 +738,7 @@ int main(int argc, char **argv)
             registrar(linhas, diario);
         }
 
-        {
+        if (parte("massa")) {
             // The bulk screens' saves over every product of the store, audit rows included, beside
             // the same change as one UPDATE run directly on an attachment.
             TMDCore &md = *t.md;

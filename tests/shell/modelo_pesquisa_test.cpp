@@ -75,6 +75,24 @@ TEST(ModeloPesquisa, ReorderingKeepsWhatIsTyped)
     EXPECT_EQ(m.valor(99, 0), QString());
 }
 
+TEST(ModeloPesquisa, WholeAndDecimalNumbersOrderByValueWithTheEmptyOnesFirst)
+{
+    std::vector<FieldDef> campos{{QStringLiteral("PRO_CODIGO"), FieldType::Integer, 0, 0},
+                                 {QStringLiteral("PNI_VALOR"), FieldType::Numeric, 0, 4}};
+    std::vector<DataSet::Row> linhas;
+    linhas.push_back({SqlValue(qint64(5)), SqlValue(Currency::fromRaw(25000))});
+    linhas.push_back({SqlValue(), SqlValue()});
+    linhas.push_back({SqlValue(qint64(-3)), SqlValue(Currency(-1))});
+    linhas.push_back({SqlValue(qint64(40)), SqlValue(Currency(10))});
+    linhas.push_back({SqlValue(qint64(9)), SqlValue(Currency::fromRaw(2500))});
+    ModeloPesquisa m(std::make_unique<DataSet>(std::move(campos), std::move(linhas)),
+                     {{"PRO_CODIGO", "Código"}, {"PNI_VALOR", "Valor", true}});
+    m.ordenar(0);
+    EXPECT_EQ(coluna(m, 0), (QStringList{"", "-3", "5", "9", "40"}));
+    m.ordenar(1);
+    EXPECT_EQ(coluna(m, 0), (QStringList{"", "-3", "9", "5", "40"}));
+}
+
 // The search index against the plain rule, over enough rows that a keystroke may match a few of
 // them or most of them: the rows kept are those whose text begins with the typed one in any case
 // (a number column: also those equal to the typed number), in the order shown.

@@ -349,83 +349,77 @@ public:
     }
 
     unsigned char *buffer() { return reinterpret_cast<unsigned char *>(m_buffer.data()); }
+    const unsigned char *buffer() const { return reinterpret_cast<const unsigned char *>(m_buffer.data()); }
     const std::vector<FieldDef> &fields() const { return m_fields; }
 
     DataSet::Row decode(IAttachment *att, ITransaction *tra)
     {
-        IUtil *util = master()->getUtilInterface();
         DataSet::Row row;
         row.reserve(m_fields.size());
-        for (size_t i = 0; i < m_fields.size(); ++i) {
-            const unsigned char *data = buffer() + m_offsets[i];
-            const short isNull = *reinterpret_cast<const short *>(buffer() + m_nullOffsets[i]);
-            if (isNull) {
-                row.emplace_back();
-                continue;
-            }
-            const int scale = -m_fields[i].scale;
-            switch (m_types[i]) {
-            case SQL_SHORT: { qint16 v; std::memcpy(&v, data, 2); row.push_back(decodeScaled(v, scale)); break; }
-            case SQL_LONG: { qint32 v; std::memcpy(&v, data, 4); row.push_back(decodeScaled(v, scale)); break; }
-            case SQL_INT64: { qint64 v; std::memcpy(&v, data, 8); row.push_back(decodeScaled(v, scale)); break; }
-            case SQL_FLOAT: { float v; std::memcpy(&v, data, 4); row.emplace_back(double(v)); break; }
-            case SQL_DOUBLE: case SQL_D_FLOAT: { double v; std::memcpy(&v, data, 8); row.emplace_back(v); break; }
-            case SQL_BOOLEAN: row.emplace_back(int(*data != 0)); break;
-            case SQL_TEXT: {
-                QByteArray t(reinterpret_cast<const char *>(data), qsizetype(m_lengths[i]));
-                if (m_charsets[i] == 1)
-                    row.emplace_back(t);
-                else {
-                    QString s = QString::fromUtf8(t);
-                    while (s.endsWith(' '))
-                        s.chop(1);
-                    row.emplace_back(s);
-                }
-                break;
-            }
-            case SQL_VARYING: {
-                unsigned short len; std::memcpy(&len, data, 2);
-                QByteArray t(reinterpret_cast<const char *>(data + 2), len);
-                if (m_charsets[i] == 1)
-                    row.emplace_back(t);
-                else
-                    row.emplace_back(QString::fromUtf8(t));
-                break;
-            }
-            case SQL_TYPE_DATE: {
-                ISC_DATE d; std::memcpy(&d, data, sizeof d);
-                unsigned y, m, dd; util->decodeDate(d, &y, &m, &dd);
-                row.emplace_back(QDate(int(y), int(m), int(dd)));
-                break;
-            }
-            case SQL_TYPE_TIME: {
-                ISC_TIME t; std::memcpy(&t, data, sizeof t);
-                unsigned h, mi, s, f; util->decodeTime(t, &h, &mi, &s, &f);
-                row.emplace_back(QTime(int(h), int(mi), int(s), int(f / 10)));
-                break;
-            }
-            case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP ts; std::memcpy(&ts, data, sizeof ts);
-                unsigned y, m, dd, h, mi, s, f;
-                util->decodeDate(ts.timestamp_date, &y, &m, &dd);
-                util->decodeTime(ts.timestamp_time, &h, &mi, &s, &f);
-                row.emplace_back(QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(f / 10))));
-                break;
-            }
-            case SQL_BLOB: {
-                ISC_QUAD id; std::memcpy(&id, data, sizeof id);
-                const QByteArray bytes = readBlob(att, tra, id);
-                if (m_fields[i].type == FieldType::Text)
-                    row.emplace_back(QString::fromUtf8(bytes));
-                else
-                    row.emplace_back(bytes);
-                break;
-            }
-            default:
-                row.emplace_back();
-            }
-        }
+        for (size_t i = 0; i < m_fields.size(); ++i)
+            row.push_back(decodeField(i, att, tra));
         return row;
+    }
+
+    // One field of the fetched message.
+    SqlValue decodeField(size_t i, IAttachment *att, ITransaction *tra) const
+    {
+        const unsigned char *data = buffer() + m_offsets[i];
+        const short isNull = *reinterpret_cast<const short *>(buffer() + m_nullOffsets[i]);
+        if (isNull)
+            return SqlValue();
+        IUtil *util = master()->getUtilInterface();
+        const int scale = -m_fields[i].scale;
+        switch (m_types[i]) {
+        case SQL_SHORT: { qint16 v; std::memcpy(&v, data, 2); return decodeScaled(v, scale); }
+        case SQL_LONG: { qint32 v; std::memcpy(&v, data, 4); return decodeScaled(v, scale); }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, data, 8); return decodeScaled(v, scale); }
+        case SQL_FLOAT: { float v; std::memcpy(&v, data, 4); return SqlValue(double(v)); }
+        case SQL_DOUBLE: case SQL_D_FLOAT: { double v; std::memcpy(&v, data, 8); return SqlValue(v); }
+        case SQL_BOOLEAN: return SqlValue(int(*data != 0));
+        case SQL_TEXT: {
+            QByteArray t(reinterpret_cast<const char *>(data), qsizetype(m_lengths[i]));
+            if (m_charsets[i] == 1)
+                return SqlValue(t);
+            QString s = QString::fromUtf8(t);
+            while (s.endsWith(' '))
+                s.chop(1);
+            return SqlValue(s);
+        }
+        case SQL_VARYING: {
+            unsigned short len; std::memcpy(&len, data, 2);
+            QByteArray t(reinterpret_cast<const char *>(data + 2), len);
+            if (m_charsets[i] == 1)
+                return SqlValue(t);
+            return SqlValue(QString::fromUtf8(t));
+        }
+        case SQL_TYPE_DATE: {
+            ISC_DATE d; std::memcpy(&d, data, sizeof d);
+            unsigned y, m, dd; util->decodeDate(d, &y, &m, &dd);
+            return SqlValue(QDate(int(y), int(m), int(dd)));
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME t; std::memcpy(&t, data, sizeof t);
+            unsigned h, mi, s, f; util->decodeTime(t, &h, &mi, &s, &f);
+            return SqlValue(QTime(int(h), int(mi), int(s), int(f / 10)));
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP ts; std::memcpy(&ts, data, sizeof ts);
+            unsigned y, m, dd, h, mi, s, f;
+            util->decodeDate(ts.timestamp_date, &y, &m, &dd);
+            util->decodeTime(ts.timestamp_time, &h, &mi, &s, &f);
+            return SqlValue(QDateTime(QDate(int(y), int(m), int(dd)), QTime(int(h), int(mi), int(s), int(f / 10))));
+        }
+        case SQL_BLOB: {
+            ISC_QUAD id; std::memcpy(&id, data, sizeof id);
+            const QByteArray bytes = readBlob(att, tra, id);
+            if (m_fields[i].type == FieldType::Text)
+                return SqlValue(QString::fromUtf8(bytes));
+            return SqlValue(bytes);
+        }
+        default:
+            return SqlValue();
+        }
     }
 
 private:
@@ -760,6 +754,54 @@ bool FbAttachment::fetchInto(DataSet &target, FbTransaction &tr, const QString &
         target.reset(reader.fields(), std::move(rows));
         // Anything but a select may have changed rows (a procedure, INSERT ... RETURNING).
         return type != isc_info_sql_stmt_select;
+    } catch (const FbException &e) {
+        if (stmt)
+            stmt->forget();
+        throw toError(e);
+    }
+}
+
+namespace {
+// The fetched message of lerLinhas, seen as one row.
+class LinhaDoCursor final : public FbLinha
+{
+public:
+    LinhaDoCursor(const OutputReader &reader, IAttachment *att, ITransaction *tra) : m_reader(reader), m_att(att), m_tra(tra) {}
+    int campos() const override { return int(m_reader.fields().size()); }
+    SqlValue valor(int campo) const override
+    {
+        if (campo < 0 || campo >= campos())
+            return SqlValue();
+        return m_reader.decodeField(size_t(campo), m_att, m_tra);
+    }
+
+private:
+    const OutputReader &m_reader;
+    IAttachment *m_att;
+    ITransaction *m_tra;
+};
+} // namespace
+
+void FbAttachment::lerLinhas(FbTransaction &tr, const QString &sql, const SqlParams &params, const ColunasLidas &colunas,
+                             const LinhaLida &linha)
+{
+    const BoundSql bound = bindNamedParams(sql, params);
+    std::optional<PreparedStatement> stmt;
+    try {
+        Status st;
+        stmt.emplace(m_att, *m_statements, tr, bound.sql);
+        const unsigned type = stmt->type();
+        if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
+            throw std::invalid_argument("lerLinhas: the statement is not a select");
+        InputMessage in(m_att, tr.handle(), stmt->in(), bound.values);
+        OutputReader reader(stmt->out());
+        if (colunas)
+            colunas(reader.fields());
+        const LinhaDoCursor atual(reader, m_att, tr.handle());
+        ClosingHandle<IResultSet> rs((*stmt)->openCursor(&st, tr.handle(), in.meta(stmt->in()), in.buffer(), stmt->out(), 0));
+        while (rs->fetchNext(&st, reader.buffer()) == IStatus::RESULT_OK)
+            linha(atual);
+        rs.close();
     } catch (const FbException &e) {
         if (stmt)
             stmt->forget();

@@ -5,6 +5,7 @@
 #include "core/db/FbConnectionParams.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -52,6 +53,18 @@ private:
 class FbTransaction;
 class FbStatementCache;
 
+// One row of a result read row by row (FbAttachment::lerLinhas): each field decoded on demand as a
+// dataset would hold it. Valid only inside the call that receives it.
+class FbLinha
+{
+public:
+    virtual int campos() const = 0;
+    virtual SqlValue valor(int campo) const = 0;
+
+protected:
+    ~FbLinha() = default;
+};
+
 class FbAttachment
 {
 public:
@@ -72,6 +85,13 @@ public:
     qint64 execute(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
     // Runs a query and fetches every row.
     DataSetPtr query(FbTransaction &tr, const QString &sql, const SqlParams &params = {});
+    // Runs a query and hands its columns, then each row as it is fetched, to the reader, keeping
+    // no row: for a reader that copies a large result into compact structures of its own. A
+    // statement that is not a select is refused (std::invalid_argument).
+    using ColunasLidas = std::function<void(const std::vector<FieldDef> &)>;
+    using LinhaLida = std::function<void(const FbLinha &)>;
+    void lerLinhas(FbTransaction &tr, const QString &sql, const SqlParams &params, const ColunasLidas &colunas,
+                   const LinhaLida &linha);
     // Same, into an existing dataset (kept closed on failure). True when the statement was not a
     // select: it may have written rows (a procedure, INSERT ... RETURNING).
     bool fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params);

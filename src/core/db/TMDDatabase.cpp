@@ -107,6 +107,23 @@ quint8 TMDDatabase::Consultar(const QString &sSQL, DataSetPtr &Obj, quint8 Compo
     }
 }
 
+quint8 TMDDatabase::ConsultarLinhas(const QString &sSQL, quint8 ComponenteTransacao, const SqlParams &params,
+                                    const FbAttachment::ColunasLidas &colunas, const FbAttachment::LinhaLida &linha)
+{
+    if (!componenteValido(ComponenteTransacao)) {
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), ParametroInvalidoConsulta);
+        return rsErro;
+    }
+    try {
+        if (!m_conexao)
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        m_conexao->lerLinhas(transacao(ComponenteTransacao), sSQL, params, colunas, linha);
+        return rsOk;
+    } catch (const FbError &e) {
+        return TratarErro(e, QStringLiteral("Consultar"), sSQL);
+    }
+}
+
 quint8 TMDDatabase::ExecutarSQL(const QString &sSQL, quint8 Transacao, quint8 ComponenteTransacao,
                                 const SqlParams &params)
 {

@@ -52,6 +52,11 @@ public:
     // INSERT ... RETURNING) counts as work on the component.
     [[nodiscard]] quint8 Consultar(const QString &sSQL, DataSetPtr &Obj, quint8 ComponenteTransacao,
                                    const SqlParams &params = {});
+    // The same query read row by row: its columns, then each row, handed to the reader as they are
+    // fetched, none kept (for a reader that keeps a large result in structures of its own). rsOk,
+    // else rsErro (error shown and logged, as Consultar).
+    [[nodiscard]] quint8 ConsultarLinhas(const QString &sSQL, quint8 ComponenteTransacao, const SqlParams &params,
+                                         const FbAttachment::ColunasLidas &colunas, const FbAttachment::LinhaLida &linha);
     // Transacao: 0 runs in the component's current transaction, 1 starts it first, 2 commits after,
     // 3 both. rsOk, rsChaveDuplicada (quiet) or rsErro (shown and logged; a lock conflict quietly).
     // With 1 or 3 the component must hold no open work (std::logic_error); with 2 or 3 a commit

@@ -1,6 +1,7 @@
 #include "shell/kit/ModeloPesquisa.h"
 
 #include "core/Currency.h"
+#include "core/db/FbClient.h"
 
 #include <QDate>
 #include <algorithm>
@@ -28,55 +29,94 @@ void devolverMemoria()
 
 } // namespace
 
-ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent)
+ModeloPesquisa::ModeloPesquisa(QVector<Coluna> colunas, QObject *parent)
     : QAbstractTableModel(parent), m_colunas(std::move(colunas))
 {
-    m_registros = dados ? dados->RecordCount() : 0;
     m_dadosColunas.resize(size_t(m_colunas.size()));
+    for (DadosColuna &d : m_dadosColunas)
+        d.inicio.push_back(0);
+}
+
+ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent)
+    : ModeloPesquisa(std::move(colunas), parent)
+{
+    if (dados) {
+        definirCampos(dados->fieldDefs());
+        const int linhas = dados->RecordCount();
+        for (DadosColuna &d : m_dadosColunas)
+            if (d.presente)
+                d.inicio.reserve(size_t(linhas) + 1);
+        for (int r = 0; r < linhas; ++r) {
+            const DataSet::Row &linha = dados->row(r);
+            for (DadosColuna &d : m_dadosColunas)
+                if (d.presente)
+                    acrescentarValor(d, linha[size_t(d.campo)]);
+            ++m_registros;
+        }
+    }
+    dados.reset();
+    concluir();
+}
+
+void ModeloPesquisa::definirCampos(const std::vector<FieldDef> &campos)
+{
     for (int c = 0; c < m_colunas.size(); ++c) {
         DadosColuna &d = m_dadosColunas[size_t(c)];
-        const int f = dados ? dados->fieldIndex(m_colunas[c].campo) : -1;
-        d.presente = f >= 0;
+        d.campo = -1;
+        for (size_t f = 0; f < campos.size() && d.campo < 0; ++f)
+            if (campos[f].name.compare(m_colunas[c].campo, Qt::CaseInsensitive) == 0)
+                d.campo = int(f);
+        d.presente = d.campo >= 0;
         d.dinheiro = m_colunas[c].dinheiro;
-        d.tipo = d.presente ? dados->fieldDefs()[size_t(f)].type : FieldType::Unknown;
+        d.tipo = d.presente ? campos[size_t(d.campo)].type : FieldType::Unknown;
         d.numerica = d.dinheiro || tipoNumerico(d.tipo);
-        d.inicio.reserve(size_t(m_registros) + 1);
-        d.inicio.push_back(0);
+    }
+}
+
+void ModeloPesquisa::acrescentar(const FbLinha &linha)
+{
+    for (DadosColuna &d : m_dadosColunas)
         if (d.presente)
-            d.nulo.reserve(size_t(m_registros));
-        if (d.numerica) {
-            d.valores.reserve(size_t(m_registros));
-            d.inteiros.reserve(size_t(m_registros));
-        }
-        if (d.dinheiro || d.tipo == FieldType::Date)
-            d.brutos.reserve(size_t(m_registros));
-        for (int r = 0; d.presente && r < m_registros; ++r) {
-            const SqlValue &v = dados->row(r)[size_t(f)];
-            const QString t = v.asString().trimmed();
-            d.textos += t;
-            d.inicio.push_back(quint32(d.textos.size()));
-            d.nulo.push_back(v.isNull());
-            if (d.numerica) {
-                d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
-                // An unreadable number reads as 0, as the typed text's own conversion does.
-                bool ok = false;
-                const qint64 n = t.toLongLong(&ok);
-                d.inteiros.push_back(ok ? n : 0);
-            }
-            if (d.dinheiro)
-                d.brutos.push_back(v.isNull() ? 0 : v.asCurrency().raw());
-            else if (d.tipo == FieldType::Date)
-                d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
-        }
+            acrescentarValor(d, linha.valor(d.campo));
+    ++m_registros;
+}
+
+void ModeloPesquisa::acrescentarValor(DadosColuna &d, const SqlValue &v)
+{
+    const QString t = v.asString().trimmed();
+    d.textos += t;
+    d.inicio.push_back(quint32(d.textos.size()));
+    d.nulo.push_back(v.isNull());
+    if (d.numerica) {
+        if (d.tipo != FieldType::Integer || d.dinheiro)
+            d.valores.push_back(v.isNull() ? -1e300 : v.asFloat());
+        // An unreadable number reads as 0, as the typed text's own conversion does.
+        bool ok = false;
+        const qint64 n = t.toLongLong(&ok);
+        d.inteiros.push_back(ok ? n : 0);
+    }
+    if (d.dinheiro)
+        d.brutos.push_back(v.isNull() ? 0 : v.asCurrency().raw());
+    else if (d.tipo == FieldType::Date)
+        d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
+}
+
+void ModeloPesquisa::concluir()
+{
+    for (DadosColuna &d : m_dadosColunas) {
         if (!d.presente) {
             d.inicio.assign(size_t(m_registros) + 1, 0);
             d.inteiros.assign(d.numerica ? size_t(m_registros) : 0, 0);
-            d.valores.assign(d.numerica ? size_t(m_registros) : 0, -1e300);
+            d.valores.clear();
             d.brutos.assign(d.dinheiro ? size_t(m_registros) : 0, 0);
         }
         d.textos.squeeze();
+        d.inicio.shrink_to_fit();
+        d.nulo.shrink_to_fit();
+        d.valores.shrink_to_fit();
+        d.inteiros.shrink_to_fit();
+        d.brutos.shrink_to_fit();
     }
-    dados.reset();
     devolverMemoria();
     m_ordem.resize(size_t(m_registros));
     std::iota(m_ordem.begin(), m_ordem.end(), 0);
@@ -104,10 +144,19 @@ QStringView ModeloPesquisa::texto(const DadosColuna &c, int r) const
 
 QStringView ModeloPesquisa::chaveBusca(const DadosColuna &c, int r) const
 {
-    if (c.numerica)
+    if (c.numerica || c.semCopia)
         return texto(c, r);
-    const quint32 i = c.inicioChave[size_t(r)];
-    return QStringView(c.chaves).mid(i, c.inicioChave[size_t(r) + 1] - i);
+    const std::vector<quint32> &inicio = c.inicioChave.empty() ? c.inicio : c.inicioChave;
+    const quint32 i = inicio[size_t(r)];
+    return QStringView(c.chaves).mid(i, inicio[size_t(r) + 1] - i);
+}
+
+double ModeloPesquisa::valorOrdem(const DadosColuna &c, int r)
+{
+    if (!c.valores.empty())
+        return c.valores[size_t(r)];
+    // A whole-number column: its number, a null before every other.
+    return c.nulo[size_t(r)] ? -1e300 : double(c.inteiros[size_t(r)]);
 }
 
 int ModeloPesquisa::rowCount(const QModelIndex &parent) const
@@ -175,7 +224,7 @@ void ModeloPesquisa::ordenar(int c)
     // Ties in fetched order: the row number breaks them, which keeps the sort stable.
     if (d.numerica) {
         std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
-            const double va = d.valores[size_t(a)], vb = d.valores[size_t(b)];
+            const double va = valorOrdem(d, a), vb = valorOrdem(d, b);
             return va < vb || (!(vb < va) && a < b);
         });
     } else {
@@ -201,28 +250,36 @@ void ModeloPesquisa::indexar(DadosColuna &d)
     if (d.indexada)
         return;
     d.indexada = true;
+    d.porChave.resize(size_t(m_registros));
+    std::iota(d.porChave.begin(), d.porChave.end(), 0);
+    const auto ordenarPorChave = [&] {
+        std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
+            const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
+            return k < 0 || (k == 0 && a < b);
+        });
+    };
     if (!d.numerica) {
-        // Case folding maps one code unit to one almost always; when it does for the whole
-        // column, the keys share the texts' offsets.
         d.chaves = d.textos.toCaseFolded();
-        if (d.chaves.size() == d.textos.size()) {
-            d.inicioChave = d.inicio;
-        } else {
-            d.chaves.clear();
-            d.inicioChave.assign(1, 0);
-            for (int r = 0; r < m_registros; ++r) {
-                d.chaves += texto(d, r).toString().toCaseFolded();
-                d.inicioChave.push_back(quint32(d.chaves.size()));
-            }
+        const bool umPorUm = d.chaves.size() == d.textos.size()
+            && std::none_of(d.textos.cbegin(), d.textos.cend(), [](QChar c) { return c.isSurrogate(); });
+        if (umPorUm) {
+            // Sorted by the folded copy, then searched in the texts in any case: the same order
+            // when every code unit folds to one, and the copy's memory is given back.
+            d.inicioChave.clear();
+            ordenarPorChave();
+            d.chaves = QString();
+            d.semCopia = true;
+            return;
+        }
+        d.chaves.clear();
+        d.inicioChave.assign(1, 0);
+        for (int r = 0; r < m_registros; ++r) {
+            d.chaves += texto(d, r).toString().toCaseFolded();
+            d.inicioChave.push_back(quint32(d.chaves.size()));
         }
         d.chaves.squeeze();
     }
-    d.porChave.resize(size_t(m_registros));
-    std::iota(d.porChave.begin(), d.porChave.end(), 0);
-    std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
-        const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
-        return k < 0 || (k == 0 && a < b);
-    });
+    ordenarPorChave();
     if (d.numerica) {
         d.porInteiro = d.porChave;
         std::stable_sort(d.porInteiro.begin(), d.porInteiro.end(),
@@ -244,11 +301,12 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
     indexar(d);
     const QString procurado = d.numerica ? texto : texto.toCaseFolded();
     const QStringView p(procurado);
+    const Qt::CaseSensitivity caixa = d.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive;
     // The keys beginning with the text sit together in the sorted index.
     const auto inicio = std::partition_point(d.porChave.begin(), d.porChave.end(),
-                                             [&](int r) { return chaveBusca(d, r).compare(p) < 0; });
+                                             [&](int r) { return chaveBusca(d, r).compare(p, caixa) < 0; });
     const auto fim = std::partition_point(inicio, d.porChave.end(),
-                                          [&](int r) { return chaveBusca(d, r).startsWith(p); });
+                                          [&](int r) { return chaveBusca(d, r).startsWith(p, caixa); });
     std::vector<int>::const_iterator igualInicio = d.porInteiro.end(), igualFim = d.porInteiro.end();
     if (d.numerica) {
         bool ok = false;

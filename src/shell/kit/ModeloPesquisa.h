@@ -7,6 +7,8 @@
 // so a keystroke costs the rows it shows, not a pass over every row's text.
 #include "core/db/DataSet.h"
 
+class FbLinha;
+
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QStringView>
@@ -23,6 +25,12 @@ public:
         bool dinheiro = false;    // shown "###,##0.00"
     };
     ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent = nullptr);
+    // Empty, its rows read afterwards straight from a query, none kept twice: definirCampos() with
+    // the result's columns, acrescentar() for each fetched row, then concluir().
+    explicit ModeloPesquisa(QVector<Coluna> colunas, QObject *parent = nullptr);
+    void definirCampos(const std::vector<FieldDef> &campos);
+    void acrescentar(const FbLinha &linha);
+    void concluir();
     ~ModeloPesquisa() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -49,6 +57,7 @@ private:
     struct DadosColuna
     {
         FieldType tipo = FieldType::Unknown;
+        int campo = -1; // the column's place in the result
         bool presente = false;
         bool numerica = false;
         bool dinheiro = false;
@@ -56,18 +65,25 @@ private:
         std::vector<quint32> inicio;
         std::vector<bool> nulo;
         std::vector<qint64> brutos;   // money: the raw amount; date: the Julian day (for display)
-        std::vector<double> valores;  // number columns: the value that orders
+        // Number columns: the value that orders; whole-number columns order by `inteiros` instead
+        // (the same order, half the memory), and keep this empty.
+        std::vector<double> valores;
         std::vector<qint64> inteiros; // number columns: the typed number it matches (unreadable: 0)
         // The search index, built on the first search: the keys (texts case-folded; numbers as
         // typed) with the rows sorted by them, and the rows sorted by their number.
         bool indexada = false;
+        // The keys are the texts themselves, compared in any case: folding maps each of the
+        // column's code units to one, so the folded copy only served to sort and is let go.
+        bool semCopia = false;
         QString chaves;
-        std::vector<quint32> inicioChave;
+        std::vector<quint32> inicioChave; // empty: the keys sit where the texts do (`inicio`)
         std::vector<int> porChave;
         std::vector<int> porInteiro;
     };
+    void acrescentarValor(DadosColuna &d, const SqlValue &v);
     QStringView texto(const DadosColuna &c, int registro) const;
     QStringView chaveBusca(const DadosColuna &c, int registro) const;
+    static double valorOrdem(const DadosColuna &c, int registro);
     void indexar(DadosColuna &c);
     int m_registros = 0;
     QVector<Coluna> m_colunas;

@@ -45,15 +45,49 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(partes.join(QStringLiteral(", ")), Tabela);
     if (!Where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + Where;
-    DataSetPtr ds;
-    if (MDDatabase(md).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, params) != TMDDatabase::rsOk)
+    return lerConsulta(Titulo, Opcoes, CamposExibicao, chaves, sql, params);
+}
+
+namespace {
+// The list's columns: the displayed ones, then the key columns not among them (hidden).
+QVector<ModeloPesquisa::Coluna> colunasDoModelo(const QVector<tCampo> &campos, const QStringList &colunasChave)
+{
+    QVector<ModeloPesquisa::Coluna> colunas;
+    for (const tCampo &c : campos)
+        colunas.push_back({c.Campo.toUpper(), c.Descricao, c.CampoValor});
+    for (const QString &k : colunasChave) {
+        bool ja = false;
+        for (const auto &c : colunas)
+            ja = ja || c.campo == k;
+        if (!ja)
+            colunas.push_back({k, k, false});
+    }
+    return colunas;
+}
+} // namespace
+
+std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
+                                                          const QVector<tCampo> &campos, const QStringList &colunasChave,
+                                                          const QString &sql, const SqlParams &params)
+{
+    TMDCore &md = ModuloAtual();
+    if (!MDDatabase(md).conectado())
         return nullptr;
-    if (ds->IsEmpty()) {
+    // The rows go from the cursor into the list's columns; no dataset holds them on the way.
+    auto modelo = std::make_unique<ModeloPesquisa>(colunasDoModelo(campos, colunasChave));
+    if (MDDatabase(md).ConsultarLinhas(
+            sql, TMDDatabase::ibtAuxiliar, params,
+            [&](const std::vector<FieldDef> &colunas) { modelo->definirCampos(colunas); },
+            [&](const FbLinha &linha) { modelo->acrescentar(linha); })
+        != TMDDatabase::rsOk)
+        return nullptr;
+    modelo->concluir();
+    if (modelo->rowCount() == 0) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
         return nullptr;
     }
-    return std::make_unique<TfrmPesquisar>(Titulo, Opcoes, CamposExibicao, std::move(ds), chaves,
-                                           QApplication::activeWindow());
+    return std::unique_ptr<TfrmPesquisar>(
+        new TfrmPesquisar(titulo, opcoes, campos, modelo.release(), colunasChave, QApplication::activeWindow()));
 }
 
 bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opcoes, const QVector<tCampo> &CamposExibicao,
@@ -71,6 +105,13 @@ bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opco
 
 TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
                              DataSetPtr dados, const QStringList &colunasChave, QWidget *parent)
+    : TfrmPesquisar(titulo, opcoes, campos, new ModeloPesquisa(std::move(dados), colunasDoModelo(campos, colunasChave)),
+                    colunasChave, parent)
+{
+}
+
+TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
+                             ModeloPesquisa *modelo, const QStringList &colunasChave, QWidget *parent)
     : DialogoMendro(titulo.isEmpty() ? QStringLiteral("PESQUISA") : titulo, parent, true), m_opcoes(opcoes),
       m_chaves(colunasChave)
 {
@@ -92,18 +133,9 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     layoutCorpo()->addLayout(topo);
 
     // Grid: the display columns, then hidden key columns.
-    QVector<ModeloPesquisa::Coluna> colunas;
-    for (const tCampo &c : campos)
-        colunas.push_back({c.Campo.toUpper(), c.Descricao, c.CampoValor});
-    const int exibidas = int(colunas.size());
-    for (const QString &k : colunasChave) {
-        bool ja = false;
-        for (const auto &c : colunas)
-            ja = ja || c.campo == k;
-        if (!ja)
-            colunas.push_back({k, k, false});
-    }
-    m_modelo = new ModeloPesquisa(std::move(dados), colunas, this);
+    const int exibidas = int(campos.size());
+    m_modelo = modelo;
+    m_modelo->setParent(this);
     m_grade = new QTableView(corpo());
     m_grade->setObjectName(QStringLiteral("grdDados"));
     m_grade->setModel(m_modelo);
@@ -116,7 +148,7 @@ TfrmPesquisar::TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoe
     m_grade->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grade->verticalHeader()->setDefaultSectionSize(26);
     m_grade->setMinimumSize(640, 320);
-    for (int c = exibidas; c < colunas.size(); ++c)
+    for (int c = exibidas; c < m_modelo->columnCount(); ++c)
         m_grade->setColumnHidden(c, true);
     // Column widths from the first rows: measuring every row of a large table is what made the
     // dialog slow to open.

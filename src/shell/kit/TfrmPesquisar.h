@@ -53,6 +53,11 @@ public:
 
     TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
                   DataSetPtr dados, const QStringList &colunasChave, QWidget *parent = nullptr);
+    // The same over a query, its rows read straight into the dialog's list (component ibtAuxiliar);
+    // null when the query fails (said and logged) or, said to the operator, when it has no row.
+    static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
+                                                      const QVector<tCampo> &campos, const QStringList &colunasChave,
+                                                      const QString &sql, const SqlParams &params);
     ~TfrmPesquisar() override;
 
     QLineEdit *edtPesquisa() const { return m_edt; }
@@ -66,6 +71,8 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
+    TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
+                  ModeloPesquisa *modelo, const QStringList &colunasChave, QWidget *parent);
     void ordenar();
     void filtrar();
     void confirmar();

@@ -56,6 +56,47 @@ TEST_F(DatabaseTest, InsertAndReadBackEveryTypeThroughBoundParameters)
     EXPECT_TRUE(prompter.mensagens.empty());
 }
 
+TEST_F(DatabaseTest, ReadingRowByRowGivesTheValuesTheDatasetHoldsInTheSameOrder)
+{
+    const QDate d(2026, 3, 1);
+    ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE VALUES (1, 'Pão', 12.3456, 1.5, :D, :M, 'obs', 'S')", 3, 1,
+                             {{"D", d}, {"M", QDateTime(d, QTime(8, 0))}}),
+              TMDDatabase::rsOk);
+    ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (2)", 3, 1), TMDDatabase::rsOk);
+    const QString sql = QStringLiteral("SELECT * FROM ITEM_TESTE WHERE ID >= :ID ORDER BY ID");
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar(sql, ds, 3, {{"ID", 1}}), TMDDatabase::rsOk);
+    std::vector<FieldDef> colunas;
+    std::vector<DataSet::Row> linhas;
+    ASSERT_EQ(md.ConsultarLinhas(
+                  sql, 3, {{"ID", 1}}, [&](const std::vector<FieldDef> &c) { colunas = c; },
+                  [&](const FbLinha &l) {
+                      DataSet::Row r;
+                      for (int i = 0; i < l.campos(); ++i)
+                          r.push_back(l.valor(i));
+                      linhas.push_back(r);
+                  }),
+              TMDDatabase::rsOk);
+    ASSERT_EQ(colunas.size(), ds->fieldDefs().size());
+    for (size_t i = 0; i < colunas.size(); ++i) {
+        EXPECT_EQ(colunas[i].name, ds->fieldDefs()[i].name);
+        EXPECT_EQ(colunas[i].type, ds->fieldDefs()[i].type);
+    }
+    ASSERT_EQ(int(linhas.size()), ds->RecordCount());
+    for (int r = 0; r < ds->RecordCount(); ++r)
+        EXPECT_TRUE(linhas[size_t(r)] == ds->row(r)) << "row " << r;
+    EXPECT_TRUE(linhas[1][1].isNull());
+
+    // A failing query is said and logged as Consultar's; a statement that is not a select is refused.
+    prompter.esperarMensagemContendo("NADA");
+    EXPECT_EQ(md.ConsultarLinhas("SELECT NADA FROM ITEM_TESTE", 3, {}, {}, [](const FbLinha &) {}), TMDDatabase::rsErro);
+    ASSERT_EQ(logErros.size(), 1);
+    EXPECT_TRUE(logErros[0].startsWith("Erro ao executar a função Consultar. Msg: "));
+    auto att = db.anexar();
+    auto tr = att->startTransaction();
+    EXPECT_THROW(att->lerLinhas(*tr, "DELETE FROM ITEM_TESTE", {}, {}, [](const FbLinha &) {}), std::invalid_argument);
+}
+
 TEST_F(DatabaseTest, ResultCodesForDuplicateKeyAndSyntaxError)
 {
     ASSERT_EQ(md.ExecutarSQL("INSERT INTO ITEM_TESTE (ID) VALUES (:ID)", 3, 1, {{"ID", 7}}), TMDDatabase::rsOk);

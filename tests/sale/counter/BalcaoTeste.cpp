@@ -84,11 +84,11 @@ void BalcaoTeste::criarUsuarios()
     executar("INSERT INTO CADUSUARIOFUNC (USU_NOME, LOJ_CODIGO, FUN_CODIGO) VALUES ('BETO', 1, 2)");
 }
 
-void BalcaoTeste::catalogoGrande(int produtos)
+void BalcaoTeste::catalogoGrande(int produtos, int primeiro)
 {
     executar(QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 1001; BEGIN "
-        "WHILE (I < 1001 + %1) DO BEGIN "
+        "EXECUTE BLOCK AS DECLARE I INTEGER = %2; BEGIN "
+        "WHILE (I < %2 + %1) DO BEGIN "
         "INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_DESCRESUMIDA, PRO_UNIDADE, GRP_CODIGO, "
         "PRO_ATIVO, PRO_ACOMPANHAMENTO, PRO_COMPAUTOMATICAMENTE, PRO_RESTRICAOHORARIO) "
         "VALUES (1, :I, 'Produto ' || :I, 'Produto ' || :I, 'UN', 1, 'S', 'N', 'N', 'N'); "
@@ -97,17 +97,30 @@ void BalcaoTeste::catalogoGrande(int produtos)
         "VALUES (1, :I, '789' || LPAD(:I, 10, '0'), 'N', 'N', 'N', 'N', 'T', 18, 1, 1); "
         "INSERT INTO CADPRODUTONIVEL (LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR, PNI_ATIVO) "
         "VALUES (1, :I, 1, 'UN', 4.5, 'S'); "
-        "I = I + 1; END END").arg(produtos));
+        "I = I + 1; END END").arg(produtos).arg(primeiro));
+}
+
+namespace {
+// One figure the engine keeps for the attachment, read by `sql` as the column N.
+qint64 contagemDaConexao(FbAttachment *att, const char *sql)
+{
+    auto tr = att->startTransaction();
+    const DataSetPtr ds = att->query(*tr, QString::fromLatin1(sql));
+    tr->commit();
+    return ds->FieldByName(QStringLiteral("N")).asInteger();
+}
+} // namespace
+
+qint64 BalcaoTeste::paginasEscritas()
+{
+    return contagemDaConexao(md->ibdConexao(), "SELECT I.MON$PAGE_WRITES AS N FROM MON$ATTACHMENTS A "
+                                               "JOIN MON$IO_STATS I ON I.MON$STAT_ID = A.MON$STAT_ID "
+                                               "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
 }
 
 qint64 BalcaoTeste::registrosLidos()
 {
-    FbAttachment *att = md->ibdConexao();
-    auto tr = att->startTransaction();
-    const DataSetPtr ds = att->query(
-        *tr, QStringLiteral("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS LIDOS FROM MON$ATTACHMENTS A "
-                            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
-                            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION"));
-    tr->commit();
-    return ds->FieldByName(QStringLiteral("LIDOS")).asInteger();
+    return contagemDaConexao(md->ibdConexao(), "SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS AS N FROM MON$ATTACHMENTS A "
+                                               "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID "
+                                               "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION");
 }

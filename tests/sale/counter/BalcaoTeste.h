@@ -22,9 +22,12 @@ protected:
     // A large store's catalogue in one statement: `produtos` products from code 1001 described
     // "Produto <code>", each with a bar code ("789" and the code in 10 digits) and one active price
     // level of 4.50.
-    void catalogoGrande(int produtos);
+    // `produtos` products from code `primeiro` on, each with a bar code and a price level.
+    void catalogoGrande(int produtos, int primeiro = 1001);
     // Records the terminal's attachment has read so far (sequential and by index), as the engine
     // counts them (MON$RECORD_STATS), so a test of a hot path does not depend on timing. Each look
     // opens a transaction of its own, since the monitoring tables are a snapshot per transaction.
     qint64 registrosLidos();
+    // Pages the terminal's attachment has written so far (MON$IO_STATS).
+    qint64 paginasEscritas();
 };

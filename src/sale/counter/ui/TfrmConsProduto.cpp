@@ -31,19 +31,10 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
                                  {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor"), {}, true},
                                  {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), {}, false}};
     TMDCore &md = ModuloAtual();
-    DataSetPtr ds;
-    if (!MDDatabase(md).conectado()
-        || MDDatabase(md).Consultar(QString::fromLatin1(kSqlConsProduto), ds, TMDDatabase::ibtAuxiliar,
-                                    {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}})
-               != TMDDatabase::rsOk)
-        return nullptr;
-    if (ds->IsEmpty()) {
-        Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
-        return nullptr;
-    }
-    return std::make_unique<TfrmPesquisar>(QStringLiteral("Consulta de Produtos"), opcoes, campos, std::move(ds),
-                                           QStringList{QStringLiteral("PRO_CODIGO"), QStringLiteral("PNI_NIVEL")},
-                                           QApplication::activeWindow());
+    return TfrmPesquisar::lerConsulta(QStringLiteral("Consulta de Produtos"), opcoes, campos,
+                                      QStringList{QStringLiteral("PRO_CODIGO"), QStringLiteral("PNI_NIVEL")},
+                                      QString::fromLatin1(kSqlConsProduto),
+                                      {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}});
 }
 
 bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)

@@ -1,8 +1,10 @@
-// Closing a sale reads a handful of rows whatever the size of the store: on a store of 20,000
-// products and 3,000 sales of the day with their payments, the closing from the operator's
-// confirmation to the stored sale with its coupon closed must read fewer than 300 records, which
-// no full scan of the products, sales or payments can do. Counted by the engine itself
-// (MON$RECORD_STATS of the terminal's attachment), so the test does not depend on timing.
+// Closing a sale reads and writes a handful of rows whatever the size of the store. Counted on a
+// store of 2,000 products and 300 paid sales of the day, then again once it has grown tenfold
+// (20,000 products, 3,000 sales), the closing from the operator's confirmation to the stored sale
+// with its coupon closed must read fewer than 50 records and write fewer than 60 pages on both,
+// read no more on the large store than on the small one and write not half as much again: no scan
+// of the products, sales or payments can do that. Counted by the engine itself (MON$RECORD_STATS
+// and MON$IO_STATS of the terminal's attachment), so the test does not depend on timing.
 #include "../../counter/BalcaoTeste.h"
 
 #include "core/db/FbClient.h"
@@ -14,9 +16,11 @@
 
 namespace {
 
-constexpr int kProdutos = 20000;
-constexpr int kVendas = 3000;
-constexpr int kLimiteLeituras = 300;
+constexpr int kProdutos = 2000;
+constexpr int kVendas = 300;
+constexpr int kCrescimento = 10;
+constexpr int kLimiteLeituras = 50;
+constexpr int kLimitePaginas = 60;
 
 class LeiturasFechamento : public BalcaoTeste
 {
@@ -25,10 +29,16 @@ protected:
     {
         BalcaoTeste::SetUp();
         catalogoGrande(kProdutos);
-        // The day's earlier sales of this terminal, each paid in two methods.
+        vendasDoDia(100000, kVendas);
+        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')");
+    }
+
+    // The day's earlier sales of this terminal, each paid in two methods.
+    void vendasDoDia(int primeira, int vendas)
+    {
         executar(QStringLiteral(
-                     "EXECUTE BLOCK AS DECLARE I INTEGER = 100000; BEGIN "
-                     "WHILE (I < 100000 + %1) DO BEGIN "
+                     "EXECUTE BLOCK AS DECLARE I INTEGER = %2; BEGIN "
+                     "WHILE (I < %2 + %1) DO BEGIN "
                      "INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, PDV_CODIGO, CAI_ABERTURA, VEN_TIPOVENDA, "
                      "VEN_SITUACAO, VEN_CF, VEN_VLRTOTAL) VALUES (1, CURRENT_DATE, :I, 3, 1, 1, 'F', 'S', 22.5); "
                      "INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
@@ -36,41 +46,67 @@ protected:
                      "INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) "
                      "VALUES (1, CURRENT_DATE, :I, 2, 2, 12.5); "
                      "I = I + 1; END END")
-                     .arg(kVendas));
-        executar("INSERT INTO CADFINALIZADORECF (LOJ_CODIGO, PDV_CODIGO, FIN_CODIGO, ECF_DESCRICAO) VALUES (1, 3, 2, 'Cartao')");
+                     .arg(vendas)
+                     .arg(primeira));
     }
-};
 
-TEST_F(LeiturasFechamento, ClosingReadsAHandfulOfRecordsOnALargeStore)
-{
-    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
-    fiscal(true);
-    // The first sale of the run prepares every statement; the second one is counted.
-    for (int venda = 0; venda < 2; ++venda) {
-        for (const char *p : {"1001", "2002", "3003", "4004", "5005"})
-            ASSERT_TRUE(lancar(QString::fromLatin1(p)));
+    struct Contagem
+    {
+        qint64 lidos = 0;
+        qint64 paginas = 0;
+    };
+    // A sale of five items paid in two methods, closed; what the closing alone read and wrote.
+    Contagem fecharVenda()
+    {
+        for (const char *p : {"1001", "2002", "1500", "1999", "1234"})
+            EXPECT_TRUE(lancar(QString::fromLatin1(p)));
         PagamentoTouch p;
-        ASSERT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
+        EXPECT_TRUE(p.Preparar({.VEN_CONTROLE = bal->iVEN_CONTROLE, .TipoVenda = 1, .VEN_VLRBRUTO = bal->vTotBruto,
                                 .FinalizarCupFiscal = true}));
-        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(1)));
         p.ccyValor = QStringLiteral("10,00");
-        ASSERT_TRUE(p.LancarPagamento());
-        ASSERT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
-        ASSERT_TRUE(p.LancarPagamento());
+        EXPECT_TRUE(p.LancarPagamento());
+        EXPECT_TRUE(p.EscolherFinalizador(p.LinhaFinalizador(2)));
+        EXPECT_TRUE(p.LancarPagamento());
         prompter->responder(true, "Conta ok!\n\nCONFIRMA FECHAMENTO?").esperarMensagem("Conta ok!");
-        const qint64 vazio0 = registrosLidos();
-        const qint64 custoLeitura = registrosLidos() - vazio0;
-        const qint64 antes = registrosLidos();
+        // What looking at the counters costs, taken off.
+        const qint64 lidos0 = registrosLidos();
+        const qint64 custoLeitura = registrosLidos() - lidos0;
+        const qint64 paginas0 = paginasEscritas();
+        const qint64 custoPaginas = paginasEscritas() - paginas0;
+        const qint64 paginasAntes = paginasEscritas();
+        const qint64 lidosAntes = registrosLidos();
         const DialogosFechamento dialogos;
         FechamentoTouch f(p, dialogos);
-        ASSERT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
-        const qint64 lidosFechamento = registrosLidos() - antes - custoLeitura;
-        if (venda == 1)
-            EXPECT_LT(lidosFechamento, kLimiteLeituras);
+        EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
+        const Contagem c{registrosLidos() - lidosAntes - custoLeitura, paginasEscritas() - paginasAntes - 2 * custoPaginas};
         EXPECT_FALSE(cupomAberto());
         EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(), "F");
         bal->InicializarVenda(QStringLiteral("D"));
+        return c;
     }
+};
+
+TEST_F(LeiturasFechamento, ClosingReadsAndWritesAHandfulWhateverTheSizeOfTheStore)
+{
+    ASSERT_TRUE(Untecf::ProgramarFormaPagamento(2, QStringLiteral("Cartao"), QStringLiteral("1"), QString()));
+    fiscal(true);
+    // The first sale of the run prepares every statement; the next ones are counted.
+    (void)fecharVenda();
+    const Contagem pequena = fecharVenda();
+    catalogoGrande(kProdutos * (kCrescimento - 1), 1001 + kProdutos);
+    vendasDoDia(100000 + kVendas, kVendas * (kCrescimento - 1));
+    ASSERT_GE(ler("SELECT COUNT(*) FROM VENDA WHERE PDV_CODIGO = 3").asInteger(), kVendas * kCrescimento);
+    const Contagem grande = fecharVenda();
+    for (const Contagem &c : {pequena, grande}) {
+        EXPECT_GT(c.lidos, 0) << "the closing must be seen reading";
+        EXPECT_LT(c.lidos, kLimiteLeituras);
+        EXPECT_GT(c.paginas, 0) << "the closing must be seen writing";
+        EXPECT_LT(c.paginas, kLimitePaginas);
+    }
+    EXPECT_LE(grande.lidos, pequena.lidos) << "records read grew with the store";
+    // A page more where an index of the grown tables split, not ten times as many.
+    EXPECT_LE(grande.paginas, pequena.paginas * 3 / 2) << "pages written grew with the store";
 }
 
 } // namespace
