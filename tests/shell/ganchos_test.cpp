@@ -89,6 +89,8 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.TransferirCupons",
     "TmdBalcao::Ganchos.UtilizaProgramaFidelidade",
     "TmdBalcao::Ganchos.VendaGuiada",
+    "TmdMesa::Ganchos.EnviarTRPporLancto",
+    "TmdMesa::Ganchos.ProducaoConferencia",
     "Untecf::GanchosECF.calcularTributos",
     "Untecf::GanchosECF.carregarECFautorizados",
     "Untecf::GanchosECF.gravarMD5RelacaoArquivo",

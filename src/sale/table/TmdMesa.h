@@ -170,6 +170,9 @@ public:
         // Waiter of the conference; true with the code and name.
         Gancho<bool(const QString &ModoVenda, int &GAR_CODIGO, QString &GAR_NOME)> SelecionarGarcom{Registro,
                                                                                                     "SelecionarGarcom"};
+        // The four-way question about a table awaiting payment: 1 close, 2 reopen, 3 give up,
+        // 4 partial closing.
+        Gancho<int(const QString &Mensagem, bool Expandido, int Botao)> ConfFechMesa{Registro, "ConfFechMesa"};
         static Telas &instancia();
     };
     // Neighbouring subsystems.
