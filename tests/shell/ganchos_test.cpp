@@ -91,6 +91,7 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.VendaGuiada",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
+    "TmdMesa::Telas.Justificativa",
     "Untecf::GanchosECF.calcularTributos",
     "Untecf::GanchosECF.carregarECFautorizados",
     "Untecf::GanchosECF.gravarMD5RelacaoArquivo",

@@ -138,6 +138,14 @@ public:
                                       bool pb_AlteSituVend = true, bool pb_ConfTranAposFech = true);
     // Reopens a conferred table (back to "A") and stores it, releasing the lock.
     [[nodiscard]] bool CancelarFechatoParcial(const QString &ModoVenda);
+    // The payment of the table on the payment screen of the mode ("D" keyboard, "TS" touch; the
+    // waiter terminal "T" stores it without one). TotalBruto: the items' gross; Acrescimo: the
+    // additions; TxServico: the service charge when it is not among the additions. True when
+    // paid; the sale is then stored (a failed store is told and dropped).
+    [[nodiscard]] bool FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda);
+    // Cancels the whole table after the question (a justification and a supervisor when the store
+    // asks them); true when cancelled.
+    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda);
 
     // ---- Values of the last conference (for the screens and the payment).
     struct Conferencia
@@ -173,6 +181,8 @@ public:
         // The four-way question about a table awaiting payment: 1 close, 2 reopen, 3 give up,
         // 4 partial closing.
         Gancho<int(const QString &Mensagem, bool Expandido, int Botao)> ConfFechMesa{Registro, "ConfFechMesa"};
+        // The justification of a cancelled table: its code and text; true when chosen.
+        Gancho<bool(int &JUS_CODIGO, QString &Texto)> Justificativa{Registro, "Justificativa"};
         static Telas &instancia();
     };
     // Neighbouring subsystems.

@@ -22,6 +22,10 @@ void MesaTeste::SetUp()
         q = pessoas;
         return pessoasConfirma;
     };
+    t.MesaArea = [this](const QString &, QString &a) {
+        a = area;
+        return true;
+    };
     t.TaxaServMesa = [this](const QString &, int, Currency, Currency &taxa) {
         ++perguntasTaxa;
         taxa = taxaDialogo;

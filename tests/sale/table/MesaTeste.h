@@ -27,6 +27,7 @@ protected:
     TmdMesa *mesa = nullptr;
     // What the dialogs answer.
     int pessoas = 0;
+    QString area = QStringLiteral("VARANDA");
     bool pessoasConfirma = true;
     Currency taxaDialogo;
     int pessoasDivisao = 0;
