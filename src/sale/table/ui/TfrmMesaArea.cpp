@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 bool TfrmMesaArea::ExibirForm(QString &sMesaArea, bool Touch)
 {

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 bool TfrmSelecionarGarcom::ExibirForm(int &GAR_CODIGO, QString &GAR_NOME, int TipoVenda)
 {
