@@ -1,6 +1,7 @@
 // The table sale data module: entering a table under its lock, the table control numbers, opening
 // and loading its sale, the people count, the area, the totals and leaving the table.
 #include "sale/table/TmdMesa.h"
+#include "sale/table/MensagensMesa.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/GanchoRecurso.h"
@@ -8,8 +9,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_day.h"
 #include "core/counters/TMDCounters.h"
 #include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
 
@@ -21,9 +24,6 @@ MENDRO_REGISTRO_GANCHOS(TmdMesa::Telas)
 MENDRO_REGISTRO_GANCHOS(TmdMesa::Ganchos)
 
 namespace {
-
-const QString kErroConfirmacao = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\r"
-                                                "Portanto, eles serão perdidos. Lance-os novamente.");
 
 // The open sale of a table on the open cash dates, the first when several match.
 const QString kVendaMesaAberta = QStringLiteral(
@@ -180,9 +180,10 @@ TmdMesa::Entrada TmdMesa::EntrarMesa(int MES_CODIGO, const QString &ModoVenda)
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Mesa não cadastrada."));
         return Entrada::Recusada;
     }
-    MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    // A visit starts clean: work left on either component is the caller's fault (IniciarTransacao
+    // refuses it), never rolled back here.
     MDDatabase->IniciarTransacao(TMDDatabase::ibtPrincipal);
-    MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+    MDDatabase->IniciarTransacao(TMDDatabase::ibtTravamento);
     if (!MDDatabase->TravaRegistro(QStringLiteral("CADMESA"), QStringLiteral("MES_CODIGO = MES_CODIGO"),
                                    QStringLiteral("LOJ_CODIGO = :LOJ AND MES_CODIGO = :MESA"), true,
                                    TMDDatabase::ibtTravamento, {{"LOJ", MDIdentity->iLojaPadrao}, {"MESA", MES_CODIGO}})) {
@@ -278,14 +279,16 @@ bool TmdMesa::SairMesa()
         return true;
     }
     AtualizarValorMesa();
-    return guardarVisita(kErroConfirmacao);
+    return guardarVisita(MensagensMesa::kErroConfirmacao);
 }
 
-bool TmdMesa::guardarVisita(const QString &mensagemErro)
+bool TmdMesa::guardarVisita(const QString &mensagemErro, bool liberarEntrada)
 {
     // The lock goes first, then the sale is stored: a failed store drops the visit's changes.
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     if (MDVenda->AplicarVenda() != 0) {
+        if (liberarEntrada)
+            MDInput->DesbloquearTecladoMouse(); // the payment blocked the input; the message needs it
         Untfuncoes::Mensagem(kAtencao, mensagemErro);
         MDVenda->CancelarAlteracoesVenda();
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
@@ -470,4 +473,44 @@ int TmdMesa::ReservarControle()
         if (r != TMDDatabase::rsChaveDuplicada)
             return 0; // another failure than a taken number: shown by the database layer
     }
+}
+
+// ---- Opening document.
+
+bool TmdMesa::VerificarImprimirCupomAberturaMesa(bool VerificarSeJaImprimiu)
+{
+    Q_UNUSED(VerificarSeJaImprimiu);
+    return true;
+}
+
+bool TmdMesa::ImprimirRegVendaMesaAberta()
+{
+    QDate dia;
+    if (!Untfuncoes::DiaAberto(MDIdentity->iLojaPadrao, dia)) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há dia aberto."));
+        return false;
+    }
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VM.MES_CODIGO FROM VENDAMESA VM INNER JOIN VENDA V ON V.LOJ_CODIGO = VM.LOJ_CODIGO "
+                                             "AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE WHERE VM.LOJ_CODIGO = :LOJ "
+                                             "AND VM.CAI_DATA = :DATA AND V.VEN_SITUACAO IN ('A', 'P') ORDER BY VM.MES_CODIGO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dia}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<int> mesas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        mesas.push_back(int(ds->FieldByName(QStringLiteral("MES_CODIGO")).asInteger()));
+    for (int mesa : mesas) {
+        if (!ConsVendaMesa(mesa))
+            continue;
+        MDVenda->AbrirVenda(dDataVenda, iVEN_CONTROLE);
+        (void)VerificarImprimirCupomAberturaMesa(false); // always lets the table through
+        MDVenda->CancelarAlteracoesVenda();
+    }
+    MDVenda->FecharVenda();
+    // Only what this look read is ended: a table held on this terminal keeps its work and lock.
+    for (quint8 c : {TMDDatabase::ibtPrincipal, TMDDatabase::ibtTravamento})
+        if (!MDDatabase->TrabalhoAberto(c))
+            MDDatabase->CancelarTransacao(c);
+    return true;
 }

@@ -131,6 +131,14 @@ public:
     // the insert failed for another reason than a taken number (told by the database layer).
     int ReservarControle();
 
+    // ---- Opening document.
+    // The gate the conference and the table screens pass before they print or leave a table: no
+    // opening document is printed for a table, so it always lets them through.
+    [[nodiscard]] bool VerificarImprimirCupomAberturaMesa(bool VerificarSeJaImprimiu);
+    // Runs the gate over every table open or awaiting payment on the open day; "Não há dia aberto."
+    // and false without one.
+    [[nodiscard]] bool ImprimirRegVendaMesaAberta();
+
     // ---- Conference, reopening.
     // The conference: service charge, cover, parking, discount and people; the check printed; the
     // sale to "P" (or "F" with nothing to pay). bSair: the operator kept held products back.
@@ -205,7 +213,7 @@ private:
     bool m_novaSemItens = false; // opened in this visit and nothing launched yet
     Conferencia m_conferencia;
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
-    [[nodiscard]] bool guardarVisita(const QString &mensagemErro);
+    [[nodiscard]] bool guardarVisita(const QString &mensagemErro, bool liberarEntrada = false);
     void abandonarMesa();
     void escreverConferencia(const Conferencia &c, const QTime &hora);
     void desfazerConferencia();

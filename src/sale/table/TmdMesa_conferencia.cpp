@@ -3,6 +3,7 @@
 // stored first, then the intent is journalled, the check printed, the conference stored and the
 // journal cleared, so the recovery at start only has the conference's own values to store.
 #include "sale/table/TmdMesa.h"
+#include "sale/table/MensagensMesa.h"
 #include "sale/table/QuedaMesa.h"
 
 #include "cash/ECFCaixa.h"
@@ -26,9 +27,6 @@
 #include <optional>
 
 namespace {
-
-const QString kErroConferencia = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\r"
-                                                "Portanto, eles serão perdidos. Lance-os novamente.");
 
 // A setting compared exactly as stored.
 bool exato(const char *chave, const char *valor)
@@ -192,7 +190,7 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
     if (fiscal && pb_ConfTranAposFech) {
         AtualizarValorMesa();
         if (MDVenda->AplicarVenda() != 0) {
-            Untfuncoes::Mensagem(kAtencao, kErroConferencia);
+            Untfuncoes::Mensagem(kAtencao, MensagensMesa::kErroConfirmacao);
             return false;
         }
         MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
@@ -255,7 +253,7 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
                          !ativa("CFG_MESTRPPORLANCTO"));
 
     if (pb_ConfTranAposFech) {
-        if (!guardarVisita(kErroConferencia))
+        if (!guardarVisita(MensagensMesa::kErroConfirmacao))
             return false; // the journal stays: the recovery finds the check printed and stores it
         PontoQueda::Marcar("mesa.conferencia.gravada");
         if (journal)
@@ -342,5 +340,5 @@ bool TmdMesa::CancelarFechatoParcial(const QString &ModoVenda)
     MDVenda->AlterarSituacaoVenda(dDataVenda, iVEN_CONTROLE, sVEN_SITUACAO, 0);
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
                            .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    return guardarVisita(kErroConferencia);
+    return guardarVisita(MensagensMesa::kErroConfirmacao);
 }

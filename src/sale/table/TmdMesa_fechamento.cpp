@@ -1,5 +1,6 @@
 // The end of a table: its payment on the shared payment screen, and its cancellation.
 #include "sale/table/TmdMesa.h"
+#include "sale/table/MensagensMesa.h"
 
 #include "core/Autorizacao.h"
 #include "core/GanchoRecurso.h"
@@ -8,7 +9,6 @@
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"
-#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_cupom_cancelamento.h"
@@ -19,9 +19,6 @@ namespace {
 
 const QString kErroFinalizacao = QStringLiteral("Ocorreu erro durante a finalização da venda.\r"
                                                 "Portanto, ela será perdida. Lance-a novamente.");
-const QString kErroCancelamento = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\r"
-                                                 "Portanto, eles serão perdidos. Lance-os novamente.");
-
 bool ativaMesa(const char *chave)
 {
     return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
@@ -62,18 +59,9 @@ bool TmdMesa::FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency T
     }
     if (!pago)
         return false;
-    // The lock goes first, then the sale the payment screen closed is stored.
-    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
-    if (MDVenda->AplicarVenda() != 0) {
-        MDInput->DesbloquearTecladoMouse();
-        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao);
-        MDVenda->CancelarAlteracoesVenda();
-        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
-    } else {
-        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
-    }
-    MDVenda->FecharVenda();
-    bVendaAberta = false;
+    // The lock goes first, then the sale the payment screen closed is stored; a failed store was
+    // told and dropped, and the sale ended all the same.
+    (void)guardarVisita(kErroFinalizacao, true);
     return true;
 }
 
@@ -112,6 +100,6 @@ bool TmdMesa::CancelarMesa(const QString &ModoVenda)
     if (ativaMesa("CFG_MESIMPRCANCMESA"))
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
-    (void)guardarVisita(kErroCancelamento); // a failed store was told; the table stays as it was stored
+    (void)guardarVisita(MensagensMesa::kErroConfirmacao); // a failed store was told; the table stays as it was stored
     return true;
 }

@@ -85,8 +85,9 @@ TEST_F(FechamentoMesaTeste, APaidTableIsStoredAndReleasedAndAnUnpaidOneStaysAwai
         EXPECT_EQ(ler("SELECT VME_AREA FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("VARANDA"));
         // Paid or stored as it is, the table is released; an unpaid one is still this terminal's.
         EXPECT_EQ(md->TrabalhoAberto(TMDDatabase::ibtTravamento), c.telaChamada && !c.pago);
-        if (md->TrabalhoAberto(TMDDatabase::ibtTravamento))
+        if (md->TrabalhoAberto(TMDDatabase::ibtTravamento)) {
             ASSERT_TRUE(mesa->SairMesa());
+        }
     }
 }
 

@@ -175,6 +175,21 @@ TEST_F(MesaTeste, ATableIsOccupiedWhileItsSaleIsOpenOrAwaitingPayment)
     }
 }
 
+TEST_F(MesaTeste, TheOpenTablesOfTheDayPassTheOpeningDocumentGateOnlyWithADayOpen)
+{
+    prompter->esperarMensagem(QStringLiteral("Não há dia aberto."));
+    EXPECT_FALSE(mesa->ImprimirRegVendaMesaAberta());
+    const QDate hoje = md->dCAI_DATA;
+    diaAberto(hoje);
+    vendaMesa(hoje, 1, 1, 1, "A");
+    vendaMesa(hoje, 2, 2, 2, "P");
+    EXPECT_TRUE(mesa->ImprimirRegVendaMesaAberta());
+    EXPECT_TRUE(mesa->VerificarImprimirCupomAberturaMesa(true));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO IN ('A', 'P')").asInteger(), 2) << "the gate changes nothing";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
 struct CasoConferencia
 {
     const char *nome;

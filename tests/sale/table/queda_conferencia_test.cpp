@@ -69,8 +69,9 @@ public:
         Untmd::gb_VendMesaFisc = true;
         Untmd::gb_VendMesaConfFisc = true;
         ASSERT_NO_FATAL_FAILURE(ligarImpressora(dados, fase == QLatin1String("preparar")));
-        if (fase == QLatin1String("preparar")) // the report the check opens by name, before the day opens
+        if (fase == QLatin1String("preparar")) { // the report the check opens by name, before the day opens
             ASSERT_TRUE(Untbematech::Bem1_ProgramarRelatorioGerencial(QStringLiteral("02"), QStringLiteral("CONFERENCIA")));
+        }
         morrerEm(qEnvironmentVariable(kPontoMesa));
         if (fase == QLatin1String("preparar")) {
             ASSERT_NO_FATAL_FAILURE(abrirCaixa(prompter, Currency(100), true));
