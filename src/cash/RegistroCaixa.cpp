@@ -33,6 +33,9 @@ void tratarQuedaNaCriacao(TMDCore &core)
     (void)Untfuncoes::TratarQuedaFechamento(core, false);
     // A Z reduction whose intent was journalled: its records written when the printer issued it.
     (void)Untecf::TratarQuedaReducaoZ(core, false);
+    // A step of a sale mode (a table conference) whose document the printer may have taken.
+    if (const auto &modos = Untfuncoes::QuedaServicos::instancia().tratarQuedaModos)
+        modos(core);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;

@@ -62,6 +62,9 @@ struct QuedaServicos
     Gancho<void(bool, bool, bool, bool)> imprimirDadosClienteDelivery{Registro, "imprimirDadosClienteDelivery"};
     Gancho<void(bool, const QTime &)> enviarTRP{Registro, "enviarTRP"};
     Gancho<void(bool, bool, bool)> imprimirDepto{Registro, "imprimirDepto"};
+    // The sale modes above the cash day finish their own journalled steps at start (a table
+    // conference printed on the fiscal printer).
+    Gancho<void(TMDCore &)> tratarQuedaModos{Registro, "tratarQuedaModos"};
     static QuedaServicos &instancia();
 };
 

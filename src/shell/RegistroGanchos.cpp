@@ -37,6 +37,9 @@
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
@@ -123,6 +126,13 @@ void ligarVenda()
         &ComposicaoBalcao::Registrar,
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
+        &RegistrarTelasMesa,
+        // The people at a table: the counter's people-count dialogs, keyboard or touch.
+        ligar(TmdMesa::Telas::instancia().QtdCliente,
+              [](const QString &ModoVenda, int &QtdCliente) {
+                  return ModoVenda == QLatin1String("D") ? TfrmQtdCliente::ExibirForm(QtdCliente)
+                                                         : TfrmTouchQtdCliente::ExibirForm(3, QtdCliente);
+              }),
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento, [] { Untfuncoes::ImprimirCancelamento(); }),
         // A cancelled counter coupon lets its meal tickets go at the validation service.
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket,

@@ -104,6 +104,29 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
     tr->commit();
 }
 
+// The demo store's table service: twelve tables, six in the dining room and six on the veranda,
+// tables that carry their area, and two waiters.
+void gravarMesas(const QString &banco)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    for (int mesa = 1; mesa <= 12; ++mesa)
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADMESA (LOJ_CODIGO, MES_CODIGO, MES_DESCRICAO) VALUES (1, :M, :D) "
+                                         "MATCHING (LOJ_CODIGO, MES_CODIGO)"),
+                     {{QStringLiteral("M"), mesa},
+                      {QStringLiteral("D"), QStringLiteral("%1 %2").arg(mesa <= 6 ? QStringLiteral("SALÃO") : QStringLiteral("VARANDA"))
+                                                .arg(mesa)}});
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREA")}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREAEXPANDIDA")}, {QStringLiteral("V"), QStringLiteral("S")}});
+    const QString garcom = QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GERENTE, "
+                                          "FUN_OPERADORCX, FUN_GARCOM) VALUES (1, :C, :N, 'S', 'N', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)");
+    att->execute(*tr, garcom, {{QStringLiteral("C"), 3}, {QStringLiteral("N"), QStringLiteral("JOÃO GARÇOM")}});
+    att->execute(*tr, garcom, {{QStringLiteral("C"), 4}, {QStringLiteral("N"), QStringLiteral("MARIA GARÇONETE")}});
+    tr->commit();
+}
+
 // The demo terminal's printer is new: as the support staff does when installing one, its payment
 // means are programmed with the names the terminal's methods print under (and "CLIENTE", the
 // name of a sale charged to a customer account when no method is set for it), before its first
@@ -209,6 +232,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
             gravarServicoTicket(novo);
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
+            gravarMesas(novo);
             QString erro;
             if (!programarFormasPagamento(novo, *formas, erro))
                 throw FbError({}, 0, erro);

@@ -1,0 +1,224 @@
+#pragma once
+// The table sale data module: the one table sale this terminal is working on (its table, control
+// numbers, running totals and the product being launched) and the operations of a visit to a
+// table: entering it under its lock, opening or loading its sale, launching items, the people
+// count and area, leaving it, the conference and its reopening.
+//
+// While a table is worked on, its sale lives in the central data module's sale record set; nothing
+// launched reaches the database until the visit is left or conferred (a fiscal conference stores
+// the items first, see FechatoParcial). The table is held by an uncommitted update of its CADMESA
+// row on transaction component 5, which never waits: a second terminal is refused at once.
+// Dialogs are reached through TmdMesa::Telas, filled by the screens at start (tests fill them
+// from a script); the production routing through TmdMesa::Ganchos.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+class OperacaoJournal;
+class TMDCore;
+
+class TmdMesa
+{
+public:
+    TmdMesa();
+
+    // ---- The loaded table sale.
+    int iVEN_CONTROLE = 0;
+    int iVME_CONTROLE = 0;
+    int iMES_CODIGO = 0;
+    QString sVEN_SITUACAO = QStringLiteral(" ");
+    QDate dDataVenda;
+    QTime dtVME_HRABERTURA;
+    int iVME_QTDECLI = 0;
+    QString sMESA_AREA;
+    Currency vTotBruto;
+    Currency vVEN_VLRDESCTO;
+    Currency vCredito;
+    int iGAR_CODIGO = 0;
+    int iVIT_NUMLANCTO = 1;
+    int iVIT_NUMLANCTOF = 1;
+    int iPosicaoCli = 1;
+    QString sDOC_DOCUMENTO;
+    int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
+    QString sVEN_NUMSERIE;
+
+    // ---- The product being launched (filled by CarregarProduto or by the caller's look-up).
+    int iPRO_CODIGO = 0;
+    int iPRO_CODIGOPRINCIPAL = 0;
+    int iPNI_NIVEL = 0;
+    QString sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_IMAGEM, sPRO_CODBARRA;
+    Currency vPNI_VALOR, vPNI_VALORPO;
+    QString sALI_FISCAL;
+    int iDPI_CODIGO = 0;
+    int iVIT_TRP = 0;
+    bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    QString us_DesmVO;
+    QString sVIT_OBSERVACAO;
+    Currency rQtdeAux = Currency(1);
+    QDateTime dtVIT_HRPRODUCAOINI; // production start of the current launch batch; invalid: not yet
+
+    // ---- Flags of the visit.
+    bool bSistemaECF = false; // table sales go to the fiscal printer (copied by the owner)
+    bool bVendaAberta = false;
+    bool bAlterado = false;
+    bool bAbriuMesa = false;
+    bool bPrimeiroProduto = true;
+    bool bModoLancto = false;
+    QString sCFG_MESAQTDECLI, sCFG_MESAQTDECLIMOMENTO; // first letters of the people-count settings
+
+    // ---- Finding, entering and loading a table.
+    [[nodiscard]] bool ConsMesa(int MES_CODIGO);
+    void InicializarVenda(const QString &ModoVenda);
+    // The open sale ("A" or "P") of the table on the open cash dates, into the module's fields;
+    // false (numbers 0, situation " ", the cash date kept) when the table is free.
+    [[nodiscard]] bool ConsVendaMesa(int MES_CODIGO);
+    // Loads a stored table sale into the sale record set and the module.
+    [[nodiscard]] bool AbrirVendaMesa(int LOJ_CODIGO, const QDate &CAI_DATA, int VEN_CONTROLE);
+
+    // What entering a table found.
+    enum class Entrada {
+        Recusada,   // not registered, held by another terminal, or the opening was refused or failed
+        Aberta,     // the table was free: a new sale was opened (not stored until the visit ends)
+        Carregada,  // its open sale was loaded
+        AguardandoPagamento, // its sale awaits payment (conference printed): loaded, for the closing choices
+    };
+    // The table map's steps: the table must exist; transaction 1 is started and the table locked on
+    // component 5 ("Registro bloqueado." when another terminal holds it); its sale is read again
+    // under the lock and loaded, or, for a free table, opened after the area and people count.
+    [[nodiscard]] Entrada EntrarMesa(int MES_CODIGO, const QString &ModoVenda);
+    // Second step of opening a free table, after the sale row was appended to the record set: the
+    // reserved table control number and the VENDAMESA row. Returns the table control number.
+    int InserirVdMesa(int MES_CODIGO, QTime &VME_HRABERTURA, int VME_QTDECLI, bool pb_NaoExibMapaMesa);
+    // Leaving the table: the totals written, the lock released, the sale stored. A table opened in
+    // this visit and left without items is abandoned instead: nothing stored, its control number
+    // given back; a table awaiting payment is released as its conference stored it. False when the
+    // store failed (told; the changes are dropped).
+    [[nodiscard]] bool SairMesa();
+
+    // ---- Launching.
+    // Looks the typed code up into the product fields; false after the look-up's own message.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // One item from the product fields into the loaded sale (registered first on a restaurant fiscal
+    // printer). False, adding nothing, when no sale is loaded or the printer refused.
+    [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                                   int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
+                                   const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+    // The launch of the table screens: composition or plain insert, observation, guided sale and the
+    // production rows. True only for a plain item whose guided sale, if any, was completed.
+    [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
+                                  const QString &ps_ResgQuirm = {}, const QString &ps_EspeProd = {});
+
+    // ---- People count and area.
+    void AlterarQtdeCliente(const QString &ModoVenda);
+    void AlterarQtdeCliTabela(int VME_QTDECLI);
+    [[nodiscard]] bool NovaArea(const QString &ModoVenda, QString &sMesaArea);
+    void AlterarArea(const QString &ModoVenda, bool bGravar);
+    void AlterarAreaTabela(const QString &Area);
+
+    // ---- Totals.
+    void AtualizarValorMesa();
+
+    // ---- Table control numbers.
+    int ObterProximoControle(const QDate &CAI_DATA, bool GerarControle);
+    [[nodiscard]] bool ControleDisponivel(int VME_CONTROLE);
+    // Takes the next free number by its unique insert into VENDAMESAAUX, committed at once; 0 when
+    // the insert failed for another reason than a taken number (told by the database layer).
+    int ReservarControle();
+
+    // ---- Opening document.
+    // The gate the conference and the table screens pass before they print or leave a table: no
+    // opening document is printed for a table, so it always lets them through.
+    [[nodiscard]] bool VerificarImprimirCupomAberturaMesa(bool VerificarSeJaImprimiu);
+    // Runs the gate over every table open or awaiting payment on the open day; "Não há dia aberto."
+    // and false without one.
+    [[nodiscard]] bool ImprimirRegVendaMesaAberta();
+
+    // ---- Conference, reopening.
+    // The conference: service charge, cover, parking, discount and people; the check printed; the
+    // sale to "P" (or "F" with nothing to pay). bSair: the operator kept held products back.
+    [[nodiscard]] bool FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_TrabIndiPgto = true,
+                                      bool pb_AlteSituVend = true, bool pb_ConfTranAposFech = true);
+    // Reopens a conferred table (back to "A") and stores it, releasing the lock.
+    [[nodiscard]] bool CancelarFechatoParcial(const QString &ModoVenda);
+    // The payment of the table on the payment screen of the mode ("D" keyboard, "TS" touch; the
+    // waiter terminal "T" stores it without one). TotalBruto: the items' gross; Acrescimo: the
+    // additions; TxServico: the service charge when it is not among the additions. True when
+    // paid; the sale is then stored (a failed store is told and dropped).
+    [[nodiscard]] bool FinalizarVenda(Currency TotalBruto, Currency Acrescimo, Currency TxServico, const QString &ModoVenda);
+    // Cancels the whole table after the question (a justification and a supervisor when the store
+    // asks them); true when cancelled.
+    [[nodiscard]] bool CancelarMesa(const QString &ModoVenda);
+
+    // ---- Values of the last conference (for the screens and the payment).
+    struct Conferencia
+    {
+        Currency Bruto, DescontoAutomatico, Servico, TotCouvert, TotEstaciona, Desconto;
+        int QtdCouvert = 0, QtdVeiculos = 0, Pessoas = 0;
+        Currency ValorIndividual;
+        Currency APagar() const { return Bruto + Servico + TotCouvert + TotEstaciona - Desconto; }
+    };
+    const Conferencia &UltimaConferencia() const { return m_conferencia; }
+
+    // Dialogs the rules need, filled by the screens at start; an empty one tells the operator.
+    struct Telas
+    {
+        static constexpr const char *Registro = "TmdMesa::Telas";
+        // People at the table; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, int &QtdCliente)> QtdCliente{Registro, "QtdCliente"};
+        // Area of the table; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, QString &Area)> MesaArea{Registro, "MesaArea"};
+        // Service charge of the conference (question mode): the charge set, 0 when refused.
+        Gancho<void(const QString &ModoVenda, int TipoVenda, Currency Base, Currency &Taxa)> TaxaServMesa{
+            Registro, "TaxaServMesa"};
+        // Cover or parking ('C' / 'E'): the count and the total; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total)>
+            VlrAdicional{Registro, "VlrAdicional"};
+        // Split bill: people and the share of each; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, Currency ValorTotal, Currency ValorCredito, int &Pessoas,
+                    Currency &ValorIndividual)>
+            PagtoInd{Registro, "PagtoInd"};
+        // Waiter of the conference; true with the code and name.
+        Gancho<bool(const QString &ModoVenda, int &GAR_CODIGO, QString &GAR_NOME)> SelecionarGarcom{Registro,
+                                                                                                    "SelecionarGarcom"};
+        // The four-way question about a table awaiting payment: 1 close, 2 reopen, 3 give up,
+        // 4 partial closing.
+        Gancho<int(const QString &Mensagem, bool Expandido, int Botao)> ConfFechMesa{Registro, "ConfFechMesa"};
+        // The justification of a cancelled table: its code and text; true when chosen.
+        Gancho<bool(int &JUS_CODIGO, QString &Texto)> Justificativa{Registro, "Justificativa"};
+        static Telas &instancia();
+    };
+    // Neighbouring subsystems.
+    struct Ganchos
+    {
+        static constexpr const char *Registro = "TmdMesa::Ganchos";
+        // Production routing: the production rows of the items from the given item number.
+        Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{
+            Registro, "EnviarTRPporLancto"};
+        // Production of the conferred table: display rows and department tickets.
+        Gancho<bool(bool EnviarTRP)> ProducaoConferencia{Registro, "ProducaoConferencia"};
+        static Ganchos &instancia();
+    };
+
+    static TmdMesa *instancia();
+    static TmdMesa &criar(); // creates the global module when absent
+    static void liberar();
+
+private:
+    bool m_novaSemItens = false; // opened in this visit and nothing launched yet
+    Conferencia m_conferencia;
+    [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
+    [[nodiscard]] bool guardarVisita(const QString &mensagemErro, bool liberarEntrada = false);
+    void abandonarMesa();
+    void escreverConferencia(const Conferencia &c, const QTime &hora);
+    void desfazerConferencia();
+    [[nodiscard]] bool conferenciaFiscal(const Conferencia &c, const QTime &horaConferencia,
+                                         std::optional<OperacaoJournal> &j);
+};
+
+extern TmdMesa *mdMesa;

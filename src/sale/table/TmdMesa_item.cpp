@@ -1,0 +1,137 @@
+// Item launch of the table sale: look-up, insertion into the loaded sale, mandatory observation and
+// the production rows per launch.
+#include "sale/table/TmdMesa.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMDVenda.h"
+
+namespace {
+
+Currency subtotalMesa(Currency qtde, Currency valor)
+{
+    return Untfuncoes::ArredondarProduto({qtde, valor}, 2);
+}
+
+} // namespace
+
+bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+{
+    const std::optional<ProdutoConsultado> produto =
+        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa});
+    if (!produto)
+        return false;
+    const ProdutoConsultado &p = *produto;
+    // The tax code the fiscal rules give the product, for a table sale that goes to the printer.
+    QString aliquota, motivo;
+    if (bSistemaECF && !TMDFiscal::BuscaAliquota(p.iPRO_CODIGO, aliquota, motivo, false)) {
+        Untfuncoes::Mensagem(kAtencao, motivo);
+        return false;
+    }
+    if (p.CodBarra && p.Qtde > Currency())
+        Qtde = p.Qtde;
+    if (!p.PRO_QTDEFRACIONADA && !p.PRO_BALANCA && Qtde.raw() % Currency::Scale != 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
+        return false;
+    }
+    iPRO_CODIGO = p.iPRO_CODIGO;
+    iPRO_CODIGOPRINCIPAL = p.PRO_CODIGOPRODUTOPRINCIPAL;
+    iPNI_NIVEL = p.PNI_NIVEL;
+    sPRO_DESCRICAO = p.PRO_DESCRICAO;
+    sPNI_DESCRICAO = p.PNI_DESCRICAO;
+    sPRO_UNIDADE = p.PRO_UNIDADE;
+    sPRO_IMAGEM = p.PRO_IMAGEM;
+    sPRO_CODBARRA = p.PRO_CODBARRA;
+    vPNI_VALOR = p.PNI_VALOR;
+    vPNI_VALORPO = p.PNI_VALORPO;
+    iDPI_CODIGO = p.DPI_CODIGO;
+    iVIT_TRP = p.TRP_CODIGO;
+    sALI_FISCAL = aliquota;
+    bPRO_BALANCA = p.PRO_BALANCA;
+    bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
+    return true;
+}
+
+bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                          int VIT_NUMLANCTOPRINCIPAL, const QString &VIT_VOOBRIGATORIA, const QString &ps_ResgQuirm,
+                          const QString &ps_EspeProd)
+{
+    Q_UNUSED(ModoVenda);
+    Q_UNUSED(CodigoProduto);
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+        && (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)))
+        return false;
+    if (iVEN_CONTROLE <= 0 || iVME_CONTROLE <= 0)
+        return false;
+    const Currency subtotal = subtotalMesa(Qtde, vPNI_VALOR);
+    const int numeroF = subtotal > Currency() ? iVIT_NUMLANCTOF : 0;
+    if (bSistemaECF && Untecf::EcfRestaurante(MDIdentity->iECF) && subtotal > Currency()) {
+        // The items of a table are kept on a restaurant printer as they are launched; that needs
+        // an operation journal per item, which the table sale does not write yet.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de mesa na impressora fiscal de restaurante ainda não está "
+                                                      "disponível neste terminal."));
+        return false;
+    }
+    const QTime agora = QTime::currentTime();
+    const VendaItemInserido item = MDVenda->InserirVendaItem(
+        {.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF,
+         .VIT_HORA = QTime(agora.hour(), agora.minute(), agora.second()), .PRO_CODIGO = iPRO_CODIGO,
+         .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL, .PRO_DESCRICAO = sPRO_DESCRICAO,
+         .PNI_DESCRICAO = sPNI_DESCRICAO, .PRO_UNIDADE = sPRO_UNIDADE, .VIT_VLRUNIT = vPNI_VALOR,
+         .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .GAR_CODIGO = iGAR_CODIGO, .VIT_OBSERVACAO = sVIT_OBSERVACAO,
+         .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP, .TipoVendaSite = MDVenda->ObterTipoVendaSite(tvMesa, 0),
+         .iPosicaoCli = iPosicaoCli, .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = QStringLiteral("N"),
+         .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PRO_BALANCA = bPRO_BALANCA,
+         .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA, .PRP_CODIGO = iPRP_CODIGO,
+         .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm, .ps_EspeProd = ps_EspeProd});
+    if (!item)
+        return false;
+    vTotBruto += subtotal;
+    iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
+    if (subtotal > Currency())
+        iVIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
+    sVIT_OBSERVACAO.clear();
+    bAlterado = true;
+    bPrimeiroProduto = false;
+    m_novaSemItens = false;
+    return true;
+}
+
+bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
+                         const QString &ps_EspeProd)
+{
+    if (!MDVenda->ValiQtdeItemNFC())
+        return false;
+    const int primeiroItem = iVIT_NUMLANCTO;
+    if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm, ps_EspeProd))
+        return false;
+    bool resultado = true;
+    rQtdeAux = Currency(1);
+    iPNI_NIVEL = 0;
+    if (!MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false))
+        resultado = false;
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_MESTRPPORLANCTO")) && !enviarProducao(primeiroItem, iVIT_TRP > 0))
+        resultado = false;
+    return resultado;
+}
+
+bool TmdMesa::enviarProducao(int primeiroItem, bool roteado)
+{
+    if (!dtVIT_HRPRODUCAOINI.isValid()) {
+        const QTime hora = MDDatabase->HoraServidor();
+        dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
+    }
+    // Asked for when the product is routed to a production display.
+    const std::optional<bool> r = chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto,
+                                                 {roteado, QStringLiteral("O envio dos itens à produção")}, primeiroItem,
+                                                 false, dtVIT_HRPRODUCAOINI);
+    return r.value_or(!roteado);
+}

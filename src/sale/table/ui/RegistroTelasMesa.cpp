@@ -1,0 +1,56 @@
+#include "sale/table/ui/RegistroTelasMesa.h"
+
+#include "sale/finalize/ui/TfrmPagtoInd.h"
+#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/finalize/ui/TfrmVlrAdicional.h"
+#include "sale/table/QuedaMesa.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/TfrmConfFechMesa.h"
+#include "sale/table/ui/TfrmMesaArea.h"
+#include "sale/table/ui/TfrmSelecionarGarcom.h"
+#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/table/ui/TfrmTouchPagtoInd.h"
+#include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+
+namespace {
+
+bool teclado(const QString &ModoVenda)
+{
+    return ModoVenda == QLatin1String("D");
+}
+
+} // namespace
+
+void RegistrarTelasMesa()
+{
+    RegistrarMesa();
+    TmdMesa::Telas &t = TmdMesa::Telas::instancia();
+    t.MesaArea = [](const QString &ModoVenda, QString &Area) { return TfrmMesaArea::ExibirForm(Area, !teclado(ModoVenda)); };
+    t.TaxaServMesa = [](const QString &ModoVenda, int TipoVenda, Currency Base, Currency &Taxa) {
+        if (teclado(ModoVenda))
+            TfrmTaxaServMesa::ExibirForm(TipoVenda, Base, Taxa, false);
+        else
+            TfrmTouchTaxaServMesa::ExibirForm(TipoVenda, Base, Taxa, false);
+    };
+    // The cover and parking counts: the touch screens use the same dialog until their own is built.
+    t.VlrAdicional = [](const QString &, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total) {
+        return TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
+    };
+    t.PagtoInd = [](const QString &ModoVenda, Currency ValorTotal, Currency ValorCredito, int &Pessoas,
+                    Currency &ValorIndividual) {
+        if (!teclado(ModoVenda))
+            return TfrmTouchPagtoInd::ExibirForm(ValorTotal, ValorCredito, Pessoas, ValorIndividual);
+        const std::optional<TfrmPagtoInd::Divisao> d =
+            TfrmPagtoInd::ExibirForm({.ValorTotal = ValorTotal, .ValorCredito = ValorCredito, .QtdePess = Pessoas});
+        if (!d)
+            return false;
+        Pessoas = d->QtdePess;
+        ValorIndividual = d->VlrIndividual;
+        return true;
+    };
+    t.SelecionarGarcom = [](const QString &ModoVenda, int &Codigo, QString &Nome) {
+        return teclado(ModoVenda) ? TfrmSelecionarGarcom::ExibirForm(Codigo, Nome, 3)
+                                  : TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 3);
+    };
+    t.ConfFechMesa = &TfrmConfFechMesa::ExibirForm;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A table-service terminal (PDV 3) on a fresh store with the demo catalogue, tables 1 to 5, two
+// waiters, the Bematech printer played by the simulator and a scripted operator; the table
+// module's dialogs answer from the fixture's fields.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/Currency.h"
+
+#include <QDate>
+
+class TmdMesa;
+
+class MesaTeste : public TerminalBalcaoTeste
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    void dadosExtras() override;
+
+    // Looks the code up and launches it on the loaded table.
+    bool lancar(const QString &codigo, const QString &qtde = QStringLiteral("1"));
+    // A stored table sale written directly: its VENDA and VENDAMESA rows.
+    void vendaMesa(const QDate &data, int venda, int controle, int mesa, const char *situacao);
+    // An open cash date.
+    void diaAberto(const QDate &data);
+
+    TmdMesa *mesa = nullptr;
+    // What the dialogs answer.
+    int pessoas = 0;
+    QString area = QStringLiteral("VARANDA");
+    bool pessoasConfirma = true;
+    Currency taxaDialogo;
+    int pessoasDivisao = 0;
+    int perguntasTaxa = 0;
+};

@@ -1,0 +1,135 @@
+// The open tables looked up by area, and items held back from production.
+#include "MesaTeste.h"
+
+#include "sale/table/AreasMesa.h"
+#include "sale/table/ProdutosEspera.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/TfrmConsMesaArea.h"
+#include "sale/table/ui/TfrmProdutoEspera.h"
+#include "sale/model/TMD.h"
+#include "support/Modal.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+std::vector<int> mesas(const std::vector<AreasMesa::MesaArea> &l)
+{
+    std::vector<int> r;
+    for (const AreasMesa::MesaArea &m : l)
+        r.push_back(m.MES_CODIGO);
+    return r;
+}
+
+std::vector<int> numeros(const std::vector<ProdutosEspera::Item> &l)
+{
+    std::vector<int> r;
+    for (const ProdutosEspera::Item &i : l)
+        r.push_back(i.VIT_NUMLANCTO);
+    return r;
+}
+
+TEST_F(MesaTeste, TheAreaLookupListsTheTablesOpenTodayAndSearchesTheirAreas)
+{
+    const QDate hoje = md->dCAI_DATA;
+    prompter->esperarMensagem(QStringLiteral("Não há mesa aberta ou em estado de conferência."));
+    EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 0);
+
+    vendaMesa(hoje, 1, 1, 1, "A");
+    vendaMesa(hoje, 2, 2, 2, "P");
+    vendaMesa(hoje.addDays(-1), 3, 3, 3, "A"); // the day before: on the map, not in the lookup
+    vendaMesa(hoje, 4, 4, 4, "F");
+    executar("UPDATE VENDAMESA SET VME_AREA = 'VARANDA' WHERE MES_CODIGO IN (1, 3, 4)");
+    executar("UPDATE VENDAMESA SET VME_AREA = 'BAR' WHERE MES_CODIGO = 2");
+    const std::optional<std::vector<AreasMesa::MesaArea>> abertas = AreasMesa::MesasAbertas();
+    ASSERT_TRUE(abertas);
+    EXPECT_EQ(mesas(*abertas), (std::vector<int>{2, 1}));
+    const struct
+    {
+        const char *texto;
+        bool inicio;
+        std::vector<int> esperadas;
+    } casos[] = {
+        {"AR", false, {2, 1}}, {"AR", true, {}}, {"va", true, {1}}, {"  ", true, {2, 1}},
+    };
+    for (const auto &c : casos) {
+        SCOPED_TRACE(c.texto);
+        EXPECT_EQ(mesas(AreasMesa::Filtrar(*abertas, QString::fromLatin1(c.texto), c.inicio)), c.esperadas);
+    }
+    aoAbrirModal(QStringLiteral("frmConsMesaArea"), [](QWidget *w) {
+        digitar(w, QStringLiteral("VA"));
+        tecla(w, Qt::Key_Return);
+    });
+    EXPECT_EQ(TfrmConsMesaArea::ExibirForm(false), 1);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(MesaTeste, ItemsHeldBackFromProductionAreAskedAboutAtTheConference)
+{
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lancar(QStringLiteral("2")));
+    EXPECT_TRUE(ProdutosEspera::Itens(true).empty());
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(false)), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ProdutosEspera::Alterar({1, 2}, true), 2);
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(false)), (std::vector<int>{3}));
+    // An item sent to production already is in neither view.
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    ASSERT_TRUE(it.Locate(QStringLiteral("VIT_NUMLANCTO"), {3}));
+    it.Edit();
+    it.setValue(QStringLiteral("VIT_IMPR"), QStringLiteral("S"));
+    it.Post();
+    EXPECT_TRUE(ProdutosEspera::Itens(false).empty());
+    EXPECT_EQ(ProdutosEspera::Alterar({1}, false), 1);
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{2}));
+
+    // The conference asks first; a refusal keeps the table as it is.
+    const QString pergunta = QStringLiteral("Há produto em espera para essa mesa, deseja enviá-lo para produção?");
+    prompter->responder(false, pergunta);
+    bool sair = false;
+    EXPECT_FALSE(mesa->FechatoParcial(QStringLiteral("D"), sair));
+    EXPECT_TRUE(sair);
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{2}));
+    prompter->responder(true, pergunta);
+    sair = false;
+    ASSERT_TRUE(mesa->FechatoParcial(QStringLiteral("D"), sair));
+    EXPECT_FALSE(sair);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_ESPERAPROD = 'S'").asInteger(), 0);
+}
+
+TEST_F(MesaTeste, TheHoldDialogMovesTheMarkedItemsBetweenItsViews)
+{
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    prompter->esperarMensagem(QStringLiteral("Não há item lançado."));
+    TfrmProdutoEspera::ExibirForm(QStringLiteral("N"));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(lancar(QStringLiteral("2")));
+    mesa->bAlterado = false;
+    aoAbrirModal(QStringLiteral("frmProdutoEspera"), [](QWidget *w) {
+        auto *lista = w->findChild<QListWidget *>(QStringLiteral("lstItens"));
+        EXPECT_EQ(lista->count(), 0) << "nothing on hold yet";
+        w->findChild<QPushButton *>(QStringLiteral("btnDisponivel"))->click();
+        ASSERT_EQ(lista->count(), 3);
+        lista->item(0)->setCheckState(Qt::Checked);
+        lista->item(1)->setCheckState(Qt::Checked);
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(lista->count(), 1) << "the held items leave the view";
+        tecla(w, Qt::Key_Escape);
+    });
+    TfrmProdutoEspera::ExibirForm(QStringLiteral("N"));
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(mesa->bAlterado);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    // Holding the last available item closes the dialog by itself.
+    aoAbrirModal(QStringLiteral("frmProdutoEspera"), [](QWidget *w) {
+        w->findChild<QPushButton *>(QStringLiteral("btnDisponivel"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("btnSelecionarTudo"))->click();
+        w->findChild<QPushButton *>(QStringLiteral("btnAcao"))->click();
+    });
+    TfrmProdutoEspera::ExibirForm(QStringLiteral("N"));
+    EXPECT_EQ(numeros(ProdutosEspera::Itens(true)), (std::vector<int>{1, 2, 3}));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The end of a table: its payment handed to the payment screen (played by the test) and stored,
+// and its cancellation with the question, the justification and the supervisor.
+#include "MesaTeste.h"
+
+#include "core/Autorizacao.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/table/TmdMesa.h"
+
+namespace {
+
+using Entrada = TmdMesa::Entrada;
+
+class FechamentoMesaTeste : public MesaTeste
+{
+protected:
+    void TearDown() override
+    {
+        TelasFinaliza::instancia() = TelasFinaliza();
+        Autorizacao::registrarVerificador({});
+        MesaTeste::TearDown();
+    }
+
+    // Table `numero` conferred with 2 x 5.50 and a 10% service charge, then chosen again.
+    void mesaConferida(int numero)
+    {
+        definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("S"));
+        definirConfig(QStringLiteral("CFG_MESTAXASERVICO"), QStringLiteral("10"));
+        ASSERT_EQ(mesa->EntrarMesa(numero, QStringLiteral("D")), Entrada::Aberta);
+        ASSERT_TRUE(lancar(QStringLiteral("1"), QStringLiteral("2")));
+        bool sair = false;
+        ASSERT_TRUE(mesa->FechatoParcial(QStringLiteral("D"), sair));
+        ASSERT_EQ(mesa->EntrarMesa(numero, QStringLiteral("D")), Entrada::AguardandoPagamento);
+    }
+
+    QString situacao(int venda)
+    {
+        return ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString();
+    }
+};
+
+struct CasoPagamento
+{
+    const char *nome;
+    const char *modo;
+    bool pago;           // what the payment screen answers
+    bool telaChamada;
+    const char *situacao; // stored afterwards
+};
+
+TEST_F(FechamentoMesaTeste, APaidTableIsStoredAndReleasedAndAnUnpaidOneStaysAwaitingPayment)
+{
+    definirConfig(QStringLiteral("CFG_MESAREA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESAREAEXPANDIDA"), QStringLiteral("S"));
+    const CasoPagamento casos[] = {
+        {"paid on the keyboard screen", "D", true, true, "F"},
+        {"not paid", "D", false, true, "P"},
+        {"the waiter terminal takes no payment", "T", false, false, "P"},
+    };
+    int numero = 0;
+    for (const CasoPagamento &c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_NO_FATAL_FAILURE(mesaConferida(++numero));
+        const int venda = mesa->iVEN_CONTROLE;
+        std::optional<EntradaFinalizaVenda> recebida;
+        TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+            recebida = e;
+            if (!c.pago)
+                return ResultadoFinalizaVenda{};
+            MDVenda->AlterarSituacaoVenda(mesa->dDataVenda, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true};
+        };
+        const Currency bruto(11), servico = Currency::fromString(QStringLiteral("1.10"));
+        EXPECT_EQ(mesa->FinalizarVenda(bruto, Currency(), servico, QString::fromLatin1(c.modo)), c.pago || !c.telaChamada);
+        EXPECT_EQ(recebida.has_value(), c.telaChamada);
+        if (recebida) {
+            EXPECT_EQ(recebida->TipoVenda, 3);
+            EXPECT_EQ(recebida->VEN_CONTROLE, venda);
+            EXPECT_EQ(recebida->VEN_VLRBRUTO, bruto + servico) << "the service charge outside the additions joins the gross";
+            EXPECT_EQ(recebida->Mensagem, (QStringList{QString(), QStringLiteral("VARANDA")}));
+        }
+        EXPECT_EQ(situacao(venda), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(ler("SELECT VME_AREA FROM VENDAMESA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("VARANDA"));
+        // Paid or stored as it is, the table is released; an unpaid one is still this terminal's.
+        EXPECT_EQ(md->TrabalhoAberto(TMDDatabase::ibtTravamento), c.telaChamada && !c.pago);
+        if (md->TrabalhoAberto(TMDDatabase::ibtTravamento)) {
+            ASSERT_TRUE(mesa->SairMesa());
+        }
+    }
+}
+
+TEST_F(FechamentoMesaTeste, ACancelledTableHasItsItemsCancelledAndIsFreed)
+{
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    ASSERT_TRUE(lancar(QStringLiteral("2")));
+    const int venda = mesa->iVEN_CONTROLE;
+
+    prompter->responder(false, QStringLiteral("Deseja cancelar a mesa 2?"));
+    EXPECT_FALSE(mesa->CancelarMesa(QStringLiteral("D")));
+    EXPECT_TRUE(mesa->bVendaAberta);
+
+    definirConfig(QStringLiteral("CFG_MESAINFOJUSTCANC"), QStringLiteral("S"));
+    TmdMesa::Telas::instancia().Justificativa = [](int &codigo, QString &texto) {
+        codigo = 0;
+        texto.clear();
+        return true;
+    };
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 2?"));
+    prompter->esperarMensagem(QStringLiteral("Selecione uma justificativa."));
+    EXPECT_FALSE(mesa->CancelarMesa(QStringLiteral("D")));
+
+    TmdMesa::Telas::instancia().Justificativa = [](int &codigo, QString &texto) {
+        codigo = 7;
+        texto = QStringLiteral("CLIENTE DESISTIU");
+        return true;
+    };
+    definirConfig(QStringLiteral("CFG_MESAUTCANCMESA"), QStringLiteral("S"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 2?"));
+    prompter->cancelarAutorizacao();
+    EXPECT_FALSE(mesa->CancelarMesa(QStringLiteral("D"))) << "the supervisor gave up";
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a mesa 2?"));
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    ASSERT_TRUE(mesa->CancelarMesa(QStringLiteral("D"))) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT JUS_CODIGOCANC FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 7);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'S'", {{"V", venda}}).asInteger(), 2);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    // A cancelled table is free: choosing it opens a new sale.
+    EXPECT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), Entrada::Aberta);
+}
+
+} // namespace

@@ -1,0 +1,291 @@
+// The table sale data module on a real store database: control numbers, entering a table under
+// its lock, launching, leaving, the conference and its reopening.
+#include "MesaTeste.h"
+
+#include "core/TMDCore.h"
+#include "core/log/TMDLogs.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/Untmd.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untbematech.h"
+#include "sale/model/TMD.h"
+#include "sale/table/TmdMesa.h"
+#include "support/TerminalTeste.h"
+
+#include <QFile>
+
+#include <memory>
+
+namespace {
+
+QString logECF()
+{
+    QFile f(MDLogs->ArquivoLogECF(QStringLiteral("BEMATECH"), QDate::currentDate()));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).right(3000) : QString();
+}
+
+using Entrada = TmdMesa::Entrada;
+
+const QString kModo = QStringLiteral("D");
+
+struct CasoControle
+{
+    const char *nome;
+    std::vector<int> ontem;     // numbers of table sales on the previous open date
+    std::vector<int> reservados; // numbers left in VENDAMESAAUX
+    int esperado;
+};
+
+TEST_F(MesaTeste, TheNextControlNumberFillsTheLowestGapOfTheOpenDatesAndSkipsReservedOnes)
+{
+    const QDate hoje = md->dCAI_DATA;
+    const QDate ontem = hoje.addDays(-1);
+    diaAberto(ontem);
+    diaAberto(hoje);
+    const CasoControle casos[] = {
+        {"below the lowest number in use", {5, 6, 7, 8, 9}, {}, 1},
+        {"the lowest gap", {1, 2, 3, 4, 6}, {}, 5},
+        {"after the highest", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {}, 10},
+        {"a reserved number is skipped", {}, {1}, 2},
+        {"a reserved gap is skipped", {1, 2, 4}, {3}, 5},
+    };
+    for (const CasoControle &c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar("DELETE FROM VENDAMESA");
+        executar("DELETE FROM VENDA");
+        executar("DELETE FROM VENDAMESAAUX");
+        int venda = 100;
+        for (int n : c.ontem)
+            vendaMesa(ontem, ++venda, n, 1, "F");
+        for (int n : c.reservados)
+            executar("INSERT INTO VENDAMESAAUX (LOJ_CODIGO, VME_CONTROLE) VALUES (1, :N)", {{"N", n}});
+        EXPECT_EQ(mesa->ObterProximoControle(hoje, false), c.esperado);
+    }
+}
+
+TEST_F(MesaTeste, AFreeTableIsOpenedFedAndStoredWhenLeftThenLoadedAgain)
+{
+    ASSERT_EQ(mesa->EntrarMesa(3, kModo), Entrada::Aberta) << prompter->textos().join('|').toStdString();
+    EXPECT_GT(mesa->iVME_CONTROLE, 0);
+    EXPECT_EQ(mesa->sVEN_SITUACAO, QStringLiteral("A"));
+    ASSERT_TRUE(lancar(QStringLiteral("1"), QStringLiteral("2"))); // 2 x 5.50
+    ASSERT_TRUE(lancar(QStringLiteral("2")));                      // 6.00
+    EXPECT_EQ(mesa->vTotBruto, Currency(17));
+    const int controle = mesa->iVME_CONTROLE;
+    const int venda = mesa->iVEN_CONTROLE;
+    ASSERT_TRUE(mesa->SairMesa());
+
+    const SqlParams chave{{"V", venda}};
+    EXPECT_EQ(ler("SELECT VEN_TIPOVENDA FROM VENDA WHERE VEN_CONTROLE = :V", chave).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asString(), QStringLiteral("A"));
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency(17));
+    EXPECT_EQ(ler("SELECT MES_CODIGO FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT VME_CONTROLE FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asInteger(), controle);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", chave).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX WHERE VME_CONTROLE = :C", {{"C", controle}}).asInteger(), 1);
+    // The table's lock went with the visit: it can be entered again, and its sale comes back.
+    ASSERT_EQ(mesa->EntrarMesa(3, kModo), Entrada::Carregada);
+    EXPECT_EQ(mesa->iVEN_CONTROLE, venda);
+    EXPECT_EQ(mesa->iVME_CONTROLE, controle);
+    EXPECT_EQ(mesa->vTotBruto, Currency(17));
+    EXPECT_EQ(mesa->iVIT_NUMLANCTO, 3);
+    ASSERT_TRUE(lancar(QStringLiteral("2")));
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", chave).asInteger(), 3);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency(23));
+}
+
+TEST_F(MesaTeste, AFreeItemTakesNoFiscalNumberAndAnItemWithoutASaleIsRefused)
+{
+    EXPECT_FALSE(mesa->InserirItem(kModo, QStringLiteral("1"), Currency(1))) << "no table sale is loaded";
+    ASSERT_EQ(mesa->EntrarMesa(1, kModo), Entrada::Aberta);
+    Currency um(1);
+    ASSERT_TRUE(mesa->CarregarProduto(QStringLiteral("2"), kModo, um));
+    mesa->vPNI_VALOR = Currency(); // a free item
+    ASSERT_TRUE(mesa->InserirItem(kModo, QStringLiteral("2"), um));
+    EXPECT_EQ(mesa->iVIT_NUMLANCTO, 2);
+    EXPECT_EQ(mesa->iVIT_NUMLANCTOF, 1);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    EXPECT_EQ(mesa->iVIT_NUMLANCTOF, 2);
+    const int venda = mesa->iVEN_CONTROLE;
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOF FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 1", {{"V", venda}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOF FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", venda}}).asInteger(), 1);
+}
+
+TEST_F(MesaTeste, ATableLeftWithoutItemsIsAbandonedAndItsNumberGivenBack)
+{
+    ASSERT_EQ(mesa->EntrarMesa(4, kModo), Entrada::Aberta);
+    ASSERT_TRUE(mesa->SairMesa());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+    prompter->esperarMensagem(QStringLiteral("Mesa não cadastrada."));
+    EXPECT_EQ(mesa->EntrarMesa(9, kModo), Entrada::Recusada);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(MesaTeste, ATableHeldByOneTerminalIsRefusedToAnotherUntilItIsLeft)
+{
+    ASSERT_EQ(mesa->EntrarMesa(2, kModo), Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+
+    auto md2 = std::make_unique<TMD>();
+    md2->abrirConexao(db.loja());
+    TerminalTeste::identificar(*md2, pasta.path(), 4);
+    md2->CarregarConfigGeral();
+    TMDCore::makeCurrent(md2.get());
+    TmdMesa outro;
+    prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+    EXPECT_EQ(outro.EntrarMesa(2, kModo), Entrada::Recusada);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_FALSE(md2->TrabalhoAberto(TMDDatabase::ibtTravamento));
+
+    TMDCore::makeCurrent(md.get());
+    ASSERT_TRUE(mesa->SairMesa());
+    TMDCore::makeCurrent(md2.get());
+    ASSERT_EQ(outro.EntrarMesa(2, kModo), Entrada::Carregada) << "the second terminal sees the sale stored by the first";
+    EXPECT_EQ(outro.vTotBruto, Currency::fromString(QStringLiteral("5.5")));
+    ASSERT_TRUE(outro.SairMesa());
+    TMDCore::makeCurrent(md.get());
+    md2.reset();
+}
+
+struct CasoSituacao
+{
+    const char *situacao;
+    bool ocupada;
+};
+
+TEST_F(MesaTeste, ATableIsOccupiedWhileItsSaleIsOpenOrAwaitingPayment)
+{
+    const QDate hoje = md->dCAI_DATA;
+    diaAberto(hoje);
+    const CasoSituacao casos[] = {{"A", true}, {"P", true}, {"F", false}, {"C", false}};
+    int venda = 0;
+    for (const CasoSituacao &c : casos) {
+        SCOPED_TRACE(c.situacao);
+        executar("DELETE FROM VENDAMESA");
+        vendaMesa(hoje, ++venda, 7, 5, c.situacao);
+        mesa->InicializarVenda(kModo);
+        mesa->dDataVenda = hoje.addDays(-3);
+        EXPECT_EQ(mesa->ConsVendaMesa(5), c.ocupada);
+        EXPECT_EQ(mesa->iVME_CONTROLE, c.ocupada ? 7 : 0);
+        EXPECT_EQ(mesa->sVEN_SITUACAO, c.ocupada ? QString::fromLatin1(c.situacao) : QStringLiteral(" "));
+        EXPECT_EQ(mesa->dDataVenda, c.ocupada ? hoje : hoje.addDays(-3)) << "a free table leaves the cash date as it was";
+    }
+}
+
+TEST_F(MesaTeste, TheOpenTablesOfTheDayPassTheOpeningDocumentGateOnlyWithADayOpen)
+{
+    prompter->esperarMensagem(QStringLiteral("Não há dia aberto."));
+    EXPECT_FALSE(mesa->ImprimirRegVendaMesaAberta());
+    const QDate hoje = md->dCAI_DATA;
+    diaAberto(hoje);
+    vendaMesa(hoje, 1, 1, 1, "A");
+    vendaMesa(hoje, 2, 2, 2, "P");
+    EXPECT_TRUE(mesa->ImprimirRegVendaMesaAberta());
+    EXPECT_TRUE(mesa->VerificarImprimirCupomAberturaMesa(true));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO IN ('A', 'P')").asInteger(), 2) << "the gate changes nothing";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+struct CasoConferencia
+{
+    const char *nome;
+    std::vector<std::pair<const char *, const char *>> config;
+    std::vector<const char *> produtos; // launched once each
+    const char *pergunta;               // answered no; empty: none
+    Currency taxaDialogo;
+    Currency servico, total;
+    const char *situacao;
+    int pessoas;
+};
+
+TEST_F(MesaTeste, TheConferenceWorksOutWhatTheTableOwesAndAwaitsPayment)
+{
+    const CasoConferencia casos[] = {
+        {"no service charge", {{"CFG_TXSERV", "N"}}, {"1", "1"}, "", {}, {}, Currency(11), "P", 0},
+        {"ten percent without asking",
+         {{"CFG_TXSERV", "S"}, {"CFG_MESTAXASERVICO", "10"}},
+         {"1", "1"}, "", {}, Currency::fromString(QStringLiteral("1.10")), Currency::fromString(QStringLiteral("12.10")), "P", 0},
+        {"the question refused",
+         {{"CFG_TXSERV", "S"}, {"CFG_MESTAXASERVICO", "10"}, {"CFG_TXSERVPERG", "S"}},
+         {"2"}, "Confirma Taxa de Serviço 10 %?", {}, {}, Currency(6), "P", 0},
+        {"the dialog's charge",
+         {{"CFG_TXSERV", "S"}, {"CFG_MESTAXASERVICO", "10"}, {"CFG_TXSERVPERG", "S"}, {"CFG_MESALTERARTXSERV", "S"}},
+         {"2"}, "", Currency(2), Currency(2), Currency(8), "P", 0},
+        {"the bill split by three", {{"CFG_PAGTOIND", "S"}}, {"2"}, "", {}, {}, Currency(6), "P", 3},
+        {"nothing to pay", {}, {}, "", {}, {}, Currency(), "F", 0},
+    };
+    int numeroMesa = 0;
+    for (const CasoConferencia &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *k : {"CFG_TXSERV", "CFG_MESTAXASERVICO", "CFG_TXSERVPERG", "CFG_MESALTERARTXSERV", "CFG_PAGTOIND"})
+            definirConfig(QString::fromLatin1(k), QString());
+        for (const auto &[k, v] : c.config)
+            definirConfig(QString::fromLatin1(k), QString::fromLatin1(v));
+        taxaDialogo = c.taxaDialogo;
+        pessoasDivisao = c.pessoas;
+        numeroMesa = numeroMesa % 5 + 1;
+        ASSERT_EQ(mesa->EntrarMesa(numeroMesa, kModo), Entrada::Aberta);
+        for (const char *p : c.produtos)
+            ASSERT_TRUE(lancar(QString::fromLatin1(p)));
+        if (*c.pergunta)
+            prompter->responder(false, QString::fromUtf8(c.pergunta));
+        bool sair = false;
+        ASSERT_TRUE(mesa->FechatoParcial(kModo, sair)) << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(sair);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        const SqlParams chave{{"V", mesa->iVEN_CONTROLE}};
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asString(), QString::fromLatin1(c.situacao));
+        EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", chave).asCurrency(), c.total);
+        EXPECT_EQ(ler("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asCurrency(), c.servico);
+        EXPECT_FALSE(ler("SELECT VME_HRCONFERE FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).isNull());
+        EXPECT_EQ(ler("SELECT VME_QTDECLI FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asInteger(), c.pessoas);
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the conference releases the table";
+        if (QLatin1String(c.situacao) == QLatin1String("F"))
+            continue;
+        // Reopened: back to an open table without the conference's values.
+        ASSERT_EQ(mesa->EntrarMesa(numeroMesa, kModo), Entrada::AguardandoPagamento);
+        ASSERT_TRUE(mesa->CancelarFechatoParcial(kModo));
+        EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asString(), QStringLiteral("A"));
+        EXPECT_TRUE(ler("SELECT VME_HRCONFERE FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).isNull());
+        EXPECT_EQ(ler("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency());
+        executar("UPDATE VENDA SET VEN_SITUACAO = 'F' WHERE VEN_CONTROLE = :V", chave); // frees the table for the next case
+    }
+}
+
+TEST_F(MesaTeste, TheFiscalCheckIsPrintedOnceAndItsNumberStoredWithTheConference)
+{
+    // The management report the check opens by name, programmed before the day's first document.
+    ASSERT_TRUE(Untbematech::Bem1_ProgramarRelatorioGerencial(QStringLiteral("02"), QStringLiteral("CONFERENCIA")));
+    fiscal(true);
+    Untmd::gb_VendMesaConfFisc = true;
+    struct Restaurar
+    {
+        ~Restaurar() { Untmd::gb_VendMesaConfFisc = false; }
+    } restaurar;
+    mesa->bSistemaECF = true;
+    definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_MESTAXASERVICO"), QStringLiteral("10"));
+    ASSERT_EQ(mesa->EntrarMesa(1, kModo), Entrada::Aberta);
+    ASSERT_TRUE(lancar(QStringLiteral("1")));
+    QString antes;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, antes));
+    bool sair = false;
+    ASSERT_TRUE(mesa->FechatoParcial(kModo, sair))
+        << prompter->textos().join('|').toStdString() << logECF().toStdString();
+    QString depois;
+    ASSERT_TRUE(Untecf::NumeroCupom(2, depois));
+    EXPECT_EQ(depois.toInt(), antes.toInt() + 1);
+    const SqlParams chave{{"V", mesa->iVEN_CONTROLE}};
+    EXPECT_EQ(ler("SELECT VME_COOCONFERENCIA FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asString().toInt(), depois.toInt());
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", chave).asString(), QStringLiteral("P"));
+    EXPECT_EQ(ler("SELECT VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency::fromString(QStringLiteral("6.05")));
+    EXPECT_EQ(ler("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE VEN_CONTROLE = :V", chave).asCurrency(), Currency::fromString(QStringLiteral("0.55")));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CONFERENCIA DE MESA")));
+    EXPECT_FALSE(md->ExisteControleOperacao()) << "the journal is cleared once the conference is stored";
+}
+
+} // namespace
