@@ -33,6 +33,7 @@
 #include "printing/RelatorioWindows.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
@@ -166,6 +167,7 @@ void ligarModulo(TMDCore &md)
         [&md] { Untecf::LigarVenda(MDVenda(md)); },
         [&md] { LigarVendaCaixa(md); },
         [&md] { LigarTelasBalcao(MDVenda(md)); },
+        [&md] { EscolhaProdutoTelas::Ligar(MDVenda(md)); },
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
     });
 }
