@@ -115,6 +115,7 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
         return std::nullopt;
     }
 
+    const int codigoPedido = codigo;
     // Sub-products: the operator picks the one really sold.
     if (!p->FieldByName(QStringLiteral("TEM_SUBPRODUTO")).isNull()) {
         if (!aoEscolherSubProduto) {
@@ -134,8 +135,9 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
             return naoCadastrado();
     }
 
-    // Price level: the one asked, the only one, or the operator's choice; at the day's price.
-    const std::optional<NivelEscolhido> nivel = BuscarNivel(loja, codigo, Consulta.PNI_NIVEL);
+    // Price level: the one asked, the only one, or the operator's choice; at the day's price. A
+    // level asked for the main product (its tile's) says nothing of the sub-product's own levels.
+    const std::optional<NivelEscolhido> nivel = BuscarNivel(loja, codigo, codigo == codigoPedido ? Consulta.PNI_NIVEL : 0);
     if (!nivel)
         return std::nullopt;
     const QString descricao = p->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
