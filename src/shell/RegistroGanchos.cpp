@@ -33,6 +33,7 @@
 #include "printing/RelatorioWindows.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
@@ -135,6 +136,7 @@ void ligarRetaguarda()
 {
     preencher({
         &RegistrarMenuConfiguracao,
+        &RegistrarTelaRestricaoComposicao,
         &RegistrarTelasFinalizadores,
         &RegistrarTelasPessoas,
         &RegistrarTelasCatalogoVenda,
