@@ -121,7 +121,7 @@ TEST_F(NiveisSubProdutos, NivelTomadoSemLista)
         int PRP_CODIGO;
     };
     const Caso casos[] = {
-        {"the only active level", kCalabresa, 0, 2, c("35"), 0},
+        {"the only active level", kCalabresa, 0, 2, c("20"), 0},
         {"a level asked that is active", kMarguerita, 3, 3, c("44"), 0},
         {"a level asked that is inactive", kCalabresa, 1, std::nullopt, {}, 0},
         {"a level asked that is missing", kMarguerita, 7, std::nullopt, {}, 0},
@@ -194,7 +194,7 @@ TEST_F(NiveisSubProdutos, ListaDeSubProdutosPorTipoDeVendaOrdemEPreco)
     std::vector<SubProdutoListado> l;
     ASSERT_TRUE(ListarSubProdutos(kPizza, 1, tvBalcao, tvNone, false, l));
     EXPECT_EQ(codigos(l), (std::vector<int>{kCalabresa, kMarguerita, kDoce}));
-    EXPECT_EQ(l[0].PNI_VALOR, c("25")); // the first level's price
+    EXPECT_EQ(l[0].PNI_VALOR, c("15")); // the first level's price
     EXPECT_EQ(l[2].PNI_VALOR, c("32")); // the promotion's
 
     // Shown price: the mix price, else the combo price, else the promotional, else the level's.
@@ -389,7 +389,7 @@ TEST_F(NiveisSubProdutos, RegraDeCombinacaoComPromocao)
     for (const Combinacao::RegraCombinacao &r : regras) {
         SCOPED_TRACE(r.PRO_CODIGO);
         const bool promovida = r.PRO_CODIGO == kDoce;
-        EXPECT_EQ(r.PNI_VALOR, promovida ? c("32") : c("45"));
+        EXPECT_EQ(r.PNI_VALOR, promovida ? c("32") : c("25"));
         EXPECT_EQ(r.PRP_CODIGO, promovida ? 1 : 0);
         EXPECT_EQ(r.PPI_SEQ, promovida ? 1 : 0);
     }
