@@ -33,6 +33,8 @@
 #include "printing/RelatorioWindows.h"
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
+#include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
+#include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
@@ -144,6 +146,7 @@ void ligarRetaguarda()
 {
     preencher({
         &RegistrarMenuConfiguracao,
+        &RegistrarTelaRestricaoComposicao,
         &RegistrarTelasFinalizadores,
         &RegistrarTelasPessoas,
         &RegistrarTelasCatalogoVenda,
@@ -176,6 +179,7 @@ void ligarModulo(TMDCore &md)
         [&md] { Untecf::LigarVenda(MDVenda(md)); },
         [&md] { LigarVendaCaixa(md); },
         [&md] { LigarTelasBalcao(MDVenda(md)); },
+        [&md] { EscolhaProdutoTelas::Ligar(MDVenda(md)); },
         [&md] { TMDPreVenda::LigarModulo(MDVenda(md)); },
     });
 }

@@ -78,8 +78,6 @@ const std::set<std::string> kSemProvedor = {
     "TMDLojas.aoServidorComunicador",
     "TMDStore.aoListarVersoesDisplay",
     "TMDVenda.aoAlterarStatusCupom",
-    "TMDVenda.aoEscolherNivel",
-    "TMDVenda.aoEscolherSubProduto",
     "TMDVenda.aoMudarControleVenda",
     "TmdBalcao::Ganchos.AbrirMonitorPedidos",
     "TmdBalcao::Ganchos.AntesAbrirCupom",

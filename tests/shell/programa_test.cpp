@@ -2,6 +2,7 @@
 // leaving with confirmation.
 #include "support/Modal.h"
 
+#include "core/Currency.h"
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
 #include "shell/Package.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -320,6 +323,29 @@ bool registrarProduto(QWidget *cad)
 // The store's day through the real screens: the manager opens the cash register, the cashier
 // sells on the touch counter screen (a tile, a code, a weighed item), deletes one with the
 // supervisor, and the sale reaches the printer and the database.
+// On the touch counter: the "Pizza" tile of "Pizzas" stands for its flavours; the operator takes
+// the calabresa on the sub-product screen and its medium size (20,00) on the level list. The
+// amount it adds to the sale, or none when a screen did not come or no item reached the coupon.
+std::optional<Currency> venderPorNivelESubProduto(QWidget *tela)
+{
+    bool escolheuSabor = false, escolheuNivel = false;
+    aoAbrirModal(QStringLiteral("frmTouchSubProduto"), [&](QWidget *sub) {
+        aoAbrirModal(QStringLiteral("frmBuscarNivel"), [&](QWidget *nivel) {
+            tecla(nivel->findChild<QTableView *>(QStringLiteral("grdNivel")), Qt::Key_Down); // "M"
+            tecla(nivel, Qt::Key_Return);
+            escolheuNivel = true;
+        });
+        escolheuSabor = tocar(sub, "dbcgProduto", QStringLiteral("Pizza calabresa"));
+    });
+    auto *cupom = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+    const int antes = cupom ? cupom->model()->rowCount() : -1;
+    if (!tocar(tela, "dbcgGrupo", QStringLiteral("Pizzas")) || !tocar(tela, "dbcgProduto", QStringLiteral("Pizza")))
+        return std::nullopt;
+    if (!escolheuSabor || !escolheuNivel || cupom->model()->rowCount() != antes + 1)
+        return std::nullopt;
+    return Currency::fromString(QStringLiteral("20.00"));
+}
+
 TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -334,6 +360,11 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
 
     bool abriuCaixa = false, vendeu = false, cadastrou = false;
     int linhas = 0;
+    // What the sales added below the base sale (espresso, cheese bread and salad) bring.
+    Currency acrescimo;
+    int linhasAcrescidas = 0;
+    auto emReais = [](Currency v) { return QStringLiteral("R$ ") + v.format(QStringLiteral("###,###,##0.00")).trimmed(); };
+    const Currency base = Currency::fromString(QStringLiteral("39.95"));
     QString total, controle;
     bool finalizarHabilitado = false, pago = false;
     QString pergunta;
@@ -395,6 +426,11 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         tecla(peso, Qt::Key_Return);
                                     });
                                     ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+                                    // ---- A product chosen by sub-product and price level.
+                                    const std::optional<Currency> pizza = venderPorNivelESubProduto(tela);
+                                    ASSERT_TRUE(pizza);
+                                    acrescimo += *pizza;
+                                    ++linhasAcrescidas;
                                     // The espresso goes, with the supervisor, and with it the
                                     // demo's cheese-bread-and-espresso combo discount.
                                     clicar(tela, "btExcluir");
@@ -411,7 +447,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
                                     // The sale is paid on the payment screen: 20,00 by credit card (a
                                     // method the new printer was programmed with by the setup) and
-                                    // 50,00 in cash for the 15,45 left.
+                                    // 50,00 in cash for what is left.
                                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
                                         clicar(fin, "btnLimpar");
@@ -431,9 +467,9 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         clicar(fin, "btnEnter");
                                     });
                                     clicar(tela, "btFinalizar");
-                                    pago = esperarAte([tela] {
+                                    pago = esperarAte([&] {
                                         return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text()
-                                               != QStringLiteral("R$ 39,95");
+                                               != emReais(base + acrescimo);
                                     });
                                     clicar(tela, "btFechar");
                                 });
@@ -462,19 +498,25 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_TRUE(cadastrou);
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
-    EXPECT_EQ(linhas, 3);
+    EXPECT_EQ(linhas, 3 + linhasAcrescidas);
     EXPECT_EQ(controle, QStringLiteral("1"));
-    EXPECT_EQ(total, QStringLiteral("R$ 39,95")); // 5,50 + 4,50 + 0,5 kg x 59,90
+    EXPECT_EQ(total, emReais(base + acrescimo)); // 5,50 + 4,50 + 0,5 kg x 59,90, and what was added
     EXPECT_TRUE(finalizarHabilitado);
     EXPECT_TRUE(pago);
-    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 30,05"))) << pergunta.toStdString();
+    const Currency pagoTotal = Currency::fromString(QStringLiteral("70.00")); // 20,00 by card and 50,00 in cash
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: ") + emReais(pagoTotal - base - acrescimo))) << pergunta.toStdString();
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
     // the card and cash payments and the change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
     ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
     const QString bobina = QString::fromUtf8(rolo.readAll());
-    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "PASTEL DE FORNO", "Salada", "Cartao", "20,00", "Dinheiro", "50,00", "TROCO", "30,05"})
-        EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
+    const Currency troco = pagoTotal - base - acrescimo;
+    const QString trocoTexto = troco.format(QStringLiteral("###,###,##0.00")).trimmed();
+    for (const QString &texto : {QStringLiteral("SUPRIMENTO"), QStringLiteral("Pão de queijo"), QStringLiteral("Café"),
+                                 QStringLiteral("PASTEL DE FORNO"), QStringLiteral("Salada"), QStringLiteral("Cartao"),
+                                 QStringLiteral("20,00"), QStringLiteral("Dinheiro"), QStringLiteral("50,00"), QStringLiteral("TROCO"),
+                                 trocoTexto})
+        EXPECT_TRUE(bobina.contains(texto, Qt::CaseInsensitive)) << texto.toStdString() << "\n" << bobina.toStdString();
     // The database: the sale closed with its two payments and the change, the espresso cancelled with
     // the supervisor before it.
     FbConnectionParams p;
@@ -487,11 +529,13 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     };
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(300500));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), troco);
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
                   "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
               QStringLiteral("2:20.00 1:50.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4 + linhasAcrescidas);
+    // The pizza went in as the chosen flavour at the chosen size.
+    EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE PRO_CODIGO = 1351").asInteger(), 2);
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));

@@ -197,6 +197,8 @@ const ItemCombinacao &ListaCombinacao::Adicionar(const ProdutoConsultado &p, con
     it.ALI_FISCAL = aliquota;
     it.TRP_CODIGO = p.TRP_CODIGO;
     it.PRO_CODBARRA = p.PRO_CODBARRA;
+    it.PRP_CODIGO = p.PRP_CODIGO;
+    it.PPI_SEQ = p.PPI_SEQ;
     it.PRO_IMPRDEPTODESMEMBRARVO = desmembrarVO;
     m_itens.push_back(it);
     return m_itens.back();

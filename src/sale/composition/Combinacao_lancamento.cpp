@@ -236,17 +236,22 @@ std::vector<RegraCombinacao> RegrasAplicaveis(int n)
     std::vector<RegraCombinacao> regras;
     TMDCore &m = ModuloAtual();
     DataSetPtr ds;
+    // The price of each rule row is its product's promotion of the cash day, when it has one.
     const QString sql = QStringLiteral(
         "SELECT COALESCE(R.RGC_NUMCOMBINACAO, 0) AS RGC_NUMCOMBINACAO, R.PRO_CODIGO, P.PRO_DESCRICAO, "
-        "P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_UNIDADE, R.PNI_NIVEL, PN.PNI_DESCRICAO, PN.PNI_VALOR, R.RGC_QTDE, "
-        "RP.TRP_CODIGO, RP.PRO_CODBARRA, RP.DPI_CODIGO FROM CONFIGREGRACOMB R "
+        "P.PRO_IMPRDEPTODESMEMBRARVO, P.PRO_UNIDADE, R.PNI_NIVEL, PN.PNI_DESCRICAO, "
+        "COALESCE(PI.PPI_VALOR, PN.PNI_VALOR) AS PNI_VALOR, R.RGC_QTDE, "
+        "RP.TRP_CODIGO, RP.PRO_CODBARRA, RP.DPI_CODIGO, PI.PRP_CODIGO, PI.PPI_SEQ FROM CONFIGREGRACOMB R "
         "JOIN CADPRODUTONIVEL PN ON PN.LOJ_CODIGO = R.LOJ_CODIGO AND PN.PRO_CODIGO = R.PRO_CODIGO "
         "AND PN.PNI_NIVEL = R.PNI_NIVEL "
         "JOIN CADPRODUTO P ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.PRO_CODIGO = R.PRO_CODIGO "
-        "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = R.LOJ_CODIGO AND RP.PRO_CODIGO = R.PRO_CODIGO "
-        "WHERE R.LOJ_CODIGO = :LOJ AND (R.RGC_TODAS = 'S' OR R.RGC_NUMCOMBINACAO = :N) "
-        "ORDER BY 1, R.RGC_CODIGO");
-    if (MDDatabase(m).Consultar(sql, ds, 1, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"N", n}}) != TMDDatabase::rsOk)
+        "LEFT JOIN RCADPRODUTO RP ON RP.LOJ_CODIGO = R.LOJ_CODIGO AND RP.PRO_CODIGO = R.PRO_CODIGO ")
+        + PrecoPromocao::Juncao()
+        + QStringLiteral("WHERE R.LOJ_CODIGO = :LOJ AND (R.RGC_TODAS = 'S' OR R.RGC_NUMCOMBINACAO = :N) "
+                         "ORDER BY 1, R.RGC_CODIGO");
+    SqlParams params = PrecoPromocao::Parametros(m);
+    params.insert(params.end(), {{QStringLiteral("LOJ"), MDIdentity(m).iLojaPadrao}, {QStringLiteral("N"), n}});
+    if (MDDatabase(m).Consultar(sql, ds, 1, params) != TMDDatabase::rsOk)
         return regras;
     for (ds->First(); !ds->Eof(); ds->Next()) {
         RegraCombinacao r;
@@ -262,6 +267,8 @@ std::vector<RegraCombinacao> RegrasAplicaveis(int n)
         r.TRP_CODIGO = int(ds->FieldByName(QStringLiteral("TRP_CODIGO")).asInteger());
         r.PRO_CODBARRA = ds->FieldByName(QStringLiteral("PRO_CODBARRA")).asString();
         r.DPI_CODIGO = int(ds->FieldByName(QStringLiteral("DPI_CODIGO")).asInteger());
+        r.PRP_CODIGO = int(ds->FieldByName(QStringLiteral("PRP_CODIGO")).asInteger());
+        r.PPI_SEQ = int(ds->FieldByName(QStringLiteral("PPI_SEQ")).asInteger());
         regras.push_back(r);
     }
     return regras;

@@ -78,6 +78,8 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     m_descResumidaDe = p.iPRO_CODIGO;
     vPNI_VALOR = p.PNI_VALOR;
     vPNI_VALORPO = p.PNI_VALORPO;
+    iPRP_CODIGO = p.PRP_CODIGO;
+    iPPI_SEQ = p.PPI_SEQ;
     iDPI_CODIGO = p.DPI_CODIGO;
     iVIT_TRP = p.TRP_CODIGO;
     sALI_FISCAL = aliquota;

@@ -145,6 +145,8 @@ struct ProdutoConsultado
     QString PRO_DESCRESUMIDA{};             // the printer's short description (trimmed; may be empty)
     bool PRO_ACOMPANHAMENTO = false;
     int PRO_CODIGOPRODUTOPRINCIPAL = 0;
+    int PRP_CODIGO = 0;                     // the promotion that priced it (0: none)
+    int PPI_SEQ = 0;
 };
 
 // One item as the receipt's grouping reads it (a sale item or a pre-sale item).

@@ -6,6 +6,7 @@
 #include "core/ParteAtual.h"
 #include "core/db/ClientDataSet.h"
 #include "sale/model/DadosVendaItem.h"
+#include "sale/model/EscolhaProduto.h"
 #include "sale/model/TPilhaVO.h"
 #include "sale/model/TiposVenda.h"
 
@@ -67,11 +68,14 @@ public:
     std::vector<std::pair<int, QString>> aMOE_EXIBIRTOTALCupom;
 
     // ---- Hooks the screens register (dialogs the rules need). Absent: a clear message, false.
-    // Sub-product choice for a product with active sub-products: the chosen product's code.
-    Gancho<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &iPRO_CODIGOEscolhido)>
+    // Sub-product choice for a product with active sub-products: the chosen product, none when
+    // the operator gave up.
+    Gancho<std::optional<SubProdutoEscolhido>(const PedidoSubProduto &Pedido)>
         aoEscolherSubProduto{Registro, "aoEscolherSubProduto"};
-    // Price-level choice for a product with several active levels: the chosen level.
-    Gancho<bool(int iPRO_CODIGO, const QString &sTipoTelaVenda, int &PNI_NIVEL)> aoEscolherNivel{Registro, "aoEscolherNivel"};
+    // Price-level choice among the levels of a product (more than one): the index of the one
+    // chosen in `Niveis`; false when the operator gave up.
+    Gancho<bool(int LOJ_CODIGO, int iPRO_CODIGO, const std::vector<NivelEscolhido> &Niveis, std::size_t &iEscolhido)>
+        aoEscolherNivel{Registro, "aoEscolherNivel"};
     // The coded observation dialog for the last item (mandatory observation); true when confirmed.
     Gancho<bool(int iPRO_CODIGO, const QString &ModoVenda, bool PreVenda)> aoLancarObservacao{Registro, "aoLancarObservacao"};
     // The product's fiscal tax code for the printer (the fiscal facade); false with the reason.
@@ -115,6 +119,11 @@ public:
     // The product of a code, bar code or weighed label, at the level asked or chosen; nothing,
     // after a message, when it cannot be sold.
     [[nodiscard]] std::optional<ProdutoConsultado> ConsProduto(const ConsultaProduto &Consulta);
+    // The level of a product at its current price: the level asked (PNI_NIVEL above 0), the only
+    // active one, or the operator's choice among several (aoEscolherNivel). None when the product
+    // has no such level ("Não há nenhum nível de produto cadastrado." when none was asked) or the
+    // choice was given up.
+    [[nodiscard]] std::optional<NivelEscolhido> BuscarNivel(int LOJ_CODIGO, int PRO_CODIGO, int PNI_NIVEL);
     // The tile colours of the latest look-up, which the touch sub-product and level pickers paint with.
     struct CoresTile { QString de, ate, fonte; } CoresConsulta;
     [[nodiscard]] bool ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA);

@@ -36,7 +36,8 @@ int potencia10(int n)
 
 std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Consulta)
 {
-    // ProdutoPrincipalObrigatorio, TipoVenda, TipoVendaManual and AutoAtendimento change nothing here.
+    // ProdutoPrincipalObrigatorio, TipoVenda, TipoVendaManual, AutoAtendimento and the colours are
+    // the sub-product picker's.
     const QChar TipoProduto = Consulta.TipoProduto;
     CoresConsulta = {Consulta.CorDe, Consulta.CorAte, Consulta.CorFonte};
     const QString &sTipoTelaVenda = Consulta.sTipoTelaVenda;
@@ -114,45 +115,33 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
         return std::nullopt;
     }
 
-    // Sub-products: the operator picks one.
+    const int codigoPedido = codigo;
+    // Sub-products: the operator picks the one really sold.
     if (!p->FieldByName(QStringLiteral("TEM_SUBPRODUTO")).isNull()) {
         if (!aoEscolherSubProduto) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de subproduto indisponível nesta tela."));
             return std::nullopt;
         }
-        int escolhido = 0;
-        if (!aoEscolherSubProduto(codigo, sTipoTelaVenda, escolhido) || escolhido <= 0)
+        const std::optional<SubProdutoEscolhido> escolhido = aoEscolherSubProduto(
+            {.TipoVenda = Consulta.TipoVenda, .TipoVendaManual = Consulta.TipoVendaManual, .LOJ_CODIGO = loja,
+             .PRO_CODIGOPRINCIPAL = codigo, .PRO_DESCRICAO = p->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+             .ProdutoPrincipalObrigatorio = Consulta.ProdutoPrincipalObrigatorio, .AutoAtendimento = Consulta.AutoAtendimento,
+             .sTipoTelaVenda = sTipoTelaVenda, .sCorFundoDe = Consulta.CorDe, .sCorFundoPara = Consulta.CorAte,
+             .sCorFonte = Consulta.CorFonte});
+        if (!escolhido || escolhido->PRO_CODIGO <= 0)
             return std::nullopt;
-        codigo = escolhido;
+        codigo = escolhido->PRO_CODIGO;
         if (!carregar(codigo))
             return naoCadastrado();
     }
 
-    // Price level: the one asked, the only one, or the operator's choice.
-    DataSetPtr niveis;
-    if (MDDatabase(m_core).Consultar(QStringLiteral("SELECT PNI_NIVEL, PNI_DESCRICAO, PNI_VALOR FROM CADPRODUTONIVEL WHERE "
-                                        "LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND PNI_ATIVO = 'S' ORDER BY PNI_NIVEL"),
-                         niveis, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", codigo}})
-        != TMDDatabase::rsOk)
+    // Price level: the one asked, the only one, or the operator's choice; at the day's price. A
+    // level asked for the main product (its tile's) says nothing of the sub-product's own levels.
+    const std::optional<NivelEscolhido> nivel = BuscarNivel(loja, codigo, codigo == codigoPedido ? Consulta.PNI_NIVEL : 0);
+    if (!nivel)
         return std::nullopt;
-    int nivel = Consulta.PNI_NIVEL;
-    if (nivel <= 0 && niveis->RecordCount() > 1) {
-        if (!aoEscolherNivel) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de nível de preço indisponível nesta tela."));
-            return std::nullopt;
-        }
-        if (!aoEscolherNivel(codigo, sTipoTelaVenda, nivel))
-            return std::nullopt;
-    }
-    bool achouNivel = false;
-    if (nivel > 0)
-        achouNivel = niveis->Locate(QStringLiteral("PNI_NIVEL"), {nivel});
-    else if (!niveis->IsEmpty()) {
-        niveis->First();
-        achouNivel = true;
-    }
     const QString descricao = p->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString();
-    const Currency preco = achouNivel ? niveis->FieldByName(QStringLiteral("PNI_VALOR")).asCurrency() : Currency();
+    const Currency preco = nivel->PNI_VALOR;
     if (preco <= Currency()) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto [") + QString::number(codigo) + QStringLiteral(" - ") + descricao
                                            + QStringLiteral("] com valor inválido. O valor deve ser maior que zero."));
@@ -160,10 +149,12 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
     }
 
     r.iPRO_CODIGO = codigo;
-    r.PNI_NIVEL = int(niveis->FieldByName(QStringLiteral("PNI_NIVEL")).asInteger());
-    r.PNI_DESCRICAO = niveis->FieldByName(QStringLiteral("PNI_DESCRICAO")).asString();
+    r.PNI_NIVEL = nivel->PNI_NIVEL;
+    r.PNI_DESCRICAO = nivel->PNI_DESCRICAO;
     r.PNI_VALOR = preco;
     r.PNI_VALORPO = preco;
+    r.PRP_CODIGO = nivel->PRP_CODIGO;
+    r.PPI_SEQ = nivel->PPI_SEQ;
     r.PRO_DESCRICAO = descricao;
     r.PRO_UNIDADE = p->FieldByName(QStringLiteral("PRO_UNIDADE")).asString();
     r.PRO_IMAGEM = p->FieldByName(QStringLiteral("PRO_IMAGEM")).asString();
@@ -183,6 +174,28 @@ std::optional<ProdutoConsultado> TMDVenda::ConsProduto(const ConsultaProduto &Co
                      ? BuscarTRPPDV(codigo, 1)
                      : int(p->FieldByName(QStringLiteral("TRP_PRODUTO")).asInteger());
     return r;
+}
+
+std::optional<NivelEscolhido> TMDVenda::BuscarNivel(int LOJ_CODIGO, int PRO_CODIGO, int PNI_NIVEL)
+{
+    std::vector<NivelEscolhido> niveis;
+    if (!ListarNiveisProduto(m_core, LOJ_CODIGO, PRO_CODIGO, PNI_NIVEL, niveis))
+        return std::nullopt;
+    if (niveis.empty()) {
+        if (PNI_NIVEL <= 0)
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Não há nenhum nível de produto cadastrado."));
+        return std::nullopt;
+    }
+    if (niveis.size() == 1)
+        return niveis.front();
+    if (!aoEscolherNivel) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Escolha de nível de preço indisponível nesta tela."));
+        return std::nullopt;
+    }
+    std::size_t i = 0;
+    if (!aoEscolherNivel(LOJ_CODIGO, PRO_CODIGO, niveis, i) || i >= niveis.size())
+        return std::nullopt;
+    return niveis[i];
 }
 
 bool TMDVenda::ConsProdutoBalancaQtdeFracionada(int PRO_CODIGO, bool &PRO_BALANCA, bool &PRO_QTDEFRACIONADA)

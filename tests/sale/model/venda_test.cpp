@@ -239,7 +239,7 @@ TEST_F(VendaTest, DialogosSemTelaRegistradaAvisam)
         .esperarMensagem("Consulta de alíquota indisponível neste terminal.");
     EXPECT_FALSE(lancar("2"));
     EXPECT_TRUE(prompter.contem("Escolha de subproduto indisponível nesta tela."));
-    md.aoEscolherSubProduto = [](int, const QString &, int &escolhido) { escolhido = 1; return true; };
+    md.aoEscolherSubProduto = [](const PedidoSubProduto &) { return std::optional<SubProdutoEscolhido>({.PRO_CODIGO = 1}); };
     EXPECT_TRUE(lancar("2"));
     EXPECT_EQ(md.cdsVendaItem.FieldByName("PRO_CODIGO").asInteger(), 1);
 

@@ -2,6 +2,7 @@
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
+#include "sale/composition/ui/GradeTiles.h"
 #include "sale/composition/ui/PecasTelaComposicao.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
@@ -41,51 +42,8 @@ const QString kBranco = QStringLiteral("clWhite");
 
 namespace TouchCombProduto {
 
-class ModeloTiles : public QAbstractListModel
-{
-public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tiles.size()); }
-    QVariant data(const QModelIndex &i, int role) const override
-    {
-        if (!i.isValid() || i.row() >= int(m_tiles.size()))
-            return {};
-        const Untfuncoes::TileVenda &t = m_tiles[size_t(i.row())];
-        if (role == Qt::DisplayRole)
-            return t.titulo;
-        if (role == Qt::AccessibleTextRole)
-            return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
-        return {};
-    }
-    void definir(std::vector<Untfuncoes::TileVenda> tiles)
-    {
-        beginResetModel();
-        m_tiles = std::move(tiles);
-        endResetModel();
-    }
-    const Untfuncoes::TileVenda &tile(int linha) const { return m_tiles[size_t(linha)]; }
-
-private:
-    std::vector<Untfuncoes::TileVenda> m_tiles;
-};
-
-class DelegadoTile : public QStyledItemDelegate
-{
-public:
-    DelegadoTile(const ModeloTiles *m, QSize tamanho, QObject *parent)
-        : QStyledItemDelegate(parent), m_modelo(m), m_tamanho(tamanho)
-    {
-    }
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
-    {
-        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
-    }
-
-private:
-    const ModeloTiles *m_modelo;
-    QSize m_tamanho;
-};
+using GradeTiles::DelegadoTile;
+using GradeTiles::ModeloTiles;
 
 // A receipt entry: the product over its price and unit, on the skin's item gradient.
 class DelegadoCupom : public QStyledItemDelegate
@@ -127,35 +85,7 @@ using namespace TouchCombProduto;
 
 namespace {
 
-QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAbstractItemDelegate *delegado,
-                 QSize tile)
-{
-    auto *v = new QListView(pai);
-    v->setObjectName(QString::fromLatin1(nome));
-    v->setModel(modelo);
-    v->setItemDelegate(delegado);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    v->setFrameShape(QFrame::NoFrame);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setUniformItemSizes(true);
-    if (tile.isValid()) {
-        v->setViewMode(QListView::IconMode);
-        v->setFlow(QListView::LeftToRight);
-        v->setWrapping(true);
-        v->setResizeMode(QListView::Adjust);
-        v->setMovement(QListView::Static);
-        v->setGridSize(tile + QSize(kGap, kGap));
-        v->setSpacing(0);
-        v->setAutoScroll(false); // the current tile does not move the page
-    }
-    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
-    return v;
-}
-
+using GradeTiles::grade;
 using PecasTelaComposicao::botaoPagina;
 using PecasTelaComposicao::rotuloTitulo;
 

@@ -11,7 +11,7 @@ class QListView;
 class QPushButton;
 class QStandardItemModel;
 
-namespace TouchCombProduto {
+namespace GradeTiles {
 class ModeloTiles;
 }
 
@@ -54,7 +54,7 @@ private:
     bool m_grupoEProduto = false; // groups and products take turns in one area
     QPoint m_inicioToque;
     bool m_arrastando = false;
-    TouchCombProduto::ModeloTiles *m_mdGrupos, *m_mdProdutos;
+    GradeTiles::ModeloTiles *m_mdGrupos, *m_mdProdutos;
     QStandardItemModel *m_mdCupom;
     QListView *dbcgGrupo = nullptr, *dbcgProduto = nullptr, *dbcgCupom = nullptr;
     QWidget *pnlTitulo, *pnlRodape, *pnlGrupo, *pnlProduto, *pnlLanctoCodigo;

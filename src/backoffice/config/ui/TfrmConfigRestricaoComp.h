@@ -1,0 +1,62 @@
+#pragma once
+// "Configuração de restrição de composição por produto": the ingredients each composed product
+// may take per composition operation, with priority, repeat flag and quantity. Browse ("B"),
+// insert ("I") and edit ("E") as the registration screens, with the same function keys.
+#include "backoffice/config/RestricaoComposicao.h"
+#include "shell/kit/DialogoMendro.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TfrmConfigRestricaoComp : public DialogoMendro
+{
+public:
+    static void ExibirForm();
+
+    explicit TfrmConfigRestricaoComp(QWidget *parent = nullptr);
+
+    QChar estado() const { return m_estado; }
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void limparTudo();
+    void limparIngrediente();
+    void confirmarProduto();
+    void confirmarIngrediente();
+    void carregarLinhas();
+    void novo();      // [F3]
+    void excluir();   // [F4]
+    void gravar();    // [F5]
+    void cancelar();  // [F6]
+    void definirEstado(QChar e);
+    void proximoCampo();
+    void campoAnterior();
+
+    int m_loja = 0;
+    int m_produto = 0;
+    QChar m_estado = QLatin1Char('B');
+    std::vector<RestricaoComposicao::Operacao> m_operacoes;
+    std::vector<RestricaoComposicao::Linha> m_linhas;
+    int m_linhaAtual = -1; // the line of the typed ingredient the list is positioned on
+
+    QComboBox *cbLoja;
+    QLineEdit *edProduto, *edIngrediente, *edPrioridade, *edQtde;
+    QLabel *lblProduto, *lblIngrediente;
+    QComboBox *cbRepetir;
+    QGroupBox *gbOperacoes;
+    std::vector<QCheckBox *> m_marcas;
+    QStandardItemModel *m_modelo;
+    QTableView *grdLinhas;
+    QPushButton *btnF3, *btnF4, *btnF5, *btnF6, *btnF7;
+};
+
+// Puts the screen on the configuration menu.
+void RegistrarTelaRestricaoComposicao();

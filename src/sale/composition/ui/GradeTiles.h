@@ -1,0 +1,92 @@
+#pragma once
+// The tile grids of the touch composition screens: a list of sale tiles painted by the kit, and
+// the list view that shows them as a wrapping grid (or as a plain list when no tile size is given).
+#include "sale/composition/ui/PecasTelaComposicao.h"
+#include "shell/kit/TileVenda.h"
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <vector>
+
+namespace GradeTiles {
+
+using PecasTelaComposicao::kGap;
+
+class ModeloTiles : public QAbstractListModel
+{
+public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tiles.size()); }
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= int(m_tiles.size()))
+            return {};
+        const Untfuncoes::TileVenda &t = m_tiles[size_t(i.row())];
+        if (role == Qt::DisplayRole)
+            return t.titulo;
+        if (role == Qt::AccessibleTextRole)
+            return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        return {};
+    }
+    void definir(std::vector<Untfuncoes::TileVenda> tiles)
+    {
+        beginResetModel();
+        m_tiles = std::move(tiles);
+        endResetModel();
+    }
+    const Untfuncoes::TileVenda &tile(int linha) const { return m_tiles[size_t(linha)]; }
+
+private:
+    std::vector<Untfuncoes::TileVenda> m_tiles;
+};
+
+class DelegadoTile : public QStyledItemDelegate
+{
+public:
+    DelegadoTile(const ModeloTiles *m, QSize tamanho, QObject *parent)
+        : QStyledItemDelegate(parent), m_modelo(m), m_tamanho(tamanho)
+    {
+    }
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return m_tamanho; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
+    }
+
+private:
+    const ModeloTiles *m_modelo;
+    QSize m_tamanho;
+};
+
+// A grid (tile size valid) or a list of the model's rows, paged by the ▲/▼ buttons.
+inline QListView *grade(QWidget *pai, const char *nome, QAbstractItemModel *modelo, QAbstractItemDelegate *delegado,
+                 QSize tile)
+{
+    auto *v = new QListView(pai);
+    v->setObjectName(QString::fromLatin1(nome));
+    v->setModel(modelo);
+    v->setItemDelegate(delegado);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    v->setFrameShape(QFrame::NoFrame);
+    v->setFocusPolicy(Qt::NoFocus);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setUniformItemSizes(true);
+    if (tile.isValid()) {
+        v->setViewMode(QListView::IconMode);
+        v->setFlow(QListView::LeftToRight);
+        v->setWrapping(true);
+        v->setResizeMode(QListView::Adjust);
+        v->setMovement(QListView::Static);
+        v->setGridSize(tile + QSize(kGap, kGap));
+        v->setSpacing(0);
+        v->setAutoScroll(false); // the current tile does not move the page
+    }
+    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
+    return v;
+}
+
+} // namespace GradeTiles
