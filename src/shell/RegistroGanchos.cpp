@@ -34,6 +34,8 @@
 #include "sale/counter/CancelamentoCupomBalcao.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
+#include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
@@ -121,6 +123,8 @@ void ligarVenda()
     preencher({
         &RegistrarTelasBalcao,
         &ComposicaoBalcao::Registrar,
+        &TfrmTouchProdutoVOGrupoObrigatorio::Registrar,
+        &VendaOrientadaBalcao::Registrar,
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento, [] { Untfuncoes::ImprimirCancelamento(); }),

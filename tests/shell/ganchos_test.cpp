@@ -88,7 +88,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.ProdutosCupons",
     "TmdBalcao::Ganchos.TransferirCupons",
     "TmdBalcao::Ganchos.UtilizaProgramaFidelidade",
-    "TmdBalcao::Ganchos.VendaGuiada",
     "Untecf::GanchosECF.calcularTributos",
     "Untecf::GanchosECF.carregarECFautorizados",
     "Untecf::GanchosECF.gravarMD5RelacaoArquivo",

@@ -315,6 +315,33 @@ bool registrarProduto(QWidget *cad)
     return salvo;
 }
 
+
+// The guided sale on the touch counter: the meal combo is touched and its mandatory drink step is
+// gone back over ("Cancelar o Lançamento do Produto", confirmed), which takes the combo out again;
+// then the combo is sold through its steps: the juice picked, the dessert left with "Continuar",
+// the house sauce launched by itself. Adds 25,00 + 5,00 + 1,00 to the sale.
+bool venderComboOrientado(QWidget *tela)
+{
+    if (!tocar(tela, "dbcgGrupo", QStringLiteral("Combos")))
+        return false;
+    bool voltou = false, bebida = false, sobremesa = false;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+        clicar(passo, "btnCancelar");
+        voltou = true;
+    });
+    if (!tocar(tela, "dbcgProduto", QStringLiteral("Combo refeição")))
+        return false;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
+        aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *doce) {
+            clicar(doce, "btnCancelar"); // "Continuar"
+            sobremesa = true;
+        });
+        bebida = tocar(passo, "dbcgProduto", QStringLiteral("Suco de laranja"));
+    });
+    return tocar(tela, "dbcgProduto", QStringLiteral("Combo refeição")) && voltou && bebida && sobremesa;
+}
+
 } // namespace
 
 // The store's day through the real screens: the manager opens the cash register, the cashier
@@ -332,7 +359,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
-    bool abriuCaixa = false, vendeu = false, cadastrou = false;
+    bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false;
     int linhas = 0;
     QString total, controle;
     bool finalizarHabilitado = false, pago = false;
@@ -404,6 +431,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         clicar(c2, "btnSim");
                                     });
                                     clicar(tela, "btnConfirmarExclusao");
+                                    // ---- The guided sale (its own helper).
+                                    guiada = venderComboOrientado(tela);
                                     vendeu = true;
                                     linhas = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
                                     total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
@@ -411,7 +440,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
                                     // The sale is paid on the payment screen: 20,00 by credit card (a
                                     // method the new printer was programmed with by the setup) and
-                                    // 50,00 in cash for the 15,45 left.
+                                    // 100,00 in cash for the 50,95 left.
                                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
                                         clicar(fin, "btnLimpar");
@@ -420,7 +449,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         clicar(fin, "btnEnter");
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
                                         clicar(fin, "btnLimpar");
-                                        clicar(fin, "btn5");
+                                        clicar(fin, "btn1");
+                                        clicar(fin, "btn0");
                                         clicar(fin, "btn0");
                                         aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c3) {
                                             pergunta = c3->findChild<QLabel *>(QStringLiteral("lblMensagem"))
@@ -433,7 +463,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     clicar(tela, "btFinalizar");
                                     pago = esperarAte([tela] {
                                         return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text()
-                                               != QStringLiteral("R$ 39,95");
+                                               != QStringLiteral("R$ 70,95");
                                     });
                                     clicar(tela, "btFechar");
                                 });
@@ -462,18 +492,19 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_TRUE(cadastrou);
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
-    EXPECT_EQ(linhas, 3);
+    EXPECT_TRUE(guiada);
+    EXPECT_EQ(linhas, 6);
     EXPECT_EQ(controle, QStringLiteral("1"));
-    EXPECT_EQ(total, QStringLiteral("R$ 39,95")); // 5,50 + 4,50 + 0,5 kg x 59,90
+    EXPECT_EQ(total, QStringLiteral("R$ 70,95")); // 5,50 + 4,50 + 0,5 kg x 59,90 + the combo's 25,00 + 5,00 + 1,00
     EXPECT_TRUE(finalizarHabilitado);
     EXPECT_TRUE(pago);
-    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 30,05"))) << pergunta.toStdString();
+    EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: R$ 49,05"))) << pergunta.toStdString();
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
     // the card and cash payments and the change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
     ASSERT_TRUE(rolo.open(QIODevice::ReadOnly));
     const QString bobina = QString::fromUtf8(rolo.readAll());
-    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "PASTEL DE FORNO", "Salada", "Cartao", "20,00", "Dinheiro", "50,00", "TROCO", "30,05"})
+    for (const char *texto : {"SUPRIMENTO", "Pão de queijo", "Café", "PASTEL DE FORNO", "Salada", "Cartao", "20,00", "Dinheiro", "100,00", "TROCO", "49,05", "Combo"})
         EXPECT_TRUE(bobina.contains(QString::fromUtf8(texto), Qt::CaseInsensitive)) << texto << "\n" << bobina.toStdString();
     // The database: the sale closed with its two payments and the change, the espresso cancelled with
     // the supervisor before it.
@@ -487,11 +518,17 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     };
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
     EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(300500));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), Currency::fromRaw(490500));
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
                   "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
-              QStringLiteral("2:20.00 1:50.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4);
+              QStringLiteral("2:20.00 1:100.00"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 8);
+    // The guided sale: the combo gone back over is cancelled; the one sold carries its drink and
+    // sauce tied to it, the drink and sauce as mandatory steps.
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || ':' || VIT_NUMLANCTOPRINCIPAL || ':' || COALESCE(VIT_VOOBRIGATORIA, '-') || ':' "
+                  "|| VIT_CANCELADO, ' ') FROM (SELECT * FROM VENDAITEM WHERE PRO_CODIGO BETWEEN 1301 AND 1306 "
+                  "ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1301:0:-:S 1301:0:-:N 1302:6:S:N 1306:6:S:N"));
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
