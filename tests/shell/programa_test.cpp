@@ -326,7 +326,11 @@ bool venderComboOrientado(QWidget *tela)
         return false;
     bool voltou = false, bebida = false, sobremesa = false;
     aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
-        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+        // The store asks a supervisor to cancel items.
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+            aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+            tecla(c, Qt::Key_Return);
+        });
         clicar(passo, "btnCancelar");
         voltou = true;
     });
@@ -525,7 +529,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 8);
     // The guided sale: the combo gone back over is cancelled; the one sold carries its drink and
     // sauce tied to it, the drink and sauce as mandatory steps.
-    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || ':' || VIT_NUMLANCTOPRINCIPAL || ':' || COALESCE(VIT_VOOBRIGATORIA, '-') || ':' "
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || ':' || COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) || ':' || COALESCE(VIT_VOOBRIGATORIA, '-') || ':' "
                   "|| VIT_CANCELADO, ' ') FROM (SELECT * FROM VENDAITEM WHERE PRO_CODIGO BETWEEN 1301 AND 1306 "
                   "ORDER BY VIT_NUMLANCTO)").asString(),
               QStringLiteral("1301:0:-:S 1301:0:-:N 1302:6:S:N 1306:6:S:N"));

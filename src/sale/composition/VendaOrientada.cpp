@@ -320,6 +320,7 @@ bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRI
         return true;
     TPilhaVO &vo = MDVenda->VO;
     vo.Limpar();
+    MDIdentity->bCancVO = false;
     // The product's own steps first, those of its main product after them.
     const int principal = produtoPrincipal(PRO_CODIGO);
     if (principal >= 1)
@@ -347,13 +348,13 @@ bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRI
                                           .QtdeLancada = topo.QtdeLancada},
                                          saida);
             if (!ok) {
-                vo.Limpar();
+                vo.Limpar(); // the guided sale ends here (undone when the step was mandatory)
                 resultado = false;
-                break;
+            } else {
+                PassoVO feito;
+                (void)vo.Desempilhar(feito);
             }
-            PassoVO feito;
-            (void)vo.Desempilhar(feito);
-            if (!topo.Obrigatorio && !saida.pb_LancouSugestivo && Sugestoes) {
+            if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo && Sugestoes) {
                 PassoVO sugestao = topo;
                 sugestao.pi_NumeLctoPrin = VIT_NUMLANCTOPRINCIPAL;
                 Sugestoes->Empilhar(sugestao);

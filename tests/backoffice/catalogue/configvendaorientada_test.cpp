@@ -5,16 +5,20 @@
 
 #include "backoffice/catalogue/ConfigVendaOrientada.h"
 #include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
+#include "backoffice/catalogue/ui/TfrmConsProdutosVendaOrientada.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+
+#include <QPushButton>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 
@@ -159,11 +163,47 @@ TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
     f.edCodigo->setText(QStringLiteral("111"));
     f.edQtde->setText(QStringLiteral("2"));
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-    QApplication::sendEvent(&f, &f5);
+    QCoreApplication::sendEvent(&f, &f5);
     EXPECT_EQ(passos(1), "1:-:111:2.000:S:0");
     EXPECT_EQ(f.cEstadoTabela, "B");
     EXPECT_EQ(f.dbgPassos->model()->rowCount(), 1);
     EXPECT_EQ(f.edSequencia->text(), "2");
+}
+
+// The list of products with a guided sale, for every group and for one; a cancelled list still hands
+// the chosen row's code back but answers false, an empty one answers false.
+TEST_F(ConfigVO, ProductListNarrowsToAGroupAndHandsTheRowBack)
+{
+    passo(1, 1, 1, 0, "1", "S");
+    passo(2, 1, 2, 0, "1", "N");
+    {
+        TfrmConsProdutosVendaOrientada f;
+        f.listar();
+        EXPECT_EQ(f.dbgProdutos->model()->rowCount(), 2);
+        f.cbxGrupo->setCurrentIndex(f.cbxGrupo->findText(QStringLiteral("002"), Qt::MatchStartsWith));
+        ASSERT_EQ(f.dbgProdutos->model()->rowCount(), 1);
+        EXPECT_EQ(f.produtoAtual(), 2);
+    }
+    struct Caso
+    {
+        const char *nome;
+        const char *botao;
+        bool resultado;
+    };
+    for (const Caso &c : {Caso{"confirmed", "btnConfirmar", true}, Caso{"cancelled", "btnCancelar", false}}) {
+        SCOPED_TRACE(c.nome);
+        int codigo = 0;
+        aoAbrirModal(QStringLiteral("frmConsProdutosVendaOrientada"),
+                     [&](QWidget *w) { w->findChild<QPushButton *>(QString::fromLatin1(c.botao))->click(); });
+        EXPECT_EQ(TfrmConsProdutosVendaOrientada::ExibirForm(codigo), c.resultado);
+        EXPECT_GT(codigo, 0);
+    }
+    executar("DELETE FROM CONFIGVENDAORIENTADA");
+    int codigo = 0;
+    aoAbrirModal(QStringLiteral("frmConsProdutosVendaOrientada"),
+                 [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click(); });
+    EXPECT_FALSE(TfrmConsProdutosVendaOrientada::ExibirForm(codigo));
+    EXPECT_EQ(codigo, 0);
 }
 
 } // namespace

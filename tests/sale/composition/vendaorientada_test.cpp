@@ -228,6 +228,17 @@ TEST_F(VendaOrientadaTeste, CancelledMandatoryStepUndoesTheGuidedSaleOnThePrinte
     EXPECT_EQ(bal->cdsCupom.RecordCount(), 0);
     EXPECT_EQ(bal->vTotBruto, Currency());
     EXPECT_EQ(md->VO.Quantidade(), 0);
+
+    // Sold again right after, every step is asked as before.
+    passos = {[](PassoGrupoVO &r) {
+                  (void)r.Tocar(indice(r, kSuco));
+                  return r.Tocar(indice(r, kSuco)) == PassoGrupoVO::Toque::Concluido;
+              },
+              tocar(kPudim)};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itens().size(), 7u); // the two cancelled, the combo, two juices, the pudding and the sauce
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(md->iECF, subtotal));
+    EXPECT_EQ(subtotal, Currency(25 + 2 * 5 + 6 + 1));
 }
 
 // The step screen's refusals, each leaving the launched count as it was.

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
 
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/TfrmConsProdutosVendaOrientada.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -139,13 +140,14 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     raiz->addWidget(pnlReplicar);
 
     auto *botoes = new QHBoxLayout;
+    btnConsultar = Botao(corpo(), "btnConsultar", QStringLiteral("Cons. Produto com Venda Orientada [F3]"));
     btnNovo = Botao(corpo(), "btnNovo", QStringLiteral("[F3]"));
     btnExcluir = Botao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
     btnSalvar = Botao(corpo(), "btnSalvar", QStringLiteral("[F5]"));
     btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("[F6]"));
     btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
     btnFechar = Botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    for (QPushButton *b : {btnNovo, btnExcluir, btnSalvar, btnCancelar, btnAvancado, btnFechar})
+    for (QPushButton *b : {btnConsultar, btnNovo, btnExcluir, btnSalvar, btnCancelar, btnAvancado, btnFechar})
         botoes->addWidget(b);
     raiz->addLayout(botoes);
 
@@ -175,6 +177,13 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
         }
         edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
         escolherSequencia();
+    });
+    connect(btnConsultar, &QPushButton::clicked, this, [this] {
+        int codigo = 0;
+        if (!TfrmConsProdutosVendaOrientada::ExibirForm(codigo))
+            return;
+        edProduto->setText(QString::number(codigo));
+        (void)escolherProduto(); // a refusal was told
     });
     connect(btnSalvar, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { excluir(); });
@@ -374,6 +383,7 @@ void TfrmConfigVendaOrientada::atualizarBotoes()
     const bool navegando = cEstadoTabela == QLatin1String("B");
     const bool replicando = pnlReplicar->isVisible();
     btnNovo->setEnabled(navegando && !replicando && produto() > 0);
+    btnConsultar->setEnabled(navegando && !replicando);
     btnExcluir->setEnabled(cEstadoTabela == QLatin1String("E") && !replicando);
     btnSalvar->setEnabled(!navegando && !replicando);
     btnCancelar->setEnabled(!navegando && !replicando);
@@ -390,7 +400,7 @@ void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
     const bool replicando = pnlReplicar->isVisible();
     QPushButton *b = nullptr;
     switch (e->key()) {
-    case Qt::Key_F3: b = btnNovo; break;
+    case Qt::Key_F3: b = edProduto->hasFocus() && !replicando ? btnConsultar : btnNovo; break;
     case Qt::Key_F4: b = replicando ? nullptr : btnExcluir; break;
     case Qt::Key_F5: b = replicando ? btnExecutar : btnSalvar; break;
     case Qt::Key_F6: b = replicando ? btnCancelarReplicar : (edProduto->hasFocus() ? btnAvancado : btnCancelar); break;

@@ -32,7 +32,7 @@ public:
     QComboBox *cbxTipo = nullptr;
     QCheckBox *ckbObrigatorio = nullptr;
     QTableView *dbgPassos = nullptr;
-    QPushButton *btnNovo = nullptr, *btnExcluir = nullptr, *btnSalvar = nullptr, *btnCancelar = nullptr, *btnAvancado = nullptr,
+    QPushButton *btnConsultar = nullptr, *btnNovo = nullptr, *btnExcluir = nullptr, *btnSalvar = nullptr, *btnCancelar = nullptr, *btnAvancado = nullptr,
                 *btnFechar = nullptr;
     QGroupBox *pnlReplicar = nullptr;
     QLineEdit *edOrigem = nullptr, *edDestino = nullptr, *edGrupoDestino = nullptr;
