@@ -36,6 +36,8 @@
 #include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
+#include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/counter/ui/TfrmRedirecionar.h"
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
@@ -126,6 +128,8 @@ void ligarVenda()
     preencher({
         &RegistrarTelasBalcao,
         &ComposicaoBalcao::Registrar,
+        &TfrmTouchProdutoVOGrupoObrigatorio::Registrar,
+        &VendaOrientadaBalcao::Registrar,
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
         &RegistrarTelasMesa,

@@ -86,7 +86,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.ProdutosCupons",
     "TmdBalcao::Ganchos.TransferirCupons",
     "TmdBalcao::Ganchos.UtilizaProgramaFidelidade",
-    "TmdBalcao::Ganchos.VendaGuiada",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
     "TmdMesa::Telas.Justificativa",

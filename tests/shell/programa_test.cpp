@@ -318,6 +318,37 @@ bool registrarProduto(QWidget *cad)
     return salvo;
 }
 
+
+// The guided sale on the touch counter: the meal combo is touched and its mandatory drink step is
+// gone back over ("Cancelar o Lançamento do Produto", confirmed), which takes the combo out again;
+// then the combo is sold through its steps: the juice picked, the dessert left with "Continuar",
+// the house sauce launched by itself. Adds 25,00 + 5,00 + 1,00 to the sale.
+bool venderComboOrientado(QWidget *tela)
+{
+    if (!tocar(tela, "dbcgGrupo", QStringLiteral("Combos")))
+        return false;
+    bool voltou = false, bebida = false, sobremesa = false;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
+        // The store asks a supervisor to cancel items.
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) {
+            aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
+            tecla(c, Qt::Key_Return);
+        });
+        clicar(passo, "btnCancelar");
+        voltou = true;
+    });
+    if (!tocar(tela, "dbcgProduto", QStringLiteral("Combo refeição")))
+        return false;
+    aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *passo) {
+        aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"), [&](QWidget *doce) {
+            clicar(doce, "btnCancelar"); // "Continuar"
+            sobremesa = true;
+        });
+        bebida = tocar(passo, "dbcgProduto", QStringLiteral("Suco de laranja"));
+    });
+    return tocar(tela, "dbcgProduto", QStringLiteral("Combo refeição")) && voltou && bebida && sobremesa;
+}
+
 } // namespace
 
 // The store's day through the real screens: the manager opens the cash register, the cashier
@@ -358,11 +389,12 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
-    bool abriuCaixa = false, vendeu = false, cadastrou = false;
+    bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false;
     int linhas = 0;
     // What the sales added below the base sale (espresso, cheese bread and salad) bring.
     Currency acrescimo;
-    int linhasAcrescidas = 0;
+    int linhasAcrescidas = 0; // on the screen's coupon
+    int itensAcrescidos = 0;  // rows of the sale, the cancelled ones too
     auto emReais = [](Currency v) { return QStringLiteral("R$ ") + v.format(QStringLiteral("###,###,##0.00")).trimmed(); };
     const Currency base = Currency::fromString(QStringLiteral("39.95"));
     QString total, controle;
@@ -431,6 +463,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     ASSERT_TRUE(pizza);
                                     acrescimo += *pizza;
                                     ++linhasAcrescidas;
+                                    ++itensAcrescidos;
                                     // The espresso goes, with the supervisor, and with it the
                                     // demo's cheese-bread-and-espresso combo discount.
                                     clicar(tela, "btExcluir");
@@ -440,6 +473,13 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         clicar(c2, "btnSim");
                                     });
                                     clicar(tela, "btnConfirmarExclusao");
+                                    // ---- The guided sale (its own helper).
+                                    guiada = venderComboOrientado(tela);
+                                    if (guiada) { // the combo, its drink and its sauce; the first combo cancelled
+                                        acrescimo += Currency::fromString(QStringLiteral("31.00"));
+                                        linhasAcrescidas += 3;
+                                        itensAcrescidos += 4;
+                                    }
                                     vendeu = true;
                                     linhas = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
                                     total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
@@ -447,7 +487,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                     finalizarHabilitado = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->isEnabled();
                                     // The sale is paid on the payment screen: 20,00 by credit card (a
                                     // method the new printer was programmed with by the setup) and
-                                    // 50,00 in cash for what is left.
+                                    // 100,00 in cash for what is left.
                                     aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
                                         clicar(fin, "btnLimpar");
@@ -456,7 +496,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         clicar(fin, "btnEnter");
                                         ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
                                         clicar(fin, "btnLimpar");
-                                        clicar(fin, "btn5");
+                                        clicar(fin, "btn1");
+                                        clicar(fin, "btn0");
                                         clicar(fin, "btn0");
                                         aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c3) {
                                             pergunta = c3->findChild<QLabel *>(QStringLiteral("lblMensagem"))
@@ -498,12 +539,13 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_TRUE(cadastrou);
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
+    EXPECT_TRUE(guiada);
     EXPECT_EQ(linhas, 3 + linhasAcrescidas);
     EXPECT_EQ(controle, QStringLiteral("1"));
     EXPECT_EQ(total, emReais(base + acrescimo)); // 5,50 + 4,50 + 0,5 kg x 59,90, and what was added
     EXPECT_TRUE(finalizarHabilitado);
     EXPECT_TRUE(pago);
-    const Currency pagoTotal = Currency::fromString(QStringLiteral("70.00")); // 20,00 by card and 50,00 in cash
+    const Currency pagoTotal = Currency::fromString(QStringLiteral("120.00")); // 20,00 by card and 100,00 in cash
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: ") + emReais(pagoTotal - base - acrescimo))) << pergunta.toStdString();
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
     // the card and cash payments and the change.
@@ -514,8 +556,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     const QString trocoTexto = troco.format(QStringLiteral("###,###,##0.00")).trimmed();
     for (const QString &texto : {QStringLiteral("SUPRIMENTO"), QStringLiteral("Pão de queijo"), QStringLiteral("Café"),
                                  QStringLiteral("PASTEL DE FORNO"), QStringLiteral("Salada"), QStringLiteral("Cartao"),
-                                 QStringLiteral("20,00"), QStringLiteral("Dinheiro"), QStringLiteral("50,00"), QStringLiteral("TROCO"),
-                                 trocoTexto})
+                                 QStringLiteral("20,00"), QStringLiteral("Dinheiro"), QStringLiteral("100,00"), QStringLiteral("TROCO"),
+                                 trocoTexto, QStringLiteral("Combo")})
         EXPECT_TRUE(bobina.contains(texto, Qt::CaseInsensitive)) << texto.toStdString() << "\n" << bobina.toStdString();
     // The database: the sale closed with its two payments and the change, the espresso cancelled with
     // the supervisor before it.
@@ -532,10 +574,16 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), troco);
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
                   "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
-              QStringLiteral("2:20.00 1:50.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4 + linhasAcrescidas);
+              QStringLiteral("2:20.00 1:100.00"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4 + itensAcrescidos);
     // The pizza went in as the chosen flavour at the chosen size.
     EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE PRO_CODIGO = 1351").asInteger(), 2);
+    // The guided sale: the combo gone back over is cancelled; the one sold carries its drink and
+    // sauce tied to it, the drink and sauce as mandatory steps.
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || ':' || COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) || ':' || COALESCE(VIT_VOOBRIGATORIA, '-') || ':' "
+                  "|| VIT_CANCELADO, ' ') FROM (SELECT * FROM VENDAITEM WHERE PRO_CODIGO BETWEEN 1301 AND 1306 "
+                  "ORDER BY VIT_NUMLANCTO)").asString(),
+              QStringLiteral("1301:0:-:S 1301:0:-:N 1302:7:S:N 1306:7:S:N"));
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));

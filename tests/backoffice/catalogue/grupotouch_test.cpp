@@ -377,13 +377,14 @@ TEST_F(GrupoTouch, EnterWalksTheCaptionsOfTheList)
     }
 }
 
-TEST_F(GrupoTouch, TheGuidedSaleMenuOffersTheThreeScreens)
+TEST_F(GrupoTouch, TheGuidedSaleMenuOffersItsFourScreens)
 {
     TfrmMenuTouchPDA menu;
     QStringList botoes;
     for (const MendroBtnMenu *b : menu.botoes())
         botoes << b->objectName();
-    EXPECT_EQ(botoes, (QStringList{"btnCadGrupoProdutoTouch", "btnConfigProdutoGrupoTouch", "btnConfigProdutoTouch"}));
+    EXPECT_EQ(botoes, (QStringList{"btnCadGrupoProdutoTouch", "btnConfigProdutoGrupoTouch", "btnConfigProdutoTouch",
+                                   "btnConfigVendaOrientada"}));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGrupoTouch.h"
 #include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
+#include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/Untfuncoes_executartela.h"
 #include "shell/kit/Untfuncoes_tela.h"
@@ -21,6 +22,9 @@ TfrmMenuTouchPDA::TfrmMenuTouchPDA(QWidget *parent) : TMenuPadrao(QStringLiteral
     adicionarBotao(3, QStringLiteral("Config. de Produto Venda Orientada"), [] {
         (void)Untfuncoes::ExecutarTela([] { TfrmConfigProdutoTouch::ExibirForm(); });
     })->setObjectName(QStringLiteral("btnConfigProdutoTouch"));
+    adicionarBotao(4, QStringLiteral("Configuração de Venda Orientada"), [] {
+        (void)Untfuncoes::ExecutarTela([] { TfrmConfigVendaOrientada::ExibirForm(); });
+    })->setObjectName(QStringLiteral("btnConfigVendaOrientada"));
 }
 
 void TfrmMenuTouchPDA::ExibirForm()

@@ -1,0 +1,429 @@
+#include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
+
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
+#include "backoffice/catalogue/ui/TfrmConsProdutosVendaOrientada.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/VendaOrientada.h"
+#include "shell/access/Untfuncoes_acesso.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+
+const QString kFormConfigVO = QStringLiteral("frmConfigVendaOrientada");
+
+using EscolhaCatalogoVenda::Botao;
+
+QLineEdit *campoVO(QWidget *pai, const char *nome, int digitos)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (digitos > 0)
+        EscolhaCatalogoVenda::SoDigitos(e, digitos);
+    return e;
+}
+
+} // namespace
+
+void TfrmConfigVendaOrientada::ExibirForm()
+{
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigVendaOrientada>();
+}
+
+bool TfrmConfigVendaOrientada::PrepararLojas()
+{
+    TMDCore &md = ModuloAtual();
+    if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, kFormConfigVO))
+        return false;
+    cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
+    iPermissao = l > 0 ? Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, kFormConfigVO, true) : 0;
+    edProduto->setFocus();
+    return true;
+}
+
+TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
+    : DialogoMendro(QStringLiteral("Configuração de Venda Orientada"), parent, true)
+{
+    setObjectName(QStringLiteral("frmConfigVendaOrientada"));
+    auto *raiz = layoutCorpo();
+    auto *topo = new QGridLayout;
+    topo->addWidget(new QLabel(QStringLiteral("Loja")), 0, 0);
+    cbxLoja = new QComboBox(corpo());
+    cbxLoja->setObjectName(QStringLiteral("cbxLoja"));
+    topo->addWidget(cbxLoja, 0, 1, 1, 3);
+    topo->addWidget(new QLabel(QStringLiteral("Produto")), 1, 0);
+    edProduto = campoVO(corpo(), "edProduto", 9);
+    topo->addWidget(edProduto, 1, 1);
+    lblProduto = new QLabel(corpo());
+    lblProduto->setObjectName(QStringLiteral("lblProduto"));
+    topo->addWidget(lblProduto, 1, 2, 1, 2);
+    raiz->addLayout(topo);
+
+    dbgPassos = new QTableView(corpo());
+    dbgPassos->setObjectName(QStringLiteral("dbgPassos"));
+    m_modelo = new QStandardItemModel(0, 6, dbgPassos);
+    m_modelo->setHorizontalHeaderLabels({QStringLiteral("Seq."), QStringLiteral("Grupo"), QStringLiteral("Produto"),
+                                         QStringLiteral("Descrição Monitor Touch Screen"), QStringLiteral("Qtde. Prod."),
+                                         QStringLiteral("Obrigatório")});
+    dbgPassos->setModel(m_modelo);
+    dbgPassos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbgPassos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dbgPassos->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
+    dbgPassos->verticalHeader()->hide();
+    raiz->addWidget(dbgPassos, 1);
+
+    auto *passo = new QGridLayout;
+    passo->addWidget(new QLabel(QStringLiteral("Seqüência")), 0, 0);
+    edSequencia = campoVO(corpo(), "edSequencia", 4);
+    passo->addWidget(edSequencia, 0, 1);
+    passo->addWidget(new QLabel(QStringLiteral("Tipo")), 0, 2);
+    cbxTipo = new QComboBox(corpo());
+    cbxTipo->setObjectName(QStringLiteral("cbxTipo"));
+    cbxTipo->addItems({QStringLiteral("Grupo"), QStringLiteral("Produto")});
+    passo->addWidget(cbxTipo, 0, 3);
+    passo->addWidget(new QLabel(QStringLiteral("Código")), 1, 0);
+    edCodigo = campoVO(corpo(), "edCodigo", 9);
+    passo->addWidget(edCodigo, 1, 1);
+    lblDescricao = new QLabel(corpo());
+    lblDescricao->setObjectName(QStringLiteral("lblDescricao"));
+    passo->addWidget(lblDescricao, 1, 2, 1, 2);
+    passo->addWidget(new QLabel(QStringLiteral("Quantidade")), 2, 0);
+    edQtde = campoVO(corpo(), "edQtde", 0);
+    passo->addWidget(edQtde, 2, 1);
+    ckbObrigatorio = new QCheckBox(QStringLiteral("Obrigatório"), corpo());
+    ckbObrigatorio->setObjectName(QStringLiteral("ckbObrigatorio"));
+    passo->addWidget(ckbObrigatorio, 2, 2);
+    passo->addWidget(new QLabel(QStringLiteral("Produto referência")), 3, 0);
+    edReferencia = campoVO(corpo(), "edReferencia", 9);
+    passo->addWidget(edReferencia, 3, 1);
+    raiz->addLayout(passo);
+
+    pnlReplicar = new QGroupBox(QStringLiteral("Replicar configuração"), corpo());
+    pnlReplicar->setObjectName(QStringLiteral("pnlReplicar"));
+    auto *rep = new QGridLayout(pnlReplicar);
+    rep->addWidget(new QLabel(QStringLiteral("Produto Origem")), 0, 0);
+    edOrigem = campoVO(pnlReplicar, "edOrigem", 9);
+    rep->addWidget(edOrigem, 0, 1);
+    rbProduto = new QRadioButton(QStringLiteral("Para um Produto"), pnlReplicar);
+    rbProduto->setObjectName(QStringLiteral("rbProduto"));
+    rbGrupo = new QRadioButton(QStringLiteral("Para um Grupo"), pnlReplicar);
+    rbGrupo->setObjectName(QStringLiteral("rbGrupo"));
+    rep->addWidget(rbProduto, 1, 0);
+    edDestino = campoVO(pnlReplicar, "edDestino", 9);
+    rep->addWidget(edDestino, 1, 1);
+    rep->addWidget(rbGrupo, 2, 0);
+    edGrupoDestino = campoVO(pnlReplicar, "edGrupoDestino", 4);
+    rep->addWidget(edGrupoDestino, 2, 1);
+    btnExecutar = Botao(pnlReplicar, "btnExecutar", QStringLiteral("Executar [F5]"));
+    btnCancelarReplicar = Botao(pnlReplicar, "btnCancelarReplicar", QStringLiteral("Cancelar [F6]"));
+    rep->addWidget(btnExecutar, 3, 0);
+    rep->addWidget(btnCancelarReplicar, 3, 1);
+    pnlReplicar->hide();
+    raiz->addWidget(pnlReplicar);
+
+    auto *botoes = new QHBoxLayout;
+    btnConsultar = Botao(corpo(), "btnConsultar", QStringLiteral("Cons. Produto com Venda Orientada [F3]"));
+    btnNovo = Botao(corpo(), "btnNovo", QStringLiteral("[F3]"));
+    btnExcluir = Botao(corpo(), "btnExcluir", QStringLiteral("[F4]"));
+    btnSalvar = Botao(corpo(), "btnSalvar", QStringLiteral("[F5]"));
+    btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("[F6]"));
+    btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
+    btnFechar = Botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
+    for (QPushButton *b : {btnConsultar, btnNovo, btnExcluir, btnSalvar, btnCancelar, btnAvancado, btnFechar})
+        botoes->addWidget(b);
+    raiz->addLayout(botoes);
+
+    connect(edProduto, &QLineEdit::returnPressed, this, [this] { (void)escolherProduto(); });
+    connect(edSequencia, &QLineEdit::returnPressed, this, [this] { escolherSequencia(); });
+    connect(cbxTipo, &QComboBox::activated, this, [this] { aplicarTipo(); });
+    connect(ckbObrigatorio, &QCheckBox::toggled, this, [this](bool marcado) {
+        edReferencia->setEnabled(marcado && cbxTipo->currentIndex() == 0);
+        if (!marcado)
+            edReferencia->clear();
+    });
+    connect(edCodigo, &QLineEdit::editingFinished, this, [this] {
+        const int c = edCodigo->text().toInt();
+        const std::optional<QString> d = c <= 0 ? std::nullopt
+                                         : cbxTipo->currentIndex() == 0 ? ConfigVendaOrientada::DescricaoGrupo(loja(), c)
+                                                                        : ConfigVendaOrientada::DescricaoProduto(loja(), c);
+        lblDescricao->setText(d.value_or(QString()));
+    });
+    connect(dbgPassos, &QTableView::clicked, this, [this](const QModelIndex &i) {
+        edSequencia->setText(m_modelo->item(i.row(), 0)->text());
+        escolherSequencia();
+    });
+    connect(btnNovo, &QPushButton::clicked, this, [this] {
+        if (!ConfigVendaOrientada::PodeAlterar(iPermissao)) {
+            Untfuncoes::MensagemPermissaoNaoConcedida();
+            return;
+        }
+        edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
+        escolherSequencia();
+    });
+    connect(btnConsultar, &QPushButton::clicked, this, [this] {
+        int codigo = 0;
+        if (!TfrmConsProdutosVendaOrientada::ExibirForm(codigo))
+            return;
+        edProduto->setText(QString::number(codigo));
+        (void)escolherProduto(); // a refusal was told
+    });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { excluir(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] {
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?")))
+            limparPasso();
+    });
+    connect(btnAvancado, &QPushButton::clicked, this, [this] {
+        edProduto->clear();
+        lblProduto->clear();
+        m_modelo->removeRows(0, m_modelo->rowCount());
+        for (QLineEdit *e : {edOrigem, edDestino, edGrupoDestino})
+            e->clear();
+        pnlReplicar->show();
+        edOrigem->setFocus();
+        atualizarBotoes();
+    });
+    connect(btnExecutar, &QPushButton::clicked, this, [this] { replicar(); });
+    connect(btnCancelarReplicar, &QPushButton::clicked, this, [this] {
+        pnlReplicar->hide();
+        edProduto->setFocus();
+        atualizarBotoes();
+    });
+    connect(rbProduto, &QRadioButton::toggled, this, [this](bool m) {
+        edGrupoDestino->setEnabled(!m);
+        if (m)
+            edGrupoDestino->clear();
+    });
+    connect(rbGrupo, &QRadioButton::toggled, this, [this](bool m) {
+        edDestino->setEnabled(!m);
+        if (m)
+            edDestino->clear();
+    });
+    connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    limparPasso();
+}
+
+int TfrmConfigVendaOrientada::loja() const
+{
+    const int l = cbxLoja->currentText().left(3).toInt();
+    return l > 0 ? l : MDIdentity->iLOJ_CODIGO;
+}
+
+int TfrmConfigVendaOrientada::produto() const
+{
+    return edProduto->text().toInt();
+}
+
+bool TfrmConfigVendaOrientada::escolherProduto()
+{
+    limparPasso();
+    const std::optional<QString> d = ConfigVendaOrientada::DescricaoProduto(loja(), produto());
+    if (!d) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado. "));
+        edProduto->setFocus();
+        return false;
+    }
+    lblProduto->setText(*d);
+    carregarPassos();
+    edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
+    edSequencia->setFocus();
+    edSequencia->selectAll();
+    return true;
+}
+
+void TfrmConfigVendaOrientada::carregarPassos()
+{
+    m_passos = ConfigVendaOrientada::Passos(loja(), produto());
+    m_modelo->removeRows(0, m_modelo->rowCount());
+    for (const ConfigVendaOrientada::Passo &p : m_passos) {
+        QList<QStandardItem *> linha{new QStandardItem(QString::number(p.CVO_SEQUENCIA)),
+                                     new QStandardItem(p.Grupo ? QString::number(p.Codigo) : QString()),
+                                     new QStandardItem(p.Grupo ? QString() : QString::number(p.Codigo)),
+                                     new QStandardItem(p.Descricao),
+                                     new QStandardItem(p.CVO_QTDE.format(QStringLiteral(",##0.000"))),
+                                     new QStandardItem(p.Obrigatorio ? QStringLiteral("S") : QStringLiteral("N"))};
+        m_modelo->appendRow(linha);
+    }
+}
+
+void TfrmConfigVendaOrientada::limparPasso()
+{
+    cEstadoTabela = QStringLiteral("B");
+    for (QLineEdit *e : {edCodigo, edQtde, edReferencia})
+        e->clear();
+    lblDescricao->clear();
+    cbxTipo->setCurrentIndex(0);
+    ckbObrigatorio->setChecked(false);
+    aplicarTipo();
+    atualizarBotoes();
+}
+
+void TfrmConfigVendaOrientada::aplicarTipo()
+{
+    const bool grupo = cbxTipo->currentIndex() == 0;
+    EscolhaCatalogoVenda::SoDigitos(edCodigo, grupo ? 4 : 9);
+    edQtde->setMaxLength(grupo ? 3 : 7);
+    const Currency q = Currency::fromString(edQtde->text());
+    if (!edQtde->text().isEmpty())
+        edQtde->setText(grupo ? QString::number(q.truncated()) : q.format(QStringLiteral("##0.000")));
+    if (!grupo)
+        ckbObrigatorio->setChecked(true);
+    ckbObrigatorio->setEnabled(grupo);
+    edReferencia->setEnabled(grupo && ckbObrigatorio->isChecked());
+    if (!grupo)
+        edReferencia->clear();
+}
+
+void TfrmConfigVendaOrientada::escolherSequencia()
+{
+    if (produto() <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o produto."));
+        edProduto->setFocus();
+        return;
+    }
+    const int seq = edSequencia->text().toInt();
+    limparPasso();
+    edSequencia->setText(QString::number(seq));
+    cEstadoTabela = QStringLiteral("I");
+    for (const ConfigVendaOrientada::Passo &p : m_passos) {
+        if (p.CVO_SEQUENCIA != seq)
+            continue;
+        cEstadoTabela = QStringLiteral("E");
+        cbxTipo->setCurrentIndex(p.Grupo ? 0 : 1);
+        edCodigo->setText(QString::number(p.Codigo));
+        lblDescricao->setText(p.Descricao);
+        edQtde->setText(p.Grupo ? p.CVO_QTDE.format(QStringLiteral("##0")) : p.CVO_QTDE.format(QStringLiteral("##0.000")));
+        ckbObrigatorio->setChecked(p.Obrigatorio);
+        edReferencia->setText(p.PRO_CODIGOREF > 0 ? QString::number(p.PRO_CODIGOREF) : QString());
+    }
+    aplicarTipo();
+    atualizarBotoes();
+    cbxTipo->setFocus();
+}
+
+void TfrmConfigVendaOrientada::salvar()
+{
+    if (cEstadoTabela == QLatin1String("B"))
+        return;
+    if (!ConfigVendaOrientada::PodeAlterar(iPermissao)) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        limparPasso();
+        return;
+    }
+    ConfigVendaOrientada::Passo p;
+    p.CVO_SEQUENCIA = edSequencia->text().toInt();
+    p.Grupo = cbxTipo->currentIndex() == 0;
+    p.Codigo = edCodigo->text().toInt();
+    p.Obrigatorio = ckbObrigatorio->isChecked();
+    p.PRO_CODIGOREF = edReferencia->text().toInt();
+    // The quantity is typed with a comma for the decimals.
+    if (!ConfigVendaOrientada::Salvar(loja(), produto(), p, edQtde->text(), cEstadoTabela == QLatin1String("I")))
+        return;
+    limparPasso();
+    carregarPassos();
+    edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
+    edSequencia->setFocus();
+}
+
+void TfrmConfigVendaOrientada::excluir()
+{
+    if (cEstadoTabela != QLatin1String("E"))
+        return;
+    if (!ConfigVendaOrientada::PodeAlterar(iPermissao)) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    if (!Untfuncoes::Confirmar(QStringLiteral("Confirma Exclusão?")))
+        return;
+    if (!ConfigVendaOrientada::Excluir(loja(), produto(), edSequencia->text().toInt()))
+        return;
+    limparPasso();
+    carregarPassos();
+}
+
+void TfrmConfigVendaOrientada::replicar()
+{
+    if (!ConfigVendaOrientada::PodeAlterar(iPermissao)) {
+        Untfuncoes::MensagemPermissaoNaoConcedida();
+        return;
+    }
+    const int origem = edOrigem->text().toInt();
+    bool ok = true;
+    if (rbProduto->isChecked())
+        ok = ConfigVendaOrientada::ReplicarParaProduto(loja(), origem, edDestino->text().toInt());
+    else if (rbGrupo->isChecked())
+        ok = ConfigVendaOrientada::ReplicarParaGrupo(loja(), origem, edGrupoDestino->text().toInt());
+    if (!ok)
+        return; // told; the panel stays
+    pnlReplicar->hide();
+    edProduto->setFocus();
+    atualizarBotoes();
+}
+
+void TfrmConfigVendaOrientada::atualizarBotoes()
+{
+    const bool navegando = cEstadoTabela == QLatin1String("B");
+    const bool replicando = pnlReplicar->isVisible();
+    btnNovo->setEnabled(navegando && !replicando && produto() > 0);
+    btnConsultar->setEnabled(navegando && !replicando);
+    btnExcluir->setEnabled(cEstadoTabela == QLatin1String("E") && !replicando);
+    btnSalvar->setEnabled(!navegando && !replicando);
+    btnCancelar->setEnabled(!navegando && !replicando);
+    btnAvancado->setEnabled(navegando && !replicando);
+    btnFechar->setEnabled(navegando && !replicando);
+}
+
+void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
+{
+    if (e->modifiers() != Qt::NoModifier && e->modifiers() != Qt::KeypadModifier) {
+        DialogoMendro::keyPressEvent(e);
+        return;
+    }
+    const bool replicando = pnlReplicar->isVisible();
+    QPushButton *b = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F3: b = edProduto->hasFocus() && !replicando ? btnConsultar : btnNovo; break;
+    case Qt::Key_F4: b = replicando ? nullptr : btnExcluir; break;
+    case Qt::Key_F5: b = replicando ? btnExecutar : btnSalvar; break;
+    case Qt::Key_F6: b = replicando ? btnCancelarReplicar : (edProduto->hasFocus() ? btnAvancado : btnCancelar); break;
+    case Qt::Key_F7: b = replicando ? nullptr : btnFechar; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (ckbObrigatorio->hasFocus()) {
+            salvar();
+            return;
+        }
+        focusNextChild();
+        return;
+    default:
+        DialogoMendro::keyPressEvent(e);
+        return;
+    }
+    if (b && b->isEnabled())
+        b->click();
+}
+
+void TfrmConfigVendaOrientada::closeEvent(QCloseEvent *e)
+{
+    // Whether the store uses guided sale at all follows what was kept here.
+    VendaOrientada::AtualizarVO();
+    DialogoMendro::closeEvent(e);
+}

@@ -1,0 +1,442 @@
+// The guided sale's steps, launch, undo and cycle, shared by every sale mode.
+#include "sale/composition/VendaOrientada.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/ClientDataSet.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <exception>
+#include <set>
+
+MENDRO_REGISTRO_GANCHOS(GanchosVendaOrientada)
+
+namespace {
+
+bool ativo(const char *chave)
+{
+    return MDSettings->LerConfiguracao(QLatin1String(chave)).trimmed().toUpper() == QLatin1String("S");
+}
+
+// Keyboard and mouse are blocked while a launch talks to the database and the printer.
+struct Bloqueio
+{
+    bool ativo = true;
+    Bloqueio() { MDInput->BloquearTecladoMouse(); }
+    void liberar()
+    {
+        if (ativo)
+            MDInput->DesbloquearTecladoMouse();
+        ativo = false;
+    }
+    ~Bloqueio() { liberar(); }
+};
+
+const char *const kPassos =
+    "SELECT CVO_SEQUENCIA, GRT_CODIGO, CVO_QTDE, CVO_OBRIGATORIO, PRO_CODIGO_VO, PRO_CODIGOREF "
+    "FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO "
+    "AND (:OBRIG = 0 OR COALESCE(CVO_OBRIGATORIO, 'N') = 'S') AND (:SEQ <= 0 OR CVO_SEQUENCIA = :SEQ) "
+    "ORDER BY CVO_SEQUENCIA DESC";
+
+// The steps of a product as entries of the stack, the highest step first.
+std::vector<PassoVO> lerPassos(int produto, bool somenteObrigatorio, int sequencia)
+{
+    std::vector<PassoVO> passos;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QLatin1String(kPassos), ds, TMDDatabase::ibtAuxiliar,
+                              {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", produto},
+                               {"OBRIG", somenteObrigatorio ? 1 : 0}, {"SEQ", sequencia}})
+        != TMDDatabase::rsOk)
+        return passos;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const auto f = [&ds](const char *c) { return ds->FieldByName(QLatin1String(c)); };
+        PassoVO p;
+        p.Produto = produto;
+        p.Sequencia = int(f("CVO_SEQUENCIA").asInteger());
+        p.ProdutoVO = int(f("PRO_CODIGO_VO").asInteger());
+        p.Tipo = p.ProdutoVO >= 1 ? QStringLiteral("P") : QStringLiteral("G");
+        p.Grupo = int(f("GRT_CODIGO").asInteger());
+        p.Obrigatorio = f("CVO_OBRIGATORIO").asString() == QLatin1String("S");
+        p.QtdProduto = f("CVO_QTDE").asCurrency();
+        p.ProdutoReferencia = int(f("PRO_CODIGOREF").asInteger());
+        passos.push_back(p);
+    }
+    return passos;
+}
+
+int grupoDoTopo()
+{
+    PassoVO topo;
+    if (!MDVenda->VO.ConsultarTopo(topo))
+        return 0;
+    return topo.Tipo == QLatin1String("G") ? topo.Grupo : 0;
+}
+
+// The main product above a product (0: none).
+int produtoPrincipal(int produto)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PRO_CODIGOPRINCIPAL FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", produto}})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("PRO_CODIGOPRINCIPAL")).asInteger());
+}
+
+bool temPassos(int produto, bool somenteObrigatorio)
+{
+    DataSetPtr ds;
+    return MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 AS EXISTE FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = :LOJ "
+                                                "AND PRO_CODIGO = :PRO AND (:OBRIG = 0 OR COALESCE(CVO_OBRIGATORIO, 'N') = 'S')"),
+                                 ds, TMDDatabase::ibtAuxiliar,
+                                 {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", produto}, {"OBRIG", somenteObrigatorio ? 1 : 0}})
+               == TMDDatabase::rsOk
+           && !ds->Eof();
+}
+
+// The item's unit price times its quantity, rounded to cents.
+Currency subtotal(const ClientDataSet &it)
+{
+    return Untfuncoes::ArredondarProduto({it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency(),
+                                          it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()},
+                                         2);
+}
+
+} // namespace
+
+namespace VendaOrientada {
+
+int CVOProduto(int iCodProduto, bool SomenteObrigatorio, int pi_SequenciaVO)
+{
+    MDVenda->VO.Nivel = 0;
+    const std::vector<PassoVO> passos = lerPassos(iCodProduto, SomenteObrigatorio, pi_SequenciaVO);
+    if (passos.empty())
+        return 0;
+    for (const PassoVO &p : passos)
+        MDVenda->VO.Empilhar(p);
+    return grupoDoTopo();
+}
+
+int CVOProdutoAA(int iCodProduto, bool SomenteObrigatorio)
+{
+    const std::vector<PassoVO> passos = lerPassos(iCodProduto, SomenteObrigatorio, 0);
+    if (passos.empty())
+        return 0;
+    TPilhaVO &vo = MDVenda->VO;
+    ++vo.Nivel;
+    for (PassoVO p : passos) {
+        p.Nivel = vo.Nivel;
+        // Just under the entry being answered, which stays on top.
+        vo.Empilhar(p, std::max(0, vo.Quantidade() - 1));
+    }
+    return grupoDoTopo();
+}
+
+bool VerificarVOProduto(int iCodProduto, bool SomenteObrigatorio, bool pb_VeriNoPai)
+{
+    // A chain of main products that loops back on itself stops at the first product seen again.
+    std::set<int> vistos;
+    for (int produto = iCodProduto; produto > 0 && vistos.insert(produto).second;) {
+        if (temPassos(produto, SomenteObrigatorio))
+            return true;
+        if (!pb_VeriNoPai)
+            return false;
+        produto = produtoPrincipal(produto);
+    }
+    return false;
+}
+
+int GeraVOProdPai(int pi_ProdFilho, bool pb_ApenObri, int pi_Sequencia)
+{
+    Q_UNUSED(pb_ApenObri); // every step of the main products is pushed
+    int resultado = 0;
+    std::set<int> vistos{pi_ProdFilho};
+    for (int pai = produtoPrincipal(pi_ProdFilho); pai > 0 && vistos.insert(pai).second; pai = produtoPrincipal(pai))
+        resultado = CVOProduto(pai, false, pi_Sequencia);
+    return resultado;
+}
+
+void AtualizarVO()
+{
+    DataSetPtr ds;
+    MDIdentity->bCFGVO =
+        MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 AS EXISTE FROM CONFIGVENDAORIENTADA V "
+                                             "JOIN CADGRUPOTOUCH G ON G.LOJ_CODIGO = V.LOJ_CODIGO AND G.GRT_CODIGO = V.GRT_CODIGO "
+                                             "JOIN CADPRODUTO P ON P.LOJ_CODIGO = V.LOJ_CODIGO AND P.PRO_CODIGO = V.PRO_CODIGO "
+                                             "WHERE V.LOJ_CODIGO = :LOJ AND G.GRT_ATIVO = 'S' AND P.PRO_ATIVO = 'S'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}})
+            == TMDDatabase::rsOk
+        && !ds->Eof();
+}
+
+bool LancarProdutoVO(ModoVendaVO &m, int Produto, Currency rQtde, Currency QtdProduto, int VIT_NUMLANCTOPRINCIPAL)
+{
+    Bloqueio bloqueio;
+    try {
+        int produto = Produto;
+        bool composto = false;
+        Currency qtde = rQtde;
+        if (m.Compor && Untfuncoes::VerificarChamadaComposicao(Produto) && m.sModoVenda != QLatin1String("AA")) {
+            PassoVO topo;
+            const bool obrigatorio = !MDVenda->VO.ConsultarTopo(topo) || topo.Obrigatorio;
+            bloqueio.liberar();
+            const std::optional<int> escolhido = m.Compor(Produto, obrigatorio, VIT_NUMLANCTOPRINCIPAL, qtde);
+            if (!escolhido) {
+                MDVenda->VO.Limpar();
+                ExcluirItensDeVendaOrientada(m, VIT_NUMLANCTOPRINCIPAL);
+                return false;
+            }
+            produto = *escolhido;
+            composto = true;
+        }
+        bool resultado = composto;
+        if (!composto) {
+            if (!m.InserirItem) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("O lançamento da venda orientada não está disponível neste modo de venda."));
+                ExcluirItensDeVendaOrientada(m, VIT_NUMLANCTOPRINCIPAL);
+                return false;
+            }
+            for (;;) {
+                const InsercaoVO r = m.InserirItem(produto, Untfuncoes::ArredondarProduto({rQtde, QtdProduto}, 4),
+                                                   VIT_NUMLANCTOPRINCIPAL, QStringLiteral("S"), 0, 0);
+                if (r == InsercaoVO::Inserido) {
+                    resultado = true;
+                    break;
+                }
+                bloqueio.liberar();
+                if (r == InsercaoVO::Falhou
+                    && Untfuncoes::Confirmar(QStringLiteral("Problema ao registrar o item. Deseja tentar novamente?")))
+                    continue;
+                if (r == InsercaoVO::Falhou && m.bSistemaECF)
+                    (void)Untecf::PDVAtualizarGT(QStringLiteral("S")); // best effort: the next reading refreshes it anyway
+                ExcluirItensDeVendaOrientada(m, VIT_NUMLANCTOPRINCIPAL);
+                return false;
+            }
+        }
+        bloqueio.liberar();
+        // A product with steps of its own nests its guided sale under the step being answered.
+        if (ativo("CFG_GRUPOTOUCHMULTINIVEL") && VerificarVOProduto(produto, false, false)) {
+            PassoVO atual;
+            const bool havia = MDVenda->VO.Desempilhar(atual);
+            (void)CVOProduto(produto, false, 0);
+            if (havia) {
+                atual.pi_NumeLctoPrin = 0;
+                MDVenda->VO.Empilhar(atual);
+            }
+        }
+        return resultado;
+    } catch (const std::exception &e) {
+        bloqueio.liberar();
+        Untfuncoes::Mensagem(QStringLiteral("ERRO"), QStringLiteral("Ocorreu o seguinte erro:\n\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const QString &USU_NOMEAut, bool CodigoProprio)
+{
+    MDIdentity->bCancVO = false;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return;
+    const QDateTime hora = QDateTime::currentDateTime();
+    // The guided sale's items are the last of the sale: from the newest back to the main item.
+    struct Item
+    {
+        int numero;
+        int principal;
+    };
+    std::vector<Item> itens;
+    for (it.First(); !it.Eof(); it.Next()) {
+        if (it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S"))
+            continue; // an item cancelled before is no part of it
+        itens.push_back({int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
+                         int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger())});
+    }
+    std::sort(itens.begin(), itens.end(), [](const Item &a, const Item &b) { return a.numero > b.numero; });
+    std::vector<int> coletados;
+    for (const Item &i : itens) {
+        coletados.push_back(i.numero);
+        if (i.principal == 0)
+            break;
+    }
+    for (int numero : coletados) {
+        if (!it.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+            continue;
+        const Currency sub = subtotal(it);
+        const int numeroF = int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOF")).asInteger());
+        const int produto = int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger());
+        if (m.bSistemaECF && sub > Currency() && numeroF > 0 && m.TipoVenda != 5) {
+            QString aliquota, motivo;
+            (void)TMDFiscal::BuscaAliquota(produto, aliquota, motivo, false); // the item was registered with it
+            if (!Untecf::CancelarItem({.Modelo = MDIdentity->iECF,
+                                       .NumItem = QString::number(numeroF),
+                                       .Codigo = QString::number(CodigoProprio ? produto : PRO_CODIGOPrincipal),
+                                       .Descricao = it.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString(),
+                                       .Aliquota = aliquota,
+                                       .Qtde = it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency().format(Untfuncoes::MascaraQTDE()),
+                                       .VlrUnit = it.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency().format(QStringLiteral("#####0.00")),
+                                       .Mesa = m.TipoVenda == 3 ? m.MES_CODIGO : QStringLiteral("0")}))
+                continue; // the printer said why; the item stays in the sale
+            MDIdentity->bCancVO = true;
+        }
+        if (m.TipoVenda == 5)
+            MDIdentity->bCancVO = true;
+        MDVenda->CancVendaItem(USU_NOMEAut, hora, QStringLiteral("A"), true);
+        if (m.TipoVenda == 1 || m.TipoVenda == 2) {
+            if (MDVenda->AplicarVenda() == 0)
+                MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+            else
+                MDVenda->CancelarAlteracoesVenda(); // told by the record set's apply
+        }
+        if (m.sModoVenda != QLatin1String("D")) {
+            if (m.cdsCupomVenda && m.cdsCupomVenda->Active() && m.cdsCupomVenda->Locate(QStringLiteral("VIT_NUMLANCTO"), {numero}))
+                m.cdsCupomVenda->Delete();
+        } else if (m.memCupomVenda && m.TipoVenda >= 1 && m.TipoVenda <= 4) {
+            m.memCupomVenda->append(QStringLiteral("*** ITEM ") + QString::number(numero).rightJustified(3)
+                                    + QStringLiteral(" EXCLUÍDO  ") + MDIdentity->sMOE_SIMBOLO
+                                    + sub.format(QStringLiteral("###,###,##0.00")).rightJustified(9) + QLatin1Char('-'));
+        }
+    }
+    if (m.AtualizarTotal)
+        m.AtualizarTotal();
+}
+
+bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRINCIPAL, Currency Qtde, TPilhaVO *Sugestoes)
+{
+    if (!ativo("CFG_GRUPOTOUCH"))
+        return true;
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    MDIdentity->bCancVO = false;
+    // The product's own steps first, those of its main product after them.
+    const int principal = produtoPrincipal(PRO_CODIGO);
+    if (principal >= 1)
+        (void)CVOProduto(principal, false, 0);
+    (void)CVOProduto(PRO_CODIGO, false, 0);
+    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
+    bool resultado = true;
+    while (vo.Quantidade() > 0) {
+        PassoVO topo;
+        (void)vo.ConsultarTopo(topo); // not empty
+        if (topo.Completo()) {
+            (void)vo.Desempilhar(topo);
+            continue;
+        }
+        if (topo.Tipo == QLatin1String("G")) {
+            if (!g.PassoGrupo) {
+                Untfuncoes::Mensagem(kAtencao, QStringLiteral("A tela da venda orientada ainda não está disponível neste terminal."));
+                vo.Limpar();
+                return false;
+            }
+            SaidaPassoVO saida;
+            const bool ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
+                                          .VIT_NUMLANCTOPRINC = VIT_NUMLANCTOPRINCIPAL, .CVO_SEQUENCIA = topo.Sequencia,
+                                          .Qtde = Qtde, .pi_ProdRefe = topo.ProdutoReferencia,
+                                          .QtdeLancada = topo.QtdeLancada},
+                                         saida);
+            if (!ok) {
+                vo.Limpar(); // the guided sale ends here (undone when the step was mandatory)
+                resultado = false;
+            } else {
+                PassoVO feito;
+                (void)vo.Desempilhar(feito);
+            }
+            if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo && Sugestoes) {
+                PassoVO sugestao = topo;
+                sugestao.pi_NumeLctoPrin = VIT_NUMLANCTOPRINCIPAL;
+                Sugestoes->Empilhar(sugestao);
+            }
+        } else {
+            const bool ok = LancarProdutoVO(m, topo.ProdutoVO, Qtde, topo.QtdProduto, VIT_NUMLANCTOPRINCIPAL);
+            if (ok) {
+                PassoVO feito;
+                (void)vo.Desempilhar(feito);
+            } else {
+                vo.Limpar();
+                resultado = false;
+            }
+        }
+        if (MDIdentity->bCancVO) {
+            vo.Limpar();
+            MDIdentity->bCancVO = false;
+        }
+        if (m.AtualizarTotal)
+            m.AtualizarTotal();
+    }
+    return resultado;
+}
+
+void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
+{
+    TPilhaVO deste, resto;
+    (void)p_pilha.GeraPilhPeloNumeLctoPrin(pi_NumeLctoPrin, deste, resto);
+    TPilhaVO &vo = MDVenda->VO;
+    vo.Limpar();
+    // Back in their own order, the lowest suggestion on top as it was pushed.
+    PassoVO p;
+    while (deste.Desempilhar(p))
+        vo.Empilhar(p);
+    const GanchosVendaOrientada &g = GanchosVendaOrientada::instancia();
+    while (vo.Quantidade() > 0 && g.PassoGrupo) {
+        PassoVO topo;
+        (void)vo.ConsultarTopo(topo);
+        SaidaPassoVO saida;
+        const bool ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
+                                      .VIT_NUMLANCTOPRINC = pi_NumeLctoPrin, .CVO_SEQUENCIA = topo.Sequencia,
+                                      .Qtde = Currency(1), .pi_ProdRefe = topo.ProdutoReferencia,
+                                      .QtdeLancada = topo.QtdeLancada, .pi_QtdeTotal = int(topo.QtdProduto.rounded())},
+                                     saida);
+        if (ok && !topo.Obrigatorio && !saida.pb_LancouSugestivo)
+            resto.Empilhar(topo); // left open again, as it stood
+        (void)vo.Desempilhar(topo);
+        if (vo.ConsultarTopo(topo) && topo.Completo())
+            (void)vo.Desempilhar(topo);
+        if (m.AtualizarTotal)
+            m.AtualizarTotal();
+    }
+    vo.Limpar();
+    // The other main items' suggestions come back in their order, those saved again below them.
+    p_pilha.Limpar();
+    while (resto.Desempilhar(p))
+        p_pilha.Empilhar(p);
+}
+
+int RetoGrupoTouchProd(int pi_Produto, int pi_PosiDataSeReto)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT GRT_CODIGO FROM CADPRODUTOGRUPOTOUCH WHERE PRO_CODIGO = :PRO"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"PRO", pi_Produto}})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return 0;
+    std::vector<int> grupos;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        grupos.push_back(int(ds->FieldByName(QStringLiteral("GRT_CODIGO")).asInteger()));
+    const bool dentro = pi_PosiDataSeReto >= 1 && pi_PosiDataSeReto <= int(grupos.size());
+    return grupos[dentro ? size_t(pi_PosiDataSeReto - 1) : 0];
+}
+
+int RetoTotalGrupoTouchProd(int pi_Produto)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS QTDE FROM CADPRODUTOGRUPOTOUCH WHERE PRO_CODIGO = :PRO"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"PRO", pi_Produto}})
+        != TMDDatabase::rsOk)
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("QTDE")).asInteger());
+}
+
+} // namespace VendaOrientada

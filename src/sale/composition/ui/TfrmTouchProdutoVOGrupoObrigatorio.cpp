@@ -1,0 +1,266 @@
+#include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
+
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/input/TMDInput.h"
+#include "sale/composition/ui/PecasTelaComposicao.h"
+#include "shell/kit/TInterface.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+namespace {
+
+const QSize kTamanhoTile(132, 70);
+
+// Paints the step's tiles with the sale screens' tile painter.
+class PintorTiles : public QStyledItemDelegate
+{
+public:
+    PintorTiles(const std::vector<Untfuncoes::TileVenda> *tiles, QObject *pai) : QStyledItemDelegate(pai), m_tiles(tiles) {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return kTamanhoTile; }
+    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
+    {
+        if (i.row() < int(m_tiles->size()))
+            Untfuncoes::PintarTileVenda(p, opt, (*m_tiles)[size_t(i.row())]);
+    }
+
+private:
+    const std::vector<Untfuncoes::TileVenda> *m_tiles;
+};
+
+QPushButton *botao(QWidget *pai, const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(48);
+    return b;
+}
+
+} // namespace
+
+void TfrmTouchProdutoVOGrupoObrigatorio::Registrar()
+{
+    GanchosVendaOrientada::instancia().PassoGrupo = [](const EntradaPassoVO &e, SaidaPassoVO &s) { return ExibirForm(e, s); };
+}
+
+bool TfrmTouchProdutoVOGrupoObrigatorio::ExibirForm(const EntradaPassoVO &Entrada, SaidaPassoVO &Saida)
+{
+    Saida.pb_LancouSugestivo = true;
+    MDInput->DesbloquearTecladoMouse();
+    PassoGrupoVO regras(Entrada);
+    if (!regras.Abrir()) {
+        Saida.pi_RetoQtdeLanc = Entrada.QtdeLancada;
+        return true; // a step no longer configured asks nothing
+    }
+    if (regras.LancarReferencia()) {
+        Saida.pi_RetoQtdeLanc = regras.Lancados();
+        return true;
+    }
+    TfrmTouchProdutoVOGrupoObrigatorio frm(regras, Entrada.HabilitarDigitacao);
+    if (const QScreen *tela = QGuiApplication::primaryScreen())
+        frm.setGeometry(tela->availableGeometry());
+    MDInput->AddTela_MantAber(&frm);
+    const bool ok = frm.exec() == QDialog::Accepted;
+    MDInput->RemoTela_MantAber();
+    Saida.pb_LancouSugestivo = regras.LancouSugestivo();
+    Saida.pi_RetoQtdeLanc = regras.Lancados();
+    return ok;
+}
+
+TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrupoVO &regras, bool digitacao, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_regras(regras)
+{
+    setObjectName(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"));
+    setWindowTitle(QStringLiteral("Selecionar Sub-produto"));
+    setStyleSheet(MendroInterface->folhaEstilo()
+                  + QStringLiteral("#frmTouchProdutoVOGrupoObrigatorio { background: #F4F7FB; }"
+                                   "QPushButton { font-size: 12pt; }"));
+    auto *raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 8, 8, 8);
+
+    auto *titulo = PecasTelaComposicao::rotuloTitulo(this, QStringLiteral("Selecionar Sub-produto"), "lblTitulo");
+    raiz->addWidget(titulo);
+    auto *cab = new QHBoxLayout;
+    auto *lblProduto = new QLabel(QString::number(0), this);
+    lblProduto->setObjectName(QStringLiteral("lblProduto"));
+    QFont grande = lblProduto->font();
+    grande.setPointSize(14);
+    grande.setBold(true);
+    lblProduto->setFont(grande);
+    lblProduto->setText(m_regras.DescricaoProduto());
+    cab->addWidget(lblProduto, 1);
+    auto *lblTipo = new QLabel(m_regras.Obrigatorio() ? QStringLiteral("Obrigatório") : QStringLiteral("Sugestão"), this);
+    lblTipo->setObjectName(QStringLiteral("lblTipo"));
+    lblTipo->setFont(grande);
+    const QString cor = m_regras.Obrigatorio() ? QStringLiteral("color: white; background: #C62828; padding: 4px 12px;")
+                                               : QStringLiteral("color: #1F4E8C; padding: 4px 12px;");
+    lblTipo->setStyleSheet(cor);
+    cab->addWidget(lblTipo);
+    lblStatus = new QLabel(this);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(grande);
+    lblStatus->setStyleSheet(m_regras.Obrigatorio() ? QStringLiteral("color: #C62828; padding: 4px 12px;") : cor);
+    cab->addWidget(lblStatus);
+    raiz->addLayout(cab);
+
+    auto *corpo = new QHBoxLayout;
+    auto *esquerda = new QVBoxLayout;
+    auto *lblGrupo = PecasTelaComposicao::rotuloTitulo(this, m_regras.DescricaoGrupo(), "lblGrupo");
+    esquerda->addWidget(lblGrupo);
+    dbcgProduto = new QListView(this);
+    dbcgProduto->setObjectName(QStringLiteral("dbcgProduto"));
+    dbcgProduto->setViewMode(QListView::IconMode);
+    dbcgProduto->setFlow(QListView::LeftToRight);
+    dbcgProduto->setWrapping(true);
+    dbcgProduto->setResizeMode(QListView::Adjust);
+    dbcgProduto->setMovement(QListView::Static);
+    dbcgProduto->setUniformItemSizes(true);
+    dbcgProduto->setGridSize(kTamanhoTile + QSize(PecasTelaComposicao::kGap, PecasTelaComposicao::kGap));
+    dbcgProduto->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dbcgProduto->setFocusPolicy(Qt::NoFocus);
+    dbcgProduto->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    dbcgProduto->setItemDelegate(new PintorTiles(&m_tiles, dbcgProduto));
+    m_mProduto = new QStringListModel(dbcgProduto);
+    dbcgProduto->setModel(m_mProduto);
+    esquerda->addWidget(dbcgProduto, 1);
+    auto *paginas = new QHBoxLayout;
+    QPushButton *acima = PecasTelaComposicao::botaoPagina(this, QStringLiteral("▲"), "btnAcima");
+    QPushButton *abaixo = PecasTelaComposicao::botaoPagina(this, QStringLiteral("▼"), "btnAbaixo");
+    paginas->addWidget(acima);
+    paginas->addWidget(abaixo);
+    esquerda->addLayout(paginas);
+    corpo->addLayout(esquerda, 3);
+
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(PecasTelaComposicao::rotuloTitulo(this, QStringLiteral("Itens Lançados para o Produto"), "lblItens"));
+    auto *dbgItens = new QListView(this);
+    dbgItens->setObjectName(QStringLiteral("dbgItens"));
+    dbgItens->setFocusPolicy(Qt::NoFocus);
+    dbgItens->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mItens = new QStringListModel(dbgItens);
+    dbgItens->setModel(m_mItens);
+    direita->addWidget(dbgItens, 1);
+    auto *qtde = new QHBoxLayout;
+    QPushButton *menos = botao(this, QStringLiteral("- 1"), "btnMenos");
+    lblQtde = new QLabel(this);
+    lblQtde->setObjectName(QStringLiteral("lblQtde"));
+    lblQtde->setAlignment(Qt::AlignCenter);
+    lblQtde->setFont(grande);
+    QPushButton *mais = botao(this, QStringLiteral("+ 1"), "btnMais");
+    qtde->addWidget(menos);
+    qtde->addWidget(lblQtde, 1);
+    qtde->addWidget(mais);
+    direita->addLayout(qtde);
+    edCodigo = new QLineEdit(this);
+    edCodigo->setObjectName(QStringLiteral("edCodigo"));
+    edCodigo->setPlaceholderText(QStringLiteral("Código do produto"));
+    edCodigo->setVisible(digitacao);
+    direita->addWidget(edCodigo);
+    btnCancelar = botao(this,
+                        m_regras.Obrigatorio() ? QStringLiteral("Cancelar o Lançamento do Produto") : QStringLiteral("Continuar"),
+                        "btnCancelar");
+    btnCancelar->setEnabled(m_regras.CancelarHabilitado());
+    direita->addWidget(btnCancelar);
+    corpo->addLayout(direita, 2);
+    raiz->addLayout(corpo, 1);
+
+    // The tiles in the group's colours, or the default gradient in white.
+    const QColor de = Untfuncoes::CorCadastro(m_regras.CorFundo());
+    const QColor ate = Untfuncoes::CorCadastro(m_regras.CorFundo2());
+    const QColor fonte = Untfuncoes::CorCadastro(m_regras.CorFonte());
+    const bool proprias = de.isValid() && ate.isValid();
+    QStringList textos;
+    for (const PassoGrupoVO::Tile &t : m_regras.Tiles()) {
+        Untfuncoes::TileVenda v;
+        v.codigo = t.PRO_CODIGO;
+        v.titulo = t.Descricao;
+        v.valor = MDIdentity->sMOE_SIMBOLO + t.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
+        v.de = proprias ? de : Untfuncoes::CorPadraoDe();
+        v.ate = proprias ? ate : Untfuncoes::CorPadraoAte();
+        v.fonte = proprias && fonte.isValid() ? fonte : QColor(Qt::white);
+        m_tiles.push_back(v);
+        textos << t.Descricao;
+    }
+    m_mProduto->setStringList(textos);
+
+    connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) { tocar(i.row()); });
+    connect(acima, &QPushButton::clicked, this, [this] { Untfuncoes::PaginarGrade(dbcgProduto, -1); });
+    connect(abaixo, &QPushButton::clicked, this, [this] { Untfuncoes::PaginarGrade(dbcgProduto, 1); });
+    connect(mais, &QPushButton::clicked, this, [this] {
+        m_regras.MaisUm();
+        atualizar();
+    });
+    connect(menos, &QPushButton::clicked, this, [this] {
+        m_regras.MenosUm();
+        atualizar();
+    });
+    connect(edCodigo, &QLineEdit::returnPressed, this, [this] { digitar(); });
+    connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+    atualizar();
+}
+
+void TfrmTouchProdutoVOGrupoObrigatorio::atualizar()
+{
+    lblStatus->setText(m_regras.Status());
+    lblQtde->setText(m_regras.iQtde.format(QStringLiteral("#########0.###")));
+    m_mItens->setStringList(m_regras.ItensLancados());
+}
+
+void TfrmTouchProdutoVOGrupoObrigatorio::tocar(int linha)
+{
+    dbcgProduto->setEnabled(false);
+    const PassoGrupoVO::Toque r = m_regras.Tocar(linha);
+    dbcgProduto->setEnabled(true);
+    atualizar();
+    if (r == PassoGrupoVO::Toque::Concluido)
+        accept();
+}
+
+void TfrmTouchProdutoVOGrupoObrigatorio::digitar()
+{
+    const PassoGrupoVO::Toque r = m_regras.DigitarCodigo(edCodigo->text());
+    edCodigo->clear();
+    edCodigo->setFocus();
+    atualizar();
+    if (r == PassoGrupoVO::Toque::Concluido)
+        accept();
+}
+
+void TfrmTouchProdutoVOGrupoObrigatorio::cancelar()
+{
+    if (!btnCancelar->isEnabled())
+        return;
+    switch (m_regras.Cancelar()) {
+    case PassoGrupoVO::Cancelamento::Fica:
+        return;
+    case PassoGrupoVO::Cancelamento::Continuar:
+        accept();
+        return;
+    case PassoGrupoVO::Cancelamento::Cancelado:
+        reject();
+        return;
+    }
+}
+
+void TfrmTouchProdutoVOGrupoObrigatorio::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_F4 && e->modifiers() == Qt::AltModifier)) {
+        cancelar();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}

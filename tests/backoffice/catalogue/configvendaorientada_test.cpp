@@ -1,0 +1,209 @@
+// The guided-sale configuration: steps checked and kept per product, replicated to a product or
+// to a touch group, locked when the head office keeps them, and the screen reached from the
+// guided-sale menu.
+#include "TelasCatalogoVendaTeste.h"
+
+#include "backoffice/catalogue/ConfigVendaOrientada.h"
+#include "backoffice/catalogue/ui/TfrmConfigVendaOrientada.h"
+#include "backoffice/catalogue/ui/TfrmConsProdutosVendaOrientada.h"
+#include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
+#include "sale/model/TMD.h"
+#include "shell/kit/MendroBtnMenu.h"
+#include "support/Modal.h"
+
+#include <QPushButton>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QCoreApplication>
+
+namespace {
+
+using ConfigVendaOrientada::Passo;
+
+class ConfigVO : public TelasCatalogoVendaTeste
+{
+protected:
+    void SetUp() override
+    {
+        TelasCatalogoVendaTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        executar("INSERT INTO CADPROGRAMA (PRG_FORM, PRG_DESCRICAO) VALUES ('frmConfigVendaOrientada', 'Configuração de venda orientada')");
+        executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'ANA', 'frmConfigVendaOrientada', 2)");
+        executar("INSERT INTO CADPERMISSAO (LOJ_CODIGO, USU_NOME, PRG_FORM, PER_TIPOACESSO) VALUES (1, 'BETO', 'frmConfigVendaOrientada', 1)");
+    }
+    void passo(int produto, int seq, int grupo, int fixo, const char *qtde, const char *obrig, int ref = 0)
+    {
+        executar("INSERT INTO CONFIGVENDAORIENTADA (LOJ_CODIGO, PRO_CODIGO, CVO_SEQUENCIA, GRT_CODIGO, PRO_CODIGO_VO, CVO_QTDE, "
+                 "CVO_OBRIGATORIO, PRO_CODIGOREF) VALUES (1, :P, :S, :G, :F, :Q, :O, :R)",
+                 {{"P", produto}, {"S", seq}, {"G", grupo > 0 ? SqlValue(grupo) : SqlValue()},
+                  {"F", fixo > 0 ? SqlValue(fixo) : SqlValue()}, {"Q", Currency::fromString(QString::fromLatin1(qtde))},
+                  {"O", QString::fromLatin1(obrig)}, {"R", ref}});
+    }
+    QString passos(int produto)
+    {
+        return ler("SELECT LIST(CVO_SEQUENCIA || ':' || COALESCE(GRT_CODIGO, '-') || ':' || COALESCE(PRO_CODIGO_VO, '-') || ':' "
+                   "|| CAST(CVO_QTDE AS NUMERIC(9,3)) || ':' || CVO_OBRIGATORIO || ':' || COALESCE(PRO_CODIGOREF, 0), ' ') "
+                   "FROM (SELECT * FROM CONFIGVENDAORIENTADA WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = :P ORDER BY CVO_SEQUENCIA)",
+                   {{"P", produto}})
+            .asString();
+    }
+};
+
+TEST_F(ConfigVO, StepIsCheckedInOrderAndKept)
+{
+    for (int s : {1, 2, 5})
+        passo(1, s, 1, 0, "1", "S");
+    EXPECT_EQ(ConfigVendaOrientada::ProximaSequencia(1, 1), 6);
+    EXPECT_EQ(ConfigVendaOrientada::ProximaSequencia(1, 2), 1);
+    struct Caso
+    {
+        const char *nome;
+        Passo passo;
+        const char *qtde;
+        const char *mensagem; // nullptr: kept
+    };
+    for (const Caso &c : {Caso{"no step number", {.CVO_SEQUENCIA = 0, .Grupo = true, .Codigo = 1}, "1", "Informe a Seqüência de lançamento. "},
+                          Caso{"no group", {.CVO_SEQUENCIA = 1, .Grupo = true}, "1", "Informe o Grupo. "},
+                          Caso{"no product", {.CVO_SEQUENCIA = 1, .Grupo = false}, "1", "Informe o Produto. "},
+                          Caso{"unknown group", {.CVO_SEQUENCIA = 1, .Grupo = true, .Codigo = 77}, "1", "Grupo de Produto Touch não cadastrado. "},
+                          Caso{"unknown product", {.CVO_SEQUENCIA = 1, .Grupo = false, .Codigo = 7777}, "1", "Produto não cadastrado. "},
+                          Caso{"no quantity", {.CVO_SEQUENCIA = 1, .Grupo = true, .Codigo = 1}, "", "Informe a Quantidade de Lançamento. "},
+                          Caso{"zero", {.CVO_SEQUENCIA = 1, .Grupo = true, .Codigo = 1}, "0", "Quantidade Inválida!"},
+                          Caso{"a thousand", {.CVO_SEQUENCIA = 1, .Grupo = false, .Codigo = 2}, "1000", "Quantidade Inválida!"},
+                          Caso{"a fraction on a group", {.CVO_SEQUENCIA = 1, .Grupo = true, .Codigo = 1}, "1,5", "Quantidade Inválida!"}}) {
+        SCOPED_TRACE(c.nome);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(ConfigVendaOrientada::Salvar(1, 2, c.passo, QString::fromLatin1(c.qtde), true));
+        prompter->verificarPendentes();
+    }
+    EXPECT_EQ(passos(2), QString());
+    // A product step of one and a half is mandatory and keeps no reference product; a group step of
+    // twelve keeps its reference product while mandatory.
+    ASSERT_TRUE(ConfigVendaOrientada::Salvar(1, 2, {.CVO_SEQUENCIA = 1, .Grupo = false, .Codigo = 101, .PRO_CODIGOREF = 5}, "1,5", true));
+    ASSERT_TRUE(ConfigVendaOrientada::Salvar(1, 2, {.CVO_SEQUENCIA = 2, .Grupo = true, .Codigo = 2, .Obrigatorio = true, .PRO_CODIGOREF = 111},
+                                             "12", true));
+    EXPECT_EQ(passos(2), "1:-:101:1.500:S:0 2:2:-:12.000:S:111");
+    // Edited into an optional step, the reference product goes.
+    ASSERT_TRUE(ConfigVendaOrientada::Salvar(1, 2, {.CVO_SEQUENCIA = 2, .Grupo = true, .Codigo = 1, .PRO_CODIGOREF = 111}, "3", false));
+    EXPECT_EQ(passos(2), "1:-:101:1.500:S:0 2:1:-:3.000:N:0");
+    ASSERT_TRUE(ConfigVendaOrientada::Excluir(1, 2, 1));
+    EXPECT_EQ(passos(2), "2:1:-:3.000:N:0");
+}
+
+TEST_F(ConfigVO, ReplicationReplacesTheDestinationsSteps)
+{
+    passo(1, 1, 1, 0, "1", "S", 101);
+    passo(1, 2, 0, 111, "2", "S");
+    passo(2, 7, 2, 0, "1", "N");
+    ASSERT_TRUE(ConfigVendaOrientada::ReplicarParaProduto(1, 1, 2));
+    EXPECT_EQ(passos(2), "1:1:-:1.000:S:0 2:-:111:2.000:S:0");
+    EXPECT_EQ(passos(1), "1:1:-:1.000:S:101 2:-:111:2.000:S:0"); // the origin keeps its own
+
+    // To a group holding the origin: every other product of the group takes the steps.
+    ASSERT_TRUE(ConfigVendaOrientada::ReplicarParaGrupo(1, 1, 1));
+    EXPECT_EQ(passos(101), "1:1:-:1.000:S:0 2:-:111:2.000:S:0");
+    EXPECT_EQ(passos(102), "1:1:-:1.000:S:0 2:-:111:2.000:S:0");
+    EXPECT_EQ(passos(1), "1:1:-:1.000:S:101 2:-:111:2.000:S:0");
+
+    struct Caso
+    {
+        const char *nome;
+        std::function<bool()> replicar;
+        const char *mensagem;
+    };
+    for (const Caso &c : {Caso{"same product", [] { return ConfigVendaOrientada::ReplicarParaProduto(1, 1, 1); },
+                               "Produto DESTINO deve ser diferente do produto ORIGEM. "},
+                          Caso{"no destination", [] { return ConfigVendaOrientada::ReplicarParaProduto(1, 1, 0); }, "Informe o produto destino. "},
+                          Caso{"origin without steps", [] { return ConfigVendaOrientada::ReplicarParaProduto(1, 3, 2); },
+                               "Não há configurações de Venda Orientada para este produto. "},
+                          Caso{"empty group", [] { return ConfigVendaOrientada::ReplicarParaGrupo(1, 1, 9); }, "Não há produtos para este grupo. "}}) {
+        SCOPED_TRACE(c.nome);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(c.replicar());
+        prompter->verificarPendentes();
+    }
+    EXPECT_EQ(passos(2), "1:1:-:1.000:S:0 2:-:111:2.000:S:0");
+    // The product list of the guided sale, for every group and for one.
+    EXPECT_EQ(ConfigVendaOrientada::ProdutosComVendaOrientada(1, 0).size(), 4u);
+    EXPECT_EQ(ConfigVendaOrientada::ProdutosComVendaOrientada(1, 2).size(), 0u);
+}
+
+TEST_F(ConfigVO, StepsKeptByTheHeadOfficeOrAViewerCannotChange)
+{
+    EXPECT_TRUE(ConfigVendaOrientada::PodeAlterar(2));
+    EXPECT_FALSE(ConfigVendaOrientada::PodeAlterar(1));
+    definirConfig("CFG_SINCVO", "S");
+    EXPECT_FALSE(ConfigVendaOrientada::PodeAlterar(2));
+}
+
+// From the guided-sale menu's fourth button: a product, a new step typed and saved with F5.
+TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
+{
+    TfrmMenuTouchPDA menu;
+    EXPECT_NE(menu.findChild<MendroBtnMenu *>(QStringLiteral("btnConfigVendaOrientada")), nullptr);
+
+    TfrmConfigVendaOrientada f;
+    ASSERT_TRUE(f.PrepararLojas());
+    f.show();
+    EXPECT_EQ(f.iPermissao, 2);
+    f.edProduto->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.escolherProduto());
+    EXPECT_EQ(f.edSequencia->text(), "1");
+    f.escolherSequencia();
+    EXPECT_EQ(f.cEstadoTabela, "I");
+    f.cbxTipo->setCurrentIndex(1);
+    emit f.cbxTipo->activated(1);
+    EXPECT_TRUE(f.ckbObrigatorio->isChecked());
+    EXPECT_FALSE(f.ckbObrigatorio->isEnabled());
+    f.edCodigo->setText(QStringLiteral("111"));
+    f.edQtde->setText(QStringLiteral("2"));
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &f5);
+    EXPECT_EQ(passos(1), "1:-:111:2.000:S:0");
+    EXPECT_EQ(f.cEstadoTabela, "B");
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 1);
+    EXPECT_EQ(f.edSequencia->text(), "2");
+}
+
+// The list of products with a guided sale, for every group and for one; a cancelled list still hands
+// the chosen row's code back but answers false, an empty one answers false.
+TEST_F(ConfigVO, ProductListNarrowsToAGroupAndHandsTheRowBack)
+{
+    passo(1, 1, 1, 0, "1", "S");
+    passo(2, 1, 2, 0, "1", "N");
+    {
+        TfrmConsProdutosVendaOrientada f;
+        f.listar();
+        EXPECT_EQ(f.dbgProdutos->model()->rowCount(), 2);
+        f.cbxGrupo->setCurrentIndex(f.cbxGrupo->findText(QStringLiteral("002"), Qt::MatchStartsWith));
+        ASSERT_EQ(f.dbgProdutos->model()->rowCount(), 1);
+        EXPECT_EQ(f.produtoAtual(), 2);
+    }
+    struct Caso
+    {
+        const char *nome;
+        const char *botao;
+        bool resultado;
+    };
+    for (const Caso &c : {Caso{"confirmed", "btnConfirmar", true}, Caso{"cancelled", "btnCancelar", false}}) {
+        SCOPED_TRACE(c.nome);
+        int codigo = 0;
+        aoAbrirModal(QStringLiteral("frmConsProdutosVendaOrientada"),
+                     [&](QWidget *w) { w->findChild<QPushButton *>(QString::fromLatin1(c.botao))->click(); });
+        EXPECT_EQ(TfrmConsProdutosVendaOrientada::ExibirForm(codigo), c.resultado);
+        EXPECT_GT(codigo, 0);
+    }
+    executar("DELETE FROM CONFIGVENDAORIENTADA");
+    int codigo = 0;
+    aoAbrirModal(QStringLiteral("frmConsProdutosVendaOrientada"),
+                 [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click(); });
+    EXPECT_FALSE(TfrmConsProdutosVendaOrientada::ExibirForm(codigo));
+    EXPECT_EQ(codigo, 0);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+// The guided sale at the counter on a real store database: the steps read from the configuration,
+// each step's launches tied to the main item, the optional step left as a suggestion, and a
+// cancelled mandatory step undoing the guided sale in the sale and on the fiscal printer.
+#include "support/TerminalBalcaoTeste.h"
+
+#include "core/db/ClientDataSet.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/composition/VendaOrientada.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
+#include "sale/model/TMD.h"
+
+#include <deque>
+#include <functional>
+
+namespace {
+
+constexpr int kCombo = 1301, kSuco = 1302, kRefrigerante = 1303, kPudim = 1304, kMolho = 1306;
+
+class VendaOrientadaTeste : public TerminalBalcaoTeste
+{
+protected:
+    VendaOrientadaTeste() : TerminalBalcaoTeste("1300_venda_orientada.sql") {}
+
+    // What the operator does on one step screen, through the screen's rules; true closes it with
+    // success.
+    using Passo = std::function<bool(PassoGrupoVO &)>;
+    std::deque<Passo> passos;
+    std::vector<EntradaPassoVO> abertos;
+
+    void SetUp() override
+    {
+        TerminalBalcaoTeste::SetUp();
+        if (HasFatalFailure())
+            return;
+        VendaOrientadaBalcao::Registrar();
+        VendaOrientadaBalcao::PilhaSugestiva().Limpar();
+        GanchosVendaOrientada::instancia().PassoGrupo = [this](const EntradaPassoVO &e, SaidaPassoVO &s) {
+            abertos.push_back(e);
+            PassoGrupoVO regras(e);
+            EXPECT_TRUE(regras.Abrir());
+            if (passos.empty()) {
+                ADD_FAILURE() << "unexpected step " << e.CVO_SEQUENCIA;
+                return false;
+            }
+            const Passo p = passos.front();
+            passos.pop_front();
+            const bool ok = p(regras);
+            s.pb_LancouSugestivo = regras.LancouSugestivo();
+            s.pi_RetoQtdeLanc = regras.Lancados();
+            return ok;
+        };
+    }
+    void TearDown() override
+    {
+        GanchosVendaOrientada::instancia().PassoGrupo = nullptr;
+        TmdBalcao::ganchos().VendaGuiada = nullptr;
+        EXPECT_TRUE(passos.empty()) << "steps scripted and not asked";
+        TerminalBalcaoTeste::TearDown();
+    }
+
+    static int indice(const PassoGrupoVO &r, int produto)
+    {
+        for (size_t i = 0; i < r.Tiles().size(); ++i)
+            if (r.Tiles()[i].PRO_CODIGO == produto)
+                return int(i);
+        ADD_FAILURE() << "product " << produto << " is not offered";
+        return -1;
+    }
+    static Passo tocar(int produto)
+    {
+        return [produto](PassoGrupoVO &r) { return r.Tocar(indice(r, produto)) == PassoGrupoVO::Toque::Concluido; };
+    }
+    static Passo continuar()
+    {
+        return [](PassoGrupoVO &r) { return r.Cancelar() == PassoGrupoVO::Cancelamento::Continuar; };
+    }
+
+    bool lancar(int produto, const QString &modo)
+    {
+        Currency q(1);
+        if (!bal->CarregarProduto(QString::number(produto), modo, q))
+            return false;
+        return bal->LanctoItem(bal->iPRO_CODIGO, modo, q);
+    }
+
+    struct Item
+    {
+        int produto, principal;
+        QString obrigatoria, cancelado;
+        bool operator==(const Item &o) const = default;
+    };
+    std::vector<Item> itens()
+    {
+        std::vector<Item> v;
+        DataSetPtr ds;
+        EXPECT_EQ(md->Consultar(QStringLiteral("SELECT PRO_CODIGO, VIT_NUMLANCTOPRINCIPAL, VIT_VOOBRIGATORIA, VIT_CANCELADO "
+                                               "FROM VENDAITEM WHERE VEN_CONTROLE = :V ORDER BY VIT_NUMLANCTO"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"V", bal->iVEN_CONTROLE}}),
+                  TMDDatabase::rsOk);
+        for (ds->First(); !ds->Eof(); ds->Next())
+            v.push_back({int(ds->FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()),
+                         int(ds->FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger()),
+                         ds->FieldByName(QStringLiteral("VIT_VOOBRIGATORIA")).asString(),
+                         ds->FieldByName(QStringLiteral("VIT_CANCELADO")).asString()});
+        return v;
+    }
+};
+
+TEST_F(VendaOrientadaTeste, StepsAreReadLowestFirstAndFoundThroughTheMainProduct)
+{
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO, "
+             "PRO_CODIGOPRINCIPAL) VALUES (1, 1399, 'Combo refeição grande', 'UN', 3, 'S', 1301)");
+    struct Caso
+    {
+        const char *nome;
+        bool somenteObrigatorio;
+        int sequencia;
+        int entradas, grupoDoTopo, sequenciaDoTopo;
+    };
+    for (const Caso &c : {Caso{"every step", false, 0, 3, 13, 1}, Caso{"mandatory only", true, 0, 2, 13, 1},
+                          Caso{"one step", false, 2, 1, 14, 2}, Caso{"a fixed-product step", false, 3, 1, 0, 3},
+                          Caso{"a step that does not exist", false, 9, 0, 0, 0}}) {
+        SCOPED_TRACE(c.nome);
+        md->VO.Limpar();
+        EXPECT_EQ(VendaOrientada::CVOProduto(kCombo, c.somenteObrigatorio, c.sequencia), c.grupoDoTopo);
+        EXPECT_EQ(md->VO.Quantidade(), c.entradas);
+        PassoVO topo;
+        if (md->VO.ConsultarTopo(topo)) {
+            EXPECT_EQ(topo.Sequencia, c.sequenciaDoTopo);
+        }
+    }
+    md->VO.Limpar();
+    EXPECT_TRUE(VendaOrientada::VerificarVOProduto(1399, false, true));
+    EXPECT_FALSE(VendaOrientada::VerificarVOProduto(1399, false, false));
+    EXPECT_FALSE(VendaOrientada::VerificarVOProduto(kSuco, false, true));
+    // The sub-product's main product's steps are pushed for it.
+    EXPECT_EQ(VendaOrientada::GeraVOProdPai(1399, false, 0), 13);
+    EXPECT_EQ(md->VO.Quantidade(), 3);
+    md->VO.Limpar();
+}
+
+// Keyboard and touch: the drink is picked, the dessert picked too, the sauce comes by itself, every
+// step's item tied to the main item with its mandatory flag; the receipt of each screen shows them.
+TEST_F(VendaOrientadaTeste, GuidedMealLaunchesEachStepTiedToTheMainItem)
+{
+    for (const char *modo : {"TS", "D"}) {
+        SCOPED_TRACE(modo);
+        const QString m = QString::fromLatin1(modo);
+        passos = {tocar(kSuco), tocar(kPudim)};
+        const int antes = int(itens().size());
+        ASSERT_TRUE(lancar(kCombo, m)) << prompter->textos().join('|').toStdString();
+        const int principal = antes + 1;
+        const std::vector<Item> todos = itens();
+        const std::vector<Item> venda(todos.begin() + antes, todos.end());
+        EXPECT_EQ(venda, (std::vector<Item>{{kCombo, 0, "", "N"},
+                                            {kSuco, principal, "S", "N"},
+                                            {kPudim, principal, "N", "N"},
+                                            {kMolho, principal, "S", "N"}}));
+        ASSERT_EQ(abertos.size(), 2u);
+        EXPECT_EQ(abertos[0].CVO_SEQUENCIA, 1);
+        EXPECT_TRUE(abertos[0].LanctoObrigatorio);
+        EXPECT_EQ(abertos[1].CVO_SEQUENCIA, 2);
+        EXPECT_FALSE(abertos[1].LanctoObrigatorio);
+        EXPECT_EQ(md->VO.Quantidade(), 0);
+        if (m == QLatin1String("TS")) {
+            EXPECT_EQ(bal->cdsCupom.RecordCount(), 4);
+        } else {
+            EXPECT_TRUE(bal->memCupom.join('\n').contains(QStringLiteral("Pudim"))) << bal->memCupom.join('\n').toStdString();
+        }
+        abertos.clear();
+    }
+    EXPECT_EQ(bal->vTotBruto, Currency(2 * (25 + 5 + 6 + 1)));
+}
+
+// Without touch groups in use no step is asked.
+TEST_F(VendaOrientadaTeste, WithoutTouchGroupsNoStepIsAsked)
+{
+    definirConfig("CFG_GRUPOTOUCH", "N");
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    EXPECT_EQ(itens().size(), 1u);
+    EXPECT_TRUE(abertos.empty());
+}
+
+// The dessert left with "Continuar" stays as a suggestion of the main item on the touch counter.
+TEST_F(VendaOrientadaTeste, OptionalStepLeftOpenIsSavedAsSuggestion)
+{
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    EXPECT_EQ(itens().size(), 3u); // combo, juice, sauce
+    TPilhaVO &sugestoes = VendaOrientadaBalcao::PilhaSugestiva();
+    ASSERT_EQ(sugestoes.Quantidade(), 1);
+    EXPECT_TRUE(sugestoes.VeriPilhPeloNumeLctoPrin(1));
+
+    // Asked again later, the dessert is picked and the suggestion is gone.
+    passos = {tocar(kPudim)};
+    ModoVendaVO modo = VendaOrientadaBalcao::Modo(QStringLiteral("TS"));
+    VendaOrientada::LancSuge(modo, 1, sugestoes);
+    EXPECT_EQ(sugestoes.Quantidade(), 0);
+    EXPECT_EQ(itens().back(), (Item{kPudim, 1, "N", "N"}));
+}
+
+// Going back over a mandatory step of two drinks after the first: the question, then every item of
+// the guided sale is cancelled on the printer and in the sale, newest first; the coupon's subtotal
+// is back to nothing and the receipt list is empty.
+TEST_F(VendaOrientadaTeste, CancelledMandatoryStepUndoesTheGuidedSaleOnThePrinterToo)
+{
+    fiscal(true);
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    passos = {[](PassoGrupoVO &r) {
+        EXPECT_EQ(r.Status(), "1/2");
+        EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+        EXPECT_EQ(r.Status(), "2/2");
+        EXPECT_EQ(r.ItensLancados().size(), 1);
+        EXPECT_EQ(r.Cancelar(), PassoGrupoVO::Cancelamento::Fica); // the operator says no first
+        const PassoGrupoVO::Cancelamento c = r.Cancelar();
+        EXPECT_EQ(c, PassoGrupoVO::Cancelamento::Cancelado);
+        return c != PassoGrupoVO::Cancelamento::Cancelado; // the screen closes with failure
+    }};
+    prompter->responder(false, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    EXPECT_FALSE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itens(), (std::vector<Item>{{kCombo, 0, "", "S"}, {kSuco, 1, "S", "S"}}));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asInteger(), 2);
+    Currency subtotal(-1);
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(md->iECF, subtotal));
+    EXPECT_EQ(subtotal, Currency());
+    EXPECT_EQ(bal->cdsCupom.RecordCount(), 0);
+    EXPECT_EQ(bal->vTotBruto, Currency());
+    EXPECT_EQ(md->VO.Quantidade(), 0);
+
+    // Sold again right after, every step is asked as before.
+    passos = {[](PassoGrupoVO &r) {
+                  (void)r.Tocar(indice(r, kSuco));
+                  return r.Tocar(indice(r, kSuco)) == PassoGrupoVO::Toque::Concluido;
+              },
+              tocar(kPudim)};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itens().size(), 7u); // the two cancelled, the combo, two juices, the pudding and the sauce
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(md->iECF, subtotal));
+    EXPECT_EQ(subtotal, Currency(25 + 2 * 5 + 6 + 1));
+}
+
+// The step screen's refusals, each leaving the launched count as it was.
+TEST_F(VendaOrientadaTeste, StepScreenRefusesRepeatsExcessAndStrangers)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    passos = {[](PassoGrupoVO &r) {
+        struct Caso
+        {
+            const char *nome;
+            std::function<PassoGrupoVO::Toque(PassoGrupoVO &)> acao;
+            const char *mensagem;
+        };
+        EXPECT_EQ(r.Tocar(indice(r, kRefrigerante)), PassoGrupoVO::Toque::Fica);
+        for (const Caso &c : {Caso{"a product that may not repeat", [](PassoGrupoVO &x) { return x.Tocar(indice(x, kRefrigerante)); },
+                                   "Produto já lançado e não pode repeti-lo."},
+                              Caso{"more than the step asks",
+                                   [](PassoGrupoVO &x) {
+                                       x.MaisUm();
+                                       x.MaisUm();
+                                       return x.Tocar(indice(x, kSuco));
+                                   },
+                                   "Quantidade maior que o permitido."},
+                              Caso{"a code that is no number", [](PassoGrupoVO &x) { return x.DigitarCodigo("0"); }, "Código inválido."},
+                              Caso{"a product of another group", [](PassoGrupoVO &x) { return x.DigitarCodigo("1304"); },
+                                   "Produto não cadastrado ou não pertencente à lista."}}) {
+            SCOPED_TRACE(c.nome);
+            EXPECT_EQ(c.acao(r), PassoGrupoVO::Toque::Fica);
+            EXPECT_EQ(r.Lancados(), 1);
+            EXPECT_EQ(r.iQtde, Currency(1));
+        }
+        // The juice by its code completes the step.
+        return r.DigitarCodigo(QString::number(kSuco)) == PassoGrupoVO::Toque::Concluido;
+    },
+             continuar()};
+    for (const char *m : {"Produto já lançado e não pode repeti-lo.", "Quantidade maior que o permitido.", "Código inválido.",
+                          "Produto não cadastrado ou não pertencente à lista."})
+        prompter->esperarMensagem(QString::fromUtf8(m));
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(itens().size(), 4u); // combo, soda, juice, sauce
+}
+
+// A mandatory step cannot be left while the store forbids deleting items, nor ever on a manual sale.
+TEST_F(VendaOrientadaTeste, MandatoryStepCancelButtonFollowsTheDeletionRule)
+{
+    struct Caso
+    {
+        const char *nome;
+        int tipoVenda;
+        const char *semExclusao;
+        bool obrigatorio, habilitado;
+    };
+    for (const Caso &c : {Caso{"counter", 1, "N", true, true}, Caso{"counter without deletion", 1, "S", true, false},
+                          Caso{"optional step without deletion", 1, "S", false, true},
+                          Caso{"manual sale", 5, "N", true, false}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_BALNAOPERMITIREXCITEM", c.semExclusao);
+        ModoVendaVO modo;
+        modo.TipoVenda = c.tipoVenda;
+        modo.sModoVenda = QStringLiteral("TS");
+        PassoGrupoVO r({.Modo = &modo, .PRO_CODIGO = kCombo, .LanctoObrigatorio = c.obrigatorio, .CVO_SEQUENCIA = 1});
+        ASSERT_TRUE(r.Abrir());
+        EXPECT_EQ(r.CancelarHabilitado(), c.habilitado);
+    }
+}
+
+} // namespace
