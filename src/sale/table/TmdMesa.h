@@ -216,7 +216,8 @@ private:
     [[nodiscard]] bool guardarVisita(const QString &mensagemErro, bool liberarEntrada = false);
     void abandonarMesa();
     void escreverConferencia(const Conferencia &c, const QTime &hora);
-    void desfazerConferencia();
+    // The table back to open: the conference's time and values cleared (and its waiter, when asked).
+    void desfazerConferencia(bool semGarcom = false);
     [[nodiscard]] bool conferenciaFiscal(const Conferencia &c, const QTime &horaConferencia,
                                          std::optional<OperacaoJournal> &j);
 };

@@ -66,7 +66,7 @@ void TmdMesa::escreverConferencia(const Conferencia &c, const QTime &horaConfere
     vm.Post();
 }
 
-void TmdMesa::desfazerConferencia()
+void TmdMesa::desfazerConferencia(bool semGarcom)
 {
     ClientDataSet &vm = MDVenda->cdsVendaMesa;
     vm.Edit();
@@ -75,6 +75,8 @@ void TmdMesa::desfazerConferencia()
         vm.setValue(QString::fromLatin1(campo), Currency());
     vm.setValue(QStringLiteral("VME_QTDCOUVERT"), 0);
     vm.setValue(QStringLiteral("VME_QTDVEIC"), 0);
+    if (semGarcom)
+        vm.Clear(QStringLiteral("GAR_CODIGOCONFERENCIA"));
     vm.Post();
     sVEN_SITUACAO = QStringLiteral("A");
     vVEN_VLRDESCTO = Currency();
@@ -326,19 +328,6 @@ bool TmdMesa::conferenciaFiscal(const Conferencia &c, const QTime &horaConferenc
 bool TmdMesa::CancelarFechatoParcial(const QString &ModoVenda)
 {
     Q_UNUSED(ModoVenda);
-    ClientDataSet &vm = MDVenda->cdsVendaMesa;
-    vm.Edit();
-    vm.Clear(QStringLiteral("VME_HRCONFERE"));
-    for (const char *campo : {"VME_VLRTXSERV", "VME_TOTCOUVERT", "VME_TOTESTACIONA"})
-        vm.setValue(QString::fromLatin1(campo), Currency());
-    vm.setValue(QStringLiteral("VME_QTDCOUVERT"), 0);
-    vm.setValue(QStringLiteral("VME_QTDVEIC"), 0);
-    vm.Clear(QStringLiteral("GAR_CODIGOCONFERENCIA"));
-    vm.Post();
-    sVEN_SITUACAO = QStringLiteral("A");
-    vVEN_VLRDESCTO = Currency();
-    MDVenda->AlterarSituacaoVenda(dDataVenda, iVEN_CONTROLE, sVEN_SITUACAO, 0);
-    MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
-                           .VEN_VLRTOTAL = vTotBruto, .VEN_CF = QStringLiteral(" ")});
+    desfazerConferencia(true);
     return guardarVisita(MensagensMesa::kErroConfirmacao);
 }

@@ -165,6 +165,17 @@ void TfrmConfigRestricaoComp::limparIngrediente()
     m_linhaAtual = -1;
 }
 
+void TfrmConfigRestricaoComp::novoIngrediente(bool recarregar, QChar estado)
+{
+    edIngrediente->clear();
+    lblIngrediente->clear();
+    limparIngrediente();
+    if (recarregar)
+        carregarLinhas();
+    definirEstado(estado);
+    edIngrediente->setFocus();
+}
+
 void TfrmConfigRestricaoComp::limparTudo()
 {
     m_produto = 0;
@@ -265,11 +276,7 @@ void TfrmConfigRestricaoComp::novo()
 {
     if (!btnF3->isEnabled())
         return;
-    edIngrediente->clear();
-    lblIngrediente->clear();
-    limparIngrediente();
-    definirEstado(QLatin1Char('I'));
-    edIngrediente->setFocus();
+    novoIngrediente(false, QLatin1Char('I'));
 }
 
 void TfrmConfigRestricaoComp::excluir()
@@ -285,12 +292,7 @@ void TfrmConfigRestricaoComp::excluir()
     // shown and logged by the database layer; the reloaded list shows what is still stored.
     if (m_linhaAtual >= 0)
         (void)RestricaoTela::Excluir(m_loja, m_produto, m_linhas[std::size_t(m_linhaAtual)]);
-    edIngrediente->clear();
-    lblIngrediente->clear();
-    limparIngrediente();
-    carregarLinhas();
-    definirEstado(QLatin1Char('B'));
-    edIngrediente->setFocus();
+    novoIngrediente(true, QLatin1Char('B'));
 }
 
 void TfrmConfigRestricaoComp::gravar()
@@ -317,23 +319,14 @@ void TfrmConfigRestricaoComp::gravar()
         }
         return;
     }
-    edIngrediente->clear();
-    lblIngrediente->clear();
-    limparIngrediente();
-    carregarLinhas();
-    definirEstado(QLatin1Char('B'));
-    edIngrediente->setFocus();
+    novoIngrediente(true, QLatin1Char('B'));
 }
 
 void TfrmConfigRestricaoComp::cancelar()
 {
     if (!btnF6->isEnabled())
         return;
-    edIngrediente->clear();
-    lblIngrediente->clear();
-    limparIngrediente();
-    definirEstado(QLatin1Char('B'));
-    edIngrediente->setFocus();
+    novoIngrediente(false, QLatin1Char('B'));
 }
 
 void TfrmConfigRestricaoComp::proximoCampo()

@@ -29,6 +29,8 @@ protected:
 private:
     void limparTudo();
     void limparIngrediente();
+    // The ingredient entry emptied (the lines read again when asked), the mode set, the focus on the code.
+    void novoIngrediente(bool recarregar, QChar estado);
     void confirmarProduto();
     void confirmarIngrediente();
     void carregarLinhas();

@@ -13,7 +13,9 @@ namespace GradeTiles {
 
 using PecasTelaComposicao::kGap;
 
-class ModeloTiles : public QAbstractListModel
+// The tiles of a grid; `T` is the sale tile or a screen's own tile built on it.
+template <class T>
+class ModeloTilesDe : public QAbstractListModel
 {
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -22,23 +24,31 @@ public:
     {
         if (!i.isValid() || i.row() >= int(m_tiles.size()))
             return {};
-        const Untfuncoes::TileVenda &t = m_tiles[size_t(i.row())];
+        const T &t = m_tiles[size_t(i.row())];
         if (role == Qt::DisplayRole)
             return t.titulo;
         if (role == Qt::AccessibleTextRole)
             return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
+        if (role == Qt::UserRole) // the picture painted on the tile, when the tiles show pictures
+            return t.arquivo;
         return {};
     }
-    void definir(std::vector<Untfuncoes::TileVenda> tiles)
+    void definir(std::vector<T> tiles)
     {
         beginResetModel();
         m_tiles = std::move(tiles);
         endResetModel();
     }
-    const Untfuncoes::TileVenda &tile(int linha) const { return m_tiles[size_t(linha)]; }
+    const T &tile(int linha) const { return m_tiles[size_t(linha)]; }
 
-private:
-    std::vector<Untfuncoes::TileVenda> m_tiles;
+protected:
+    std::vector<T> m_tiles;
+};
+
+class ModeloTiles : public ModeloTilesDe<Untfuncoes::TileVenda>
+{
+public:
+    using ModeloTilesDe::ModeloTilesDe;
 };
 
 class DelegadoTile : public QStyledItemDelegate

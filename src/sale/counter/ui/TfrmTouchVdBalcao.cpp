@@ -1,5 +1,7 @@
 #include "core/Titulos.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+
+#include "sale/composition/ui/GradeTiles.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
@@ -107,31 +109,10 @@ struct Tile : Untfuncoes::TileVenda
     bool funcaoEspecifica = false; // a category that launches nothing by itself
 };
 
-class ModeloTiles : public QAbstractListModel
+class ModeloTiles : public GradeTiles::ModeloTilesDe<Tile>
 {
 public:
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_tiles.size()); }
-    QVariant data(const QModelIndex &i, int role) const override
-    {
-        if (!i.isValid() || i.row() >= int(m_tiles.size()))
-            return {};
-        const Tile &t = m_tiles[size_t(i.row())];
-        if (role == Qt::DisplayRole)
-            return t.titulo;
-        if (role == Qt::AccessibleTextRole)
-            return QString::number(t.codigo) + QLatin1Char(' ') + t.titulo;
-        if (role == Qt::UserRole) // the picture painted on the tile, when the tiles show pictures
-            return t.arquivo;
-        return {};
-    }
-    void definir(std::vector<Tile> tiles)
-    {
-        beginResetModel();
-        m_tiles = std::move(tiles);
-        endResetModel();
-    }
-    const Tile &tile(int linha) const { return m_tiles[size_t(linha)]; }
+    using ModeloTilesDe::ModeloTilesDe;
     void marcarInfo(bool info)
     {
         for (Tile &t : m_tiles)
@@ -139,9 +120,6 @@ public:
         if (!m_tiles.empty())
             emit dataChanged(index(0), index(int(m_tiles.size()) - 1));
     }
-
-private:
-    std::vector<Tile> m_tiles;
 };
 
 // A tile: its category's gradient or its picture, the code at the top, the caption and, on
@@ -710,9 +688,6 @@ QWidget *TfrmTouchVdBalcao::montarBotoes()
     if (MDConfigFiscal->gb_SISTHMLG)
         btImportar->hide();
 
-    const auto indisponivel = [](const QString &funcao) {
-        Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
-    };
     connect(btConsLancto, &QPushButton::clicked, this, [this] {
         MDVenda->VO.Limpar();
         TfrmTouchConsLancto::ExibirForm('V', mdBalcao->iVEN_CONTROLE);

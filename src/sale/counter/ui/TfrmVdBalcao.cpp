@@ -242,9 +242,6 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
     layout->addWidget(pnlRodape);
 
-    const auto indisponivel = [](const QString &funcao) {
-        Untfuncoes::Mensagem(kAtencao, funcao + QStringLiteral(" ainda não está disponível nesta versão."));
-    };
     connect(btConsProd, &QPushButton::clicked, this, [this] {
         int produto = 0, nivel = 0;
         if (TfrmConsProduto::ExibirForm(produto, nivel) && nivel > 0) {
