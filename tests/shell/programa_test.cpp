@@ -374,6 +374,9 @@ std::optional<Currency> venderPorNivelESubProduto(QWidget *tela)
         return std::nullopt;
     if (!escolheuSabor || !escolheuNivel || cupom->model()->rowCount() != antes + 1)
         return std::nullopt;
+    // The receipt names the size once: the fiscal item's description already ends with it.
+    const QString linha = cupom->model()->index(antes, 0).data().toString();
+    EXPECT_TRUE(linha.contains(QStringLiteral("Pz calabresa / M")) && !linha.contains(QStringLiteral("M/M"))) << linha.toStdString();
     return Currency::fromString(QStringLiteral("20.00"));
 }
 

@@ -6,6 +6,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "core/U_cipher.h"
 #include "core/Untfuncoes_cipher.h"
 #include "core/Untfuncoes_dialog.h"
@@ -73,11 +74,9 @@ void TMDVenda::configurarConjuntos()
                                  d.FieldByName(QStringLiteral("VIT_VLRUNIT")).asCurrency()));
     });
     it.adicionarCampoCalculado({QStringLiteral("ProdutoNivel"), FieldType::String, 46, 0}, [](const ClientDataSet &d) {
-        QString s = d.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
-        const QString n = d.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString().trimmed();
-        if (!n.isEmpty())
-            s += QLatin1Char('/') + n;
-        return SqlValue(s.left(46));
+        return SqlValue(Untfuncoes::DescricaoNivel(d.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString(),
+                                                   d.FieldByName(QStringLiteral("PNI_DESCRICAO")).asString())
+                             .left(46));
     });
     it.adicionarCampoCalculado({QStringLiteral("Observacao"), FieldType::String, 30, 0}, [this](const ClientDataSet &d) {
         return SqlValue(MDIdentity(m_core).bBuscaQtdeItem && itemTemObservacao(d) ? QStringLiteral("(Item possui observação)") : QString());

@@ -51,6 +51,9 @@ struct DadosTXTCdsRegItem
     bool bGrupoObrigatorio = false;
     bool bComposicao = false;
 };
+// The receipt's name of an item: its description and "/" and its level's. A fiscal item's description is
+// the printer's, which already ends with " / " and the level: the level is not added again.
+QString DescricaoNivel(const QString &descricao, const QString &nivel);
 void TXTCdsRegItem(ClientDataSet &cdsCupom, const DadosTXTCdsRegItem &Item);
 // An empty touch item list with its fields.
 void CriarListaCupom(ClientDataSet &cdsCupom);

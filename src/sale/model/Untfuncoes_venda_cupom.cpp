@@ -29,11 +29,6 @@ QString linhaValores(Currency qtde, Currency vlrUnit, const QString &unidade, in
            + simboloMoeda() + QLatin1Char(' ') + formatarMoeda(subtotal(qtde, vlrUnit, forcar));
 }
 
-QString descricaoNivel(const QString &descricao, const QString &nivel)
-{
-    return nivel.trimmed().isEmpty() ? descricao.trimmed() : descricao.trimmed() + QLatin1Char('/') + nivel.trimmed();
-}
-
 QString valorDireita(const QString &rotulo, Currency v, int largura = kLarguraCupom)
 {
     const QString valor = simboloMoeda() + QLatin1Char(' ') + formatarMoeda(v);
@@ -53,7 +48,7 @@ void TXTAbrirCupom(QStringList &memo)
 void TXTRegItem(QStringList &memo, const DadosTXTRegItem &Item)
 {
     memo.append(Item.sNumItem.trimmed().rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ') + Item.sCodigo.trimmed()
-                + QLatin1Char(' ') + descricaoNivel(Item.sDescricao, Item.sNivelDescricao));
+                + QLatin1Char(' ') + DescricaoNivel(Item.sDescricao, Item.sNivelDescricao));
     memo.append(linhaValores(Item.Qtde, Item.VlrUnit, Item.sUnidade, Item.iQtdeFracao, Item.bExibirFracao,
                              Item.bForcarArredondamento));
     if (!Item.sTexto.trimmed().isEmpty())
@@ -72,12 +67,18 @@ void CriarListaCupom(ClientDataSet &c)
                       {QStringLiteral("ExcluirItem"), FieldType::String, 1, 0}});
 }
 
+QString DescricaoNivel(const QString &descricao, const QString &nivel)
+{
+    const QString d = descricao.trimmed(), n = nivel.trimmed();
+    return n.isEmpty() || d.endsWith(QStringLiteral(" / ") + n) ? d : d + QLatin1Char('/') + n;
+}
+
 void TXTCdsRegItem(ClientDataSet &c, const DadosTXTCdsRegItem &Item)
 {
     QString l1 = QString::number(Item.VIT_NUMLANCTO).rightJustified(4, QLatin1Char('0')) + QLatin1Char(' ');
     if (Item.bExibirCodBarra && !Item.sCodBarra.trimmed().isEmpty())
         l1 += Item.sCodBarra.trimmed() + QLatin1Char(' ');
-    l1 += descricaoNivel(Item.sDescricao, Item.sNivelDescricao);
+    l1 += DescricaoNivel(Item.sDescricao, Item.sNivelDescricao);
     if (Item.bTruncar)
         l1 = l1.left(kLarguraCupom);
     QString l2 = linhaValores(Item.Qtde, Item.VlrUnit, Item.sUnidade, Item.iQtdeCombinacao, Item.iQtdeCombinacao > 0);

@@ -342,6 +342,10 @@ TEST_F(NiveisSubProdutos, BalcaoLancaSubProdutoNoNivelEscolhidoEPromocao)
     EXPECT_EQ(ds->FieldByName("VIT_VLRUNIT").asCurrency(), c("32"));
     EXPECT_EQ(ds->FieldByName("PRP_CODIGO").asInteger(), 1);
     EXPECT_EQ(ds->FieldByName("PPI_SEQ").asInteger(), 1);
+    // The receipt line: the product and its level.
+    ClientDataSet &itens = MD->cdsVendaItem;
+    itens.First();
+    EXPECT_EQ(itens.FieldByName(QStringLiteral("ProdutoNivel")).asString(), QStringLiteral("Pizza marguerita/M"));
 }
 
 // The touch picker: plain white panels without a font colour turn blue with white texts; a tile
