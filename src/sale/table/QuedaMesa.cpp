@@ -2,7 +2,6 @@
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
-#include "core/TMDCore.h"
 #include "core/TMDIdentity.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/db/TMDDatabase.h"

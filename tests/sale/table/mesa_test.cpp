@@ -2,7 +2,6 @@
 // its lock, launching, leaving, the conference and its reopening.
 #include "MesaTeste.h"
 
-#include "core/TMDCore.h"
 #include "core/log/TMDLogs.h"
 #include "core/db/TMDDatabase.h"
 #include "core/settings/Untmd.h"
