@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <set>
 
 MENDRO_REGISTRO_GANCHOS(GanchosVendaOrientada)
@@ -412,6 +413,107 @@ void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha)
     p_pilha.Limpar();
     while (resto.Desempilhar(p))
         p_pilha.Empilhar(p);
+}
+
+TPilhaVO ObterProdSugeExclVO(ClientDataSet &p_cdsCupom)
+{
+    TPilhaVO pilha;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_TROCARPRODUTOVO")) != QLatin1String("S") || !p_cdsCupom.Active()
+        || !p_cdsCupom.hasField(QStringLiteral("NUMLANCTOPRINCIPAL")))
+        return pilha;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return pilha;
+    const auto inteiro = [](const ClientDataSet &c, const char *campo) { return int(c.FieldByName(QLatin1String(campo)).asInteger()); };
+    const auto texto = [](const ClientDataSet &c, const char *campo) { return c.FieldByName(QLatin1String(campo)).asString(); };
+    // The sale items by launch number: number, main number, mandatory flag and quantity.
+    struct ItemVenda
+    {
+        int principal = 0;
+        QString obrigatoria;
+        Currency qtde;
+    };
+    std::map<int, ItemVenda> itens;
+    for (it.First(); !it.Eof(); it.Next())
+        itens[inteiro(it, "VIT_NUMLANCTO")] = {inteiro(it, "VIT_NUMLANCTOPRINCIPAL"), texto(it, "VIT_VOOBRIGATORIA"),
+                                               it.FieldByName(QStringLiteral("VIT_QTDE")).asCurrency()};
+    // The receipt rows by launch number, for the step read from a main item's row.
+    struct LinhaCupom
+    {
+        int numero = 0, principal = 0, produtoVO = 0, sequencia = 0;
+        bool excluir = false;
+    };
+    std::vector<LinhaCupom> linhas;
+    const int atual = p_cdsCupom.RecNo();
+    for (p_cdsCupom.First(); !p_cdsCupom.Eof(); p_cdsCupom.Next())
+        linhas.push_back({inteiro(p_cdsCupom, "VIT_NUMLANCTO"), inteiro(p_cdsCupom, "NUMLANCTOPRINCIPAL"),
+                          inteiro(p_cdsCupom, "PRO_CODIGOVO"), inteiro(p_cdsCupom, "SEQUENCIAVO"),
+                          texto(p_cdsCupom, "ExcluirItem") == QLatin1String("S")});
+    if (atual > 0)
+        p_cdsCupom.setRecNo(atual);
+    const auto linhaDe = [&linhas](int numero) -> const LinhaCupom * {
+        const auto l = std::find_if(linhas.begin(), linhas.end(), [numero](const LinhaCupom &x) { return x.numero == numero; });
+        return l == linhas.end() ? nullptr : &*l;
+    };
+    std::set<QString> vistas;
+    for (const LinhaCupom &linha : linhas) {
+        if (!linha.excluir)
+            continue;
+        const auto principal = itens.find(linha.principal);
+        if (principal == itens.end())
+            continue; // a main item, or one whose main item is gone
+        // An item of an optional step answers for its main item's step.
+        int examinado = linha.numero;
+        const LinhaCupom *origem = &linha;
+        if (principal->second.obrigatoria == QLatin1String("N")) {
+            examinado = principal->first;
+            origem = linhaDe(principal->first);
+        }
+        const auto item = itens.find(examinado);
+        if (!origem || item == itens.end() || item->second.principal <= 0 || item->second.obrigatoria == QLatin1String("N"))
+            continue;
+        DataSetPtr ds;
+        if (MDDatabase->Consultar(QStringLiteral("SELECT GRT_CODIGO, PRO_CODIGOREF FROM CONFIGVENDAORIENTADA "
+                                                 "WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO AND CVO_SEQUENCIA = :SEQ"),
+                                  ds, TMDDatabase::ibtAuxiliar,
+                                  {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"PRO", origem->produtoVO}, {"SEQ", origem->sequencia}})
+            != TMDDatabase::rsOk)
+            return pilha; // told by the database layer
+        if (ds->Eof())
+            continue; // a fixed-product step's item, or a step no longer configured: nothing to choose
+        const int grupo = int(ds->FieldByName(QStringLiteral("GRT_CODIGO")).asInteger());
+        const int referencia = int(ds->FieldByName(QStringLiteral("PRO_CODIGOREF")).asInteger());
+        const QString chave = QStringLiteral("%1|%2|%3|%4").arg(examinado).arg(item->second.principal).arg(grupo).arg(origem->sequencia);
+        if (!vistas.insert(chave).second)
+            continue;
+        PassoVO p;
+        p.Produto = origem->produtoVO;
+        p.Sequencia = origem->sequencia;
+        p.Tipo = QStringLiteral("G");
+        p.Grupo = grupo;
+        p.Obrigatorio = false;
+        p.QtdProduto = itens[linha.numero].qtde;
+        p.Nivel = 1;
+        p.ProdutoReferencia = referencia;
+        p.pi_NumeLctoPrin = linha.principal;
+        pilha.Empilhar(p);
+    }
+    return pilha;
+}
+
+int RetoProdAvulComb(int pi_Produto)
+{
+    const bool combo = VerificarVOProduto(pi_Produto, false, false);
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(combo ? QStringLiteral("SELECT FIRST 1 PRO_CODIGOAVULSO AS PAR FROM RELPRODUTOAVULSOCOMBO "
+                                                     "WHERE PRO_CODIGOCOMBO = :PRO ORDER BY PRO_CODIGOAVULSO")
+                                    : QStringLiteral("SELECT FIRST 1 PRO_CODIGOCOMBO AS PAR FROM RELPRODUTOAVULSOCOMBO "
+                                                     "WHERE PRO_CODIGOAVULSO = :PRO ORDER BY PRO_CODIGOCOMBO"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"PRO", pi_Produto}})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return 0;
+    return int(ds->FieldByName(QStringLiteral("PAR")).asInteger());
 }
 
 int RetoGrupoTouchProd(int pi_Produto, int pi_PosiDataSeReto)

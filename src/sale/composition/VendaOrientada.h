@@ -113,9 +113,16 @@ void ExcluirItensDeVendaOrientada(ModoVendaVO &m, int PRO_CODIGOPrincipal, const
 // ---- Saved suggestions of the touch counter.
 // Asks again the suggestions of one main item; the others, and those left open again, stay.
 void LancSuge(ModoVendaVO &m, int pi_NumeLctoPrin, TPilhaVO &p_pilha);
+// The steps of the guided items marked for deletion on the receipt (ExcluirItem), one optional
+// group step per item launched by a mandatory step, so that the operator can choose replacements
+// once the deletion went through. Empty unless the store allows the swap (CFG_TROCARPRODUTOVO).
+TPilhaVO ObterProdSugeExclVO(ClientDataSet &p_cdsCupom);
 // The touch group of the product's row at that position (from 1; outside: the first row); 0: none.
 int RetoGrupoTouchProd(int pi_Produto, int pi_PosiDataSeReto);
 int RetoTotalGrupoTouchProd(int pi_Produto);
+// The counterpart of a product in RELPRODUTOAVULSOCOMBO: for a product with steps (a combo) its
+// loose product, for any other the combo it belongs to; 0 when there is none.
+int RetoProdAvulComb(int pi_Produto);
 
 } // namespace VendaOrientada
 

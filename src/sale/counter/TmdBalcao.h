@@ -106,8 +106,9 @@ public:
     // Cancels the items marked on the touch receipt (ExcluirItem): each is confirmed, a supervisor
     // authorises when the store says so, a fiscal item is cancelled on the printer first, and the
     // item stays in the sale marked cancelled with its cancellation record. True when one was
-    // cancelled; on a refusal the marks are removed.
-    [[nodiscard]] bool ExcluirItensMarcados(const QString &ModoVenda);
+    // cancelled; on a refusal the marks are removed. SemPerguntar: an item swapped for its
+    // counterpart goes without the confirmation and the supervisor.
+    [[nodiscard]] bool ExcluirItensMarcados(const QString &ModoVenda, bool SemPerguntar = false);
     // Closes the open sale without the payment screen: the amount still due is paid with the
     // terminal's self-service method, the card transaction runs, the coupon (when open) is closed,
     // the sale is stored and the receipts printed, all by the payment closing's own rules.

@@ -26,7 +26,7 @@ void TmdBalcao::MarcarItensExclusao(bool marcar)
     }
 }
 
-bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
+bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda, bool SemPerguntar)
 {
     QList<int> marcados;
     ClientDataSet &c = cdsCupom;
@@ -53,7 +53,7 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
         if (!localizar(numero))
             continue;
         impresso = impresso || it.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("S");
-        if (!Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(numero)
+        if (!SemPerguntar && !Untfuncoes::Confirmar(QStringLiteral("Confirma exclusão do item \rNº ") + QString::number(numero)
                                    + QStringLiteral(" - ") + it.FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed()
                                    + QLatin1Char('?')))
             return recusar();
@@ -62,7 +62,7 @@ bool TmdBalcao::ExcluirItensMarcados(const QString &ModoVenda)
     QString supervisor;
     const bool pedir = MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCITEM")).toUpper() == QLatin1String("S")
                        || (impresso && MDSettings->LerConfiguracao(QStringLiteral("CFG_BALAUTCANCCUP")).toUpper() == QLatin1String("S"));
-    if (pedir && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), supervisor))
+    if (pedir && !SemPerguntar && !Autorizacao::Solicitar(QStringLiteral("Autorização"), {}, ModoVenda != QLatin1String("D"), supervisor))
         return recusar();
 
     QStringList producao;

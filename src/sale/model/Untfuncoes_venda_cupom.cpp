@@ -64,7 +64,14 @@ void CriarListaCupom(ClientDataSet &c)
                       {QStringLiteral("Linha2"), FieldType::String, 100, 0},
                       {QStringLiteral("SeparadorInicio"), FieldType::String, 1, 0},
                       {QStringLiteral("SeparadorFim"), FieldType::String, 1, 0},
-                      {QStringLiteral("ExcluirItem"), FieldType::String, 1, 0}});
+                      {QStringLiteral("ExcluirItem"), FieldType::String, 1, 0},
+                      // A guided item's main item and the step that launched it (a later swap
+                      // or a suggestion asks that step again).
+                      {QStringLiteral("NUMLANCTOPRINCIPAL"), FieldType::Integer, 0, 0},
+                      {QStringLiteral("PRO_CODIGOVO"), FieldType::Integer, 0, 0},
+                      {QStringLiteral("SEQUENCIAVO"), FieldType::Integer, 0, 0},
+                      {QStringLiteral("GRUPOOBRIGATORIO"), FieldType::String, 1, 0},
+                      {QStringLiteral("COMPOSICAO"), FieldType::String, 1, 0}});
 }
 
 QString DescricaoNivel(const QString &descricao, const QString &nivel)

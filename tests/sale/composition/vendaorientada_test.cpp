@@ -12,10 +12,12 @@
 
 #include <deque>
 #include <functional>
+#include <set>
 
 namespace {
 
-constexpr int kCombo = 1301, kSuco = 1302, kRefrigerante = 1303, kPudim = 1304, kMolho = 1306;
+constexpr int kCombo = 1301, kSuco = 1302, kRefrigerante = 1303, kPudim = 1304, kSorvete = 1305, kMolho = 1306,
+              kPratoDoDia = 1307;
 
 class VendaOrientadaTeste : public TerminalBalcaoTeste
 {
@@ -82,6 +84,37 @@ protected:
         if (!bal->CarregarProduto(QString::number(produto), modo, q))
             return false;
         return bal->LanctoItem(bal->iPRO_CODIGO, modo, q);
+    }
+
+    // Marks the receipt rows of those launch numbers for deletion.
+    void marcar(std::initializer_list<int> numeros)
+    {
+        for (int n : numeros) {
+            ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {n})) << n;
+            bal->cdsCupom.Edit();
+            bal->cdsCupom.setValue(QStringLiteral("ExcluirItem"), QStringLiteral("S"));
+            bal->cdsCupom.Post();
+        }
+    }
+    // The products of the sale's items not cancelled, in launch order.
+    std::vector<int> ativos()
+    {
+        std::vector<int> v;
+        for (const Item &i : itens())
+            if (i.cancelado != QLatin1String("S"))
+                v.push_back(i.produto);
+        return v;
+    }
+    // The products on the touch receipt, in its order.
+    std::vector<int> cupom()
+    {
+        std::vector<int> v;
+        ClientDataSet &c = bal->cdsCupom;
+        for (c.First(); !c.Eof(); c.Next())
+            v.push_back(int(ler("SELECT PRO_CODIGO FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = :N",
+                                {{"V", bal->iVEN_CONTROLE}, {"N", c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()}})
+                                .asInteger()));
+        return v;
     }
 
     struct Item
@@ -303,6 +336,190 @@ TEST_F(VendaOrientadaTeste, MandatoryStepCancelButtonFollowsTheDeletionRule)
         ASSERT_TRUE(r.Abrir());
         EXPECT_EQ(r.CancelarHabilitado(), c.habilitado);
     }
+}
+
+// The counterpart of a product either way, and the touch group at each position of a product's rows.
+TEST_F(VendaOrientadaTeste, CounterpartAndTouchGroupsOfAProduct)
+{
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PGT_REPETIR) VALUES (1, 13, 1307, 'S')");
+    executar("INSERT INTO CADPRODUTOGRUPOTOUCH (LOJ_CODIGO, GRT_CODIGO, PRO_CODIGO, PGT_REPETIR) VALUES (1, 14, 1307, 'S')");
+    struct Caso
+    {
+        const char *nome;
+        int produto, par;
+    };
+    for (const Caso &c : {Caso{"a loose product gives its combo", kPratoDoDia, kCombo},
+                          Caso{"a combo (it has steps) gives its loose product", kCombo, kPratoDoDia},
+                          Caso{"a product in no pair", kSuco, 0}, Caso{"an unknown product", 999999, 0}}) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(VendaOrientada::RetoProdAvulComb(c.produto), c.par);
+    }
+    // A combo read as loose: its steps are what make it a combo.
+    executar("DELETE FROM CONFIGVENDAORIENTADA WHERE PRO_CODIGO = 1301");
+    EXPECT_EQ(VendaOrientada::RetoProdAvulComb(kCombo), 0);
+
+    ASSERT_EQ(VendaOrientada::RetoTotalGrupoTouchProd(kPratoDoDia), 3);
+    std::vector<int> grupos;
+    for (int posicao = 1; posicao <= 3; ++posicao)
+        grupos.push_back(VendaOrientada::RetoGrupoTouchProd(kPratoDoDia, posicao));
+    EXPECT_EQ(std::set<int>(grupos.begin(), grupos.end()), (std::set<int>{3, 13, 14}));
+    for (int foraDaFaixa : {0, 4, -1})
+        EXPECT_EQ(VendaOrientada::RetoGrupoTouchProd(kPratoDoDia, foraDaFaixa), grupos[0]) << foraDaFaixa;
+    EXPECT_EQ(VendaOrientada::RetoGrupoTouchProd(kSorvete + 100, 1), 0);
+}
+
+// Deleting guided items on the touch counter: each item of a mandatory step becomes an optional
+// suggestion of its step for its main item, with the item's quantity; an optional step's item, or
+// a store that does not swap, adds none; a main item that goes takes its suggestions with it.
+TEST_F(VendaOrientadaTeste, DeletedGuidedItemsAreOfferedAgainAsSuggestions)
+{
+    executar("UPDATE CONFIGVENDAORIENTADA SET CVO_QTDE = 2 WHERE PRO_CODIGO = 1301 AND CVO_SEQUENCIA = 1");
+    struct Caso
+    {
+        const char *nome;
+        const char *trocar;
+        std::vector<int> marcados; // launch numbers of the sale: 1 combo, 2 and 3 juices, 4 pudding, 5 sauce
+        std::vector<int> sugestoesDoCombo; // the step of each suggestion of the combo
+    };
+    for (const Caso &c : {Caso{"two juices of the mandatory step", "S", {2, 3}, {1, 1}},
+                          Caso{"the optional step's pudding", "S", {4}, {}},
+                          Caso{"a store that does not swap", "N", {2}, {}},
+                          Caso{"the combo and its juice", "S", {1, 2}, {}}}) {
+        SCOPED_TRACE(c.nome);
+        definirConfig("CFG_TROCARPRODUTOVO", c.trocar);
+        definirConfig("CFG_BALTROCARPRODUTOVO", "S");
+        if (bal->bVendaAberta) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+            ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("TS"), false));
+        }
+        passos = {[](PassoGrupoVO &r) {
+                      (void)r.Tocar(indice(r, kSuco));
+                      return r.Tocar(indice(r, kSuco)) == PassoGrupoVO::Toque::Concluido;
+                  },
+                  tocar(kPudim)};
+        ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+        ASSERT_EQ(ativos(), (std::vector<int>{kCombo, kSuco, kSuco, kPudim, kMolho}));
+        for (int n : c.marcados)
+            marcar({n});
+        for (size_t i = 0; i < c.marcados.size(); ++i)
+            prompter->responder(true); // each item's confirmation
+        ASSERT_TRUE(VendaOrientadaBalcao::ExcluirItensMarcados()) << prompter->textos().join('|').toStdString();
+        const std::vector<PassoVO> &s = VendaOrientadaBalcao::PilhaSugestiva().Entradas();
+        std::vector<int> passosSugeridos;
+        for (const PassoVO &p : s) {
+            EXPECT_EQ(p.Produto, kCombo);
+            EXPECT_EQ(p.pi_NumeLctoPrin, 1);
+            EXPECT_EQ(p.Tipo, "G");
+            EXPECT_EQ(p.Grupo, 13);
+            EXPECT_FALSE(p.Obrigatorio);
+            EXPECT_EQ(p.QtdProduto, Currency(1));
+            EXPECT_EQ(p.QtdeLancada, 0);
+            passosSugeridos.push_back(p.Sequencia);
+        }
+        EXPECT_EQ(passosSugeridos, c.sugestoesDoCombo);
+        EXPECT_EQ(VendaOrientadaBalcao::TemSugestoes(1), !c.sugestoesDoCombo.empty());
+    }
+
+    // The two juices asked again: a soda and a juice replace them under the combo.
+    passos.clear();
+    definirConfig("CFG_TROCARPRODUTOVO", "S");
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda?"));
+    ASSERT_TRUE(bal->CancelarVendaAberta(QStringLiteral("TS"), false));
+    passos = {[](PassoGrupoVO &r) {
+                  (void)r.Tocar(indice(r, kSuco));
+                  return r.Tocar(indice(r, kSuco)) == PassoGrupoVO::Toque::Concluido;
+              },
+              tocar(kPudim)};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    marcar({2, 3});
+    prompter->responder(true).responder(true); // each juice's confirmation
+    ASSERT_TRUE(VendaOrientadaBalcao::ExcluirItensMarcados());
+    passos = {tocar(kRefrigerante), tocar(kSuco)};
+    VendaOrientadaBalcao::PedirSugestoes(1);
+    EXPECT_EQ(VendaOrientadaBalcao::PilhaSugestiva().Quantidade(), 0);
+    EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kPudim, kMolho, kRefrigerante, kSuco}));
+    const std::vector<Item> todos = itens();
+    EXPECT_EQ(todos[todos.size() - 2], (Item{kRefrigerante, 1, "N", "N"}));
+}
+
+// Suggestions of two main items: asking those of one shows its steps only; one left open again
+// stays with the quantity and launched count it had, below the other main item's suggestion.
+TEST_F(VendaOrientadaTeste, SuggestionsOfOneMainItemAreAskedTheOthersStay)
+{
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS")));
+    TPilhaVO &sugestoes = VendaOrientadaBalcao::PilhaSugestiva();
+    ASSERT_EQ(sugestoes.Quantidade(), 2);
+    // A second suggestion of the first combo: two desserts, one of them launched before.
+    PassoVO segunda = sugestoes.Entradas().front();
+    ASSERT_EQ(segunda.pi_NumeLctoPrin, 1);
+    segunda.QtdProduto = Currency(2);
+    segunda.QtdeLancada = 1;
+    sugestoes.Empilhar(segunda);
+
+    passos = {[](PassoGrupoVO &r) {
+                  EXPECT_EQ(r.Status(), "2/2");
+                  return r.Cancelar() == PassoGrupoVO::Cancelamento::Continuar;
+              },
+              tocar(kSorvete)};
+    VendaOrientadaBalcao::PedirSugestoes(1);
+    ASSERT_EQ(abertos.size(), 6u);
+    for (size_t i = 4; i < 6; ++i) {
+        EXPECT_EQ(abertos[i].VIT_NUMLANCTOPRINC, 1);
+        EXPECT_EQ(abertos[i].CVO_SEQUENCIA, 2);
+    }
+    ASSERT_EQ(sugestoes.Quantidade(), 2);
+    EXPECT_EQ(sugestoes.Entradas()[1].pi_NumeLctoPrin, 4); // the second combo's, on top
+    const PassoVO &deNovo = sugestoes.Entradas()[0];
+    EXPECT_EQ(deNovo.pi_NumeLctoPrin, 1);
+    EXPECT_EQ(deNovo.QtdProduto, Currency(2));
+    EXPECT_EQ(deNovo.QtdeLancada, 1);
+    EXPECT_EQ(itens().back(), (Item{kSorvete, 1, "N", "N"}));
+}
+
+// The dish of the day swapped for the combo on the fiscal printer: the combo's steps are asked,
+// the dish goes without a question, and the printer's subtotal is the combo's; swapped back, the
+// combo goes with the items of its guided sale. A combo whose mandatory step is given up keeps
+// the dish as it was.
+TEST_F(VendaOrientadaTeste, LooseDishIsSwappedForTheComboAndBack)
+{
+    fiscal(true);
+    const auto lancarTS = [this](int produto) { return lancar(produto, QStringLiteral("TS")); };
+    ASSERT_TRUE(lancar(kPratoDoDia, QStringLiteral("TS")));
+    EXPECT_EQ(VendaOrientadaBalcao::Contraparte(1), kCombo);
+
+    passos = {tocar(kSuco), continuar()};
+    ASSERT_TRUE(VendaOrientadaBalcao::TrocarPorContraparte(1, lancarTS)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kSuco, kMolho}));
+    EXPECT_EQ(cupom(), (std::vector<int>{kCombo, kSuco, kMolho}));
+    EXPECT_TRUE(prompter->perguntas.isEmpty()) << prompter->perguntas.join('|').toStdString();
+    Currency subtotal(-1);
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(md->iECF, subtotal));
+    EXPECT_EQ(subtotal, Currency(25 + 5 + 1));
+    EXPECT_EQ(bal->vTotBruto, Currency(25 + 5 + 1));
+    EXPECT_EQ(VendaOrientadaBalcao::Contraparte(2), kPratoDoDia);
+    EXPECT_EQ(VendaOrientadaBalcao::Contraparte(3), 0); // the juice has no counterpart
+
+    ASSERT_TRUE(VendaOrientadaBalcao::TrocarPorContraparte(2, lancarTS));
+    EXPECT_EQ(ativos(), (std::vector<int>{kPratoDoDia}));
+    EXPECT_EQ(cupom(), (std::vector<int>{kPratoDoDia}));
+    EXPECT_FALSE(VendaOrientadaBalcao::TemSugestoes(2)); // the dessert left open went with the combo
+    ASSERT_TRUE(Untecf::SubTotalCupomFiscal(md->iECF, subtotal));
+    EXPECT_EQ(subtotal, Currency(19));
+
+    // The drink step given up: the combo's guided sale is undone, the dish stays unmarked.
+    passos = {[](PassoGrupoVO &r) { return r.Cancelar() != PassoGrupoVO::Cancelamento::Cancelado; }};
+    prompter->responder(true, QStringLiteral("Deseja cancelar o lançamento do produto?"));
+    EXPECT_FALSE(VendaOrientadaBalcao::TrocarPorContraparte(5, lancarTS));
+    EXPECT_EQ(ativos(), (std::vector<int>{kPratoDoDia}));
+    ASSERT_TRUE(bal->cdsCupom.Locate(QStringLiteral("VIT_NUMLANCTO"), {5}));
+    EXPECT_EQ(bal->cdsCupom.FieldByName(QStringLiteral("ExcluirItem")).asString(), "N");
+
+    // A store that does not swap shows no counterpart.
+    definirConfig("CFG_BALTROCARPRODUTOVO", "N");
+    EXPECT_EQ(VendaOrientadaBalcao::Contraparte(5), 0);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
+#include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/composition/CombosVenda.h"
 
 #include "cash/TMDCaixa.h"
@@ -41,6 +42,8 @@
 
 #include <QAbstractListModel>
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -153,7 +156,35 @@ public:
         QString linha1, linha2;
         bool excluir = false;
         bool obs = false;
+        bool sugestao = false;    // a main item with steps left open, asked again from its icon
+        bool contraparte = false; // swapped for its combo or its loose product from its icon
     };
+    // The icons of a row, at its bottom left: the suggestion first, then the swap.
+    enum class Icone
+    {
+        Nenhum,
+        Sugestao,
+        Contraparte,
+    };
+    static QRect retanguloIcone(const QRect &linha, int posicao)
+    {
+        return {linha.left() + 6 + posicao * 32, linha.bottom() - 20, 28, 18};
+    }
+    Icone iconeEm(int row, const QRect &linha, const QPoint &ponto) const
+    {
+        if (modoExclusao || row < 0 || row >= int(m_linhas.size()))
+            return Icone::Nenhum;
+        const Linha &l = m_linhas[size_t(row)];
+        int posicao = 0;
+        for (const auto &[tem, icone] : {std::pair{l.sugestao, Icone::Sugestao}, std::pair{l.contraparte, Icone::Contraparte}}) {
+            if (!tem)
+                continue;
+            if (retanguloIcone(linha, posicao).adjusted(-3, -3, 3, 3).contains(ponto))
+                return icone;
+            ++posicao;
+        }
+        return Icone::Nenhum;
+    }
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
     QVariant data(const QModelIndex &i, int role) const override
@@ -165,25 +196,38 @@ public:
             return l.linha1 + QLatin1Char('\n') + l.linha2;
         return {};
     }
-    void recarregar(ClientDataSet &cds)
+    void recarregar(ClientDataSet &cds, int venda)
     {
         std::vector<Linha> novas;
         if (cds.Active()) {
             const int atual = cds.RecNo();
             novas.reserve(size_t(cds.RecordCount()));
-            for (cds.First(); !cds.Eof(); cds.Next())
-                novas.push_back({int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()),
-                                 cds.FieldByName(QStringLiteral("Linha1")).asString(),
+            if (venda != m_venda) { // the launch numbers start again with a new sale
+                m_contrapartes.clear();
+                m_venda = venda;
+            }
+            for (cds.First(); !cds.Eof(); cds.Next()) {
+                const int numero = int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+                const bool principal = cds.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0;
+                novas.push_back({numero, cds.FieldByName(QStringLiteral("Linha1")).asString(),
                                  cds.FieldByName(QStringLiteral("Linha2")).asString(),
                                  cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
-                                 cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)"))});
+                                 cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)")),
+                                 principal && VendaOrientadaBalcao::TemSugestoes(numero), false});
+            }
+            for (Linha &l : novas) {
+                auto par = m_contrapartes.find(l.numero);
+                if (par == m_contrapartes.end())
+                    par = m_contrapartes.emplace(l.numero, VendaOrientadaBalcao::Contraparte(l.numero) > 0).first;
+                l.contraparte = par->second;
+            }
             if (atual > 0)
                 cds.setRecNo(atual);
         }
         // A launch only adds rows at the end: the list is told of those, not laid out again whole.
         const auto igual = [](const Linha &a, const Linha &b) {
             return a.numero == b.numero && a.excluir == b.excluir && a.obs == b.obs && a.linha1 == b.linha1
-                   && a.linha2 == b.linha2;
+                   && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte;
         };
         const size_t n = m_linhas.size();
         if (modoExclusao == m_exclusaoMostrada && novas.size() >= n
@@ -206,6 +250,8 @@ public:
 private:
     std::vector<Linha> m_linhas;
     bool m_exclusaoMostrada = false;
+    int m_venda = -1;
+    std::map<int, bool> m_contrapartes; // by launch number, for the sale shown
 };
 
 class DelegadoCupom : public QStyledItemDelegate
@@ -249,11 +295,42 @@ public:
         p->setFont(f);
         p->setPen(QColor(0x33, 0x33, 0x33));
         p->drawText(texto, Qt::AlignRight | Qt::AlignBottom, l.linha2.trimmed());
+        int posicao = 0;
+        for (const auto &[tem, simbolo, cor] : {std::tuple{l.sugestao && !m_modelo->modoExclusao, QStringLiteral("+"), QColor(0xE0, 0x8A, 0x00)},
+                                                std::tuple{l.contraparte && !m_modelo->modoExclusao, QStringLiteral("⇄"), QColor(0x1F, 0x4E, 0x8C)}}) {
+            if (!tem)
+                continue;
+            const QRect icone = ModeloCupom::retanguloIcone(r, posicao++);
+            p->setPen(Qt::NoPen);
+            p->setBrush(cor);
+            p->drawRoundedRect(icone, 4, 4);
+            f.setFamily(QStringLiteral("DejaVu Sans"));
+            f.setBold(true);
+            p->setFont(f);
+            p->setPen(Qt::white);
+            p->drawText(icone, Qt::AlignCenter, simbolo);
+        }
         p->restore();
     }
 
 private:
     const ModeloCupom *m_modelo;
+};
+
+// A touch on the receipt list outside the deletion mode: the row's icons.
+class ToqueCupom : public QObject
+{
+public:
+    ToqueCupom(QObject *parent, std::function<bool(const QPoint &)> tocar) : QObject(parent), m_tocar(std::move(tocar)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease && m_tocar(static_cast<QMouseEvent *>(e)->position().toPoint()))
+            return true;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<bool(const QPoint &)> m_tocar;
 };
 
 } // namespace TouchVdBalcao
@@ -454,6 +531,24 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     });
     connect(sobe, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, -1); });
     connect(desce, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, 1); });
+    dbcgCupom->viewport()->installEventFilter(new ToqueCupom(dbcgCupom, [this](const QPoint &ponto) {
+        const QModelIndex i = dbcgCupom->indexAt(ponto);
+        if (!i.isValid())
+            return false;
+        const int numero = m_cupom->linha(i.row()).numero;
+        switch (m_cupom->iconeEm(i.row(), dbcgCupom->visualRect(i), ponto)) {
+        case ModeloCupom::Icone::Sugestao:
+            VendaOrientadaBalcao::PedirSugestoes(numero);
+            atualizarCupom();
+            return true;
+        case ModeloCupom::Icone::Contraparte:
+            trocarContraparte(numero);
+            return true;
+        case ModeloCupom::Icone::Nenhum:
+            break;
+        }
+        return false;
+    }));
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao || !i.isValid())
             return;
@@ -908,6 +1003,31 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     return lancou;
 }
 
+void TfrmTouchVdBalcao::trocarContraparte(int VIT_NUMLANCTO)
+{
+    if (permApenPreVenda())
+        return;
+    // The counterpart is launched as a touched tile of the first of its touch groups (the last
+    // first) that the counter shows; one the counter shows in no category is launched by code.
+    const auto lancar = [this](int produto) {
+        for (int posicao = VendaOrientada::RetoTotalGrupoTouchProd(produto); posicao >= 1; --posicao) {
+            const int grupo = VendaOrientada::RetoGrupoTouchProd(produto, posicao);
+            for (int g = 0; g < m_grupos->rowCount(); ++g) {
+                if (m_grupos->tile(g).codigo != grupo)
+                    continue;
+                escolherGrupo(g);
+                for (const ProdutoTile &p : m_listaProdutos)
+                    if (p.PRO_CODIGO == produto)
+                        return lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL, kModoTouch);
+            }
+        }
+        return lancarProduto(QString::number(produto), 0, kModoTouch);
+    };
+    if (VendaOrientadaBalcao::TrocarPorContraparte(VIT_NUMLANCTO, lancar))
+        VerificarCombosAutomaticos(true);
+    atualizarCupom();
+}
+
 void TfrmTouchVdBalcao::alternarCodigo()
 {
     if (permApenPreVenda())
@@ -950,7 +1070,7 @@ void TfrmTouchVdBalcao::atualizarCupom()
 {
     TmdBalcao &bal = *mdBalcao;
     m_cupom->modoExclusao = m_modoExclusao;
-    m_cupom->recarregar(bal.cdsCupom);
+    m_cupom->recarregar(bal.cdsCupom, bal.iVEN_CONTROLE);
     if (m_cupom->rowCount() > 0 && !m_modoExclusao)
         dbcgCupom->scrollToBottom();
     lbControle->setText(bal.lbControle.isEmpty() ? QStringLiteral("—") : bal.lbControle);
@@ -1042,8 +1162,8 @@ void TfrmTouchVdBalcao::ativarModoExclusao(bool ativo)
 
 void TfrmTouchVdBalcao::confirmarExclusao()
 {
-    TmdBalcao &bal = *mdBalcao;
-    if (bal.ExcluirItensMarcados(kModoTouch)) // a refusal was told and the marks removed
+    // A refusal was told and the marks removed; the steps of guided items that went are offered again.
+    if (VendaOrientadaBalcao::ExcluirItensMarcados())
         VerificarCombosAutomaticos(true);
     ativarModoExclusao(false);
 }

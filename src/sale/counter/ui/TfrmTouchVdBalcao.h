@@ -69,6 +69,8 @@ private:
     void cancelarCupom();
     void ativarModoExclusao(bool ativo);
     void confirmarExclusao();
+    // Swaps the item of that launch for its combo or its loose product (the receipt row's icon).
+    void trocarContraparte(int VIT_NUMLANCTO);
     void mostrarQtde();
     void atualizarCupom();
     void paginar(QListView *v, int sentido);

@@ -1,9 +1,15 @@
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
 
 #include "core/ParteAtual.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/ClientDataSet.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
+
+#include <set>
 
 namespace VendaOrientadaBalcao {
 
@@ -55,6 +61,13 @@ ModoVendaVO Modo(const QString &ModoVenda)
 TPilhaVO &PilhaSugestiva()
 {
     static TPilhaVO pilha;
+    static int venda = 0;
+    // The suggestions belong to the open sale: the next one numbers its items from 1 again.
+    const int atual = TmdBalcao::criar().iVEN_CONTROLE;
+    if (atual != venda) {
+        pilha.Limpar();
+        venda = atual;
+    }
     return pilha;
 }
 
@@ -68,6 +81,130 @@ void Registrar()
         TPilhaVO *sugestoes = ModoVenda == QLatin1String("TS") ? &PilhaSugestiva() : nullptr;
         return VendaOrientada::ExecutarVendaOrientada(m, PRO_CODIGO, principal, Qtde, sugestoes);
     };
+}
+
+namespace {
+
+const QString kModoSugestoes = QStringLiteral("TS");
+
+bool trocaAtiva()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_BALTROCARPRODUTOVO")).toUpper() == QLatin1String("S");
+}
+
+// The launch numbers on the touch receipt, and those marked for deletion.
+std::set<int> numerosCupom(ClientDataSet &c, bool soMarcados)
+{
+    std::set<int> numeros;
+    if (!c.Active())
+        return numeros;
+    const int atual = c.RecNo();
+    for (c.First(); !c.Eof(); c.Next())
+        if (!soMarcados || c.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"))
+            numeros.insert(int(c.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+    if (atual > 0)
+        c.setRecNo(atual);
+    return numeros;
+}
+
+void marcar(ClientDataSet &c, const std::set<int> &numeros, bool sim)
+{
+    for (int numero : numeros)
+        if (c.Locate(QStringLiteral("VIT_NUMLANCTO"), {numero})) {
+            c.Edit();
+            c.setValue(QStringLiteral("ExcluirItem"), sim ? QStringLiteral("S") : QStringLiteral("N"));
+            c.Post();
+        }
+}
+
+} // namespace
+
+bool TemSugestoes(int VIT_NUMLANCTO)
+{
+    return PilhaSugestiva().VeriPilhPeloNumeLctoPrin(VIT_NUMLANCTO);
+}
+
+void PedirSugestoes(int VIT_NUMLANCTO)
+{
+    ModoVendaVO m = Modo(kModoSugestoes);
+    VendaOrientada::LancSuge(m, VIT_NUMLANCTO, PilhaSugestiva());
+}
+
+namespace {
+
+bool excluirMarcados(TmdBalcao &bal, bool semPerguntar)
+{
+    const std::set<int> antes = numerosCupom(bal.cdsCupom, false);
+    TPilhaVO salvos = VendaOrientada::ObterProdSugeExclVO(bal.cdsCupom);
+    if (!bal.ExcluirItensMarcados(kModoSugestoes, semPerguntar))
+        return false;
+    TPilhaVO &sugestoes = PilhaSugestiva();
+    for (const PassoVO &p : salvos.Entradas())
+        sugestoes.Empilhar(p);
+    if (trocaAtiva()) {
+        const std::set<int> depois = numerosCupom(bal.cdsCupom, false);
+        for (int numero : antes)
+            if (!depois.count(numero))
+                sugestoes.ExclRegiPeloNumeLctoPrin(numero);
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExcluirItensMarcados()
+{
+    return excluirMarcados(TmdBalcao::criar(), false);
+}
+
+int Contraparte(int VIT_NUMLANCTO)
+{
+    if (!trocaAtiva())
+        return 0;
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return 0;
+    const int atual = it.RecNo();
+    const bool achou = it.Locate(QStringLiteral("VIT_NUMLANCTO"), {VIT_NUMLANCTO});
+    const int produto = achou ? int(it.FieldByName(QStringLiteral("PRO_CODIGO")).asInteger()) : 0;
+    if (atual > 0)
+        it.setRecNo(atual);
+    return produto > 0 ? VendaOrientada::RetoProdAvulComb(produto) : 0;
+}
+
+bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CODIGO)> &Lancar)
+{
+    TmdBalcao &bal = TmdBalcao::criar();
+    const int par = Contraparte(VIT_NUMLANCTO);
+    if (par <= 0 || !bal.bVendaAberta)
+        return false;
+    if (MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALNAOPERMITIREXCITEM"))) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de item."));
+        return false;
+    }
+    // The item and the items its guided sale launched go together.
+    std::set<int> trocados{VIT_NUMLANCTO};
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    for (it.First(); !it.Eof(); it.Next())
+        if (int(it.FieldByName(QStringLiteral("VIT_NUMLANCTOPRINCIPAL")).asInteger()) == VIT_NUMLANCTO
+            && it.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() != QLatin1String("S"))
+            trocados.insert(int(it.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger()));
+    it.Last();
+    const int linhas = bal.cdsCupom.RecordCount();
+    marcar(bal.cdsCupom, trocados, true);
+    // A launch refused, or a guided sale given up halfway (its rows removed), adds no row.
+    (void)Lancar(par);
+    if (bal.cdsCupom.RecordCount() <= linhas) {
+        marcar(bal.cdsCupom, trocados, false);
+        return false;
+    }
+    // Only the swapped rows are marked: a guided sale undone halfway removed its own rows.
+    const std::set<int> marcados = numerosCupom(bal.cdsCupom, true);
+    if (marcados != trocados) {
+        bal.MarcarItensExclusao(false);
+        marcar(bal.cdsCupom, trocados, true);
+    }
+    return excluirMarcados(bal, true);
 }
 
 } // namespace VendaOrientadaBalcao

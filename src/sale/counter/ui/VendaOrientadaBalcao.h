@@ -3,13 +3,35 @@
 // to the shared rules, and the touch counter's saved suggestions.
 #include "sale/composition/VendaOrientada.h"
 
+#include <functional>
+
 namespace VendaOrientadaBalcao {
 
 // The counter sale of this terminal as a sale mode of the guided sale ("D" keyboard, "TS" touch).
 ModoVendaVO Modo(const QString &ModoVenda);
-// The optional steps left open on the touch counter, one block per main item.
+// The optional steps left open on the touch counter, one block per main item, for the open sale
+// (emptied when another sale starts).
 TPilhaVO &PilhaSugestiva();
 // Fills the counter's guided-sale hook.
 void Registrar();
+
+// ---- The touch counter's receipt rows (cdsCupom) and the saved suggestions.
+// The row's item is a main item with suggestions left open.
+[[nodiscard]] bool TemSugestoes(int VIT_NUMLANCTO);
+// Asks again the suggestions of that main item; what is chosen is launched under it.
+void PedirSugestoes(int VIT_NUMLANCTO);
+// Deletes the items marked on the touch receipt by the counter's rules. When the store swaps
+// guided products (CFG_TROCARPRODUTOVO) the steps of the guided items that went become
+// suggestions of their main item; the suggestions of a main item that went are dropped
+// (CFG_BALTROCARPRODUTOVO). True when an item was deleted.
+[[nodiscard]] bool ExcluirItensMarcados();
+// The product the item of that launch may be swapped for: the combo of a loose product, the loose
+// product of a combo; 0 when there is none or the store does not swap (CFG_BALTROCARPRODUTOVO).
+int Contraparte(int VIT_NUMLANCTO);
+// Swaps the item for its counterpart: `Lancar` launches the counterpart as the counter launches
+// a touched tile (its guided sale included) and answers whether it did; once a row was added the
+// old item (with the items of its guided sale) is deleted without questions. False when nothing
+// was swapped (the operator was told why, or gave up a step).
+[[nodiscard]] bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CODIGO)> &Lancar);
 
 } // namespace VendaOrientadaBalcao
