@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -349,6 +350,28 @@ bool venderComboOrientado(QWidget *tela)
     return tocar(tela, "dbcgProduto", QStringLiteral("Combo refeição")) && voltou && bebida && sobremesa;
 }
 
+// The dessert left open is asked again from the suggestion icon of the combo's receipt row, and
+// the pudding taken. Adds 6,00 to the sale.
+bool pedirSobremesaSugerida(QWidget *tela)
+{
+    auto *v = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"));
+    for (int i = 0; v && i < v->model()->rowCount(); ++i) {
+        const QModelIndex linha = v->model()->index(i, 0);
+        if (!linha.data().toString().contains(QStringLiteral("Combo refei")))
+            continue;
+        const QRect r = v->visualRect(linha);
+        const QPointF icone(r.left() + 20, r.bottom() - 11); // the first icon, at the row's bottom left
+        bool doce = false;
+        aoAbrirModal(QStringLiteral("frmTouchProdutoVOGrupoObrigatorio"),
+                     [&](QWidget *passo) { doce = tocar(passo, "dbcgProduto", QStringLiteral("Pudim")); });
+        QMouseEvent solto(QEvent::MouseButtonRelease, icone, v->viewport()->mapToGlobal(icone), Qt::LeftButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &solto);
+        return doce;
+    }
+    return false;
+}
+
 } // namespace
 
 // The store's day through the real screens: the manager opens the cash register, the cashier
@@ -392,7 +415,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
 
-    bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false;
+    bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false, sugerida = false;
     int linhas = 0;
     // What the sales added below the base sale (espresso, cheese bread and salad) bring.
     Currency acrescimo;
@@ -483,6 +506,13 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                         linhasAcrescidas += 3;
                                         itensAcrescidos += 4;
                                     }
+                                    // The dessert suggestion asked again from the receipt.
+                                    sugerida = guiada && pedirSobremesaSugerida(tela);
+                                    if (sugerida) {
+                                        acrescimo += Currency::fromString(QStringLiteral("6.00"));
+                                        ++linhasAcrescidas;
+                                        ++itensAcrescidos;
+                                    }
                                     vendeu = true;
                                     linhas = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
                                     total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
@@ -543,6 +573,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_TRUE(abriuCaixa);
     ASSERT_TRUE(vendeu);
     EXPECT_TRUE(guiada);
+    EXPECT_TRUE(sugerida);
     EXPECT_EQ(linhas, 3 + linhasAcrescidas);
     EXPECT_EQ(controle, QStringLiteral("1"));
     EXPECT_EQ(total, emReais(base + acrescimo)); // 5,50 + 4,50 + 0,5 kg x 59,90, and what was added
@@ -586,7 +617,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO || ':' || COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) || ':' || COALESCE(VIT_VOOBRIGATORIA, '-') || ':' "
                   "|| VIT_CANCELADO, ' ') FROM (SELECT * FROM VENDAITEM WHERE PRO_CODIGO BETWEEN 1301 AND 1306 "
                   "ORDER BY VIT_NUMLANCTO)").asString(),
-              QStringLiteral("1301:0:-:S 1301:0:-:N 1302:7:S:N 1306:7:S:N"));
+              QStringLiteral("1301:0:-:S 1301:0:-:N 1302:7:S:N 1306:7:S:N 1304:7:N:N"));
     EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
     EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
