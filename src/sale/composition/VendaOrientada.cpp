@@ -343,11 +343,14 @@ bool ExecutarVendaOrientada(ModoVendaVO &m, int PRO_CODIGO, int VIT_NUMLANCTOPRI
                 return false;
             }
             SaidaPassoVO saida;
-            const bool ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
-                                          .VIT_NUMLANCTOPRINC = VIT_NUMLANCTOPRINCIPAL, .CVO_SEQUENCIA = topo.Sequencia,
-                                          .Qtde = Qtde, .pi_ProdRefe = topo.ProdutoReferencia,
-                                          .QtdeLancada = topo.QtdeLancada},
-                                         saida);
+            bool ok = true;
+            if (!topo.Obrigatorio && m.gb_CombOrDescComb)
+                saida.pb_LancouSugestivo = false; // during a swap it is left for later, as with "Continuar"
+            else
+                ok = g.PassoGrupo({.Modo = &m, .PRO_CODIGO = topo.Produto, .LanctoObrigatorio = topo.Obrigatorio,
+                                   .VIT_NUMLANCTOPRINC = VIT_NUMLANCTOPRINCIPAL, .CVO_SEQUENCIA = topo.Sequencia,
+                                   .Qtde = Qtde, .pi_ProdRefe = topo.ProdutoReferencia, .QtdeLancada = topo.QtdeLancada},
+                                  saida);
             if (!ok) {
                 vo.Limpar(); // the guided sale ends here (undone when the step was mandatory)
                 resultado = false;

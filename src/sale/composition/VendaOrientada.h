@@ -43,6 +43,9 @@ struct ModoVendaVO
     // The composition of a product that composes by itself: the product it launched, or nullopt
     // when the screen was left. Unset: the product is launched without composition.
     std::function<std::optional<int>(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde)> Compor;
+    // The touch counter is swapping an item for its combo or loose counterpart: an optional step
+    // is not shown but saved at once as a suggestion of its main item.
+    bool gb_CombOrDescComb = false;
     // The screen refreshes its running total from the items (after each step and after an undo).
     std::function<void()> AtualizarTotal;
 };
@@ -74,6 +77,9 @@ struct GanchosVendaOrientada
     // The touch step screen of a group step; true when it ended by completion, a nested guided
     // sale or "Continuar", false when the operator cancelled.
     Gancho<bool(const EntradaPassoVO &Entrada, SaidaPassoVO &Saida)> PassoGrupo{Registro, "PassoGrupo"};
+    // The touch quantity keypad of the step screen's "QTDE": the whole quantity typed, nullopt
+    // when the keypad was left.
+    Gancho<std::optional<Currency>(int TipoVenda, Currency Atual)> TecladoQtde{Registro, "TecladoQtde"};
     static GanchosVendaOrientada &instancia();
 };
 
@@ -169,6 +175,7 @@ public:
     // "launched + 1/total".
     QString Status() const;
     bool Obrigatorio() const { return m_e.LanctoObrigatorio; }
+    int TipoVenda() const { return m_e.Modo ? m_e.Modo->TipoVenda : 1; }
     // The cancel button of a mandatory step is off while the store forbids deleting items.
     bool CancelarHabilitado() const;
     int Lancados() const { return m_lancados; }

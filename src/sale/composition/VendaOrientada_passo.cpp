@@ -182,6 +182,9 @@ PassoGrupoVO::Toque PassoGrupoVO::Tocar(int indice)
             return Toque::Fica;
         composto = true;
     }
+    // A product outside its hours of sale is refused (told by the check).
+    if (!composto && !MDVenda->ValiRestHoraProd(t.PRO_CODIGO, m.TipoVenda, m.sModoVenda == QLatin1String("AA")))
+        return Toque::Fica;
     if (!composto && m.bSistemaECF) {
         QString aliquota, motivo;
         if (!TMDFiscal::BuscaAliquota(t.PRO_CODIGO, aliquota, motivo, false)) {

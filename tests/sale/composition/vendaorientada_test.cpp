@@ -10,6 +10,7 @@
 #include "sale/counter/ui/VendaOrientadaBalcao.h"
 #include "sale/model/TMD.h"
 
+#include <QTime>
 #include <deque>
 #include <functional>
 #include <set>
@@ -338,6 +339,30 @@ TEST_F(VendaOrientadaTeste, MandatoryStepCancelButtonFollowsTheDeletionRule)
     }
 }
 
+// A drink outside its hours of sale is refused on the step unless the operator sells it anyway
+// with a supervisor; the refusal leaves the step's count as it was.
+TEST_F(VendaOrientadaTeste, StepRefusesAProductOutsideItsHours)
+{
+    definirConfig("CFG_TRABRESTHORAPROD", "S");
+    definirConfig("CFG_BALTRABRESTHORAPROD", "S");
+    executar("UPDATE CADPRODUTO SET PRO_RESTRICAOHORARIO = 'S' WHERE PRO_CODIGO = 1302");
+    // Sold only at one instant half a day away.
+    const QTime longe = QTime::currentTime().addSecs(12 * 3600);
+    executar("INSERT INTO CADPRODUTOHORARIO (LOJ_CODIGO, PRO_CODIGO, PRH_SEQUENCIA, PRH_RESTRICAOHORAINICIAL, "
+             "PRH_RESTRICAOHORAFINAL) VALUES (1, 1302, 1, :H, :H)",
+             {{"H", longe}});
+    const QString pergunta = QStringLiteral("Este produto(1302) está restrito para este horário. Gostaria de vender mesmo assim?");
+    prompter->responder(false, pergunta);
+    passos = {[](PassoGrupoVO &r) {
+                  EXPECT_EQ(r.Tocar(indice(r, kSuco)), PassoGrupoVO::Toque::Fica);
+                  EXPECT_EQ(r.Lancados(), 0);
+                  return r.Tocar(indice(r, kRefrigerante)) == PassoGrupoVO::Toque::Concluido;
+              },
+              continuar()};
+    ASSERT_TRUE(lancar(kCombo, QStringLiteral("TS"))) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kRefrigerante, kMolho}));
+}
+
 // The counterpart of a product either way, and the touch group at each position of a product's rows.
 TEST_F(VendaOrientadaTeste, CounterpartAndTouchGroupsOfAProduct)
 {
@@ -479,8 +504,8 @@ TEST_F(VendaOrientadaTeste, SuggestionsOfOneMainItemAreAskedTheOthersStay)
     EXPECT_EQ(itens().back(), (Item{kSorvete, 1, "N", "N"}));
 }
 
-// The dish of the day swapped for the combo on the fiscal printer: the combo's steps are asked,
-// the dish goes without a question, and the printer's subtotal is the combo's; swapped back, the
+// The dish of the day swapped for the combo on the fiscal printer: the combo's mandatory steps are
+// asked (its optional one saved as a suggestion), the dish goes without a question, and the printer's subtotal is the combo's; swapped back, the
 // combo goes with the items of its guided sale. A combo whose mandatory step is given up keeps
 // the dish as it was.
 TEST_F(VendaOrientadaTeste, LooseDishIsSwappedForTheComboAndBack)
@@ -490,8 +515,10 @@ TEST_F(VendaOrientadaTeste, LooseDishIsSwappedForTheComboAndBack)
     ASSERT_TRUE(lancar(kPratoDoDia, QStringLiteral("TS")));
     EXPECT_EQ(VendaOrientadaBalcao::Contraparte(1), kCombo);
 
-    passos = {tocar(kSuco), continuar()};
+    // Only the mandatory drink is asked: the optional dessert waits as a suggestion of the combo.
+    passos = {tocar(kSuco)};
     ASSERT_TRUE(VendaOrientadaBalcao::TrocarPorContraparte(1, lancarTS)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(VendaOrientadaBalcao::TemSugestoes(2));
     EXPECT_EQ(ativos(), (std::vector<int>{kCombo, kSuco, kMolho}));
     EXPECT_EQ(cupom(), (std::vector<int>{kCombo, kSuco, kMolho}));
     EXPECT_TRUE(prompter->perguntas.isEmpty()) << prompter->perguntas.join('|').toStdString();

@@ -1,5 +1,6 @@
 #include "sale/composition/ui/TfrmTouchProdutoVOGrupoObrigatorio.h"
 
+#include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/input/TMDInput.h"
@@ -161,9 +162,11 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     lblQtde->setAlignment(Qt::AlignCenter);
     lblQtde->setFont(grande);
     QPushButton *mais = botao(this, QStringLiteral("+ 1"), "btnMais");
+    QPushButton *teclado = botao(this, QStringLiteral("QTDE"), "btnQtde");
     qtde->addWidget(menos);
     qtde->addWidget(lblQtde, 1);
     qtde->addWidget(mais);
+    qtde->addWidget(teclado);
     direita->addLayout(qtde);
     edCodigo = new QLineEdit(this);
     edCodigo->setObjectName(QStringLiteral("edCodigo"));
@@ -207,6 +210,16 @@ TfrmTouchProdutoVOGrupoObrigatorio::TfrmTouchProdutoVOGrupoObrigatorio(PassoGrup
     connect(menos, &QPushButton::clicked, this, [this] {
         m_regras.MenosUm();
         atualizar();
+    });
+    connect(teclado, &QPushButton::clicked, this, [this] {
+        const std::optional<Currency> q = chamarOuAvisar(GanchosVendaOrientada::instancia().TecladoQtde,
+                                                         {true, QStringLiteral("O teclado de quantidade")},
+                                                         m_regras.TipoVenda(), m_regras.iQtde)
+                                              .value_or(std::nullopt);
+        if (q) {
+            m_regras.iQtde = *q;
+            atualizar();
+        }
     });
     connect(edCodigo, &QLineEdit::returnPressed, this, [this] { digitar(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar(); });

@@ -10,9 +10,15 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/Untfuncoes_venda.h"
 
+#include <functional>
+
 namespace ComposicaoBalcao {
 
-bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda)
+namespace {
+
+// Runs the screen of the mode for the open counter sale; `ajustar` sets what the caller adds.
+bool comporNoBalcao(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda, ParametrosComposicao *saida,
+                    const std::function<void(ParametrosComposicao &)> &ajustar)
 {
     TmdBalcao &bal = TmdBalcao::criar();
     const bool touch = ModoVenda == QLatin1String("TS");
@@ -44,7 +50,11 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
         p.vTotBruto = bal.vTotBruto;
         return true;
     };
+    if (ajustar)
+        ajustar(p);
     const bool lancou = touch ? TfrmTouchComporProduto::ExibirForm(p) : TfrmComporProduto::ExibirForm(p);
+    if (saida)
+        *saida = p;
     if (!lancou)
         return false;
     bal.iVIT_NUMLANCTO = p.VIT_NUMLANCTO;
@@ -53,6 +63,27 @@ bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &Mod
     bal.dtVIT_HRPRODUCAOINI = p.VIT_HRPRODUCAOINI;
     bal.lbVlrTotal = TmdBalcao::ValorTela(bal.vTotBruto);
     return true;
+}
+
+} // namespace
+
+bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda)
+{
+    return comporNoBalcao(iPRO_COMPAUTOMATICAMENTE, ModoVenda, nullptr, {});
+}
+
+std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde,
+                                 const QString &ModoVenda)
+{
+    ParametrosComposicao p;
+    if (!comporNoBalcao(PRO_CODIGO, ModoVenda, &p, [&](ParametrosComposicao &q) {
+            q.QtdeProduto = Qtde;
+            q.pb_ProdObri = Obrigatorio;
+            q.pi_NumLanctoPrinc = VIT_NUMLANCTOPRINCIPAL;
+        }))
+        return std::nullopt;
+    Qtde = p.QtdeProduto;
+    return p.iCodProduto > 0 ? p.iCodProduto : PRO_CODIGO;
 }
 
 bool ComporProduto(const QString &ModoVenda)

@@ -2,13 +2,21 @@
 // The composition of a product at the counter: the touch or keyboard composition screen run for
 // the open counter sale, and the launch hook of the counter module that opens it for products
 // that compose by themselves.
+#include "core/Currency.h"
+
 #include <QString>
+#include <optional>
 
 namespace ComposicaoBalcao {
 
 // Runs the composition screen of the mode ("TS" touch, "D" keyboard) for the product (0: chosen
 // on the screen) and hands the launched items to the counter module. True when it launched.
 [[nodiscard]] bool ChamarComposicaoAutomatico(int iPRO_COMPAUTOMATICAMENTE, const QString &ModoVenda);
+// The composition of a product that composes by itself, touched on a guided-sale step: what it
+// launches is tied to the main item with the step's mandatory flag. The product it launched, or
+// nullopt when the screen was left; Qtde may change on the screen.
+[[nodiscard]] std::optional<int> ComporNoPasso(int PRO_CODIGO, bool Obrigatorio, int VIT_NUMLANCTOPRINCIPAL, Currency &Qtde,
+                                               const QString &ModoVenda);
 // The "Compor Produto" button: the composition without a product, then the launch's production.
 [[nodiscard]] bool ComporProduto(const QString &ModoVenda);
 // Registers the counter module's automatic-composition hook and the keyboard screen's search.

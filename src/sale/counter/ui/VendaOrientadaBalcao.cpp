@@ -6,12 +6,19 @@
 #include "core/db/ClientDataSet.h"
 #include "core/settings/TMDSettings.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/ComposicaoBalcao.h"
+#include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 
 #include <set>
 
 namespace VendaOrientadaBalcao {
+
+namespace {
+// Set while an item is swapped for its counterpart (its optional steps become suggestions).
+bool g_trocando = false;
+} // namespace
 
 ModoVendaVO Modo(const QString &ModoVenda)
 {
@@ -48,6 +55,11 @@ ModoVendaVO Modo(const QString &ModoVenda)
         (void)MDVenda->LancarObservacao(codigo, ModoVenda, b.PreVendaTerminal(), lista);
         return InsercaoVO::Inserido;
     };
+    // A product that composes by itself, touched on a step, opens the counter's composition.
+    m.Compor = [ModoVenda](int produto, bool obrigatorio, int principal, Currency &qtde) {
+        return ComposicaoBalcao::ComporNoPasso(produto, obrigatorio, principal, qtde, ModoVenda);
+    };
+    m.gb_CombOrDescComb = g_trocando;
     m.AtualizarTotal = [] {
         TmdBalcao &b = TmdBalcao::criar();
         if (b.PreVendaTerminal())
@@ -73,6 +85,12 @@ TPilhaVO &PilhaSugestiva()
 
 void Registrar()
 {
+    GanchosVendaOrientada::instancia().TecladoQtde = [](int TipoVenda, Currency Atual) -> std::optional<Currency> {
+        Currency q = Atual;
+        if (!TfrmTouchQTDE::ExibirForm(TipoVenda, q, {}, {}, true) || q <= Currency())
+            return std::nullopt;
+        return q;
+    };
     TmdBalcao::ganchos().VendaGuiada = [](int PRO_CODIGO, const QString &ModoVenda, Currency Qtde) {
         TmdBalcao &bal = TmdBalcao::criar();
         ModoVendaVO m = Modo(ModoVenda);
@@ -193,6 +211,11 @@ bool TrocarPorContraparte(int VIT_NUMLANCTO, const std::function<bool(int PRO_CO
     const int linhas = bal.cdsCupom.RecordCount();
     marcar(bal.cdsCupom, trocados, true);
     // A launch refused, or a guided sale given up halfway (its rows removed), adds no row.
+    g_trocando = true;
+    struct FimTroca
+    {
+        ~FimTroca() { g_trocando = false; }
+    } fimTroca;
     (void)Lancar(par);
     if (bal.cdsCupom.RecordCount() <= linhas) {
         marcar(bal.cdsCupom, trocados, false);
