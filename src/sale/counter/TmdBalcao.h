@@ -80,7 +80,10 @@ public:
     // Looks the typed code up (product code, bar code or scale label) into the product fields
     // and the quantity it carries; false after the look-up's own message.
     // PNI_NIVEL: the price level chosen already (a tile), 0 to ask when the product has several.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
+    // The colours (registration names) are those of the category the product was touched in; the
+    // sub-product picker paints its tiles with them.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0,
+                                       const QString &CorDe = {}, const QString &CorAte = {}, const QString &CorFonte = {});
     [[nodiscard]] bool LanctoItem(int iPRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &sCorFundo = {},
                     const QString &sCorFundo2 = {}, const QString &sCorFonte = {}, const QString &ps_ResgQuirm = {});
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,

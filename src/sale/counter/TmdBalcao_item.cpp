@@ -44,11 +44,12 @@ bool aliquotaProduto(int produto, QString &aliquota)
 }
 } // namespace
 
-bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
+bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL,
+                                const QString &CorDe, const QString &CorAte, const QString &CorFonte)
 {
     const std::optional<ProdutoConsultado> produto = MDVenda->ConsProduto(
         {.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvBalcao,
-         .AutoAtendimento = ModoVenda == QLatin1String("AA")});
+         .AutoAtendimento = ModoVenda == QLatin1String("AA"), .CorDe = CorDe, .CorAte = CorAte, .CorFonte = CorFonte});
     if (!produto)
         return false;
     const ProdutoConsultado &p = *produto;

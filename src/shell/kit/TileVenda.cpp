@@ -18,6 +18,14 @@ namespace Untfuncoes {
 QColor CorPadraoDe() { return MendroInterface->corEscura; }
 QColor CorPadraoAte() { return QColor(0x82, 0xC0, 0xFF); }
 
+QString NomeCorCadastro(const QColor &cor)
+{
+    if (!cor.isValid())
+        return {};
+    const auto hex = [](int v) { return QStringLiteral("%1").arg(v, 2, 16, QLatin1Char('0')).toUpper(); };
+    return QStringLiteral("$00") + hex(cor.blue()) + hex(cor.green()) + hex(cor.red());
+}
+
 QColor CorCadastro(const QString &texto)
 {
     const QString t = texto.trimmed();

@@ -28,6 +28,8 @@ struct TileVenda
 // A colour as the store's registration keeps it: "$00BBGGRR" or a named colour ("clWhite",
 // "clHighlight" the system highlight); invalid when empty or unknown.
 QColor CorCadastro(const QString &texto);
+// The registration's name of a colour ("$00BBGGRR"), read back by CorCadastro; empty when invalid.
+QString NomeCorCadastro(const QColor &cor);
 // The default tile gradient: the system highlight down to a light blue (16760962).
 QColor CorPadraoDe();
 QColor CorPadraoAte();

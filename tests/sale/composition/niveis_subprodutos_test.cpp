@@ -9,6 +9,7 @@
 #include "sale/composition/ui/EscolhaProdutoTelas.h"
 #include "sale/composition/ui/GradeTiles.h"
 #include "sale/counter/TmdBalcao.h"
+#include "sale/counter/ui/TfrmTouchVdBalcao.h"
 #include "sale/model/TMD.h"
 #include "support/Apoio.h"
 #include "support/Modal.h"
@@ -378,6 +379,40 @@ TEST_F(NiveisSubProdutos, TouchEscolheOuCancela)
             EXPECT_EQ(r->DESC_PRODUTO, QStringLiteral("Pizza marguerita"));
         }
     }
+}
+
+// On the touch counter the flavours are painted in the colours of the category the pizza was
+// touched in, as the counter paints its own tiles.
+TEST_F(NiveisSubProdutos, TouchCounterPaintsTheFlavoursInTheCategoryColours)
+{
+    definirConfig("CFG_GRUPOTOUCH", "S");
+    TfrmTouchVdBalcao frm;
+    frm.show();
+    const auto tocarTexto = [&frm](const char *grade, const QString &texto) {
+        auto *v = frm.findChild<QListView *>(QString::fromLatin1(grade));
+        for (int i = 0; v && i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString() == texto) {
+                emit v->clicked(v->model()->index(i, 0));
+                return true;
+            }
+        return false;
+    };
+    QColor de, ate, fonte;
+    aoAbrirModal(QStringLiteral("frmTouchSubProduto"), [&](QWidget *w) {
+        auto *grade = w->findChild<QListView *>(QStringLiteral("dbcgProduto"));
+        ASSERT_GT(grade->model()->rowCount(), 0);
+        const Untfuncoes::TileVenda &t = static_cast<GradeTiles::ModeloTiles *>(grade->model())->tile(0);
+        de = t.de;
+        ate = t.ate;
+        fonte = t.fonte;
+        w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click();
+    });
+    ASSERT_TRUE(tocarTexto("dbcgGrupo", QStringLiteral("Pizzas")));
+    ASSERT_TRUE(tocarTexto("dbcgProduto", QStringLiteral("Pizza")));
+    EXPECT_EQ(de, Untfuncoes::CorCadastro(QStringLiteral("$00204080")));
+    EXPECT_EQ(ate, Untfuncoes::CorCadastro(QStringLiteral("$0080A0E0")));
+    EXPECT_EQ(fonte, QColor(Qt::white));
+    EXPECT_EQ(Untfuncoes::CorCadastro(Untfuncoes::NomeCorCadastro(QColor(0x12, 0x34, 0x56))), QColor(0x12, 0x34, 0x56));
 }
 
 // A combination rule row priced by its product's promotion carries the promotion's keys.

@@ -973,7 +973,11 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     Currency q = rQtde;
     bal.iPNI_NIVEL = nivel;
     bloqueio.liberar(); // the look-up may ask for a level or a sub-product
-    if (!bal.CarregarProduto(codigo, modoConsulta, q, nivel))
+    // A sub-product picker paints its tiles in the colours of the category touched.
+    const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
+    const auto nome = [](const QColor &c) { return Untfuncoes::NomeCorCadastro(c); };
+    if (!bal.CarregarProduto(codigo, modoConsulta, q, nivel, g ? nome(g->de) : QString(), g ? nome(g->ate) : QString(),
+                             g ? nome(g->fonte) : QString()))
         return false;
     const bool etiqueta = q != rQtde; // a scale label carries the weight
     if (etiqueta)
@@ -991,7 +995,6 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
             return false;
     }
     mostrarQtde();
-    const Tile *g = m_grupoAtual >= 0 && m_grupoAtual < m_grupos->rowCount() ? &m_grupos->tile(m_grupoAtual) : nullptr;
     const bool lancou = bal.LanctoItem(bal.iPRO_CODIGO, kModoTouch, rQtde, g ? g->de.name() : QString(),
                                        g ? g->ate.name() : QString(), g ? g->fonte.name() : QString());
     if (lancou) {
