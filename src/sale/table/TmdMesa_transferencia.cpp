@@ -21,6 +21,7 @@
 #include "sale/composition/CombosVenda.h"
 #include "sale/model/TMDVenda.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <set>
 
@@ -74,10 +75,15 @@ SqlParams chaveParams(const ChaveVenda &c)
     return {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", c.data}, {"VEN", c.venda}};
 }
 
-// A statement of the move on the main component; false after the database layer told the error.
+// A statement of the move on the main component, given the values it names out of the move's
+// keys; false after the database layer told the error.
 [[nodiscard]] bool executarMov(const QString &sql, const SqlParams &p)
 {
-    return MDDatabase->ExecutarSQL(sql, 0, kPrincipal, p) == TMDDatabase::rsOk;
+    SqlParams usados;
+    for (const auto &par : p)
+        if (sql.contains(QRegularExpression(QStringLiteral(":%1\\b").arg(par.first))))
+            usados.push_back(par);
+    return MDDatabase->ExecutarSQL(sql, 0, kPrincipal, usados) == TMDDatabase::rsOk;
 }
 
 std::optional<VendaDestino> lerVendaDestino(int mesa, const QDate &ini, const QDate &fim, const QString &situacoes, quint8 comp)
