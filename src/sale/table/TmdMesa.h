@@ -179,6 +179,10 @@ public:
     [[nodiscard]] bool TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrigem, int iVmeCtrlOrigem);
     int iMesaDestinoAtual = 0; // destination of the last item transfer
 
+    // ---- Partial closing: see FechamentoParcialMesa (sale/table/FechamentoParcialMesa.h), which
+    // works on this module: Abrir(touch, dDataVenda, iVEN_CONTROLE, iMES_CODIGO), the line
+    // operations, then Confirmar; BaixaTotal() says the whole table was paid.
+
     // ---- Values of the last conference (for the screens and the payment).
     struct Conferencia
     {

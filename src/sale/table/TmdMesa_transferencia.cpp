@@ -3,6 +3,7 @@
 // tables are locked on the main component and every row moves in that one transaction, so a
 // failure on the way (a refused statement, a lost connection) leaves both tables as they were.
 #include "sale/table/TmdMesa.h"
+#include "sale/table/JuncaoVendaMesa.h"
 #include "sale/table/MensagensMesa.h"
 
 #include "cash/TMDCaixa.h"
@@ -212,8 +213,9 @@ public:
             return false;
         // The production display rows of the item (its TRP rows) live with the production routing,
         // which keeps them by sale and item: they are not in this store's schema yet.
-        if (!executarMov(QStringLiteral("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
-                                        "MES_CODIGOORIGEM) VALUES (:LOJ, :DDATA, :DVEN, :DNUM, :MESA)"),
+        if (m_mesaOrigem > 0
+            && !executarMov(QStringLiteral("INSERT INTO VENDAITEMTRANSFMESA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, "
+                                           "MES_CODIGOORIGEM) VALUES (:LOJ, :DDATA, :DVEN, :DNUM, :MESA)"),
                          {{"LOJ", MDIdentity->iLojaPadrao},
                           {"DDATA", m_destino.data},
                           {"DVEN", m_destino.venda},
@@ -300,6 +302,64 @@ QTime semMilissegundos(const QTime &t)
 }
 
 } // namespace
+
+bool JuntarVendaMesa(const QDate &dataOrigem, int vendaOrigem, const QDate &dataDestino, int vendaDestino, int mesaOrigem)
+{
+    const ChaveVenda origem{dataOrigem, vendaOrigem};
+    const ChaveVenda destino{dataDestino, vendaDestino};
+    const SqlParams po = chaveParams(origem);
+    Numeracao n;
+    std::vector<ItemTransf> itens;
+    bool ok = lerNumeracao(destino, n) && lerItens(origem, itens);
+    Movimento mov(origem, destino, mesaOrigem, n, true);
+    for (const ItemTransf &i : itens) {
+        if (!ok)
+            break;
+        if (i.numero < 1)
+            continue;
+        int novo = 0;
+        ok = mov.mover(i, i.principal > 0 ? i.principal + n.lancto : -1, 0, 0, novo);
+    }
+    if (ok) {
+        DataSetPtr ds;
+        ok = MDDatabase->Consultar(QStringLiteral("SELECT VCR_CONTROLE FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                  "AND VEN_CONTROLE = :VEN ORDER BY VCR_CONTROLE"),
+                                   ds, kPrincipal, po)
+             == TMDDatabase::rsOk;
+        DataSetPtr mx;
+        ok = ok
+             && MDDatabase->Consultar(QStringLiteral("SELECT MAX(VCR_CONTROLE) AS M FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ "
+                                                     "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                      mx, kPrincipal, chaveParams(destino))
+                    == TMDDatabase::rsOk;
+        int proximo = ok ? int(mx->FieldByName(QStringLiteral("M")).asInteger()) : 0;
+        if (ok)
+            ds->First();
+        for (; ok && !ds->Eof(); ds->Next()) {
+            SqlParams p = po;
+            p.push_back({"VCR", ds->FieldByName(QStringLiteral("VCR_CONTROLE"))});
+            p.push_back({"DDATA", destino.data});
+            p.push_back({"DVEN", destino.venda});
+            p.push_back({"NOVO", ++proximo});
+            ok = executarMov(QStringLiteral("UPDATE VENDACREDITO SET CAI_DATA = :DDATA, VEN_CONTROLE = :DVEN, VCR_CONTROLE = :NOVO "
+                                            "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
+                                            "AND VCR_CONTROLE = :VCR"),
+                             p);
+        }
+    }
+    // The origin's table row and its control-number reservation go with its sale.
+    DataSetPtr vme;
+    ok = ok
+         && MDDatabase->Consultar(QStringLiteral("SELECT VME_CONTROLE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                 "AND VEN_CONTROLE = :VEN"),
+                                  vme, kPrincipal, po)
+                == TMDDatabase::rsOk;
+    const int controle = ok && !vme->IsEmpty() ? int(vme->FieldByName(QStringLiteral("VME_CONTROLE")).asInteger()) : 0;
+    return ok && executarMov(QStringLiteral("DELETE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), po)
+           && executarMov(QStringLiteral("DELETE FROM VENDAMESAAUX WHERE LOJ_CODIGO = :LOJ AND VME_CONTROLE = :VME"),
+                          {{"LOJ", MDIdentity->iLojaPadrao}, {"VME", controle}})
+           && executarMov(QStringLiteral("DELETE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), po);
+}
 
 bool TmdMesa::TransferirItens(const QString &ListaItens, int MesaOrigem, int MesaDestino, int OrigVEN_CONTROLE, bool &SairMesa)
 {
@@ -535,54 +595,14 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
     bool ok = true;
     const SqlParams po = chaveParams(origem);
     if (destino) {
-        // Join: every item, its cancellation record and the credits go to the destination's sale.
-        Numeracao n;
-        std::vector<ItemTransf> itens;
-        ok = lerNumeracao(destino->chave, n) && lerItens(origem, itens);
-        Movimento mov(origem, destino->chave, iMesaOrigem, n, true);
-        for (const ItemTransf &i : itens) {
-            if (!ok)
-                break;
-            if (i.numero < 1)
-                continue;
-            int novo = 0;
-            ok = mov.mover(i, i.principal > 0 ? i.principal + n.lancto : -1, 0, 0, novo);
-        }
-        if (ok) {
-            DataSetPtr ds;
-            ok = MDDatabase->Consultar(QStringLiteral("SELECT VCR_CONTROLE FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                      "AND VEN_CONTROLE = :VEN ORDER BY VCR_CONTROLE"),
-                                       ds, kPrincipal, po)
-                 == TMDDatabase::rsOk;
-            DataSetPtr mx;
-            ok = ok
-                 && MDDatabase->Consultar(QStringLiteral("SELECT MAX(VCR_CONTROLE) AS M FROM VENDACREDITO WHERE LOJ_CODIGO = :LOJ "
-                                                         "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
-                                          mx, kPrincipal, chaveParams(destino->chave))
-                        == TMDDatabase::rsOk;
-            int proximo = ok ? int(mx->FieldByName(QStringLiteral("M")).asInteger()) : 0;
-            if (ok)
-                ds->First();
-            for (; ok && !ds->Eof(); ds->Next()) {
-                SqlParams p = po;
-                p.push_back({"VCR", ds->FieldByName(QStringLiteral("VCR_CONTROLE"))});
-                p.push_back({"DDATA", destino->chave.data});
-                p.push_back({"DVEN", destino->chave.venda});
-                p.push_back({"NOVO", ++proximo});
-                ok = executarMov(QStringLiteral("UPDATE VENDACREDITO SET CAI_DATA = :DDATA, VEN_CONTROLE = :DVEN, VCR_CONTROLE = :NOVO "
-                                                "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN "
-                                                "AND VCR_CONTROLE = :VCR"),
-                                 p);
-            }
-        }
-        // The later of the two openings stays, and the people add up.
+        // Join: the later of the two openings stays and the people and values add up; every item,
+        // its cancellation record and the credits go to the destination's sale.
         SqlParams pd = chaveParams(destino->chave);
         pd.push_back({"QCLI", pessoas});
         pd.push_back({"TROCA", destino->abertura < aberturaOrigem ? QStringLiteral("S") : QStringLiteral("N")});
         pd.push_back({"DTA", aberturaOrigem.date()});
         pd.push_back({"HRA", aberturaOrigem.time()});
-        ok = ok
-             && executarMov(QStringLiteral("UPDATE VENDAMESA SET VME_QTDECLI = COALESCE(VME_QTDECLI, 0) + :QCLI, "
+        ok = executarMov(QStringLiteral("UPDATE VENDAMESA SET VME_QTDECLI = COALESCE(VME_QTDECLI, 0) + :QCLI, "
                                            "VME_DTABERTURA = IIF(:TROCA = 'S', :DTA, VME_DTABERTURA), "
                                            "VME_HRABERTURA = IIF(:TROCA = 'S', :HRA, VME_HRABERTURA) "
                                            "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
@@ -597,11 +617,7 @@ bool TmdMesa::TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrig
                                            "VEN_VLRDESCTO = COALESCE(VEN_VLRDESCTO, 0) + :DESC "
                                            "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
                             pd);
-        ok = ok
-             && executarMov(QStringLiteral("DELETE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), po)
-             && executarMov(QStringLiteral("DELETE FROM VENDAMESAAUX WHERE LOJ_CODIGO = :LOJ AND VME_CONTROLE = :VME"),
-                            {{"LOJ", MDIdentity->iLojaPadrao}, {"VME", iVmeCtrlOrigem}})
-             && executarMov(QStringLiteral("DELETE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"), po);
+        ok = ok && JuntarVendaMesa(origem.data, origem.venda, destino->chave.data, destino->chave.venda, iMesaOrigem);
     } else {
         // Move: the same sale, under its numbers, stands on the destination table.
         sMESA_AREA = areaOrigem;
