@@ -224,4 +224,34 @@ TEST_F(FechamentoParcialTeste, NothingChosenOrTheQuestionRefusedKeepsTheLines)
     ASSERT_TRUE(mesa->SairMesa());
 }
 
+TEST_F(FechamentoParcialTeste, AGroupMovesOnlyThroughItsPrincipalAndItsItemsFollow)
+{
+    // Pão, café + café (a combination), pão with a café as its guided option.
+    ASSERT_NO_FATAL_FAILURE(mesaAberta({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"), QStringLiteral("1"),
+                                        QStringLiteral("2")}));
+    executar("UPDATE VENDAITEM SET VIT_COMBINADO = 1 WHERE VIT_NUMLANCTO IN (2, 3)");
+    executar("UPDATE VENDAITEM SET VIT_NUMLANCTOPRINCIPAL = 4 WHERE VIT_NUMLANCTO = 5");
+    ASSERT_NO_FATAL_FAILURE(abrir());
+    QStringList linhas;
+    for (int i = 0; i < int(fp.Linhas().size()); ++i) {
+        const Fp::Linha &l = fp.Linhas()[size_t(i)];
+        linhas << QStringLiteral("%1:%2:%3:%4").arg(l.VIT_NUMLANCTO).arg(fp.Editavel(i) ? "E" : "-").arg(l.VLR_TOTAL.toString()).arg(l.PRO_CODIGO);
+    }
+    EXPECT_EQ(linhas.join(QLatin1Char('|')).toStdString(), "0:E:5.5:1|2:E:12:2|3:-:0:2|4:E:11.5:1|5:-:0:2")
+        << "item:editable:group value:product";
+    for (int principal : {1, 3}) {
+        fp.DefinirTipo(principal, Fp::PorPessoas);
+        ASSERT_TRUE(fp.DefinirNumero(principal, 1));
+        EXPECT_EQ(fp.Linhas()[size_t(principal + 1)].QTDEEDIT, 1) << "the group's item follows its principal";
+    }
+    EXPECT_EQ(fp.Total(), Currency::fromString(QStringLiteral("23.5")));
+    prompter->responder(true, QStringLiteral("Confirma fechamento parcial da mesa?"));
+    ASSERT_EQ(fp.Confirmar(), ResultadoFp::Parcial) << prompter->textos().join('|').toStdString();
+    const int parte = outraVenda();
+    EXPECT_EQ(itens(parte), QStringLiteral("1:2:1.000:1|2:2:1.000:2|3:1:1.000:3|4:2:1.000:4"));
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 4", {{"V", parte}}).asInteger(), 3)
+        << "the option points at its principal's new number";
+    EXPECT_EQ(itens(venda), QStringLiteral("1:1:1.000:1"));
+}
+
 } // namespace
