@@ -709,6 +709,15 @@ FechamentoParcialMesa::Resultado FechamentoParcialMesa::Confirmar()
     MDDatabase->CancelarTransacao(kPrincipalFp);
     m_baixaTotal = total && pago;
     if (!m_baixaTotal) {
+        // Storing the paid part (or a conference on the fiscal printer) released the table's
+        // lock: it is taken again for the rest, which the screen keeps working on.
+        if (!MDDatabase->TrabalhoAberto(TMDDatabase::ibtTravamento)) {
+            MDDatabase->IniciarTransacao(TMDDatabase::ibtTravamento);
+            if (!MDDatabase->TravaRegistro(QStringLiteral("CADMESA"), QStringLiteral("MES_CODIGO = MES_CODIGO"),
+                                           QStringLiteral("LOJ_CODIGO = :LOJ AND MES_CODIGO = :MESA"), true,
+                                           TMDDatabase::ibtTravamento, {{"LOJ", MDIdentity->iLojaPadrao}, {"MESA", m_mesa}}))
+                MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento); // "Registro bloqueado." told
+        }
         recarregar(m_modo, m_venda, m_data);
         (void)lerLinhas();
     } else {

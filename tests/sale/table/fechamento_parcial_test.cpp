@@ -167,9 +167,10 @@ TEST_F(FechamentoParcialTeste, TheChosenPartIsPaidAsASaleOfItsOwnAndTheRestIsNum
     EXPECT_EQ(itens(venda), QStringLiteral("1:1:1.000:1|2:2:1.000:2"));
     EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(),
               Currency::fromString(QStringLiteral("11.5")));
-    // What is left is on the lines now, and the table is loaded again.
+    // What is left is on the lines now, and the table is loaded again, still held by this terminal.
     EXPECT_EQ(fp.Linhas().size(), 2u);
     EXPECT_EQ(mesa->iVEN_CONTROLE, venda);
+    EXPECT_TRUE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
 }
 
 TEST_F(FechamentoParcialTeste, EverythingChosenPaysTheTableItselfAndAnAbandonedPaymentChangesNothing)
