@@ -40,10 +40,10 @@ ServidorFirebird::ServidorFirebird()
         QFile::link(QDir(kBibliotecaFb).filePath(QString::fromLatin1(item)), r.filePath(QString::fromLatin1(item)));
     porta = portaLivreFb();
     escreverFb(r.filePath(QStringLiteral("firebird.conf")),
-             QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\n"
-                            "AuthServer = Srp\nUserManager = Srp\nWireCrypt = Enabled\nSecurityDatabase = %2\n")
-                 .arg(porta)
-                 .arg(seguranca()));
+               QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nServerMode = Super\n"
+                              "AuthServer = Srp\nUserManager = Srp\nWireCrypt = Enabled\nSecurityDatabase = %2\n")
+                   .arg(porta)
+                   .arg(seguranca()));
     escreverFb(r.filePath(QStringLiteral("databases.conf")), QString());
 
     // A security database of this instance only, whose administrator has a password made for
