@@ -284,19 +284,22 @@ bool TmdMesa::SairMesa()
 
 bool TmdMesa::guardarVisita(const QString &mensagemErro, bool liberarEntrada)
 {
-    // The lock goes first, then the sale is stored: a failed store drops the visit's changes.
-    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    // The sale is stored before the lock goes: a terminal that takes the table next then finds
+    // it stored (released first, a second terminal could open the same free table again before
+    // this one's new sale was committed). A failed store drops the visit's changes.
     if (MDVenda->AplicarVenda() != 0) {
         if (liberarEntrada)
             MDInput->DesbloquearTecladoMouse(); // the payment blocked the input; the message needs it
         Untfuncoes::Mensagem(kAtencao, mensagemErro);
         MDVenda->CancelarAlteracoesVenda();
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
         MDVenda->FecharVenda();
         bVendaAberta = false;
         return false;
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     MDVenda->FecharVenda();
     bVendaAberta = false;
     return true;
