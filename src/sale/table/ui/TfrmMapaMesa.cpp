@@ -312,7 +312,7 @@ TfrmMapaMesa::TfrmMapaMesa(QWidget *parent) : QDialog(parent)
     tmrMapaMesa = new QTimer(this);
     tmrMapaMesa->setObjectName(QStringLiteral("tmrMapaMesa"));
     tmrMapaMesa->setInterval(1000);
-    connect(tmrMapaMesa, &QTimer::timeout, this, [this] { tick(); });
+    connect(tmrMapaMesa, &QTimer::timeout, this, [this] { tmrMapaMesaTimer(); });
     pintarFiltros();
 }
 
@@ -510,7 +510,7 @@ void TfrmMapaMesa::localizar(const QString &texto)
         mostrarLinha(linha);
 }
 
-void TfrmMapaMesa::tick()
+void TfrmMapaMesa::tmrMapaMesaTimer()
 {
     ++gi_ContAtuaMapa;
     if (gi_ContAtuaMapa >= 20) {

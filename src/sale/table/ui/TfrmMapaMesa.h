@@ -39,6 +39,8 @@ public:
     void HabilitaTeclado(bool habilitar);
     void ConfirmarMesa();
     void OperMesa(QChar operacao);
+    // One second of the refresh countdown; the 20th refreshes the map.
+    void tmrMapaMesaTimer();
     // The sale screen each mode runs on the loaded table (filled at start; tests replace it).
     static std::function<bool(const QString &ModoVenda)> &telaVenda();
 
@@ -54,7 +56,7 @@ private:
     void pintarFiltros();
     void mostrarLinha(int linha);
     void localizar(const QString &texto);
-    void tick();
+
     void escolherPainel(int linha);
 
     MapaMesa::Config m_config;
