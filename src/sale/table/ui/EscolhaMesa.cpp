@@ -196,9 +196,12 @@ bool ConfirmarMesa(const QString &texto, const QString &modo, const TelaVenda &t
         break;
     }
     const bool ficar = telaVenda();
-    // Whatever the screen left open is dropped: the visit ended there.
-    if (m.bVendaAberta)
-        AbandonarMesa(modo);
+    // A screen that did not leave the table leaves it here: stored, or given back when it was
+    // opened on this visit and has no items.
+    if (m.bVendaAberta) {
+        (void)m.SairMesa(); // a failed store was told and its changes dropped
+        m.InicializarVenda(modo);
+    }
     return ficar;
 }
 

@@ -361,15 +361,19 @@ QWidget *TfrmMapaMesa::montarDados()
 QWidget *TfrmMapaMesa::montarFiltros()
 {
     auto *pnl = m_filtros = new QWidget(this);
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(0, 4, 0, 4);
-    v->addWidget(rotuloMapa(pnl, QStringLiteral("Selecione o filtro do Mapa de Mesa:"), nullptr, true));
+    auto *g = new QGridLayout(pnl);
+    g->setContentsMargins(0, 4, 0, 4);
+    g->setSpacing(4);
+    g->addWidget(rotuloMapa(pnl, QStringLiteral("Selecione o filtro do Mapa de Mesa:"), nullptr, true), 0, 0, 1, 2);
+    int n = 0;
     auto filtro = [&](const QString &texto, const char *nome, Filtro f, Situacao figura) {
         auto *b = botaoMapa(pnl, texto, nome);
-        b->setIcon(QIcon(MapaMesaTela::imagemSituacao(figura, 28)));
-        b->setIconSize(QSize(28, 28));
+        b->setMinimumHeight(34);
+        b->setIcon(QIcon(MapaMesaTela::imagemSituacao(figura, 24)));
+        b->setIconSize(QSize(24, 24));
         connect(b, &QPushButton::clicked, this, [this, f] { clicFiltro(f); });
-        v->addWidget(b);
+        g->addWidget(b, 1 + n / 2, n % 2);
+        ++n;
         return b;
     };
     btnMesaOcio = filtro(QStringLiteral("Mesa Ociosa"), "btnMesaOcio", Filtro::Ociosa, Situacao::Ociosa);
@@ -377,8 +381,10 @@ QWidget *TfrmMapaMesa::montarFiltros()
     btnMesaOcup = filtro(QStringLiteral("Mesa Ocupada"), "btnMesaOcup", Filtro::Ocupada, Situacao::Ocupada);
     btnMesaAguaFech = filtro(QStringLiteral("Aguardando Fechamento"), "btnMesaAguaFech", Filtro::AguardandoFechamento,
                              Situacao::AguardandoFechamento);
-    btnMesaToda = filtro(QStringLiteral("Exibir todas Mesas"), "btnMesaToda", Filtro::Todas, Situacao::Disponivel);
-    btnMesaToda->setIcon(QIcon());
+    btnMesaToda = botaoMapa(pnl, QStringLiteral("Exibir todas Mesas"), "btnMesaToda");
+    btnMesaToda->setMinimumHeight(34);
+    connect(btnMesaToda, &QPushButton::clicked, this, [this] { clicFiltro(Filtro::Todas); });
+    g->addWidget(btnMesaToda, 3, 0, 1, 2);
     btnMesaOcio->setVisible(m_config.exibOciosa);
     btnMesaDisp->setVisible(m_config.exibDisponivel);
     return pnl;
@@ -398,18 +404,23 @@ QWidget *TfrmMapaMesa::montarTeclado()
     f.setPointSize(18);
     edMesa->setFont(f);
     edMesa->installEventFilter(this);
-    g->addWidget(edMesa, 0, 1, 1, 2);
-    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
-                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
-                             QStringLiteral("3"), QStringLiteral(","), QStringLiteral("0"), QStringLiteral("←")};
+    g->addWidget(edMesa, 0, 1, 1, 3);
+    // Four keys a row: the digits, the back key, "Limpar", the comma and "Enter".
+    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("←"),
+                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QString(),
+                             QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral(","),
+                             QStringLiteral("0")};
     for (int k = 0; k < teclas.size(); ++k) {
         const QString t = teclas[k];
+        if (t.isEmpty())
+            continue;
         const QByteArray nome = t == QLatin1String(",")    ? QByteArray("btnDecimal")
                                 : t == QStringLiteral("←") ? QByteArray("btnBack")
                                                            : QByteArray("btn") + t.toLatin1();
         auto *b = botaoMapa(pnl, t, nome.constData());
+        b->setMinimumHeight(36);
         b->setEnabled(t != QLatin1String(","));
-        g->addWidget(b, 1 + k / 3, k % 3);
+        g->addWidget(b, 1 + k / 4, k % 4);
         connect(b, &QPushButton::clicked, this, [this, t] {
             if (t == QStringLiteral("←"))
                 edMesa->backspace();
@@ -421,8 +432,9 @@ QWidget *TfrmMapaMesa::montarTeclado()
     }
     auto *limpar = botaoMapa(pnl, QStringLiteral("Limpar"), "btnLimpar");
     btnEnter = botaoMapa(pnl, QStringLiteral("Enter"), "btnEnter");
-    g->addWidget(limpar, 5, 0);
-    g->addWidget(btnEnter, 5, 1, 1, 2);
+    btnEnter->setStyleSheet(QStringLiteral("QPushButton { background: #1F4E8C; color: white; font-weight: bold; }"));
+    g->addWidget(limpar, 2, 3);
+    g->addWidget(btnEnter, 4, 1, 1, 3);
     connect(limpar, &QPushButton::clicked, this, [this] {
         edMesa->clear();
         edMesa->setFocus();
