@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -104,6 +105,17 @@ private:
     const ModeloCupom *m_modelo;
 };
 
+// A button of a panel that never takes the focus from the screen.
+QPushButton *botaoPainel(QWidget *pai, const QString &texto, const char *nome, int altura)
+{
+    auto *b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(altura);
+    return b;
+}
+
 } // namespace
 
 void ModeloTiles::marcarInfo(bool info)
@@ -162,26 +174,7 @@ void ModeloCupom::recarregar(ClientDataSet &cds)
 
 QListView *gradeTiles(QWidget *pai, const char *nome, ModeloTiles *modelo, QSize tile)
 {
-    auto *v = new QListView(pai);
-    v->setObjectName(QLatin1String(nome));
-    v->setModel(modelo);
-    v->setItemDelegate(new DelegadoTile(modelo, v));
-    v->setViewMode(QListView::IconMode);
-    v->setFlow(QListView::LeftToRight);
-    v->setWrapping(true);
-    v->setResizeMode(QListView::Adjust);
-    v->setMovement(QListView::Static);
-    v->setUniformItemSizes(true);
-    v->setGridSize(tile + QSize(kGap, kGap));
-    v->setSpacing(0);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    v->setFrameShape(QFrame::NoFrame);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
-    return v;
+    return GradeTiles::grade(pai, nome, modelo, new DelegadoTile(modelo, pai), tile);
 }
 
 QListView *listaCupom(QWidget *pai, ModeloCupom *modelo)
@@ -218,6 +211,64 @@ void paginar(QListView *v, int sentido)
     s->setValue(s->value() + sentido * qMax(1, v->viewport()->height() - kGap));
 }
 
+QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v)
+{
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
+    pnl->setFixedWidth(330);
+    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
+    v = new QVBoxLayout(pnl);
+    v->setContentsMargins(8, 8, 8, 8);
+    v->setSpacing(4);
+    return pnl;
+}
+
+ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais)
+{
+    ListaItens l;
+    auto *qtde = new QHBoxLayout;
+    l.menos = botaoPainel(pnl, QStringLiteral("- 1"), nomeMenos, 40);
+    l.mais = botaoPainel(pnl, QStringLiteral("+ 1"), nomeMais, 40);
+    l.qtde = botaoPainel(pnl, QStringLiteral("QTDE"), "btnQtde", 40);
+    l.lblQtde = rotulo(pnl, QStringLiteral("1"), "lblQtde", 16, true);
+    l.lblQtde->setAlignment(Qt::AlignCenter);
+    l.lblQtde->setMinimumWidth(70);
+    qtde->addWidget(l.menos);
+    qtde->addWidget(l.lblQtde);
+    qtde->addWidget(l.mais);
+    qtde->addWidget(l.qtde);
+    v->addLayout(qtde);
+
+    auto *cab = new QWidget(pnl);
+    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
+    auto *hc = new QHBoxLayout(cab);
+    hc->setContentsMargins(6, 3, 6, 3);
+    // In the order of the item lines: launch number, code, product.
+    hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
+    hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
+    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
+    v->addWidget(cab);
+
+    l.lista = listaCupom(pnl, modelo);
+    v->addWidget(l.lista, 1);
+
+    auto *pag = new QHBoxLayout;
+    l.sobe = botaoPagina(pnl, QStringLiteral("▲"), "btUpCupom");
+    l.desce = botaoPagina(pnl, QStringLiteral("▼"), "btDownCupom");
+    for (QPushButton *b : {l.sobe, l.desce}) {
+        b->setFixedWidth(QWIDGETSIZE_MAX);
+        b->setMinimumWidth(0);
+        b->setFixedHeight(34);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        pag->addWidget(b);
+    }
+    v->addLayout(pag);
+    QListView *lista = l.lista;
+    QObject::connect(l.sobe, &QPushButton::clicked, lista, [lista] { paginar(lista, -1); });
+    QObject::connect(l.desce, &QPushButton::clicked, lista, [lista] { paginar(lista, 1); });
+    return l;
+}
+
 QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito)
 {
     auto *l = new QLabel(texto, pai);
@@ -230,9 +281,11 @@ QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho
     return l;
 }
 
-QString estiloBarraBotoes()
+QWidget *barraBotoes(QWidget *pai, QGridLayout *&g)
 {
-    return QStringLiteral(
+    auto *pnl = new QWidget(pai);
+    pnl->setObjectName(QStringLiteral("pnlBgBotoes"));
+    pnl->setStyleSheet(QStringLiteral(
         "QWidget#pnlBgBotoes { background: #DCE4EF; }"
         "QWidget#pnlBgBotoes QPushButton { font-size: 11pt; font-weight: bold; color: #102A4C; background: "
         "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #D3DEEC); border: 1px solid #9FB3CE; "
@@ -241,7 +294,18 @@ QString estiloBarraBotoes()
         "QWidget#pnlBgBotoes QPushButton:disabled { color: #9AA7B8; background: #E7ECF3; border-color: #C8D2DF; }"
         "QWidget#pnlBgBotoes QPushButton#btFinalizar { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
         "y2:1, stop:0 #2E8B3E, stop:1 #1E6B2C); border-color: #1E6B2C; }"
-        "QWidget#pnlBgBotoes QPushButton#btFinalizar:disabled { color: #D7E8DA; background: #8DB795; }");
+        "QWidget#pnlBgBotoes QPushButton#btFinalizar:disabled { color: #D7E8DA; background: #8DB795; }"));
+    g = new QGridLayout(pnl);
+    g->setContentsMargins(8, 6, 8, 6);
+    g->setSpacing(6);
+    return pnl;
+}
+
+QPushButton *botaoBarra(QWidget *pai, const QString &texto, const char *nome, int altura)
+{
+    QPushButton *b = botaoPainel(pai, texto, nome, altura);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return b;
 }
 
 PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo)
@@ -268,13 +332,10 @@ PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo)
                              QStringLiteral("3"), QStringLiteral(","), QStringLiteral("0"), QStringLiteral("←")};
     for (int k = 0; k < teclas.size(); ++k) {
         const QString t = teclas[k];
-        auto *b = new QPushButton(t, pnl);
-        b->setObjectName(t == QLatin1String(",") ? QStringLiteral("btnDecimal")
-                         : t == QStringLiteral("←") ? QStringLiteral("btnBack")
-                                                     : QStringLiteral("btn") + t);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(52);
+        const QByteArray nome = t == QLatin1String(",")    ? QByteArray("btnDecimal")
+                                : t == QStringLiteral("←") ? QByteArray("btnBack")
+                                                           : QByteArray("btn") + t.toLatin1();
+        auto *b = botaoPainel(pnl, t, nome.constData(), 52);
         QFont bf = b->font();
         bf.setPointSize(16);
         b->setFont(bf);
@@ -290,17 +351,9 @@ PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo)
             ed->end(false);
         });
     }
-    auto *limpar = new QPushButton(QStringLiteral("Limpar"), pnl);
-    limpar->setObjectName(QStringLiteral("btnLimpar"));
-    c.btnEnter = new QPushButton(QStringLiteral("Enter"), pnl);
-    c.btnEnter->setObjectName(QStringLiteral("btnEnter"));
-    c.btnFechar = new QPushButton(QStringLiteral("Fechar o Lançamento por Código"), pnl);
-    c.btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    for (QPushButton *b : {limpar, c.btnEnter, c.btnFechar}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(52);
-    }
+    auto *limpar = botaoPainel(pnl, QStringLiteral("Limpar"), "btnLimpar", 52);
+    c.btnEnter = botaoPainel(pnl, QStringLiteral("Enter"), "btnEnter", 52);
+    c.btnFechar = botaoPainel(pnl, QStringLiteral("Fechar o Lançamento por Código"), "btnFechar", 52);
     DialogoMendro::estiloBotaoPrincipal(c.btnEnter);
     grade->addWidget(limpar, 4, 0);
     grade->addWidget(c.btnEnter, 4, 1, 1, 2);
@@ -327,18 +380,11 @@ PainelExclusao painelExclusao(QWidget *pai)
     ajuda->setAlignment(Qt::AlignCenter);
     v->addWidget(ajuda);
     v->addStretch(1);
-    e.confirmar = new QPushButton(QStringLiteral("Confirmar Exclusão"), pnl);
-    e.confirmar->setObjectName(QStringLiteral("btnConfirmarExclusao"));
-    e.todos = new QPushButton(QStringLiteral("Selecionar Todos"), pnl);
-    e.todos->setObjectName(QStringLiteral("brnSelecionarTodos"));
-    e.cancelar = new QPushButton(QStringLiteral("Cancelar"), pnl);
-    e.cancelar->setObjectName(QStringLiteral("brnCancelarExclusao"));
-    for (QPushButton *b : {e.confirmar, e.todos, e.cancelar}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(60);
+    e.confirmar = botaoPainel(pnl, QStringLiteral("Confirmar Exclusão"), "btnConfirmarExclusao", 60);
+    e.todos = botaoPainel(pnl, QStringLiteral("Selecionar Todos"), "brnSelecionarTodos", 60);
+    e.cancelar = botaoPainel(pnl, QStringLiteral("Cancelar"), "brnCancelarExclusao", 60);
+    for (QPushButton *b : {e.confirmar, e.todos, e.cancelar})
         v->addWidget(b);
-    }
     DialogoMendro::estiloBotaoPrincipal(e.confirmar);
     v->addStretch(1);
     return e;

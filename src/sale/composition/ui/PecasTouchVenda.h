@@ -11,7 +11,9 @@
 #include <vector>
 
 class ClientDataSet;
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -67,10 +69,25 @@ QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome);
 // Moves the list one page up (-1) or down (1).
 void paginar(QListView *v, int sentido);
 
+// The item-list panel (pnlLayoutCupom), 330 wide; the screen puts its own header in `v` first.
+QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v);
+// What the panel's lower part holds: the quantity keys ("- 1", the pending quantity, "+ 1",
+// "QTDE"), the list's header, the list itself and its paging buttons, added to `v` by listaItens.
+struct ListaItens
+{
+    QPushButton *menos = nullptr, *mais = nullptr, *qtde = nullptr, *sobe = nullptr, *desce = nullptr;
+    QLabel *lblQtde = nullptr;
+    QListView *lista = nullptr;
+};
+ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais);
+
 // A label of the given point size.
 QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito);
-// The style of a screen's bar of function buttons (pnlBgBotoes), its "Finalizar Venda" in green.
-QString estiloBarraBotoes();
+// The bar of a screen's function buttons (pnlBgBotoes), its "Finalizar Venda" in green; the
+// screen places its buttons on `g`.
+QWidget *barraBotoes(QWidget *pai, QGridLayout *&g);
+// A button of that bar, as wide as its cell.
+QPushButton *botaoBarra(QWidget *pai, const QString &texto, const char *nome, int altura);
 
 // The code pad (pnlLanctoCodigo): the code field, at most 14 digits, its keys, "Limpar", "Enter"
 // and "Fechar o Lançamento por Código". The screen connects Enter and the closing button.

@@ -136,14 +136,8 @@ TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
 
 QWidget *TfrmTouchVdBalcao::montarCupom()
 {
-    auto *pnl = pnlLayoutCupom = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
-    pnl->setFixedWidth(330);
-    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(4);
-
+    QVBoxLayout *v = nullptr;
+    auto *pnl = pnlLayoutCupom = PecasTouchVenda::painelCupom(this, v);
     auto *topo = new QGridLayout;
     topo->addWidget(rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 0);
     topo->addWidget(rotulo(pnl, QStringLiteral("Total"), nullptr, 9, false), 0, 1, Qt::AlignRight);
@@ -156,53 +150,11 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     lblVEN_CPFCNPJ = rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 9, false);
     v->addWidget(lblVEN_CPFCNPJ);
 
-    auto *qtde = new QHBoxLayout;
-    auto *menos = new QPushButton(QStringLiteral("- 1"), pnl);
-    menos->setObjectName(QStringLiteral("SpeedButton7"));
-    auto *mais = new QPushButton(QStringLiteral("+ 1"), pnl);
-    mais->setObjectName(QStringLiteral("SpeedButton8"));
-    auto *btnQtde = new QPushButton(QStringLiteral("QTDE"), pnl);
-    btnQtde->setObjectName(QStringLiteral("btnQtde"));
-    lblQtde = rotulo(pnl, QStringLiteral("1"), "lblQtde", 16, true);
-    lblQtde->setAlignment(Qt::AlignCenter);
-    lblQtde->setMinimumWidth(70);
-    for (QPushButton *b : {menos, mais, btnQtde}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(40);
-    }
-    qtde->addWidget(menos);
-    qtde->addWidget(lblQtde);
-    qtde->addWidget(mais);
-    qtde->addWidget(btnQtde);
-    v->addLayout(qtde);
-
-    auto *cab = new QWidget(pnl);
-    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
-    auto *hc = new QHBoxLayout(cab);
-    hc->setContentsMargins(6, 3, 6, 3);
-    // In the order of the receipt lines: launch number, code, product.
-    hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
-    v->addWidget(cab);
-
     m_cupom = new ModeloCupom(this);
-    dbcgCupom = PecasTouchVenda::listaCupom(pnl, m_cupom);
-    v->addWidget(dbcgCupom, 1);
-
-    auto *pag = new QHBoxLayout;
-    auto *sobe = botaoPagina(pnl, QStringLiteral("▲"), "btUpCupom");
-    auto *desce = botaoPagina(pnl, QStringLiteral("▼"), "btDownCupom");
-    for (QPushButton *b : {sobe, desce}) {
-        b->setFixedWidth(QWIDGETSIZE_MAX);
-        b->setMinimumWidth(0);
-        b->setFixedHeight(34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    pag->addWidget(sobe);
-    pag->addWidget(desce);
-    v->addLayout(pag);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "SpeedButton7", "SpeedButton8");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    QPushButton *menos = l.menos, *mais = l.mais, *btnQtde = l.qtde;
 
     connect(menos, &QPushButton::clicked, this, [this] {
         if (rQtde != Currency(1)) {
@@ -221,8 +173,6 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
             mostrarQtde();
         }
     });
-    connect(sobe, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgCupom, -1); });
-    connect(desce, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgCupom, 1); });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao || !i.isValid())
             return;
@@ -324,23 +274,13 @@ QWidget *TfrmTouchVdBalcao::montarExclusao()
 
 QPushButton *TfrmTouchVdBalcao::novoBotao(const QString &texto, const char *nome)
 {
-    auto *b = new QPushButton(texto, this);
-    b->setObjectName(QLatin1String(nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(46);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return b;
+    return PecasTouchVenda::botaoBarra(this, texto, nome, 46);
 }
 
 QWidget *TfrmTouchVdBalcao::montarBotoes()
 {
-    auto *pnl = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlBgBotoes"));
-    pnl->setStyleSheet(PecasTouchVenda::estiloBarraBotoes());
-    auto *g = new QGridLayout(pnl);
-    g->setContentsMargins(8, 6, 8, 6);
-    g->setSpacing(6);
+    QGridLayout *g = nullptr;
+    QWidget *pnl = PecasTouchVenda::barraBotoes(this, g);
     btConsLancto = novoBotao(QStringLiteral("Consultar Lançamento"), "btConsLancto");
     btExcluir = novoBotao(QStringLiteral("Excluir Item"), "btExcluir");
     btCombinar = novoBotao(QStringLiteral("Produto Combinado"), "btCombinar");

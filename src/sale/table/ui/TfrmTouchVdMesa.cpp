@@ -6,7 +6,6 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "core/db/TMDDatabase.h"
-#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
@@ -54,20 +53,6 @@ QString valorMesa(Currency v)
 {
     return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
 }
-
-// Keyboard and mouse are held while a product is launched, and given back on every way out.
-struct BloqueioEntrada
-{
-    BloqueioEntrada() { MDInput->BloquearTecladoMouse(); }
-    ~BloqueioEntrada() { liberar(); }
-    void liberar()
-    {
-        if (ativo)
-            MDInput->DesbloquearTecladoMouse();
-        ativo = false;
-    }
-    bool ativo = true;
-};
 
 } // namespace
 
@@ -128,13 +113,8 @@ TfrmTouchVdMesa::~TfrmTouchVdMesa() = default;
 
 QWidget *TfrmTouchVdMesa::montarCupom()
 {
-    auto *pnl = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
-    pnl->setFixedWidth(330);
-    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(4);
+    QVBoxLayout *v = nullptr;
+    auto *pnl = PecasTouchVenda::painelCupom(this, v);
     auto *topo = new QGridLayout;
     topo->addWidget(rotulo(pnl, QStringLiteral("Mesa"), nullptr, 9, false), 0, 0);
     topo->addWidget(rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 1);
@@ -151,50 +131,11 @@ QWidget *TfrmTouchVdMesa::montarCupom()
     topo->addWidget(lblGarcom, 3, 0, 1, 3);
     v->addLayout(topo);
 
-    auto *qtde = new QHBoxLayout;
-    qtde->addWidget(rotulo(pnl, QStringLiteral("Qtde:"), nullptr, 10, false));
-    auto *menos = new QPushButton(QStringLiteral("- 1"), pnl);
-    menos->setObjectName(QStringLiteral("btnQtdeMenos"));
-    auto *mais = new QPushButton(QStringLiteral("+ 1"), pnl);
-    mais->setObjectName(QStringLiteral("btnQudeMais"));
-    auto *btnQtde = new QPushButton(QStringLiteral("QTDE"), pnl);
-    btnQtde->setObjectName(QStringLiteral("btnQtde"));
-    lblQtde = rotulo(pnl, QStringLiteral("1"), "lblQtde", 16, true);
-    lblQtde->setAlignment(Qt::AlignCenter);
-    lblQtde->setMinimumWidth(60);
-    for (QPushButton *b : {menos, mais, btnQtde}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(40);
-    }
-    qtde->addWidget(menos);
-    qtde->addWidget(lblQtde);
-    qtde->addWidget(mais);
-    qtde->addWidget(btnQtde);
-    v->addLayout(qtde);
-
-    auto *cab = new QWidget(pnl);
-    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
-    auto *hc = new QHBoxLayout(cab);
-    hc->setContentsMargins(6, 3, 6, 3);
-    hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
-    v->addWidget(cab);
     m_cupom = new PecasTouchVenda::ModeloCupom(this);
-    dbcgCupom = PecasTouchVenda::listaCupom(pnl, m_cupom);
-    v->addWidget(dbcgCupom, 1);
-    auto *pag = new QHBoxLayout;
-    auto *sobe = PecasTouchVenda::botaoPagina(pnl, QStringLiteral("▲"), "btUpCupom");
-    auto *desce = PecasTouchVenda::botaoPagina(pnl, QStringLiteral("▼"), "btDownCupom");
-    for (QPushButton *b : {sobe, desce}) {
-        b->setFixedWidth(QWIDGETSIZE_MAX);
-        b->setMinimumWidth(0);
-        b->setFixedHeight(34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        pag->addWidget(b);
-    }
-    v->addLayout(pag);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "btnQtdeMenos", "btnQudeMais");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    QPushButton *menos = l.menos, *mais = l.mais, *btnQtde = l.qtde;
 
     auto *totais = new QGridLayout;
     totais->addWidget(rotulo(pnl, QStringLiteral("Valor Total:"), nullptr, 10, false), 0, 0);
@@ -244,8 +185,6 @@ QWidget *TfrmTouchVdMesa::montarCupom()
             mostrarQtde();
         }
     });
-    connect(sobe, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgCupom, -1); });
-    connect(desce, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgCupom, 1); });
     // The guest position of the next items: 1 to 1000, only while launching.
     auto posicao = [this](int passo) {
         TmdMesa &m = mesaAtual();
@@ -331,23 +270,13 @@ QWidget *TfrmTouchVdMesa::montarAreas()
 
 QPushButton *TfrmTouchVdMesa::novoBotao(const QString &texto, const char *nome)
 {
-    auto *b = new QPushButton(texto, this);
-    b->setObjectName(QLatin1String(nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(42);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return b;
+    return PecasTouchVenda::botaoBarra(this, texto, nome, 42);
 }
 
 QWidget *TfrmTouchVdMesa::montarBotoes()
 {
-    auto *pnl = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlBgBotoes"));
-    pnl->setStyleSheet(PecasTouchVenda::estiloBarraBotoes());
-    auto *g = new QGridLayout(pnl);
-    g->setContentsMargins(8, 6, 8, 6);
-    g->setSpacing(6);
+    QGridLayout *g = nullptr;
+    QWidget *pnl = PecasTouchVenda::barraBotoes(this, g);
     btConsLancto = novoBotao(QStringLiteral("Consultar Lançamento"), "btConsLancto");
     btExcluir = novoBotao(QStringLiteral("Excluir Item"), "btExcluir");
     btCombinar = novoBotao(QStringLiteral("Produto Combinado"), "btCombinar");
@@ -582,8 +511,6 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     TmdMesa &m = mesaAtual();
     if (!m.bModoLancto)
         return false;
-    BloqueioEntrada bloqueio;
-    bloqueio.liberar(); // the look-up may ask for a level or a sub-product
     Currency q = rQtde;
     if (!m.CarregarProduto(codigo, kTS, q, nivel))
         return false;
