@@ -117,10 +117,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Operacional"), QStringLiteral("3 Suprimento"),
-                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Configurações e Cadastros"),
-                                   QStringLiteral("6 Módulos Fiscais"), QStringLiteral("7 Alterar Senha"),
-                                   QStringLiteral("8 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Operacional"),
+                                   QStringLiteral("4 Suprimento"), QStringLiteral("5 Sangria"),
+                                   QStringLiteral("6 Configurações e Cadastros"), QStringLiteral("7 Módulos Fiscais"),
+                                   QStringLiteral("8 Alterar Senha"), QStringLiteral("9 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
