@@ -105,7 +105,7 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
 }
 
 // The demo store's table service: twelve tables, six in the dining room and six on the veranda,
-// tables that carry their area, and two waiters.
+// tables that carry their area, two waiters, and the sale terminal's table map on the touch screen.
 void gravarMesas(const QString &banco)
 {
     auto att = FbAttachment::attach(params(banco));
@@ -120,6 +120,12 @@ void gravarMesas(const QString &banco)
                                           "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREA")}, {QStringLiteral("V"), QStringLiteral("S")}});
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREAEXPANDIDA")}, {QStringLiteral("V"), QStringLiteral("S")}});
+    // The map lists the free tables too and tells apart the tables idle for half an hour; the
+    // sale terminal sells tables on the touch screen.
+    for (const char *chave : {"CFG_EXIBMESADISPMAPAMESA", "CFG_EXIBMESAOCIOMAPAMESA"})
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_TEMPMESAOCIOMAPAMESA")}, {QStringLiteral("V"), QStringLiteral("30")}});
+    att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDMESA = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
     const QString garcom = QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GERENTE, "
                                           "FUN_OPERADORCX, FUN_GARCOM) VALUES (1, :C, :N, 'S', 'N', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)");
     att->execute(*tr, garcom, {{QStringLiteral("C"), 3}, {QStringLiteral("N"), QStringLiteral("JOÃO GARÇOM")}});

@@ -103,7 +103,8 @@ public:
 
     // ---- Launching.
     // Looks the typed code up into the product fields; false after the look-up's own message.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // PNI_NIVEL: the price level of a touched tile; 0 lets the look-up choose.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     // One item from the product fields into the loaded sale (registered first on a restaurant fiscal
     // printer). False, adding nothing, when no sale is loaded or the printer refused.
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
