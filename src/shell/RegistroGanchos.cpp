@@ -42,6 +42,8 @@
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/card/QuedaCartao.h"
+#include "sale/card/TmdCartao.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -133,6 +135,13 @@ void ligarVenda()
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
         &RegistrarTelasMesa,
+        &RegistrarCartao,
+        // The customers on a card: the counter's people-count dialogs, keyboard or touch.
+        ligar(TmdCartao::Telas::instancia().QtdCliente,
+              [](const QString &ModoVenda, int &QtdCliente) {
+                  return ModoVenda == QLatin1String("D") ? TfrmQtdCliente::ExibirForm(QtdCliente)
+                                                         : TfrmTouchQtdCliente::ExibirForm(4, QtdCliente);
+              }),
         // The people at a table: the counter's people-count dialogs, keyboard or touch.
         ligar(TmdMesa::Telas::instancia().QtdCliente,
               [](const QString &ModoVenda, int &QtdCliente) {
