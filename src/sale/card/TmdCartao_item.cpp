@@ -25,9 +25,12 @@ bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
         MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao});
     if (!achado)
         return false;
-    QString aliquota;
-    if (!MDVenda->ValidarAliquotaLancto(achado->iPRO_CODIGO, tvCartao, aliquota))
+    // The tax code matters to a card whose items go to the fiscal printer.
+    QString aliquota, motivo;
+    if (bSistemaECF && !TMDFiscal::BuscaAliquota(achado->iPRO_CODIGO, aliquota, motivo, false)) {
+        Untfuncoes::Mensagem(kAtencao, motivo);
         return false;
+    }
     if (achado->CodBarra && achado->Qtde > Currency())
         Qtde = achado->Qtde;
     const bool inteira = Qtde.raw() % Currency::Scale == 0;
