@@ -44,6 +44,7 @@
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -136,6 +137,7 @@ void ligarVenda()
         &RegistrarTelasFinaliza,
         &RegistrarTelasMesa,
         &RegistrarCartao,
+        &RegistrarTelasCartao,
         // The customers on a card: the counter's people-count dialogs, keyboard or touch.
         ligar(TmdCartao::Telas::instancia().QtdCliente,
               [](const QString &ModoVenda, int &QtdCliente) {

@@ -93,7 +93,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdCartao::Telas.Portaria",
     "TmdCartao::Telas.SetorVenda",
     "TmdCartao::Telas.TaxaServico",
-    "TmdCartao::Telas.VlrAdicional",
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
     "TmdMesa::Telas.Justificativa",
