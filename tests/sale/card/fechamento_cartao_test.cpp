@@ -207,3 +207,48 @@ TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
 }
 
 } // namespace
+
+namespace {
+
+// Card sales of this terminal go to the fiscal printer: the coupon opens at the card's first item
+// and each item is registered as it is launched.
+class CartaoFiscalTeste : public CartaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        ASSERT_NO_FATAL_FAILURE(fiscal(true));
+        cartao->bSistemaECF = true;
+    }
+};
+
+TEST_F(CartaoFiscalTeste, ItemsAreRegisteredOnTheCouponOpenedAtTheFirstItemAndCancellingCancelsIt)
+{
+    ASSERT_TRUE(lancar(*cartao, 8, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar(*cartao, 8, QStringLiteral("2")));
+    const int venda = cartao->iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_FALSE(ler("SELECT VEN_COO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed().isEmpty());
+    EXPECT_EQ(ler("SELECT LIST(VIT_NUMLANCTOF || VIT_CF, ' ') FROM (SELECT * FROM VENDAITEM WHERE VEN_CONTROLE = :V "
+                  "ORDER BY VIT_NUMLANCTO)",
+                  {{"V", venda}})
+                  .asString(),
+              QStringLiteral("1S 2S"));
+    EXPECT_EQ(bobina().count(QStringLiteral(" UN X ")), 2) << "two items on the coupon";
+    EXPECT_FALSE(md->ExisteControleOperacao()) << "each registered item is stored and its journal cleared";
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 8?"));
+    ASSERT_TRUE(cartao->CancelarCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive)) << bobina().toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+
+    // The next card opens a coupon of its own and hands it to the payment to close.
+    ASSERT_TRUE(lancar(*cartao, 9, QStringLiteral("1")));
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_TRUE(recebida->FinalizarCupFiscal);
+}
+
+} // namespace
