@@ -88,7 +88,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdBalcao::Ganchos.UtilizaProgramaFidelidade",
     "TmdCartao::Ganchos.EnviarTRPporLancto",
     "TmdCartao::Ganchos.ImprimirDepto",
-    "TmdCartao::Ganchos.MudarEstadoCatraca",
     "TmdCartao::Telas.InformacaoAdicional",
     "TmdCartao::Telas.Portaria",
     "TmdCartao::Telas.SetorVenda",

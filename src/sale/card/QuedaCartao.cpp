@@ -1,4 +1,6 @@
 #include "sale/card/QuedaCartao.h"
+#include "sale/card/Catraca.h"
+#include "sale/card/TmdCartao.h"
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -163,4 +165,5 @@ void RegistrarCartao()
     Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaConferenciaCartao(core, false); // the result is in the log
     };
+    TmdCartao::Ganchos::instancia().MudarEstadoCatraca = &Catraca::MudarEstadoCatraca;
 }

@@ -47,5 +47,6 @@ QuedaConferenciaCartao TratarQuedaConferenciaCartao(TMDCore &m, bool ExibirMsg);
 
 } // namespace Untfuncoes
 
-// The card module's start-up wiring: its recovery joins the crash recovery at start.
+// The card module's start-up wiring: its recovery joins the crash recovery at start, and the
+// turnstile database answers the module's turnstile hook.
 void RegistrarCartao();

@@ -164,6 +164,11 @@ public:
     void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
     [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
 
+    // ---- Turnstile command files (CFG_TRABCATRFIT): the open card and its joined cards released
+    // or blocked; false when a file could not be written (told).
+    [[nodiscard]] bool LiberarCartaoCatraca();
+    [[nodiscard]] bool BloquearCartaoCatraca();
+
     // ---- Conference.
     [[nodiscard]] bool EmitirConferenciaCartao(const QString &ModoVenda);
 
@@ -216,6 +221,7 @@ private:
     [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
     [[nodiscard]] bool mudarCatraca(bool Bloquear);
+    [[nodiscard]] bool comandoCatraca(bool Liberar);
     void escreverTaxas(bool preFechado);
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);

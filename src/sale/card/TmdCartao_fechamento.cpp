@@ -365,6 +365,7 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
                                    {"LOJ", MDIdentity->iLOJ_CODIGO},
                                    {"DATA", dDataVenda},
                                    {"VCA", iVCA_CONTROLE}});
+    (void)LiberarCartaoCatraca(); // a file not written was told
     if (guardarCartao(true))
         (void)mudarCatraca(false); // the turnstile's own message tells a failure
     return true;
@@ -421,10 +422,15 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     if (ativa("CFG_CARIMPRCANCCARTAO"))
         Untfuncoes::ImprimirCancelamento();
     sVEN_SITUACAO = QStringLiteral("C");
-    if (guardarCartao(false)) {
-        (void)mudarCatraca(false); // the turnstile's own message tells a failure
-        if (cupomAberto)
-            (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    // The turnstile database releases the card before the store: a failure (told) gives the
+    // cancellation up.
+    if (ativa("CFG_CARCATRACA") && !mudarCatraca(false)) {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        return true;
     }
+    (void)LiberarCartaoCatraca(); // a file not written was told
+    if (guardarCartao(false) && cupomAberto)
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
     return true;
 }

@@ -139,8 +139,8 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
 {
     if (!bVendaAberta && !NovaVenda(ModoVenda))
         return false;
-    if (MDVenda->cdsVendaItem.IsEmpty() && ativa("CFG_CARCATRACA") && !mudarCatraca(true))
-        return false;
+    if (MDVenda->cdsVendaItem.IsEmpty())
+        (void)BloquearCartaoCatraca(); // a file not written was told; the launch goes on
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
     if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR) {

@@ -3,6 +3,7 @@
 // values of an open card the screens may change.
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/Catraca.h"
 
 #include "cash/TMDCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -352,6 +353,35 @@ bool TmdCartao::AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency 
                                     {"DATA", CAI_DATA},
                                     {"CAR", rCAR_CODIGO}})
            == TMDDatabase::rsOk;
+}
+
+bool TmdCartao::comandoCatraca(bool Liberar)
+{
+    if (!exata("CFG_TRABCATRFIT", "S") || iVCA_CONTROLE <= 0)
+        return true;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA = :DATA "
+                                             "AND (VC.VCA_CONTROLE = :VCA OR VC.VCA_CONTROLE_PRINCIPAL = :VCA)"),
+                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> cartoes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        cartoes.push_back(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+    bool ok = true;
+    for (qint64 cartao : cartoes)
+        ok = Catraca::LibeBloqCatrPadaTolv(cartao, Liberar) && ok;
+    return ok;
+}
+
+bool TmdCartao::LiberarCartaoCatraca()
+{
+    return comandoCatraca(true);
+}
+
+bool TmdCartao::BloquearCartaoCatraca()
+{
+    return comandoCatraca(false);
 }
 
 bool TmdCartao::mudarCatraca(bool Bloquear)
