@@ -2,6 +2,7 @@
 // card sales over the open days, the card locks, the control numbers, the customer binding and
 // the activation of cards.
 #include "sale/card/TmdCartao.h"
+#include "sale/card/MensagensCartao.h"
 #include "sale/card/RegrasCartao.h"
 
 #include "cash/TMDCaixa.h"
@@ -117,13 +118,15 @@ bool TmdCartao::ValidarCartao(const QString &CAR_CODIGO, bool ValidarCartaoAbert
     if (rCAR_CODIGO <= 0)
         return recusar(QStringLiteral("Número de cartão ") + x + QStringLiteral(" inválido."));
 
-    // A joined card, or a main card with cards joined under it, is refused.
+    // A joined card, or a main card with cards joined under it, is refused. (In the look-ups by
+    // card, "CAI_DATA + 0" keeps the dates off the sale's key, so the card's own index leads
+    // instead of a walk over the day's sales.)
     QDate ini, fim;
     intervaloAberto(ini, fim);
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 VC.VCA_CARPRINCIPAL, VC.VCA_CONTROLE FROM VENDACARTAO VC INNER JOIN VENDA V "
                                              "ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
-                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA BETWEEN :INI AND :FIM "
+                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA + 0 BETWEEN :INI AND :FIM "
                                              "AND V.VEN_SITUACAO = 'A'"),
                               ds, TMDDatabase::ibtAuxiliar,
                               {{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", rCAR_CODIGO}, {"INI", ini}, {"FIM", fim}})
@@ -133,9 +136,10 @@ bool TmdCartao::ValidarCartao(const QString &CAR_CODIGO, bool ValidarCartaoAbert
         if (ds->FieldByName(QStringLiteral("VCA_CARPRINCIPAL")).asString() == QLatin1String("N"))
             return recusar(juncao);
         DataSetPtr jn;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
-                                                 "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
-                                                 "AND VC.CAI_DATA = :DATA AND VC.VCA_CONTROLE_PRINCIPAL = :VCA AND V.VEN_SITUACAO = 'A'"),
+        if (MDDatabase->Consultar(QStringLiteral("SELECT COUNT(*) AS N FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA = :DATA "
+                                                 "AND VC.VCA_CONTROLE_PRINCIPAL = :VCA AND EXISTS (SELECT 1 FROM VENDA V WHERE "
+                                                 "V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
+                                                 "AND V.VEN_SITUACAO = 'A')"),
                                   jn, TMDDatabase::ibtAuxiliar,
                                   {{"LOJ", MDIdentity->iLojaPadrao},
                                    {"DATA", dDataVenda},
@@ -225,7 +229,7 @@ bool TmdCartao::ConsAberturaUnica(const QDate &CAI_DATA, qint64 CAR_CODIGO)
     DataSetPtr ds;
     return MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM VENDACARTAO VC INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
                                                 "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
-                                                "AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA = :DATA AND V.VEN_SITUACAO = 'F'"),
+                                                "AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA + 0 = :DATA AND V.VEN_SITUACAO = 'F'"),
                                  ds, TMDDatabase::ibtAuxiliar,
                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", CAR_CODIGO}, {"DATA", CAI_DATA}})
                == TMDDatabase::rsOk
@@ -240,7 +244,7 @@ std::optional<int> clienteCartaoAberto(const QDate &ini, const QDate &fim, qint6
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 COALESCE(VC.CLI_CODIGO, 0) AS CLI FROM VENDACARTAO VC INNER JOIN VENDA V "
                                              "ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE "
-                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA BETWEEN :INI AND :FIM "
+                                             "WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAR_CODIGO = :CAR AND VC.CAI_DATA + 0 BETWEEN :INI AND :FIM "
                                              "AND V.VEN_SITUACAO = 'A'"),
                               ds, TMDDatabase::ibtAuxiliar,
                               {{"LOJ", MDIdentity->iLojaPadrao}, {"CAR", CAR_CODIGO}, {"INI", ini}, {"FIM", fim}})
@@ -330,7 +334,7 @@ bool TmdCartao::ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO,
                                                  "VC.VCA_VLRCONSUMACAO, VC.VCA_CONSUMACAOREAL, VC.CAI_DATA, VC.VEN_CONTROLE, V.VEN_VLRBRUTO, "
                                                  "V.VEN_VLRTOTAL, V.VEN_VLRDESCTO, VC.CLI_CODIGO, V.VEN_SITUACAO FROM VENDACARTAO VC "
                                                  "INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
-                                                 "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA BETWEEN :INI "
+                                                 "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA + 0 BETWEEN :INI "
                                                  "AND :FIM AND VC.CAR_CODIGO = :CAR AND V.VEN_SITUACAO = :SIT ORDER BY VC.CAI_DATA DESC"),
                                   ds, TMDDatabase::ibtAuxiliar,
                                   {{"LOJ", MDIdentity->iLojaPadrao}, {"INI", ini}, {"FIM", fim}, {"CAR", CAR_CODIGO}, {"SIT", buscada}})
@@ -456,7 +460,16 @@ void TmdCartao::LiberarCartao()
 
 void TmdCartao::SairCartao()
 {
-    MDVenda->CancelarAlteracoesVenda(); // every launch is stored as it is made
+    // The launches are stored as they are made; what is still pending (the additional
+    // information, the customer count) goes now. A failed store is told and dropped.
+    if (MDVenda->VendaAberta() && MDVenda->AplicarVenda() != 0) {
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        MDVenda->FecharVenda();
+        bVendaAberta = false;
+        return;
+    }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     MDVenda->FecharVenda();

@@ -116,7 +116,8 @@ public:
     // Ends the card's hold without storing: components 1 and 5 rolled back (a card typed over, a
     // screen left); a card row inserted by this hold disappears with it.
     void LiberarCartao();
-    // Leaves the card as it was stored: components 1 and 5 committed (the card's new row with them).
+    // Leaves the card stored: what is pending applied, components 1 and 5 committed (the card's new
+    // row with them); a failed store is told and dropped.
     void SairCartao();
 
     // ---- Customer binding and activation.
@@ -222,6 +223,7 @@ private:
     [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
     [[nodiscard]] bool mudarCatraca(bool Bloquear);
     [[nodiscard]] bool comandoCatraca(bool Liberar);
+    [[nodiscard]] bool situacaoJuntados(const QString &VEN_SITUACAO);
     void escreverTaxas(bool preFechado);
     void lerTaxasDaLinha();
     [[nodiscard]] bool guardarCartao(bool liberarEntrada);

@@ -4,6 +4,7 @@
 // report, then the values stored and the journal cleared; the recovery at start stores the values
 // when the printer's counters say the report was printed.
 #include "sale/card/QuedaCartao.h"
+#include "sale/card/MensagensCartao.h"
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
 
@@ -26,13 +27,6 @@
 #include <optional>
 
 using namespace RegrasCartao;
-
-namespace {
-
-const QString kErroConfirmacaoConferencia = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\r"
-                                                           "Portanto, eles serão perdidos. Lance-os novamente.");
-
-} // namespace
 
 bool TmdCartao::conferenciaFiscal(std::optional<OperacaoJournal> &j)
 {
@@ -124,7 +118,7 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     MDVenda->AlterarVenda({.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VEN_VLRBRUTO = vTotBruto,
                            .VEN_VLRTOTAL = vTotBruto, .VEN_VLRDESCTO = vVEN_VLRDESCTO, .VEN_CF = QStringLiteral(" ")});
     if (MDVenda->AplicarVenda() != 0) {
-        Untfuncoes::Mensagem(kAtencao, kErroConfirmacaoConferencia);
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
         return false;
     }
     MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
@@ -162,7 +156,7 @@ bool TmdCartao::EmitirConferenciaCartao(const QString &ModoVenda)
     // never waits for the closing.
     if (!exata("CFG_CARFECHIMEDIATO", "S") || journal) {
         if (MDVenda->AplicarVenda() != 0) {
-            Untfuncoes::Mensagem(kAtencao, kErroConfirmacaoConferencia);
+            Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
             MDVenda->CancelarAlteracoesVenda();
             LiberarCartao();
             encerrarCartao();

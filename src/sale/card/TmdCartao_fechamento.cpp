@@ -1,6 +1,7 @@
 // The end of a tab card: its fees (service charge, entrance, minimum consumption, table, cover and
 // parking), the values of the cards joined under it, its payment on the shared payment screen, and
 // its cancelling.
+#include "sale/card/MensagensCartao.h"
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
 
@@ -25,9 +26,6 @@
 using namespace RegrasCartao;
 
 namespace {
-
-const QString kErroConfirmacaoCartao = QStringLiteral("Ocorreu erro durante a confirmação dos dados.\r"
-                                                      "Portanto, eles serão perdidos. Lance-os novamente.");
 
 bool modoTeclado(const QString &m)
 {
@@ -249,12 +247,34 @@ void TmdCartao::AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO)
     vc.Post();
 }
 
+bool TmdCartao::situacaoJuntados(const QString &VEN_SITUACAO)
+{
+    // One by one by their key, in the main transaction: the day's other sales are never read.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                             "AND VCA_CONTROLE_PRINCIPAL = :VCA AND VCA_CARPRINCIPAL = 'N'"),
+                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> vendas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        vendas.push_back(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    for (qint64 venda : vendas)
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                   "AND VEN_CONTROLE = :VEN"),
+                                    0, TMDDatabase::ibtPrincipal,
+                                    {{"SIT", VEN_SITUACAO}, {"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VEN", venda}})
+            != TMDDatabase::rsOk)
+            return false;
+    return true;
+}
+
 bool TmdCartao::guardarCartao(bool liberarEntrada)
 {
     if (MDVenda->AplicarVenda() != 0) {
         if (liberarEntrada)
             MDInput->DesbloquearTecladoMouse();
-        Untfuncoes::Mensagem(kAtencao, kErroConfirmacaoCartao);
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
         MDVenda->CancelarAlteracoesVenda();
         LiberarCartao();
         encerrarCartao();
@@ -356,15 +376,12 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
             return true; // told by the sale model; the screen starts a new card
     }
     // The joined cards follow the main card.
-    (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA V SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
-                                                 "AND EXISTS (SELECT VC.VEN_CONTROLE FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = :LOJ "
-                                                 "AND VC.CAI_DATA = :DATA AND VC.VEN_CONTROLE = V.VEN_CONTROLE AND VC.VCA_CARPRINCIPAL = 'N' "
-                                                 "AND VC.VCA_CONTROLE_PRINCIPAL = :VCA)"),
-                                  0, TMDDatabase::ibtPrincipal,
-                                  {{"SIT", pago.VendaCancelada ? QStringLiteral("C") : QStringLiteral("F")},
-                                   {"LOJ", MDIdentity->iLOJ_CODIGO},
-                                   {"DATA", dDataVenda},
-                                   {"VCA", iVCA_CONTROLE}});
+    if (!situacaoJuntados(pago.VendaCancelada ? QStringLiteral("C") : QStringLiteral("F"))) {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        encerrarCartao();
+        return true; // told by the database layer; nothing was stored
+    }
     (void)LiberarCartaoCatraca(); // a file not written was told
     if (guardarCartao(true))
         (void)mudarCatraca(false); // the turnstile's own message tells a failure
@@ -413,11 +430,8 @@ bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
     v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto);
     v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto);
     v.Post();
-    (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'C' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
-                                                 "VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND "
-                                                 "CAI_DATA = :DATA AND VCA_CONTROLE_PRINCIPAL = :VCA)"),
-                                  0, TMDDatabase::ibtPrincipal,
-                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}});
+    if (!situacaoJuntados(QStringLiteral("C")))
+        return parar();
     MDVenda->CancelarVenda(iVEN_CONTROLE, sUSU_NOMEAut, QStringLiteral("A"), false, 0);
     if (ativa("CFG_CARIMPRCANCCARTAO"))
         Untfuncoes::ImprimirCancelamento();

@@ -256,3 +256,67 @@ TEST_F(CartaoTeste, ActivationWritesTheCardRowAndAnInactiveCardCannotBeHeld)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CartaoTeste, ANewCardRowTakesTheRunningNumberTheEntranceAndTheCustomerCount)
+{
+    executar("UPDATE OR INSERT INTO CONTROLE (LOJ_CODIGO, VCA_CONTROLEPAF) VALUES (1, 999999999) MATCHING (LOJ_CODIGO)");
+    cartao->iPOR_CODIGO = 0;
+    cartao->vVCA_VLRPORTARIA = Currency(30);
+    ASSERT_TRUE(lancar(*cartao, 90, QStringLiteral("1")));
+    EXPECT_EQ(ler("SELECT VCA_CONTROLEPAF FROM VENDACARTAO WHERE CAR_CODIGO = 90").asInteger(), 1) << "the running number wraps";
+    EXPECT_TRUE(ler("SELECT POR_CODIGO FROM VENDACARTAO WHERE CAR_CODIGO = 90").isNull()) << "fee code 0 stores no fee";
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 90").asCurrency(), Currency());
+    cartao->SairCartao();
+
+    // The opening screens set the entrance once the card is taken up.
+    ASSERT_TRUE(carregar(*cartao, 91));
+    cartao->iPOR_CODIGO = 2;
+    cartao->vVCA_VLRPORTARIA = Currency(20);
+    Currency um(1);
+    ASSERT_TRUE(cartao->CarregarProduto(QStringLiteral("1"), QStringLiteral("D"), um));
+    ASSERT_TRUE(cartao->LanctoItem(cartao->iPRO_CODIGO, QStringLiteral("D"), um));
+    EXPECT_EQ(ler("SELECT POR_CODIGO FROM VENDACARTAO WHERE CAR_CODIGO = 91").asInteger(), 2);
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 91").asCurrency(), Currency(20));
+    EXPECT_EQ(ler("SELECT VCA_CONTROLEPAF FROM VENDACARTAO WHERE CAR_CODIGO = 91").asInteger(), 2);
+    cartao->SairCartao();
+}
+
+TEST_F(CartaoTeste, TheAdditionalInformationIsAskedOnceAndTheCustomerCountOnlyAtTheClosingMoment)
+{
+    definirConfig(QStringLiteral("CFG_CARPEGARINF"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARINFLEGENDA"), QStringLiteral("MESA:"));
+    definirConfig(QStringLiteral("CFG_CARINFTIPO"), QStringLiteral("N"));
+    int perguntas = 0;
+    TmdCartao::Telas::instancia().InformacaoAdicional = [&](const QString &, const QString &legenda, const QString &tipo, bool,
+                                                            QString &texto) {
+        ++perguntas;
+        EXPECT_EQ(legenda, QStringLiteral("MESA:"));
+        EXPECT_EQ(tipo, QStringLiteral("N"));
+        texto = QStringLiteral("12");
+        return true;
+    };
+    ASSERT_TRUE(lancar(*cartao, 80, QStringLiteral("1")));
+    cartao->PegarInformacoesAdicionais(QStringLiteral("D"));
+    cartao->PegarInformacoesAdicionais(QStringLiteral("D"));
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(md->cdsVenda.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString(), QStringLiteral("MESA: 12"));
+
+    int contagens = 0;
+    TmdCartao::Telas::instancia().QtdCliente = [&](const QString &, int &q) {
+        ++contagens;
+        q = 4;
+        return true;
+    };
+    definirConfig(QStringLiteral("CFG_CARQTDECLI"), QStringLiteral("S"));
+    for (const char *momento : {"I", "F"}) {
+        definirConfig(QStringLiteral("CFG_CARQTDECLIMOMENTO"), QString::fromLatin1(momento));
+        cartao->AlterarQtdeCliente(QStringLiteral("D"));
+    }
+    EXPECT_EQ(contagens, 1) << "asked only when the setting places the question at the closing";
+    EXPECT_EQ(md->cdsVendaCartao.FieldByName(QStringLiteral("VCA_QTDECLI")).asInteger(), 4);
+    cartao->SairCartao();
+}
+
+} // namespace
