@@ -46,6 +46,9 @@
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/card/QuedaCartao.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -137,6 +140,14 @@ void ligarVenda()
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
         &RegistrarTelasMesa,
+        &RegistrarCartao,
+        &RegistrarTelasCartao,
+        // The customers on a card: the counter's people-count dialogs, keyboard or touch.
+        ligar(TmdCartao::Telas::instancia().QtdCliente,
+              [](const QString &ModoVenda, int &QtdCliente) {
+                  return ModoVenda == QLatin1String("D") ? TfrmQtdCliente::ExibirForm(QtdCliente)
+                                                         : TfrmTouchQtdCliente::ExibirForm(4, QtdCliente);
+              }),
         // The people at a table: the counter's people-count dialogs, keyboard or touch.
         ligar(TmdMesa::Telas::instancia().QtdCliente,
               [](const QString &ModoVenda, int &QtdCliente) {

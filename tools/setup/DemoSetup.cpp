@@ -133,6 +133,26 @@ void gravarMesas(const QString &banco)
     tr->commit();
 }
 
+// The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the
+// day's check of the range stays off, so the demo never asks for a range once the year is over),
+// the entrance fees of CADPORTARIA charged at the exit, and the 10 % service charge.
+void gravarCartoes(const QString &banco)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    const QDate hoje = QDate::currentDate();
+    for (int dia = 0; dia < 366; ++dia)
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADINTERVALOCARTAO (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO, INT_INFERIOR, "
+                                         "INT_SUPERIOR) VALUES (1, :D, 1, 1, 500) MATCHING (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO)"),
+                     {{QStringLiteral("D"), hoje.addDays(dia)}});
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    for (const char *chave : {"CFG_CARPORTARIA", "CFG_CARTXSERV"})
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_CARINTERVALO")}, {QStringLiteral("V"), QStringLiteral("N")}});
+    tr->commit();
+}
+
 // The demo terminal's printer is new: as the support staff does when installing one, its payment
 // means are programmed with the names the terminal's methods print under (and "CLIENTE", the
 // name of a sale charged to a customer account when no method is set for it), before its first
@@ -239,6 +259,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
             gravarMesas(novo);
+            gravarCartoes(novo);
             QString erro;
             if (!programarFormasPagamento(novo, *formas, erro))
                 throw FbError({}, 0, erro);

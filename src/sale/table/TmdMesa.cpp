@@ -14,6 +14,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ProximoControle.h"
 #include "sale/model/TMDVenda.h"
 
 #include <memory>
@@ -406,57 +407,21 @@ bool TmdMesa::ControleDisponivel(int VME_CONTROLE)
 int TmdMesa::ObterProximoControle(const QDate &CAI_DATA, bool GerarControle)
 {
     const int loja = MDIdentity->iLojaPadrao;
-    int d = MDCounters->ExibirControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE")) + 1;
+    BuscaControleLivre b;
+    b.contador = MDCounters->ExibirControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"));
     QDate ini, fim;
     intervaloAberto(ini, fim);
     DataSetPtr ds;
-    std::vector<int> usados;
     if (MDDatabase->Consultar(QStringLiteral("SELECT VME_CONTROLE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA BETWEEN "
                                              ":INI AND :FIM AND VME_CONTROLE IS NOT NULL ORDER BY VME_CONTROLE"),
                               ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"INI", ini}, {"FIM", fim}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
-            usados.push_back(int(ds->FieldByName(QStringLiteral("VME_CONTROLE")).asInteger()));
-    const int lo = usados.empty() ? 0 : usados.front();
-    const int hi = usados.empty() ? 0 : usados.back();
-    int inicio = lo;
-    for (;;) {
-        // Below the lowest number in use first, then the lowest gap, then after the highest.
-        if (lo <= d && d <= hi) {
-            if (inicio > hi) {
-                ++d;
-            } else {
-                int c = inicio;
-                bool achou = false;
-                for (int u : usados) {
-                    if (u < inicio)
-                        continue;
-                    if (u != c) {
-                        d = c;
-                        achou = true;
-                        break;
-                    }
-                    ++c;
-                }
-                if (!achou)
-                    d = hi + 1;
-            }
-        }
-        if (!ControleDisponivel(d)) {
-            ++d;
-            inicio = d;
-            continue;
-        }
-        if (!GerarControle)
-            return d;
-        const int f = MDCounters->GerarControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"), d, false);
-        if (f < 0)
-            return -1; // told and logged by the counters
-        if (f == d)
-            return d;
-        d = f + 1;
-        inicio = d;
-    }
+            b.usados.push_back(int(ds->FieldByName(QStringLiteral("VME_CONTROLE")).asInteger()));
+    b.disponivel = [this](int n) { return ControleDisponivel(n); };
+    if (GerarControle) // a failure is told and logged by the counters
+        b.gerar = [&](int n) { return MDCounters->GerarControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"), n, false); };
+    return ProximoControleLivre(b);
 }
 
 int TmdMesa::ReservarControle()
