@@ -90,12 +90,12 @@ struct Instrucao
     {
     }
     ~Instrucao() { s->release(); }
-    // Every row fetched; the last one stays in `out`.
-    int ler(ThrowStatusWrapper &st, ITransaction *tra)
+    // Every row fetched (at most `maximo` when not negative); the last one stays in `out`.
+    int ler(ThrowStatusWrapper &st, ITransaction *tra, int maximo = -1)
     {
         IResultSet *rs = s->openCursor(&st, tra, in.meta(), in.dados(), out.meta(), 0);
         int n = 0;
-        while (rs->fetchNext(&st, out.dados()) == IStatus::RESULT_OK)
+        while ((maximo < 0 || n < maximo) && rs->fetchNext(&st, out.dados()) == IStatus::RESULT_OK)
             ++n;
         rs->close(&st);
         return n;
@@ -168,12 +168,12 @@ Bruto::Bruto(const QString &arquivo) : d(std::make_unique<Impl>())
     d->pesquisa = d->preparar("SELECT FIRST 50 PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 "
                               "AND UPPER(PRO_DESCRICAO) STARTING WITH UPPER(CAST(? AS VARCHAR(100))) "
                               "ORDER BY UPPER(PRO_DESCRICAO)");
-    d->todos = d->preparar("SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1");
+    d->todos = d->preparar("SELECT PRO_CODIGO, PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 ORDER BY 2, 1");
     d->niveisTodos = d->preparar(
         "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL FROM CADPRODUTONIVEL N "
         "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
         "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
-        "WHERE N.LOJ_CODIGO = 1 AND N.PNI_ATIVO = 'S'");
+        "WHERE N.LOJ_CODIGO = 1 AND N.PNI_ATIVO = 'S' ORDER BY P.PRO_DESCRICAO, P.PRO_CODIGO");
     d->contador = d->preparar("UPDATE CONTROLEDATA SET VEN_CONTROLE = COALESCE(VEN_CONTROLE, 0) + 1, "
                               "VBA_CONTROLE = COALESCE(VBA_CONTROLE, 0) + 1 WHERE LOJ_CODIGO = 1 AND CAI_DATA = ? "
                               "RETURNING VEN_CONTROLE, VBA_CONTROLE");
@@ -439,10 +439,10 @@ void Bruto::fecharVenda2Pagamentos(int venda)
     t->commit(&d->st);
 }
 
-int Bruto::abrirPesquisa(bool niveis)
+int Bruto::abrirPesquisa(bool niveis, int primeiras)
 {
     ITransaction *t = d->iniciar();
-    const int n = (niveis ? d->niveisTodos : d->todos)->ler(d->st, t);
+    const int n = (niveis ? d->niveisTodos : d->todos)->ler(d->st, t, primeiras);
     t->commit(&d->st);
     return n;
 }

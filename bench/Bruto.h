@@ -32,8 +32,9 @@ public:
     void fecharVenda2Pagamentos(int venda);
     // Every product's code and description, as the search over the products reads them; with
     // `niveis`, every active price level of the active products with the product's description and
-    // bar code, as the counter's search reads them.
-    int abrirPesquisa(bool niveis = false);
+    // bar code, as the counter's search reads them; both in the order the search opens in. With
+    // `primeiras`, only that many of the first rows. The rows read.
+    int abrirPesquisa(bool niveis = false, int primeiras = -1);
     // The first 50 products whose description starts with the text in any case, in order.
     int pesquisar(const QString &inicio);
     // The figures of the cash reports of one opening, each aggregated in the database: the opening

@@ -101,6 +101,12 @@ bool prepararLoja(const QString &pasta, const QString &trabalho)
     QDir(trabalho).removeRecursively();
     if (!QDir().mkpath(trabalho) || !QFile::copy(base, QDir(trabalho).filePath(QStringLiteral("Mendro.fdb"))))
         throw std::runtime_error("the store could not be copied for this run");
+    // A store built by an earlier version of the program takes the schema scripts added since, as
+    // the program's own start does.
+    FbConnectionParams p;
+    p.database = QDir(trabalho).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    (void)Schema::aplicar(*att, Schema::Banco::Loja);
     return nova;
 }
 

@@ -52,6 +52,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <unistd.h>
 
@@ -285,11 +286,86 @@ double memoriaMb()
     return campos.size() > 1 ? double(campos[1].toLongLong()) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
 }
 
+// Rows a search shows before it reads the rest.
+constexpr int kPrimeirasPesquisa = 300;
+
 // Keeps the row for the final table and prints it at once.
 void registrar(std::vector<Linha> &linhas, const Linha &l)
 {
     linhas.push_back(l);
     imprimirLinha(l);
+}
+
+// A product search opened on the store: the time to its first rows shown and to its whole list
+// read (the operator idle), each keystroke once every row is in and while the rows are still
+// coming, and the process's resident memory above the screen's with the search open and after it
+// closed. The raw baselines read the same ordered query: its first rows, then every row.
+void medirPesquisa(const QString &nome, const std::function<std::unique_ptr<TfrmPesquisar>()> &criar, Bruto &bruto,
+                   bool niveis, int vezes, std::vector<Linha> &linhas)
+{
+    Linha abrir{nome + QStringLiteral(": open, first rows shown"), {}, {},
+                QStringLiteral("raw: the same ordered query, its first %1 rows").arg(kPrimeirasPesquisa)};
+    Linha inteira{nome + QStringLiteral(": whole list read, nothing typed"), {}, {},
+                  QStringLiteral("raw: the same ordered query, every row")};
+    Linha tecla{nome + QStringLiteral(": one keystroke, every row in"), {}, {},
+                QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
+    Linha teclaLendo{nome + QStringLiteral(": one keystroke while the rows come"), {}, {},
+                     QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
+    const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
+                             QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
+                             QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
+                             QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
+                             QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
+                             QStringLiteral("Produto 987"), QStringLiteral("X")};
+    const auto digitar = [&](TfrmPesquisar &dlg, const QString &texto, Linha &l) {
+        Cronometro ct;
+        dlg.edtPesquisa()->setText(texto);
+        QCoreApplication::processEvents();
+        l.medida.add(ct);
+        Cronometro cb;
+        bruto.pesquisar(texto);
+        l.bruto.add(cb);
+    };
+    std::vector<double> aberta, fechada;
+    for (int i = 0; i < vezes; ++i) {
+        const double antes = memoriaMb();
+        Cronometro c;
+        auto dlg = criar();
+        exigir(dlg != nullptr, "search not opened");
+        dlg->show();
+        QCoreApplication::processEvents();
+        abrir.medida.add(c);
+        while (dlg->lendo())
+            QCoreApplication::processEvents();
+        inteira.medida.add(c);
+        Cronometro cba;
+        exigir(bruto.abrirPesquisa(niveis, kPrimeirasPesquisa) == kPrimeirasPesquisa, "raw: first rows not read");
+        abrir.bruto.add(cba);
+        Cronometro cbi;
+        exigir(bruto.abrirPesquisa(niveis) >= Carga::escala().produtos, "raw: products not read");
+        inteira.bruto.add(cbi);
+        for (const QString &texto : textos)
+            digitar(*dlg, texto, tecla);
+        aberta.push_back(memoriaMb() - antes);
+        dlg.reset();
+        QCoreApplication::processEvents();
+        fechada.push_back(memoriaMb() - antes);
+
+        // Again, the operator typing at once.
+        dlg = criar();
+        exigir(dlg != nullptr, "search not opened");
+        dlg->show();
+        QCoreApplication::processEvents();
+        for (int k = 0; dlg->lendo(); k = (k + 1) % int(textos.size()))
+            digitar(*dlg, textos[k], teclaLendo);
+        dlg.reset();
+        QCoreApplication::processEvents();
+    }
+    abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB")
+                      .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
+                      .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
+    for (const Linha *l : {&abrir, &inteira, &tecla, &teclaLendo})
+        registrar(linhas, *l);
 }
 
 } // namespace
@@ -429,91 +505,21 @@ int main(int argc, char **argv)
         }
 
         if (parte("pesquisa")) {
-            Linha abrir{QStringLiteral("search dialog over the products: open"), {}, {},
-                        QStringLiteral("raw: every code and description fetched")};
-            Linha tecla{QStringLiteral("search dialog: one keystroke"), {}, {},
-                        QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
             const QVector<tOpcao> opcoes{{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
                                          {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}};
             const QVector<tCampo> campos{{QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false},
                                          {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false}};
-            const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
-                                     QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
-                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
-                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
-                                     QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
-                                     QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < (escala ? 5 : 10); ++i) {
-                Cronometro c;
-                auto dlg = TfrmPesquisar::criar(QStringLiteral("Consulta de Produto"), opcoes, campos,
-                                                QVector<TChave>{TChave{QStringLiteral("PRO_CODIGO"), QString()}}, QStringLiteral("CADPRODUTO"),
-                                                QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), 1}});
-                exigir(dlg != nullptr, "search dialog not opened");
-                dlg->show();
-                QCoreApplication::processEvents();
-                abrir.medida.add(c);
-                Cronometro cba;
-                exigir(bruto.abrirPesquisa() >= Carga::escala().produtos, "raw: products not read");
-                abrir.bruto.add(cba);
-                for (const QString &texto : textos) {
-                    Cronometro ct;
-                    dlg->edtPesquisa()->setText(texto);
-                    QCoreApplication::processEvents();
-                    tecla.medida.add(ct);
-                    Cronometro cb;
-                    bruto.pesquisar(texto);
-                    tecla.bruto.add(cb);
-                }
-            }
-            registrar(linhas, abrir);
-            registrar(linhas, tecla);
-        }
-
-        if (parte("pesquisa")) {
-            // The counter screen's product search (F2): every active level of the products. The
-            // memory is the process's resident set before opening, with the search open and after
-            // closing it.
-            Linha abrir{QStringLiteral("counter product search (F2): open"), {}, {},
-                        QStringLiteral("raw: every active level with its product's description and bar code fetched")};
-            Linha tecla{QStringLiteral("counter product search (F2): one keystroke"), {}, {},
-                        QStringLiteral("raw: FIRST 50 STARTING WITH on an index of UPPER(description)")};
-            std::vector<double> aberta, fechada;
-            const QStringList textos{QStringLiteral("P"), QStringLiteral("Pr"), QStringLiteral("Pro"),
-                                     QStringLiteral("Prod"), QStringLiteral("Produto 1"), QStringLiteral("Produto 12"),
-                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 1234"),
-                                     QStringLiteral("Produto 123"), QStringLiteral("Produto 12"),
-                                     QStringLiteral("Produto 9"), QStringLiteral("Produto 98"),
-                                     QStringLiteral("Produto 987"), QStringLiteral("X")};
-            for (int i = 0; i < (escala ? 5 : 10); ++i) {
-                const double antes = memoriaMb();
-                Cronometro c;
-                auto dlg = TfrmConsProduto::Criar();
-                exigir(dlg != nullptr, "counter product search not opened");
-                dlg->show();
-                QCoreApplication::processEvents();
-                abrir.medida.add(c);
-                Cronometro cba;
-                exigir(bruto.abrirPesquisa(true) >= Carga::escala().produtos, "raw: products not read");
-                abrir.bruto.add(cba);
-                for (const QString &texto : textos) {
-                    Cronometro ct;
-                    dlg->edtPesquisa()->setText(texto);
-                    QCoreApplication::processEvents();
-                    tecla.medida.add(ct);
-                    Cronometro cb;
-                    bruto.pesquisar(texto);
-                    tecla.bruto.add(cb);
-                }
-                aberta.push_back(memoriaMb() - antes);
-                dlg.reset();
-                QCoreApplication::processEvents();
-                fechada.push_back(memoriaMb() - antes);
-            }
-            abrir.nota += QStringLiteral("; resident memory above the screen's, p95: open %1 MB, closed %2 MB")
-                              .arg(Amostras::percentil(aberta, 0.95), 0, 'f', 1)
-                              .arg(Amostras::percentil(fechada, 0.95), 0, 'f', 1);
-            registrar(linhas, abrir);
-            registrar(linhas, tecla);
+            medirPesquisa(
+                QStringLiteral("search dialog"),
+                [&] {
+                    return TfrmPesquisar::criar(QStringLiteral("Consulta de Produto"), opcoes, campos,
+                                                QVector<TChave>{TChave{QStringLiteral("PRO_CODIGO"), QString()}},
+                                                QStringLiteral("CADPRODUTO"), QStringLiteral("LOJ_CODIGO = :L"), {{QStringLiteral("L"), 1}});
+                },
+                bruto, false, escala ? 5 : 10, linhas);
+            // The counter screen's product search (F2): every active level of the products.
+            medirPesquisa(QStringLiteral("counter product search (F2)"), [] { return TfrmConsProduto::Criar(); }, bruto, true,
+                          escala ? 5 : 10, linhas);
         }
 
         {

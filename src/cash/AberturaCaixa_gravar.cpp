@@ -238,7 +238,7 @@ void AberturaCaixa::tarefasInicioDia()
     }
     exportarPrecos();
     if (MDSettings(m).LerConfiguracao(QStringLiteral("CFG_CARINTERVALO")) == QLatin1String("S") && tabelaExiste(m, QStringLiteral("CADINTERVALOCARTAO"))
-        && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA"),
+        && !existe(m, QStringLiteral("SELECT 1 FROM CADINTERVALOCARTAO WHERE LOJ_CODIGO = :LOJ AND INT_DATA = :DATA"),
                    {{"LOJ", MDIdentity(m).iLojaPadrao}, {"DATA", dData}})
         && Untfuncoes::Confirmar(QStringLiteral("Ainda não foi lançada sequência de cartões válidos para o dia de hoje. Deseja lançar agora?"))) {
         if (srv.cadIntervaloCartao)

@@ -36,6 +36,8 @@ void tratarQuedaNaCriacao(TMDCore &core)
     // A step of a sale mode (a table conference) whose document the printer may have taken.
     if (const auto &modos = Untfuncoes::QuedaServicos::instancia().tratarQuedaModos)
         modos(core);
+    if (const auto &cartao = Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao)
+        cartao(core);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
     if (!caixa.CaixaAberto())
         return;

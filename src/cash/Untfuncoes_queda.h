@@ -65,6 +65,8 @@ struct QuedaServicos
     // The sale modes above the cash day finish their own journalled steps at start (a table
     // conference printed on the fiscal printer).
     Gancho<void(TMDCore &)> tratarQuedaModos{Registro, "tratarQuedaModos"};
+    // The same for the tab cards (a card conference printed on the fiscal printer).
+    Gancho<void(TMDCore &)> tratarQuedaCartao{Registro, "tratarQuedaCartao"};
     static QuedaServicos &instancia();
 };
 

@@ -42,6 +42,13 @@
 #include "sale/finalize/TMDTicket.h"
 #include "sale/finalize/ui/RegistroTelasFinaliza.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
+#include "sale/counter/ui/TfrmBalInformacao.h"
+#include "sale/counter/ui/TfrmConsLancto.h"
+#include "sale/counter/ui/TfrmObsItem.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/card/QuedaCartao.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/RegistroTelasCartao.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -133,11 +140,33 @@ void ligarVenda()
         &TMDPreVenda::Registrar,
         &RegistrarTelasFinaliza,
         &RegistrarTelasMesa,
+        &RegistrarCartao,
+        &RegistrarTelasCartao,
+        // The customers on a card: the counter's people-count dialogs, keyboard or touch.
+        ligar(TmdCartao::Telas::instancia().QtdCliente,
+              [](const QString &ModoVenda, int &QtdCliente) {
+                  return ModoVenda == QLatin1String("D") ? TfrmQtdCliente::ExibirForm(QtdCliente)
+                                                         : TfrmTouchQtdCliente::ExibirForm(4, QtdCliente);
+              }),
         // The people at a table: the counter's people-count dialogs, keyboard or touch.
         ligar(TmdMesa::Telas::instancia().QtdCliente,
               [](const QString &ModoVenda, int &QtdCliente) {
                   return ModoVenda == QLatin1String("D") ? TfrmQtdCliente::ExibirForm(QtdCliente)
                                                          : TfrmTouchQtdCliente::ExibirForm(3, QtdCliente);
+              }),
+        // The touch dialogs the table screen borrows from the counter's.
+        ligar(DialogosTouchVenda::instancia().Quantidade,
+              [](int TipoVenda, Currency &Qtde, const QString &Produto, const QString &Unidade, bool BotaoQtde) {
+                  return TfrmTouchQTDE::ExibirForm(TipoVenda, Qtde, Produto, Unidade, BotaoQtde);
+              }),
+        ligar(DialogosTouchVenda::instancia().CodigoBarras,
+              [](QString &Codigo) { return TfrmTouchCodigoBarras::PegarCodigoBarras(Codigo); }),
+        ligar(DialogosTouchVenda::instancia().ConsLancto, [](int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm('V', VEN_CONTROLE); }),
+        ligar(DialogosTouchVenda::instancia().MenuObservacao,
+              [](ClientDataSet *cdsCupom) { TfrmTouchMenuObservacao::ExibirForm(cdsCupom, false); }),
+        ligar(DialogosTouchVenda::instancia().InformacaoItem,
+              [](const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo) {
+                  return TfrmInformacaoItem::ExibirForm(Titulo, Texto, Preco, Codigo, nullptr, false);
               }),
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().ImprimirCancelamento, [] { Untfuncoes::ImprimirCancelamento(); }),
         // A cancelled counter coupon lets its meal tickets go at the validation service.

@@ -2,7 +2,11 @@
 // operator types and erases, numbers searched by value.
 #include "shell/kit/ModeloPesquisa.h"
 
+#include "core/db/FbClient.h"
+
 #include <gtest/gtest.h>
+
+#include <QPersistentModelIndex>
 
 #include <algorithm>
 #include <numeric>
@@ -151,6 +155,122 @@ TEST(ModeloPesquisa, TheIndexKeepsExactlyTheRowsThePlainRuleKeeps)
         for (const auto &[coluna, texto] : casos) {
             m.filtrar(coluna, QString::fromUtf8(texto));
             EXPECT_EQ(mostradas(), esperado(coluna, QString::fromUtf8(texto), ordem)) << texto << " ordered by " << ordenarPor;
+        }
+    }
+}
+
+// One fetched row as the cursor hands it over.
+class LinhaLida final : public FbLinha
+{
+public:
+    explicit LinhaLida(const DataSet::Row &r) : m_r(r) {}
+    int campos() const override { return int(m_r.size()); }
+    SqlValue valor(int campo) const override { return m_r[size_t(campo)]; }
+
+private:
+    const DataSet::Row &m_r;
+};
+
+// Rows as a search reads them: an id, repeated codes, descriptions in any case with blanks and
+// empty ones, and, only past the middle, a text whose folding is longer than itself.
+std::vector<FieldDef> camposLidos()
+{
+    return {{QStringLiteral("ID"), FieldType::Integer, 0, 0},
+            {QStringLiteral("PRO_CODIGO"), FieldType::Integer, 0, 0},
+            {QStringLiteral("PRO_DESCRICAO"), FieldType::String, 40, 0}};
+}
+
+std::vector<DataSet::Row> linhasLidas()
+{
+    const QStringList palavras{"Café", "café", "CAFÉ", "Chá", "cerveja", "Água", " Suco", "suco ", "Ça", ""};
+    std::vector<DataSet::Row> linhas;
+    for (int i = 0; i < 2400; ++i) {
+        const QString nome = i > 1500 && i % 50 == 0 ? QStringLiteral("Straße") : palavras[i % palavras.size()] + QString::number(i % 37);
+        linhas.push_back({SqlValue(qint64(i)), SqlValue(qint64((i * 7919) % 1201)), i % 97 == 0 ? SqlValue() : SqlValue(nome)});
+    }
+    return linhas;
+}
+
+QStringList mostradas(const ModeloPesquisa &m)
+{
+    QStringList out;
+    for (int r = 0; r < m.rowCount(); ++r)
+        out << m.valor(r, 0) + QLatin1Char('|') + m.valor(r, 1) + QLatin1Char('|') + m.valor(r, 2);
+    return out;
+}
+
+// The list read in one go from the first `n` rows, ordered and narrowed as given.
+QStringList deUmaVez(const std::vector<DataSet::Row> &linhas, size_t n, int ordem, int coluna, const QString &texto)
+{
+    ModeloPesquisa m(std::make_unique<DataSet>(camposLidos(), std::vector<DataSet::Row>(linhas.begin(), linhas.begin() + std::ptrdiff_t(n))),
+                     {{"ID", "Id"}, {"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}});
+    m.ordenar(ordem);
+    m.filtrar(coluna, texto);
+    return mostradas(m);
+}
+
+// Read a slice at a time while the operator types, the list is at every step the one a read of
+// the same rows in one go gives, whether the rows come in the list's order (only added at the
+// end) or not (merged among those shown); a chosen row stays the same row wherever it moves.
+TEST(ModeloPesquisa, ReadInSlicesWhileTypingTheListIsTheOneReadInOneGo)
+{
+    struct Digitado { size_t depoisDe; int coluna; const char *texto; };
+    struct Caso { const char *nome; int ordem; bool naOrdem; size_t fatia; std::vector<Digitado> digitados; };
+    const Caso casos[] = {
+        {"by description, in order, nothing typed", 2, true, 300, {}},
+        {"by description, in order, typed", 2, true, 300, {{600, 2, "c"}, {1200, 2, "CAF"}, {1800, 2, "str"}}},
+        {"by description, fetched order, typed", 2, false, 250, {{500, 2, "ç"}, {1000, 2, ""}, {1600, 2, "stras"}}},
+        {"by code, fetched order, typed", 1, false, 64, {{128, 1, "12"}, {1024, 1, "0"}, {2000, 2, "suco"}}},
+        {"by code, in order, a number", 1, true, 500, {{0, 1, "1200"}}},
+    };
+    const std::vector<DataSet::Row> lidas = linhasLidas();
+    for (const Caso &c : casos) {
+        std::vector<DataSet::Row> linhas = lidas;
+        if (c.naOrdem) {
+            // As the query's ORDER BY gives them (the list's own order, ties in fetched order).
+            ModeloPesquisa ordem(std::make_unique<DataSet>(camposLidos(), lidas), {{"ID", "Id"}});
+            ordem.ordenar(0);
+            ModeloPesquisa m(std::make_unique<DataSet>(camposLidos(), lidas),
+                             {{"ID", "Id"}, {"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}});
+            m.ordenar(c.ordem);
+            linhas.clear();
+            for (int r = 0; r < m.rowCount(); ++r)
+                linhas.push_back(lidas[size_t(m.valor(r, 0).toInt())]);
+        }
+        ModeloPesquisa m({{"ID", "Id"}, {"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}});
+        m.definirCampos(camposLidos());
+        m.ordenar(c.ordem);
+        m.prepararBusca(c.ordem);
+        int coluna = c.ordem;
+        QString texto;
+        size_t lidos = 0;
+        size_t proximo = 0;
+        while (lidos < linhas.size()) {
+            while (proximo < c.digitados.size() && c.digitados[proximo].depoisDe <= lidos) {
+                coluna = c.digitados[proximo].coluna;
+                texto = QString::fromUtf8(c.digitados[proximo].texto);
+                m.filtrar(coluna, texto);
+                ++proximo;
+            }
+            // The row chosen before this slice.
+            const QPersistentModelIndex escolhida = m.rowCount() > 3 ? QPersistentModelIndex(m.index(3, 0)) : QPersistentModelIndex();
+            const QString id = m.valor(3, 0);
+            const size_t ate = std::min(linhas.size(), lidos + c.fatia);
+            for (; lidos < ate; ++lidos)
+                m.acrescentar(LinhaLida(linhas[lidos]));
+            if (lidos < linhas.size())
+                m.publicar();
+            else
+                m.concluir();
+            ASSERT_EQ(mostradas(m).join('\n').toStdString(), deUmaVez(linhas, lidos, c.ordem, coluna, texto).join('\n').toStdString()) << c.nome << ", " << lidos << " rows read";
+            if (escolhida.isValid())
+                EXPECT_EQ(m.valor(escolhida.row(), 0), id) << c.nome << ", " << lidos << " rows read";
+        }
+        // Typing after the reading ends still finds what the plain rule finds.
+        for (const auto &[col, t] : {std::pair{2, "café"}, std::pair{1, "7"}, std::pair{2, "STRASSE"}}) {
+            m.filtrar(col, QString::fromUtf8(t));
+            EXPECT_EQ(mostradas(m).join('\n').toStdString(),
+                      deUmaVez(linhas, linhas.size(), c.ordem, col, QString::fromUtf8(t)).join('\n').toStdString()) << c.nome << ", " << t;
         }
     }
 }

@@ -118,10 +118,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Operacional"), QStringLiteral("3 Suprimento"),
-                                   QStringLiteral("4 Sangria"), QStringLiteral("5 Configurações e Cadastros"),
-                                   QStringLiteral("6 Módulos Fiscais"), QStringLiteral("7 Alterar Senha"),
-                                   QStringLiteral("8 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Operacional"),
+                                   QStringLiteral("4 Suprimento"), QStringLiteral("5 Sangria"),
+                                   QStringLiteral("6 Configurações e Cadastros"), QStringLiteral("7 Módulos Fiscais"),
+                                   QStringLiteral("8 Alterar Senha"), QStringLiteral("9 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -376,7 +376,8 @@ bool pedirSobremesaSugerida(QWidget *tela)
 
 // The store's day through the real screens: the manager opens the cash register, the cashier
 // sells on the touch counter screen (a tile, a code, a weighed item), deletes one with the
-// supervisor, and the sale reaches the printer and the database.
+// supervisor, and the sale reaches the printer and the database; then a table is served from the
+// table map to its payment.
 // On the touch counter: the "Pizza" tile of "Pizzas" stands for its flavours; the operator takes
 // the calabresa on the sub-product screen and its medium size (20,00) on the level list. The
 // amount it adds to the sale, or none when a screen did not come or no item reached the coupon.
@@ -403,6 +404,77 @@ std::optional<Currency> venderPorNivelESubProduto(QWidget *tela)
     return Currency::fromString(QStringLiteral("20.00"));
 }
 
+// ---- Table service on the store day: from the main menu's "Venda Mesa", table 7 is opened on the
+// map (its area asked), a cheese bread is touched and the pasty typed by its code on the touch
+// table screen, the bill is printed with "Finalizar Venda" (10% service, no parking, split between
+// two people), and the table, chosen again on the map, is closed and paid in two payments: 5,00 by
+// credit card and 10,00 in cash.
+struct MesaDoDia
+{
+    bool mapa = false, abriu = false, conferiu = false, pagou = false;
+    int itens = 0;      // rows on the table screen's item list
+    QString total;      // its total before the bill
+};
+
+MesaDoDia venderNaMesa(QWidget *menu)
+{
+    MesaDoDia r;
+    aoAbrirModal(QStringLiteral("frmMapaMesa"), [&](QWidget *mapa) {
+        r.mapa = true;
+        auto *ed = mapa->findChild<QLineEdit *>(QStringLiteral("edMesa"));
+        ed->setText(QStringLiteral("7"));
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *abrir) {
+            aoAbrirModal(QStringLiteral("frmTouchMesaArea"), [&](QWidget *area) {
+                aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&](QWidget *tela) {
+                    r.abriu = true;
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    clicar(tela, "btLanctoCodigo");
+                    for (const char *b : {"btn5", "btn0", "btn0", "btnEnter", "btnFechar"})
+                        clicar(tela, b);
+                    r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                    r.total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                    // The bill: no parking, and the bill split between two people.
+                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
+                        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) {
+                            divisao->findChild<QLineEdit *>(QStringLiteral("edQtde"))->setText(QStringLiteral("2"));
+                            tecla(divisao, Qt::Key_Return);
+                        });
+                        tecla(estacionamento, Qt::Key_Escape);
+                    });
+                    clicar(tela, "btFinalizar");
+                    r.conferiu = !tela->isVisible();
+                });
+                area->findChild<QLineEdit *>(QStringLiteral("edArea"))->setText(QStringLiteral("VARANDA"));
+                tecla(area, Qt::Key_Return);
+            });
+            tecla(abrir, Qt::Key_Return); // "Confirma a abertura de mesa?"
+        });
+        clicar(mapa, "btnEnter");
+        // The table awaits payment: chosen again, it is closed and paid.
+        ed->setText(QStringLiteral("7"));
+        aoAbrirModal(QStringLiteral("frmConfFechMesa"), [&](QWidget *fechar) {
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Cartão de crédito")));
+                for (const char *b : {"btnLimpar", "btn5", "btnEnter"})
+                    clicar(fin, b);
+                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                for (const char *b : {"btnLimpar", "btn1", "btn0"})
+                    clicar(fin, b);
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
+                    r.pagou = true;
+                    tecla(troco, Qt::Key_Return);
+                });
+                clicar(fin, "btnEnter");
+            });
+            clicar(fechar, "btnSim");
+        });
+        clicar(mapa, "btnEnter");
+        tecla(mapa, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Mesa")));
+    return r;
+}
+
 TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -426,6 +498,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     QString total, controle;
     bool finalizarHabilitado = false, pago = false;
     QString pergunta;
+    MesaDoDia mesa;
     aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
@@ -549,6 +622,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                                 });
                                 tecla(m2, Qt::Key_1); // "Venda Balcão"
                                 tecla(m2, Qt::Key_Return);
+                                // ---- Table service (its own helper).
+                                mesa = venderNaMesa(m2);
                                 aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
                                 tecla(m2, Qt::Key_Escape);
                             });
@@ -563,8 +638,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
             tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
             tecla(operacional, Qt::Key_Return);
           });
-            tecla(menu, Qt::Key_2); // "Operacional"
-            tecla(menu, Qt::Key_Return);
+            // By its caption: the terminal's sale buttons (counter and tables) come before it.
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
         });
         tecla(login, Qt::Key_Return);
     });
@@ -581,6 +656,12 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     EXPECT_TRUE(pago);
     const Currency pagoTotal = Currency::fromString(QStringLiteral("120.00")); // 20,00 by card and 100,00 in cash
     EXPECT_TRUE(pergunta.contains(QStringLiteral("Troco: ") + emReais(pagoTotal - base - acrescimo))) << pergunta.toStdString();
+    EXPECT_TRUE(mesa.mapa);
+    EXPECT_TRUE(mesa.abriu);
+    EXPECT_EQ(mesa.itens, 2);
+    EXPECT_EQ(mesa.total, QStringLiteral("R$ 10,00"));
+    EXPECT_TRUE(mesa.conferiu);
+    EXPECT_TRUE(mesa.pagou);
     // The printer's roll: the three items, the deletion of the espresso, and the coupon closed with
     // the card and cash payments and the change.
     QFile rolo(QDir(simulador).filePath(QStringLiteral("bematech-bobina.txt")));
@@ -603,13 +684,14 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
         DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
         return ds->IsEmpty() ? SqlValue() : ds->Field(0);
     };
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 1);
-    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA").asCurrency(), troco);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_TIPOVENDA = 1").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 1").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_TIPOVENDA = 1").asCurrency(), troco);
     EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') "
-                  "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL ORDER BY VFI_NUMFINA)").asString(),
+                  "FROM (SELECT FIN_CODIGO, VFI_VALOR FROM VENDAFINAL WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
+                  "WHERE VEN_TIPOVENDA = 1) ORDER BY VFI_NUMFINA)").asString(),
               QStringLiteral("2:20.00 1:100.00"));
-    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM").asInteger(), 4 + itensAcrescidos);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 1)").asInteger(), 4 + itensAcrescidos);
     // The pizza went in as the chosen flavour at the chosen size.
     EXPECT_EQ(ler("SELECT PNI_NIVEL FROM VENDAITEM WHERE PRO_CODIGO = 1351").asInteger(), 2);
     // The guided sale: the combo gone back over is cancelled; the one sold carries its drink and
@@ -618,11 +700,30 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
                   "|| VIT_CANCELADO, ' ') FROM (SELECT * FROM VENDAITEM WHERE PRO_CODIGO BETWEEN 1301 AND 1306 "
                   "ORDER BY VIT_NUMLANCTO)").asString(),
               QStringLiteral("1301:0:-:S 1301:0:-:N 1302:7:S:N 1306:7:S:N 1304:7:N:N"));
-    EXPECT_EQ(ler("SELECT VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
-    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT FIRST 1 VIT_VLRUNIT FROM VENDAITEM WHERE PRO_CODIGO = 500").asCurrency(), Currency::fromString("4.5"));
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE VIT_NUMLANCTO = 2 AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
+                  "WHERE VEN_TIPOVENDA = 1)").asString(), QStringLiteral("S"));
     EXPECT_EQ(ler("SELECT CCI_USUGERENTE FROM CANCVENDAITEM WHERE VIT_NUMLANCTO = 2").asString(), QStringLiteral("GERENTE"));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEMCOMBO").asInteger(), 0);
-    EXPECT_EQ(ler("SELECT COALESCE(VEN_VLRDESCTO, 0) FROM VENDA").asCurrency(), Currency());
+    // The table's sale: closed, its two items, its bill with the service charge, its two payments.
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_TIPOVENDA = 3").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VM.MES_CODIGO || ':' || VM.VME_AREA || ':' || VM.VME_QTDECLI FROM VENDAMESA VM JOIN VENDA V "
+                  "ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE")
+                  .asString(),
+              QStringLiteral("7:VARANDA:2"));
+    EXPECT_EQ(ler("SELECT VEN_TROCO FROM VENDA WHERE VEN_TIPOVENDA = 3").asCurrency(), Currency(4));
+    // Its items: the cheese bread, the pasty, and the service charge the payment launches as the
+    // store's service product.
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_CANCELADO = 'N' AND VEN_CONTROLE IN "
+                  "(SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 3) ORDER BY VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("1 500 9002"));
+    EXPECT_EQ(ler("SELECT LIST(FIN_CODIGO || ':' || CAST(VFI_VALOR AS NUMERIC(9,2)), ' ') FROM (SELECT FIN_CODIGO, VFI_VALOR FROM "
+                  "VENDAFINAL WHERE VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 3) ORDER BY VFI_NUMFINA)")
+                  .asString(),
+              QStringLiteral("2:5.00 1:10.00"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CADMESA WHERE MES_CODIGO = 7").asInteger(), 1); // the lock was an update, nothing more
+    EXPECT_EQ(ler("SELECT COALESCE(VEN_VLRDESCTO, 0) FROM VENDA WHERE VEN_TIPOVENDA = 1").asCurrency(), Currency());
     tr.reset();
     att.reset();
     PromptService::instalar(nullptr);

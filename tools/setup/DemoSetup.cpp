@@ -105,7 +105,7 @@ void gravarExportacaoPreco(const QString &banco, const QString &pasta)
 }
 
 // The demo store's table service: twelve tables, six in the dining room and six on the veranda,
-// tables that carry their area, and two waiters.
+// tables that carry their area, two waiters, and the sale terminal's table map on the touch screen.
 void gravarMesas(const QString &banco)
 {
     auto att = FbAttachment::attach(params(banco));
@@ -120,10 +120,36 @@ void gravarMesas(const QString &banco)
                                           "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREA")}, {QStringLiteral("V"), QStringLiteral("S")}});
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_MESAREAEXPANDIDA")}, {QStringLiteral("V"), QStringLiteral("S")}});
+    // The map lists the free tables too and tells apart the tables idle for half an hour; the
+    // sale terminal sells tables on the touch screen.
+    for (const char *chave : {"CFG_EXIBMESADISPMAPAMESA", "CFG_EXIBMESAOCIOMAPAMESA"})
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_TEMPMESAOCIOMAPAMESA")}, {QStringLiteral("V"), QStringLiteral("30")}});
+    att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDMESA = 'S' WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
     const QString garcom = QStringLiteral("UPDATE OR INSERT INTO CADFUNCIONARIO (LOJ_CODIGO, FUN_CODIGO, FUN_NOME, FUN_ATIVO, FUN_GERENTE, "
                                           "FUN_OPERADORCX, FUN_GARCOM) VALUES (1, :C, :N, 'S', 'N', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)");
     att->execute(*tr, garcom, {{QStringLiteral("C"), 3}, {QStringLiteral("N"), QStringLiteral("JOÃO GARÇOM")}});
     att->execute(*tr, garcom, {{QStringLiteral("C"), 4}, {QStringLiteral("N"), QStringLiteral("MARIA GARÇONETE")}});
+    tr->commit();
+}
+
+// The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the
+// day's check of the range stays off, so the demo never asks for a range once the year is over),
+// the entrance fees of CADPORTARIA charged at the exit, and the 10 % service charge.
+void gravarCartoes(const QString &banco)
+{
+    auto att = FbAttachment::attach(params(banco));
+    auto tr = att->startTransaction();
+    const QDate hoje = QDate::currentDate();
+    for (int dia = 0; dia < 366; ++dia)
+        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADINTERVALOCARTAO (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO, INT_INFERIOR, "
+                                         "INT_SUPERIOR) VALUES (1, :D, 1, 1, 500) MATCHING (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO)"),
+                     {{QStringLiteral("D"), hoje.addDays(dia)}});
+    const QString config = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) VALUES (1, :K, :V) "
+                                          "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    for (const char *chave : {"CFG_CARPORTARIA", "CFG_CARTXSERV"})
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_CARINTERVALO")}, {QStringLiteral("V"), QStringLiteral("N")}});
     tr->commit();
 }
 
@@ -233,6 +259,7 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
             criarUsuarios(novo);
             gravarExportacaoPreco(novo, QFileInfo(destino).absoluteDir().filePath(QStringLiteral("exportacao")));
             gravarMesas(novo);
+            gravarCartoes(novo);
             QString erro;
             if (!programarFormasPagamento(novo, *formas, erro))
                 throw FbError({}, 0, erro);

@@ -809,6 +809,111 @@ void FbAttachment::lerLinhas(FbTransaction &tr, const QString &sql, const SqlPar
     }
 }
 
+struct FbCursor::Estado
+{
+    IAttachment *att = nullptr;
+    std::unique_ptr<FbTransaction> tr;
+    IStatement *stmt = nullptr;
+    IResultSet *rs = nullptr;
+    IMessageMetadata *in = nullptr;
+    IMessageMetadata *out = nullptr;
+    std::optional<OutputReader> reader;
+
+    ~Estado() { encerrar(); }
+    // Lets the cursor, the statement and the transaction go, quietly: also after a failure.
+    void encerrar()
+    {
+        if (rs) {
+            QuietStatus st;
+            rs->close(&st);
+            if (st.failed())
+                rs->release();
+            rs = nullptr;
+        }
+        for (IMessageMetadata **m : {&in, &out})
+            if (*m) {
+                (*m)->release();
+                *m = nullptr;
+            }
+        if (stmt) {
+            QuietStatus st;
+            stmt->free(&st);
+            if (st.failed())
+                stmt->release();
+            stmt = nullptr;
+        }
+        tr.reset(); // rolls back: it only read
+    }
+};
+
+FbCursor::FbCursor(std::unique_ptr<Estado> e) : m_e(std::move(e)) {}
+FbCursor::~FbCursor() = default;
+
+const std::vector<FieldDef> &FbCursor::campos() const
+{
+    return m_e->reader->fields();
+}
+
+bool FbCursor::terminado() const
+{
+    return m_e->rs == nullptr;
+}
+
+bool FbCursor::ler(int maximo, const FbAttachment::LinhaLida &linha)
+{
+    if (!m_e->rs)
+        return false;
+    try {
+        Status st;
+        const LinhaDoCursor atual(*m_e->reader, m_e->att, m_e->tr->handle());
+        for (int i = 0; i < maximo; ++i) {
+            if (m_e->rs->fetchNext(&st, m_e->reader->buffer()) != IStatus::RESULT_OK) {
+                IResultSet *rs = m_e->rs;
+                m_e->rs = nullptr;
+                try {
+                    rs->close(&st);
+                } catch (...) {
+                    rs->release();
+                    throw;
+                }
+                m_e->encerrar();
+                return false;
+            }
+            linha(atual);
+        }
+        return true;
+    } catch (const FbException &e) {
+        const FbError erro = toError(e);
+        m_e->encerrar();
+        throw erro;
+    }
+}
+
+std::unique_ptr<FbCursor> FbAttachment::abrirCursor(const QString &sql, const SqlParams &params)
+{
+    const BoundSql bound = bindNamedParams(sql, params);
+    auto e = std::make_unique<FbCursor::Estado>();
+    e->att = m_att;
+    e->tr = startTransaction(Acesso::SomenteLeitura);
+    try {
+        Status st;
+        const QByteArray texto = bound.sql.toUtf8();
+        e->stmt = m_att->prepare(&st, e->tr->handle(), 0, texto.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+        ++m_statements->prepared;
+        const unsigned type = e->stmt->getType(&st);
+        if (type != isc_info_sql_stmt_select && type != isc_info_sql_stmt_select_for_upd)
+            throw std::invalid_argument("abrirCursor: the statement is not a select");
+        e->in = e->stmt->getInputMetadata(&st);
+        e->out = e->stmt->getOutputMetadata(&st);
+        InputMessage in(m_att, e->tr->handle(), e->in, bound.values);
+        e->reader.emplace(e->out);
+        e->rs = e->stmt->openCursor(&st, e->tr->handle(), in.meta(e->in), in.buffer(), e->out, 0);
+    } catch (const FbException &x) {
+        throw toError(x);
+    }
+    return std::unique_ptr<FbCursor>(new FbCursor(std::move(e)));
+}
+
 DataSetPtr FbAttachment::query(FbTransaction &tr, const QString &sql, const SqlParams &params)
 {
     auto ds = std::make_unique<DataSet>();

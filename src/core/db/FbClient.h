@@ -92,6 +92,10 @@ public:
     using LinhaLida = std::function<void(const FbLinha &)>;
     void lerLinhas(FbTransaction &tr, const QString &sql, const SqlParams &params, const ColunasLidas &colunas,
                    const LinhaLida &linha);
+    // The same query left open to be read a slice at a time (FbCursor::ler), on a read-only
+    // transaction and a statement of its own, so that nothing else run on the attachment meanwhile
+    // touches it. Failures throw FbError; a statement that is not a select, std::invalid_argument.
+    std::unique_ptr<class FbCursor> abrirCursor(const QString &sql, const SqlParams &params);
     // Same, into an existing dataset (kept closed on failure). True when the statement was not a
     // select: it may have written rows (a procedure, INSERT ... RETURNING).
     bool fetchInto(DataSet &target, FbTransaction &tr, const QString &sql, const SqlParams &params);
@@ -111,6 +115,28 @@ private:
     Firebird::IAttachment *m_att;
     FbConnectionParams m_params;
     std::unique_ptr<FbStatementCache> m_statements;
+};
+
+// An open query read a slice at a time. It ends (its cursor, statement and transaction let go)
+// when the last row has been read, on a failure, or when destroyed; the attachment must outlive it.
+class FbCursor
+{
+public:
+    ~FbCursor();
+    FbCursor(const FbCursor &) = delete;
+    FbCursor &operator=(const FbCursor &) = delete;
+
+    const std::vector<FieldDef> &campos() const;
+    // Hands up to `maximo` more rows to the reader; false once there is no row left (the cursor
+    // then ended). A failure ends the cursor and throws FbError.
+    bool ler(int maximo, const FbAttachment::LinhaLida &linha);
+    bool terminado() const;
+
+private:
+    friend class FbAttachment;
+    struct Estado;
+    explicit FbCursor(std::unique_ptr<Estado> e);
+    std::unique_ptr<Estado> m_e;
 };
 
 class FbTransaction

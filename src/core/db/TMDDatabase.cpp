@@ -124,6 +124,18 @@ quint8 TMDDatabase::ConsultarLinhas(const QString &sSQL, quint8 ComponenteTransa
     }
 }
 
+std::unique_ptr<FbCursor> TMDDatabase::AbrirLeitura(const QString &sSQL, const SqlParams &params)
+{
+    try {
+        if (!m_conexao)
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        return m_conexao->abrirCursor(sSQL, params);
+    } catch (const FbError &e) {
+        (void)TratarErro(e, QStringLiteral("Consultar"), sSQL);
+        return nullptr;
+    }
+}
+
 quint8 TMDDatabase::ExecutarSQL(const QString &sSQL, quint8 Transacao, quint8 ComponenteTransacao,
                                 const SqlParams &params)
 {

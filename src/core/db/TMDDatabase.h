@@ -57,6 +57,10 @@ public:
     // else rsErro (error shown and logged, as Consultar).
     [[nodiscard]] quint8 ConsultarLinhas(const QString &sSQL, quint8 ComponenteTransacao, const SqlParams &params,
                                          const FbAttachment::ColunasLidas &colunas, const FbAttachment::LinhaLida &linha);
+    // The same query left open to be read a slice at a time (FbCursor::ler) on a read-only
+    // transaction of its own; null when it cannot be opened (error shown and logged, as Consultar).
+    // A failure while reading goes through TratarErro(e, "Consultar", sql) like any other.
+    [[nodiscard]] std::unique_ptr<FbCursor> AbrirLeitura(const QString &sSQL, const SqlParams &params);
     // Transacao: 0 runs in the component's current transaction, 1 starts it first, 2 commits after,
     // 3 both. rsOk, rsChaveDuplicada (quiet) or rsErro (shown and logged; a lock conflict quietly).
     // With 1 or 3 the component must hold no open work (std::logic_error); with 2 or 3 a commit

@@ -273,6 +273,8 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
     const QStringList rodape = RodapeCupom(Cupom.Mensagem, Cupom.DescAcres, Cupom.Valor, Cupom.VlrBruto, Cupom.RespostaTEF,
                                            r.ImprimiuViaReduzida);
 
+    // The payments the printer takes are recorded (ECFR07) together, in one commit.
+    Untpafecf::LoteECFR07 pagamentosRegistrados;
     r.Finalizado = chamar(Operacao::FinalizarCupom, Cupom.Modelo, [&](DriverECF &d) {
         return d.FinalizarCupom({.sNumSerie = Cupom.NumSerie,
                                  .sCOO = Cupom.COO,
@@ -288,6 +290,8 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                  .sEndereco = Cupom.Endereco,
                                  .bBloquearEntrada = Cupom.Bloquear});
     });
+    if (!pagamentosRegistrados.concluir())
+        registroNaoGravado(Cupom.Modelo, QStringLiteral("ECFR07"), QStringLiteral("CF"));
     // The registered grand total follows the printer after every closed coupon. The coupon is
     // printed either way: a total not kept marks the terminal (AtualizarGT), whose next check
     // takes the printer's total over, and is told to the caller.

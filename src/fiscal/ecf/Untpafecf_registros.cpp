@@ -3,6 +3,7 @@
 
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "core/log/TMDLogs.h"
 #include "core/Untfuncoes_date.h"
@@ -10,6 +11,7 @@
 #include "core/db/TransacaoEscopo.h"
 #include "fiscal/ecf/Untecf.h"
 
+#include <QHash>
 #include <QTime>
 
 namespace Untpafecf {
@@ -168,13 +170,64 @@ bool FinalizarECFR06Abertos(int Modelo)
     return resultado;
 }
 
+struct LoteECFR07::Estado
+{
+    TMDCore *modulo = nullptr;
+    std::unique_ptr<FbTransaction> tr;
+    QHash<QString, QString> letras; // the printer's letter of each serial number
+    bool falhou = false;
+};
+
+namespace {
+LoteECFR07::Estado *g_lote = nullptr;
+} // namespace
+
+LoteECFR07::LoteECFR07() : m_estado(std::make_unique<Estado>())
+{
+    if (g_lote)
+        return;
+    m_estado->modulo = &ModuloAtual();
+    g_lote = m_estado.get();
+    m_ativo = true;
+}
+
+LoteECFR07::~LoteECFR07()
+{
+    if (m_ativo)
+        g_lote = nullptr; // the transaction, when still open, rolls back with the state
+}
+
+bool LoteECFR07::concluir()
+{
+    if (!m_ativo)
+        return true;
+    g_lote = nullptr;
+    m_ativo = false;
+    if (!m_estado->tr)
+        return !m_estado->falhou;
+    try {
+        m_estado->tr->commit();
+    } catch (const FbError &e) {
+        (void)MDDatabase(*m_estado->modulo).TratarErro(e, QStringLiteral("ExecutarSQL"), QStringLiteral("COMMIT (ECFR07)"));
+        return false;
+    }
+    return !m_estado->falhou;
+}
+
 bool RegistrarECFR07(const DadosECFR07 &Pagamento)
 {
     TMDCore &m = ModuloAtual();
+    LoteECFR07::Estado *lote = g_lote && g_lote->modulo == &m ? g_lote : nullptr;
     const QString serie = serie20(Pagamento.NumSerie);
     QString letra;
-    if (!mfAdicional(serie, letra))
-        return false;
+    if (lote && lote->letras.contains(serie)) {
+        letra = lote->letras.value(serie);
+    } else {
+        if (!mfAdicional(serie, letra))
+            return false;
+        if (lote)
+            lote->letras.insert(serie, letra);
+    }
     QString gnf = Pagamento.ZerarGNF ? QStringLiteral("000000") : Pagamento.GNF.trimmed();
     if (!Pagamento.ZerarGNF && gnf.isEmpty() && !Untecf::NumeroGNF(MDIdentity(m).iECF, gnf))
         return false;
@@ -183,16 +236,33 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
         return false;
     if (ccf.isEmpty() && !Untecf::NumeroCCF(MDIdentity(m).iECF, ccf))
         return false;
-    const quint8 r = MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
-                                 "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
-                                 "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
-                                 ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)"),
-                  3, TMDDatabase::ibtAuxiliar,
-                  {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
-                   {"GNF", gnf.trimmed()}, {"MEIO", Pagamento.MeioPagto}, {"VALOR", valor(Pagamento.Valor)},
-                   {"ESTORNO", Pagamento.Estorno}, {"ESTORNADO", valor(Pagamento.ValorEstornado)},
-                   {"DATA", MDIdentity(m).dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", MDIdentity(m).iNumeroECF}});
-    return registrado(r, QStringLiteral("ECFR07"), serie, coo, QString::number(Pagamento.NumFina));
+    const QString sql = QStringLiteral("INSERT INTO ECFR07 (LOJ_CODIGO, R07_NUMFABRICACAO, R07_MFADICIONAL, R07_COO, "
+                                       "R07_CCF, R07_GNF, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO, R07_VLRESTORNADO, "
+                                       "R07_DATA, R07_NUMFINA, R07_ECF) VALUES (:LOJ, :SERIE, :LETRA, :COO, :CCF, :GNF, "
+                                       ":MEIO, :VALOR, :ESTORNO, :ESTORNADO, :DATA, :NUMFINA, :ECF)");
+    const SqlParams params{{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie}, {"LETRA", letra}, {"COO", coo}, {"CCF", ccf},
+                           {"GNF", gnf.trimmed()}, {"MEIO", Pagamento.MeioPagto}, {"VALOR", valor(Pagamento.Valor)},
+                           {"ESTORNO", Pagamento.Estorno}, {"ESTORNADO", valor(Pagamento.ValorEstornado)},
+                           {"DATA", MDIdentity(m).dCAI_DATA}, {"NUMFINA", Pagamento.NumFina}, {"ECF", MDIdentity(m).iNumeroECF}};
+    if (!lote)
+        return registrado(MDDatabase(m).ExecutarSQL(sql, 3, TMDDatabase::ibtAuxiliar, params), QStringLiteral("ECFR07"), serie,
+                          coo, QString::number(Pagamento.NumFina));
+    // In the closing's transaction, of its own on the attachment (nothing else run meanwhile
+    // touches it); a failed INSERT is undone alone and the others stay.
+    quint8 r = TMDDatabase::rsOk;
+    try {
+        FbAttachment *att = MDDatabase(m).ibdConexao();
+        if (!att)
+            throw FbError({}, 0, QStringLiteral("Sem conexão com o banco de dados."));
+        if (!lote->tr)
+            lote->tr = att->startTransaction();
+        att->execute(*lote->tr, sql, params);
+    } catch (const FbError &e) {
+        r = MDDatabase(m).TratarErro(e, QStringLiteral("ExecutarSQL"), sql);
+    }
+    const bool ok = registrado(r, QStringLiteral("ECFR07"), serie, coo, QString::number(Pagamento.NumFina));
+    lote->falhou = lote->falhou || !ok;
+    return ok;
 }
 
 bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)

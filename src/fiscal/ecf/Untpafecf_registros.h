@@ -4,6 +4,7 @@
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 
 #include <QString>
+#include <memory>
 
 namespace Untpafecf {
 
@@ -18,6 +19,27 @@ namespace Untpafecf {
 // One payment means of a coupon; COO, CCF and GNF read from the printer when empty.
 // False, with nothing recorded, when a needed printer reading or the INSERT fails.
 [[nodiscard]] bool RegistrarECFR07(const DadosECFR07 &Pagamento);
+// While one lives, the payment means a coupon's closing records (RegistrarECFR07) go into one
+// transaction of their own, committed by concluir(): a closing's payments cost one commit and one
+// look-up of the printer's letter, not one of each per payment. Left without concluir() (an
+// exception on the way), what it wrote is rolled back. Only the outermost one of nested ones acts.
+class LoteECFR07
+{
+public:
+    LoteECFR07();
+    ~LoteECFR07();
+    LoteECFR07(const LoteECFR07 &) = delete;
+    LoteECFR07 &operator=(const LoteECFR07 &) = delete;
+    // Commits the payments recorded; false when one of them or the commit failed (said and
+    // logged by the database layer).
+    [[nodiscard]] bool concluir();
+
+    struct Estado;
+
+private:
+    std::unique_ptr<Estado> m_estado;
+    bool m_ativo = false;
+};
 // Marks the payment means of a cancelled coupon refunded; false when the UPDATE failed.
 [[nodiscard]] bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao);
 

@@ -746,6 +746,18 @@ bool PagamentoTouch::PagarMoedaEstrangeira()
     return true;
 }
 
+void PagamentoTouch::EncerrarTela(bool confirmada)
+{
+    if (!confirmada)
+        DesfazerDoacao(false);
+    if (!bVendaConcluida) {
+        if (bHaviaPagamentos)
+            mdVendaFinal.ApagarFinZerado(iVEN_CONTROLE);
+        else
+            mdVendaFinal.ApagarVendaFinal(iVEN_CONTROLE);
+    }
+}
+
 void PagamentoTouch::DesfazerDoacao(bool perguntar)
 {
     if (vVlrDoacao.isZero() && !bArredondou)

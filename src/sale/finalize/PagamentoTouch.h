@@ -160,6 +160,10 @@ public:
     // Rounding donation ("Arredondar"); true when it rounded.
     [[nodiscard]] bool Arredondar();
     void DesfazerDoacao(bool perguntar);
+    // The payment screen closes: a screen left without confirming gives back the donation, and a
+    // sale not concluded keeps no payment row of this screen (the zeroed ones, or all of them when
+    // it came with none).
+    void EncerrarTela(bool confirmada);
     // Service charge of a table or tab card, from `antiga` to `nova`; false when refused.
     [[nodiscard]] bool AplicarTaxaServico(Currency antiga, Currency nova, bool porcentoNoBruto);
     // Whether this sale's service charge may be changed here (table and tab-card sales, by the store's settings).

@@ -1,4 +1,5 @@
 #include "sale/table/QuedaMesa.h"
+#include "sale/table/FechamentoParcialMesa.h"
 
 #include "cash/ECFCaixa.h"
 #include "cash/Untfuncoes_queda.h"
@@ -132,9 +133,61 @@ QuedaConferenciaMesa TratarQuedaConferenciaMesa(TMDCore &m, bool ExibirMsg)
 
 } // namespace Untfuncoes
 
+namespace Untfuncoes {
+
+int TratarQuedaFechamentoParcialMesa(TMDCore &m)
+{
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT VM.CAI_DATA, VM.VEN_CONTROLE, VM.MES_CODIGO FROM VENDAMESA VM INNER JOIN VENDA V "
+                                               "ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE "
+                                               "WHERE VM.LOJ_CODIGO = :LOJ AND VM.VME_FECHPARC = 'S' AND V.VEN_SITUACAO IN ('A', 'P') "
+                                               "ORDER BY VM.CAI_DATA, VM.VEN_CONTROLE"),
+                                ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return 0;
+    struct Parte
+    {
+        QDate data;
+        int venda, mesa;
+    };
+    std::vector<Parte> partes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        partes.push_back({ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                          int(ds->FieldByName(QStringLiteral("MES_CODIGO")).asInteger())});
+    int desfeitos = 0;
+    for (const Parte &p : partes) {
+        DataSetPtr mesa;
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT FIRST 1 VM.CAI_DATA, VM.VEN_CONTROLE FROM VENDAMESA VM INNER JOIN VENDA V "
+                                                   "ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA "
+                                                   "AND V.VEN_CONTROLE = VM.VEN_CONTROLE WHERE VM.LOJ_CODIGO = :LOJ AND VM.MES_CODIGO = :MESA "
+                                                   "AND COALESCE(VM.VME_FECHPARC, 'N') <> 'S' AND V.VEN_SITUACAO IN ('A', 'P') "
+                                                   "ORDER BY VM.CAI_DATA, VM.VEN_CONTROLE"),
+                                    mesa, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity(m).iLojaPadrao}, {"MESA", p.mesa}})
+                != TMDDatabase::rsOk
+            || mesa->IsEmpty())
+            continue; // the part is the table's only sale now: it stays, to be paid from the map
+        const QDate dataMesa = mesa->FieldByName(QStringLiteral("CAI_DATA")).asDate();
+        const int vendaMesa = int(mesa->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+        if (DesfazerFechamentoParcial(p.data, p.venda, dataMesa, vendaMesa)) {
+            ++desfeitos;
+            MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("Fechamento parcial da mesa %1 interrompido: a venda %2 "
+                                                                              "voltou para a venda %3 da mesa")
+                                                                   .arg(p.mesa)
+                                                                   .arg(p.venda)
+                                                                   .arg(vendaMesa));
+        }
+    }
+    MDDatabase(m).CancelarTransacao(TMDDatabase::ibtAuxiliar);
+    return desfeitos;
+}
+
+} // namespace Untfuncoes
+
 void RegistrarMesa()
 {
     Untfuncoes::QuedaServicos::instancia().tratarQuedaModos = [](TMDCore &core) {
         (void)Untfuncoes::TratarQuedaConferenciaMesa(core, false); // the result is in the log
+        (void)Untfuncoes::TratarQuedaFechamentoParcialMesa(core);  // each part put back is logged
     };
 }

@@ -19,6 +19,11 @@ enum class QuedaConferenciaMesa {
 // record, an unprinted one leaves the table open as it was stored before the intent.
 QuedaConferenciaMesa TratarQuedaConferenciaMesa(TMDCore &m, bool ExibirMsg);
 
+// Puts back on their tables the sales split off by a partial closing that stopped before their
+// payment (a crash, an abandoned payment whose undoing failed): each goes back to the open sale of
+// its table. The number put back.
+int TratarQuedaFechamentoParcialMesa(TMDCore &m);
+
 } // namespace Untfuncoes
 
 // The table module's start-up wiring: its recovery joins the crash recovery at start.

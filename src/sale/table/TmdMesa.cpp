@@ -14,6 +14,7 @@
 #include "core/db/TMDDatabase.h"
 #include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "sale/model/ProximoControle.h"
 #include "sale/model/TMDVenda.h"
 
 #include <memory>
@@ -284,19 +285,22 @@ bool TmdMesa::SairMesa()
 
 bool TmdMesa::guardarVisita(const QString &mensagemErro, bool liberarEntrada)
 {
-    // The lock goes first, then the sale is stored: a failed store drops the visit's changes.
-    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    // The sale is stored before the lock goes: a terminal that takes the table next then finds
+    // it stored (released first, a second terminal could open the same free table again before
+    // this one's new sale was committed). A failed store drops the visit's changes.
     if (MDVenda->AplicarVenda() != 0) {
         if (liberarEntrada)
             MDInput->DesbloquearTecladoMouse(); // the payment blocked the input; the message needs it
         Untfuncoes::Mensagem(kAtencao, mensagemErro);
         MDVenda->CancelarAlteracoesVenda();
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
         MDVenda->FecharVenda();
         bVendaAberta = false;
         return false;
     }
     MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
     MDVenda->FecharVenda();
     bVendaAberta = false;
     return true;
@@ -403,57 +407,21 @@ bool TmdMesa::ControleDisponivel(int VME_CONTROLE)
 int TmdMesa::ObterProximoControle(const QDate &CAI_DATA, bool GerarControle)
 {
     const int loja = MDIdentity->iLojaPadrao;
-    int d = MDCounters->ExibirControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE")) + 1;
+    BuscaControleLivre b;
+    b.contador = MDCounters->ExibirControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"));
     QDate ini, fim;
     intervaloAberto(ini, fim);
     DataSetPtr ds;
-    std::vector<int> usados;
     if (MDDatabase->Consultar(QStringLiteral("SELECT VME_CONTROLE FROM VENDAMESA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA BETWEEN "
                                              ":INI AND :FIM AND VME_CONTROLE IS NOT NULL ORDER BY VME_CONTROLE"),
                               ds, TMDDatabase::ibtPrincipal, {{"LOJ", loja}, {"INI", ini}, {"FIM", fim}})
         == TMDDatabase::rsOk)
         for (ds->First(); !ds->Eof(); ds->Next())
-            usados.push_back(int(ds->FieldByName(QStringLiteral("VME_CONTROLE")).asInteger()));
-    const int lo = usados.empty() ? 0 : usados.front();
-    const int hi = usados.empty() ? 0 : usados.back();
-    int inicio = lo;
-    for (;;) {
-        // Below the lowest number in use first, then the lowest gap, then after the highest.
-        if (lo <= d && d <= hi) {
-            if (inicio > hi) {
-                ++d;
-            } else {
-                int c = inicio;
-                bool achou = false;
-                for (int u : usados) {
-                    if (u < inicio)
-                        continue;
-                    if (u != c) {
-                        d = c;
-                        achou = true;
-                        break;
-                    }
-                    ++c;
-                }
-                if (!achou)
-                    d = hi + 1;
-            }
-        }
-        if (!ControleDisponivel(d)) {
-            ++d;
-            inicio = d;
-            continue;
-        }
-        if (!GerarControle)
-            return d;
-        const int f = MDCounters->GerarControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"), d, false);
-        if (f < 0)
-            return -1; // told and logged by the counters
-        if (f == d)
-            return d;
-        d = f + 1;
-        inicio = d;
-    }
+            b.usados.push_back(int(ds->FieldByName(QStringLiteral("VME_CONTROLE")).asInteger()));
+    b.disponivel = [this](int n) { return ControleDisponivel(n); };
+    if (GerarControle) // a failure is told and logged by the counters
+        b.gerar = [&](int n) { return MDCounters->GerarControleData(loja, CAI_DATA, QStringLiteral("VME_CONTROLE"), n, false); };
+    return ProximoControleLivre(b);
 }
 
 int TmdMesa::ReservarControle()

@@ -103,7 +103,8 @@ public:
 
     // ---- Launching.
     // Looks the typed code up into the product fields; false after the look-up's own message.
-    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    // PNI_NIVEL: the price level of a touched tile; 0 lets the look-up choose.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL = 0);
     // One item from the product fields into the loaded sale (registered first on a restaurant fiscal
     // printer). False, adding nothing, when no sale is loaded or the printer refused.
     [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
@@ -154,6 +155,34 @@ public:
     // Cancels the whole table after the question (a justification and a supervisor when the store
     // asks them); true when cancelled.
     [[nodiscard]] bool CancelarMesa(const QString &ModoVenda);
+
+    // ---- Transfers between tables.
+    // Both work on the table loaded in this module, whose screen has just launched on it: the
+    // visit's launches are stored first (the origin's lock is released with them), then both
+    // tables are locked on the main component ("Registro bloqueado." when another terminal holds
+    // one) and every row moves in that one transaction, committed at the end; a failure on the
+    // way rolls it back and leaves both tables as they were after the launches were stored.
+    // Refusals ("Mesa destino deve ser diferente da mesa origem.", an unknown destination, a
+    // destination awaiting payment, ...) are told to the operator and change nothing. Afterwards
+    // the module holds no table: the calling screen leaves the origin table.
+    //
+    // Moves the items of the loaded sale whose numbers are listed ("1,4,5"; the other items of a
+    // combination or composition follow their listed item) to table MesaDestino, opening a sale
+    // there when that table is free. SairMesa: the screen must leave the origin table (after a
+    // move and after a failed lock or opening, not after a failed store of the launches). On
+    // success iMesaDestinoAtual holds the destination.
+    [[nodiscard]] bool TransferirItens(const QString &ListaItens, int MesaOrigem, int MesaDestino, int OrigVEN_CONTROLE,
+                                       bool &SairMesa);
+    // Moves the whole loaded table (sale iVenCtrlOrigem, table control number iVmeCtrlOrigem) to
+    // table iMesaDestino when that one is free (the sale keeps its numbers), or joins it into the
+    // destination's open sale after the question "A mesa destino está aberta. Deseja juntar as
+    // mesas?" (the origin sale is then deleted). True when done.
+    [[nodiscard]] bool TransferirMesa(int iMesaOrigem, int iMesaDestino, int iVenCtrlOrigem, int iVmeCtrlOrigem);
+    int iMesaDestinoAtual = 0; // destination of the last item transfer
+
+    // ---- Partial closing: see FechamentoParcialMesa (sale/table/FechamentoParcialMesa.h), which
+    // works on this module: Abrir(touch, dDataVenda, iVEN_CONTROLE, iMES_CODIGO), the line
+    // operations, then Confirmar; BaixaTotal() says the whole table was paid.
 
     // ---- Values of the last conference (for the screens and the payment).
     struct Conferencia

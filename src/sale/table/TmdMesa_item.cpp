@@ -23,10 +23,10 @@ Currency subtotalMesa(Currency qtde, Currency valor)
 
 } // namespace
 
-bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde, int PNI_NIVEL)
 {
     const std::optional<ProdutoConsultado> produto =
-        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa});
+        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .PNI_NIVEL = PNI_NIVEL, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvMesa});
     if (!produto)
         return false;
     const ProdutoConsultado &p = *produto;

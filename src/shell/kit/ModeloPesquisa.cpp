@@ -101,28 +101,117 @@ void ModeloPesquisa::acrescentarValor(DadosColuna &d, const SqlValue &v)
         d.brutos.push_back(v.isNull() ? 0 : v.asDate().toJulianDay());
 }
 
+void ModeloPesquisa::publicar()
+{
+    const int desde = m_publicados;
+    const int ate = m_registros;
+    for (DadosColuna &d : m_dadosColunas) {
+        if (d.presente)
+            continue;
+        d.inicio.assign(size_t(ate) + 1, 0);
+        d.inteiros.assign(d.numerica ? size_t(ate) : 0, 0);
+        d.valores.clear();
+        d.brutos.assign(d.dinheiro ? size_t(ate) : 0, 0);
+    }
+    if (desde == ate)
+        return;
+    m_publicados = ate;
+    m_marca.resize(size_t(ate), 0);
+    m_posicao.resize(size_t(ate), 0);
+    for (DadosColuna &d : m_dadosColunas)
+        if (d.indexada)
+            indexarNovos(d, desde);
+
+    // The new rows in the list's order; most often all after the last one shown (the query reads
+    // in that order), else merged among them.
+    std::vector<int> novos(size_t(ate - desde));
+    std::iota(novos.begin(), novos.end(), desde);
+    bool noFim = true;
+    if (m_colunaOrdem >= 0) {
+        const DadosColuna &o = m_dadosColunas[size_t(m_colunaOrdem)];
+        std::sort(novos.begin(), novos.end(), [&](int a, int b) { return antesNaOrdem(o, a, b); });
+        noFim = m_ordem.empty() || !antesNaOrdem(o, novos.front(), m_ordem.back());
+    }
+    const size_t meio = m_ordem.size();
+    m_ordem.insert(m_ordem.end(), novos.begin(), novos.end());
+    if (noFim) {
+        for (size_t i = meio; i < m_ordem.size(); ++i)
+            m_posicao[size_t(m_ordem[i])] = int(i);
+    } else {
+        const DadosColuna &o = m_dadosColunas[size_t(m_colunaOrdem)];
+        std::inplace_merge(m_ordem.begin(), m_ordem.begin() + std::ptrdiff_t(meio), m_ordem.end(),
+                           [&](int a, int b) { return antesNaOrdem(o, a, b); });
+        for (size_t i = 0; i < m_ordem.size(); ++i)
+            m_posicao[size_t(m_ordem[i])] = int(i);
+    }
+
+    // What is typed keeps applying to the rows that come.
+    const bool filtrando = !m_filtro.isEmpty() && m_colunaFiltro >= 0 && m_colunaFiltro < m_colunas.size();
+    if (filtrando) {
+        const DadosColuna &f = m_dadosColunas[size_t(m_colunaFiltro)];
+        const Procura p = procura(f, m_filtro);
+        novos.erase(std::remove_if(novos.begin(), novos.end(), [&](int r) { return !atende(f, r, p); }), novos.end());
+    }
+    std::vector<int> visiveis;
+    visiveis.reserve(m_visiveis.size() + novos.size());
+    if (noFim) {
+        visiveis = m_visiveis;
+        visiveis.insert(visiveis.end(), novos.begin(), novos.end());
+    } else {
+        std::merge(m_visiveis.begin(), m_visiveis.end(), novos.begin(), novos.end(), std::back_inserter(visiveis),
+                   [&](int a, int b) { return m_posicao[size_t(a)] < m_posicao[size_t(b)]; });
+    }
+    mostrar(std::move(visiveis), noFim);
+}
+
+void ModeloPesquisa::mostrar(std::vector<int> novos, bool soNoFim)
+{
+    if (soNoFim) {
+        const int de = int(m_visiveis.size()), ate = int(novos.size());
+        if (ate > de) {
+            beginInsertRows({}, de, ate - 1);
+            m_visiveis = std::move(novos);
+            endInsertRows();
+        }
+        return;
+    }
+    // Rows came among the shown ones: each shown row keeps its identity where it goes.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList antes = persistentIndexList();
+    std::vector<int> lugar(size_t(m_registros), -1);
+    for (size_t i = 0; i < novos.size(); ++i)
+        lugar[size_t(novos[i])] = int(i);
+    QModelIndexList depois;
+    depois.reserve(antes.size());
+    for (const QModelIndex &i : antes) {
+        const int n = i.row() < int(m_visiveis.size()) ? lugar[size_t(m_visiveis[size_t(i.row())])] : -1;
+        depois << (n < 0 ? QModelIndex() : index(n, i.column()));
+    }
+    m_visiveis = std::move(novos);
+    changePersistentIndexList(antes, depois);
+    emit layoutChanged();
+}
+
 void ModeloPesquisa::concluir()
 {
+    publicar();
     for (DadosColuna &d : m_dadosColunas) {
-        if (!d.presente) {
-            d.inicio.assign(size_t(m_registros) + 1, 0);
-            d.inteiros.assign(d.numerica ? size_t(m_registros) : 0, 0);
-            d.valores.clear();
-            d.brutos.assign(d.dinheiro ? size_t(m_registros) : 0, 0);
-        }
         d.textos.squeeze();
         d.inicio.shrink_to_fit();
         d.nulo.shrink_to_fit();
         d.valores.shrink_to_fit();
         d.inteiros.shrink_to_fit();
         d.brutos.shrink_to_fit();
+        d.chaves.squeeze();
+        d.inicioChave.shrink_to_fit();
+        d.porChave.shrink_to_fit();
+        d.porInteiro.shrink_to_fit();
     }
+    m_ordem.shrink_to_fit();
+    m_posicao.shrink_to_fit();
+    m_visiveis.shrink_to_fit();
+    m_marca.shrink_to_fit();
     devolverMemoria();
-    m_ordem.resize(size_t(m_registros));
-    std::iota(m_ordem.begin(), m_ordem.end(), 0);
-    m_posicao = m_ordem;
-    m_visiveis = m_ordem;
-    m_marca.assign(size_t(m_registros), 0);
 }
 
 ModeloPesquisa::~ModeloPesquisa()
@@ -221,22 +310,29 @@ void ModeloPesquisa::ordenar(int c)
     if (c < 0 || c >= m_colunas.size() || !m_dadosColunas[size_t(c)].presente || c == m_colunaOrdem)
         return;
     const DadosColuna &d = m_dadosColunas[size_t(c)];
-    // Ties in fetched order: the row number breaks them, which keeps the sort stable.
-    if (d.numerica) {
-        std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
-            const double va = valorOrdem(d, a), vb = valorOrdem(d, b);
-            return va < vb || (!(vb < va) && a < b);
-        });
-    } else {
-        std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) {
-            const int k = texto(d, a).compare(texto(d, b));
-            return k < 0 || (k == 0 && a < b);
-        });
-    }
+    std::sort(m_ordem.begin(), m_ordem.end(), [&](int a, int b) { return antesNaOrdem(d, a, b); });
     for (size_t i = 0; i < m_ordem.size(); ++i)
         m_posicao[size_t(m_ordem[i])] = int(i);
     m_colunaOrdem = c;
     filtrar(m_colunaFiltro, m_filtro);
+}
+
+// Numbers by value, texts as typed; ties in fetched order (the row number breaks them).
+bool ModeloPesquisa::antesNaOrdem(const DadosColuna &d, int a, int b) const
+{
+    if (d.numerica) {
+        const double va = valorOrdem(d, a), vb = valorOrdem(d, b);
+        return va < vb || (!(vb < va) && a < b);
+    }
+    const int k = texto(d, a).compare(texto(d, b));
+    return k < 0 || (k == 0 && a < b);
+}
+
+// Keys kept only as the texts (`semCopia`) compare in any case, as their folded copies sorted.
+bool ModeloPesquisa::antesNaChave(const DadosColuna &d, int a, int b) const
+{
+    const int k = chaveBusca(d, a).compare(chaveBusca(d, b), d.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    return k < 0 || (k == 0 && a < b);
 }
 
 void ModeloPesquisa::prepararBusca(int c)
@@ -253,10 +349,7 @@ void ModeloPesquisa::indexar(DadosColuna &d)
     d.porChave.resize(size_t(m_registros));
     std::iota(d.porChave.begin(), d.porChave.end(), 0);
     const auto ordenarPorChave = [&] {
-        std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) {
-            const int k = chaveBusca(d, a).compare(chaveBusca(d, b));
-            return k < 0 || (k == 0 && a < b);
-        });
+        std::sort(d.porChave.begin(), d.porChave.end(), [&](int a, int b) { return antesNaChave(d, a, b); });
     };
     if (!d.numerica) {
         d.chaves = d.textos.toCaseFolded();
@@ -287,6 +380,64 @@ void ModeloPesquisa::indexar(DadosColuna &d)
     }
 }
 
+// The rows from `desde` on into a column's search index, merged among those already in.
+void ModeloPesquisa::indexarNovos(DadosColuna &d, int desde)
+{
+    if (!d.numerica) {
+        const quint32 de = d.inicio[size_t(desde)];
+        const QStringView novos = QStringView(d.textos).mid(de, d.inicio[size_t(m_registros)] - de);
+        if (d.semCopia) {
+            // Still one code unit for one: else the whole column is indexed again, with a copy.
+            const bool umPorUm = novos.toString().toCaseFolded().size() == novos.size()
+                && std::none_of(novos.cbegin(), novos.cend(), [](QChar c) { return c.isSurrogate(); });
+            if (!umPorUm) {
+                d.indexada = false;
+                d.semCopia = false;
+                d.porChave.clear();
+                indexar(d);
+                return;
+            }
+        } else {
+            for (int r = desde; r < m_registros; ++r) {
+                d.chaves += texto(d, r).toString().toCaseFolded();
+                d.inicioChave.push_back(quint32(d.chaves.size()));
+            }
+        }
+    }
+    std::vector<int> novos(size_t(m_registros - desde));
+    std::iota(novos.begin(), novos.end(), desde);
+    std::sort(novos.begin(), novos.end(), [&](int a, int b) { return antesNaChave(d, a, b); });
+    const size_t meio = d.porChave.size();
+    d.porChave.insert(d.porChave.end(), novos.begin(), novos.end());
+    std::inplace_merge(d.porChave.begin(), d.porChave.begin() + std::ptrdiff_t(meio), d.porChave.end(),
+                       [&](int a, int b) { return antesNaChave(d, a, b); });
+    if (d.numerica) {
+        const auto porValor = [&](int a, int b) { return d.inteiros[size_t(a)] < d.inteiros[size_t(b)]; };
+        std::stable_sort(novos.begin(), novos.end(), porValor);
+        const size_t m = d.porInteiro.size();
+        d.porInteiro.insert(d.porInteiro.end(), novos.begin(), novos.end());
+        std::inplace_merge(d.porInteiro.begin(), d.porInteiro.begin() + std::ptrdiff_t(m), d.porInteiro.end(), porValor);
+    }
+}
+
+ModeloPesquisa::Procura ModeloPesquisa::procura(const DadosColuna &d, const QString &texto)
+{
+    Procura p;
+    p.texto = d.numerica ? texto : texto.toCaseFolded();
+    p.caixa = d.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (d.numerica) {
+        bool ok = false;
+        p.n = std::max<qint64>(texto.toLongLong(&ok), 0);
+        p.numero = ok;
+    }
+    return p;
+}
+
+bool ModeloPesquisa::atende(const DadosColuna &d, int r, const Procura &p) const
+{
+    return chaveBusca(d, r).startsWith(p.texto, p.caixa) || (p.numero && d.inteiros[size_t(r)] == p.n);
+}
+
 void ModeloPesquisa::filtrar(int c, const QString &texto)
 {
     beginResetModel();
@@ -299,26 +450,21 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
     }
     DadosColuna &d = m_dadosColunas[size_t(c)];
     indexar(d);
-    const QString procurado = d.numerica ? texto : texto.toCaseFolded();
-    const QStringView p(procurado);
-    const Qt::CaseSensitivity caixa = d.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const Procura pr = procura(d, texto);
+    const QStringView p(pr.texto);
+    const Qt::CaseSensitivity caixa = pr.caixa;
     // The keys beginning with the text sit together in the sorted index.
     const auto inicio = std::partition_point(d.porChave.begin(), d.porChave.end(),
                                              [&](int r) { return chaveBusca(d, r).compare(p, caixa) < 0; });
     const auto fim = std::partition_point(inicio, d.porChave.end(),
                                           [&](int r) { return chaveBusca(d, r).startsWith(p, caixa); });
     std::vector<int>::const_iterator igualInicio = d.porInteiro.end(), igualFim = d.porInteiro.end();
-    if (d.numerica) {
-        bool ok = false;
-        qint64 n = texto.toLongLong(&ok);
-        if (n < 0)
-            n = 0;
-        if (ok) {
-            igualInicio = std::partition_point(d.porInteiro.cbegin(), d.porInteiro.cend(),
-                                               [&](int r) { return d.inteiros[size_t(r)] < n; });
-            igualFim = std::partition_point(igualInicio, d.porInteiro.cend(),
-                                            [&](int r) { return d.inteiros[size_t(r)] == n; });
-        }
+    if (pr.numero) {
+        const qint64 n = pr.n;
+        igualInicio = std::partition_point(d.porInteiro.cbegin(), d.porInteiro.cend(),
+                                           [&](int r) { return d.inteiros[size_t(r)] < n; });
+        igualFim = std::partition_point(igualInicio, d.porInteiro.cend(),
+                                        [&](int r) { return d.inteiros[size_t(r)] == n; });
     }
     const size_t achados = size_t(fim - inicio) + size_t(igualFim - igualInicio);
     std::vector<int> novos;

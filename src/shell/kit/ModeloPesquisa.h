@@ -26,10 +26,16 @@ public:
     };
     ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObject *parent = nullptr);
     // Empty, its rows read afterwards straight from a query, none kept twice: definirCampos() with
-    // the result's columns, acrescentar() for each fetched row, then concluir().
+    // the result's columns, acrescentar() for each fetched row, publicar() after each slice of
+    // them, concluir() after the last one.
     explicit ModeloPesquisa(QVector<Coluna> colunas, QObject *parent = nullptr);
     void definirCampos(const std::vector<FieldDef> &campos);
     void acrescentar(const FbLinha &linha);
+    // Brings the rows added since the last call into the list, in its order and through what is
+    // typed. Rows that come after every shown one are only added at the end; otherwise the rows
+    // shown so far keep their identity (a chosen row stays chosen where it moves).
+    void publicar();
+    // publicar(), then the memory the reading held in reserve is given back.
     void concluir();
     ~ModeloPesquisa() override;
 
@@ -85,6 +91,21 @@ private:
     QStringView chaveBusca(const DadosColuna &c, int registro) const;
     static double valorOrdem(const DadosColuna &c, int registro);
     void indexar(DadosColuna &c);
+    void indexarNovos(DadosColuna &c, int desde);
+    bool antesNaOrdem(const DadosColuna &c, int a, int b) const;
+    bool antesNaChave(const DadosColuna &c, int a, int b) const;
+    void mostrar(std::vector<int> novos, bool soNoFim);
+    // What a keystroke looks for in a column: the key's beginning, and a number column's value.
+    struct Procura
+    {
+        QString texto;
+        Qt::CaseSensitivity caixa = Qt::CaseSensitive;
+        bool numero = false;
+        qint64 n = 0;
+    };
+    static Procura procura(const DadosColuna &c, const QString &texto);
+    bool atende(const DadosColuna &c, int registro, const Procura &p) const;
+    int m_publicados = 0;
     int m_registros = 0;
     QVector<Coluna> m_colunas;
     std::vector<DadosColuna> m_dadosColunas;

@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTableView>
+#include <QTimer>
 
 std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const QVector<tOpcao> &Opcoes,
                                                     const QVector<tCampo> &CamposExibicao,
@@ -45,6 +47,15 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(partes.join(QStringLiteral(", ")), Tabela);
     if (!Where.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + Where;
+    // Read in the order the list opens in (the first option's column, ties by the key), so that
+    // the first rows read are the first ones shown.
+    if (!Opcoes.isEmpty())
+        if (const qsizetype n = colunas.indexOf(Opcoes.first().Campo.toUpper()); n >= 0) {
+            QStringList ordem{QString::number(n + 1)};
+            for (const QString &k : chaves)
+                ordem << QString::number(colunas.indexOf(k) + 1);
+            sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+        }
     return lerConsulta(Titulo, Opcoes, CamposExibicao, chaves, sql, params);
 }
 
@@ -66,6 +77,13 @@ QVector<ModeloPesquisa::Coluna> colunasDoModelo(const QVector<tCampo> &campos, c
 }
 } // namespace
 
+namespace {
+// Rows read before the dialog shows: a screenful and more.
+constexpr int kPrimeirasLinhas = 300;
+// Then slices of about this many milliseconds of reading each, between the operator's keystrokes.
+constexpr int kFatiaMs = 8;
+} // namespace
+
 std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                           const QVector<tCampo> &campos, const QStringList &colunasChave,
                                                           const QString &sql, const SqlParams &params)
@@ -75,19 +93,77 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo,
         return nullptr;
     // The rows go from the cursor into the list's columns; no dataset holds them on the way.
     auto modelo = std::make_unique<ModeloPesquisa>(colunasDoModelo(campos, colunasChave));
-    if (MDDatabase(md).ConsultarLinhas(
-            sql, TMDDatabase::ibtAuxiliar, params,
-            [&](const std::vector<FieldDef> &colunas) { modelo->definirCampos(colunas); },
-            [&](const FbLinha &linha) { modelo->acrescentar(linha); })
-        != TMDDatabase::rsOk)
+    std::unique_ptr<FbCursor> cursor = MDDatabase(md).AbrirLeitura(sql, params);
+    if (!cursor)
         return nullptr;
-    modelo->concluir();
+    modelo->definirCampos(cursor->campos());
+    try {
+        if (!cursor->ler(kPrimeirasLinhas, [&](const FbLinha &linha) { modelo->acrescentar(linha); }))
+            cursor.reset();
+    } catch (const FbError &e) {
+        (void)MDDatabase(md).TratarErro(e, QStringLiteral("Consultar"), sql);
+        return nullptr;
+    }
+    if (cursor)
+        modelo->publicar();
+    else
+        modelo->concluir();
     if (modelo->rowCount() == 0) {
         Untfuncoes::Mensagem(QStringLiteral("ATENÇÃO"), QStringLiteral("Não há nenhum registro."));
         return nullptr;
     }
-    return std::unique_ptr<TfrmPesquisar>(
+    std::unique_ptr<TfrmPesquisar> dlg(
         new TfrmPesquisar(titulo, opcoes, campos, modelo.release(), colunasChave, QApplication::activeWindow()));
+    dlg->continuarLeitura(std::move(cursor), sql);
+    return dlg;
+}
+
+void TfrmPesquisar::continuarLeitura(std::unique_ptr<FbCursor> cursor, const QString &sql)
+{
+    m_cursor = std::move(cursor);
+    m_sql = sql;
+    if (!m_cursor)
+        return;
+    // A zero-time timer: each slice runs when the events waiting (keystrokes, paints) have run.
+    m_leitura = new QTimer(this);
+    m_leitura->setInterval(0);
+    connect(m_leitura, &QTimer::timeout, this, [this] { lerFatia(kFatiaMs); });
+    m_leitura->start();
+}
+
+void TfrmPesquisar::lerTudo()
+{
+    lerFatia(-1);
+}
+
+void TfrmPesquisar::lerFatia(int ms)
+{
+    if (!m_cursor)
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    bool mais = true;
+    bool falhou = false;
+    try {
+        while (mais && (ms < 0 || relogio.elapsed() < ms))
+            mais = m_cursor->ler(64, [this](const FbLinha &linha) { m_modelo->acrescentar(linha); });
+    } catch (const FbError &e) {
+        // The rows read so far stay; the operator is told the rest could not be read.
+        (void)MDDatabase(ModuloAtual()).TratarErro(e, QStringLiteral("Consultar"), m_sql);
+        falhou = true;
+    }
+    const bool nadaEscolhido = !m_grade->selectionModel()->hasSelection();
+    if (mais && !falhou) {
+        m_modelo->publicar();
+    } else {
+        m_leitura->stop();
+        m_cursor.reset();
+        m_modelo->concluir();
+    }
+    if (nadaEscolhido && m_modelo->rowCount() > 0)
+        m_grade->selectRow(0);
+    if (!m_cursor)
+        emit leituraConcluida();
 }
 
 bool TfrmPesquisar::Pesquisar(const QString &Titulo, const QVector<tOpcao> &Opcoes, const QVector<tCampo> &CamposExibicao,

@@ -2,7 +2,9 @@
 // The generic search dialog used by every screen that picks a row: the chosen option orders the
 // list and typing narrows it to the rows whose option column begins with (text) or equals (number)
 // what was typed; confirming copies the chosen row's key columns into CamposChave. The rows are
-// fetched once and shown through a table model; ordering and typing only move indexes.
+// fetched once and shown through a table model; ordering and typing only move indexes. The dialog
+// opens on the first rows of the query (read in the list's first order) and goes on reading the
+// rest a slice at a time while the operator types, so a large table opens at once.
 #include "core/db/DataSet.h"
 #include "core/db/SqlValue.h"
 #include "shell/kit/DialogoMendro.h"
@@ -34,6 +36,7 @@ class ModeloPesquisa;
 class QComboBox;
 class QLineEdit;
 class QTableView;
+class FbCursor;
 
 class TfrmPesquisar : public DialogoMendro
 {
@@ -53,8 +56,11 @@ public:
 
     TfrmPesquisar(const QString &titulo, const QVector<tOpcao> &opcoes, const QVector<tCampo> &campos,
                   DataSetPtr dados, const QStringList &colunasChave, QWidget *parent = nullptr);
-    // The same over a query, its rows read straight into the dialog's list (component ibtAuxiliar);
-    // null when the query fails (said and logged) or, said to the operator, when it has no row.
+    // The same over a query, its rows read straight into the dialog's list: the first ones before
+    // it shows, the rest in slices while it is open (on a read-only transaction of their own). The
+    // query orders its rows as the first option does, so the first rows are the list's first.
+    // Null when the query fails (said and logged) or, said to the operator, when it has no row. A
+    // failure later in the reading is said and logged the same way, the rows read so far kept.
     static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                       const QVector<tCampo> &campos, const QStringList &colunasChave,
                                                       const QString &sql, const SqlParams &params);
@@ -63,8 +69,16 @@ public:
     QLineEdit *edtPesquisa() const { return m_edt; }
     QComboBox *cbxOpcao() const { return m_opcao; }
     QTableView *grdDados() const { return m_grade; }
+    // Rows of the query are still to come.
+    bool lendo() const { return bool(m_cursor); }
+    // Reads every row still to come now.
+    void lerTudo();
     // Values of the key columns of the chosen row.
     QStringList chaveEscolhida() const;
+
+signals:
+    // The reading ended: every row is in the list, or a failure stopped it (already said).
+    void leituraConcluida();
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -77,7 +91,13 @@ private:
     void filtrar();
     void confirmar();
     int colunaOpcao() const;
+    void continuarLeitura(std::unique_ptr<FbCursor> cursor, const QString &sql);
+    // Reads rows for about `ms` milliseconds (all of them when negative) and shows them.
+    void lerFatia(int ms);
     QVector<tOpcao> m_opcoes;
+    std::unique_ptr<FbCursor> m_cursor;
+    QString m_sql;
+    class QTimer *m_leitura = nullptr;
     QStringList m_chaves;
     QComboBox *m_opcao;
     QLineEdit *m_edt;

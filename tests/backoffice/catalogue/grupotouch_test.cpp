@@ -9,7 +9,7 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
 #include "backoffice/catalogue/ui/TfrmMenuTouchPDA.h"
 #include "core/db/ClientDataSet.h"
-#include "sale/counter/ProdutosTouch.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "support/Apoio.h"

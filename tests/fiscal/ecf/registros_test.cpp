@@ -179,6 +179,37 @@ TEST_F(RegistrosTeste, ASecondRecordOfTheSameDocumentIsSkippedAndTheFirstStands)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000403' AND R07_NUMFINA = 1 AND R07_VLRPAGO = 10"), 1);
 }
 
+// A coupon's closing records its payments in one transaction of its own: others see none of them
+// until the closing ends, then all; a closing left half-way (an exception) records none. The
+// printer's letter is looked up once and goes on every row; a payment recorded twice stays one.
+TEST_F(RegistrosTeste, AClosingsPaymentsAreCommittedTogetherWhenTheClosingEnds)
+{
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_MFADICIONAL) VALUES (1, :S, 'B')", {{"S", serieImpressora()}});
+    auto pagamento = [this](const char *coo, int numero, const char *valor) {
+        return DadosECFR07{.Modelo = 2, .NumSerie = serieImpressora(), .COO = coo, .CCF = "000020",
+                           .MeioPagto = "Dinheiro", .NumFina = numero, .Valor = valor, .ZerarGNF = true};
+    };
+    struct Caso { const char *coo; bool concluida; int linhas; };
+    for (const Caso &c : {Caso{"000501", true, 2}, Caso{"000502", false, 0}}) {
+        const QString contagem = QStringLiteral("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '%1'").arg(c.coo);
+        {
+            Untpafecf::LoteECFR07 fechamento;
+            ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamento(c.coo, 1, "10,00")));
+            ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamento(c.coo, 2, "5,00")));
+            EXPECT_TRUE(Untpafecf::RegistrarECFR07(pagamento(c.coo, 2, "7,00"))) << "the payment is recorded";
+            EXPECT_EQ(contar(contagem), 0) << c.coo;
+            if (c.concluida)
+                EXPECT_TRUE(fechamento.concluir());
+        }
+        EXPECT_EQ(contar(contagem), c.linhas) << c.coo;
+    }
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000501' AND R07_MFADICIONAL = 'B'"), 2);
+    EXPECT_EQ(contar("SELECT SUM(R07_VLRPAGO) FROM ECFR07 WHERE R07_COO = '000501'"), 15);
+    // Outside a closing, each payment is committed as it comes.
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamento("000503", 1, "3,00")));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000503'"), 1);
+}
+
 TEST_F(RegistrosTeste, ADatabaseMadeBeforeTheKeysGetsThemWithItsRepeatsReduced)
 {
     // The upgrade runs alone on the database, as at a start.

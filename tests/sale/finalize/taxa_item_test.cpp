@@ -370,8 +370,9 @@ TEST_F(TaxaItem, TabCardChargesFollowTheItemsOnTheCoupon)
         for (const char *t : c.ausentes)
             EXPECT_FALSE(rolo.contains(QString::fromUtf8(t))) << t;
         // In the order consumption, entrance, table value, after the bread roll.
-        if (c.consumacao > 0 && c.portaria > 0)
+        if (c.consumacao > 0 && c.portaria > 0) {
             EXPECT_LT(rolo.indexOf(QStringLiteral("Consumação")), rolo.indexOf(QStringLiteral("Portaria")));
+        }
         EXPECT_LT(rolo.indexOf(QStringLiteral("Pão de queijo")), rolo.indexOf(QString::fromUtf8(c.presentes.front())));
         // The charges are printed, not stored as items.
         EXPECT_EQ(db.ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", kVenda}}).asInteger(), 1);

@@ -60,6 +60,19 @@ protected:
                  "VAL_STATUS) VALUES (1, :D, :V, 1, 7, '2222', '1')",
                  {{"D", Dia}, {"V", venda}});
     }
+    // The write-off's connection drops; the service's answer to a consult drops too until
+    // `consultaResponde` is set, and then says the ticket was written off after all.
+    void derrubarBaixa(const bool &consultaResponde)
+    {
+        servico.aoPedido = [&consultaResponde](const ServidorHttpTeste::Pedido &p) {
+            Acao a;
+            if (p.caminho() == "/utilizar" || !consultaResponde)
+                a.tipo = Acao::Derrubar;
+            else
+                a = ServidorHttpTeste::responder(200, R"({"valido": false, "mensagem": "Ticket 2222 já utilizado."})");
+            return a;
+        };
+    }
     QString estado() { return ler("SELECT VAL_STATUS FROM RELVENDAFINALTICKET WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(); }
 
     ServidorHttpTeste servico;
@@ -125,8 +138,9 @@ TEST_F(TicketRede, AnEndlessOrOversizedAnswerEndsAtTheSizeCap)
         QString resposta;
         EXPECT_FALSE(validar(resposta));
         EXPECT_EQ(resposta, "Resposta inválida do serviço de validação de ticket.");
-        if (c.semFim)
+        if (c.semFim) {
             EXPECT_LT(peer.bytesEnviados(), 4 * 1024 * 1024) << "the client stopped reading at the cap";
+        }
     }
 }
 
@@ -155,14 +169,7 @@ TEST_F(TicketRede, AWriteOffCutOffIsNeverSentTwiceAndTheOperatorIsTold)
 {
     ticketValidado();
     bool consultaResponde = false;
-    servico.aoPedido = [&consultaResponde](const ServidorHttpTeste::Pedido &p) {
-        Acao a;
-        if (p.caminho() == "/utilizar" || !consultaResponde)
-            a.tipo = Acao::Derrubar;
-        else
-            a = ServidorHttpTeste::responder(200, R"({"valido": false, "mensagem": "Ticket 2222 já utilizado."})");
-        return a;
-    };
+    derrubarBaixa(consultaResponde);
     prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
     EXPECT_EQ(servico.pedidosEm("/utilizar"), 1);
@@ -187,14 +194,7 @@ TEST_F(TicketRede, AWriteOffWhoseOutcomeIsUnknownIsRememberedAcrossARestart)
 {
     ticketValidado();
     bool consultaResponde = false;
-    servico.aoPedido = [&consultaResponde](const ServidorHttpTeste::Pedido &p) {
-        Acao a;
-        if (p.caminho() == "/utilizar" || !consultaResponde)
-            a.tipo = Acao::Derrubar;
-        else
-            a = ServidorHttpTeste::responder(200, R"({"valido": false, "mensagem": "Ticket 2222 já utilizado."})");
-        return a;
-    };
+    derrubarBaixa(consultaResponde);
     prompter.esperarMensagem(QString::fromUtf8(kQuedaBaixa));
     EXPECT_EQ(TMDTicket::SincronizarValidacaoTicket(1), 0);
     QFile pendentes(TMDTicket::ArquivoTicketsAConsultar());

@@ -479,7 +479,7 @@ void TfrmTouchCombProduto::carregarProdutos()
     m_produtos = ProdutosGrupo(grupo.GRP_CODIGO);
     std::vector<Untfuncoes::TileVenda> tiles;
     tiles.reserve(m_produtos.size());
-    for (const ProdutoTile &p : m_produtos) {
+    for (const Combinacao::ProdutoTile &p : m_produtos) {
         Untfuncoes::TileVenda t;
         t.codigo = p.PRO_CODIGO;
         t.titulo = p.ProdutoNivel();
@@ -520,7 +520,7 @@ void TfrmTouchCombProduto::tocarProduto(int linha)
         return;
     dbcgProduto->setEnabled(false);
     MDInput->BloquearTecladoMouse();
-    const ProdutoTile &p = m_produtos[size_t(linha)];
+    const Combinacao::ProdutoTile &p = m_produtos[size_t(linha)];
     if (AdicionarTile(m_lista, m_par, p.PRO_CODIGO, p.PNI_NIVEL, m_cores))
         acrescentarCupom(m_lista.itens().back());
     MDInput->DesbloquearTecladoMouse();

@@ -11,13 +11,16 @@
 
 namespace {
 // Every active price level of the store's active products with the product's description and bar
-// code, joined in one pass (a look-up per row was most of the time the search took to open).
+// code, joined in one pass (a look-up per row was most of the time the search took to open), in
+// the order the search opens in (by description, ties by product), walking the descriptions' index,
+// so that its first rows show at once.
 const char *const kSqlConsProduto =
     "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
     "FROM CADPRODUTONIVEL N "
     "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
     "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
-    "WHERE N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S'";
+    "WHERE N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S' "
+    "ORDER BY P.PRO_DESCRICAO, P.PRO_CODIGO";
 } // namespace
 
 std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()

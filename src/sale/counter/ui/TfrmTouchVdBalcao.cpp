@@ -1,8 +1,9 @@
 #include "core/Titulos.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
 
-#include "sale/composition/ui/GradeTiles.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/counter/ui/ComposicaoBalcao.h"
+#include "sale/finalize/ValidacaoECFTela.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/counter/ui/TfrmImportarPreVenda.h"
 #include "sale/counter/ui/TfrmVdBalcao.h"
@@ -15,7 +16,7 @@
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "sale/counter/ProdutosTouch.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmBalInformacao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
@@ -43,7 +44,6 @@
 #include <QAbstractListModel>
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -71,23 +71,6 @@
 
 namespace {
 const QString kModoTouch = QStringLiteral("TS");
-constexpr int kGap = 6;
-
-// Tile colours and painting are the kit's, shared with the other touch sale screens.
-QColor corCadastro(const QString &texto) { return Untfuncoes::CorCadastro(texto); }
-QColor corPadraoDe() { return Untfuncoes::CorPadraoDe(); }
-QColor corPadraoAte() { return Untfuncoes::CorPadraoAte(); }
-
-// A tile's picture in the store's picture folder; the folder's stand-in picture when the name is
-// blank or its file is missing or unreadable.
-QString imagemTile(const QString &nome, const QString &substituta)
-{
-    const QString pasta = MDIdentity->sPathImagem;
-    const QString arquivo = pasta + nome.trimmed();
-    if (!nome.trimmed().isEmpty() && QFileInfo(arquivo).isFile() && QImageReader(arquivo).canRead())
-        return arquivo;
-    return pasta + substituta;
-}
 
 struct Blocker
 {
@@ -104,291 +87,11 @@ struct Blocker
 
 } // namespace
 
-namespace TouchVdBalcao {
-
-struct Tile : Untfuncoes::TileVenda
-{
-    bool coresProprias = false;    // the category has its own valid gradient
-    bool funcaoEspecifica = false; // a category that launches nothing by itself
-};
-
-class ModeloTiles : public GradeTiles::ModeloTilesDe<Tile>
-{
-public:
-    using ModeloTilesDe::ModeloTilesDe;
-    void marcarInfo(bool info)
-    {
-        for (Tile &t : m_tiles)
-            t.info = info;
-        if (!m_tiles.empty())
-            emit dataChanged(index(0), index(int(m_tiles.size()) - 1));
-    }
-};
-
-// A tile: its category's gradient or its picture, the code at the top, the caption and, on
-// products, the price. Its size is the grid's cell, which the layout sets.
-class DelegadoTile : public QStyledItemDelegate
-{
-public:
-    DelegadoTile(const ModeloTiles *m, QObject *parent) : QStyledItemDelegate(parent), m_modelo(m) {}
-    QSize sizeHint(const QStyleOptionViewItem &opt, const QModelIndex &) const override
-    {
-        if (const auto *v = qobject_cast<const QListView *>(opt.widget))
-            return v->gridSize();
-        return {93, 62};
-    }
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
-    {
-        Untfuncoes::PintarTileVenda(p, opt, m_modelo->tile(i.row()));
-    }
-
-private:
-    const ModeloTiles *m_modelo;
-};
-
-// The receipt list: the rows the counter data module keeps in cdsCupom, read again at each change.
-class ModeloCupom : public QAbstractListModel
-{
-public:
-    struct Linha
-    {
-        int numero = 0;
-        QString linha1, linha2;
-        bool excluir = false;
-        bool obs = false;
-        bool sugestao = false;    // a main item with steps left open, asked again from its icon
-        bool contraparte = false; // swapped for its combo or its loose product from its icon
-    };
-    // The icons of a row, at its bottom left: the suggestion first, then the swap.
-    enum class Icone
-    {
-        Nenhum,
-        Sugestao,
-        Contraparte,
-    };
-    static QRect retanguloIcone(const QRect &linha, int posicao)
-    {
-        return {linha.left() + 6 + posicao * 32, linha.bottom() - 20, 28, 18};
-    }
-    Icone iconeEm(int row, const QRect &linha, const QPoint &ponto) const
-    {
-        if (modoExclusao || row < 0 || row >= int(m_linhas.size()))
-            return Icone::Nenhum;
-        const Linha &l = m_linhas[size_t(row)];
-        int posicao = 0;
-        for (const auto &[tem, icone] : {std::pair{l.sugestao, Icone::Sugestao}, std::pair{l.contraparte, Icone::Contraparte}}) {
-            if (!tem)
-                continue;
-            if (retanguloIcone(linha, posicao).adjusted(-3, -3, 3, 3).contains(ponto))
-                return icone;
-            ++posicao;
-        }
-        return Icone::Nenhum;
-    }
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
-    QVariant data(const QModelIndex &i, int role) const override
-    {
-        if (!i.isValid() || i.row() >= int(m_linhas.size()))
-            return {};
-        const Linha &l = m_linhas[size_t(i.row())];
-        if (role == Qt::DisplayRole)
-            return l.linha1 + QLatin1Char('\n') + l.linha2;
-        return {};
-    }
-    void recarregar(ClientDataSet &cds, int venda)
-    {
-        std::vector<Linha> novas;
-        if (cds.Active()) {
-            const int atual = cds.RecNo();
-            novas.reserve(size_t(cds.RecordCount()));
-            if (venda != m_venda) { // the launch numbers start again with a new sale
-                m_contrapartes.clear();
-                m_venda = venda;
-            }
-            for (cds.First(); !cds.Eof(); cds.Next()) {
-                const int numero = int(cds.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
-                const bool principal = cds.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0;
-                novas.push_back({numero, cds.FieldByName(QStringLiteral("Linha1")).asString(),
-                                 cds.FieldByName(QStringLiteral("Linha2")).asString(),
-                                 cds.FieldByName(QStringLiteral("ExcluirItem")).asString() == QLatin1String("S"),
-                                 cds.FieldByName(QStringLiteral("Linha2")).asString().contains(QLatin1String("(Obs)")),
-                                 principal && VendaOrientadaBalcao::TemSugestoes(numero), false});
-            }
-            for (Linha &l : novas) {
-                auto par = m_contrapartes.find(l.numero);
-                if (par == m_contrapartes.end())
-                    par = m_contrapartes.emplace(l.numero, VendaOrientadaBalcao::Contraparte(l.numero) > 0).first;
-                l.contraparte = par->second;
-            }
-            if (atual > 0)
-                cds.setRecNo(atual);
-        }
-        // A launch only adds rows at the end: the list is told of those, not laid out again whole.
-        const auto igual = [](const Linha &a, const Linha &b) {
-            return a.numero == b.numero && a.excluir == b.excluir && a.obs == b.obs && a.linha1 == b.linha1
-                   && a.linha2 == b.linha2 && a.sugestao == b.sugestao && a.contraparte == b.contraparte;
-        };
-        const size_t n = m_linhas.size();
-        if (modoExclusao == m_exclusaoMostrada && novas.size() >= n
-            && std::equal(m_linhas.begin(), m_linhas.end(), novas.begin(), igual)) {
-            if (novas.size() > n) {
-                beginInsertRows({}, int(n), int(novas.size()) - 1);
-                m_linhas = std::move(novas);
-                endInsertRows();
-            }
-            return;
-        }
-        beginResetModel();
-        m_linhas = std::move(novas);
-        m_exclusaoMostrada = modoExclusao;
-        endResetModel();
-    }
-    const Linha &linha(int i) const { return m_linhas[size_t(i)]; }
-    bool modoExclusao = false;
-
-private:
-    std::vector<Linha> m_linhas;
-    bool m_exclusaoMostrada = false;
-    int m_venda = -1;
-    std::map<int, bool> m_contrapartes; // by launch number, for the sale shown
-};
-
-class DelegadoCupom : public QStyledItemDelegate
-{
-public:
-    DelegadoCupom(const ModeloCupom *m, QObject *parent) : QStyledItemDelegate(parent), m_modelo(m) {}
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {300, 44}; }
-    void paint(QPainter *p, const QStyleOptionViewItem &opt, const QModelIndex &i) const override
-    {
-        const ModeloCupom::Linha &l = m_modelo->linha(i.row());
-        p->save();
-        const QRect r = opt.rect;
-        QColor fundo = i.row() % 2 ? QColor(0xE8, 0xF0, 0xFA) : Qt::white;
-        if (l.excluir)
-            fundo = QColor(0xFF, 0xD6, 0xD6);
-        p->fillRect(r, fundo);
-        p->setPen(QColor(0xC8, 0xD4, 0xE4));
-        p->drawLine(r.bottomLeft(), r.bottomRight());
-        int esquerda = r.left() + 6;
-        if (m_modelo->modoExclusao) {
-            const QRect caixa(esquerda, r.top() + (r.height() - 20) / 2, 20, 20);
-            p->setPen(QPen(QColor(0x60, 0x60, 0x60), 2));
-            p->setBrush(l.excluir ? QColor(0xC6, 0x28, 0x28) : Qt::white);
-            p->drawRoundedRect(caixa, 3, 3);
-            if (l.excluir) {
-                p->setPen(QPen(Qt::white, 2));
-                p->drawLine(caixa.topLeft() + QPoint(5, 10), caixa.topLeft() + QPoint(9, 14));
-                p->drawLine(caixa.topLeft() + QPoint(9, 14), caixa.topLeft() + QPoint(15, 6));
-            }
-            esquerda += 28;
-        }
-        const QRect texto(esquerda, r.top() + 2, r.right() - esquerda - 4, r.height() - 4);
-        QFont f = opt.font;
-        f.setFamily(QStringLiteral("DejaVu Sans Mono"));
-        f.setPointSize(9);
-        f.setBold(true);
-        p->setFont(f);
-        p->setPen(QColor(0x10, 0x2A, 0x4C));
-        p->drawText(texto, Qt::AlignLeft | Qt::AlignTop, l.linha1);
-        f.setBold(false);
-        p->setFont(f);
-        p->setPen(QColor(0x33, 0x33, 0x33));
-        p->drawText(texto, Qt::AlignRight | Qt::AlignBottom, l.linha2.trimmed());
-        int posicao = 0;
-        for (const auto &[tem, simbolo, cor] : {std::tuple{l.sugestao && !m_modelo->modoExclusao, QStringLiteral("+"), QColor(0xE0, 0x8A, 0x00)},
-                                                std::tuple{l.contraparte && !m_modelo->modoExclusao, QStringLiteral("⇄"), QColor(0x1F, 0x4E, 0x8C)}}) {
-            if (!tem)
-                continue;
-            const QRect icone = ModeloCupom::retanguloIcone(r, posicao++);
-            p->setPen(Qt::NoPen);
-            p->setBrush(cor);
-            p->drawRoundedRect(icone, 4, 4);
-            f.setFamily(QStringLiteral("DejaVu Sans"));
-            f.setBold(true);
-            p->setFont(f);
-            p->setPen(Qt::white);
-            p->drawText(icone, Qt::AlignCenter, simbolo);
-        }
-        p->restore();
-    }
-
-private:
-    const ModeloCupom *m_modelo;
-};
-
-// A touch on the receipt list outside the deletion mode: the row's icons.
-class ToqueCupom : public QObject
-{
-public:
-    ToqueCupom(QObject *parent, std::function<bool(const QPoint &)> tocar) : QObject(parent), m_tocar(std::move(tocar)) {}
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::MouseButtonRelease && m_tocar(static_cast<QMouseEvent *>(e)->position().toPoint()))
-            return true;
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<bool(const QPoint &)> m_tocar;
-};
-
-} // namespace TouchVdBalcao
-
-using namespace TouchVdBalcao;
-
-namespace {
-
-QListView *novaGrade(QWidget *pai, const char *nome, QAbstractItemModel *m, QAbstractItemDelegate *d, QSize tile)
-{
-    auto *v = new QListView(pai);
-    v->setObjectName(QLatin1String(nome));
-    v->setModel(m);
-    v->setItemDelegate(d);
-    v->setViewMode(QListView::IconMode);
-    v->setFlow(QListView::LeftToRight);
-    v->setWrapping(true);
-    v->setResizeMode(QListView::Adjust);
-    v->setMovement(QListView::Static);
-    v->setUniformItemSizes(true);
-    v->setGridSize(tile + QSize(kGap, kGap));
-    v->setSpacing(0);
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    v->setFrameShape(QFrame::NoFrame);
-    v->setFocusPolicy(Qt::NoFocus);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setStyleSheet(QStringLiteral("QListView { background: #F4F7FB; }"));
-    return v;
-}
-
-QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome)
-{
-    auto *b = new QPushButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setFixedWidth(60);
-    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    b->setStyleSheet(QStringLiteral("QPushButton { font-size: 18pt; background: #DDE6F2; border: 1px solid #B8C6DA; "
-                                    "border-radius: 6px; } QPushButton:pressed { background: #B8C6DA; }"));
-    return b;
-}
-
-QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito)
-{
-    auto *l = new QLabel(texto, pai);
-    if (nome)
-        l->setObjectName(QLatin1String(nome));
-    QFont f = l->font();
-    f.setPointSize(tamanho);
-    f.setBold(negrito);
-    l->setFont(f);
-    return l;
-}
-
-} // namespace
+using PecasTouchVenda::botaoPagina;
+using PecasTouchVenda::rotulo;
+using PecasTouchVenda::ModeloCupom;
+using PecasTouchVenda::ModeloTiles;
+using PecasTouchVenda::Tile;
 
 TfrmTouchVdBalcao::TfrmTouchVdBalcao(QWidget *parent) : QDialog(parent)
 {
@@ -435,14 +138,8 @@ TfrmTouchVdBalcao::~TfrmTouchVdBalcao()
 
 QWidget *TfrmTouchVdBalcao::montarCupom()
 {
-    auto *pnl = pnlLayoutCupom = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlLayoutCupom"));
-    pnl->setFixedWidth(330);
-    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLayoutCupom { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(8, 8, 8, 8);
-    v->setSpacing(4);
-
+    QVBoxLayout *v = nullptr;
+    auto *pnl = pnlLayoutCupom = PecasTouchVenda::painelCupom(this, v);
     auto *topo = new QGridLayout;
     topo->addWidget(rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 0);
     topo->addWidget(rotulo(pnl, QStringLiteral("Total"), nullptr, 9, false), 0, 1, Qt::AlignRight);
@@ -455,62 +152,11 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
     lblVEN_CPFCNPJ = rotulo(pnl, QString(), "lblVEN_CPFCNPJ", 9, false);
     v->addWidget(lblVEN_CPFCNPJ);
 
-    auto *qtde = new QHBoxLayout;
-    auto *menos = new QPushButton(QStringLiteral("- 1"), pnl);
-    menos->setObjectName(QStringLiteral("SpeedButton7"));
-    auto *mais = new QPushButton(QStringLiteral("+ 1"), pnl);
-    mais->setObjectName(QStringLiteral("SpeedButton8"));
-    auto *btnQtde = new QPushButton(QStringLiteral("QTDE"), pnl);
-    btnQtde->setObjectName(QStringLiteral("btnQtde"));
-    lblQtde = rotulo(pnl, QStringLiteral("1"), "lblQtde", 16, true);
-    lblQtde->setAlignment(Qt::AlignCenter);
-    lblQtde->setMinimumWidth(70);
-    for (QPushButton *b : {menos, mais, btnQtde}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(40);
-    }
-    qtde->addWidget(menos);
-    qtde->addWidget(lblQtde);
-    qtde->addWidget(mais);
-    qtde->addWidget(btnQtde);
-    v->addLayout(qtde);
-
-    auto *cab = new QWidget(pnl);
-    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; border-radius: 3px;"));
-    auto *hc = new QHBoxLayout(cab);
-    hc->setContentsMargins(6, 3, 6, 3);
-    // In the order of the receipt lines: launch number, code, product.
-    hc->addWidget(rotulo(cab, QStringLiteral("Lançto"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Código"), nullptr, 9, true));
-    hc->addWidget(rotulo(cab, QStringLiteral("Produto"), nullptr, 9, true), 1);
-    v->addWidget(cab);
-
     m_cupom = new ModeloCupom(this);
-    dbcgCupom = new QListView(pnl);
-    dbcgCupom->setObjectName(QStringLiteral("dbcgCupom"));
-    dbcgCupom->setModel(m_cupom);
-    dbcgCupom->setItemDelegate(new DelegadoCupom(m_cupom, dbcgCupom));
-    dbcgCupom->setUniformItemSizes(true); // every row is as tall as the delegate says
-    dbcgCupom->setFocusPolicy(Qt::NoFocus);
-    dbcgCupom->setFrameShape(QFrame::NoFrame);
-    dbcgCupom->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dbcgCupom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    dbcgCupom->setSelectionMode(QAbstractItemView::NoSelection);
-    v->addWidget(dbcgCupom, 1);
-
-    auto *pag = new QHBoxLayout;
-    auto *sobe = botaoPagina(pnl, QStringLiteral("▲"), "btUpCupom");
-    auto *desce = botaoPagina(pnl, QStringLiteral("▼"), "btDownCupom");
-    for (QPushButton *b : {sobe, desce}) {
-        b->setFixedWidth(QWIDGETSIZE_MAX);
-        b->setMinimumWidth(0);
-        b->setFixedHeight(34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    }
-    pag->addWidget(sobe);
-    pag->addWidget(desce);
-    v->addLayout(pag);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "SpeedButton7", "SpeedButton8");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    QPushButton *menos = l.menos, *mais = l.mais, *btnQtde = l.qtde;
 
     connect(menos, &QPushButton::clicked, this, [this] {
         if (rQtde != Currency(1)) {
@@ -529,26 +175,27 @@ QWidget *TfrmTouchVdBalcao::montarCupom()
             mostrarQtde();
         }
     });
-    connect(sobe, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, -1); });
-    connect(desce, &QPushButton::clicked, this, [this] { paginar(dbcgCupom, 1); });
-    dbcgCupom->viewport()->installEventFilter(new ToqueCupom(dbcgCupom, [this](const QPoint &ponto) {
-        const QModelIndex i = dbcgCupom->indexAt(ponto);
-        if (!i.isValid())
-            return false;
-        const int numero = m_cupom->linha(i.row()).numero;
-        switch (m_cupom->iconeEm(i.row(), dbcgCupom->visualRect(i), ponto)) {
-        case ModeloCupom::Icone::Sugestao:
+    // The guided sale's icons: "+" on a main item with steps left open, "⇄" on an item that swaps
+    // for its combo or its loose product. Whether an item swaps is asked once per launch of the sale.
+    m_cupom->icones = [this, venda = -1, contrapartes = std::map<int, bool>()](ClientDataSet &cds, int numero) mutable {
+        if (mdBalcao->iVEN_CONTROLE != venda) { // the launch numbers start again with a new sale
+            contrapartes.clear();
+            venda = mdBalcao->iVEN_CONTROLE;
+        }
+        auto par = contrapartes.find(numero);
+        if (par == contrapartes.end())
+            par = contrapartes.emplace(numero, VendaOrientadaBalcao::Contraparte(numero) > 0).first;
+        const bool principal = cds.FieldByName(QStringLiteral("NUMLANCTOPRINCIPAL")).asInteger() <= 0;
+        return ModeloCupom::Icones{principal && VendaOrientadaBalcao::TemSugestoes(numero), par->second};
+    };
+    PecasTouchVenda::tocarIcones(dbcgCupom, m_cupom, [this](int numero, ModeloCupom::Icone icone) {
+        if (icone == ModeloCupom::Icone::Sugestao) {
             VendaOrientadaBalcao::PedirSugestoes(numero);
             atualizarCupom();
-            return true;
-        case ModeloCupom::Icone::Contraparte:
+        } else if (icone == ModeloCupom::Icone::Contraparte) {
             trocarContraparte(numero);
-            return true;
-        case ModeloCupom::Icone::Nenhum:
-            break;
         }
-        return false;
-    }));
+    });
     connect(dbcgCupom, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!m_modoExclusao || !i.isValid())
             return;
@@ -578,7 +225,7 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
     lblGrupos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
                                             "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
     m_grupos = new ModeloTiles(this);
-    dbcgGrupo = novaGrade(pnlGrupo, "dbcgGrupo", m_grupos, new DelegadoTile(m_grupos, this), QSize(93, 62));
+    dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
     auto *upG = btUpGrupo = botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
     auto *downG = btDownGrupo = botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
 
@@ -589,7 +236,7 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
     lblProdutos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
                                               "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
     m_produtos = new ModeloTiles(this);
-    dbcgProduto = novaGrade(pnlProduto, "dbcgProduto", m_produtos, new DelegadoTile(m_produtos, this), QSize(93, 62));
+    dbcgProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos, QSize(93, 62));
     auto *upP = btUpProduto = botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
     auto *downP = btDownProduto = botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
     btnVoltarGrupo = new QPushButton(QStringLiteral("Volta para Categorias"), pnlProduto);
@@ -605,10 +252,10 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
     m_areas->addWidget(montarCodigo());
     m_areas->addWidget(montarExclusao());
 
-    connect(upG, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, -1); });
-    connect(downG, &QPushButton::clicked, this, [this] { paginar(dbcgGrupo, 1); });
-    connect(upP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, -1); });
-    connect(downP, &QPushButton::clicked, this, [this] { paginar(dbcgProduto, 1); });
+    connect(upG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, -1); });
+    connect(downG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, 1); });
+    connect(upP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, -1); });
+    connect(downP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, 1); });
     connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
         if (!i.isValid())
             return;
@@ -624,142 +271,39 @@ QWidget *TfrmTouchVdBalcao::montarAreas()
 
 QWidget *TfrmTouchVdBalcao::montarCodigo()
 {
-    auto *pnl = new QWidget(m_areas);
-    pnl->setObjectName(QStringLiteral("pnlLanctoCodigo"));
-    pnl->setStyleSheet(QStringLiteral("QWidget#pnlLanctoCodigo { background: white; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(40, 16, 40, 16);
-    v->addWidget(rotulo(pnl, QStringLiteral("Código do produto"), nullptr, 12, true));
-    edCodigoProduto = new QLineEdit(pnl);
-    edCodigoProduto->setObjectName(QStringLiteral("edCodigoProduto"));
-    edCodigoProduto->setMaxLength(14);
-    QFont f = edCodigoProduto->font();
-    f.setPointSize(20);
-    edCodigoProduto->setFont(f);
-    edCodigoProduto->setMinimumHeight(50);
-    v->addWidget(edCodigoProduto);
-    auto *grade = new QGridLayout;
-    grade->setSpacing(6);
-    const QStringList teclas{QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("4"),
-                             QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("1"), QStringLiteral("2"),
-                             QStringLiteral("3"), QStringLiteral(","), QStringLiteral("0"), QStringLiteral("←")};
-    for (int k = 0; k < teclas.size(); ++k) {
-        const QString t = teclas[k];
-        auto *b = new QPushButton(t, pnl);
-        b->setObjectName(t == QLatin1String(",") ? QStringLiteral("btnDecimal")
-                         : t == QStringLiteral("←") ? QStringLiteral("btnBack")
-                                                     : QStringLiteral("btn") + t);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(52);
-        QFont bf = b->font();
-        bf.setPointSize(16);
-        b->setFont(bf);
-        if (t == QLatin1String(","))
-            b->setEnabled(false);
-        grade->addWidget(b, k / 3, k % 3);
-        connect(b, &QPushButton::clicked, this, [this, t] {
-            if (t == QStringLiteral("←"))
-                edCodigoProduto->backspace();
-            else if (edCodigoProduto->text().size() < 14)
-                edCodigoProduto->setText(edCodigoProduto->text() + t);
-            edCodigoProduto->setFocus();
-            edCodigoProduto->end(false);
-        });
-    }
-    auto *limpar = new QPushButton(QStringLiteral("Limpar"), pnl);
-    limpar->setObjectName(QStringLiteral("btnLimpar"));
-    btnEnter = new QPushButton(QStringLiteral("Enter"), pnl);
-    btnEnter->setObjectName(QStringLiteral("btnEnter"));
-    auto *fechar = new QPushButton(QStringLiteral("Fechar o Lançamento por Código"), pnl);
-    fechar->setObjectName(QStringLiteral("btnFechar"));
-    for (QPushButton *b : {limpar, btnEnter, fechar}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(52);
-    }
-    DialogoMendro::estiloBotaoPrincipal(btnEnter);
-    grade->addWidget(limpar, 4, 0);
-    grade->addWidget(btnEnter, 4, 1, 1, 2);
-    v->addLayout(grade);
-    v->addWidget(fechar);
-    v->addStretch(1);
-    connect(limpar, &QPushButton::clicked, edCodigoProduto, &QLineEdit::clear);
+    const PecasTouchVenda::PainelCodigo c = PecasTouchVenda::painelCodigo(m_areas, "edCodigoProduto");
+    edCodigoProduto = c.edCodigo;
+    btnEnter = c.btnEnter;
     connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
-    connect(fechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
-    return pnl;
+    connect(c.btnFechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    return c.painel;
 }
 
 QWidget *TfrmTouchVdBalcao::montarExclusao()
 {
-    auto *pnl = new QWidget(m_areas);
-    pnl->setObjectName(QStringLiteral("pnlModoExclusao"));
-    pnl->setStyleSheet(QStringLiteral("QWidget#pnlModoExclusao { background: #FFF4F4; border: 2px solid #C62828; border-radius: 6px; }"));
-    auto *v = new QVBoxLayout(pnl);
-    v->setContentsMargins(40, 30, 40, 30);
-    auto *titulo = rotulo(pnl, QStringLiteral("MODO EXCLUSÃO"), nullptr, 20, true);
-    titulo->setAlignment(Qt::AlignCenter);
-    titulo->setStyleSheet(QStringLiteral("color: #C62828;"));
-    v->addWidget(titulo);
-    auto *ajuda = rotulo(pnl, QStringLiteral("Toque nos itens do cupom que serão excluídos."), nullptr, 12, false);
-    ajuda->setAlignment(Qt::AlignCenter);
-    v->addWidget(ajuda);
-    v->addStretch(1);
-    auto *confirmar = new QPushButton(QStringLiteral("Confirmar Exclusão"), pnl);
-    confirmar->setObjectName(QStringLiteral("btnConfirmarExclusao"));
-    auto *todos = new QPushButton(QStringLiteral("Selecionar Todos"), pnl);
-    todos->setObjectName(QStringLiteral("brnSelecionarTodos"));
-    auto *cancelar = new QPushButton(QStringLiteral("Cancelar"), pnl);
-    cancelar->setObjectName(QStringLiteral("brnCancelarExclusao"));
-    for (QPushButton *b : {confirmar, todos, cancelar}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(60);
-        v->addWidget(b);
-    }
-    DialogoMendro::estiloBotaoPrincipal(confirmar);
-    v->addStretch(1);
-    connect(confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
-    connect(cancelar, &QPushButton::clicked, this, [this] {
+    const PecasTouchVenda::PainelExclusao e = PecasTouchVenda::painelExclusao(m_areas);
+    connect(e.confirmar, &QPushButton::clicked, this, [this] { confirmarExclusao(); });
+    connect(e.cancelar, &QPushButton::clicked, this, [this] {
         mdBalcao->MarcarItensExclusao(false);
         ativarModoExclusao(false);
     });
-    connect(todos, &QPushButton::clicked, this, [this] {
+    connect(e.todos, &QPushButton::clicked, this, [this] {
         mdBalcao->MarcarItensExclusao(!bSelectAll);
         bSelectAll = !bSelectAll;
         atualizarCupom();
     });
-    return pnl;
+    return e.painel;
 }
 
 QPushButton *TfrmTouchVdBalcao::novoBotao(const QString &texto, const char *nome)
 {
-    auto *b = new QPushButton(texto, this);
-    b->setObjectName(QLatin1String(nome));
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-    b->setMinimumHeight(46);
-    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return b;
+    return PecasTouchVenda::botaoBarra(this, texto, nome, 46);
 }
 
 QWidget *TfrmTouchVdBalcao::montarBotoes()
 {
-    auto *pnl = new QWidget(this);
-    pnl->setObjectName(QStringLiteral("pnlBgBotoes"));
-    pnl->setStyleSheet(QStringLiteral(
-        "QWidget#pnlBgBotoes { background: #DCE4EF; }"
-        "QWidget#pnlBgBotoes QPushButton { font-size: 11pt; font-weight: bold; color: #102A4C; background: "
-        "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #D3DEEC); border: 1px solid #9FB3CE; "
-        "border-radius: 6px; }"
-        "QWidget#pnlBgBotoes QPushButton:pressed { background: #B8C6DA; }"
-        "QWidget#pnlBgBotoes QPushButton:disabled { color: #9AA7B8; background: #E7ECF3; border-color: #C8D2DF; }"
-        "QWidget#pnlBgBotoes QPushButton#btFinalizar { color: white; background: qlineargradient(x1:0, y1:0, x2:0, "
-        "y2:1, stop:0 #2E8B3E, stop:1 #1E6B2C); border-color: #1E6B2C; }"
-        "QWidget#pnlBgBotoes QPushButton#btFinalizar:disabled { color: #D7E8DA; background: #8DB795; }"));
-    auto *g = new QGridLayout(pnl);
-    g->setContentsMargins(8, 6, 8, 6);
-    g->setSpacing(6);
+    QGridLayout *g = nullptr;
+    QWidget *pnl = PecasTouchVenda::barraBotoes(this, g);
     btConsLancto = novoBotao(QStringLiteral("Consultar Lançamento"), "btConsLancto");
     btExcluir = novoBotao(QStringLiteral("Excluir Item"), "btExcluir");
     btCombinar = novoBotao(QStringLiteral("Produto Combinado"), "btCombinar");
@@ -866,32 +410,8 @@ void TfrmTouchVdBalcao::carregarGrupos()
 {
     ClientDataSet cdsGrupo;
     std::vector<Tile> tiles;
-    if (MDVenda->AbrirGrupos(cdsGrupo, tvBalcao, false, false, false, 1)) {
-        for (cdsGrupo.First(); !cdsGrupo.Eof(); cdsGrupo.Next()) {
-            const auto f = [&cdsGrupo](const char *c) { return cdsGrupo.FieldByName(QLatin1String(c)).asString(); };
-            if (f("GRP_DESCRICAO").trimmed().isEmpty())
-                continue;
-            Tile t;
-            t.codigo = int(cdsGrupo.FieldByName(QStringLiteral("GRP_CODIGO")).asInteger());
-            t.titulo = f("GRP_DESCRICAO").trimmed();
-            t.de = corCadastro(f("GRP_CORFUNDO"));
-            t.ate = corCadastro(f("GRP_CORFUNDO2"));
-            t.coresProprias = t.de.isValid() && t.ate.isValid();
-            if (!t.coresProprias) {
-                t.de = corPadraoDe();
-                t.ate = corPadraoAte();
-            }
-            // Without a text colour every text is white; the code takes its own colour when valid.
-            const QColor fonte = corCadastro(f("GRP_CORFONTEDESCRICAO"));
-            const QColor fonteCodigo = corCadastro(f("GRP_CORFONTECODIGO"));
-            t.fonte = fonte.isValid() ? fonte : QColor(Qt::white);
-            t.fonteCodigo = !fonte.isValid() ? QColor(Qt::white) : fonteCodigo.isValid() ? fonteCodigo : fonte;
-            if (m_imgGrupo)
-                t.arquivo = imagemTile(f("GRP_IMAGEM"), QStringLiteral("NoImageG.jpg"));
-            t.funcaoEspecifica = f("GRP_FUNCAOESPECIFICA") == QLatin1String("S");
-            tiles.push_back(t);
-        }
-    }
+    if (MDVenda->AbrirGrupos(cdsGrupo, tvBalcao, false, false, false, 1))
+        tiles = PecasTouchVenda::tilesGrupos(cdsGrupo, m_imgGrupo);
     m_grupos->definir(std::move(tiles));
     if (m_grupos->rowCount() > 0)
         escolherGrupo(0);
@@ -905,24 +425,7 @@ void TfrmTouchVdBalcao::escolherGrupo(int linha)
     dbcgGrupo->setCurrentIndex(m_grupos->index(linha));
     const Tile &g = m_grupos->tile(linha);
     m_listaProdutos = ProdutosTouch::Carregar(g.codigo, g.funcaoEspecifica);
-    std::vector<Tile> tiles;
-    tiles.reserve(m_listaProdutos.size());
-    for (const ProdutoTile &p : m_listaProdutos) {
-        Tile t;
-        t.codigo = p.PRO_CODIGO;
-        t.titulo = p.ProdutoNivel();
-        t.valor = MDIdentity->sMOE_SIMBOLO + p.VALOR_EXIBICAO.format(QStringLiteral(" ###,##0.00"));
-        t.de = g.de;
-        t.ate = g.ate;
-        t.fonte = g.fonte;
-        t.fonteCodigo = g.fonteCodigo;
-        if (m_imgProduto) { // white texts over the product's picture
-            t.arquivo = imagemTile(p.PRO_IMAGEMVENDA, QStringLiteral("NoImageP.jpg"));
-            t.fonte = t.fonteCodigo = QColor(Qt::white);
-        }
-        t.info = bProdInfo;
-        tiles.push_back(t);
-    }
+    std::vector<Tile> tiles = PecasTouchVenda::tilesProdutos(m_listaProdutos, g, m_imgProduto, bProdInfo);
     m_produtos->definir(std::move(tiles));
     dbcgProduto->scrollToTop();
     lblProdutos->setText(g.coresProprias ? QStringLiteral("Produtos - ") + g.titulo : QStringLiteral("Produtos"));
@@ -1073,7 +576,7 @@ void TfrmTouchVdBalcao::atualizarCupom()
 {
     TmdBalcao &bal = *mdBalcao;
     m_cupom->modoExclusao = m_modoExclusao;
-    m_cupom->recarregar(bal.cdsCupom, bal.iVEN_CONTROLE);
+    m_cupom->recarregar(bal.cdsCupom);
     if (m_cupom->rowCount() > 0 && !m_modoExclusao)
         dbcgCupom->scrollToBottom();
     lbControle->setText(bal.lbControle.isEmpty() ? QStringLiteral("—") : bal.lbControle);
@@ -1094,12 +597,6 @@ void TfrmTouchVdBalcao::ConfigurarBotoes()
     btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1);
     btImportar->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_BALPREVENDA")));
     btCompor->setEnabled(MDSettings->ConfiguracaoAtiva(QStringLiteral("CFG_COMPORPRODUTO")));
-}
-
-void TfrmTouchVdBalcao::paginar(QListView *v, int sentido)
-{
-    QScrollBar *s = v->verticalScrollBar();
-    s->setValue(s->value() + sentido * qMax(1, v->viewport()->height() - kGap));
 }
 
 void TfrmTouchVdBalcao::finalizar()
@@ -1228,17 +725,7 @@ bool ValidarECFTelaBalcao(TmdBalcao &bal)
         bal.sVEN_NUMSERIE.clear();
         return true;
     }
-    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("Validando ECF, aguarde..."), false, false);
-    const int ecf = MDIdentity->iECF;
-    bool ok = Untecf::ValidarAbrirDiaECF(ecf);
-    QString data;
-    if (ok)
-        ok = Untecf::ValidarECF(ecf, bal.sVEN_NUMSERIE, data, true, true, true, false);
-    bool diaAberto = false;
-    if (ok && Untecf::ValidarDiaOperante(ecf, true, diaAberto, true))
-        ok = diaAberto;
-    Untfuncoes::Mensagem(QStringLiteral("AVISO"), QString(), false, false, false);
-    return ok;
+    return ValidarECFTelaVenda(bal.sVEN_NUMSERIE);
 }
 
 ApoioTelaBalcao::ApoioTelaBalcao(QWidget *tela, QWidget *pnlTitulo, const QString &ModoVenda)

@@ -22,10 +22,10 @@ class QWidget;
 struct ProdutoTile;
 class ApoioTelaBalcao;
 
-namespace TouchVdBalcao {
+namespace PecasTouchVenda {
 class ModeloTiles;
 class ModeloCupom;
-} // namespace TouchVdBalcao
+} // namespace PecasTouchVenda
 
 class TfrmTouchVdBalcao : public QDialog
 {
@@ -73,7 +73,6 @@ private:
     void trocarContraparte(int VIT_NUMLANCTO);
     void mostrarQtde();
     void atualizarCupom();
-    void paginar(QListView *v, int sentido);
     [[nodiscard]] bool podeFechar();
     [[nodiscard]] bool permApenPreVenda();
     // Alternating layouts: the categories (true) or the products in front, the other hidden.
@@ -85,9 +84,9 @@ private:
     void montarAreaGrupo();
     void montarAreaProduto();
 
-    TouchVdBalcao::ModeloTiles *m_grupos = nullptr;
-    TouchVdBalcao::ModeloTiles *m_produtos = nullptr;
-    TouchVdBalcao::ModeloCupom *m_cupom = nullptr;
+    PecasTouchVenda::ModeloTiles *m_grupos = nullptr;
+    PecasTouchVenda::ModeloTiles *m_produtos = nullptr;
+    PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
     std::vector<ProdutoTile> m_listaProdutos;
     Currency rQtde = Currency(1);
     bool bProdInfo = false;

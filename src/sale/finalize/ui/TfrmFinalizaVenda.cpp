@@ -11,7 +11,6 @@
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/FinalizaComum.h"
 #include "sale/finalize/PagamentoTouch.h"
-#include "sale/finalize/TmdVendaFinal.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmConsFinalizador.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
@@ -567,15 +566,7 @@ void TelaFinalizaVendaTeclado::keyPressEvent(QKeyEvent *e)
 
 void TelaFinalizaVendaTeclado::done(int r)
 {
-    PagamentoTouch &p = m_p;
-    if (r != QDialog::Accepted)
-        p.DesfazerDoacao(false);
-    if (!p.bVendaConcluida) {
-        if (p.bHaviaPagamentos)
-            mdVendaFinal.ApagarFinZerado(p.iVEN_CONTROLE);
-        else
-            mdVendaFinal.ApagarVendaFinal(p.iVEN_CONTROLE);
-    }
+    m_p.EncerrarTela(r == QDialog::Accepted);
     Untfuncoes::DestruirBarraTituloRodape(pnlTitulo, pnlRodape);
     QDialog::done(r);
 }

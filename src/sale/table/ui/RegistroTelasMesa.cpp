@@ -6,11 +6,16 @@
 #include "sale/table/QuedaMesa.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/TfrmConfFechMesa.h"
+#include "sale/table/ui/TfrmMapaMesa.h"
 #include "sale/table/ui/TfrmMesaArea.h"
 #include "sale/table/ui/TfrmSelecionarGarcom.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+#include "sale/table/ui/TfrmTouchVdMesa.h"
+
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
 
 namespace {
 
@@ -53,4 +58,15 @@ void RegistrarTelasMesa()
                                   : TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 3);
     };
     t.ConfFechMesa = &TfrmConfFechMesa::ExibirForm;
+    // The sale screen the map hands a chosen table to: the touch screen; the keyboard screen and
+    // the waiter terminal are not built yet, so the map gives their table back at once.
+    TfrmMapaMesa::telaVenda() = [](const QString &ModoVenda) {
+        if (ModoVenda == QLatin1String("TS"))
+            return TfrmTouchVdMesa::Executar();
+        Untfuncoes::Mensagem(kAtencao, ModoVenda == QLatin1String("T")
+                                           ? QStringLiteral("O terminal do garçom ainda não está disponível neste terminal.")
+                                           : QStringLiteral("A venda de mesa pelo teclado ainda não está disponível neste terminal."));
+        return true;
+    };
+    RegistrarMenuMesa();
 }

@@ -36,6 +36,10 @@ TEST_F(LeiturasPesquisa, OpeningReadsEachRowABoundedNumberOfTimesAndTypingAlmost
     qint64 antes = registrosLidos();
     auto dlg = TfrmConsProduto::Criar();
     ASSERT_NE(dlg, nullptr) << prompter->textos().join('|').toStdString();
+    // Shown on the first rows; the rest read while it is open (here at once).
+    EXPECT_TRUE(dlg->lendo());
+    EXPECT_GT(dlg->grdDados()->model()->rowCount(), 0);
+    dlg->lerTudo();
     const qint64 abertura = registrosLidos() - antes - custoLeitura;
     const int linhas = dlg->grdDados()->model()->rowCount();
     ASSERT_GE(linhas, kProdutosPesquisa);

@@ -5,7 +5,7 @@
 
 #include "core/db/ClientDataSet.h"
 #include "core/db/FbClient.h"
-#include "sale/counter/ProdutosTouch.h"
+#include "sale/model/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"

@@ -432,8 +432,9 @@ TEST_F(FinalizaVendaTela, EveryKeyFitsTheSmallestScreen)
                 continue;
             const QRect r(b->mapTo(w, QPoint(0, 0)), b->size());
             EXPECT_TRUE(QRect(QPoint(0, 0), w->size()).contains(r)) << b->objectName().toStdString();
-            if (b->objectName() != QLatin1String("btnMenuFiscal")) // the common footer's own key
+            if (b->objectName() != QLatin1String("btnMenuFiscal")) { // the common footer's own key
                 EXPECT_GE(b->height(), 40) << b->objectName().toStdString();
+            }
         }
         const QString destino = qEnvironmentVariable("MENDRO_CAPTURA_TELA");
         if (!destino.isEmpty())

@@ -3,7 +3,8 @@
 // (20,000 products, 3,000 sales), the closing from the operator's confirmation to the stored sale
 // with its coupon closed must read fewer than 50 records and write fewer than 60 pages on both,
 // read no more on the large store than on the small one and write not half as much again: no scan
-// of the products, sales or payments can do that. Counted by the engine itself (MON$RECORD_STATS
+// of the products, sales or payments can do that. The payments' legal records (ECFR07) are
+// committed together, not one transaction (and one look-up) each: at most two transactions start. Counted by the engine itself (MON$RECORD_STATS
 // and MON$IO_STATS of the terminal's attachment), so the test does not depend on timing.
 #include "../../counter/BalcaoTeste.h"
 
@@ -21,6 +22,7 @@ constexpr int kVendas = 300;
 constexpr int kCrescimento = 10;
 constexpr int kLimiteLeituras = 50;
 constexpr int kLimitePaginas = 60;
+constexpr int kLimiteTransacoes = 2;
 
 class LeiturasFechamento : public BalcaoTeste
 {
@@ -54,7 +56,16 @@ protected:
     {
         qint64 lidos = 0;
         qint64 paginas = 0;
+        qint64 transacoes = 0;
     };
+    // Transactions the database has started so far (this attachment is the only one at work).
+    qint64 transacoes()
+    {
+        auto tr = md->ibdConexao()->startTransaction();
+        const DataSetPtr ds = md->ibdConexao()->query(*tr, QStringLiteral("SELECT MON$NEXT_TRANSACTION AS N FROM MON$DATABASE"));
+        tr->commit();
+        return ds->FieldByName(QStringLiteral("N")).asInteger();
+    }
     // A sale of five items paid in two methods, closed; what the closing alone read and wrote.
     Contagem fecharVenda()
     {
@@ -74,12 +85,16 @@ protected:
         const qint64 custoLeitura = registrosLidos() - lidos0;
         const qint64 paginas0 = paginasEscritas();
         const qint64 custoPaginas = paginasEscritas() - paginas0;
+        const qint64 transacoes0 = transacoes();
+        const qint64 custoTransacoes = transacoes() - transacoes0;
         const qint64 paginasAntes = paginasEscritas();
         const qint64 lidosAntes = registrosLidos();
+        const qint64 transacoesAntes = transacoes();
         const DialogosFechamento dialogos;
         FechamentoTouch f(p, dialogos);
         EXPECT_EQ(f.Executar(), FechamentoTouch::Resultado::Concluida) << prompter->textos().join('|').toStdString();
-        const Contagem c{registrosLidos() - lidosAntes - custoLeitura, paginasEscritas() - paginasAntes - 2 * custoPaginas};
+        const Contagem c{registrosLidos() - lidosAntes - custoLeitura, paginasEscritas() - paginasAntes - 2 * custoPaginas,
+                         transacoes() - transacoesAntes - 3 * custoTransacoes};
         EXPECT_FALSE(cupomAberto());
         EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", bal->iVEN_CONTROLE}}).asString(), "F");
         bal->InicializarVenda(QStringLiteral("D"));
@@ -103,6 +118,7 @@ TEST_F(LeiturasFechamento, ClosingReadsAndWritesAHandfulWhateverTheSizeOfTheStor
         EXPECT_LT(c.lidos, kLimiteLeituras);
         EXPECT_GT(c.paginas, 0) << "the closing must be seen writing";
         EXPECT_LT(c.paginas, kLimitePaginas);
+        EXPECT_LE(c.transacoes, kLimiteTransacoes);
     }
     EXPECT_LE(grande.lidos, pequena.lidos) << "records read grew with the store";
     // A page more where an index of the grown tables split, not ten times as many.

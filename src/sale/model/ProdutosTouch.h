@@ -1,5 +1,5 @@
 #pragma once
-// The products of one category of the touch counter screen: one row per active price level, in
+// The products of one category of the touch sale screens: one row per active price level, in
 // the store's order. Widget-free; the screen shows the rows as tiles.
 #include "core/Currency.h"
 

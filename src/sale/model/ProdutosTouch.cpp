@@ -1,4 +1,4 @@
-#include "sale/counter/ProdutosTouch.h"
+#include "sale/model/ProdutosTouch.h"
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"

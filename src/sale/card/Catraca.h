@@ -1,0 +1,26 @@
+#pragma once
+// The turnstiles of a venue with tab cards. Two outside systems, each switched on by its setting:
+// - the turnstile database (CFG_CARCATRACA): one row per registered customer in
+//   telemat.controle, blocked ('1') or released ('0'), reached through Qt SQL's ODBC driver with
+//   the data source, user and password of the settings, under a time-out so that a database that
+//   does not answer never holds the card's closing for long;
+// - the turnstile program that reads command files (CFG_TRABCATRFIT): one small XML file per card
+//   and event, written whole beside its final name and renamed into the folder CFG_PATHCATRFIT.
+#include <QString>
+
+namespace Catraca {
+
+// Seconds the turnstile database is waited for, to connect and to answer.
+inline constexpr int kPrazoSegundos = 5;
+
+// Blocks or releases the card (its number as plain decimal text) in the turnstile database. True
+// when the row was updated or the card is bound to no registered customer; false, with the
+// message when ExibirMSG, when the settings are missing or the database did not answer.
+[[nodiscard]] bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG);
+
+// The command file of one card: event "L" (release) or "C" (block). False with the reason (shown).
+[[nodiscard]] bool LibeBloqCatrPadaTolv(qint64 iCAR_CODIGO, bool bLiberar);
+// The file's text, 13 lines ended by CR LF.
+QByteArray TextoComando(qint64 iCAR_CODIGO, bool bLiberar);
+
+} // namespace Catraca

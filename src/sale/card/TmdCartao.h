@@ -1,0 +1,233 @@
+#pragma once
+// The tab-card data module: the card this terminal is working on (its number, control numbers,
+// running totals, fees and the product being launched) and the card rules: what a valid card
+// number is, how a card's open sale is found and held, how control numbers are given out, the
+// opening of a card's sale, its items, its conference, its closing and its cancelling.
+//
+// A card is held by an uncommitted update (or insert) of its CADCARTAO row on transaction
+// component 5, which never waits: a second terminal is refused at once. The database also keeps
+// one open sale per card number (CARTAOABERTO, filled by triggers), so two terminals that raced
+// past the lock still cannot both store an open sale of one card.
+// Card numbers are whole numbers: a typed text with a separator or an exponent is refused.
+// Dialogs are reached through TmdCartao::Telas, filled by the card screens (tests fill them from a
+// script); production, the turnstile and the department tickets through TmdCartao::Ganchos.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <optional>
+
+class OperacaoJournal;
+
+class TmdCartao
+{
+public:
+    TmdCartao();
+
+    // ---- The current card.
+    qint64 rCAR_CODIGO = 0;
+    int iVEN_CONTROLE = 0;
+    int iVCA_CONTROLE = 0;
+    int iVCA_CONTROLEPAF = 0;
+    int iPDV_TIPOVENDASITE = 0;
+    int iCLI_CODIGO = 0;
+    int iCLI_CODIGO_VDCARTAO = 0;
+    QString sCLI_NOME, sCLI_FONE;
+    QString sVEN_SITUACAO = QStringLiteral(" ");
+    QString sVCA_AREA;
+    QDate dDataVenda;
+    QTime dtVCA_HRABERTURA;
+    int iGAR_CODIGO = 0;
+    int iVIT_NUMLANCTO = 1;
+    int iVIT_NUMLANCTOF = 1;
+    int iPOR_CODIGO = 0;
+    int iVCA_QTDMESA = 0, iVCA_QTDECLI = 0, iVCA_QTDCOUVERT = 0, iVCA_QTDVEIC = 0;
+    int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
+    QString sDOC_DOCUMENTO, sVEN_NOMECLI, sVEN_ENDERECOCLI, sVEN_DOTZID;
+    QString sVEN_CF, sVEN_COO, sVEN_CCF, sVEN_NUMSERIE, sVEN_DATAECF;
+    Currency vTotBruto, vVEN_VLRDESCTO, vVEN_VLRTOTAL;
+    Currency vVCA_VLRPORTARIA, vVCA_VLRCONSUMACAO, vVCA_CONSUMACAOREAL, vVCA_TOTMESA, vVCA_VLRTXSERV, vVCA_TOTCOUVERT,
+        vVCA_TOTESTACIONA;
+    Currency vCarSecVCA_CONSUMACAOREAL, vCarSecVCA_VLRPORTARIA, vCarSecVCA_VLRTXSERV;
+
+    // ---- The product being launched (filled by CarregarProduto or by the caller's look-up).
+    int iPRO_CODIGO = 0, iPRO_CODIGOPRINCIPAL = 0, iPNI_NIVEL = 0, iDPI_CODIGO = 0, iVIT_TRP = 0;
+    QString sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sPRO_CODBARRA, sALI_FISCAL, sVIT_OBSERVACAO, us_DesmVO;
+    Currency vPNI_VALOR, vPNI_VALORPO;
+    bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    Currency rQtdeAux = Currency(1);
+    QDateTime dtVIT_HRPRODUCAOINI; // production start of the card's launches; invalid: not yet
+
+    // ---- Flags.
+    bool bSistemaECF = false; // card sales of this terminal go to the fiscal printer (set by the screens)
+    bool bPrimeiroProduto = true, bVendaAberta = false, bAlterado = false, bModoLancto = false, bAlteradoCodigo = false;
+
+    // ---- Settings read at creation, and the screens' copies used by the fees.
+    bool bCFG_CARTXSERV = false, bCFG_CARTXSERVPERG = false, bCFG_CARALTERARTXSERV = false,
+         bCFG_CARALTERARTXSERVFECHATO = false, bCFG_CARAREA = false, bCFG_CARJUNCAOENTRARFECHATO = false,
+         bCFG_CARDESCTO = false;
+    QString sCFG_CARAREATIPO, sCFG_CARAREALEGENDA;
+    QString sCFG_CARPORTARIA, sCFG_CARCONSUMAPERG;
+    Currency vCFG_CARVLRCONSUMA, vCFG_CARVLRMESA;
+    // Copies the fee settings the card screens load when they open.
+    void CarregarConfiguracoesTela();
+
+    // ---- Validation of a typed card number.
+    [[nodiscard]] bool ValidarCartao(const QString &CAR_CODIGO, bool ValidarCartaoAberto, bool ValidarCartaoAbertoCliente);
+    [[nodiscard]] bool ValidarDigitoVerificadorCartao(const QString &StrCartao, qint64 &Cartao);
+    [[nodiscard]] bool PermitirSequenciaCartao(const QDate &CAI_DATA, qint64 CAR_CODIGO);
+    qint64 ProximoCartaoSequencial(const QDate &CAI_DATA);
+    [[nodiscard]] bool CartaoInativo(qint64 CAR_CODIGO);
+    QString ConsSituacaoCartao(qint64 Cartao);
+
+    // ---- Look-ups of card sales.
+    [[nodiscard]] bool ConsAberturaUnica(const QDate &CAI_DATA, qint64 CAR_CODIGO);
+    [[nodiscard]] bool ConsCartaoAberto(qint64 CAR_CODIGO);
+    [[nodiscard]] bool VerificarCartaoAberto(const QDate &CAI_DATA, qint64 CAR_CODIGO);
+    [[nodiscard]] bool VerificarCartaoAbertoCliente(const QDate &CAI_DATA, qint64 CAR_CODIGO);
+    qint64 CartaoPrincipal(const QDate &CAI_DATA, int VCA_CONTROLE_PRINCIPAL);
+
+    // What ConsVendaCartao found and hands back (the module's fields are filled too).
+    struct VendaCartaoConsultada
+    {
+        QDate CAI_DATA{};
+        qint64 CAR_CODIGO = 0; // the main card's number when a joined card was typed
+        int VCA_CONTROLE = 0;
+        int VEN_CONTROLE = 0;
+        QString VEN_SITUACAO{};
+        QString VCA_AREA{};
+        QTime VCA_HRABERTURA{};
+        Currency VEN_VLRBRUTO{}, VEN_VLRDESCTO{}, VEN_VLRTOTAL{};
+    };
+    // Finds the card's sale (a joined card leads to its main card) on the open days and holds it:
+    // its joined cards first, then the card itself. VEN_SITUACAO empty: any open sale, or a free
+    // card. False (fields cleared) when a lock was refused or the situation asked was not found.
+    [[nodiscard]] bool ConsVendaCartao(VendaCartaoConsultada &Venda, qint64 CAR_CODIGO, const QString &VEN_SITUACAO,
+                                       bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+
+    // ---- Locks (component 5, no wait).
+    [[nodiscard]] bool ConsTravaCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+    [[nodiscard]] bool IncluirCartao(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado);
+    [[nodiscard]] bool TravaCartoesSecundarios(const QDate &CAI_DATA, int VCA_CONTROLE, bool ExibirMsgRegBloqueado);
+    // Ends the card's hold without storing: components 1 and 5 rolled back (a card typed over, a
+    // screen left); a card row inserted by this hold disappears with it.
+    void LiberarCartao();
+    // Leaves the card stored: what is pending applied, components 1 and 5 committed (the card's new
+    // row with them); a failed store is told and dropped.
+    void SairCartao();
+
+    // ---- Customer binding and activation.
+    void BuscarClienteRelacionadoCartao(const QString &sCARTAO, qint64 &rCARTAO);
+    void ObterDadosCliente();
+    [[nodiscard]] bool AtivarInativarCartao(const QString &ModoVenda, const QString &sCARTAO, QChar cOper,
+                                            const QString &sMotivo, const QDate &sData);
+
+    // ---- Control numbers.
+    [[nodiscard]] bool ControleDisponivel(int VCA_CONTROLE);
+    int ObterProximoControle(const QDate &CAI_DATA, bool GerarControle);
+    // Takes the next free number by its unique insert into VENDACARTAOAUX, committed at once; 0 when
+    // the insert failed for another reason than a taken number (told by the database layer).
+    int ReservarControle();
+    void MudarControle(const QDate &CAI_DATA);
+
+    // ---- Opening.
+    void InicializarVenda(const QString &ModoVenda);
+    QString CartaoProposto() const { return m_cartaoProposto; } // the next card number the screens offer
+    [[nodiscard]] bool NovaVenda(const QString &ModoVenda);
+    int InserirVdCartao(qint64 CAR_CODIGO, const QString &VCA_AREA, QTime &VCA_HRABERTURA, int CLI_CODIGO, int VCA_QTDECLI);
+    [[nodiscard]] bool AbrirVendaCartao(const QDate &CAI_DATA, int VEN_CONTROLE);
+    void PegarInformacoesAdicionais(const QString &ModoVenda);
+    void AlterarQtdeCliente(const QString &ModoVenda);
+    void AlterarQtdeCliTabela(int VCA_QTDECLI);
+    [[nodiscard]] bool AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency POR_VALOR);
+
+    // ---- Launching.
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                                   int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
+                                   const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
+    [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
+                                  const QString &ps_ResgQuirm = QStringLiteral("N"), const QString &ps_EspeProd = {});
+    void ProximoNunLancto(const QDate &CAI_DATA);
+
+    // ---- Fees, closing and cancelling.
+    // The fees of the card asked in order (service charge, entrance, minimum consumption, table,
+    // cover, parking); false when the entrance dialog was refused. Conferencia: the conference's
+    // variant (no service-charge or entrance dialog on the waiter terminal, the entrance replaced).
+    [[nodiscard]] bool PerguntarTaxas(const QString &ModoVenda, bool Conferencia);
+    Currency CalcTotProdutoCartaoPrincipal();
+    [[nodiscard]] bool ValidarAliquotaProdutosVdCartao();
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda);
+    void AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO);
+    [[nodiscard]] bool CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut = {});
+
+    // ---- Turnstile command files (CFG_TRABCATRFIT): the open card and its joined cards released
+    // or blocked; false when a file could not be written (told).
+    [[nodiscard]] bool LiberarCartaoCatraca();
+    [[nodiscard]] bool BloquearCartaoCatraca();
+
+    // ---- Conference.
+    [[nodiscard]] bool EmitirConferenciaCartao(const QString &ModoVenda);
+
+    // Dialogs the rules need, filled by the card screens; an empty one tells the operator.
+    struct Telas
+    {
+        static constexpr const char *Registro = "TmdCartao::Telas";
+        // Customers on the card; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, int &QtdCliente)> QtdCliente{Registro, "QtdCliente"};
+        // The additional information: caption, kind ("X" text, "N" number), not-null; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto)>
+            InformacaoAdicional{Registro, "InformacaoAdicional"};
+        // The service charge over the base value.
+        Gancho<void(const QString &ModoVenda, int TipoVenda, Currency Base, Currency &Taxa)> TaxaServico{Registro,
+                                                                                                        "TaxaServico"};
+        // Entrance kind and value; true when chosen.
+        Gancho<bool(const QString &ModoVenda, int &POR_CODIGO, Currency &POR_VALOR)> Portaria{Registro, "Portaria"};
+        // Table, cover or parking ('M', 'C', 'E'): the quantity and the total; true when confirmed.
+        Gancho<bool(const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total)>
+            VlrAdicional{Registro, "VlrAdicional"};
+        // The sale sector; true when chosen.
+        Gancho<bool(int &Setor)> SetorVenda{Registro, "SetorVenda"};
+        static Telas &instancia();
+    };
+    // Neighbouring subsystems.
+    struct Ganchos
+    {
+        static constexpr const char *Registro = "TmdCartao::Ganchos";
+        // Production routing: the production rows of the items from the given item number.
+        Gancho<bool(int VIT_NUMLANCTOInicial, bool Reenvio, const QDateTime &HoraInicio)> EnviarTRPporLancto{
+            Registro, "EnviarTRPporLancto"};
+        // The department tickets of the items not yet printed.
+        Gancho<void()> ImprimirDepto{Registro, "ImprimirDepto"};
+        // The turnstile: the card blocked (at opening and first item) or released (closed, cancelled).
+        Gancho<bool(const QString &Cartao, bool Bloquear, bool ExibirMSG)> MudarEstadoCatraca{Registro,
+                                                                                              "MudarEstadoCatraca"};
+        static Ganchos &instancia();
+    };
+
+    static TmdCartao *instancia();
+    static TmdCartao &criar(); // creates the global module when absent
+    static void liberar();
+
+private:
+    QString m_cartaoProposto;
+    [[nodiscard]] bool travar(qint64 CAR_CODIGO, bool ExibirMsgRegBloqueado, bool ValidarCartaoInativo);
+    void encerrarCartao(); // the sale stored and closed in the module; the next card starts clean
+    void limparCartaoAtual();
+    void cancelarCupomAberto();
+    [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
+    [[nodiscard]] bool enviarProducao(int primeiroItem, bool roteado);
+    [[nodiscard]] bool mudarCatraca(bool Bloquear);
+    [[nodiscard]] bool comandoCatraca(bool Liberar);
+    [[nodiscard]] bool situacaoJuntados(const QString &VEN_SITUACAO);
+    void escreverTaxas(bool preFechado);
+    void lerTaxasDaLinha();
+    [[nodiscard]] bool guardarCartao(bool liberarEntrada);
+    [[nodiscard]] bool conferenciaFiscal(std::optional<OperacaoJournal> &j);
+};
+
+extern TmdCartao *mdCartao;

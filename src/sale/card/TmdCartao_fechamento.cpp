@@ -1,0 +1,450 @@
+// The end of a tab card: its fees (service charge, entrance, minimum consumption, table, cover and
+// parking), the values of the cards joined under it, its payment on the shared payment screen, and
+// its cancelling.
+#include "sale/card/MensagensCartao.h"
+#include "sale/card/RegrasCartao.h"
+#include "sale/card/TmdCartao.h"
+
+#include "core/Autorizacao.h"
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_cupom_cancelamento.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMDVenda.h"
+
+#include <algorithm>
+
+using namespace RegrasCartao;
+
+namespace {
+
+bool modoTeclado(const QString &m)
+{
+    return m == QLatin1String("D");
+}
+
+bool modoTouch(const QString &m)
+{
+    return m == QLatin1String("TS") || m == QLatin1String("TG") || m == QLatin1String("T");
+}
+
+// 10 % of the base, to four places and then to two by the printer's rule.
+Currency dezPorCento(Currency base)
+{
+    return Untfuncoes::ArredondarPercentual({Currency(10), base}, 2);
+}
+
+// The additional-value dialog of one kind, when its unit value is set and the mode shows it; a
+// dialog closed without confirming leaves the values as they were.
+void valorAdicional(const QString &ModoVenda, QChar tipo, Currency unitario, int &qtde, Currency &total)
+{
+    int q = qtde;
+    Currency t;
+    const std::optional<bool> r = chamarOuAvisar(TmdCartao::Telas::instancia().VlrAdicional,
+                                                 {true, QStringLiteral("O valor adicional")}, ModoVenda, tipo, unitario, q, t);
+    if (r.value_or(false))
+        qtde = q, total = t;
+}
+
+} // namespace
+
+Currency TmdCartao::CalcTotProdutoCartaoPrincipal()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (!itens.Active())
+        return {};
+    // Items brought from joined cards carry a joining row; only the main card's own are summed.
+    std::vector<qint64> juntados;
+    ClientDataSet &juncao = MDVenda->cdsVendaItemJuncao;
+    if (juncao.Active())
+        for (juncao.First(); !juncao.Eof(); juncao.Next())
+            juntados.push_back(juncao.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger());
+    const int atual = itens.RecNo();
+    Currency soma;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        const qint64 numero = itens.FieldByName(QStringLiteral("VIT_NUMLANCTO")).asInteger();
+        if (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("S")
+            || std::find(juntados.begin(), juntados.end(), numero) != juntados.end())
+            continue;
+        soma += itens.FieldByName(QStringLiteral("Subtotal")).asCurrency();
+    }
+    if (atual > 0)
+        itens.setRecNo(atual);
+    return soma;
+}
+
+bool TmdCartao::ValidarAliquotaProdutosVdCartao()
+{
+    if (!bSistemaECF)
+        return true;
+    struct Produto
+    {
+        bool usado;
+        const char *chave, *nome;
+    };
+    const Produto produtos[] = {
+        {sCFG_CARPORTARIA == QLatin1String("S"), "CFG_CARPROCODPORTARIA", "PORTARIA"},
+        {vCFG_CARVLRCONSUMA > Currency(), "CFG_CARPROCODCONSUMACAO", "CONSUMAÇÃO"},
+        {vCFG_CARVLRMESA > Currency(), "CFG_CARPROCODVLRMESA", "VALOR DE MESA"},
+    };
+    bool ok = true;
+    for (const Produto &p : produtos) {
+        if (!p.usado)
+            continue;
+        const qint64 codigo = MDSettings->LerConfiguracaoInt(QString::fromLatin1(p.chave));
+        if (codigo <= 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi definido o produto referente a %1 para lançamento no cupom fiscal. "
+                                                          "Para configurá-lo, entre na Configuração Geral.")
+                                               .arg(QString::fromUtf8(p.nome)));
+            ok = false;
+            continue;
+        }
+        QString aliquota, motivo;
+        if (!TMDFiscal::BuscaAliquota(int(codigo), aliquota, motivo, false) || aliquota.isEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi definida a alíquota para o produto: ") + QString::number(codigo)
+                                               + QLatin1Char('-') + MDVenda->DescricaoResumidaProduto(QString::number(codigo), false));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool TmdCartao::PerguntarTaxas(const QString &ModoVenda, bool Conferencia)
+{
+    // Discount of the sale and of the items.
+    vVEN_VLRDESCTO = Currency();
+    Currency descontoItens;
+    if (ativa("CFG_TRABREGRADESCONTO") && bCFG_CARDESCTO) {
+        vVEN_VLRDESCTO = MDVenda->CalculaDescontoSempre(iCLI_CODIGO, true, true, dDataVenda, 0);
+        descontoItens = MDVenda->CalculaDescontoSempre(iCLI_CODIGO, false, true, dDataVenda, 0);
+    }
+    vVEN_VLRTOTAL = vVCA_VLRTXSERV = vVCA_TOTCOUVERT = vVCA_TOTESTACIONA = Currency();
+    iVCA_QTDCOUVERT = iVCA_QTDVEIC = 0;
+    const Currency produtos = CalcTotProdutoCartaoPrincipal();
+    const bool dialogos = modoTeclado(ModoVenda) || (Conferencia ? ModoVenda == QLatin1String("TS") : modoTouch(ModoVenda));
+    if (produtos > Currency() && ativa("CFG_CARTXSERV")) {
+        const Currency base = produtos - descontoItens;
+        if (!ativa("CFG_CARTXSERVPERG")) {
+            vVCA_VLRTXSERV = dezPorCento(base);
+        } else if (ativa("CFG_CARALTERARTXSERV")) {
+            if (dialogos) {
+                Currency taxa;
+                if (chamarOuAvisar(Telas::instancia().TaxaServico, {true, QStringLiteral("A taxa de serviço")}, ModoVenda, int(tvCartao),
+                                   base, taxa))
+                    vVCA_VLRTXSERV = taxa;
+            }
+        } else if (Untfuncoes::Confirmar(QStringLiteral("Confirma Taxa de Serviço 10%?"), false, 2)) {
+            vVCA_VLRTXSERV = dezPorCento(base);
+        }
+    }
+    if (sCFG_CARPORTARIA == QLatin1String("S") && !ativa("CFG_CARABERANTECIPADA")) {
+        Currency entrada;
+        if (dialogos || !Conferencia) {
+            int codigo = iPOR_CODIGO;
+            if (dialogos && !chamarOuAvisar(Telas::instancia().Portaria, {true, QStringLiteral("A portaria")}, ModoVenda, codigo, entrada)
+                                 .value_or(false)) {
+                if (Conferencia)
+                    vVCA_VLRTXSERV = Currency();
+                return false;
+            }
+            iPOR_CODIGO = codigo;
+        }
+        // The conference replaces the entrance (a second conference does not add it twice); the
+        // closing adds it to one charged before.
+        vVCA_VLRPORTARIA = Conferencia ? entrada : vVCA_VLRPORTARIA + entrada;
+    }
+    vVCA_VLRCONSUMACAO = vVCA_CONSUMACAOREAL = Currency();
+    if (vCFG_CARVLRCONSUMA > Currency()) {
+        if (sCFG_CARCONSUMAPERG != QLatin1String("S") || Untfuncoes::Confirmar(QStringLiteral("Confirma Consumação?")))
+            vVCA_VLRCONSUMACAO = vCFG_CARVLRCONSUMA;
+        const Currency consumido = produtos + vVCA_VLRTXSERV - descontoItens;
+        if (vVCA_VLRCONSUMACAO > Currency() && vVCA_VLRCONSUMACAO > consumido)
+            vVCA_CONSUMACAOREAL = vVCA_VLRCONSUMACAO - consumido;
+    }
+    if (vCFG_CARVLRMESA > Currency()) {
+        if (modoTeclado(ModoVenda) || ModoVenda == QLatin1String("TS"))
+            valorAdicional(ModoVenda, QLatin1Char('M'), vCFG_CARVLRMESA, iVCA_QTDMESA, vVCA_TOTMESA);
+    } else {
+        vVCA_TOTMESA = Currency();
+    }
+    const bool adicionais = modoTeclado(ModoVenda) || ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("TG");
+    const Currency couvert = MDSettings->LerConfiguracaoCurrency(QStringLiteral("CFG_CARVLRCOUVERT"));
+    if (couvert > Currency() && adicionais)
+        valorAdicional(ModoVenda, QLatin1Char('C'), couvert, iVCA_QTDCOUVERT, vVCA_TOTCOUVERT);
+    const Currency estaciona = MDSettings->LerConfiguracaoCurrency(QStringLiteral("CFG_CARVLRESTACIONA"));
+    if (estaciona > Currency() && adicionais)
+        valorAdicional(ModoVenda, QLatin1Char('E'), estaciona, iVCA_QTDVEIC, vVCA_TOTESTACIONA);
+    return true;
+}
+
+void TmdCartao::lerTaxasDaLinha()
+{
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    auto moeda = [&](const char *c) { return vc.FieldByName(QString::fromLatin1(c)).asCurrency(); };
+    auto inteiro = [&](const char *c) { return int(vc.FieldByName(QString::fromLatin1(c)).asInteger()); };
+    vVCA_VLRCONSUMACAO = moeda("VCA_VLRCONSUMACAO");
+    iVCA_QTDMESA = inteiro("VCA_QTDMESA");
+    vVCA_TOTMESA = moeda("VCA_TOTMESA");
+    iPOR_CODIGO = inteiro("POR_CODIGO");
+    vVCA_VLRPORTARIA = moeda("VCA_VLRPORTARIA");
+    vVCA_CONSUMACAOREAL = moeda("VCA_CONSUMACAOREAL");
+    vVCA_VLRTXSERV = moeda("VCA_VLRTXSERV");
+    iVCA_QTDCOUVERT = inteiro("VCA_QTDCOUVERT");
+    vVCA_TOTCOUVERT = moeda("VCA_TOTCOUVERT");
+    iVCA_QTDVEIC = inteiro("VCA_QTDVEIC");
+    vVCA_TOTESTACIONA = moeda("VCA_TOTESTACIONA");
+}
+
+void TmdCartao::escreverTaxas(bool preFechado)
+{
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    vc.Edit();
+    vc.setValue(QStringLiteral("VCA_VLRCONSUMACAO"), vVCA_VLRCONSUMACAO);
+    vc.setValue(QStringLiteral("VCA_QTDMESA"), iVCA_QTDMESA);
+    vc.setValue(QStringLiteral("VCA_TOTMESA"), vVCA_TOTMESA);
+    if (iPOR_CODIGO > 0)
+        vc.setValue(QStringLiteral("POR_CODIGO"), iPOR_CODIGO);
+    else
+        vc.Clear(QStringLiteral("POR_CODIGO"));
+    vc.setValue(QStringLiteral("VCA_VLRPORTARIA"), vVCA_VLRPORTARIA - vCarSecVCA_VLRPORTARIA);
+    vc.setValue(QStringLiteral("VCA_CONSUMACAOREAL"), vVCA_CONSUMACAOREAL - vCarSecVCA_CONSUMACAOREAL);
+    vc.setValue(QStringLiteral("VCA_VLRTXSERV"), vVCA_VLRTXSERV - vCarSecVCA_VLRTXSERV);
+    vc.setValue(QStringLiteral("VCA_QTDCOUVERT"), iVCA_QTDCOUVERT);
+    vc.setValue(QStringLiteral("VCA_TOTCOUVERT"), vVCA_TOTCOUVERT);
+    vc.setValue(QStringLiteral("VCA_QTDVEIC"), iVCA_QTDVEIC);
+    vc.setValue(QStringLiteral("VCA_TOTESTACIONA"), vVCA_TOTESTACIONA);
+    if (preFechado)
+        vc.setValue(QStringLiteral("VCA_PREFECHATO"), QStringLiteral("S"));
+    vc.Post();
+}
+
+void TmdCartao::AtualizarValoresVendaCartao(const QDateTime &VCA_HRFECHATO)
+{
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!vc.Active() || vc.IsEmpty())
+        return;
+    const bool produto = exata("CFG_CARTIPOTXSERVICO", "P");
+    escreverTaxas(false);
+    vc.Edit();
+    vc.setValue(QStringLiteral("VCA_HRFECHATO"), VCA_HRFECHATO);
+    if (produto) {
+        // The main row carries the whole charge as a product; the joined cards' shares are cleared.
+        vc.setValue(QStringLiteral("VCA_VLRTXSERV"), vVCA_VLRTXSERV);
+        (void)MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET VCA_VLRTXSERV = 0 WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                     "AND VCA_CONTROLE_PRINCIPAL = :VCA"),
+                                      0, TMDDatabase::ibtPrincipal,
+                                      {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}});
+    }
+    vc.Post();
+}
+
+bool TmdCartao::situacaoJuntados(const QString &VEN_SITUACAO)
+{
+    // One by one by their key, in the main transaction: the day's other sales are never read.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VEN_CONTROLE FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                             "AND VCA_CONTROLE_PRINCIPAL = :VCA AND VCA_CARPRINCIPAL = 'N'"),
+                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> vendas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        vendas.push_back(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+    for (qint64 venda : vendas)
+        if (MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                   "AND VEN_CONTROLE = :VEN"),
+                                    0, TMDDatabase::ibtPrincipal,
+                                    {{"SIT", VEN_SITUACAO}, {"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VEN", venda}})
+            != TMDDatabase::rsOk)
+            return false;
+    return true;
+}
+
+bool TmdCartao::guardarCartao(bool liberarEntrada)
+{
+    if (MDVenda->AplicarVenda() != 0) {
+        if (liberarEntrada)
+            MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, MensagensCartao::kErroConfirmacao);
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        encerrarCartao();
+        return false;
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    encerrarCartao();
+    return true;
+}
+
+void TmdCartao::encerrarCartao()
+{
+    MDVenda->FecharVenda();
+    const qint64 numero = rCAR_CODIGO;
+    limparCartaoAtual();
+    rCAR_CODIGO = numero; // the turnstile is released for it after the store
+}
+
+bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
+{
+    if (!ValidarAliquotaProdutosVdCartao())
+        return false;
+    MDVenda->VO.Limpar();
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    const bool preFechado = vc.Active() && !vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S");
+    if (preFechado)
+        lerTaxasDaLinha();
+    else if (!PerguntarTaxas(ModoVenda, false))
+        return false;
+
+    // The cards joined under this one bring their own charges.
+    vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();
+    DataSetPtr ds;
+    if (iVCA_CONTROLE > 0
+        && MDDatabase->Consultar(QStringLiteral("SELECT SUM(COALESCE(VCA_CONSUMACAOREAL, 0)) AS C, SUM(COALESCE(VCA_VLRPORTARIA, 0)) AS P, "
+                                                "SUM(COALESCE(VCA_VLRTXSERV, 0)) AS T FROM VENDACARTAO WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                "AND VCA_CARPRINCIPAL = 'N' AND VCA_CONTROLE_PRINCIPAL = :VCA"),
+                                 ds, TMDDatabase::ibtPrincipal,
+                                 {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
+               == TMDDatabase::rsOk) {
+        vCarSecVCA_CONSUMACAOREAL = ds->FieldByName(QStringLiteral("C")).asCurrency();
+        vCarSecVCA_VLRPORTARIA = ds->FieldByName(QStringLiteral("P")).asCurrency();
+        vCarSecVCA_VLRTXSERV = ds->FieldByName(QStringLiteral("T")).asCurrency();
+        vVCA_CONSUMACAOREAL += vCarSecVCA_CONSUMACAOREAL;
+        vVCA_VLRPORTARIA += vCarSecVCA_VLRPORTARIA;
+        vVCA_VLRTXSERV += vCarSecVCA_VLRTXSERV;
+    }
+    vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
+                    + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
+
+    bool semPagamento = false;
+    if (vVEN_VLRTOTAL <= Currency()) {
+        if (!ativa("CFG_CARFECHARZERADO")) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível fechar a venda, pois o valor total é igual a zero."));
+            return false;
+        }
+        if (!Untfuncoes::Confirmar(QStringLiteral("O cartão não possui consumo. Deseja fechá-lo mesmo assim?"), false, 2))
+            return false;
+        if (!bVendaAberta && !NovaVenda(ModoVenda))
+            return false;
+        semPagamento = true;
+    }
+    ResultadoFinalizaVenda pago;
+    if (!semPagamento) {
+        // A card with fees only carries them on a sale opened now.
+        if (!bVendaAberta && !NovaVenda(ModoVenda))
+            return false;
+        const bool produto = exata("CFG_CARTIPOTXSERVICO", "P");
+        AtualizarValoresVendaCartao(QDateTime());
+        AlterarQtdeCliente(ModoVenda);
+        const EntradaFinalizaVenda entrada{
+            .VEN_CONTROLE = iVEN_CONTROLE,
+            .TipoVenda = tvCartao,
+            .VEN_VLRBRUTO = produto ? vTotBruto + vVCA_VLRTXSERV : vTotBruto,
+            .Acrescimo = vVCA_TOTCOUVERT + vVCA_TOTESTACIONA + (produto ? Currency() : vVCA_VLRTXSERV),
+            .VEN_VLRDESCTO = vVEN_VLRDESCTO,
+            .VlrMesa = vVCA_TOTMESA,
+            .VlrConsumacaoReal = vVCA_CONSUMACAOREAL,
+            .VlrPortaria = vVCA_VLRPORTARIA,
+            .VCA_QTDMESA = iVCA_QTDMESA,
+            .FinalizarCupFiscal = bSistemaECF,
+            .VEN_NUMSERIE = sVEN_NUMSERIE};
+        const TelasFinaliza &telas = TelasFinaliza::instancia();
+        const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
+        if (modoTeclado(ModoVenda)) {
+            QStringList cupom;
+            pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
+        } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("TG")) {
+            pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
+        } else {
+            return false; // the kiosk's closing is not built on this terminal
+        }
+        if (!pago)
+            return false;
+    } else {
+        AtualizarValoresVendaCartao(MDDatabase->DataHoraServidor());
+        if (!MDVenda->EfetivarVenda(ModoVenda, Currency()))
+            return true; // told by the sale model; the screen starts a new card
+    }
+    // The joined cards follow the main card.
+    if (!situacaoJuntados(pago.VendaCancelada ? QStringLiteral("C") : QStringLiteral("F"))) {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        encerrarCartao();
+        return true; // told by the database layer; nothing was stored
+    }
+    (void)LiberarCartaoCatraca(); // a file not written was told
+    if (guardarCartao(true))
+        (void)mudarCatraca(false); // the turnstile's own message tells a failure
+    return true;
+}
+
+bool TmdCartao::CancelarCartao(const QString &ModoVenda, QString sUSU_NOMEAut)
+{
+    if (!bVendaAberta)
+        return false;
+    if (!Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar a venda do cartão ") + QString::number(rCAR_CODIGO) + QLatin1Char('?'))) {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        return false;
+    }
+    auto parar = [this] {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        return false;
+    };
+    if (!ativa("CFG_CARAUTCANCCART")) {
+        sUSU_NOMEAut.clear();
+    } else if (sUSU_NOMEAut.isEmpty() && (modoTeclado(ModoVenda) || ModoVenda == QLatin1String("TS"))
+               && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), !modoTeclado(ModoVenda), sUSU_NOMEAut)) {
+        return parar();
+    }
+    // A coupon open on the printer for this card is cancelled there first, journalled.
+    const bool cupomAberto = bSistemaECF && sVEN_CF == QLatin1String("S");
+    if (cupomAberto) {
+        QString coo;
+        if (!Untecf::NumeroCupom(MDIdentity->iECF, coo) || coo.trimmed().toInt() <= 0) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível capturar o COO do último cupom. Portanto, não será permitido o "
+                                                          "cancelamento. Tente novamente."));
+            return parar();
+        }
+        if (!MDJournal->GravarControlepOperacaoCancelamento(5, sVEN_CF, MDIdentity->iLojaPadrao, dDataVenda, iVEN_CONTROLE, tvCartao,
+                                                            sUSU_NOMEAut, coo))
+            return parar();
+        if (!Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true)) {
+            (void)MDJournal->ExcluirControleOperacao();
+            return parar();
+        }
+    }
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto);
+    v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto);
+    v.Post();
+    if (!situacaoJuntados(QStringLiteral("C")))
+        return parar();
+    MDVenda->CancelarVenda(iVEN_CONTROLE, sUSU_NOMEAut, QStringLiteral("A"), false, 0);
+    if (ativa("CFG_CARIMPRCANCCARTAO"))
+        Untfuncoes::ImprimirCancelamento();
+    sVEN_SITUACAO = QStringLiteral("C");
+    // The turnstile database releases the card before the store: a failure (told) gives the
+    // cancellation up.
+    if (ativa("CFG_CARCATRACA") && !mudarCatraca(false)) {
+        MDVenda->CancelarAlteracoesVenda();
+        LiberarCartao();
+        return true;
+    }
+    (void)LiberarCartaoCatraca(); // a file not written was told
+    if (guardarCartao(false) && cupomAberto)
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    return true;
+}

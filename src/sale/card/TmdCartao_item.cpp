@@ -1,0 +1,193 @@
+// The items of a tab card: the product looked up into the module, each item inserted (registered
+// first on the fiscal printer when the card's coupon is open, journalled before the printer is
+// driven) and stored at once, its observation, the sale sector and the production rows.
+#include "sale/card/RegrasCartao.h"
+#include "sale/card/TmdCartao.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/journal/TMDJournal.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMDVenda.h"
+
+using namespace RegrasCartao;
+
+bool TmdCartao::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+{
+    const std::optional<ProdutoConsultado> achado =
+        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvCartao});
+    if (!achado)
+        return false;
+    // The tax code matters to a card whose items go to the fiscal printer.
+    QString aliquota, motivo;
+    if (bSistemaECF && !TMDFiscal::BuscaAliquota(achado->iPRO_CODIGO, aliquota, motivo, false)) {
+        Untfuncoes::Mensagem(kAtencao, motivo);
+        return false;
+    }
+    if (achado->CodBarra && achado->Qtde > Currency())
+        Qtde = achado->Qtde;
+    const bool inteira = Qtde.raw() % Currency::Scale == 0;
+    if (!inteira && !achado->PRO_QTDEFRACIONADA && !achado->PRO_BALANCA) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
+        return false;
+    }
+    iPRO_CODIGO = achado->iPRO_CODIGO;
+    iPRO_CODIGOPRINCIPAL = achado->PRO_CODIGOPRODUTOPRINCIPAL;
+    iPNI_NIVEL = achado->PNI_NIVEL;
+    sPRO_DESCRICAO = achado->PRO_DESCRICAO;
+    sPNI_DESCRICAO = achado->PNI_DESCRICAO;
+    sPRO_UNIDADE = achado->PRO_UNIDADE;
+    sPRO_CODBARRA = achado->PRO_CODBARRA;
+    vPNI_VALOR = achado->PNI_VALOR;
+    vPNI_VALORPO = achado->PNI_VALORPO;
+    iDPI_CODIGO = achado->DPI_CODIGO;
+    iVIT_TRP = achado->TRP_CODIGO;
+    sALI_FISCAL = aliquota;
+    bPRO_BALANCA = achado->PRO_BALANCA;
+    bPRO_QTDEFRACIONADA = achado->PRO_QTDEFRACIONADA;
+    return true;
+}
+
+bool TmdCartao::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL,
+                            const QString &VIT_VOOBRIGATORIA, const QString &ps_ResgQuirm, const QString &ps_EspeProd)
+{
+    Q_UNUSED(ModoVenda); // the screens show the item themselves
+    if (iVEN_CONTROLE < 1 || iVCA_CONTROLE < 1)
+        return false;
+    const Currency valor = Untfuncoes::ArredondarProduto({Qtde, vPNI_VALOR}, 2);
+    const int numeroF = valor > Currency() ? iVIT_NUMLANCTOF : 0;
+    const QTime hora = QTime(QTime::currentTime().hour(), QTime::currentTime().minute(), QTime::currentTime().second());
+    const QString descricaoTela = sPRO_DESCRICAO;
+    QString VIT_CF = QStringLiteral("N");
+    if (bSistemaECF && !exata("CFG_CARFECHIMEDIATO", "S") && valor > Currency()) {
+        const QString resumida = MDVenda->DescricaoResumidaProduto(CodigoProduto, false);
+        const QString impressa = resumida.isEmpty()        ? sPRO_DESCRICAO
+                                 : sPNI_DESCRICAO.isEmpty() ? resumida
+                                                            : resumida + QStringLiteral(" / ") + sPNI_DESCRICAO;
+        const ClientDataSet &v = MDVenda->cdsVenda;
+        // The intent first: without it the printer is not driven (the writer told the operator).
+        if (!MDJournal->GravarControlepOperacaoItem(
+                {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+                 .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+                 .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), .VEN_CONTROLE = iVEN_CONTROLE,
+                 .VEN_TIPOVENDA = tvCartao, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora,
+                 .PRO_CODIGO = iPRO_CODIGO, .PNI_NIVEL = iPNI_NIVEL, .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO,
+                 .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
+                 .TipoVendaSite = quint8(iPDV_TIPOVENDASITE), .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = QStringLiteral("S"),
+                 .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA}))
+            return false;
+        PontoQueda::Marcar("cartao.item.intencao");
+        const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
+                                    .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + impressa, .Aliquota = sALI_FISCAL,
+                                    .TipoQtde = tipoQtde, .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
+                                    .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Unidade = sPRO_UNIDADE,
+                                    .NumItem = numeroF}))
+            return false;
+        PontoQueda::Marcar("cartao.item.impresso");
+        VIT_CF = QStringLiteral("S");
+    }
+    const VendaItemInserido item = MDVenda->InserirVendaItem(
+        {.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF,
+         .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
+         .PRO_DESCRICAO = descricaoTela, .PNI_DESCRICAO = sPNI_DESCRICAO, .PRO_UNIDADE = sPRO_UNIDADE,
+         .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .GAR_CODIGO = iGAR_CODIGO,
+         .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
+         .TipoVendaSite = quint8(iPDV_TIPOVENDASITE), .iPosicaoCli = 0, .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF,
+         .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL, .PRO_BALANCA = bPRO_BALANCA,
+         .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA, .PRP_CODIGO = iPRP_CODIGO,
+         .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm, .ps_EspeProd = ps_EspeProd});
+    if (!item)
+        return false;
+    // A new launch reopens the conference.
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!vc.IsEmpty() && vc.FieldByName(QStringLiteral("VCA_PREFECHATO")).asString() == QLatin1String("S")) {
+        vc.Edit();
+        vc.setValue(QStringLiteral("VCA_PREFECHATO"), QStringLiteral("N"));
+        vc.Post();
+    }
+    // The stored gross follows the items, for the look-ups of every terminal.
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto + valor);
+    v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto + valor - vVEN_VLRDESCTO);
+    v.Post();
+    if (MDVenda->AplicarVenda() == 0) {
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        PontoQueda::Marcar("cartao.item.gravado");
+        if (VIT_CF == QLatin1String("S"))
+            (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
+    }
+    vTotBruto += valor;
+    bAlterado = true;
+    iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
+    if (valor > Currency())
+        iVIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
+    bPrimeiroProduto = false;
+    return true;
+}
+
+bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
+                           const QString &ps_EspeProd)
+{
+    if (!bVendaAberta && !NovaVenda(ModoVenda))
+        return false;
+    if (MDVenda->cdsVendaItem.IsEmpty())
+        (void)BloquearCartaoCatraca(); // a file not written was told; the launch goes on
+    if (!MDVenda->ValiQtdeItemNFC())
+        return false;
+    if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR) {
+        if (iPDV_TIPOVENDASITE <= 0) {
+            int setor = 0;
+            if (!chamarOuAvisar(Telas::instancia().SetorVenda, {true, QStringLiteral("A escolha do setor de venda")}, setor)
+                     .value_or(false))
+                return false;
+            iPDV_TIPOVENDASITE = setor;
+        }
+    } else {
+        iPDV_TIPOVENDASITE = MDVenda->ObterTipoVendaSite(tvCartao, 0);
+    }
+    const int primeiroItem = iVIT_NUMLANCTO;
+    if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm, ps_EspeProd))
+        return false;
+    rQtdeAux = Currency(1);
+    iPNI_NIVEL = 0;
+    bool resultado = MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false);
+    if (ativa("CFG_CARTRPPORLANCTO") && !enviarProducao(primeiroItem, iVIT_TRP > 0))
+        resultado = false;
+    return resultado;
+}
+
+bool TmdCartao::enviarProducao(int primeiroItem, bool roteado)
+{
+    if (!dtVIT_HRPRODUCAOINI.isValid()) {
+        const QTime hora = MDDatabase->HoraServidor();
+        dtVIT_HRPRODUCAOINI = QDateTime(dDataVenda, QTime(hora.hour(), hora.minute(), hora.second()));
+    }
+    const std::optional<bool> r = chamarOuAvisar(Ganchos::instancia().EnviarTRPporLancto,
+                                                 {roteado, QStringLiteral("O envio dos itens à produção")}, primeiroItem, false,
+                                                 dtVIT_HRPRODUCAOINI);
+    if (ativa("CFG_CARDEPTOLANCTOITEM") && !MDVenda->cdsVendaItem.IsEmpty())
+        (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+    return r.value_or(!roteado);
+}
+
+void TmdCartao::ProximoNunLancto(const QDate &CAI_DATA)
+{
+    DataSetPtr ds;
+    iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT MAX(VIT_NUMLANCTO) AS N, MAX(VIT_NUMLANCTOF) AS F FROM VENDAITEM WHERE LOJ_CODIGO = :LOJ "
+                                             "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", CAI_DATA}, {"VEN", iVEN_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return;
+    iVIT_NUMLANCTO = int(ds->FieldByName(QStringLiteral("N")).asInteger()) + 1;
+    iVIT_NUMLANCTOF = int(ds->FieldByName(QStringLiteral("F")).asInteger()) + 1;
+}

@@ -1,0 +1,393 @@
+// The opening of a card's sale: the module reset for the next card, the sale and card rows (with
+// the fiscal coupon when card sales go to the printer), the reload of a stored card sale, and the
+// values of an open card the screens may change.
+#include "sale/card/RegrasCartao.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/Catraca.h"
+
+#include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untecf.h"
+#include "sale/model/TMDVenda.h"
+
+using namespace RegrasCartao;
+
+namespace {
+
+QTime agoraSegundos()
+{
+    const QTime t = QTime::currentTime();
+    return QTime(t.hour(), t.minute(), t.second());
+}
+
+} // namespace
+
+void TmdCartao::limparCartaoAtual()
+{
+    sVCA_AREA.clear();
+    iVCA_QTDECLI = 0;
+    rCAR_CODIGO = 0;
+    iVEN_CONTROLE = iVCA_CONTROLE = iVCA_CONTROLEPAF = iPDV_TIPOVENDASITE = 0;
+    sVEN_SITUACAO = QStringLiteral(" ");
+    iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
+    dtVCA_HRABERTURA = QTime();
+    vTotBruto = vVEN_VLRDESCTO = vVEN_VLRTOTAL = Currency();
+    iDPI_CODIGO = iVIT_TRP = 0;
+    bModoLancto = bVendaAberta = bAlterado = bAlteradoCodigo = false;
+    bPrimeiroProduto = true;
+    rQtdeAux = Currency(1);
+    sVEN_DOTZID.clear();
+    sVEN_CF.clear();
+    iPRO_CODIGO = iPRO_CODIGOPRINCIPAL = iPNI_NIVEL = 0;
+    sPRO_DESCRICAO.clear();
+    sPNI_DESCRICAO.clear();
+    sPRO_UNIDADE.clear();
+    sALI_FISCAL.clear();
+    vPNI_VALOR = vPNI_VALORPO = Currency();
+    sVIT_OBSERVACAO.clear();
+    bPRO_BALANCA = bPRO_QTDEFRACIONADA = false;
+    sVEN_COO.clear();
+    sDOC_DOCUMENTO.clear();
+    iDOC_CODIGO = iDOI_CODIGO = 0;
+    sVEN_NOMECLI.clear();
+    sVEN_ENDERECOCLI.clear();
+    iCLI_CODIGO_VDCARTAO = 0;
+    sVEN_DATAECF.clear();
+    sVEN_CCF.clear();
+    dDataVenda = MDIdentity->dCAI_DATA;
+    dtVIT_HRPRODUCAOINI = QDateTime();
+    iPRP_CODIGO = iPPI_SEQ = 0;
+    MDVenda->VO.Limpar();
+}
+
+void TmdCartao::InicializarVenda(const QString &ModoVenda)
+{
+    Q_UNUSED(ModoVenda); // the screens reset their own controls
+    limparCartaoAtual();
+    m_cartaoProposto.clear();
+    if (ativa("CFG_CARNUMSEQUENCIAL"))
+        m_cartaoProposto = QString::number(ProximoCartaoSequencial(dDataVenda));
+}
+
+void TmdCartao::cancelarCupomAberto()
+{
+    if (sVEN_CF != QLatin1String("S"))
+        return;
+    // A refusal is shown by the driver; the opening's intent then stays, so that the next start
+    // cancels the coupon the printer keeps open.
+    if (Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    sVEN_CF = QStringLiteral("N");
+}
+
+bool TmdCartao::abrirCupomFiscal(const QString &ModoVenda)
+{
+    const int ecf = MDIdentity->iECF;
+    if (!Untecf::ValidarECF(ecf, sVEN_NUMSERIE, sVEN_DATAECF, true, true, true, false)) {
+        MDInput->DesbloquearTecladoMouse();
+        if (Untfuncoes::Confirmar(QStringLiteral("Destrava Cupom?")))
+            Untecf::DestravarCupom(ecf);
+        InicializarVenda(ModoVenda);
+        return false;
+    }
+    // The intent first: a coupon the printer opens and the card's sale never stores (a crash in
+    // between) is cancelled by the next start's recovery. Without it the printer is not driven.
+    if (!MDJournal->GravarControlepOperacao(Untfuncoes::EtapaAberturaCupom, QStringLiteral("S"), MDIdentity->iLojaPadrao,
+                                            MDIdentity->dCAI_DATA, 0, tvCartao))
+        return false;
+    PontoQueda::Marcar("cartao.cupom.intencao");
+    if (!Untecf::AbrirCupom(ecf, sDOC_DOCUMENTO, QStringLiteral("0"), sVEN_NOMECLI, sVEN_ENDERECOCLI)) {
+        (void)MDJournal->ExcluirControleOperacao(); // nothing was opened
+        return false;
+    }
+    sVEN_CF = QStringLiteral("S");
+    if (!Untecf::NumeroCupom(ecf, sVEN_COO))
+        return false;
+    if ((sVEN_DATAECF.isEmpty() || !QDate::fromString(sVEN_DATAECF, QStringLiteral("dd/MM/yyyy")).isValid())
+        && !Untecf::DataMovimento(ecf, sVEN_DATAECF, false))
+        return false;
+    return Untecf::NumeroCCF(ecf, sVEN_CCF);
+}
+
+bool TmdCartao::NovaVenda(const QString &ModoVenda)
+{
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
+        TMDCaixa &caixa = TMDCaixa::instancia();
+        if (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)
+            || !caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate())
+            || !caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
+            return false;
+    }
+    if (bVendaAberta)
+        return false;
+    if (ativa("CFG_CARTRABSERVIDORCAIXA")) {
+        // The cash-server mode is not built on this terminal: nothing is opened.
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não foi possível conectar ao Servidor Caixa. Verifique."));
+        return false;
+    }
+    sVEN_CF = QStringLiteral("N");
+    const qint64 cartao = rCAR_CODIGO;
+    auto desfazer = [&] {
+        cancelarCupomAberto();
+        MDVenda->CancelarAlteracoesVenda();
+        MDVenda->FecharVenda();
+        LiberarCartao();
+        InicializarVenda(ModoVenda);
+        return false;
+    };
+    if (bSistemaECF && !exata("CFG_CARFECHIMEDIATO", "S") && !abrirCupomFiscal(ModoVenda)) {
+        // The printer refused or did not answer: what it opened is cancelled.
+        cancelarCupomAberto();
+        InicializarVenda(ModoVenda);
+        return false;
+    }
+    dDataVenda = MDIdentity->dCAI_DATA;
+    iVEN_CONTROLE = MDVenda->InserirVenda({.TipoVenda = tvCartao,
+                                           .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteCart),
+                                           .TipoDocumento = iDOI_CODIGO,
+                                           .VEN_CF = sVEN_CF,
+                                           .VEN_NUMSERIE = sVEN_NUMSERIE,
+                                           .VEN_COO = sVEN_COO,
+                                           .DOC_DOCUMENTO = sDOC_DOCUMENTO,
+                                           .VEN_NOMECLI = sVEN_NOMECLI,
+                                           .VEN_ENDERECOCLI = sVEN_ENDERECOCLI,
+                                           .VEN_DATAECF = sVEN_DATAECF,
+                                           .VEN_CCF = sVEN_CCF,
+                                           .VEN_DOTZID = sVEN_DOTZID,
+                                           .NumECF = MDIdentity->iNumeroECF});
+    if (iVEN_CONTROLE < 1)
+        return desfazer();
+    QTime hora;
+    iVCA_CONTROLE = InserirVdCartao(cartao, sVCA_AREA, hora, iCLI_CODIGO, iVCA_QTDECLI);
+    if (iVCA_CONTROLE <= 0)
+        return desfazer();
+    dtVCA_HRABERTURA = hora;
+    rCAR_CODIGO = cartao;
+    // The sale and card rows are stored now; the card's open-sale key refuses a second open
+    // sale of this card stored by another terminal meanwhile.
+    if (MDVenda->AplicarVenda() != 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O cartão %1 já está aberto em outro terminal.").arg(cartao));
+        return desfazer();
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    PontoQueda::Marcar("cartao.venda.gravada");
+    if (sVEN_CF == QLatin1String("S"))
+        (void)MDJournal->ExcluirControleOperacao(); // the coupon has its sale now
+    sVEN_SITUACAO = QStringLiteral("A");
+    bVendaAberta = true;
+    (void)MDVenda->InicVariRestProd();
+    if (ativa("CFG_CARCATRACA") && !mudarCatraca(true))
+        return false; // the sale stays open
+    return true;
+}
+
+int TmdCartao::InserirVdCartao(qint64 CAR_CODIGO, const QString &VCA_AREA, QTime &VCA_HRABERTURA, int CLI_CODIGO,
+                               int VCA_QTDECLI)
+{
+    if (CAR_CODIGO <= 0) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Número do cartão inválido."));
+        return 0;
+    }
+    const int controle = ReservarControle();
+    if (controle <= 0)
+        return 0;
+    int paf = MDCounters->GerarControle(MDIdentity->iLOJ_CODIGO, QStringLiteral("VCA_CONTROLEPAF"));
+    if (paf > 999999999)
+        paf = MDCounters->GerarControle(MDIdentity->iLOJ_CODIGO, QStringLiteral("VCA_CONTROLEPAF"), 1, true);
+    iVCA_CONTROLEPAF = paf;
+    VCA_HRABERTURA = agoraSegundos();
+    int cliente = CLI_CODIGO > 0 ? CLI_CODIGO : 0;
+    if (iCLI_CODIGO_VDCARTAO > 0)
+        cliente = iCLI_CODIGO_VDCARTAO;
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    vc.Append();
+    for (const char *chave : {"LOJ_CODIGO", "CAI_DATA", "VEN_CONTROLE"})
+        vc.setValue(QString::fromLatin1(chave), v.FieldByName(QString::fromLatin1(chave)));
+    vc.setValue(QStringLiteral("VCA_CONTROLE"), controle);
+    vc.setValue(QStringLiteral("VCA_CONTROLEPAF"), paf);
+    vc.setValue(QStringLiteral("CAR_CODIGO"), CAR_CODIGO);
+    vc.setValue(QStringLiteral("VCA_AREA"), VCA_AREA);
+    vc.setValue(QStringLiteral("VCA_HRABERTURA"), VCA_HRABERTURA);
+    vc.setValue(QStringLiteral("VCA_CARPRINCIPAL"), QStringLiteral("S"));
+    if (cliente > 0)
+        vc.setValue(QStringLiteral("CLI_CODIGO"), cliente);
+    if (iPOR_CODIGO >= 1) {
+        vc.setValue(QStringLiteral("POR_CODIGO"), iPOR_CODIGO);
+        vc.setValue(QStringLiteral("VCA_VLRPORTARIA"), vVCA_VLRPORTARIA);
+    } else {
+        vc.setValue(QStringLiteral("VCA_VLRPORTARIA"), Currency());
+    }
+    for (const char *valor : {"VCA_VLRCONSUMACAO", "VCA_TOTMESA", "VCA_CONSUMACAOREAL", "VCA_VLRTXSERV", "VCA_TOTCOUVERT",
+                              "VCA_TOTESTACIONA"})
+        vc.setValue(QString::fromLatin1(valor), Currency());
+    for (const char *qtde : {"VCA_QTDMESA", "VCA_QTDCOUVERT", "VCA_QTDVEIC"})
+        vc.setValue(QString::fromLatin1(qtde), 0);
+    vc.setValue(QStringLiteral("VCA_PREFECHATO"), QStringLiteral("N"));
+    vc.setValue(QStringLiteral("VCA_QTDECLI"), VCA_QTDECLI);
+    vc.Post();
+    return controle;
+}
+
+bool TmdCartao::AbrirVendaCartao(const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    MDIdentity->dCAI_DATA = CAI_DATA;
+    dDataVenda = CAI_DATA;
+    MDVenda->AbrirVenda(CAI_DATA, VEN_CONTROLE);
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    const ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!v.Active() || v.IsEmpty() || !vc.Active() || vc.IsEmpty())
+        return false; // the reading told the operator
+    auto moeda = [&](const char *campo) { return vc.FieldByName(QString::fromLatin1(campo)).asCurrency(); };
+    auto inteiro = [&](const char *campo) { return int(vc.FieldByName(QString::fromLatin1(campo)).asInteger()); };
+    iVCA_CONTROLE = inteiro("VCA_CONTROLE");
+    iCLI_CODIGO = inteiro("CLI_CODIGO");
+    rCAR_CODIGO = vc.FieldByName(QStringLiteral("CAR_CODIGO")).asInteger();
+    iVCA_QTDMESA = inteiro("VCA_QTDMESA");
+    iVCA_QTDCOUVERT = inteiro("VCA_QTDCOUVERT");
+    iVCA_QTDVEIC = inteiro("VCA_QTDVEIC");
+    iVCA_QTDECLI = inteiro("VCA_QTDECLI");
+    iPOR_CODIGO = inteiro("POR_CODIGO");
+    dtVCA_HRABERTURA = vc.FieldByName(QStringLiteral("VCA_HRABERTURA")).asTime();
+    vVCA_VLRPORTARIA = moeda("VCA_VLRPORTARIA");
+    vVCA_VLRCONSUMACAO = moeda("VCA_VLRCONSUMACAO");
+    vVCA_CONSUMACAOREAL = moeda("VCA_CONSUMACAOREAL");
+    vVCA_TOTMESA = moeda("VCA_TOTMESA");
+    vVCA_VLRTXSERV = moeda("VCA_VLRTXSERV");
+    vVCA_TOTCOUVERT = moeda("VCA_TOTCOUVERT");
+    vVCA_TOTESTACIONA = moeda("VCA_TOTESTACIONA");
+    vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();
+    auto texto = [&](const char *campo) { return v.FieldByName(QString::fromLatin1(campo)).asString(); };
+    sVEN_SITUACAO = texto("VEN_SITUACAO");
+    iVEN_CONTROLE = VEN_CONTROLE;
+    vTotBruto = v.FieldByName(QStringLiteral("VEN_VLRBRUTO")).asCurrency();
+    vVEN_VLRDESCTO = v.FieldByName(QStringLiteral("VEN_VLRDESCTO")).asCurrency();
+    vVEN_VLRTOTAL = v.FieldByName(QStringLiteral("VEN_VLRTOTAL")).asCurrency();
+    sDOC_DOCUMENTO = texto("DOC_DOCUMENTO");
+    iDOC_CODIGO = int(v.FieldByName(QStringLiteral("DOC_CODIGO")).asInteger());
+    iDOI_CODIGO = int(v.FieldByName(QStringLiteral("DOI_CODIGO")).asInteger());
+    sVEN_NOMECLI = texto("VEN_NOMECLI");
+    sVEN_ENDERECOCLI = texto("VEN_ENDERECOCLI");
+    sVEN_NUMSERIE = texto("VEN_NUMSERIE");
+    sVEN_COO = texto("VEN_COO");
+    sVEN_CCF = texto("VEN_CCF");
+    sVEN_CF = texto("VEN_CF");
+    const QDate dataEcf = v.FieldByName(QStringLiteral("VEN_DATAECF")).asDate();
+    sVEN_DATAECF = dataEcf.isValid() ? dataEcf.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    // The next item numbers follow the sale's items, cancelled ones too.
+    QStringList semTexto;
+    MDVenda->MostrarLanctos(VEN_CONTROLE, semTexto, iVIT_NUMLANCTO, iVIT_NUMLANCTOF, true);
+    bVendaAberta = sVEN_SITUACAO == QLatin1String("A");
+    bPrimeiroProduto = MDVenda->cdsVendaItem.IsEmpty();
+    return true;
+}
+
+void TmdCartao::PegarInformacoesAdicionais(const QString &ModoVenda)
+{
+    ClientDataSet &v = MDVenda->cdsVenda;
+    if (!v.Active() || v.IsEmpty() || !v.FieldByName(QStringLiteral("VEN_INFADICIONAL")).asString().isEmpty()
+        || !ativa("CFG_CARPEGARINF"))
+        return;
+    if (ModoVenda != QLatin1String("D") && ModoVenda != QLatin1String("TS"))
+        return;
+    const QString legenda = MDSettings->LerConfiguracao(QStringLiteral("CFG_CARINFLEGENDA"));
+    const QString tipo = MDSettings->LerConfiguracao(QStringLiteral("CFG_CARINFTIPO"));
+    if (ModoVenda == QLatin1String("TS") && tipo != QLatin1String("X") && tipo != QLatin1String("N"))
+        return;
+    const bool naoNulo = exata("CFG_CARINFNAONULO", "S");
+    QString resposta;
+    if (!chamarOuAvisar(Telas::instancia().InformacaoAdicional, {true, QStringLiteral("A informação adicional")}, ModoVenda,
+                        legenda, tipo, naoNulo, resposta)
+             .value_or(false))
+        return;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_INFADICIONAL"), legenda + QLatin1Char(' ') + resposta);
+    v.Post();
+}
+
+void TmdCartao::AlterarQtdeCliente(const QString &ModoVenda)
+{
+    if (!exata("CFG_CARQTDECLI", "S") || !exata("CFG_CARQTDECLIMOMENTO", "F"))
+        return;
+    if (ModoVenda != QLatin1String("D") && ModoVenda != QLatin1String("TS"))
+        return;
+    int qtde = iVCA_QTDECLI;
+    if (!chamarOuAvisar(Telas::instancia().QtdCliente, {true, QStringLiteral("A quantidade de clientes")}, ModoVenda, qtde)
+             .value_or(false))
+        return;
+    iVCA_QTDECLI = qtde;
+    AlterarQtdeCliTabela(qtde);
+}
+
+void TmdCartao::AlterarQtdeCliTabela(int VCA_QTDECLI)
+{
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!vc.Active() || vc.IsEmpty())
+        return;
+    vc.Edit();
+    vc.setValue(QStringLiteral("VCA_QTDECLI"), VCA_QTDECLI);
+    vc.Post();
+}
+
+bool TmdCartao::AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency POR_VALOR)
+{
+    return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET POR_CODIGO = :POR, VCA_VLRPORTARIA = :VALOR WHERE LOJ_CODIGO = :LOJ "
+                                                  "AND VEN_CONTROLE = :VEN AND VCA_CONTROLE = :VCA AND CAI_DATA = :DATA AND CAR_CODIGO = :CAR"),
+                                   0, TMDDatabase::ibtPrincipal,
+                                   {{"POR", POR_CODIGO > 0 ? SqlValue(POR_CODIGO) : SqlValue()},
+                                    {"VALOR", POR_VALOR},
+                                    {"LOJ", MDIdentity->iLOJ_CODIGO},
+                                    {"VEN", iVEN_CONTROLE},
+                                    {"VCA", iVCA_CONTROLE},
+                                    {"DATA", CAI_DATA},
+                                    {"CAR", rCAR_CODIGO}})
+           == TMDDatabase::rsOk;
+}
+
+bool TmdCartao::comandoCatraca(bool Liberar)
+{
+    if (!exata("CFG_TRABCATRFIT", "S") || iVCA_CONTROLE <= 0)
+        return true;
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO FROM VENDACARTAO VC WHERE VC.LOJ_CODIGO = :LOJ AND VC.CAI_DATA = :DATA "
+                                             "AND (VC.VCA_CONTROLE = :VCA OR VC.VCA_CONTROLE_PRINCIPAL = :VCA)"),
+                              ds, TMDDatabase::ibtPrincipal, {{"LOJ", MDIdentity->iLOJ_CODIGO}, {"DATA", dDataVenda}, {"VCA", iVCA_CONTROLE}})
+        != TMDDatabase::rsOk)
+        return false;
+    std::vector<qint64> cartoes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        cartoes.push_back(ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger());
+    bool ok = true;
+    for (qint64 cartao : cartoes)
+        ok = Catraca::LibeBloqCatrPadaTolv(cartao, Liberar) && ok;
+    return ok;
+}
+
+bool TmdCartao::LiberarCartaoCatraca()
+{
+    return comandoCatraca(true);
+}
+
+bool TmdCartao::BloquearCartaoCatraca()
+{
+    return comandoCatraca(false);
+}
+
+bool TmdCartao::mudarCatraca(bool Bloquear)
+{
+    return chamarOuAvisar(Ganchos::instancia().MudarEstadoCatraca,
+                          {ativa("CFG_CARCATRACA"), QStringLiteral("O controle da catraca")}, QString::number(rCAR_CODIGO), Bloquear,
+                          true)
+        .value_or(!ativa("CFG_CARCATRACA"));
+}

@@ -1,0 +1,3 @@
+#include "sale/composition/ui/DialogosTouchVenda.h"
+
+MENDRO_REGISTRO_GANCHOS(DialogosTouchVenda)

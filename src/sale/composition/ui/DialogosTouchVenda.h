@@ -1,0 +1,28 @@
+#pragma once
+// Touch dialogs that a touch sale screen of one mode borrows from another mode's screens (the
+// quantity pad, the product-code box, the launch list, the observation menu and the product
+// information), filled at start by the shell with the counter's dialogs.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QString>
+
+class ClientDataSet;
+
+struct DialogosTouchVenda
+{
+    static constexpr const char *Registro = "DialogosTouchVenda";
+    // The quantity pad; true with the quantity confirmed. BotaoQtde: whole numbers only.
+    Gancho<bool(int TipoVenda, Currency &Qtde, const QString &Produto, const QString &Unidade, bool BotaoQtde)> Quantidade{
+        Registro, "Quantidade"};
+    // The product-code box opened by a digit typed on the screen; true with the code.
+    Gancho<bool(QString &Codigo)> CodigoBarras{Registro, "CodigoBarras"};
+    // The list of the items launched in the sale.
+    Gancho<void(int VEN_CONTROLE)> ConsLancto{Registro, "ConsLancto"};
+    // The observation menu over the screen's item list.
+    Gancho<void(ClientDataSet *cdsCupom)> MenuObservacao{Registro, "MenuObservacao"};
+    // The product's information box; true when its sell button was pressed.
+    Gancho<bool(const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo)> InformacaoItem{
+        Registro, "InformacaoItem"};
+    static DialogosTouchVenda &instancia();
+};

@@ -1,0 +1,144 @@
+#pragma once
+// The pieces every touch sale screen shows the same way: the category and product tiles, the
+// receipt list of the launched items and the paging of both. The counter and the table screens
+// build their frames from them.
+#include "sale/composition/ui/GradeTiles.h"
+#include "sale/model/ProdutosTouch.h"
+#include "shell/kit/TileVenda.h"
+
+#include <QAbstractListModel>
+#include <QRect>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class ClientDataSet;
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QWidget;
+class QAbstractItemDelegate;
+
+namespace PecasTouchVenda {
+
+struct Tile : Untfuncoes::TileVenda
+{
+    bool coresProprias = false;    // the category has its own valid gradient
+    bool funcaoEspecifica = false; // a category that launches nothing by itself
+};
+
+class ModeloTiles : public GradeTiles::ModeloTilesDe<Tile>
+{
+public:
+    using ModeloTilesDe::ModeloTilesDe;
+    // Shows or hides the information mark on every tile.
+    void marcarInfo(bool info);
+};
+
+// The receipt list: the rows of a screen's item list (cdsCupom: VIT_NUMLANCTO, Linha1, Linha2,
+// ExcluirItem), read again at each change.
+class ModeloCupom : public QAbstractListModel
+{
+public:
+    struct Linha
+    {
+        int numero = 0;
+        QString linha1, linha2;
+        bool excluir = false;
+        bool obs = false;
+        bool sugestao = false;    // shows the "+" icon: the item's open steps are asked again from it
+        bool contraparte = false; // shows the "⇄" icon: the item is swapped from it for its counterpart
+    };
+    // The icons of a row, at its bottom left: the suggestion first, then the swap.
+    enum class Icone
+    {
+        Nenhum,
+        Sugestao,
+        Contraparte,
+    };
+    struct Icones
+    {
+        bool sugestao = false;
+        bool contraparte = false;
+    };
+    // Asked by recarregar for each row, the item list on that row: the icons the screen shows on
+    // it. A screen that sets none shows no icons.
+    std::function<Icones(ClientDataSet &cds, int numero)> icones;
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex &p = {}) const override { return p.isValid() ? 0 : int(m_linhas.size()); }
+    QVariant data(const QModelIndex &i, int role) const override;
+    void recarregar(ClientDataSet &cds);
+    const Linha &linha(int i) const { return m_linhas[size_t(i)]; }
+    // Where the icon at `posicao` (0 the first shown) is drawn in a row's rectangle.
+    static QRect retanguloIcone(const QRect &linha, int posicao);
+    // The icon of the row under the point (rectangle `linha` of the row); none in the deletion mode.
+    Icone iconeEm(int row, const QRect &linha, const QPoint &ponto) const;
+    bool modoExclusao = false; // rows show their deletion box
+
+private:
+    std::vector<Linha> m_linhas;
+    bool m_exclusaoMostrada = false;
+};
+
+// A wrapping grid of the model's tiles, painted by the kit, paged by its ▲/▼ buttons.
+QListView *gradeTiles(QWidget *pai, const char *nome, ModeloTiles *modelo, QSize tile);
+// The receipt list over the model, one two-line row per item.
+QListView *listaCupom(QWidget *pai, ModeloCupom *modelo);
+// Makes a touch on a row's icon call `tocar` with the row's launch number and the icon, outside the
+// deletion mode; a touch elsewhere goes on to the list.
+void tocarIcones(QListView *lista, const ModeloCupom *modelo, std::function<void(int numero, ModeloCupom::Icone)> tocar);
+// A ▲ or ▼ paging button.
+QPushButton *botaoPagina(QWidget *pai, const QString &texto, const char *nome);
+// Moves the list one page up (-1) or down (1).
+void paginar(QListView *v, int sentido);
+
+// The item-list panel (pnlLayoutCupom), 330 wide; the screen puts its own header in `v` first.
+QWidget *painelCupom(QWidget *pai, QVBoxLayout *&v);
+// What the panel's lower part holds: the quantity keys ("- 1", the pending quantity, "+ 1",
+// "QTDE"), the list's header, the list itself and its paging buttons, added to `v` by listaItens.
+struct ListaItens
+{
+    QPushButton *menos = nullptr, *mais = nullptr, *qtde = nullptr, *sobe = nullptr, *desce = nullptr;
+    QLabel *lblQtde = nullptr;
+    QListView *lista = nullptr;
+};
+ListaItens listaItens(QWidget *pnl, QVBoxLayout *v, ModeloCupom *modelo, const char *nomeMenos, const char *nomeMais);
+
+// A label of the given point size.
+QLabel *rotulo(QWidget *pai, const QString &texto, const char *nome, int tamanho, bool negrito);
+// The bar of a screen's function buttons (pnlBgBotoes), its "Finalizar Venda" in green; the
+// screen places its buttons on `g`.
+QWidget *barraBotoes(QWidget *pai, QGridLayout *&g);
+// A button of that bar, as wide as its cell.
+QPushButton *botaoBarra(QWidget *pai, const QString &texto, const char *nome, int altura);
+
+// The code pad (pnlLanctoCodigo): the code field, at most 14 digits, its keys, "Limpar", "Enter"
+// and "Fechar o Lançamento por Código". The screen connects Enter and the closing button.
+struct PainelCodigo
+{
+    QWidget *painel = nullptr;
+    QLineEdit *edCodigo = nullptr;
+    QPushButton *btnEnter = nullptr;
+    QPushButton *btnFechar = nullptr;
+};
+PainelCodigo painelCodigo(QWidget *pai, const char *nomeCampo);
+
+// The deletion-mode panel (pnlModoExclusao) with its three buttons, connected by the screen.
+struct PainelExclusao
+{
+    QWidget *painel = nullptr;
+    QPushButton *confirmar = nullptr, *todos = nullptr, *cancelar = nullptr;
+};
+PainelExclusao painelExclusao(QWidget *pai);
+
+// The categories of the grid read from the sale model's groups (AbrirGrupos), with their colours
+// and, when asked, their pictures.
+std::vector<Tile> tilesGrupos(ClientDataSet &cdsGrupo, bool imagens);
+// The category's products as tiles in its colours; with pictures, white texts over each picture.
+std::vector<Tile> tilesProdutos(const std::vector<ProdutoTile> &produtos, const Tile &grupo, bool imagens, bool info);
+
+} // namespace PecasTouchVenda

@@ -1,0 +1,708 @@
+#include "sale/table/ui/TfrmTouchVdMesa.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/finalize/ui/FigurasDiaTitulo.h"
+#include "sale/finalize/ui/TfrmTouchCredito.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/TfrmProdutoEspera.h"
+#include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
+#include "shell/kit/Barras.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using PecasTouchVenda::rotulo;
+
+namespace {
+
+const QString kTS = QStringLiteral("TS");
+
+bool configS(const char *chave)
+{
+    return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
+}
+
+TmdMesa &mesaAtual()
+{
+    return TmdMesa::criar();
+}
+
+QString valorMesa(Currency v)
+{
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+
+} // namespace
+
+TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTouchVdMesa"));
+    setWindowTitle(QStringLiteral("Movimentação de Mesa"));
+    setStyleSheet(QStringLiteral("QDialog#frmTouchVdMesa { background: #EEF2F7; }"));
+    setFocusPolicy(Qt::StrongFocus); // a digit typed on the screen opens the product-code box
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvMesa, true, false, false);
+    layout->addWidget(pnlTitulo);
+    m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
+    Untfuncoes::CriarListaCupom(cdsCupom);
+
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(8, 8, 8, 8);
+    meio->setSpacing(8);
+    meio->addWidget(montarCupom());
+    meio->addWidget(montarAreas(), 1);
+    layout->addLayout(meio, 1);
+    layout->addWidget(montarBotoes());
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    TmdMesa &m = mesaAtual();
+    m.bSistemaECF = Untmd::gb_VendMesaFisc;
+    m.sCFG_MESAQTDECLI = MDSettings->LerConfiguracao(QStringLiteral("CFG_MESAQTDECLI")).left(1).toUpper();
+    m.sCFG_MESAQTDECLIMOMENTO = MDSettings->LerConfiguracao(QStringLiteral("CFG_MESAQTDECLIMOMENTO")).left(1).toUpper();
+    const bool areaExpandida = configS("CFG_MESAREA") && configS("CFG_MESAREAEXPANDIDA");
+    lblGarcom->setVisible(configS("CFG_MESGARCOM") || areaExpandida);
+    lblArea->setVisible(areaExpandida);
+    m_posicao->setVisible(configS("CFG_MESPOSICAOCLI"));
+    // The production mode: new items held back from production or sent as usual.
+    if (!configS("CFG_ENVIITEMESPEPROD")) {
+        btnProducaoMarcha->setEnabled(false);
+        btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
+    } else {
+        const QString padrao = MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper();
+        if (padrao == QLatin1String("E")) {
+            btnProducaoMarcha->setText(QStringLiteral("Produção:[EM ESPERA]"));
+            gs_ItemEspeProd = QStringLiteral("S");
+        } else if (padrao == QLatin1String("N")) {
+            btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
+        }
+    }
+    mostrarQtde();
+    preencherCabecalho();
+}
+
+TfrmTouchVdMesa::~TfrmTouchVdMesa() = default;
+
+QWidget *TfrmTouchVdMesa::montarCupom()
+{
+    QVBoxLayout *v = nullptr;
+    auto *pnl = PecasTouchVenda::painelCupom(this, v);
+    auto *topo = new QGridLayout;
+    topo->addWidget(rotulo(pnl, QStringLiteral("Mesa"), nullptr, 9, false), 0, 0);
+    topo->addWidget(rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 1);
+    topo->addWidget(rotulo(pnl, QStringLiteral("Abertura"), nullptr, 9, false), 0, 2);
+    lbMesa = rotulo(pnl, QString(), "lbMesa", 18, true);
+    lbControle = rotulo(pnl, QString(), "lbControle", 14, true);
+    lbHRAbertura = rotulo(pnl, QString(), "lbHRAbertura", 14, true);
+    topo->addWidget(lbMesa, 1, 0);
+    topo->addWidget(lbControle, 1, 1);
+    topo->addWidget(lbHRAbertura, 1, 2);
+    lblArea = rotulo(pnl, QString(), "lblArea", 10, true);
+    lblGarcom = rotulo(pnl, QString(), "lblGarcom", 10, false);
+    topo->addWidget(lblArea, 2, 0, 1, 3);
+    topo->addWidget(lblGarcom, 3, 0, 1, 3);
+    v->addLayout(topo);
+
+    m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "btnQtdeMenos", "btnQudeMais");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    QPushButton *menos = l.menos, *mais = l.mais, *btnQtde = l.qtde;
+
+    auto *totais = new QGridLayout;
+    totais->addWidget(rotulo(pnl, QStringLiteral("Valor Total:"), nullptr, 10, false), 0, 0);
+    totais->addWidget(rotulo(pnl, QStringLiteral("(-) Crédito:"), nullptr, 10, false), 1, 0);
+    totais->addWidget(rotulo(pnl, QStringLiteral("Saldo Devedor:"), nullptr, 10, true), 2, 0);
+    lbVlrTotal = rotulo(pnl, QString(), "lbVlrTotal", 14, true);
+    lbCredito = rotulo(pnl, QString(), "lbCredito", 11, false);
+    lbSaldo = rotulo(pnl, QString(), "lbSaldo", 14, true);
+    lbSaldo->setStyleSheet(QStringLiteral("color: #0B5D1E;"));
+    totais->addWidget(lbVlrTotal, 0, 1, Qt::AlignRight);
+    totais->addWidget(lbCredito, 1, 1, Qt::AlignRight);
+    totais->addWidget(lbSaldo, 2, 1, Qt::AlignRight);
+    v->addLayout(totais);
+
+    m_posicao = new QWidget(pnl);
+    auto *hp = new QHBoxLayout(m_posicao);
+    hp->setContentsMargins(0, 0, 0, 0);
+    hp->addWidget(rotulo(m_posicao, QStringLiteral("Posição:"), "Label1", 10, false));
+    auto *dec = new QPushButton(QStringLiteral("- 1"), m_posicao);
+    dec->setObjectName(QStringLiteral("spbDecPosicao"));
+    lblPosicao = rotulo(m_posicao, QStringLiteral("1"), "lblPosicao", 12, true);
+    auto *inc = new QPushButton(QStringLiteral("+ 1"), m_posicao);
+    inc->setObjectName(QStringLiteral("spbIncPosicao"));
+    hp->addWidget(dec);
+    hp->addWidget(lblPosicao);
+    hp->addWidget(inc);
+    v->addWidget(m_posicao);
+
+    connect(menos, &QPushButton::clicked, this, [this] {
+        if (mesaAtual().bModoLancto && rQtde != Currency(1)) {
+            rQtde = rQtde - Currency(1);
+            mostrarQtde();
+        }
+    });
+    connect(mais, &QPushButton::clicked, this, [this] {
+        if (mesaAtual().bModoLancto) {
+            rQtde = rQtde + Currency(1);
+            mostrarQtde();
+        }
+    });
+    connect(btnQtde, &QPushButton::clicked, this, [this] {
+        Currency q = rQtde;
+        if (chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), q,
+                           QString(), QString(), true)
+                .value_or(false)) {
+            rQtde = q;
+            mostrarQtde();
+        }
+    });
+    // The guest position of the next items: 1 to 1000, only while launching.
+    auto posicao = [this](int passo) {
+        TmdMesa &m = mesaAtual();
+        if (!m.bModoLancto)
+            return;
+        m.iPosicaoCli = qBound(1, m.iPosicaoCli + passo, 1000);
+        lblPosicao->setText(QString::number(m.iPosicaoCli));
+    };
+    connect(dec, &QPushButton::clicked, this, [posicao] { posicao(-1); });
+    connect(inc, &QPushButton::clicked, this, [posicao] { posicao(1); });
+    return pnl;
+}
+
+QWidget *TfrmTouchVdMesa::montarAreas()
+{
+    m_areas = new QStackedWidget(this);
+    auto *vendas = new QWidget(m_areas);
+    vendas->setObjectName(QStringLiteral("pnlVendas"));
+    auto *v = new QVBoxLayout(vendas);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *pnlGrupo = new QWidget(vendas);
+    pnlGrupo->setObjectName(QStringLiteral("pnlLayoutGrupo"));
+    auto *hg = new QHBoxLayout(pnlGrupo);
+    hg->setContentsMargins(0, 0, 0, 0);
+    m_grupos = new PecasTouchVenda::ModeloTiles(this);
+    dbcgGrupo = PecasTouchVenda::gradeTiles(pnlGrupo, "dbcgGrupo", m_grupos, QSize(93, 62));
+    dbcgGrupo->setFixedHeight(2 * (62 + 6) + 4);
+    auto *pg = new QVBoxLayout;
+    auto *upG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▲"), "btUpGrupo");
+    auto *downG = PecasTouchVenda::botaoPagina(pnlGrupo, QStringLiteral("▼"), "btDownGrupo");
+    pg->addWidget(upG);
+    pg->addWidget(downG);
+    hg->addWidget(dbcgGrupo, 1);
+    hg->addLayout(pg);
+    v->addWidget(pnlGrupo);
+
+    auto *pnlProduto = new QWidget(vendas);
+    pnlProduto->setObjectName(QStringLiteral("pnlLayoutProduto"));
+    auto *vp = new QVBoxLayout(pnlProduto);
+    vp->setContentsMargins(0, 0, 0, 0);
+    vp->setSpacing(0);
+    lblProdutos = rotulo(pnlProduto, QStringLiteral("PRODUTOS"), "lblProdutos", 11, true);
+    lblProdutos->setFixedHeight(25);
+    lblProdutos->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; padding-left: 8px; "
+                                              "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
+    vp->addWidget(lblProdutos);
+    auto *hpr = new QHBoxLayout;
+    m_produtos = new PecasTouchVenda::ModeloTiles(this);
+    dbcgProduto = PecasTouchVenda::gradeTiles(pnlProduto, "dbcgProduto", m_produtos, QSize(116, 80));
+    auto *pp = new QVBoxLayout;
+    auto *upP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▲"), "btUpProduto");
+    auto *downP = PecasTouchVenda::botaoPagina(pnlProduto, QStringLiteral("▼"), "btDownProduto");
+    pp->addWidget(upP);
+    pp->addWidget(downP);
+    hpr->addWidget(dbcgProduto, 1);
+    hpr->addLayout(pp);
+    vp->addLayout(hpr, 1);
+    v->addWidget(pnlProduto, 1);
+    m_areas->addWidget(vendas);
+
+    const PecasTouchVenda::PainelCodigo c = PecasTouchVenda::painelCodigo(m_areas, "edProduto");
+    edProduto = c.edCodigo;
+    btnEnter = c.btnEnter;
+    m_areas->addWidget(c.painel);
+    connect(btnEnter, &QPushButton::clicked, this, [this] { lancarCodigo(); });
+    connect(c.btnFechar, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    connect(edProduto, &QLineEdit::returnPressed, this, [this] { lancarCodigo(); });
+
+    connect(upG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, -1); });
+    connect(downG, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgGrupo, 1); });
+    connect(upP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, -1); });
+    connect(downP, &QPushButton::clicked, this, [this] { PecasTouchVenda::paginar(dbcgProduto, 1); });
+    connect(dbcgGrupo, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            escolherGrupo(i.row());
+    });
+    connect(dbcgProduto, &QListView::clicked, this, [this](const QModelIndex &i) {
+        if (i.isValid())
+            tocarProduto(i.row());
+    });
+    return m_areas;
+}
+
+QPushButton *TfrmTouchVdMesa::novoBotao(const QString &texto, const char *nome)
+{
+    return PecasTouchVenda::botaoBarra(this, texto, nome, 42);
+}
+
+QWidget *TfrmTouchVdMesa::montarBotoes()
+{
+    QGridLayout *g = nullptr;
+    QWidget *pnl = PecasTouchVenda::barraBotoes(this, g);
+    btConsLancto = novoBotao(QStringLiteral("Consultar Lançamento"), "btConsLancto");
+    btExcluir = novoBotao(QStringLiteral("Excluir Item"), "btExcluir");
+    btCombinar = novoBotao(QStringLiteral("Produto Combinado"), "btCombinar");
+    btCompor = novoBotao(QStringLiteral("Compor Produto"), "btCompor");
+    btnProducaoMarcha = novoBotao(QStringLiteral("Produção: [EM ESPERA]"), "btnProducaoMarcha");
+    btFinalizar = novoBotao(QStringLiteral("Finalizar Venda"), "btFinalizar");
+    btLanctoCodigo = novoBotao(QStringLiteral("Lançamento por Código"), "btLanctoCodigo");
+    btCancelar = novoBotao(QStringLiteral("Cancelar Cupom"), "btCancelar");
+    btnInformacoes = novoBotao(QStringLiteral("Informações"), "btnInformacoes");
+    btObservacao = novoBotao(QStringLiteral("Observação"), "btObservacao");
+    btnLiberarProdutosEspera = novoBotao(QStringLiteral("Liberar Produtos Espera"), "btnLiberarProdutosEspera");
+    btnFechParc = novoBotao(QStringLiteral("Fechamento Parcial"), "btnFechParc");
+    btFecha = novoBotao(QStringLiteral("Sair"), "btFecha");
+    btTransferencia = novoBotao(QStringLiteral("Transferência"), "btTransferencia");
+    btQtdeCliente = novoBotao(QStringLiteral("Qtde. Cliente"), "btQtdeCliente");
+    btnArea = novoBotao(QStringLiteral("Alterar Área"), "btnArea");
+    btnProdEspera = novoBotao(QStringLiteral("Exibir Produtos Espera"), "btnProdEspera");
+    btCredito = novoBotao(QStringLiteral("Crédito"), "btCredito");
+    const QList<QPushButton *> linhas[] = {
+        {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar},
+        {btLanctoCodigo, btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnFechParc},
+        {btFecha, btTransferencia, btQtdeCliente, btnArea, btnProdEspera, btCredito}};
+    for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < 6; ++c)
+            g->addWidget(linhas[l][c], l, c);
+
+    connect(btConsLancto, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},
+                             mesaAtual().iVEN_CONTROLE);
+    });
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        if (cdsCupom.IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há itens lançados."));
+            return;
+        }
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().MenuObservacao, {true, QStringLiteral("A observação")}, &cdsCupom);
+        atualizarCupom();
+    });
+    connect(btnInformacoes, &QPushButton::clicked, this, [this] {
+        bProdInfo = !bProdInfo;
+        m_produtos->marcarInfo(bProdInfo);
+        btnInformacoes->setStyleSheet(bProdInfo ? QStringLiteral("background: #FFE082;") : QString());
+    });
+    connect(btLanctoCodigo, &QPushButton::clicked, this, [this] { alternarCodigo(); });
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { cancelarMesa(); });
+    connect(btFecha, &QPushButton::clicked, this, [this] { reject(); });
+    connect(btQtdeCliente, &QPushButton::clicked, this, [] {
+        MDVenda->VO.Limpar();
+        mesaAtual().AlterarQtdeCliente(kTS);
+    });
+    connect(btnArea, &QPushButton::clicked, this, [this] {
+        if (!configS("CFG_MESAREA"))
+            return;
+        mesaAtual().AlterarArea(kTS, true);
+        preencherCabecalho();
+    });
+    connect(btCredito, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        TmdMesa &m = mesaAtual();
+        Currency credito = m.vCredito;
+        if (TfrmTouchCredito::ExibirForm(m.vTotBruto, credito)) {
+            m.vCredito = credito;
+            m.bAlterado = true;
+        }
+        mostrarTotais();
+        ConfigurarBotoes();
+    });
+    connect(btnProducaoMarcha, &QPushButton::clicked, this, [this] {
+        const bool espera = btnProducaoMarcha->text() == QLatin1String("Produção:[EM ESPERA]");
+        btnProducaoMarcha->setText(espera ? QStringLiteral("Produção:[NORMAL]") : QStringLiteral("Produção:[EM ESPERA]"));
+        gs_ItemEspeProd = espera ? QString() : QStringLiteral("S");
+    });
+    connect(btnProdEspera, &QPushButton::clicked, this, [this] {
+        if (cdsCupom.IsEmpty())
+            return;
+        TfrmProdutoEspera::ExibirForm(kTS);
+        atualizarCupom();
+    });
+    connect(btnLiberarProdutosEspera, &QPushButton::clicked, this, [this] {
+        ClientDataSet &itens = MDVenda->cdsVendaItem;
+        for (itens.First(); !itens.Eof(); itens.Next()) {
+            itens.Edit();
+            itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
+            itens.Post();
+        }
+        mesaAtual().bAlterado = true;
+        reject(); // leaving the table sends the released items to production
+    });
+    connect(btExcluir, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A exclusão de itens da mesa")); });
+    connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado na mesa")); });
+    connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição na mesa")); });
+    connect(btTransferencia, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A transferência de mesa")); });
+    connect(btnFechParc, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O fechamento parcial")); });
+    return pnl;
+}
+
+void TfrmTouchVdMesa::naoDisponivel(const QString &recurso)
+{
+    Untfuncoes::Mensagem(kAtencao, recurso + QStringLiteral(" ainda não está disponível neste terminal."));
+}
+
+void TfrmTouchVdMesa::preencherCabecalho()
+{
+    const TmdMesa &m = mesaAtual();
+    const bool area = configS("CFG_MESAREA");
+    const bool expandida = area && configS("CFG_MESAREAEXPANDIDA");
+    QString mesa = m.iMES_CODIGO > 0 ? QString::number(m.iMES_CODIGO) : QString();
+    if (area && !expandida && !m.sMESA_AREA.trimmed().isEmpty())
+        mesa = (mesa + QLatin1Char(' ') + m.sMESA_AREA.left(2).leftJustified(2)).trimmed();
+    lbMesa->setText(mesa);
+    lblArea->setText(expandida ? m.sMESA_AREA : QString());
+    lbControle->setText(m.iVME_CONTROLE > 0 ? QString::number(m.iVME_CONTROLE) : QString());
+    lbHRAbertura->setText(m.dtVME_HRABERTURA.isValid() ? m.dtVME_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
+    lblPosicao->setText(QString::number(m.iPosicaoCli));
+    mostrarTotais();
+}
+
+void TfrmTouchVdMesa::mostrarTotais()
+{
+    const TmdMesa &m = mesaAtual();
+    lbVlrTotal->setText(valorMesa(m.vTotBruto));
+    lbCredito->setText(valorMesa(m.vCredito));
+    lbSaldo->setText(valorMesa(m.vTotBruto - m.vCredito));
+}
+
+void TfrmTouchVdMesa::mostrarQtde()
+{
+    lblQtde->setText(rQtde.format(QStringLiteral("#########0.###")).trimmed());
+}
+
+void TfrmTouchVdMesa::Lancamento(bool habilitar)
+{
+    mesaAtual().bModoLancto = habilitar;
+    edProduto->setReadOnly(!habilitar);
+    edProduto->setFocusPolicy(habilitar ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+bool TfrmTouchVdMesa::SelecionarGarcom()
+{
+    TmdMesa &m = mesaAtual();
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_MESGARCOM")).toUpper() != QLatin1String("S")) {
+        Lancamento(true);
+        return true;
+    }
+    QString nome;
+    int garcom = m.iGAR_CODIGO;
+    if (!TfrmTouchSelecionarGarcom::ExibirForm(garcom, nome, 3))
+        return false;
+    m.iGAR_CODIGO = garcom;
+    if (configS("CFG_MESAREA") && configS("CFG_MESAREAEXPANDIDA"))
+        lblArea->setText(m.sMESA_AREA);
+    lblGarcom->setText(nome);
+    Lancamento(true);
+    return true;
+}
+
+void TfrmTouchVdMesa::ExibirForm()
+{
+    ub_ExecClose = false;
+    if (!SelecionarGarcom()) {
+        SairDaMesa();
+        return;
+    }
+    carregarGrupos();
+    ConfigurarBotoes();
+    exec();
+}
+
+bool TfrmTouchVdMesa::Executar()
+{
+    TfrmTouchVdMesa frm;
+    frm.setWindowState(Qt::WindowFullScreen);
+    frm.ExibirForm();
+    return true;
+}
+
+void TfrmTouchVdMesa::showEvent(QShowEvent *e)
+{
+    QDialog::showEvent(e);
+    if (cdsCupom.IsEmpty())
+        atualizarCupom();
+}
+
+void TfrmTouchVdMesa::carregarGrupos()
+{
+    ClientDataSet cdsGrupo;
+    std::vector<PecasTouchVenda::Tile> tiles;
+    if (MDVenda->AbrirGrupos(cdsGrupo, tvMesa, false, false, false, 1))
+        tiles = PecasTouchVenda::tilesGrupos(cdsGrupo, MDSettings->LerConfiguracao(QStringLiteral("CFG_LayoutVendaImgGrp")) == QLatin1String("S"));
+    m_grupos->definir(std::move(tiles));
+    if (m_grupos->rowCount() > 0)
+        escolherGrupo(0);
+}
+
+void TfrmTouchVdMesa::escolherGrupo(int linha)
+{
+    if (linha < 0 || linha >= m_grupos->rowCount())
+        return;
+    m_grupoAtual = linha;
+    dbcgGrupo->setCurrentIndex(m_grupos->index(linha));
+    const PecasTouchVenda::Tile &g = m_grupos->tile(linha);
+    m_listaProdutos = ProdutosTouch::Carregar(g.codigo, g.funcaoEspecifica);
+    const bool imagens = MDSettings->LerConfiguracao(QStringLiteral("CFG_LayoutVendaImgProd")) == QLatin1String("S");
+    m_produtos->definir(PecasTouchVenda::tilesProdutos(m_listaProdutos, g, imagens, bProdInfo));
+    dbcgProduto->scrollToTop();
+    lblProdutos->setText(g.coresProprias ? QStringLiteral("Produtos - ") + g.titulo : QStringLiteral("Produtos"));
+}
+
+void TfrmTouchVdMesa::tocarProduto(int linha)
+{
+    if (linha < 0 || linha >= int(m_listaProdutos.size()))
+        return;
+    const ProdutoTile p = m_listaProdutos[size_t(linha)];
+    if (bProdInfo) {
+        const QString preco = MDIdentity->sMOE_SIMBOLO + p.PNI_VALOR.format(QStringLiteral("###,##0.00")).trimmed();
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().InformacaoItem, {true, QStringLiteral("A informação do produto")},
+                            p.PRO_DESCRICAO, p.PRO_DESCRICAODETALHADA, preco, QString::number(p.PRO_CODIGO))
+                 .value_or(false))
+            return;
+    }
+    dbcgProduto->setEnabled(false);
+    (void)lancarProduto(QString::number(p.PRO_CODIGO), p.PNI_NIVEL); // a refusal was told
+    dbcgProduto->setEnabled(true);
+}
+
+// Looks the product up, settles the quantity a product sold by weight or in fractions needs and
+// launches it on the table.
+bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
+{
+    TmdMesa &m = mesaAtual();
+    if (!m.bModoLancto)
+        return false;
+    Currency q = rQtde;
+    if (!m.CarregarProduto(codigo, kTS, q, nivel))
+        return false;
+    const bool etiqueta = q != rQtde; // a scale label carries the quantity
+    if (etiqueta)
+        rQtde = q;
+    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
+        Currency peso = rQtde;
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
+                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
+                 .value_or(false)
+            || peso <= Currency())
+            return false;
+        rQtde = peso;
+    }
+    mostrarQtde();
+    if (rQtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde) || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2)))
+        return false;
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, {}, gs_ItemEspeProd);
+    m.iPNI_NIVEL = 0;
+    if (lancou) {
+        rQtde = Currency(1);
+        mostrarQtde();
+        VerificarCombosAutomaticos(false);
+    }
+    atualizarCupom();
+    return lancou;
+}
+
+void TfrmTouchVdMesa::alternarCodigo()
+{
+    MDVenda->VO.Limpar();
+    if (!mesaAtual().bModoLancto)
+        return;
+    const bool abrir = m_areas->currentIndex() != 1;
+    m_areas->setCurrentIndex(abrir ? 1 : 0);
+    btLanctoCodigo->setDown(abrir);
+    if (abrir) {
+        edProduto->clear();
+        edProduto->setFocus();
+    } else {
+        setFocus();
+    }
+}
+
+void TfrmTouchVdMesa::lancarCodigo()
+{
+    if (!btnEnter->isEnabled() || !mesaAtual().bModoLancto)
+        return;
+    btnEnter->setEnabled(false);
+    const QString codigo = edProduto->text().trimmed();
+    if (codigo.isEmpty())
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Informe o código do Produto."));
+    else if (lancarProduto(codigo, 0))
+        edProduto->clear();
+    else
+        edProduto->selectAll();
+    btnEnter->setEnabled(true);
+    edProduto->setFocus();
+}
+
+void TfrmTouchVdMesa::atualizarCupom()
+{
+    TmdMesa &m = mesaAtual();
+    if (m.iVEN_CONTROLE > 0)
+        MDVenda->TouchMostrarLanctos(m.iVEN_CONTROLE, cdsCupom, m.iVIT_NUMLANCTO, m.iVIT_NUMLANCTOF);
+    m_cupom->recarregar(cdsCupom);
+    if (m_cupom->rowCount() > 0)
+        dbcgCupom->scrollToBottom();
+    mostrarTotais();
+    ConfigurarBotoes();
+}
+
+void TfrmTouchVdMesa::ConfigurarBotoes()
+{
+    const TmdMesa &m = mesaAtual();
+    const bool itens = !cdsCupom.IsEmpty();
+    const bool lancto = m.bModoLancto;
+    btConsLancto->setEnabled(itens);
+    for (QPushButton *b : {btExcluir, btTransferencia, btObservacao})
+        b->setEnabled(itens && lancto);
+    btFinalizar->setEnabled(m.bVendaAberta && lancto && !MDIdentity->bPDV_MESNAOPERMITIRFECHPARCIAL);
+    btCombinar->setEnabled(MDSettings->LerConfiguracaoInt(QStringLiteral("CFG_COMBPRODQTDMAX"), 0) > 1 && lancto);
+    btCompor->setEnabled(configS("CFG_COMPORPRODUTO") && lancto);
+    btLanctoCodigo->setEnabled(lancto);
+    btnArea->setEnabled(configS("CFG_MESAREA"));
+}
+
+void TfrmTouchVdMesa::finalizar()
+{
+    if (!btFinalizar->isEnabled())
+        return;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFIRMAFECHAMENTOPARCIAL")) == QLatin1String("S")
+        && !Untfuncoes::Confirmar(QStringLiteral("Confirma fechamento parcial da mesa?"), false, 2))
+        return;
+    MDVenda->VO.Limpar();
+    bool sair = false;
+    if (mesaAtual().FechatoParcial(kTS, sair)) {
+        edProduto->clear();
+        Lancamento(false);
+        encerrar();
+        return;
+    }
+    if (m_areas->currentIndex() == 1)
+        edProduto->setFocus();
+    atualizarCupom();
+}
+
+void TfrmTouchVdMesa::cancelarMesa()
+{
+    MDVenda->VO.Limpar();
+    if (!mesaAtual().CancelarMesa(kTS)) {
+        if (m_areas->currentIndex() == 1)
+            edProduto->setFocus();
+        return;
+    }
+    edProduto->clear();
+    Lancamento(false);
+    MDIdentity->gb_GerouHoraAberVend = false;
+    encerrar();
+}
+
+// Leaving the table: a table opened on this visit and left without items is given back; otherwise
+// the new items go to production and the sale is stored, releasing the table's lock.
+void TfrmTouchVdMesa::SairDaMesa()
+{
+    TmdMesa &m = mesaAtual();
+    if (!m.bVendaAberta)
+        return;
+    if (m.bAlterado && !MDVenda->cdsVendaItem.IsEmpty() && m.sVEN_SITUACAO == QLatin1String("A")) {
+        bool roteado = false;
+        ClientDataSet &itens = MDVenda->cdsVendaItem;
+        for (itens.First(); !itens.Eof(); itens.Next())
+            roteado = roteado || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
+        (void)chamarOuAvisar(TmdMesa::Ganchos::instancia().ProducaoConferencia,
+                             {roteado, QStringLiteral("O envio dos itens à produção")}, !configS("CFG_MESTRPPORLANCTO"));
+    }
+    (void)m.SairMesa(); // a failed store was told and its changes dropped
+    m.InicializarVenda(kTS);
+}
+
+// The end of the visit: the screen closes without leaving the table again.
+void TfrmTouchVdMesa::encerrar()
+{
+    ub_ExecClose = true;
+    mesaAtual().InicializarVenda(kTS);
+    done(QDialog::Accepted);
+}
+
+void TfrmTouchVdMesa::reject()
+{
+    MDVenda->VO.Limpar();
+    if (!ub_ExecClose) {
+        ub_ExecClose = true;
+        SairDaMesa();
+    }
+    MDIdentity->gb_GerouHoraAberVend = false;
+    QDialog::reject();
+}
+
+void TfrmTouchVdMesa::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    reject();
+}
+
+void TfrmTouchVdMesa::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kTS, false);
+        return;
+    }
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_F4) {
+        reject();
+        return;
+    }
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && m_areas->currentIndex() == 0 && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+        QString codigo = e->text();
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
+                 .value_or(false)
+            || codigo.trimmed().isEmpty())
+            return;
+        (void)lancarProduto(codigo.trimmed(), 0);
+        ConfigurarBotoes();
+        return;
+    }
+    if (e->key() == Qt::Key_Escape)
+        return; // the table is left by "Sair"
+    QDialog::keyPressEvent(e);
+}

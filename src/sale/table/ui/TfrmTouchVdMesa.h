@@ -1,0 +1,98 @@
+#pragma once
+// "Movimentação de Mesa" on the touch screen: the categories, the product tiles, the code pad and
+// the item list of the loaded table, with the table's operations: the conference ("Finalizar
+// Venda"), the cancellation, the people count, the area, the credit, the production hold and
+// leaving the table. The table lives in the table data module; the screen drives it.
+#include "core/Currency.h"
+#include "core/db/ClientDataSet.h"
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+struct ProdutoTile;
+
+namespace PecasTouchVenda {
+class ModeloTiles;
+class ModeloCupom;
+} // namespace PecasTouchVenda
+
+class TfrmTouchVdMesa : public QDialog
+{
+public:
+    // The map's sale screen of a touch terminal, on the table it loaded: the waiter step, then the
+    // screen. True: the map stays open.
+    static bool Executar();
+
+    explicit TfrmTouchVdMesa(QWidget *parent = nullptr);
+    ~TfrmTouchVdMesa() override;
+
+    // The entry on the created screen: the waiter step (the table is left at once without one),
+    // the categories, the screen shown modally.
+    void ExibirForm();
+    void ConfigurarBotoes();
+    [[nodiscard]] bool SelecionarGarcom();
+    void SairDaMesa();
+    void Lancamento(bool habilitar);
+
+    // The production mode: "S" while new items are held back.
+    QString gs_ItemEspeProd;
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    QWidget *montarCupom();
+    QWidget *montarAreas();
+    QWidget *montarBotoes();
+    QPushButton *novoBotao(const QString &texto, const char *nome);
+    void preencherCabecalho();
+    void carregarGrupos();
+    void escolherGrupo(int linha);
+    void tocarProduto(int linha);
+    [[nodiscard]] bool lancarProduto(const QString &codigo, int nivel);
+    void lancarCodigo();
+    void alternarCodigo();
+    void mostrarQtde();
+    void mostrarTotais();
+    void atualizarCupom();
+    void finalizar();
+    void cancelarMesa();
+    void naoDisponivel(const QString &recurso);
+    void encerrar();
+
+    ClientDataSet cdsCupom;
+    PecasTouchVenda::ModeloTiles *m_grupos = nullptr;
+    PecasTouchVenda::ModeloTiles *m_produtos = nullptr;
+    PecasTouchVenda::ModeloCupom *m_cupom = nullptr;
+    std::vector<ProdutoTile> m_listaProdutos;
+    int m_grupoAtual = -1;
+    Currency rQtde = Currency(1);
+    bool bProdInfo = false;
+    bool ub_ExecClose = false;
+
+    QStackedWidget *m_areas = nullptr;
+    QListView *dbcgGrupo = nullptr, *dbcgProduto = nullptr, *dbcgCupom = nullptr;
+    QLabel *lblProdutos = nullptr;
+    QLabel *lbMesa = nullptr, *lbControle = nullptr, *lbHRAbertura = nullptr, *lblArea = nullptr, *lblGarcom = nullptr,
+           *lbVlrTotal = nullptr, *lbCredito = nullptr, *lbSaldo = nullptr, *lblQtde = nullptr, *lblPosicao = nullptr;
+    QWidget *m_posicao = nullptr;
+    QLineEdit *edProduto = nullptr;
+    QPushButton *btnEnter = nullptr;
+    QPushButton *btConsLancto = nullptr, *btExcluir = nullptr, *btCombinar = nullptr, *btCompor = nullptr,
+                *btnProducaoMarcha = nullptr, *btFinalizar = nullptr, *btLanctoCodigo = nullptr, *btCancelar = nullptr,
+                *btnInformacoes = nullptr, *btObservacao = nullptr, *btnLiberarProdutosEspera = nullptr,
+                *btnFechParc = nullptr, *btFecha = nullptr, *btTransferencia = nullptr, *btQtdeCliente = nullptr,
+                *btnArea = nullptr, *btnProdEspera = nullptr, *btCredito = nullptr;
+    QWidget *pnlTitulo = nullptr;
+    class FigurasDiaTitulo *m_figuras = nullptr;
+};

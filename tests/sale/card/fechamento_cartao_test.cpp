@@ -1,0 +1,254 @@
+// The end of a tab card on a real store database: its fees, its payment, its conference, and its
+// cancelling.
+#include "CartaoTeste.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+const QString kTeclado = QStringLiteral("D");
+
+Currency valor(const char *texto)
+{
+    return Currency::fromString(QString::fromLatin1(texto));
+}
+
+struct CasoTaxas
+{
+    const char *nome;
+    const char *qtde; // of product 2, 6.00 each
+    std::vector<std::pair<const char *, const char *>> config;
+    const char *bruto, *acrescimo, *consumacaoReal, *portaria;
+};
+
+TEST_F(CartaoTeste, TheClosingSettlesTheFeesAndHandsThemToThePayment)
+{
+    const CasoTaxas casos[] = {
+        {"consumption below the minimum is completed", "5",
+         {{"CFG_CARTXSERV", "S"}, {"CFG_CARVLRCONSUMA", "50"}}, "30", "3", "17", "0"},
+        {"consumption above the minimum", "10",
+         {{"CFG_CARTXSERV", "S"}, {"CFG_CARVLRCONSUMA", "50"}}, "60", "6", "0", "0"},
+        {"service charge as a product joins the gross", "5",
+         {{"CFG_CARTXSERV", "S"}, {"CFG_CARTIPOTXSERVICO", "P"}}, "33", "0", "0", "0"},
+        {"entrance charged at the exit", "1", {{"CFG_CARPORTARIA", "S"}}, "6", "0", "0", "30"},
+        {"service charge asked and refused", "5", {{"CFG_CARTXSERV", "S"}, {"CFG_CARTXSERVPERG", "S"}}, "30", "0", "0", "0"},
+    };
+    qint64 numero = 100;
+    for (const CasoTaxas &c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char *chave : {"CFG_CARTXSERV", "CFG_CARTXSERVPERG", "CFG_CARVLRCONSUMA", "CFG_CARTIPOTXSERVICO", "CFG_CARPORTARIA"})
+            definirConfig(QString::fromLatin1(chave), QString());
+        for (const auto &[chave, v] : c.config)
+            definirConfig(QString::fromLatin1(chave), QString::fromLatin1(v));
+        cartao->CarregarConfiguracoesTela();
+        portaria = 1;
+        valorPortaria = Currency(30);
+        ASSERT_TRUE(lancar(*cartao, ++numero, QStringLiteral("2"), QString::fromLatin1(c.qtde)));
+        const int venda = cartao->iVEN_CONTROLE;
+        if (std::string(c.nome) == "service charge asked and refused")
+            prompter->responder(false, QStringLiteral("Confirma Taxa de Serviço 10%?"));
+        recebida.reset();
+        ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        ASSERT_TRUE(recebida.has_value());
+        EXPECT_EQ(recebida->TipoVenda, 4);
+        EXPECT_EQ(recebida->VEN_CONTROLE, venda);
+        EXPECT_EQ(recebida->VEN_VLRBRUTO, valor(c.bruto));
+        EXPECT_EQ(recebida->Acrescimo, valor(c.acrescimo));
+        EXPECT_EQ(recebida->VlrConsumacaoReal, valor(c.consumacaoReal));
+        EXPECT_EQ(recebida->VlrPortaria, valor(c.portaria));
+        EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+        EXPECT_EQ(ler("SELECT VCA_CONSUMACAOREAL FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(),
+                  valor(c.consumacaoReal));
+        EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), valor(c.portaria));
+        EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "and no longer held";
+    }
+}
+
+TEST_F(CartaoTeste, ACardWithFeesOnlyOpensItsSaleAtTheClosingAndAnEmptyOneIsRefused)
+{
+    ASSERT_TRUE(carregar(*cartao, 3));
+    prompter->esperarMensagem(QStringLiteral("Não é possível fechar a venda, pois o valor total é igual a zero."));
+    EXPECT_FALSE(cartao->FinalizarVenda(kTeclado));
+    EXPECT_FALSE(recebida.has_value());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA").asInteger(), 0);
+
+    definirConfig(QStringLiteral("CFG_CARPORTARIA"), QStringLiteral("S"));
+    cartao->CarregarConfiguracoesTela();
+    portaria = 2;
+    valorPortaria = Currency(20);
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VEN_VLRBRUTO, Currency());
+    EXPECT_EQ(recebida->VlrPortaria, Currency(20));
+    EXPECT_EQ(ler("SELECT VEN_SITUACAO FROM VENDA").asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT POR_CODIGO FROM VENDACARTAO").asInteger(), 2);
+
+    // A refused entrance stops the closing with nothing paid.
+    ASSERT_TRUE(lancar(*cartao, 4, QStringLiteral("1")));
+    portariaConfirma = false;
+    recebida.reset();
+    EXPECT_FALSE(cartao->FinalizarVenda(kTeclado));
+    EXPECT_FALSE(recebida.has_value());
+    EXPECT_EQ(situacao(cartao->iVEN_CONTROLE), QStringLiteral("A"));
+    cartao->LiberarCartao();
+}
+
+TEST_F(CartaoTeste, AJoinedCardsChargesAreAddedAndItsSaleClosesWithTheMainCard)
+{
+    definirConfig(QStringLiteral("CFG_CARTXSERV"), QStringLiteral("S"));
+    cartao->CarregarConfiguracoesTela();
+    ASSERT_TRUE(lancar(*cartao, 21, QStringLiteral("2"), QStringLiteral("5")));
+    const int principal = cartao->iVCA_CONTROLE;
+    cartao->LiberarCartao();
+    ASSERT_TRUE(lancar(*cartao, 22, QStringLiteral("1")));
+    const int juntada = cartao->iVEN_CONTROLE;
+    cartao->LiberarCartao();
+    executar("UPDATE VENDACARTAO SET VCA_CARPRINCIPAL = 'N', VCA_CONTROLE_PRINCIPAL = :P, VCA_VLRTXSERV = 0.55 WHERE CAR_CODIGO = 22",
+             {{"P", principal}});
+    ASSERT_TRUE(carregar(*cartao, 22));
+    EXPECT_EQ(cartao->rCAR_CODIGO, 21);
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->Acrescimo, valor("3.55")) << "the main card's 10 % and the joined card's own charge";
+    EXPECT_EQ(situacao(juntada), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VCA_VLRTXSERV FROM VENDACARTAO WHERE CAR_CODIGO = 21").asCurrency(), Currency(3))
+        << "the main row keeps its own share";
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0);
+}
+
+TEST_F(CartaoTeste, CancellingAsksFirstAndCancelsTheJoinedCardsToo)
+{
+    ASSERT_TRUE(lancar(*cartao, 50, QStringLiteral("1")));
+    const int principal = cartao->iVCA_CONTROLE;
+    const int venda = cartao->iVEN_CONTROLE;
+    cartao->LiberarCartao();
+    ASSERT_TRUE(lancar(*cartao, 51, QStringLiteral("2")));
+    const int juntada = cartao->iVEN_CONTROLE;
+    cartao->LiberarCartao();
+    executar("UPDATE VENDACARTAO SET VCA_CARPRINCIPAL = 'N', VCA_CONTROLE_PRINCIPAL = :P WHERE CAR_CODIGO = 51", {{"P", principal}});
+
+    ASSERT_TRUE(carregar(*cartao, 50));
+    prompter->responder(false, QStringLiteral("Deseja cancelar a venda do cartão 50?"));
+    EXPECT_FALSE(cartao->CancelarCartao(kTeclado));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the answer no leaves the card";
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+
+    ASSERT_TRUE(carregar(*cartao, 50));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 50?"));
+    EXPECT_TRUE(cartao->CancelarCartao(kTeclado));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(situacao(juntada), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(CartaoTeste, TheConferenceFixesTheFeesOnceAndTheClosingTakesThemWithoutAsking)
+{
+    definirConfig(QStringLiteral("CFG_CARPORTARIA"), QStringLiteral("S"));
+    definirConfig(QStringLiteral("CFG_CARTXSERV"), QStringLiteral("S"));
+    cartao->CarregarConfiguracoesTela();
+    portaria = 1;
+    valorPortaria = Currency(10);
+    ASSERT_TRUE(lancar(*cartao, 60, QStringLiteral("2"), QStringLiteral("5")));
+    const int venda = cartao->iVEN_CONTROLE;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        if (vez == 2)
+            ASSERT_TRUE(carregar(*cartao, 60));
+        ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+        EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(10))
+            << "a second conference does not add the entrance twice";
+        EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+        EXPECT_EQ(ler("SELECT VCA_VLRTXSERV FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(3));
+        EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the conference stores everything and leaves the card";
+    }
+    EXPECT_EQ(perguntasPortaria, 2);
+
+    // Closed on another terminal: no fee question, the conference's values.
+    auto md2 = outroTerminal();
+    {
+        TmdCartao outro;
+        ASSERT_TRUE(carregar(outro, 60));
+        ASSERT_TRUE(outro.FinalizarVenda(kTeclado));
+    }
+    TMDCore::makeCurrent(md.get());
+    md2.reset();
+    EXPECT_EQ(perguntasPortaria, 2);
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VlrPortaria, Currency(10));
+    EXPECT_EQ(recebida->Acrescimo, Currency(3));
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+
+    // A launch after a conference reopens it.
+    ASSERT_TRUE(lancar(*cartao, 61, QStringLiteral("1")));
+    ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado));
+    ASSERT_TRUE(lancar(*cartao, 61, QStringLiteral("1")));
+    EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE CAR_CODIGO = 61").asString(), QStringLiteral("N"));
+    cartao->LiberarCartao();
+}
+
+TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
+{
+    ASSERT_TRUE(lancar(*cartao, 70, QStringLiteral("1")));
+    const int venda = cartao->iVEN_CONTROLE;
+    executar("UPDATE VENDAITEM SET VIT_ESPERAPROD = 'S' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    ASSERT_TRUE(carregar(*cartao, 70));
+    prompter->responder(false, QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?"));
+    EXPECT_FALSE(cartao->EmitirConferenciaCartao(kTeclado));
+    EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("N"));
+    EXPECT_EQ(ler("SELECT VIT_ESPERAPROD FROM VENDAITEM WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    cartao->LiberarCartao();
+}
+
+} // namespace
+
+namespace {
+
+// Card sales of this terminal go to the fiscal printer: the coupon opens at the card's first item
+// and each item is registered as it is launched.
+class CartaoFiscalTeste : public CartaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        ASSERT_NO_FATAL_FAILURE(fiscal(true));
+        cartao->bSistemaECF = true;
+    }
+};
+
+TEST_F(CartaoFiscalTeste, ItemsAreRegisteredOnTheCouponOpenedAtTheFirstItemAndCancellingCancelsIt)
+{
+    ASSERT_TRUE(lancar(*cartao, 8, QStringLiteral("1"))) << prompter->textos().join('|').toStdString();
+    ASSERT_TRUE(lancar(*cartao, 8, QStringLiteral("2")));
+    const int venda = cartao->iVEN_CONTROLE;
+    EXPECT_EQ(ler("SELECT VEN_CF FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString(), QStringLiteral("S"));
+    EXPECT_FALSE(ler("SELECT VEN_COO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asString().trimmed().isEmpty());
+    EXPECT_EQ(ler("SELECT LIST(VIT_NUMLANCTOF || VIT_CF, ' ') FROM (SELECT * FROM VENDAITEM WHERE VEN_CONTROLE = :V "
+                  "ORDER BY VIT_NUMLANCTO)",
+                  {{"V", venda}})
+                  .asString(),
+              QStringLiteral("1S 2S"));
+    EXPECT_EQ(bobina().count(QStringLiteral(" UN X ")), 2) << "two items on the coupon";
+    EXPECT_FALSE(md->ExisteControleOperacao()) << "each registered item is stored and its journal cleared";
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 8?"));
+    ASSERT_TRUE(cartao->CancelarCartao(kTeclado)) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("CANCELAMENTO"), Qt::CaseInsensitive)) << bobina().toStdString();
+    EXPECT_FALSE(md->ExisteControleOperacao());
+
+    // The next card opens a coupon of its own and hands it to the payment to close.
+    ASSERT_TRUE(lancar(*cartao, 9, QStringLiteral("1")));
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_TRUE(recebida->FinalizarCupFiscal);
+}
+
+} // namespace

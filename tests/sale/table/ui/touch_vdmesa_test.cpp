@@ -1,0 +1,159 @@
+// The touch table screen offscreen, reached as the map reaches it: a table opened, fed by tile and
+// by code and left stored; a table left without items given back; the conference and the choices
+// on a table awaiting payment.
+#include "../MesaTeste.h"
+#include "support/Modal.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/EscolhaMesa.h"
+#include "sale/table/ui/TfrmTouchVdMesa.h"
+
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+class TelaTouchMesa : public MesaTeste
+{
+protected:
+    void SetUp() override
+    {
+        MesaTeste::SetUp();
+        diaAberto(md->dCAI_DATA);
+        definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
+        definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+    }
+    // Chooses the table on the map with the touch screen, which `operar` works on.
+    bool escolher(int numero, std::function<void(QWidget *)> operar)
+    {
+        if (operar)
+            aoAbrirModal(QStringLiteral("frmTouchVdMesa"), std::move(operar));
+        return EscolhaMesa::ConfirmarMesa(QString::number(numero), QStringLiteral("TS"), [] { return TfrmTouchVdMesa::Executar(); });
+    }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    static void tocar(QWidget *w, const char *grade, const QString &texto)
+    {
+        auto *v = w->findChild<QListView *>(QString::fromLatin1(grade));
+        for (int i = 0; i < v->model()->rowCount(); ++i)
+            if (v->model()->index(i, 0).data().toString().contains(texto)) {
+                emit v->clicked(v->model()->index(i, 0));
+                return;
+            }
+        ADD_FAILURE() << "no tile " << texto.toStdString();
+    }
+    static int itensLista(QWidget *w) { return w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(); }
+    // Opens table 5 with a cheese bread by tile and a coffee by code, and leaves it.
+    void abrirComDoisItens()
+    {
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        EXPECT_TRUE(escolher(5, [this](QWidget *w) {
+            EXPECT_EQ(rotulo(w, "lbMesa"), QStringLiteral("5"));
+            EXPECT_FALSE(botao(w, "btFinalizar")->isEnabled() && itensLista(w) > 0);
+            tocar(w, "dbcgProduto", QStringLiteral("Pão de queijo"));
+            botao(w, "btLanctoCodigo")->click();
+            botao(w, "btn2")->click();
+            botao(w, "btnEnter")->click();
+            EXPECT_EQ(itensLista(w), 2) << prompter->textos().join('|').toStdString();
+            EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+            EXPECT_EQ(rotulo(w, "lbSaldo"), QStringLiteral("R$ 11,50"));
+            EXPECT_TRUE(botao(w, "btFinalizar")->isEnabled());
+            botao(w, "btFecha")->click();
+        }));
+    }
+};
+
+TEST_F(TelaTouchMesa, AnOpenedTableFedByTileAndByCodeIsStoredAndReleasedWhenLeft)
+{
+    abrirComDoisItens();
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = 5")
+                  .asInteger(),
+              2);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 5")
+                  .asString(),
+              QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+
+    // Back on the table: its items are listed, the next one follows them.
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 2);
+        tocar(w, "dbcgProduto", QStringLiteral("Pão de queijo"));
+        EXPECT_EQ(itensLista(w), 3);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 17,00"));
+        botao(w, "btFecha")->click();
+    }));
+    EXPECT_EQ(ler("SELECT MAX(VIT_NUMLANCTO) FROM VENDAITEM WHERE PRO_CODIGO IN (1, 2)").asInteger(), 3);
+}
+
+TEST_F(TelaTouchMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)
+{
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    EXPECT_TRUE(escolher(4, [](QWidget *w) { botao(w, "btFecha")->click(); }));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchMesa, WithoutAWaiterTheScreenNeverShowsAndTheNewTableIsGivenBack)
+{
+    definirConfig(QStringLiteral("CFG_MESGARCOM"), QStringLiteral("S"));
+    aoAbrirModal(QStringLiteral("frmTouchSelecionarGarcom"), [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    EXPECT_TRUE(escolher(4, nullptr));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+}
+
+TEST_F(TelaTouchMesa, TheConferenceAwaitsPaymentAndTheClosingChoicesLeaveReopenOrPay)
+{
+    struct Caso
+    {
+        const char *nome;
+        int escolha;
+        const char *situacao;
+        bool pagamento;
+    } casos[] = {
+        {"give up", 3, "P", false},
+        {"reopen", 2, "A", false},
+        {"close and pay", 1, "F", true},
+    };
+    abrirComDoisItens();
+    const auto situacao = [this] {
+        return ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO "
+                   "AND VM.VEN_CONTROLE = V.VEN_CONTROLE AND VM.CAI_DATA = V.CAI_DATA WHERE VM.MES_CODIGO = 5")
+            .asString();
+    };
+    for (const Caso &c : casos) {
+        // The bill from the screen's "Finalizar Venda" on an open table.
+        if (situacao() == QLatin1String("A"))
+            EXPECT_TRUE(escolher(5, [](QWidget *w) { botao(w, "btFinalizar")->click(); })) << c.nome;
+        ASSERT_EQ(situacao(), QStringLiteral("P")) << c.nome << prompter->textos().join('|').toStdString();
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << c.nome;
+        TmdMesa::Telas::instancia().ConfFechMesa = [&c](const QString &texto, bool, int) {
+            EXPECT_EQ(texto, QStringLiteral("Confirma fechamento?"));
+            return c.escolha;
+        };
+        bool pago = false;
+        TelasFinaliza::instancia().TouchFinalizaVenda = [&](const EntradaFinalizaVenda &e) {
+            pago = true;
+            EXPECT_EQ(e.VEN_VLRBRUTO, Currency::fromString(QStringLiteral("11.50")));
+            MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+            return ResultadoFinalizaVenda{.Finalizada = true};
+        };
+        EXPECT_TRUE(escolher(5, nullptr)) << c.nome;
+        EXPECT_EQ(pago, c.pagamento) << c.nome;
+        EXPECT_EQ(situacao(), QString::fromLatin1(c.situacao)) << c.nome;
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << c.nome;
+    }
+}
+
+} // namespace
