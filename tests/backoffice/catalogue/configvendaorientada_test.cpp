@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QCoreApplication>
@@ -168,6 +169,120 @@ TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
     EXPECT_EQ(f.cEstadoTabela, "B");
     EXPECT_EQ(f.dbgPassos->model()->rowCount(), 1);
     EXPECT_EQ(f.edSequencia->text(), "2");
+}
+
+// F2 opens the search of the focused field, its choice goes in the field and is confirmed; the
+// reference product is searched from its button only.
+TEST_F(ConfigVO, F2SearchesTheFocusedField)
+{
+    TfrmConfigVendaOrientada f;
+    ASSERT_TRUE(f.PrepararLojas());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    f.edProduto->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.escolherProduto());
+    f.escolherSequencia();
+    struct Caso
+    {
+        const char *nome;
+        int tipo; // of the step: 0 group, 1 product
+        QLineEdit *TfrmConfigVendaOrientada::*campo;
+        QLabel *TfrmConfigVendaOrientada::*descricao; // filled by the confirmation; null: none
+        bool replicando;
+        const char *titulo;
+        int ordens;
+    };
+    for (const Caso &c : {Caso{"group of a step", 0, &TfrmConfigVendaOrientada::edCodigo, &TfrmConfigVendaOrientada::lblDescricao, false,
+                               "Consulta de Grupo de Produto Touch", 2},
+                          Caso{"product of a step", 1, &TfrmConfigVendaOrientada::edCodigo, &TfrmConfigVendaOrientada::lblDescricao, false,
+                               "Consulta de Produto Touch", 2},
+                          Caso{"origin", 0, &TfrmConfigVendaOrientada::edOrigem, nullptr, true, "Consulta de Produtos", 1},
+                          Caso{"destination group", 0, &TfrmConfigVendaOrientada::edGrupoDestino, nullptr, true,
+                               "Consulta de Grupo de Produto Touch", 2}}) {
+        SCOPED_TRACE(c.nome);
+        if (c.replicando && !f.pnlReplicar->isVisible()) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar?")); // the step, back to browse
+            f.btnCancelar->click();
+            f.btnAvancado->click();
+            ASSERT_TRUE(f.pnlReplicar->isVisible());
+        }
+        if (!c.replicando) {
+            f.cbxTipo->setCurrentIndex(c.tipo);
+            emit f.cbxTipo->activated(c.tipo);
+        }
+        QLineEdit *campo = f.*c.campo;
+        campo->clear();
+        f.activateWindow(); // again after the last search closed
+        ASSERT_TRUE(esperarAte([&f, campo] {
+            campo->setFocus();
+            return campo->hasFocus();
+        }));
+        QString titulo;
+        int ordens = 0;
+        aoAbrirModal(QStringLiteral("frmPesquisar"), [&](QWidget *w) {
+            for (QLabel *l : w->findChildren<QLabel *>())
+                if (l->text() == QString::fromUtf8(c.titulo))
+                    titulo = l->text();
+            ordens = w->findChild<QComboBox *>(QStringLiteral("cbxOpcao"))->count();
+            w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        });
+        QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &f2);
+        EXPECT_EQ(titulo, QString::fromUtf8(c.titulo));
+        EXPECT_EQ(ordens, c.ordens);
+        EXPECT_GT(campo->text().toInt(), 0);
+        if (c.descricao)
+            EXPECT_FALSE((f.*c.descricao)->text().isEmpty());
+    }
+}
+
+// Esc steps back field by field, F9 concludes the product, and a store change asks the user's
+// level again: read only where the head office keeps the steps.
+TEST_F(ConfigVO, EscStepsBackF9ConcludesAndTheStoreSetsTheLevel)
+{
+    TfrmConfigVendaOrientada f;
+    ASSERT_TRUE(f.PrepararLojas());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    const auto tecla = [&f](int k) {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &e);
+    };
+    passo(1, 1, 1, 0, "1", "S");
+    f.edProduto->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.escolherProduto());
+    f.edSequencia->setFocus();
+    tecla(Qt::Key_Escape); // the step number cleared, back to the product
+    EXPECT_TRUE(f.edSequencia->text().isEmpty());
+    EXPECT_EQ(f.isVisible(), true);
+    ASSERT_TRUE(f.edProduto->hasFocus());
+    EXPECT_EQ(f.edProduto->text(), "1");
+    tecla(Qt::Key_Escape); // the product cleared
+    EXPECT_TRUE(f.edProduto->text().isEmpty());
+
+    f.edProduto->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.escolherProduto());
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 1);
+    prompter->responder(false, QStringLiteral("Concluir configurações?"));
+    tecla(Qt::Key_F9);
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 1);
+    prompter->responder(true, QStringLiteral("Concluir configurações?"));
+    tecla(Qt::Key_F9);
+    prompter->verificarPendentes();
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 0);
+    EXPECT_TRUE(f.edProduto->text().isEmpty());
+    EXPECT_TRUE(f.edProduto->hasFocus());
+
+    f.edProduto->setText(QStringLiteral("1"));
+    ASSERT_TRUE(f.escolherProduto());
+    EXPECT_EQ(f.iPermissao, 2);
+    definirConfig("CFG_SINCVO", "S");
+    emit f.cbxLoja->activated(f.cbxLoja->currentIndex());
+    EXPECT_EQ(f.iPermissao, 1);
+    EXPECT_TRUE(f.edProduto->text().isEmpty()); // the product starts over in the store chosen
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 0);
 }
 
 // The list of products with a guided sale, for every group and for one; a cancelled list still hands

@@ -14,18 +14,35 @@
 
 namespace EscolhaCatalogoVenda {
 
-bool escolherProduto(int loja, QString &codigo, bool soPrincipais, const QString &titulo)
+namespace {
+
+bool pesquisarProduto(int loja, QString &codigo, const QString &where, const QString &titulo, const QVector<tOpcao> &ordens)
 {
     QVector<TChave> chave{{QStringLiteral("LOJ_CODIGO"), {}}, {QStringLiteral("PRO_CODIGO"), {}}};
-    const QString where = soPrincipais ? QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL IS NULL")
-                                       : QStringLiteral("LOJ_CODIGO = :LOJ");
-    if (!TfrmPesquisar::Pesquisar(titulo, {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}},
+    if (!TfrmPesquisar::Pesquisar(titulo, ordens,
                                   {{QStringLiteral("PRO_DESCRICAO"), QStringLiteral("Descrição"), {}, false},
                                    {QStringLiteral("PRO_CODIGO"), QStringLiteral("Código"), {}, false}},
                                   chave, QStringLiteral("CADPRODUTO"), where, {{"LOJ", loja}}))
         return false;
     codigo = chave[1].Valor;
     return true;
+}
+
+} // namespace
+
+bool escolherProduto(int loja, QString &codigo, bool soPrincipais, const QString &titulo)
+{
+    return pesquisarProduto(loja, codigo,
+                            soPrincipais ? QStringLiteral("LOJ_CODIGO = :LOJ AND PRO_CODIGOPRINCIPAL IS NULL")
+                                         : QStringLiteral("LOJ_CODIGO = :LOJ"),
+                            titulo, {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")}});
+}
+
+bool escolherProdutoTouch(int loja, QString &codigo)
+{
+    return pesquisarProduto(loja, codigo, QStringLiteral("LOJ_CODIGO = :LOJ"), QStringLiteral("Consulta de Produto Touch"),
+                            {{QStringLiteral("Descrição"), QStringLiteral("PRO_DESCRICAO")},
+                             {QStringLiteral("Código"), QStringLiteral("PRO_CODIGO")}});
 }
 
 bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao)

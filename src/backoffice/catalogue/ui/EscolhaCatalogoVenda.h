@@ -17,6 +17,9 @@ namespace EscolhaCatalogoVenda {
 // sub-products. One place to switch to the product search dialog.
 bool escolherProduto(int loja, QString &codigo, bool soPrincipais = false,
                      const QString &titulo = QStringLiteral("Consulta de Produtos"));
+// Picks a product of the store to launch from a touch screen ("Consulta de Produto Touch"),
+// ordered by description or by code.
+bool escolherProdutoTouch(int loja, QString &codigo);
 // The active sub-products of a main product, to choose one; true with its code and description.
 bool BuscarSubProduto(int loja, int principal, QString &codigo, QString &descricao);
 // Picks a product group of the store.

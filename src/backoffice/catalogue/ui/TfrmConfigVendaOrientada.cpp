@@ -53,10 +53,56 @@ bool TfrmConfigVendaOrientada::PrepararLojas()
     if (!EscolhaCatalogoVenda::PreencherLojas(cbxLoja, kFormConfigVO))
         return false;
     cbxLoja->setEnabled(MDIdentity(md).bMultiLoja);
+    escolherLoja();
+    return true;
+}
+
+void TfrmConfigVendaOrientada::escolherLoja()
+{
+    TMDCore &md = ModuloAtual();
     const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
     iPermissao = l > 0 ? Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, kFormConfigVO, true) : 0;
+    // Steps kept by the head office are only looked at here.
+    if (iPermissao == 2 && MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S"))
+        iPermissao = 1;
+    recomecar();
+}
+
+void TfrmConfigVendaOrientada::recomecar()
+{
+    edProduto->clear();
+    lblProduto->clear();
+    edSequencia->clear();
+    m_passos.clear();
+    m_modelo->removeRows(0, m_modelo->rowCount());
+    limparPasso();
     edProduto->setFocus();
-    return true;
+}
+
+void TfrmConfigVendaOrientada::pesquisar(QLineEdit *campo)
+{
+    QString codigo;
+    const bool grupo = campo == edGrupoDestino || (campo == edCodigo && cbxTipo->currentIndex() == 0);
+    const bool escolheu = grupo                ? EscolhaCatalogoVenda::escolherGrupoTouch(loja(), codigo)
+                          : campo == edCodigo ? EscolhaCatalogoVenda::escolherProdutoTouch(loja(), codigo)
+                                              : EscolhaCatalogoVenda::escolherProduto(loja(), codigo);
+    campo->setFocus();
+    if (!escolheu)
+        return;
+    campo->setText(codigo);
+    if (campo == edProduto) {
+        (void)escolherProduto(); // a refusal was told
+    } else if (campo == edCodigo) {
+        emit edCodigo->editingFinished();
+    } else if (campo == edReferencia) {
+        lblReferencia->setText(ConfigVendaOrientada::DescricaoProduto(loja(), codigo.toInt()).value_or(QString()));
+    }
+}
+
+void TfrmConfigVendaOrientada::concluir()
+{
+    if (Untfuncoes::Confirmar(QStringLiteral("Concluir configurações?")))
+        recomecar();
 }
 
 TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
@@ -114,6 +160,11 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     passo->addWidget(new QLabel(QStringLiteral("Produto referência")), 3, 0);
     edReferencia = campoVO(corpo(), "edReferencia", 9);
     passo->addWidget(edReferencia, 3, 1);
+    btnPesqReferencia = Botao(corpo(), "btnPesqReferencia", QStringLiteral("[F2]"));
+    passo->addWidget(btnPesqReferencia, 3, 2);
+    lblReferencia = new QLabel(corpo());
+    lblReferencia->setObjectName(QStringLiteral("lblReferencia"));
+    passo->addWidget(lblReferencia, 3, 3);
     raiz->addLayout(passo);
 
     pnlReplicar = new QGroupBox(QStringLiteral("Replicar configuração"), corpo());
@@ -147,7 +198,8 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     btnCancelar = Botao(corpo(), "btnCancelar", QStringLiteral("[F6]"));
     btnAvancado = Botao(corpo(), "btnAvancado", QStringLiteral("Avançado [F6]"));
     btnFechar = Botao(corpo(), "btnFechar", QStringLiteral("Fechar [F7]"));
-    for (QPushButton *b : {btnConsultar, btnNovo, btnExcluir, btnSalvar, btnCancelar, btnAvancado, btnFechar})
+    btnConcluir = Botao(corpo(), "btnConcluir", QStringLiteral("Concluir [ESC]"));
+    for (QPushButton *b : {btnConsultar, btnNovo, btnExcluir, btnSalvar, btnCancelar, btnAvancado, btnConcluir, btnFechar})
         botoes->addWidget(b);
     raiz->addLayout(botoes);
 
@@ -156,8 +208,11 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(cbxTipo, &QComboBox::activated, this, [this] { aplicarTipo(); });
     connect(ckbObrigatorio, &QCheckBox::toggled, this, [this](bool marcado) {
         edReferencia->setEnabled(marcado && cbxTipo->currentIndex() == 0);
-        if (!marcado)
+        btnPesqReferencia->setEnabled(edReferencia->isEnabled());
+        if (!marcado) {
             edReferencia->clear();
+            lblReferencia->clear();
+        }
     });
     connect(edCodigo, &QLineEdit::editingFinished, this, [this] {
         const int c = edCodigo->text().toInt();
@@ -218,6 +273,10 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
             edDestino->clear();
     });
     connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+    connect(btnConcluir, &QPushButton::clicked, this, [this] { concluir(); });
+    connect(btnPesqReferencia, &QPushButton::clicked, this, [this] { pesquisar(edReferencia); });
+    connect(cbxLoja, &QComboBox::activated, this, [this] { escolherLoja(); });
+    connect(edReferencia, &QLineEdit::textEdited, lblReferencia, &QLabel::clear);
     limparPasso();
 }
 
@@ -270,6 +329,7 @@ void TfrmConfigVendaOrientada::limparPasso()
     for (QLineEdit *e : {edCodigo, edQtde, edReferencia})
         e->clear();
     lblDescricao->clear();
+    lblReferencia->clear();
     cbxTipo->setCurrentIndex(0);
     ckbObrigatorio->setChecked(false);
     aplicarTipo();
@@ -288,8 +348,11 @@ void TfrmConfigVendaOrientada::aplicarTipo()
         ckbObrigatorio->setChecked(true);
     ckbObrigatorio->setEnabled(grupo);
     edReferencia->setEnabled(grupo && ckbObrigatorio->isChecked());
-    if (!grupo)
+    btnPesqReferencia->setEnabled(edReferencia->isEnabled());
+    if (!grupo) {
         edReferencia->clear();
+        lblReferencia->clear();
+    }
 }
 
 void TfrmConfigVendaOrientada::escolherSequencia()
@@ -313,6 +376,8 @@ void TfrmConfigVendaOrientada::escolherSequencia()
         edQtde->setText(p.Grupo ? p.CVO_QTDE.format(QStringLiteral("##0")) : p.CVO_QTDE.format(QStringLiteral("##0.000")));
         ckbObrigatorio->setChecked(p.Obrigatorio);
         edReferencia->setText(p.PRO_CODIGOREF > 0 ? QString::number(p.PRO_CODIGOREF) : QString());
+        if (p.PRO_CODIGOREF > 0)
+            lblReferencia->setText(ConfigVendaOrientada::DescricaoProduto(loja(), p.PRO_CODIGOREF).value_or(QString()));
     }
     aplicarTipo();
     atualizarBotoes();
@@ -389,6 +454,23 @@ void TfrmConfigVendaOrientada::atualizarBotoes()
     btnCancelar->setEnabled(!navegando && !replicando);
     btnAvancado->setEnabled(navegando && !replicando);
     btnFechar->setEnabled(navegando && !replicando);
+    btnConcluir->setEnabled(navegando && !replicando);
+}
+
+void TfrmConfigVendaOrientada::voltarCampo()
+{
+    if (edProduto->hasFocus()) {
+        recomecar();
+    } else if (edSequencia->hasFocus()) {
+        edSequencia->clear();
+        edProduto->setFocus();
+    } else if (rbGrupo->hasFocus()) {
+        rbProduto->setFocus();
+    } else if (rbProduto->hasFocus()) {
+        edOrigem->setFocus();
+    } else {
+        focusPreviousChild();
+    }
 }
 
 void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
@@ -405,6 +487,17 @@ void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
     case Qt::Key_F5: b = replicando ? btnExecutar : btnSalvar; break;
     case Qt::Key_F6: b = replicando ? btnCancelarReplicar : (edProduto->hasFocus() ? btnAvancado : btnCancelar); break;
     case Qt::Key_F7: b = replicando ? nullptr : btnFechar; break;
+    case Qt::Key_F9: b = replicando || edProduto->hasFocus() ? nullptr : btnConcluir; break;
+    case Qt::Key_Escape: voltarCampo(); return; // Esc steps back; the screen closes with F7
+    case Qt::Key_F2: {
+        // The reference product is searched from its button only.
+        const std::vector<QLineEdit *> campos = replicando ? std::vector<QLineEdit *>{edOrigem, edDestino, edGrupoDestino}
+                                                           : std::vector<QLineEdit *>{edProduto, edCodigo};
+        for (QLineEdit *c : campos)
+            if (c->hasFocus() && c->isEnabled())
+                pesquisar(c);
+        return;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (ckbObrigatorio->hasFocus()) {

@@ -28,12 +28,12 @@ public:
 
     QComboBox *cbxLoja = nullptr;
     QLineEdit *edProduto = nullptr, *edSequencia = nullptr, *edCodigo = nullptr, *edQtde = nullptr, *edReferencia = nullptr;
-    QLabel *lblProduto = nullptr, *lblDescricao = nullptr;
+    QLabel *lblProduto = nullptr, *lblDescricao = nullptr, *lblReferencia = nullptr;
     QComboBox *cbxTipo = nullptr;
     QCheckBox *ckbObrigatorio = nullptr;
     QTableView *dbgPassos = nullptr;
     QPushButton *btnConsultar = nullptr, *btnNovo = nullptr, *btnExcluir = nullptr, *btnSalvar = nullptr, *btnCancelar = nullptr, *btnAvancado = nullptr,
-                *btnFechar = nullptr;
+                *btnFechar = nullptr, *btnConcluir = nullptr, *btnPesqReferencia = nullptr;
     QGroupBox *pnlReplicar = nullptr;
     QLineEdit *edOrigem = nullptr, *edDestino = nullptr, *edGrupoDestino = nullptr;
     QRadioButton *rbProduto = nullptr, *rbGrupo = nullptr;
@@ -46,6 +46,12 @@ public:
     void salvar();
     void excluir();
     void replicar();
+    // The store chosen on the list: the current store, the user's level on it, the product again.
+    void escolherLoja();
+    // F2: the search of the field, its choice put in the field and confirmed.
+    void pesquisar(QLineEdit *campo);
+    // "Concluir [ESC]": the product's list closed, back to the product.
+    void concluir();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -58,6 +64,8 @@ private:
     void limparPasso();
     void aplicarTipo();
     void atualizarBotoes();
+    void voltarCampo();
+    void recomecar();
 
     QStandardItemModel *m_modelo = nullptr;
     std::vector<ConfigVendaOrientada::Passo> m_passos;
