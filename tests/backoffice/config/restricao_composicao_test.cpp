@@ -4,6 +4,7 @@
 #include "support/TerminalBalcaoTeste.h"
 
 #include "backoffice/config/RestricaoComposicao.h"
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
 #include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/model/TMD.h"
@@ -166,6 +167,27 @@ TEST_F(RestricaoComposicaoTeste, TelaModosETeclas)
         EXPECT_EQ(f.focusWidget(), ingrediente);
         f.reject();
     }
+}
+
+// F2 in the product field searches the products; the choice is confirmed as with Enter.
+TEST_F(RestricaoComposicaoTeste, F2SearchesAndConfirmsTheProduct)
+{
+    TfrmConfigRestricaoComp f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    auto *produto = f.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    produto->setFocus();
+    aoAbrirModal(QStringLiteral("frmPesqProduto"), [](QWidget *w) {
+        auto *d = static_cast<TfrmPesqProduto *>(w);
+        digitar(d->edCampoPesquisa, "X-SALADA");
+        tecla(d->edCampoPesquisa, Qt::Key_Return);
+    });
+    tecla(&f, Qt::Key_F2);
+    EXPECT_EQ(produto->text(), QStringLiteral("1311"));
+    EXPECT_EQ(f.findChild<QLabel *>(QStringLiteral("lblProduto"))->text(), QStringLiteral("X-Salada"));
+    EXPECT_EQ(f.findChild<QTableView *>(QStringLiteral("grdLinhas"))->model()->rowCount(), 6);
+    f.reject();
 }
 
 } // namespace

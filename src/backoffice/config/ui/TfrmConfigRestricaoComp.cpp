@@ -1,5 +1,7 @@
 #include "backoffice/config/ui/TfrmConfigRestricaoComp.h"
 
+#include "backoffice/catalogue/ui/TfrmPesqProduto.h"
+#include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/config/MenuConfiguracao.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
@@ -59,10 +61,16 @@ TfrmConfigRestricaoComp::TfrmConfigRestricaoComp(QWidget *parent)
     g->addWidget(cbLoja, 0, 1);
     g->addWidget(rotulo(QStringLiteral("Produto")), 1, 0);
     g->addWidget(edProduto, 1, 1);
-    g->addWidget(lblProduto, 1, 2, 1, 3);
+    btnPesqProduto = EscolhaCatalogoVenda::Botao(corpo(), "btnPesqProduto", QStringLiteral("[F2]"));
+    g->addWidget(btnPesqProduto, 1, 2);
+    g->addWidget(lblProduto, 1, 3, 1, 2);
     g->addWidget(rotulo(QStringLiteral("Produto (Ingrediente)")), 2, 0);
     g->addWidget(edIngrediente, 2, 1);
-    g->addWidget(lblIngrediente, 2, 2, 1, 3);
+    btnPesqIngrediente = EscolhaCatalogoVenda::Botao(corpo(), "btnPesqIngrediente", QStringLiteral("[F2]"));
+    g->addWidget(btnPesqIngrediente, 2, 2);
+    g->addWidget(lblIngrediente, 2, 3, 1, 2);
+    connect(btnPesqProduto, &QPushButton::clicked, this, [this] { pesquisar(edProduto); });
+    connect(btnPesqIngrediente, &QPushButton::clicked, this, [this] { pesquisar(edIngrediente); });
     g->addWidget(rotulo(QStringLiteral("Prioridade")), 3, 0);
     g->addWidget(edPrioridade, 3, 1);
     g->addWidget(rotulo(QStringLiteral("Qtde. para Lançamento")), 3, 2);
@@ -150,7 +158,7 @@ void TfrmConfigRestricaoComp::definirEstado(QChar e)
     btnF5->setEnabled(carregado && editando && !sincronismo);
     btnF6->setEnabled(carregado && editando);
     btnF7->setEnabled(!editando);
-    for (QWidget *w : std::initializer_list<QWidget *>{edIngrediente, edPrioridade, edQtde, cbRepetir})
+    for (QWidget *w : std::initializer_list<QWidget *>{edIngrediente, btnPesqIngrediente, edPrioridade, edQtde, cbRepetir})
         w->setEnabled(carregado);
     gbOperacoes->setEnabled(carregado && e == QLatin1Char('E'));
 }
@@ -371,6 +379,12 @@ void TfrmConfigRestricaoComp::keyPressEvent(QKeyEvent *e)
     case Qt::Key_Return:
     case Qt::Key_Enter: proximoCampo(); return;
     case Qt::Key_Escape: campoAnterior(); return;
+    case Qt::Key_F2:
+        if (edProduto->hasFocus())
+            pesquisar(edProduto);
+        else if (edIngrediente->hasFocus())
+            pesquisar(edIngrediente);
+        return;
     case Qt::Key_F3: novo(); return;
     case Qt::Key_F4: excluir(); return;
     case Qt::Key_F5: gravar(); return;
@@ -389,8 +403,32 @@ void RegistrarTelaRestricaoComposicao()
                                  [] { TfrmConfigRestricaoComp::ExibirForm(); }, {}});
 }
 
+bool TfrmConfigRestricaoComp::PrepararLojas()
+{
+    cbLoja->clear();
+    return EscolhaCatalogoVenda::PreencherLojas(cbLoja, QStringLiteral("FRMCONFIGRESTRICAOCOMP"));
+}
+
+void TfrmConfigRestricaoComp::pesquisar(QLineEdit *campo)
+{
+    if (!campo->isEnabled())
+        return;
+    int codigo = 0, nivel = 0;
+    const bool escolheu = TfrmPesqProduto::Pesquisar(codigo, nivel);
+    campo->setFocus();
+    if (!escolheu)
+        return;
+    campo->setText(QString::number(codigo));
+    if (campo == edProduto)
+        confirmarProduto();
+    else
+        confirmarIngrediente();
+}
+
 void TfrmConfigRestricaoComp::ExibirForm()
 {
     TfrmConfigRestricaoComp f;
-    f.execSobreFundo();
+    // Not shown to a user who may open it on no store.
+    if (f.PrepararLojas())
+        f.execSobreFundo();
 }

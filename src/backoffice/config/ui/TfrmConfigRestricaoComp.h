@@ -22,6 +22,8 @@ public:
     explicit TfrmConfigRestricaoComp(QWidget *parent = nullptr);
 
     QChar estado() const { return m_estado; }
+    // The stores the user may open the screen on; false when there is none.
+    bool PrepararLojas();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -41,6 +43,8 @@ private:
     void definirEstado(QChar e);
     void proximoCampo();
     void campoAnterior();
+    // F2 or the field's button: the product search, its choice put in the field and confirmed.
+    void pesquisar(QLineEdit *campo);
 
     int m_loja = 0;
     int m_produto = 0;
@@ -57,6 +61,7 @@ private:
     std::vector<QCheckBox *> m_marcas;
     QStandardItemModel *m_modelo;
     QTableView *grdLinhas;
+    QPushButton *btnPesqProduto, *btnPesqIngrediente;
     QPushButton *btnF3, *btnF4, *btnF5, *btnF6, *btnF7;
 };
 
