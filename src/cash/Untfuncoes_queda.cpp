@@ -15,6 +15,7 @@
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMDVenda.h"
 
 #include <QFile>
@@ -216,6 +217,37 @@ bool producaoEmAberto(TMDCore &m, const SqlParams &chave, bool &aberta)
     return true;
 }
 
+// Whether the coupon the closing's journal names is the printer's last one and closed: the printer
+// then took its payments. False when the journal names no coupon or the printer cannot tell.
+bool cupomFechadoNaImpressora(ECFCaixa &ecf, const Untmd::tDadosControleOperacao &d)
+{
+    const int cupom = inteiro(d.Operacao.value(QStringLiteral("R07_COO")));
+    if (cupom <= 0 || Untpafecf::PagamentosDoJournal(d.Operacao).isEmpty())
+        return false;
+    bool aberto = true;
+    QString coo;
+    return ecf.CupomAberto(aberto) && !aberto && ecf.NumeroCupom(coo) && inteiro(coo) == cupom;
+}
+
+// Writes the payment records (ECFR07) of the closed coupon that the journal names, where they are
+// missing: the process may have died between the printer taking the payments and their commit.
+// False when they could not be read or written (the journal stays for the next start).
+bool registrarPagamentosCupom(TMDCore &m, const Untmd::tDadosControleOperacao &d)
+{
+    int escritos = 0;
+    if (!Untpafecf::RegistrarECFR07Faltantes(Untpafecf::PagamentosDoJournal(d.Operacao), escritos)) {
+        logQueda(QStringLiteral("TratarQuedaSistema: registros de pagamento (ECFR07) do cupom %1 não gravados")
+                     .arg(d.Operacao.value(QStringLiteral("R07_COO"))));
+        return false;
+    }
+    if (escritos > 0)
+        MDLogs(m).GravarLogPDVTXT(QStringLiteral("QUEDA"), QStringLiteral("TratarQuedaSistema: %1 registro(s) de pagamento (ECFR07) "
+                                                                        "do cupom %2 gravado(s)")
+                                                           .arg(escritos)
+                                                           .arg(d.Operacao.value(QStringLiteral("R07_COO"))));
+    return true;
+}
+
 } // namespace
 
 namespace Untfuncoes {
@@ -338,10 +370,17 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
                 && v->FieldByName(QStringLiteral("VEN_CF")).asString() == QLatin1String("S") && ecf.CupomAberto(cupomAberto)
                 && !cupomAberto) {
                 logQueda(QStringLiteral("TratarQuedaSistema: venda já gravada com o cupom fechado; nada a desfazer"));
+                if (!registrarPagamentosCupom(m, d))
+                    return pararGravacao();
                 excluir = true;
                 concluida = true;
                 break;
             }
+            // A coupon the printer closed holds its payments (their records are written where
+            // missing) whether it stands or is cancelled below; one still open holds none that count.
+            const bool fechadoNaImpressora = cupomFechadoNaImpressora(ecf, d);
+            if (fechadoNaImpressora && !registrarPagamentosCupom(m, d))
+                return pararGravacao();
             if (!v->IsEmpty()) {
                 const qint64 tipo = v->FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger();
                 const QString sit = v->FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
@@ -365,8 +404,13 @@ bool TratarQuedaSistema(const QDate &DataCaixa, int PDV, bool ExibirMsg)
             }
             MDDatabase(m).ConfirmarTransacaoPermanecerAberta(3);
             logQueda(QStringLiteral("TratarQuedaSistema: vai chamar a função para cancelar o cupom no ECF"));
-            if (!ecf.CancelarCupom(QStringLiteral("0")))
+            if (!ecf.CancelarCupom(QStringLiteral("0"))) {
                 logQueda(QStringLiteral("TratarQuedaSistema: não conseguiu cancelar o cupom fiscal"));
+            } else if (fechadoNaImpressora) {
+                // The closed coupon's payments are refunded with it, as a sale's cancellation marks them.
+                if (!Untpafecf::EstornarPagamentosJournal(d.Operacao, 0, 3))
+                    return pararGravacao();
+            }
             excluir = true;
             break;
         }

@@ -78,10 +78,12 @@ bool TMDJournal::GravarControlepOperacao(int Etapa, const QString &VEN_CF, int L
 
 bool TMDJournal::GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
                                                        const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
-                                                       const std::vector<TDados> &TransacoesTef)
+                                                       const std::vector<TDados> &TransacoesTef,
+                                                       const QMap<QString, QString> &Operacao)
 {
     tDadosControleOperacao d = cabecalho(Etapa, VEN_CF, LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VEN_TIPOVENDA);
     d.TransacoesTef = TransacoesTef;
+    d.Operacao = Operacao;
     return GravarControleOperacao(d, QStringLiteral("GravarControlepOperacaoFinalizarVenda"));
 }
 

@@ -70,10 +70,12 @@ public:
     // The sale's stage record.
     [[nodiscard]] bool GravarControlepOperacao(int Etapa, const QString &VEN_CF, int LOJ_CODIGO, const QDate &CAI_DATA,
                                  int VEN_CONTROLE, int VEN_TIPOVENDA);
-    // A closing stage with the sale's card transactions.
+    // A closing stage with the sale's card transactions and, for the coupon's closing, the named
+    // values of what the printer is about to be given (its payments).
     [[nodiscard]] bool GravarControlepOperacaoFinalizarVenda(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
                                                const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,
-                                               const std::vector<Untmd::TDados> &TransacoesTef);
+                                               const std::vector<Untmd::TDados> &TransacoesTef,
+                                               const QMap<QString, QString> &Operacao = {});
     // The cancellation stage with the authorising user and the last coupon's COO.
     [[nodiscard]] bool GravarControlepOperacaoCancelamento(int Etapa, const QString &VEN_CF, int LOJ_CODIGO,
                                              const QDate &CAI_DATA, int VEN_CONTROLE, int VEN_TIPOVENDA,

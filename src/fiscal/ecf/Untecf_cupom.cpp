@@ -1,6 +1,7 @@
 // The fiscal coupon: opening, items, subtotal, closing with payments and footer, cancellation,
 // the coupon counter, and the companions around a sale.
 #include "fiscal/ecf/Untecf.h"
+#include "core/journal/OperacaoJournal.h"
 #include "core/GanchoRecurso.h"
 #include "fiscal/ecf/Untecf_arquivo.h"
 #include "fiscal/ecf/Untecf_ganchos.h"
@@ -290,6 +291,9 @@ ResultadoFinalizarCupom FinalizarCupom(const DadosFinalizarCupom &Cupom)
                                  .sEndereco = Cupom.Endereco,
                                  .bBloquearEntrada = Cupom.Bloquear});
     });
+    // Between the printer closing the coupon and the commit of its payment records: the start-up
+    // recovery writes them from the closing's journal.
+    PontoQueda::Marcar("fechamento.pagamentos");
     if (!pagamentosRegistrados.concluir())
         registroNaoGravado(Cupom.Modelo, QStringLiteral("ECFR07"), QStringLiteral("CF"));
     // The registered grand total follows the printer after every closed coupon. The coupon is

@@ -9,9 +9,12 @@
 #include "core/Untfuncoes_date.h"
 #include "core/Untfuncoes_text.h"
 #include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTime>
 
 namespace Untpafecf {
@@ -262,7 +265,94 @@ bool RegistrarECFR07(const DadosECFR07 &Pagamento)
     }
     const bool ok = registrado(r, QStringLiteral("ECFR07"), serie, coo, QString::number(Pagamento.NumFina));
     lote->falhou = lote->falhou || !ok;
+    PontoQueda::Marcar("fechamento.pagamento"); // the printer took this payment; the coupon may still be open
     return ok;
+}
+
+namespace {
+const QString kPagamentos = QStringLiteral("R07_PAGAMENTOS");
+QString chavePagamento(int i, const char *campo)
+{
+    return QStringLiteral("R07_%1_%2").arg(i).arg(QLatin1String(campo));
+}
+} // namespace
+
+QMap<QString, QString> PagamentosJournal(const QString &NumSerie, const QString &COO, const QString &CCF,
+                                         const QList<tFinalizadores> &Finalizadores)
+{
+    QMap<QString, QString> op;
+    op.insert(kPagamentos, QString::number(Finalizadores.size()));
+    op.insert(QStringLiteral("R07_SERIE"), NumSerie.trimmed());
+    op.insert(QStringLiteral("R07_COO"), COO.trimmed());
+    op.insert(QStringLiteral("R07_CCF"), CCF.trimmed());
+    for (int i = 0; i < Finalizadores.size(); ++i) {
+        op.insert(chavePagamento(i + 1, "MEIO"), Finalizadores.at(i).ECF_DESCRICAO);
+        op.insert(chavePagamento(i + 1, "VALOR"), Finalizadores.at(i).Valor.format(QStringLiteral("0.00")));
+    }
+    return op;
+}
+
+QList<DadosECFR07> PagamentosDoJournal(const QMap<QString, QString> &Operacao)
+{
+    QList<DadosECFR07> r;
+    const int n = Operacao.value(kPagamentos).toInt();
+    for (int i = 1; i <= n; ++i)
+        r.push_back({.Modelo = MDIdentity->iECF,
+                     .NumSerie = Operacao.value(QStringLiteral("R07_SERIE")),
+                     .COO = Operacao.value(QStringLiteral("R07_COO")),
+                     .CCF = Operacao.value(QStringLiteral("R07_CCF")),
+                     .MeioPagto = Operacao.value(chavePagamento(i, "MEIO")),
+                     .NumFina = i,
+                     .Valor = Operacao.value(chavePagamento(i, "VALOR")),
+                     .ZerarGNF = true});
+    return r;
+}
+
+bool RegistrarECFR07Faltantes(const QList<DadosECFR07> &Pagamentos, int &Escritos)
+{
+    Escritos = 0;
+    if (Pagamentos.isEmpty())
+        return true;
+    TMDCore &m = ModuloAtual();
+    const DadosECFR07 &primeiro = Pagamentos.first();
+    QString coo = primeiro.COO.trimmed();
+    if (coo.isEmpty() && !Untecf::NumeroCupom(MDIdentity(m).iECF, coo))
+        return false;
+    DataSetPtr ds;
+    if (MDDatabase(m).Consultar(QStringLiteral("SELECT R07_NUMFINA FROM ECFR07 WHERE LOJ_CODIGO = :LOJ AND R07_NUMFABRICACAO = :SERIE "
+                                               "AND R07_COO = :COO"),
+                                ds, TMDDatabase::ibtAuxiliar,
+                                {{"LOJ", MDIdentity(m).iLOJ_CODIGO}, {"SERIE", serie20(primeiro.NumSerie)}, {"COO", coo}})
+        != TMDDatabase::rsOk)
+        return false;
+    QSet<int> existentes;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        existentes.insert(int(ds->FieldByName(QStringLiteral("R07_NUMFINA")).asInteger()));
+    LoteECFR07 lote;
+    for (DadosECFR07 p : Pagamentos) {
+        if (existentes.contains(p.NumFina))
+            continue;
+        p.COO = coo;
+        if (!RegistrarECFR07(p))
+            return false; // the batch rolls back
+        ++Escritos;
+    }
+    if (lote.concluir())
+        return true;
+    Escritos = 0;
+    return false;
+}
+
+bool EstornarPagamentosJournal(const QMap<QString, QString> &Operacao, quint8 Transacao, quint8 ComponenteTransacao)
+{
+    TMDCore &m = ModuloAtual();
+    return MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE ECFR07 SET R07_ESTORNO = 'S' WHERE LOJ_CODIGO = :LOJ "
+                                                    "AND R07_NUMFABRICACAO = :SERIE AND R07_COO = :COO"),
+                                     Transacao, ComponenteTransacao,
+                                     {{"LOJ", MDIdentity(m).iLOJ_CODIGO},
+                                      {"SERIE", serie20(Operacao.value(QStringLiteral("R07_SERIE")))},
+                                      {"COO", Operacao.value(QStringLiteral("R07_COO")).trimmed()}})
+        == TMDDatabase::rsOk;
 }
 
 bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao)

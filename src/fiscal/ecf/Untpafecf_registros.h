@@ -3,8 +3,12 @@
 // coupon) and ECFR07 (payment means of each coupon), and the count of Z reductions not yet sent.
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <memory>
+
+struct tFinalizadores;
 
 namespace Untpafecf {
 
@@ -40,6 +44,23 @@ private:
     std::unique_ptr<Estado> m_estado;
     bool m_ativo = false;
 };
+// The payment means a coupon's closing hands the printer, as named values of the closing's journal
+// (written before the printer is driven): what the drivers record for each payment the printer
+// takes (serial, COO and CCF of the coupon, the payment's printer name, its position from 1, its
+// amount). A process killed between the printer taking them and their commit leaves the printer
+// with a coupon that has no payment records; the start-up recovery writes them from these.
+QMap<QString, QString> PagamentosJournal(const QString &NumSerie, const QString &COO, const QString &CCF,
+                                         const QList<tFinalizadores> &Finalizadores);
+// The payment records named by a journal's values; empty when it names none.
+QList<DadosECFR07> PagamentosDoJournal(const QMap<QString, QString> &Operacao);
+// Writes those of the payments whose record (store, serial, COO, position) is not there yet, in one
+// transaction; Escritos: how many were written. False when the reading or a writing failed
+// (said and logged by the database layer; nothing written).
+[[nodiscard]] bool RegistrarECFR07Faltantes(const QList<DadosECFR07> &Pagamentos, int &Escritos);
+// Marks refunded the payment records of the coupon a journal's values name (store, serial and
+// COO: the records' own key), with the caller's transaction mode and component; false when the
+// UPDATE failed.
+[[nodiscard]] bool EstornarPagamentosJournal(const QMap<QString, QString> &Operacao, quint8 Transacao, quint8 ComponenteTransacao);
 // Marks the payment means of a cancelled coupon refunded; false when the UPDATE failed.
 [[nodiscard]] bool CancelarECFR07(int NumeroECF, const QString &COO, quint8 Transacao, quint8 ComponenteTransacao);
 

@@ -330,10 +330,17 @@ FechamentoTouch::Resultado FechamentoTouch::caminhoFiscal()
     Untfuncoes::AbrirGaveta(p.sModoTela, true);
     const QStringList rodape = RodapeCupom();
     const ClientDataSet &v = MDVenda(md).cdsVenda;
-    // Intent first: without the journal the printer is not driven.
+    // Intent first: without the journal the printer is not driven. It carries the payments the
+    // printer is about to take, whose records the recovery writes if the process dies before their
+    // commit.
+    const QList<tFinalizadores> pagamentos(p.aFinalizadores.begin(), p.aFinalizadores.end());
     if (!MDJournal(md).GravarControlepOperacaoFinalizarVenda(6, v.FieldByName(QStringLiteral("VEN_CF")).asString(), MDIdentity(md).iLOJ_CODIGO,
                                                   v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), p.iVEN_CONTROLE,
-                                                  p.iTipoVenda, {})) {
+                                                  p.iTipoVenda, {},
+                                                  Untpafecf::PagamentosJournal(v.FieldByName(QStringLiteral("VEN_NUMSERIE")).asString(),
+                                                                               v.FieldByName(QStringLiteral("VEN_COO")).asString(),
+                                                                               v.FieldByName(QStringLiteral("VEN_CCF")).asString(),
+                                                                               pagamentos))) {
         fecharMensagem();
         MDInput(md).DesbloquearTecladoMouse();
         p.bFinalizando = false;

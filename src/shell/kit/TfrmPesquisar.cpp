@@ -81,7 +81,7 @@ namespace {
 // Rows read before the dialog shows: a screenful and more.
 constexpr int kPrimeirasLinhas = 300;
 // Then slices of about this many milliseconds of reading each, between the operator's keystrokes.
-constexpr int kFatiaMs = 8;
+constexpr int kFatiaMs = 4;
 } // namespace
 
 std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,

@@ -7,6 +7,7 @@
 
 #include "fiscal/ecf/Untecf.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/Untecf_tipos.h"
 #include "fiscal/ecf/Untpafecf_registros.h"
 #include "sale/model/TMD.h"
 
@@ -208,6 +209,42 @@ TEST_F(RegistrosTeste, AClosingsPaymentsAreCommittedTogetherWhenTheClosingEnds)
     // Outside a closing, each payment is committed as it comes.
     ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamento("000503", 1, "3,00")));
     EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000503'"), 1);
+}
+
+TEST_F(RegistrosTeste, TheRecoveryWritesOnlyTheMissingPaymentsOfAClosedCouponFromItsJournal)
+{
+    executar("INSERT INTO CADECF (LOJ_CODIGO, ECF_NUMSERIE, ECF_MFADICIONAL) VALUES (1, :S, 'C')", {{"S", serieImpressora()}});
+    QList<tFinalizadores> finalizadores(2);
+    finalizadores[0].ECF_DESCRICAO = QStringLiteral("Dinheiro");
+    finalizadores[0].Valor = Currency::fromString("10.00");
+    finalizadores[1].ECF_DESCRICAO = QStringLiteral("Cartao");
+    finalizadores[1].Valor = Currency::fromString("1234.50");
+    // What the closing's journal carries (the values pass through its text).
+    const QMap<QString, QString> journal = Untpafecf::PagamentosJournal(serieImpressora(), "000601", "000030", finalizadores);
+    const QList<DadosECFR07> pagamentos = Untpafecf::PagamentosDoJournal(journal);
+    ASSERT_EQ(pagamentos.size(), 2);
+    EXPECT_TRUE(Untpafecf::PagamentosDoJournal({}).isEmpty()) << "a journal of another step names no payment";
+
+    // The printer took the first payment and the process died after its record, before the second.
+    ASSERT_TRUE(Untpafecf::RegistrarECFR07(pagamentos.first()));
+    const char *total = "SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000601' AND R07_CCF = '000030' AND R07_MFADICIONAL = 'C'";
+    for (int esperados : {1, 0}) { // a second recovery finds every record there
+        int escritos = -1;
+        ASSERT_TRUE(Untpafecf::RegistrarECFR07Faltantes(pagamentos, escritos));
+        EXPECT_EQ(escritos, esperados);
+        EXPECT_EQ(contar(total), 2);
+    }
+    DataSetPtr ds;
+    ASSERT_EQ(md->Consultar("SELECT R07_NUMFINA, R07_MEIOPGTO, R07_VLRPAGO, R07_ESTORNO FROM ECFR07 ORDER BY R07_NUMFINA", ds, 3), 1);
+    for (int i = 0; i < 2; ++i, ds->Next()) {
+        EXPECT_EQ(ds->FieldByName("R07_NUMFINA").asInteger(), i + 1);
+        EXPECT_EQ(ds->FieldByName("R07_MEIOPGTO").asString().trimmed(), finalizadores[i].ECF_DESCRICAO);
+        EXPECT_EQ(ds->FieldByName("R07_VLRPAGO").asCurrency(), finalizadores[i].Valor);
+        EXPECT_EQ(ds->FieldByName("R07_ESTORNO").asString(), "N");
+    }
+    // The coupon cancelled by the recovery: its payments refunded, by the records' own key.
+    ASSERT_TRUE(Untpafecf::EstornarPagamentosJournal(journal, 3, 3));
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM ECFR07 WHERE R07_COO = '000601' AND R07_ESTORNO = 'S'"), 2);
 }
 
 TEST_F(RegistrosTeste, ADatabaseMadeBeforeTheKeysGetsThemWithItsRepeatsReduced)

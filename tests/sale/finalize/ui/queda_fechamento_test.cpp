@@ -119,12 +119,18 @@ struct Caso
     const char *ponto;
     const char *situacao;   // the sale after the restart
     int cancelamentos;      // coupons cancelled on the roll
+    const char *estorno;    // the coupon's payment record (ECFR07) refunded flag; null: no record
 };
 
+// The sale is paid with one payment (cash, 20,00). A coupon the printer closed holds that payment,
+// so its one record is there after the restart, refunded when the coupon was cancelled; a coupon
+// cancelled while still open never closed, and no payment record stands for it.
 const Caso kCasos[] = {
-    {"fechamento.intencao", "C", 1}, // journalled, coupon still open: the coupon and the sale are cancelled
-    {"fechamento.cupom", "C", 1},    // coupon closed, nothing stored: the closed coupon is cancelled with the sale
-    {"fechamento.gravado", "F", 0},  // coupon closed and the sale stored: only the journal goes
+    {"fechamento.intencao", "C", 1, nullptr},  // journalled, coupon still open: the coupon and the sale are cancelled
+    {"fechamento.pagamento", "C", 1, nullptr}, // the printer took the payment, the coupon still open: cancelled open
+    {"fechamento.pagamentos", "C", 1, "S"},    // coupon closed, its payment records not committed
+    {"fechamento.cupom", "C", 1, "S"},         // coupon closed, nothing stored: the closed coupon is cancelled with the sale
+    {"fechamento.gravado", "F", 0, "N"},       // coupon closed and the sale stored: only the journal goes
 };
 
 TEST_F(QuedaFechamento, AfterACrashAtEachStepOfTheClosingTheRestartLeavesCouponAndSaleInAgreement)
@@ -149,6 +155,16 @@ TEST_F(QuedaFechamento, AfterACrashAtEachStepOfTheClosingTheRestartLeavesCouponA
         const qint64 pagamentos = db->ler(QStringLiteral("SELECT COUNT(*) FROM VENDAFINAL")).asInteger();
         EXPECT_EQ(pagamentos, QLatin1String(c.situacao) == QLatin1String("F") ? 1 : 0);
         EXPECT_FALSE(journal(db->dir()));
+
+        // The coupon's payment records match its payments, each once.
+        EXPECT_EQ(db->ler(QStringLiteral("SELECT COUNT(*) FROM ECFR07")).asInteger(), c.estorno ? 1 : 0);
+        if (c.estorno) {
+            const QString r07 = QStringLiteral("SELECT R.%1 FROM ECFR07 R JOIN VENDA V ON V.VEN_TIPOVENDA = 1 "
+                                               "AND TRIM(V.VEN_COO) = TRIM(R.R07_COO) AND R.R07_NUMFINA = 1");
+            EXPECT_EQ(db->ler(r07.arg(QStringLiteral("R07_VLRPAGO"))).asCurrency(), Currency(20));
+            EXPECT_EQ(db->ler(r07.arg(QStringLiteral("R07_MEIOPGTO"))).asString().trimmed(), QStringLiteral("Dinheiro"));
+            EXPECT_EQ(db->ler(r07.arg(QStringLiteral("R07_ESTORNO"))).asString(), QLatin1String(c.estorno));
+        }
     }
 }
 
