@@ -21,7 +21,7 @@ class TfrmConfigVendaOrientada : public DialogoMendro
 public:
     static void ExibirForm();
     explicit TfrmConfigVendaOrientada(QWidget *parent = nullptr);
-    bool PrepararLojas();
+    [[nodiscard]] bool PrepararLojas();
 
     int iPermissao = 0;
     QString cEstadoTabela = QStringLiteral("B"); // "B" browse, "I" inserting a step, "E" editing one
@@ -40,7 +40,7 @@ public:
     QPushButton *btnExecutar = nullptr, *btnCancelarReplicar = nullptr;
 
     // The product typed: its steps listed and the next step proposed; false after the warning.
-    bool escolherProduto();
+    [[nodiscard]] bool escolherProduto();
     // Enter on the step number: an existing step is edited, a new one is inserted.
     void escolherSequencia();
     void salvar();

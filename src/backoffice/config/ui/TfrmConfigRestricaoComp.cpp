@@ -427,8 +427,6 @@ void TfrmConfigRestricaoComp::pesquisar(QLineEdit *campo)
 
 void TfrmConfigRestricaoComp::ExibirForm()
 {
-    TfrmConfigRestricaoComp f;
     // Not shown to a user who may open it on no store.
-    if (f.PrepararLojas())
-        f.execSobreFundo();
+    EscolhaCatalogoVenda::ExibirNaRetaguarda<TfrmConfigRestricaoComp>();
 }

@@ -23,7 +23,7 @@ public:
 
     QChar estado() const { return m_estado; }
     // The stores the user may open the screen on; false when there is none.
-    bool PrepararLojas();
+    [[nodiscard]] bool PrepararLojas();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
