@@ -406,7 +406,7 @@ int Bruto::abrirVenda(int produto)
     return venda;
 }
 
-void Bruto::gravarVenda5(int produtoBase)
+void Bruto::gravarVenda(int produtoBase, int itens)
 {
     const int venda = numerar();
     ITransaction *t = d->iniciar();
@@ -415,7 +415,7 @@ void Bruto::gravarVenda5(int produtoBase)
     d->venda->executar(d->st, t);
     d->item->in.data(0, d->dia);
     d->item->in.inteiro(1, venda);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= itens; ++n) {
         d->item->in.inteiro(2, n);
         d->item->in.inteiro(3, produtoBase + n);
         d->item->executar(d->st, t);

@@ -27,7 +27,9 @@ public:
     // counter-sale row and the first item, committed. The sale's number.
     int abrirVenda(int produto);
     // A sale of five items: its number, then its row and items, committed.
-    void gravarVenda5(int produtoBase);
+    void gravarVenda5(int produtoBase) { gravarVenda(produtoBase, 5); }
+    // The same with `itens` items.
+    void gravarVenda(int produtoBase, int itens);
     // The closing of an open sale: its totals and situation, two payment rows, committed.
     void fecharVenda2Pagamentos(int venda);
     // Every product's code and description, as the search over the products reads them; with

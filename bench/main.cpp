@@ -8,7 +8,7 @@
 //
 //   mendro-bench [--escala] [folder]   the store is built once in the folder and copied for each
 //                                      run (else built in a temporary folder)
-//   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao,
+//   mendro-bench --so a,b [...]        only the named parts: partida, lancamento, gravacao, producao,
 //                                      pesquisa, fiscal, tela, fechamento, relatorios, massa
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
@@ -38,6 +38,7 @@
 #include "sale/counter/ui/TfrmVdBalcao.h"
 #include "sale/finalize/FechamentoTouch.h"
 #include "sale/finalize/PagamentoTouch.h"
+#include "production/ImprimirDepto.h"
 #include "sale/model/TMD.h"
 #include "shell/kit/TfrmPesquisar.h"
 
@@ -502,6 +503,56 @@ int main(int argc, char **argv)
                 gravar.bruto.add(cb);
             }
             registrar(linhas, gravar);
+        }
+
+        if (parte("producao")) {
+            // The kitchen and the bar of this terminal, each printing into a folder of the run.
+            TMD &md = *t.md;
+            for (int dpi : {1, 2}) {
+                const SqlParams p{{QStringLiteral("DPI"), dpi}, {QStringLiteral("IMP"), 90 + dpi},
+                                  {QStringLiteral("PORTA"), QDir(pasta).filePath(QStringLiteral("producao-%1/").arg(dpi))}};
+                exigir(md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADDEPTOIMPRESSAO (LOJ_CODIGO, DPI_CODIGO, DPI_DESCRICAO) "
+                                                     "VALUES (1, :DPI, 'DEPARTAMENTO') MATCHING (LOJ_CODIGO, DPI_CODIGO)"),
+                                      3, TMDDatabase::ibtAuxiliar, {p[0]}) == TMDDatabase::rsOk
+                           && md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_MARCAMOD, IMP_TERMICA, "
+                                                            "IMP_AEXPANDIDO, IMP_DEXPANDIDO, IMP_AJUSTBOB, IMP_CMDGUILHOTINA) VALUES "
+                                                            "(1, :IMP, 'TERMICA', 'S', '27,33,32', '27,33,0', 2, '29,86,1') MATCHING (LOJ_CODIGO, IMP_CODIGO)"),
+                                             3, TMDDatabase::ibtAuxiliar, {p[1]}) == TMDDatabase::rsOk
+                           && md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) "
+                                                            "VALUES (1, 3, :IMP, :PORTA) MATCHING (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO)"),
+                                             3, TMDDatabase::ibtAuxiliar, {p[1], p[2]}) == TMDDatabase::rsOk
+                           && md.ExecutarSQL(QStringLiteral("UPDATE OR INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) "
+                                                            "VALUES (1, 3, :DPI, :IMP) MATCHING (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO)"),
+                                             3, TMDDatabase::ibtAuxiliar, {p[0], p[1]}) == TMDDatabase::rsOk,
+                       "production routing not written");
+            }
+            Linha producao{QStringLiteral("kitchen and bar tickets of a stored 50-item sale (2 tickets, items marked)"), {}, {},
+                           QStringLiteral("raw: the 50 item rows of the sale inserted and committed")};
+            for (int v = 0; v < 40; ++v) {
+                const int ven = md.InserirVenda({.TipoVenda = 1, .VEN_CF = QStringLiteral("N")});
+                exigir(ven > 0, "sale not opened");
+                for (int i = 1; i <= 50; ++i) {
+                    const VendaItemInserido item = md.InserirVendaItem(
+                        {.CAI_DATA = md.dCAI_DATA, .VEN_CONTROLE = ven, .VIT_NUMLANCTO = i, .VIT_NUMLANCTOF = i,
+                         .VIT_HORA = QTime::currentTime(), .PRO_CODIGO = produtoAleatorio(r), .PNI_NIVEL = 1,
+                         .PRO_DESCRICAO = QStringLiteral("Produto"), .PNI_DESCRICAO = QStringLiteral("UN"),
+                         .PRO_UNIDADE = QStringLiteral("UN"), .VIT_VLRUNIT = Currency(4),
+                         .VIT_QTDE = Currency(1), .DPI_CODIGO = 1 + i % 2, .TipoVendaSite = 1,
+                         .VIT_ALIQUOTA = QStringLiteral("T18,00")});
+                    exigir(bool(item), "item not inserted");
+                }
+                exigir(md.AplicarVenda() == 0, "sale not stored");
+                md.ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+                md.FecharVenda();
+                Cronometro c;
+                const Producao::ResultadoProducao res = Producao::ImprimirDeptoVenda(md, md.dCAI_DATA, ven);
+                producao.medida.add(c);
+                exigir(bool(res) && res.tickets == 2, "tickets not routed");
+                Cronometro cb;
+                bruto.gravarVenda(Carga::kPrimeiroProduto + v, 50);
+                producao.bruto.add(cb);
+            }
+            registrar(linhas, producao);
         }
 
         if (parte("pesquisa")) {

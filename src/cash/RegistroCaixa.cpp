@@ -39,10 +39,12 @@ void tratarQuedaNaCriacao(TMDCore &core)
     if (const auto &cartao = Untfuncoes::QuedaServicos::instancia().tratarQuedaCartao)
         cartao(core);
     TMDCaixa &caixa = core.parte<TMDCaixa>();
-    if (!caixa.CaixaAberto())
-        return;
     // the sale step left by a fall: its result is in the log, and the next sale asks again
-    (void)Untfuncoes::TratarQuedaSistema(MDIdentity(core).dCAI_DATA, MDIdentity(core).iPDV_CODIGO, false);
+    if (caixa.CaixaAberto())
+        (void)Untfuncoes::TratarQuedaSistema(MDIdentity(core).dCAI_DATA, MDIdentity(core).iPDV_CODIGO, false);
+    // After the sales are settled: the kitchen tickets of the stored ones that still lack them.
+    if (const auto &producao = Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao)
+        producao(core);
 }
 
 } // namespace

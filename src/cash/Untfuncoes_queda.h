@@ -67,6 +67,9 @@ struct QuedaServicos
     Gancho<void(TMDCore &)> tratarQuedaModos{Registro, "tratarQuedaModos"};
     // The same for the tab cards (a card conference printed on the fiscal printer).
     Gancho<void(TMDCore &)> tratarQuedaCartao{Registro, "tratarQuedaCartao"};
+    // Production at start: the department tickets of sales stored before their tickets were, and
+    // the tickets a printer had not yet taken.
+    Gancho<void(TMDCore &)> tratarQuedaProducao{Registro, "tratarQuedaProducao"};
     static QuedaServicos &instancia();
 };
 

@@ -54,6 +54,10 @@
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/log/TMDLogs.h"
+#include "production/ImprimirDepto.h"
+#include "sale/finalize/GanchosFechamento.h"
 
 #include <functional>
 #include <initializer_list>
@@ -175,6 +179,32 @@ void ligarVenda()
     });
 }
 
+// Production: the kitchen and bar tickets of a closed sale, and those a fall left behind.
+void ligarProducao()
+{
+    preencher({
+        ligar(GanchosFechamento::instancia().ProducaoVenda,
+              [](int VEN_CONTROLE, const QDate &CAI_DATA, bool EnviarTRP) {
+                  Producao::ProducaoVenda(ModuloAtual(), CAI_DATA, VEN_CONTROLE, EnviarTRP);
+              }),
+        ligar(Untfuncoes::QuedaServicos::instancia().tratarQuedaProducao,
+              [](TMDCore &core) {
+                  const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(core);
+                  if (!r) // told and logged where it failed; the next start tries again
+                      MDLogs(core).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), QStringLiteral("Recuperação: ") + r.erro);
+              }),
+        // A journalled sale the recovery reopened: its unsent items (pre-sales are not resent here).
+        ligar(Untfuncoes::QuedaServicos::instancia().imprimirDepto,
+              [](bool, bool PreVenda, bool) {
+                  if (PreVenda)
+                      return;
+                  const ClientDataSet &v = MDVenda->cdsVenda;
+                  Producao::ProducaoVenda(ModuloAtual(), v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                          int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), false);
+              }),
+    });
+}
+
 void ligarRetaguarda()
 {
     preencher({
@@ -199,6 +229,7 @@ void registrarGanchos()
     ligarFiscal();
     ligarCaixa();
     ligarVenda();
+    ligarProducao();
     ligarRetaguarda();
 }
 

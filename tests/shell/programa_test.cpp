@@ -730,3 +730,117 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qunsetenv("MENDRO_DADOS");
     qunsetenv("MENDRO_ECF_SIM_DIR");
 }
+
+// A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
+// kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
+TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+    QDir().mkpath(simulador);
+    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+
+    bool vendeu = false, pago = false;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+                    ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
+                    tecla(ab, Qt::Key_Return);
+                    ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
+                    auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
+                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
+                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                                digitar(l2, QStringLiteral("CAIXA"));
+                                tecla(l2, Qt::Key_Return);
+                                digitar(l2, QStringLiteral("1111"));
+                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                                        clicar(tela, "btLanctoCodigo");
+                                        clicar(tela, "btn2"); // the espresso by its code
+                                        clicar(tela, "btnEnter");
+                                        clicar(tela, "btnFechar");
+                                        vendeu = true;
+                                        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                                        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                            clicar(fin, "btnLimpar");
+                                            for (const char *b : {"btn5", "btn0"})
+                                                clicar(fin, b);
+                                            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+                                            clicar(fin, "btnEnter");
+                                        });
+                                        clicar(tela, "btFinalizar");
+                                        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+                                        clicar(tela, "btFechar");
+                                    });
+                                    tecla(m2, Qt::Key_1); // "Venda Balcão"
+                                    tecla(m2, Qt::Key_Return);
+                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+                                    tecla(m2, Qt::Key_Escape);
+                                });
+                                tecla(l2, Qt::Key_Return);
+                            });
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(ab, Qt::Key_F5);
+                });
+                tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
+                tecla(operacional, Qt::Key_Return);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    ASSERT_TRUE(vendeu);
+    EXPECT_TRUE(pago);
+
+    // Each department's printer folder: one ticket, with its items only.
+    const auto ticketsDe = [&](const char *pasta) {
+        QStringList textos;
+        const QDir d(dados.filePath(QString::fromLatin1(pasta)));
+        for (const QString &nome : d.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+            QFile f(d.filePath(nome));
+            textos << (f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+        }
+        return textos;
+    };
+    const QStringList cozinha = ticketsDe("producao-cozinha"), bar = ticketsDe("producao-bar");
+    ASSERT_EQ(cozinha.size(), 1);
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("COZINHA"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   Pao de queijo"))) << cozinha[0].toStdString();
+    EXPECT_FALSE(cozinha[0].contains(QStringLiteral("Cafe")));
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("BAR"))) << bar[0].toStdString();
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("1   Cafe expresso"))) << bar[0].toStdString();
+    EXPECT_FALSE(bar[0].contains(QStringLiteral("queijo")));
+    // The items are marked sent, with the tickets taken by their printers.
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE COALESCE(VIT_IMPR, 'N') <> 'S'"), {});
+    EXPECT_EQ(ds->Field(0).asInteger(), 0);
+    ds = att->query(*tr, QStringLiteral("SELECT LIST(DPI_CODIGO || ':' || TKD_SITUACAO, ' ') FROM (SELECT * FROM TICKETDEPTO ORDER BY DPI_CODIGO)"), {});
+    EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
+    tr.reset();
+    att.reset();
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+    qunsetenv("MENDRO_ECF_SIM_DIR");
+}

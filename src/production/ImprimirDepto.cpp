@@ -1,0 +1,488 @@
+#include "production/ImprimirDepto.h"
+
+#include "core/ArquivoAtomico.h"
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "core/db/TransacaoEscopo.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/log/TMDLogs.h"
+#include "core/settings/TMDSettings.h"
+#include "printing/ArquivoImpressao.h"
+#include "printing/Untfuncoes_impressora.h"
+#include "production/RodadaDepto.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Producao {
+
+namespace {
+
+const QString kAtencao = QStringLiteral("ATENÇÃO");
+
+void logProducao(TMDCore &m, const QString &texto)
+{
+    MDLogs(m).GravarLogPDVTXT(QStringLiteral("ESPELHO_PRODUCAO"), texto);
+}
+
+bool pastaPorta(const QString &porta)
+{
+    return porta.endsWith(QLatin1Char('/')) || porta.endsWith(QLatin1Char('\\'));
+}
+
+bool ler(TMDCore &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
+{
+    return MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk;
+}
+
+bool flag(const SqlValue &v)
+{
+    return v.asString().trimmed().toUpper() == QLatin1String("S");
+}
+
+// A stored command text as bytes; a text that is not a list of codes is logged and sends nothing.
+QString comando(TMDCore &m, const QString &texto, const QString &coluna)
+{
+    try {
+        return Untfuncoes::ComandoImpressao(texto);
+    } catch (const std::invalid_argument &) {
+        logProducao(m, QStringLiteral("Comando de impressora inválido em %1: \"%2\"; não enviado.").arg(coluna, texto));
+        return {};
+    }
+}
+
+struct Rota
+{
+    int dpi = 0;
+    QString descricao;
+    int impressora = 0;
+    QString porta;
+    bool etiqueta = false;
+    bool fiscal = false;
+    PerfilTicket perfil;
+    bool selecionada() const { return impressora > 0 && !porta.trimmed().isEmpty(); }
+};
+
+bool lerRota(TMDCore &m, int dpi, Rota &r)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral(
+                    "SELECT D.DPI_DESCRICAO, D.DPI_QTDEBEEP, D.DPI_IMPPRODINDIVIDUAL, R.IMP_CODIGO, R.RID_FISCAL, "
+                    "I.IMP_ETIQUETA, I.IMP_AEXPANDIDO, I.IMP_DEXPANDIDO, I.IMP_EXPANDLINHA, I.IMP_TERMICA, I.IMP_AJUSTBOB, "
+                    "I.IMP_BEEP, I.IMP_CMDGUILHOTINA, P.IMP_PORTA FROM CADDEPTOIMPRESSAO D "
+                    "LEFT JOIN RELIMPRDEPTO R ON R.LOJ_CODIGO = D.LOJ_CODIGO AND R.DPI_CODIGO = D.DPI_CODIGO AND R.PDV_CODIGO = :PDV "
+                    "LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = D.LOJ_CODIGO AND I.IMP_CODIGO = R.IMP_CODIGO "
+                    "LEFT JOIN RELIMPRPDV P ON P.LOJ_CODIGO = D.LOJ_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO "
+                    "WHERE D.LOJ_CODIGO = :LOJ AND D.DPI_CODIGO = :DPI"),
+             ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DPI"), dpi}}))
+        return false;
+    r = Rota{};
+    r.dpi = dpi;
+    if (ds->IsEmpty()) // a department no longer registered: no printer
+        return true;
+    auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    r.descricao = f("DPI_DESCRICAO").asString();
+    r.impressora = int(f("IMP_CODIGO").asInteger());
+    r.porta = f("IMP_PORTA").asString().trimmed();
+    r.etiqueta = flag(f("IMP_ETIQUETA"));
+    r.fiscal = flag(f("RID_FISCAL"));
+    PerfilTicket &p = r.perfil;
+    p.qtdeBeep = std::clamp(int(f("DPI_QTDEBEEP").asInteger()), 0, 10);
+    p.individual = flag(f("DPI_IMPPRODINDIVIDUAL"));
+    p.aExpandido = comando(m, f("IMP_AEXPANDIDO").asString(), QStringLiteral("IMP_AEXPANDIDO"));
+    p.dExpandido = comando(m, f("IMP_DEXPANDIDO").asString(), QStringLiteral("IMP_DEXPANDIDO"));
+    p.expandLinha = flag(f("IMP_EXPANDLINHA"));
+    p.termica = flag(f("IMP_TERMICA"));
+    p.ajusteBobina = int(f("IMP_AJUSTBOB").asInteger());
+    p.beep = comando(m, f("IMP_BEEP").asString(), QStringLiteral("IMP_BEEP"));
+    p.guilhotina = comando(m, f("IMP_CMDGUILHOTINA").asString(), QStringLiteral("IMP_CMDGUILHOTINA"));
+    p.imprimirQtdeGuiada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_VOIMPRIMIRQTDEPRODUCAO")).toUpper() == QLatin1String("S");
+    return true;
+}
+
+// The control department of a department whose printer this terminal reaches (0: none).
+int lerControle(TMDCore &m, int dpi, bool &falhou)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT D.DPI_CODIGO_CONTROLE FROM RELIMPRDEPTO R "
+                               "JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = R.LOJ_CODIGO AND D.DPI_CODIGO = R.DPI_CODIGO "
+                               "JOIN RELIMPRPDV P ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO "
+                               "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV AND R.DPI_CODIGO = :DPI"),
+             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("DPI"), dpi}})) {
+        falhou = true;
+        return 0;
+    }
+    return ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("DPI_CODIGO_CONTROLE")).asInteger());
+}
+
+bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, B.OIM_CONTROLE, B.VBA_CTRLALEAT "
+                               "FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA "
+                               "AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"),
+             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data}, {QStringLiteral("VEN"), ven}})
+        || ds->IsEmpty())
+        return false;
+    auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+    static const char *const rotulos[] = {"VENDA: ", "BALCAO: ", "DELIVERY: ", "MESA: ", "CARTAO: ", "NF MANUAL: "};
+    const int tipo = int(f("VEN_TIPOVENDA").asInteger());
+    const QString rotulo = QString::fromLatin1(rotulos[tipo >= 1 && tipo <= 5 ? tipo : 0]);
+    const QString controle = rotulo + QString::number(tipo == 1 ? f("VBA_CTRLALEAT").asInteger() : ven);
+    const int senha = int(f("OIM_CONTROLE").asInteger());
+    const QString adicional = f("VEN_INFADICIONAL").asString().trimmed();
+    if (senha >= 1) {
+        cab.identificacao = QStringLiteral("SENHA: %1").arg(senha);
+        cab.rodape1 = controle;
+    } else if (!adicional.isEmpty()) {
+        cab.identificacao = adicional.left(24);
+        cab.rodape1 = controle;
+    } else {
+        cab.identificacao = controle;
+    }
+    cab.pdv = int(f("PDV_CODIGO").asInteger());
+    cab.operador = id.sFUN_NOME;
+    cab.data = data;
+    cab.hora = QTime::currentTime();
+    return true;
+}
+
+bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral(
+                    "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
+                    "I.VIT_OBSERVACAO, I.VIT_CANCELADO, I.GAR_CODIGO, I.VIT_ESPERAPROD, I.VIT_HORA, I.VIT_COMBINADO, "
+                    "I.VIT_QTDCOMBINACAO, I.VIT_COMPOSTO, I.VIT_COMPOSTOPRINCIPAL, I.VIT_COMPOSTOTIPO, I.VIT_NUMLANCTOPRINCIPAL "
+                    "FROM VENDAITEM I LEFT JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
+                    "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
+                    "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
+                    "ORDER BY I.VIT_NUMLANCTO"),
+             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data}, {QStringLiteral("VEN"), ven}}))
+        return false;
+    itens.clear();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+        ItemProducao i;
+        i.espera = flag(f("VIT_ESPERAPROD"));
+        if (i.espera && !enviarEspera)
+            continue;
+        i.numLancto = int(f("VIT_NUMLANCTO").asInteger());
+        i.dpi = int(f("DPI_CODIGO").asInteger());
+        i.proCodigo = int(f("PRO_CODIGO").asInteger());
+        i.nivel = int(f("PNI_NIVEL").asInteger());
+        i.descricao = f("PRO_DESCRICAO").asString();
+        i.nivelDescricao = f("PNI_DESCRICAO").asString();
+        i.qtde = f("VIT_QTDE").asCurrency();
+        i.observacao = f("VIT_OBSERVACAO").asString();
+        i.cancelado = flag(f("VIT_CANCELADO"));
+        i.garcom = int(f("GAR_CODIGO").asInteger());
+        i.hora = f("VIT_HORA").asTime();
+        i.combinado = int(f("VIT_COMBINADO").asInteger());
+        i.qtdCombinacao = int(f("VIT_QTDCOMBINACAO").asInteger());
+        i.composto = int(f("VIT_COMPOSTO").asInteger());
+        i.compostoPrincipal = flag(f("VIT_COMPOSTOPRINCIPAL"));
+        i.compostoTipo = f("VIT_COMPOSTOTIPO").asString().trimmed().toUpper();
+        i.numLanctoPrincipal = int(f("VIT_NUMLANCTOPRINCIPAL").asInteger());
+        itens << i;
+    }
+    return true;
+}
+
+QString textoLanctos(const QList<int> &l)
+{
+    QStringList t;
+    for (int n : l)
+        t << QString::number(n);
+    return t.join(QLatin1Char(','));
+}
+
+bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString &erro)
+{
+    SqlParams p = chave;
+    p.push_back({QStringLiteral("SIT"), situacao});
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ "
+                                                 "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
+                                  3, TMDDatabase::ibtAuxiliar, p)
+        == TMDDatabase::rsOk)
+        return true;
+    erro = QStringLiteral("Situação do ticket de produção não gravada.");
+    return false;
+}
+
+// Hands one waiting ticket to its printer. False when the printer did not take it (it stays
+// waiting) or its mark could not be written.
+bool enviarTicket(TMDCore &m, const SqlParams &chave, int dpi, const QString &porta, const QString &texto,
+                  const QString &arquivo, QString &erro)
+{
+    const QByteArray bytes = textoImpressora(texto);
+    if (pastaPorta(porta)) {
+        const QString pasta = caminhoDispositivo(porta.left(porta.size() - 1));
+        if (!QDir().mkpath(pasta)) {
+            erro = QStringLiteral("Pasta da impressora do departamento %1 não pôde ser criada: %2").arg(dpi).arg(pasta);
+            return false;
+        }
+        if (!gravarArquivoAtomico(QDir(pasta).filePath(arquivo), bytes, erro))
+            return false;
+        PontoQueda::Marcar("producao.ticket.escrito");
+        return marcar(m, chave, QStringLiteral("E"), erro);
+    }
+    // A device takes bytes as they come: the ticket is marked as being sent first, so that a fall
+    // while sending is told at start instead of printing it twice unasked.
+    if (!marcar(m, chave, QStringLiteral("T"), erro))
+        return false;
+    PontoQueda::Marcar("producao.ticket.enviando");
+    try {
+        ArquivoImpressao F;
+        F.abrir(abrirSaidaPorta(porta));
+        F.escreverBytes(bytes);
+        F.fechar();
+    } catch (const ErroImpressao &e) {
+        erro = QStringLiteral("Impressora do departamento %1 (%2) não respondeu: %3").arg(dpi).arg(porta, e.texto());
+        QString outro;
+        if (!marcar(m, chave, QStringLiteral("P"), outro))
+            erro += QLatin1Char(' ') + outro;
+        return false;
+    }
+    return marcar(m, chave, QStringLiteral("E"), erro);
+}
+
+ResultadoProducao falha(TMDCore &m, const QString &texto)
+{
+    logProducao(m, texto);
+    ResultadoProducao r;
+    r.ok = false;
+    r.erro = texto;
+    return r;
+}
+
+} // namespace
+
+QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI)
+{
+    return QStringLiteral("producao-L%1-%2-V%3-T%4-D%5.txt")
+        .arg(LOJ)
+        .arg(CAI_DATA.toString(QStringLiteral("yyyyMMdd")))
+        .arg(VEN_CONTROLE, 6, 10, QLatin1Char('0'))
+        .arg(SEQ, 3, 10, QLatin1Char('0'))
+        .arg(DPI, 3, 10, QLatin1Char('0'));
+}
+
+ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    const bool enviarEspera = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_ENVIITEMESPEPROD")).toUpper() == QLatin1String("S");
+    const bool agrupar = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_AGRUPARPRODUTODEPTO")).toUpper() == QLatin1String("S");
+    QList<ItemProducao> itens;
+    if (!lerItens(m, CAI_DATA, VEN_CONTROLE, enviarEspera, itens))
+        return falha(m, QStringLiteral("Itens da venda %1 não lidos para a produção.").arg(VEN_CONTROLE));
+    if (itens.isEmpty())
+        return EnviarPendentes(m);
+    CabecalhoTicket cab;
+    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab))
+        return falha(m, QStringLiteral("Venda %1 não encontrada para a produção.").arg(VEN_CONTROLE));
+
+    bool controleFalhou = false;
+    const QList<DeptoRodada> rodada = MontarRodada(itens, [&](int dpi) { return lerControle(m, dpi, controleFalhou); });
+    if (controleFalhou)
+        return falha(m, QStringLiteral("Departamentos de controle não lidos (venda %1).").arg(VEN_CONTROLE));
+
+    struct Ticket
+    {
+        int dpi;
+        int impressora;
+        QString porta;
+        QString itens;
+        QString texto;
+    };
+    QList<Ticket> tickets;
+    for (const DeptoRodada &d : rodada) {
+        Rota r;
+        if (!lerRota(m, d.dpi, r))
+            return falha(m, QStringLiteral("Impressora do departamento %1 não lida.").arg(d.dpi));
+        if (!r.selecionada())
+            continue; // no printer of this department on this terminal: nothing printed
+        if (r.etiqueta) {
+            // Labels are not printed on this terminal yet: the operator is told, the items are
+            // still marked sent, as with any department whose ticket could not be printed.
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A impressão de etiquetas ainda não está disponível neste terminal. "
+                                                          "Os itens do departamento %1 não foram impressos.")
+                                               .arg(r.descricao.trimmed()));
+            logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2).").arg(d.dpi).arg(VEN_CONTROLE));
+            continue;
+        }
+        if (r.fiscal)
+            logProducao(m, QStringLiteral("Departamento %1: ticket na impressora do departamento (não na fiscal).").arg(d.dpi));
+        const QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
+        if (linhas.isEmpty())
+            continue; // only cancelled items
+        CabecalhoTicket c = cab;
+        c.depto = r.descricao;
+        for (const QString &texto : TextoTickets(c, r.perfil, linhas))
+            tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
+    }
+
+    {
+        // The tickets and the marking of the items, together.
+        TransacaoEscopo tr(MDDatabase(m), TMDDatabase::ibtAuxiliar);
+        const SqlParams venda{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), CAI_DATA}, {QStringLiteral("VEN"), VEN_CONTROLE}};
+        DataSetPtr ds;
+        if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(MAX(TKD_SEQ), 0) AS SEQ FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
+                                                   "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
+                                    ds, tr.componente(), venda)
+            != TMDDatabase::rsOk)
+            return falha(m, QStringLiteral("Tickets de produção da venda %1 não lidos.").arg(VEN_CONTROLE));
+        int seq = int(ds->FieldByName(QStringLiteral("SEQ")).asInteger());
+        const QDateTime agora = QDateTime::currentDateTime();
+        for (const Ticket &t : tickets) {
+            SqlParams p = venda;
+            p.push_back({QStringLiteral("SEQ"), ++seq});
+            p.push_back({QStringLiteral("DPI"), t.dpi});
+            p.push_back({QStringLiteral("PDV"), id.iPDV_CODIGO});
+            p.push_back({QStringLiteral("IMP"), t.impressora});
+            p.push_back({QStringLiteral("PORTA"), t.porta});
+            p.push_back({QStringLiteral("ITENS"), t.itens});
+            p.push_back({QStringLiteral("TEXTO"), t.texto});
+            p.push_back({QStringLiteral("HORA"), agora});
+            if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO TICKETDEPTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, "
+                                                         "PDV_CODIGO, IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA) "
+                                                         "VALUES (:LOJ, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, :PORTA, :ITENS, :TEXTO, 'P', :HORA)"),
+                                          0, tr.componente(), p)
+                != TMDDatabase::rsOk)
+                return falha(m, QStringLiteral("Ticket de produção da venda %1 não gravado.").arg(VEN_CONTROLE));
+        }
+        // Every unsent item not held is sent now, whatever its department (held ones wait).
+        if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA "
+                                                     "AND VEN_CONTROLE = :VEN AND COALESCE(VIT_IMPR, 'N') <> 'S' "
+                                                     "AND UPPER(COALESCE(VIT_ESPERAPROD, 'N')) <> 'S'"),
+                                      0, tr.componente(), venda)
+            != TMDDatabase::rsOk)
+            return falha(m, QStringLiteral("Itens da venda %1 não marcados como enviados à produção.").arg(VEN_CONTROLE));
+        PontoQueda::Marcar("producao.rodada.montada");
+        tr.confirmar();
+    }
+    PontoQueda::Marcar("producao.tickets.gravados");
+    return EnviarPendentes(m);
+}
+
+void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP)
+{
+    if (EnviarTRP) {
+        DataSetPtr ds;
+        const TMDIdentity &id = MDIdentity(m);
+        if (ler(m, QStringLiteral("SELECT FIRST 1 1 FROM VENDAITEM I JOIN CADPDV P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PDV_CODIGO = :PDV "
+                                  "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND I.VIT_TRP > 0 "
+                                  "AND UPPER(COALESCE(P.PDV_ENVIARTRP, 'N')) = 'S'"),
+                ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao},
+                     {QStringLiteral("DATA"), CAI_DATA}, {QStringLiteral("VEN"), VEN_CONTROLE}})
+            && !ds->IsEmpty()) {
+            Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(QStringLiteral("O envio à tela de produção")));
+            logProducao(m, QStringLiteral("Venda %1: itens da tela de produção não enviados.").arg(VEN_CONTROLE));
+        }
+    }
+    const ResultadoProducao r = ImprimirDeptoVenda(m, CAI_DATA, VEN_CONTROLE);
+    if (!r)
+        logProducao(m, QStringLiteral("Venda %1: %2").arg(VEN_CONTROLE).arg(r.erro));
+}
+
+ResultadoProducao EnviarPendentes(TMDCore &m)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, TKD_PORTA, TKD_TEXTO FROM TICKETDEPTO "
+                               "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND TKD_SITUACAO = 'P' "
+                               "ORDER BY CAI_DATA, VEN_CONTROLE, TKD_SEQ"),
+             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}))
+        return falha(m, QStringLiteral("Tickets de produção pendentes não lidos."));
+    ResultadoProducao r;
+    QStringList falhas;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+        const QDate data = f("CAI_DATA").asDate();
+        const int ven = int(f("VEN_CONTROLE").asInteger()), seq = int(f("TKD_SEQ").asInteger()), dpi = int(f("DPI_CODIGO").asInteger());
+        const SqlParams chave{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data},
+                              {QStringLiteral("VEN"), ven}, {QStringLiteral("SEQ"), seq}};
+        QString erro;
+        if (enviarTicket(m, chave, dpi, f("TKD_PORTA").asString().trimmed(), f("TKD_TEXTO").asString(),
+                         NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi), erro)) {
+            ++r.tickets;
+            logProducao(m, QStringLiteral("Ticket %1 da venda %2 enviado ao departamento %3.").arg(seq).arg(ven).arg(dpi));
+        } else {
+            ++r.pendentes;
+            falhas << erro;
+            logProducao(m, erro);
+        }
+    }
+    if (!falhas.isEmpty()) {
+        r.ok = false;
+        r.erro = falhas.join(QLatin1Char('\n'));
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Tickets de produção não impressos:\r%1\rEles serão enviados novamente.")
+                                           .arg(falhas.join(QLatin1Char('\r'))));
+    }
+    return r;
+}
+
+ResultadoProducao TratarQuedaProducao(TMDCore &m)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    const SqlParams terminal{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}};
+    // Tickets cut off while a device was taking them: the operator looks at the printer.
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, D.DPI_DESCRICAO FROM TICKETDEPTO T "
+                               "LEFT JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = T.LOJ_CODIGO AND D.DPI_CODIGO = T.DPI_CODIGO "
+                               "WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'T'"),
+             ds, terminal))
+        return falha(m, QStringLiteral("Tickets de produção interrompidos não lidos."));
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        const bool reimprimir = Untfuncoes::Confirmar(
+            QStringLiteral("O sistema foi interrompido durante a impressão do ticket de produção (%1) da venda %2. "
+                           "Imprimir o ticket novamente?")
+                .arg(ds->FieldByName(QStringLiteral("DPI_DESCRICAO")).asString().trimmed())
+                .arg(ven));
+        QString erro;
+        if (!marcar(m, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), ds->FieldByName(QStringLiteral("CAI_DATA")).asDate()},
+                        {QStringLiteral("VEN"), ven}, {QStringLiteral("SEQ"), ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger()}},
+                    reimprimir ? QStringLiteral("P") : QStringLiteral("E"), erro))
+            return falha(m, erro);
+        logProducao(m, QStringLiteral("Ticket interrompido da venda %1: %2").arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
+    }
+    // Finished sales of this terminal whose items never reached a run (a fall after the sale was
+    // stored and before its tickets were).
+    SqlParams p = terminal;
+    p.push_back({QStringLiteral("DATA"), id.dCAI_DATA.isValid() ? id.dCAI_DATA : QDate::currentDate()});
+    if (!ler(m, QStringLiteral("SELECT DISTINCT V.CAI_DATA, V.VEN_CONTROLE FROM VENDA V JOIN VENDAITEM I ON I.LOJ_CODIGO = V.LOJ_CODIGO "
+                               "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
+                               "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA >= :DATA AND V.VEN_SITUACAO = 'F' "
+                               "AND COALESCE(I.VIT_IMPR, 'N') <> 'S' AND COALESCE(I.DPI_CODIGO, 0) > 0 "
+                               "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S'"),
+             ds, p))
+        return falha(m, QStringLiteral("Vendas sem tickets de produção não lidas."));
+    ResultadoProducao total;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        logProducao(m, QStringLiteral("Queda: tickets de produção da venda %1 enviados na recuperação.").arg(ven));
+        const ResultadoProducao r = ImprimirDeptoVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven);
+        total.tickets += r.tickets;
+        if (!r)
+            return r;
+    }
+    const ResultadoProducao r = EnviarPendentes(m);
+    total.tickets += r.tickets;
+    total.pendentes = r.pendentes;
+    total.ok = r.ok;
+    total.erro = r.erro;
+    return total;
+}
+
+} // namespace Producao

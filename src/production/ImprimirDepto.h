@@ -1,0 +1,47 @@
+#pragma once
+// The department tickets of a stored sale: every unsent item reaches its print department (and
+// the control departments above it) once. A run lays the tickets out, then in one transaction
+// keeps them (TICKETDEPTO, waiting) and marks the items sent (VIT_IMPR); only then are they
+// handed to the printers, each marked taken when its printer has it. A fall anywhere leaves
+// either a sale whose items are unsent (the run is done again at start) or tickets waiting
+// (sent again at start), never an item on two tickets of one department.
+//
+// Printer ports: a port that ends with "/" is a folder, and each ticket is a file of its own
+// there, written through the atomic writer under the ticket's name, so that sending it again
+// replaces the same file; any other port is the printing service's (a device, a network printer,
+// a file roll), where a ticket cut off while being sent is only sent again when the operator says so.
+#include <QDate>
+#include <QString>
+
+class TMDCore;
+
+namespace Producao {
+
+struct ResultadoProducao
+{
+    bool ok = true;
+    QString erro;        // what failed, for the log and the operator
+    int tickets = 0;     // tickets handed to printers
+    int pendentes = 0;   // tickets left waiting (a printer that did not answer)
+    explicit operator bool() const { return ok; }
+};
+
+// The tickets of the sale's unsent items (the sale as stored: VENDA and VENDAITEM).
+[[nodiscard]] ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE);
+
+// What the sale's closing asks of production: the department tickets of the sale; with
+// `EnviarTRP`, rows for the production displays too, which this terminal does not send yet (the
+// operator is told when an item of the sale is routed to one).
+void ProducaoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_CONTROLE, bool EnviarTRP);
+
+// Tickets of this terminal still waiting: handed to their printers.
+[[nodiscard]] ResultadoProducao EnviarPendentes(TMDCore &m);
+
+// At start: tickets cut off while being sent to a device (the operator says whether to print them
+// again), the finished sales of this terminal whose run never happened, and the tickets waiting.
+[[nodiscard]] ResultadoProducao TratarQuedaProducao(TMDCore &m);
+
+// The name of a ticket's file in a folder port.
+QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI);
+
+} // namespace Producao

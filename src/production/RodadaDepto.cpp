@@ -1,0 +1,220 @@
+#include "production/RodadaDepto.h"
+
+#include "core/Untfuncoes_text.h"
+
+#include <QSet>
+
+namespace Producao {
+
+namespace {
+
+constexpr int Largura = 24;
+const QString Tracos = QString(Largura, QLatin1Char('-'));
+
+bool simples(const ItemProducao &i)
+{
+    return !i.espera && i.combinado < 1 && i.composto < 1 && !i.cancelado && i.observacao.trimmed().isEmpty();
+}
+
+QString textoQtde(Currency q)
+{
+    if (q.raw() % Currency(1).raw() == 0)
+        return QString::number(q.truncated());
+    QString t = q.toString(3);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+// A line of at most 24 characters; the rest once more on the next line after `recuo` blanks.
+void quebrar(QStringList &out, const QString &prefixo, const QString &linha, int recuo)
+{
+    if (linha.size() <= Largura) {
+        out << prefixo + linha;
+        return;
+    }
+    out << prefixo + linha.left(Largura);
+    out << prefixo + QString(recuo, QLatin1Char(' ')) + linha.mid(Largura);
+}
+
+QString textoItem(const ItemProducao &i)
+{
+    QString t = i.descricao.trimmed();
+    if (!i.nivelDescricao.trimmed().isEmpty())
+        t += QLatin1Char('/') + i.nivelDescricao.trimmed();
+    return Untfuncoes::TiraAcentoAnsi(t);
+}
+
+QString palavraComposicao(const QString &tipo)
+{
+    if (tipo == QLatin1String("C"))
+        return QStringLiteral("COM ");
+    if (tipo == QLatin1String("S"))
+        return QStringLiteral("SEM ");
+    if (tipo == QLatin1String("E"))
+        return QStringLiteral("EXTRA ");
+    if (tipo == QLatin1String("M"))
+        return QStringLiteral("MENOS ");
+    return {};
+}
+
+} // namespace
+
+QList<DeptoRodada> MontarRodada(const QList<ItemProducao> &itens, const ControleDepto &controle)
+{
+    QList<int> codigos;
+    for (const ItemProducao &i : itens)
+        if (i.dpi > 0 && !codigos.contains(i.dpi))
+            codigos << i.dpi;
+    std::sort(codigos.begin(), codigos.end());
+    QList<DeptoRodada> rodada;
+    for (int c : codigos)
+        rodada.append(DeptoRodada{c, {}});
+    auto indice = [&rodada](int dpi) {
+        for (qsizetype k = 0; k < rodada.size(); ++k)
+            if (rodada[k].dpi == dpi)
+                return k;
+        return qsizetype(-1);
+    };
+    for (int c : codigos) {
+        QList<int> lanctos;
+        for (const ItemProducao &i : itens)
+            if (i.dpi == c && !lanctos.contains(i.numLancto))
+                lanctos << i.numLancto;
+        std::sort(lanctos.begin(), lanctos.end());
+        rodada[indice(c)].itens += lanctos;
+        // Up the chain of control departments; a department seen in this chain ends it.
+        QSet<int> vistos{c};
+        for (int atual = controle ? controle(c) : 0; atual > 0 && !vistos.contains(atual); atual = controle(atual)) {
+            vistos.insert(atual);
+            qsizetype k = indice(atual);
+            if (k < 0) {
+                rodada.append(DeptoRodada{atual, {}});
+                k = rodada.size() - 1;
+            }
+            rodada[k].itens += lanctos;
+        }
+    }
+    return rodada;
+}
+
+QList<ItemProducao> ItensDoTicket(const QList<ItemProducao> &itens, const QList<int> &lanctos, bool agrupar)
+{
+    QList<ItemProducao> linhas;
+    for (const ItemProducao &i : itens) {
+        if (i.cancelado || !lanctos.contains(i.numLancto))
+            continue;
+        if (agrupar && simples(i)) {
+            bool somado = false;
+            for (ItemProducao &l : linhas)
+                if (l.proCodigo == i.proCodigo && l.nivel == i.nivel && simples(l)) {
+                    l.qtde += i.qtde;
+                    somado = true;
+                    break;
+                }
+            if (somado)
+                continue;
+        }
+        linhas << i;
+    }
+    return linhas;
+}
+
+QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil)
+{
+    if (item.qtdCombinacao != 0)
+        return QStringLiteral("1/%1").arg(item.qtdCombinacao);
+    if (item.numLanctoPrincipal != 0 && !perfil.imprimirQtdeGuiada)
+        return QString(3, QLatin1Char(' '));
+    const QString t = textoQtde(item.qtde);
+    if (t.size() >= 1 && t.size() <= 3)
+        return t.leftJustified(3, QLatin1Char(' '));
+    return t.rightJustified(t.contains(QLatin1Char(',')) ? 5 : 4, QLatin1Char(' '));
+}
+
+QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas)
+{
+    const QString prefixo = perfil.expandLinha ? perfil.aExpandido : QString();
+
+    auto cabecalho = [&](QStringList &out) {
+        out << perfil.aExpandido + Untfuncoes::PadC(Untfuncoes::TiraAcentoAnsi(cab.depto.trimmed()), Largura);
+        if (!cab.identificacao.isEmpty())
+            out << prefixo + Untfuncoes::TiraAcentoAnsi(cab.identificacao).left(Largura);
+        if (!cab.homologacao) {
+            out << prefixo + QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0'))
+                                 .arg(Untfuncoes::TiraAcentoAnsi(cab.operador).left(12));
+            out << prefixo + QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")),
+                                                                 cab.hora.toString(QStringLiteral("hh:mm")));
+        }
+        if (!cab.garcom.isEmpty())
+            out << prefixo + (QStringLiteral("GAR: ") + Untfuncoes::TiraAcentoAnsi(cab.garcom)).left(Largura);
+        out << prefixo + QStringLiteral("QTD PRODUTO") << prefixo + Tracos;
+    };
+    auto rodape = [&](QStringList &out, int k, int n) {
+        if (n > 0)
+            out << QString() << QStringLiteral("IMPRESSAO: %1 / %2").arg(k).arg(n);
+        out << perfil.dExpandido + cab.rodape1;
+        if (!cab.rodape2.isEmpty())
+            out << cab.rodape2;
+        QString beeps;
+        for (int b = 0; b < perfil.qtdeBeep; ++b)
+            beeps += perfil.beep + QLatin1Char(' ');
+        out << beeps;
+        if (perfil.termica) {
+            for (int a = 0; a < perfil.ajusteBobina; ++a)
+                out << (a == perfil.ajusteBobina - 1 ? QStringLiteral(".") : QString());
+        } else {
+            for (int a = 0; a < perfil.ajusteBobina; ++a)
+                out << QString();
+        }
+        if (!perfil.guilhotina.isEmpty())
+            out << perfil.guilhotina << QStringLiteral(".");
+    };
+    auto linhaItem = [&](QStringList &out, const ItemProducao &i) {
+        QString texto = textoItem(i);
+        if (i.espera)
+            texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
+        const bool parte = i.composto > 0 && !i.compostoPrincipal;
+        if (parte) {
+            quebrar(out, prefixo, QStringLiteral("    * ") + palavraComposicao(i.compostoTipo) + texto, 6);
+        } else {
+            quebrar(out, prefixo, ColunaQtde(i, perfil) + QLatin1Char(' ') + texto, 4);
+        }
+        if (!i.observacao.trimmed().isEmpty())
+            quebrar(out, prefixo, QStringLiteral("    * ") + Untfuncoes::TiraAcentoAnsi(i.observacao.trimmed()), 6);
+    };
+
+    // Tickets: one, or in individual mode one per product with its composition parts.
+    QList<QList<ItemProducao>> grupos;
+    for (const ItemProducao &i : linhas) {
+        const bool junto = !grupos.isEmpty()
+                           && (!perfil.individual || (i.composto > 0 && !i.compostoPrincipal && grupos.last().last().composto == i.composto));
+        if (junto)
+            grupos.last() << i;
+        else
+            grupos.append(QList<ItemProducao>{i});
+    }
+    QStringList tickets;
+    for (qsizetype g = 0; g < grupos.size(); ++g) {
+        QStringList out;
+        cabecalho(out);
+        int combinacao = 0, composicao = 0;
+        for (const ItemProducao &i : grupos[g]) {
+            if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
+                out << prefixo + Tracos;
+            if (composicao != 0 && i.composto != composicao)
+                out << QString();
+            combinacao = i.combinado;
+            composicao = i.composto;
+            linhaItem(out, i);
+        }
+        if (combinacao != 0)
+            out << prefixo + Tracos;
+        if (composicao != 0)
+            out << QString();
+        rodape(out, int(g + 1), perfil.individual ? int(grupos.size()) : 0);
+        tickets << out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+    return tickets;
+}
+
+} // namespace Producao

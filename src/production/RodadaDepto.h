@@ -1,0 +1,97 @@
+#pragma once
+// One run of the department tickets, without the database: the departments that print and the
+// items of each (control departments included), the grouping of equal plain items, and the text
+// of each ticket (header, item lines, footer) for a kitchen or bar printer.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <functional>
+
+namespace Producao {
+
+// A sale item as the kitchen sees it.
+struct ItemProducao
+{
+    int numLancto = 0;
+    int dpi = 0;               // print department; 0: none
+    int proCodigo = 0;
+    int nivel = 0;
+    QString descricao;         // product description
+    QString nivelDescricao;    // price level description (may be empty)
+    Currency qtde{};
+    QString observacao;        // free observation
+    bool cancelado = false;
+    bool espera = false;       // held: produced later
+    QTime hora;                // launch time
+    int garcom = 0;
+    int combinado = 0;         // combination group (0: none)
+    int qtdCombinacao = 0;     // parts of the combination (a half is 2)
+    int composto = 0;          // composition group (0: none)
+    bool compostoPrincipal = false;
+    QString compostoTipo;      // "C" with, "S" without, "E" extra, "M" less
+    int numLanctoPrincipal = 0; // main item of a guided sale
+};
+
+// One department of a run and the launch numbers its ticket carries, in the order found: the
+// departments of the items in ascending code, then the control departments as they are reached.
+struct DeptoRodada
+{
+    int dpi = 0;
+    QList<int> itens;
+};
+
+// The control department of a department on this terminal (0: none).
+using ControleDepto = std::function<int(int dpi)>;
+
+// The run's departments for the items (cancelled ones count; items without a department do not).
+// A control department receives the launch numbers of every department it controls, through any
+// chain; a chain that comes back to a department already in it stops there.
+QList<DeptoRodada> MontarRodada(const QList<ItemProducao> &itens, const ControleDepto &controle);
+
+// The lines of one ticket: each item on its own, or, with `agrupar`, equal plain items (same
+// product and level, no observation, not held, not in a combination or composition) summed into
+// the first such line. Cancelled items never print.
+QList<ItemProducao> ItensDoTicket(const QList<ItemProducao> &itens, const QList<int> &lanctos, bool agrupar);
+
+// The printer and department data a ticket is laid out with.
+struct PerfilTicket
+{
+    QString aExpandido;        // decoded commands
+    QString dExpandido;
+    bool expandLinha = false;  // repeat the expanded command on every line
+    bool termica = true;
+    int ajusteBobina = 0;
+    QString beep;
+    QString guilhotina;
+    int qtdeBeep = 0;          // beeps of the department
+    bool individual = false;   // one product per ticket
+    bool imprimirQtdeGuiada = false; // quantity column on guided-sale items too
+};
+
+// The header of a ticket.
+struct CabecalhoTicket
+{
+    QString depto;             // department name
+    QString identificacao;     // "SENHA: 12", "BALCAO: 4711", ...
+    QString rodape1;           // trailing lines printed after the items
+    QString rodape2;
+    int pdv = 0;
+    QString operador;
+    QDate data;
+    QTime hora;
+    bool homologacao = false;  // no terminal and time lines
+    QString garcom;            // waiter of the first item (empty: none)
+};
+
+// The tickets of one department: one text, or one per product in individual mode. Lines are 24
+// characters wide (expanded print); longer ones continue on the next line, indented.
+QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas);
+
+// The quantity column of an item line.
+QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil);
+
+} // namespace Producao

@@ -1,0 +1,43 @@
+#pragma once
+// A store with a kitchen and a bar department, each on a printer of terminal 1 whose port is a
+// folder of the test, a control department (expedition) routed nowhere until a test routes it,
+// three products, and stored counter sales written straight into the database.
+#include "core/Currency.h"
+#include "core/db/SqlValue.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class TMD;
+class TestDatabase;
+
+namespace ProducaoTeste {
+
+inline const QDate Dia{2026, 12, 15};
+enum : int { Cozinha = 1, Bar = 2, Expedicao = 3 };
+enum : int { Hamburguer = 101, Batata = 102, Refrigerante = 201, Sobremesa = 301 };
+
+struct ItemVenda
+{
+    int numLancto;
+    int produto;
+    int dpi;
+    Currency qtde = Currency(1);
+    QString observacao = {};
+    QString espera = {};     // "S": held
+    QString cancelado = QStringLiteral("N");
+};
+
+// Departments, printers, routing and products; `pasta` holds the printers' folders.
+void prepararLoja(TestDatabase &db, const QString &pasta);
+// A finished counter sale of terminal 1 with its items, none sent to production yet.
+void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &itens, int senha = 0);
+// The module as terminal 1 of store 1 on the database, made current.
+void prepararModulo(TMD &md, const QString &banco, const QString &pasta);
+// The folder of a department's printer and the tickets in it, in name order.
+QString pastaDepto(const QString &pasta, int dpi);
+QStringList tickets(const QString &pasta, int dpi);
+
+} // namespace ProducaoTeste

@@ -1,0 +1,123 @@
+// A closed sale's kitchen tickets killed at each step, across processes: a child process runs the
+// ticket run of a stored sale and dies at the chosen step, as a power cut would; a fresh child on
+// the same data starts as the program does (the start-up recovery). Each department's folder
+// printer must then hold exactly one ticket with its items, and every item be marked sent.
+#include "ProducaoFixture.h"
+
+#include "cash/RegistroCaixa.h"
+#include "core/TMDCore.h"
+#include "core/startup/TMDGanchos.h"
+#include "production/ImprimirDepto.h"
+#include "sale/model/TMD.h"
+#include "shell/RegistroGanchos.h"
+#include "support/QuedaProcesso.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ProducaoTeste;
+
+const char *const kFase = "MENDRO_QUEDA_PRODUCAO_FASE";   // vender | recuperar
+const char *const kBanco = "MENDRO_QUEDA_PRODUCAO_BANCO";
+const char *const kPasta = "MENDRO_QUEDA_PRODUCAO_PASTA";
+const char *const kPonto = "MENDRO_QUEDA_PRODUCAO_PONTO";
+
+class FilhoQuedaProducao : public ::testing::Test
+{
+public:
+    void TestBody() override
+    {
+        const QString fase = qEnvironmentVariable(kFase);
+        ScriptedPrompter prompter;
+        TMD md;
+        prepararModulo(md, qEnvironmentVariable(kBanco), qEnvironmentVariable(kPasta));
+        if (fase == QLatin1String("vender")) {
+            QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
+            const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 21);
+            EXPECT_TRUE(r) << r.erro.toStdString();
+        } else if (fase == QLatin1String("recuperar")) {
+            // The start of the program: the hooks wired as the shell does, then the module's
+            // creation runs the recovery.
+            Shell::registrarGanchos();
+            ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
+            TMDGanchos::instancia().tratarQuedaSistema(md);
+        }
+        TMDCore::forget(&md);
+    }
+};
+
+const bool registrado = [] {
+    if (qEnvironmentVariableIsEmpty(kFase))
+        return false;
+    ::testing::RegisterTest("FilhoQuedaProducao", "Executar", nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> FilhoQuedaProducao * { return new FilhoQuedaProducao; });
+    return true;
+}();
+
+QuedaProcesso::Resultado filho(const TestDatabase &db, const QString &pasta, const char *fase, const char *ponto = "")
+{
+    return QuedaProcesso::executar(QStringLiteral("FilhoQuedaProducao.Executar"), db.dir(),
+                                   {{QString::fromLatin1(kFase), QString::fromLatin1(fase)},
+                                    {QString::fromLatin1(kBanco), db.lojaPath()},
+                                    {QString::fromLatin1(kPasta), pasta},
+                                    {QString::fromLatin1(kPonto), QString::fromLatin1(ponto)}});
+}
+
+} // namespace
+
+TEST(QuedaProducao, TicketsDaVendaChegamUmaVezAposQuedaEmCadaPasso)
+{
+    struct Caso
+    {
+        const char *ponto;
+        const char *situacaoAntes; // what the tickets look like after the fall ("" none)
+    };
+    const Caso casos[] = {
+        {"producao.rodada.montada", ""},     // laid out, not yet stored: the sale looks untouched
+        {"producao.tickets.gravados", "PP"}, // stored and items marked, none printed
+        {"producao.ticket.escrito", "PP"},   // the first ticket's file written, its mark not
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.ponto);
+        TestDatabase db;
+        const QString pasta = db.dir() + QStringLiteral("/dados");
+        QDir().mkpath(pasta);
+        prepararLoja(db, pasta);
+        gravarVenda(db, 21, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}, {3, Batata, Cozinha, Currency(3)}}, 5);
+
+        const QuedaProcesso::Resultado venda = filho(db, pasta, "vender", c.ponto);
+        ASSERT_TRUE(venda.morreu) << venda.saida.toStdString();
+        QString antes;
+        for (const char *s : {"P", "T", "E"})
+            antes += QString(int(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_SITUACAO = :S"),
+                                        {{"S", QString::fromLatin1(s)}})
+                                     .asInteger()),
+                             QLatin1Char(s[0]));
+        EXPECT_EQ(antes, QString::fromLatin1(c.situacaoAntes));
+
+        const QuedaProcesso::Resultado rec = filho(db, pasta, "recuperar");
+        ASSERT_FALSE(rec.morreu);
+        ASSERT_EQ(rec.codigo, 0) << rec.saida.toStdString();
+
+        const QStringList cozinha = tickets(pasta, Cozinha), bar = tickets(pasta, Bar);
+        ASSERT_EQ(cozinha.size(), 1);
+        ASSERT_EQ(bar.size(), 1);
+        EXPECT_TRUE(cozinha[0].contains(QStringLiteral("X-BURGUER")) && cozinha[0].contains(QStringLiteral("3   BATATA FRITA")))
+            << cozinha[0].toStdString();
+        EXPECT_TRUE(bar[0].contains(QStringLiteral("REFRIGERANTE LATA")));
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 21 AND COALESCE(VIT_IMPR, 'N') <> 'S'")).asInteger(), 0);
+        EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_SITUACAO = 'E'")).asInteger(), 2);
+
+        // A second start finds nothing left to send.
+        const QuedaProcesso::Resultado outra = filho(db, pasta, "recuperar");
+        ASSERT_EQ(outra.codigo, 0) << outra.saida.toStdString();
+        EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+        EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+    }
+}

@@ -1,0 +1,142 @@
+// The department run without the database: which departments print which items, the grouping of
+// equal plain items and the layout of a kitchen ticket.
+#include "production/RodadaDepto.h"
+
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+using namespace Producao;
+
+namespace {
+
+ItemProducao item(int n, int dpi, int produto, const char *descricao, int qtde = 1)
+{
+    ItemProducao i;
+    i.numLancto = n;
+    i.dpi = dpi;
+    i.proCodigo = produto;
+    i.descricao = QString::fromUtf8(descricao);
+    i.qtde = Currency(qtde);
+    return i;
+}
+
+QString resumo(const QList<DeptoRodada> &r)
+{
+    QStringList t;
+    for (const DeptoRodada &d : r) {
+        QStringList n;
+        for (int l : d.itens)
+            n << QString::number(l);
+        t << QStringLiteral("%1:%2").arg(d.dpi).arg(n.join(QLatin1Char(',')));
+    }
+    return t.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+TEST(RodadaDepto, DepartamentosEmOrdemEControlesRecebemOsItensDosControlados)
+{
+    struct Caso
+    {
+        const char *nome;
+        QMap<int, int> controle;
+        const char *esperado;
+    };
+    const QList<ItemProducao> itens{item(1, 5, 10, "A"), item(2, 3, 11, "B"), item(3, 3, 12, "C"), item(4, 0, 13, "SEM DEPTO")};
+    const Caso casos[] = {
+        {"sem controle", {}, "3:2,3 5:1"},
+        {"3 controlado por 7", {{3, 7}}, "3:2,3 5:1 7:2,3"},
+        {"cadeia 3 -> 7 -> 9", {{3, 7}, {7, 9}}, "3:2,3 5:1 7:2,3 9:2,3"},
+        {"5 controla o 3: os itens do 3 antes dos seus", {{3, 5}}, "3:2,3 5:2,3,1"},
+        {"ciclo 3 -> 7 -> 3 termina", {{3, 7}, {7, 3}}, "3:2,3 5:1 7:2,3"},
+        {"departamento que controla a si mesmo", {{5, 5}}, "3:2,3 5:1"},
+    };
+    for (const Caso &c : casos) {
+        const auto controle = c.controle;
+        EXPECT_EQ(resumo(MontarRodada(itens, [controle](int d) { return controle.value(d); })), QString::fromLatin1(c.esperado))
+            << c.nome;
+    }
+}
+
+TEST(RodadaDepto, SoItensSimplesIguaisSeSomam)
+{
+    QList<ItemProducao> itens{item(1, 1, 10, "X"), item(2, 1, 10, "X"), item(3, 1, 10, "X"), item(4, 1, 11, "Y"), item(5, 1, 10, "X")};
+    itens[2].observacao = QStringLiteral("SEM CEBOLA");
+    itens[4].cancelado = true;
+    const QList<int> todos{1, 2, 3, 4, 5};
+
+    const QList<ItemProducao> agrupado = ItensDoTicket(itens, todos, true);
+    ASSERT_EQ(agrupado.size(), 3);
+    EXPECT_EQ(agrupado[0].qtde, Currency(2));
+    EXPECT_EQ(agrupado[1].observacao, QStringLiteral("SEM CEBOLA"));
+    EXPECT_EQ(agrupado[2].proCodigo, 11);
+
+    EXPECT_EQ(ItensDoTicket(itens, todos, false).size(), 4) << "without grouping each item stands alone; cancelled never prints";
+    EXPECT_EQ(ItensDoTicket(itens, {4}, true).size(), 1) << "only the department's launch numbers";
+}
+
+TEST(RodadaDepto, TicketComCabecalhoItensObservacaoERodape)
+{
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("COZINHA");
+    cab.identificacao = QStringLiteral("SENHA: 12");
+    cab.rodape1 = QStringLiteral("BALCAO: 4711");
+    cab.pdv = 1;
+    cab.operador = QStringLiteral("JOÃO DA SILVA CAIXA");
+    cab.data = QDate(2026, 12, 15);
+    cab.hora = QTime(10, 5);
+    PerfilTicket perfil;
+    perfil.aExpandido = QStringLiteral("{");
+    perfil.dExpandido = QStringLiteral("}");
+    perfil.qtdeBeep = 2;
+    perfil.beep = QStringLiteral("!");
+    perfil.ajusteBobina = 2;
+    perfil.guilhotina = QStringLiteral("#");
+    QList<ItemProducao> linhas{item(1, 1, 10, "X-BÚRGUER", 2), item(2, 1, 11, "MILK SHAKE DE MORANGO COM CALDA")};
+    linhas[0].observacao = QStringLiteral("sem cebola");
+    const QStringList t = TextoTickets(cab, perfil, linhas);
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_EQ(t[0].split(QLatin1Char('\n')),
+              QStringList({QStringLiteral("{        COZINHA"), QStringLiteral("SENHA: 12"), QStringLiteral("PDV: 01 Ope:JOAO DA SILV"),
+                           QStringLiteral("DT: 15/12/2026 HR: 10:05"), QStringLiteral("QTD PRODUTO"), QString(24, QLatin1Char('-')),
+                           QStringLiteral("2   X-BURGUER"), QStringLiteral("    * sem cebola"), QStringLiteral("1   MILK SHAKE DE MORANG"),
+                           QStringLiteral("    O COM CALDA"), QStringLiteral("}BALCAO: 4711"), QStringLiteral("! ! "), QString(),
+                           QStringLiteral("."), QStringLiteral("#"), QStringLiteral("."), QString()}));
+}
+
+TEST(RodadaDepto, ModoIndividualUmTicketPorProdutoComSuasPartes)
+{
+    CabecalhoTicket cab;
+    cab.depto = QStringLiteral("BAR");
+    cab.homologacao = true;
+    PerfilTicket perfil;
+    perfil.individual = true;
+    QList<ItemProducao> linhas{item(1, 2, 10, "SUCO"), item(2, 2, 11, "LANCHE"), item(3, 2, 12, "QUEIJO"), item(4, 2, 13, "AGUA")};
+    linhas[1].composto = 1;
+    linhas[1].compostoPrincipal = true;
+    linhas[2].composto = 1;
+    linhas[2].compostoTipo = QStringLiteral("S");
+    const QStringList t = TextoTickets(cab, perfil, linhas);
+    ASSERT_EQ(t.size(), 3);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(t[k].contains(QStringLiteral("IMPRESSAO: %1 / 3").arg(k + 1))) << t[k].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("1   LANCHE\n    * SEM QUEIJO\n\n"))) << t[1].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("PDV:"))) << "no terminal line in homologation mode";
+}
+
+TEST(RodadaDepto, ColunaDeQuantidade)
+{
+    PerfilTicket perfil;
+    ItemProducao i = item(1, 1, 1, "X", 12);
+    EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("12 "));
+    i.qtde = Currency(1234);
+    EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("1234"));
+    i.qtde = Currency::fromString(QStringLiteral("0,5"));
+    EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("0,500"));
+    i.qtdCombinacao = 2;
+    EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("1/2"));
+    i.qtdCombinacao = 0;
+    i.numLanctoPrincipal = 1;
+    EXPECT_EQ(ColunaQtde(i, perfil), QStringLiteral("   "));
+}

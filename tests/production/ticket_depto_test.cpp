@@ -1,0 +1,165 @@
+// The department tickets of a stored sale on a real database: each item reaches its department
+// (and the control department above it) once, the items are marked sent with the tickets, and a
+// printer that does not answer keeps its ticket waiting for the next try.
+#include "ProducaoFixture.h"
+
+#include "core/TMDCore.h"
+#include "production/ImprimirDepto.h"
+#include "sale/model/TMD.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace ProducaoTeste;
+
+namespace {
+
+class TicketDepto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pasta = db.dir() + QStringLiteral("/dados");
+        QDir().mkpath(pasta);
+        prepararLoja(db, pasta);
+        prepararModulo(md, db.lojaPath(), pasta);
+    }
+    void TearDown() override { TMDCore::forget(&md); }
+
+    QString impr(int ven, int n)
+    {
+        return db.ler(QStringLiteral("SELECT VIT_IMPR FROM VENDAITEM WHERE LOJ_CODIGO = 1 AND CAI_DATA = :D AND VEN_CONTROLE = :V "
+                                     "AND VIT_NUMLANCTO = :N"),
+                      {{"D", Dia}, {"V", ven}, {"N", n}})
+            .asString();
+    }
+    qint64 situacao(const char *s)
+    {
+        return db.ler(QStringLiteral("SELECT COUNT(*) FROM TICKETDEPTO WHERE TKD_SITUACAO = :S"), {{"S", QString::fromLatin1(s)}}).asInteger();
+    }
+
+    TestDatabase db;
+    ScriptedPrompter prompter;
+    TMD md;
+    QString pasta;
+};
+
+} // namespace
+
+TEST_F(TicketDepto, CadaItemChegaAoSeuDepartamentoUmaVez)
+{
+    gravarVenda(db, 7,
+                {{1, Hamburguer, Cozinha, Currency(2)},
+                 {2, Refrigerante, Bar},
+                 {3, Batata, Cozinha, Currency(1), QStringLiteral("bem passada")},
+                 {4, Sobremesa, 0},
+                 {5, Batata, Cozinha, Currency(1), {}, QStringLiteral("S")},
+                 {6, Refrigerante, Bar, Currency(1), {}, {}, QStringLiteral("S")}},
+                12);
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 7);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    EXPECT_EQ(r.tickets, 2);
+
+    const QStringList cozinha = tickets(pasta, Cozinha), bar = tickets(pasta, Bar);
+    ASSERT_EQ(cozinha.size(), 1);
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("COZINHA"))) << cozinha[0].toStdString();
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("SENHA: 12")));
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("2   X-BURGUER")));
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("1   BATATA FRITA\n    * bem passada")));
+    EXPECT_EQ(cozinha[0].count(QStringLiteral("BATATA")), 1) << "the held item waits";
+    EXPECT_FALSE(cozinha[0].contains(QStringLiteral("REFRIGERANTE")));
+    EXPECT_EQ(bar[0].count(QStringLiteral("REFRIGERANTE LATA")), 1) << "the cancelled one does not print";
+    EXPECT_TRUE(bar[0].contains(QStringLiteral("\x1b!\x20") + QStringLiteral("          BAR"))) << "expanded print";
+
+    // Sent: every item but the held one, those without a department and the cancelled included.
+    for (int n : {1, 2, 3, 4, 6})
+        EXPECT_EQ(impr(7, n), QStringLiteral("S")) << n;
+    EXPECT_EQ(impr(7, 5), QStringLiteral("N"));
+    EXPECT_EQ(situacao("E"), 2);
+
+    // A second run (the closing called twice, a recovery after it) prints nothing more.
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 7));
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_EQ(tickets(pasta, Bar).size(), 1);
+}
+
+TEST_F(TicketDepto, DepartamentoDeControleRecebeCopiaSoQuandoRoteadoNoTerminal)
+{
+    db.executar(QStringLiteral("UPDATE CADDEPTOIMPRESSAO SET DPI_CODIGO_CONTROLE = 3 WHERE DPI_CODIGO IN (1, 2)"));
+    gravarVenda(db, 8, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 8));
+    EXPECT_TRUE(tickets(pasta, Expedicao).isEmpty()) << "the expedition has no printer on this terminal";
+
+    db.executar(QStringLiteral("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 1, 3, 13)"));
+    gravarVenda(db, 9, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 9));
+    const QStringList exp = tickets(pasta, Expedicao);
+    ASSERT_EQ(exp.size(), 1);
+    EXPECT_TRUE(exp[0].contains(QStringLiteral("X-BURGUER")) && exp[0].contains(QStringLiteral("REFRIGERANTE LATA"))) << exp[0].toStdString();
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 2);
+}
+
+TEST_F(TicketDepto, SemImpressoraNoTerminalNadaImprimeEOsItensFicamEnviados)
+{
+    db.executar(QStringLiteral("UPDATE RELIMPRDEPTO SET IMP_CODIGO = 0 WHERE DPI_CODIGO = 1"));
+    db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = ' ' WHERE IMP_CODIGO = 12"));
+    gravarVenda(db, 10, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 10));
+    EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty());
+    EXPECT_TRUE(tickets(pasta, Bar).isEmpty()) << "a blank port is no printer";
+    EXPECT_EQ(impr(10, 1), QStringLiteral("S"));
+    EXPECT_EQ(impr(10, 2), QStringLiteral("S"));
+    EXPECT_EQ(situacao("P") + situacao("E"), 0);
+}
+
+TEST_F(TicketDepto, ImpressoraQueNaoRespondeGuardaOTicketParaNovaTentativa)
+{
+    // The bar prints on a roll file in a folder that is not there yet.
+    const QString rolo = pasta + QStringLiteral("/ausente/bar.txt");
+    db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = :P WHERE IMP_CODIGO = 12"), {{"P", QStringLiteral("file:") + rolo}});
+    gravarVenda(db, 11, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
+    prompter.esperarMensagemContendo(QStringLiteral("Tickets de produção não impressos"));
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 11);
+    EXPECT_FALSE(r) << "a ticket left behind is not a success";
+    EXPECT_EQ(r.pendentes, 1);
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_EQ(situacao("P"), 1);
+    EXPECT_EQ(impr(11, 2), QStringLiteral("S")) << "the item belongs to the waiting ticket";
+
+    ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/ausente")));
+    const Producao::ResultadoProducao r2 = Producao::EnviarPendentes(md);
+    ASSERT_TRUE(r2) << r2.erro.toStdString();
+    EXPECT_EQ(r2.tickets, 1);
+    QFile f(rolo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()).count(QStringLiteral("REFRIGERANTE LATA")), 1);
+    EXPECT_EQ(situacao("P"), 0);
+}
+
+TEST_F(TicketDepto, TicketInterrompidoNumDispositivoSoVoltaSeOOperadorPedir)
+{
+    const QString rolo = pasta + QStringLiteral("/bar.txt");
+    db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = :P WHERE IMP_CODIGO = 12"), {{"P", QStringLiteral("file:") + rolo}});
+    for (int ven : {12, 13}) {
+        gravarVenda(db, ven, {{1, Refrigerante, Bar}});
+        db.executar(QStringLiteral("UPDATE VENDAITEM SET VIT_IMPR = 'S' WHERE VEN_CONTROLE = :V"), {{"V", ven}});
+        db.executar(QStringLiteral("INSERT INTO TICKETDEPTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, PDV_CODIGO, "
+                                   "IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO) "
+                                   "VALUES (1, :D, :V, 1, 2, 1, 12, :P, '1', :T, 'T')"),
+                    {{"D", Dia}, {"V", ven}, {"P", QStringLiteral("file:") + rolo}, {"T", QStringLiteral("TICKET %1\n").arg(ven)}});
+    }
+    prompter.responder(true, QStringLiteral("O sistema foi interrompido durante a impressão do ticket de produção (BAR) da venda 12. "
+                                            "Imprimir o ticket novamente?"));
+    prompter.responder(false);
+    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(md);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    QFile f(rolo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(f.readAll()), QStringLiteral("TICKET 12\n"));
+    EXPECT_EQ(situacao("E"), 2);
+}
