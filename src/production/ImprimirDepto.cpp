@@ -41,6 +41,15 @@ bool ler(TMDCore &m, const QString &sql, DataSetPtr &ds, const SqlParams &p)
     return MDDatabase(m).Consultar(sql, ds, TMDDatabase::ibtAuxiliar, p) == TMDDatabase::rsOk;
 }
 
+// The key of a sale of this store; with `seq`, of one of its tickets.
+SqlParams chaveVenda(TMDCore &m, const QDate &data, int ven, int seq = 0)
+{
+    SqlParams p{{QStringLiteral("LOJ"), MDIdentity(m).iLojaPadrao}, {QStringLiteral("DATA"), data}, {QStringLiteral("VEN"), ven}};
+    if (seq > 0)
+        p.push_back({QStringLiteral("SEQ"), seq});
+    return p;
+}
+
 bool flag(const SqlValue &v)
 {
     return v.asString().trimmed().toUpper() == QLatin1String("S");
@@ -130,7 +139,7 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
     if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, B.OIM_CONTROLE, B.VBA_CTRLALEAT "
                                "FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA "
                                "AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"),
-             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data}, {QStringLiteral("VEN"), ven}})
+             ds, chaveVenda(m, data, ven))
         || ds->IsEmpty())
         return false;
     auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
@@ -158,7 +167,6 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
 
 bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<ItemProducao> &itens)
 {
-    const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
     if (!ler(m, QStringLiteral(
                     "SELECT I.VIT_NUMLANCTO, I.DPI_CODIGO, I.PRO_CODIGO, I.PNI_NIVEL, P.PRO_DESCRICAO, N.PNI_DESCRICAO, I.VIT_QTDE, "
@@ -168,7 +176,7 @@ bool lerItens(TMDCore &m, const QDate &data, int ven, bool enviarEspera, QList<I
                     "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = I.LOJ_CODIGO AND N.PRO_CODIGO = I.PRO_CODIGO AND N.PNI_NIVEL = I.PNI_NIVEL "
                     "WHERE I.LOJ_CODIGO = :LOJ AND I.CAI_DATA = :DATA AND I.VEN_CONTROLE = :VEN AND COALESCE(I.VIT_IMPR, 'N') <> 'S' "
                     "ORDER BY I.VIT_NUMLANCTO"),
-             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data}, {QStringLiteral("VEN"), ven}}))
+             ds, chaveVenda(m, data, ven)))
         return false;
     itens.clear();
     for (ds->First(); !ds->Eof(); ds->Next()) {
@@ -335,7 +343,7 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     {
         // The tickets and the marking of the items, together.
         TransacaoEscopo tr(MDDatabase(m), TMDDatabase::ibtAuxiliar);
-        const SqlParams venda{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), CAI_DATA}, {QStringLiteral("VEN"), VEN_CONTROLE}};
+        const SqlParams venda = chaveVenda(m, CAI_DATA, VEN_CONTROLE);
         DataSetPtr ds;
         if (MDDatabase(m).Consultar(QStringLiteral("SELECT COALESCE(MAX(TKD_SEQ), 0) AS SEQ FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
                                                    "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN"),
@@ -410,10 +418,8 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
         auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
         const QDate data = f("CAI_DATA").asDate();
         const int ven = int(f("VEN_CONTROLE").asInteger()), seq = int(f("TKD_SEQ").asInteger()), dpi = int(f("DPI_CODIGO").asInteger());
-        const SqlParams chave{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), data},
-                              {QStringLiteral("VEN"), ven}, {QStringLiteral("SEQ"), seq}};
         QString erro;
-        if (enviarTicket(m, chave, dpi, f("TKD_PORTA").asString().trimmed(), f("TKD_TEXTO").asString(),
+        if (enviarTicket(m, chaveVenda(m, data, ven, seq), dpi, f("TKD_PORTA").asString().trimmed(), f("TKD_TEXTO").asString(),
                          NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi), erro)) {
             ++r.tickets;
             logProducao(m, QStringLiteral("Ticket %1 da venda %2 enviado ao departamento %3.").arg(seq).arg(ven).arg(dpi));
@@ -451,8 +457,8 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
                 .arg(ds->FieldByName(QStringLiteral("DPI_DESCRICAO")).asString().trimmed())
                 .arg(ven));
         QString erro;
-        if (!marcar(m, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DATA"), ds->FieldByName(QStringLiteral("CAI_DATA")).asDate()},
-                        {QStringLiteral("VEN"), ven}, {QStringLiteral("SEQ"), ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger()}},
+        if (!marcar(m, chaveVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven,
+                                  int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger())),
                     reimprimir ? QStringLiteral("P") : QStringLiteral("E"), erro))
             return falha(m, erro);
         logProducao(m, QStringLiteral("Ticket interrompido da venda %1: %2").arg(ven).arg(reimprimir ? QStringLiteral("reimpresso") : QStringLiteral("descartado")));
