@@ -471,7 +471,10 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
                                "AND I.CAI_DATA = V.CAI_DATA AND I.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ "
                                "AND V.PDV_CODIGO = :PDV AND V.CAI_DATA >= :DATA AND V.VEN_SITUACAO = 'F' "
                                "AND COALESCE(I.VIT_IMPR, 'N') <> 'S' AND COALESCE(I.DPI_CODIGO, 0) > 0 "
-                               "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S'"),
+                               "AND COALESCE(I.VIT_CANCELADO, 'N') <> 'S' AND UPPER(COALESCE(I.VIT_ESPERAPROD, 'N')) <> 'S' "
+                               // a sale written on a paper invoice sends nothing to production
+                               "AND (V.VEN_TIPOVENDA = 5 OR NOT EXISTS (SELECT 1 FROM VENDAMANUAL M WHERE M.LOJ_CODIGO = V.LOJ_CODIGO "
+                               "AND M.CAI_DATA = V.CAI_DATA AND M.VEN_CONTROLE = V.VEN_CONTROLE))"),
              ds, p))
         return falha(m, QStringLiteral("Vendas sem tickets de produção não lidas."));
     ResultadoProducao total;

@@ -163,3 +163,23 @@ TEST_F(TicketDepto, TicketInterrompidoNumDispositivoSoVoltaSeOOperadorPedir)
     EXPECT_EQ(QString::fromLatin1(f.readAll()), QStringLiteral("TICKET 12\n"));
     EXPECT_EQ(situacao("E"), 2);
 }
+
+TEST_F(TicketDepto, NaPartidaSoVendasFinalizadasSemTicketsDesteTerminalSaoEnviadas)
+{
+    gravarVenda(db, 30, {{1, Hamburguer, Cozinha}});   // stored, its run never happened
+    gravarVenda(db, 31, {{1, Batata, Cozinha}});       // still open
+    db.executar(QStringLiteral("UPDATE VENDA SET VEN_SITUACAO = 'A' WHERE VEN_CONTROLE = 31"));
+    gravarVenda(db, 32, {{1, Refrigerante, Bar}});     // another terminal's
+    db.executar(QStringLiteral("UPDATE VENDA SET PDV_CODIGO = 2 WHERE VEN_CONTROLE = 32"));
+    gravarVenda(db, 33, {{1, Sobremesa, Cozinha}});    // on a paper invoice
+    db.executar(QStringLiteral("INSERT INTO VENDAMANUAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 33)"), {{"D", Dia}});
+
+    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(md);
+    ASSERT_TRUE(r) << r.erro.toStdString();
+    const QStringList cozinha = tickets(pasta, Cozinha);
+    ASSERT_EQ(cozinha.size(), 1);
+    EXPECT_TRUE(cozinha[0].contains(QStringLiteral("X-BURGUER")));
+    EXPECT_TRUE(tickets(pasta, Bar).isEmpty());
+    for (int ven : {31, 32, 33})
+        EXPECT_EQ(impr(ven, 1), QStringLiteral("N")) << ven;
+}
