@@ -15,6 +15,7 @@
 #include "production/RodadaDepto.h"
 
 #include <QDir>
+#include <QMap>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ QString comando(TMDCore &m, const QString &texto, const QString &coluna)
 struct Rota
 {
     int dpi = 0;
+    int controle = 0;          // control department (0: none)
     QString descricao;
     int impressora = 0;
     QString porta;
@@ -78,58 +80,49 @@ struct Rota
     bool selecionada() const { return impressora > 0 && !porta.trimmed().isEmpty(); }
 };
 
-bool lerRota(TMDCore &m, int dpi, Rota &r)
+// Every department of the store with its printer on this terminal, read at once. A department
+// names its control department here only when its printer is one this terminal reaches.
+bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
     if (!ler(m, QStringLiteral(
-                    "SELECT D.DPI_DESCRICAO, D.DPI_QTDEBEEP, D.DPI_IMPPRODINDIVIDUAL, R.IMP_CODIGO, R.RID_FISCAL, "
+                    "SELECT D.DPI_CODIGO, D.DPI_DESCRICAO, D.DPI_QTDEBEEP, D.DPI_IMPPRODINDIVIDUAL, R.IMP_CODIGO, R.RID_FISCAL, "
+                    "CASE WHEN P.IMP_CODIGO IS NULL THEN 0 ELSE D.DPI_CODIGO_CONTROLE END AS CONTROLE, "
                     "I.IMP_ETIQUETA, I.IMP_AEXPANDIDO, I.IMP_DEXPANDIDO, I.IMP_EXPANDLINHA, I.IMP_TERMICA, I.IMP_AJUSTBOB, "
                     "I.IMP_BEEP, I.IMP_CMDGUILHOTINA, P.IMP_PORTA FROM CADDEPTOIMPRESSAO D "
                     "LEFT JOIN RELIMPRDEPTO R ON R.LOJ_CODIGO = D.LOJ_CODIGO AND R.DPI_CODIGO = D.DPI_CODIGO AND R.PDV_CODIGO = :PDV "
                     "LEFT JOIN CADIMPRESSORA I ON I.LOJ_CODIGO = D.LOJ_CODIGO AND I.IMP_CODIGO = R.IMP_CODIGO "
                     "LEFT JOIN RELIMPRPDV P ON P.LOJ_CODIGO = D.LOJ_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO "
-                    "WHERE D.LOJ_CODIGO = :LOJ AND D.DPI_CODIGO = :DPI"),
-             ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("DPI"), dpi}}))
+                    "WHERE D.LOJ_CODIGO = :LOJ"),
+             ds, {{QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("LOJ"), id.iLojaPadrao}}))
         return false;
-    r = Rota{};
-    r.dpi = dpi;
-    if (ds->IsEmpty()) // a department no longer registered: no printer
-        return true;
-    auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
-    r.descricao = f("DPI_DESCRICAO").asString();
-    r.impressora = int(f("IMP_CODIGO").asInteger());
-    r.porta = f("IMP_PORTA").asString().trimmed();
-    r.etiqueta = flag(f("IMP_ETIQUETA"));
-    r.fiscal = flag(f("RID_FISCAL"));
-    PerfilTicket &p = r.perfil;
-    p.qtdeBeep = std::clamp(int(f("DPI_QTDEBEEP").asInteger()), 0, 10);
-    p.individual = flag(f("DPI_IMPPRODINDIVIDUAL"));
-    p.aExpandido = comando(m, f("IMP_AEXPANDIDO").asString(), QStringLiteral("IMP_AEXPANDIDO"));
-    p.dExpandido = comando(m, f("IMP_DEXPANDIDO").asString(), QStringLiteral("IMP_DEXPANDIDO"));
-    p.expandLinha = flag(f("IMP_EXPANDLINHA"));
-    p.termica = flag(f("IMP_TERMICA"));
-    p.ajusteBobina = int(f("IMP_AJUSTBOB").asInteger());
-    p.beep = comando(m, f("IMP_BEEP").asString(), QStringLiteral("IMP_BEEP"));
-    p.guilhotina = comando(m, f("IMP_CMDGUILHOTINA").asString(), QStringLiteral("IMP_CMDGUILHOTINA"));
-    p.imprimirQtdeGuiada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_VOIMPRIMIRQTDEPRODUCAO")).toUpper() == QLatin1String("S");
-    return true;
-}
-
-// The control department of a department whose printer this terminal reaches (0: none).
-int lerControle(TMDCore &m, int dpi, bool &falhou)
-{
-    const TMDIdentity &id = MDIdentity(m);
-    DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT D.DPI_CODIGO_CONTROLE FROM RELIMPRDEPTO R "
-                               "JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = R.LOJ_CODIGO AND D.DPI_CODIGO = R.DPI_CODIGO "
-                               "JOIN RELIMPRPDV P ON P.LOJ_CODIGO = R.LOJ_CODIGO AND P.IMP_CODIGO = R.IMP_CODIGO AND P.PDV_CODIGO = R.PDV_CODIGO "
-                               "WHERE R.LOJ_CODIGO = :LOJ AND R.PDV_CODIGO = :PDV AND R.DPI_CODIGO = :DPI"),
-             ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}, {QStringLiteral("DPI"), dpi}})) {
-        falhou = true;
-        return 0;
+    const bool qtdeGuiada = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_VOIMPRIMIRQTDEPRODUCAO")).toUpper() == QLatin1String("S");
+    rotas.clear();
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
+        Rota r;
+        r.dpi = int(f("DPI_CODIGO").asInteger());
+        r.controle = int(f("CONTROLE").asInteger());
+        r.descricao = f("DPI_DESCRICAO").asString();
+        r.impressora = int(f("IMP_CODIGO").asInteger());
+        r.porta = f("IMP_PORTA").asString().trimmed();
+        r.etiqueta = flag(f("IMP_ETIQUETA"));
+        r.fiscal = flag(f("RID_FISCAL"));
+        PerfilTicket &p = r.perfil;
+        p.qtdeBeep = std::clamp(int(f("DPI_QTDEBEEP").asInteger()), 0, 10);
+        p.individual = flag(f("DPI_IMPPRODINDIVIDUAL"));
+        p.aExpandido = comando(m, f("IMP_AEXPANDIDO").asString(), QStringLiteral("IMP_AEXPANDIDO"));
+        p.dExpandido = comando(m, f("IMP_DEXPANDIDO").asString(), QStringLiteral("IMP_DEXPANDIDO"));
+        p.expandLinha = flag(f("IMP_EXPANDLINHA"));
+        p.termica = flag(f("IMP_TERMICA"));
+        p.ajusteBobina = int(f("IMP_AJUSTBOB").asInteger());
+        p.beep = comando(m, f("IMP_BEEP").asString(), QStringLiteral("IMP_BEEP"));
+        p.guilhotina = comando(m, f("IMP_CMDGUILHOTINA").asString(), QStringLiteral("IMP_CMDGUILHOTINA"));
+        p.imprimirQtdeGuiada = qtdeGuiada;
+        rotas.insert(r.dpi, r);
     }
-    return ds->IsEmpty() ? 0 : int(ds->FieldByName(QStringLiteral("DPI_CODIGO_CONTROLE")).asInteger());
+    return true;
 }
 
 bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
@@ -300,10 +293,10 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab))
         return falha(m, QStringLiteral("Venda %1 não encontrada para a produção.").arg(VEN_CONTROLE));
 
-    bool controleFalhou = false;
-    const QList<DeptoRodada> rodada = MontarRodada(itens, [&](int dpi) { return lerControle(m, dpi, controleFalhou); });
-    if (controleFalhou)
-        return falha(m, QStringLiteral("Departamentos de controle não lidos (venda %1).").arg(VEN_CONTROLE));
+    QMap<int, Rota> rotas;
+    if (!lerRotas(m, rotas))
+        return falha(m, QStringLiteral("Impressoras dos departamentos não lidas (venda %1).").arg(VEN_CONTROLE));
+    const QList<DeptoRodada> rodada = MontarRodada(itens, [&rotas](int dpi) { return rotas.value(dpi).controle; });
 
     struct Ticket
     {
@@ -315,9 +308,8 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     };
     QList<Ticket> tickets;
     for (const DeptoRodada &d : rodada) {
-        Rota r;
-        if (!lerRota(m, d.dpi, r))
-            return falha(m, QStringLiteral("Impressora do departamento %1 não lida.").arg(d.dpi));
+        // A department no longer registered has no printer.
+        const Rota r = rotas.value(d.dpi);
         if (!r.selecionada())
             continue; // no printer of this department on this terminal: nothing printed
         if (r.etiqueta) {
