@@ -14,6 +14,9 @@
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 #include "sale/table/ui/TfrmVdMesa.h"
+#include "sale/table/ui/TfrmResultadosGarcom.h"
+#include "sale/table/ResultadosGarcom.h"
+#include "shell/kit/ShellHooks.h"
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -69,5 +72,7 @@ void RegistrarTelasMesa()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("O terminal do garçom ainda não está disponível neste terminal."));
         return true;
     };
+    // The waiter goals page behind the footer's waiter-results link.
+    Untfuncoes::RegistrarResultadosGarcom(&ResultadosGarcom::Legenda, &TfrmResultadosGarcom::ExibirForm);
     RegistrarMenuMesa();
 }
