@@ -130,6 +130,16 @@ void gravarMesas(const QString &banco)
                                           "FUN_OPERADORCX, FUN_GARCOM) VALUES (1, :C, :N, 'S', 'N', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)");
     att->execute(*tr, garcom, {{QStringLiteral("C"), 3}, {QStringLiteral("N"), QStringLiteral("JOÃO GARÇOM")}});
     att->execute(*tr, garcom, {{QStringLiteral("C"), 4}, {QStringLiteral("N"), QStringLiteral("MARIA GARÇONETE")}});
+    // The waiter goals page: the link on a waiter terminal's map, the store as 01 of chain 1 at
+    // the goals service (whose page address, CFG_MOBMETAENDERECO, is the store's own to set).
+    const std::pair<const char *, QString> metas[] = {
+        {"CFG_MOBMETAEXIBIRLINK", QStringLiteral("S")},
+        {"CFG_MOBMETALEGENDALINK", QStringLiteral("Metas do Garçom")},
+        {"CFG_MOBMETACODREDE", QStringLiteral("1")},
+    };
+    for (const auto &[chave, valor] : metas)
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}});
+    att->execute(*tr, QStringLiteral("UPDATE CADLOJA SET LOJ_CODLJSITE = '1' WHERE LOJ_CODIGO = 1"));
     tr->commit();
 }
 
@@ -274,6 +284,27 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
     }
 }
 
+// A flag of the demo terminal (PDV 1) in a folder already prepared; the column is one of ours.
+bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
+                     {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}});
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace DemoSetup {
@@ -398,22 +429,12 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
 
 bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro)
 {
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDBALCAO = :T WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
-                     {{QStringLiteral("T"), teclado ? QStringLiteral("N") : QStringLiteral("S")}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDBALCAO"), !teclado, erro);
+}
+
+bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro)
+{
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDMESA"), !teclado, erro);
 }
 
 bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
