@@ -115,8 +115,6 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::QuedaServicos.imprimirDepto",
     "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
     "Untfuncoes::QuedaServicos.mensagemVendaEfetivada",
-    "Untfuncoes::ResultadosGarcom.exibir",
-    "Untfuncoes::ResultadosGarcom.legenda",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)
