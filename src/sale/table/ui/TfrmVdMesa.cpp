@@ -15,6 +15,7 @@
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmCredito.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/Garcons.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
@@ -991,6 +992,10 @@ bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
     if (ub_EntrKeyDown)
         return true;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+    // A weight typed for a product sold by weight may need a supervisor (once per sale).
+    if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && mesaTeclado().bPRO_BALANCA
+        && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MESA"), false, mesaTeclado().iPRO_CODIGO))
+        return true;
     ub_EntrKeyDown = true;
     bool tratada = true;
     if (enter) {

@@ -6,6 +6,7 @@
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 
+#include "core/Autorizacao.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
@@ -30,6 +31,11 @@ protected:
         diaAberto(md->dCAI_DATA);
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+    }
+    void TearDown() override
+    {
+        Autorizacao::registrarVerificador({});
+        MesaTeste::TearDown();
     }
     // Chooses the table on the map with the keyboard screen, which `operar` works on.
     bool escolher(int numero, std::function<void(QWidget *)> operar)
@@ -115,6 +121,33 @@ TEST_F(TelaTecladoMesa, ItemsTypedByCodeAndQuantityAreStoredWhenTheTableIsLeftWi
     }));
     EXPECT_EQ(itensMesa(5), 2);
     naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, AWeightTypedByHandWaitsForTheSupervisorOncePerSale)
+{
+    definirConfig(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("S"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+    prompter->cancelarAutorizacao();
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    abrir(4, [](QWidget *w) {
+        digitar(w, QStringLiteral("3")); // the salad, sold by weight: the quantity waits at 0
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("1")); // refused: the digit is dropped
+        EXPECT_TRUE(edit(w, "edQtde")->text().isEmpty());
+        digitar(w, QStringLiteral("1")); // granted
+        digitar(w, QStringLiteral(",5")); // no second question in the same sale
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("1,5"));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
 }
 
 TEST_F(TelaTecladoMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)
