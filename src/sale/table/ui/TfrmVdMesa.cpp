@@ -12,6 +12,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
 #include "sale/finalize/ui/TfrmCredito.h"
 #include "sale/model/TMDVenda.h"
@@ -51,20 +52,9 @@ TmdMesa &mesaTeclado()
 
 QLabel *legendaVdMesa(QWidget *pai, const QString &texto, const char *nome = nullptr)
 {
-    auto *l = new QLabel(texto, pai);
+    QLabel *l = PecasTecladoVenda::legenda(pai, texto);
     if (nome)
         l->setObjectName(QLatin1String(nome));
-    l->setStyleSheet(QStringLiteral("color: #3A4A60; font-size: 10pt;"));
-    return l;
-}
-
-QLabel *valorVdMesa(QWidget *pai, const char *nome, int tamanho, const QString &texto = {})
-{
-    auto *l = new QLabel(texto, pai);
-    l->setObjectName(QLatin1String(nome));
-    l->setStyleSheet(QStringLiteral("background: white; border: 1px solid #B8C6DA; border-radius: 4px; padding: 4px 8px; "
-                                    "font-size: %1pt; font-weight: bold; color: #102A4C;")
-                         .arg(tamanho));
     return l;
 }
 
@@ -91,11 +81,7 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, true, false, false);
-    if (auto *nome = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
-        nome->setText(windowTitle());
+    QWidget *pnlTitulo = PecasTecladoVenda::barraTitulo(this);
     layout->addWidget(pnlTitulo);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
 
@@ -104,24 +90,20 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     pnlLayout->setSpacing(10);
 
     // The entry panel: table header, waiter, position, product, quantity and the item's values.
-    auto *pnlBgLancto = new QWidget(this);
-    pnlBgLancto->setObjectName(QStringLiteral("pnlBgLancto"));
-    pnlBgLancto->setStyleSheet(QStringLiteral("QWidget#pnlBgLancto { background: #F8FAFD; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *ent = new QVBoxLayout(pnlBgLancto);
-    ent->setContentsMargins(14, 12, 14, 12);
-    ent->setSpacing(4);
+    QVBoxLayout *ent = nullptr;
+    QWidget *pnlBgLancto = PecasTecladoVenda::painelLancto(this, ent);
     auto *cab = new QGridLayout;
     cab->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Mesa")), 0, 0);
     cab->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Controle")), 0, 1);
     cab->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("H. Abertura")), 0, 2);
-    lbMesa = valorVdMesa(pnlBgLancto, "lbMesa", 18);
-    lbControle = valorVdMesa(pnlBgLancto, "lbControle", 14);
-    lbHRAbertura = valorVdMesa(pnlBgLancto, "lbHRAbertura", 14);
+    lbMesa = PecasTecladoVenda::valor(pnlBgLancto, "lbMesa", 18);
+    lbControle = PecasTecladoVenda::valor(pnlBgLancto, "lbControle", 14);
+    lbHRAbertura = PecasTecladoVenda::valor(pnlBgLancto, "lbHRAbertura", 14);
     cab->addWidget(lbMesa, 1, 0);
     cab->addWidget(lbControle, 1, 1);
     cab->addWidget(lbHRAbertura, 1, 2);
     lbArea = legendaVdMesa(pnlBgLancto, QStringLiteral("Área:"), "lbArea");
-    lblArea = valorVdMesa(pnlBgLancto, "lblArea", 11);
+    lblArea = PecasTecladoVenda::valor(pnlBgLancto, "lblArea", 11);
     cab->addWidget(lbArea, 2, 0);
     cab->addWidget(lblArea, 2, 1, 1, 2);
     lbArea->hide();
@@ -148,7 +130,7 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     linha->setColumnStretch(2, 1);
     ent->addLayout(linha);
     ent->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Descrição do Produto")));
-    lbDescricao = valorVdMesa(pnlBgLancto, "lbDescricao", 14);
+    lbDescricao = PecasTecladoVenda::valor(pnlBgLancto, "lbDescricao", 14);
     lbDescricao->setMinimumHeight(40);
     ent->addWidget(lbDescricao);
     auto *grade = new QGridLayout;
@@ -158,8 +140,8 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     edQtde->setAlignment(Qt::AlignRight);
     grade->addWidget(edQtde, 1, 0);
     auto *unit = new QHBoxLayout;
-    lbVlrUnitario = valorVdMesa(pnlBgLancto, "lbVlrUnitario", 14);
-    lbUnidade = valorVdMesa(pnlBgLancto, "lbUnidade", 12);
+    lbVlrUnitario = PecasTecladoVenda::valor(pnlBgLancto, "lbVlrUnitario", 14);
+    lbUnidade = PecasTecladoVenda::valor(pnlBgLancto, "lbUnidade", 12);
     unit->addWidget(lbVlrUnitario, 1);
     unit->addWidget(lbUnidade);
     grade->addLayout(unit, 1, 1);
@@ -205,30 +187,9 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     ent->addWidget(pnlBgBotoes);
 
     // The receipt: its heading, the text image of the table's sale and the totals.
-    auto *pnlCupom = new QWidget(this);
-    pnlCupom->setObjectName(QStringLiteral("pnlCupom"));
-    pnlCupom->setFixedWidth(440);
-    auto *rec = new QVBoxLayout(pnlCupom);
-    rec->setContentsMargins(0, 0, 0, 0);
-    rec->setSpacing(0);
-    auto *lblCupom = new QLabel(QStringLiteral("CUPOM DE VENDA"), pnlCupom);
-    lblCupom->setObjectName(QStringLiteral("lblCupom"));
-    lblCupom->setAlignment(Qt::AlignCenter);
-    lblCupom->setFixedHeight(30);
-    lblCupom->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; font-weight: bold; font-size: 11pt; "
-                                           "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
-    rec->addWidget(lblCupom);
-    memCupom = new QPlainTextEdit(pnlCupom);
-    memCupom->setObjectName(QStringLiteral("memCupom"));
-    memCupom->setReadOnly(true);
-    memCupom->setFocusPolicy(Qt::NoFocus);
-    memCupom->setFrameShape(QFrame::NoFrame);
+    QWidget *pnlBgTotal = nullptr;
+    QWidget *pnlCupom = PecasTecladoVenda::painelCupom(this, "lblCupom", memCupom, pnlBgTotal);
     memCupom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memCupom->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFEF4; color: #222; "
-                                           "font-family: 'DejaVu Sans Mono'; font-size: 9pt; }"));
-    rec->addWidget(memCupom, 1);
-    auto *pnlBgTotal = new QWidget(pnlCupom);
-    pnlBgTotal->setObjectName(QStringLiteral("pnlBgTotal"));
     pnlBgTotal->setStyleSheet(QStringLiteral("QWidget#pnlBgTotal { background: #102A4C; border-bottom-left-radius: 6px; "
                                              "border-bottom-right-radius: 6px; } QLabel { color: #C8D6EA; font-size: 11pt; }"));
     auto *tot = new QGridLayout(pnlBgTotal);
@@ -248,7 +209,6 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     lbVlrTotal = total(QStringLiteral("Valor Total   "), nullptr, "lbVlrTotal", 1).second;
     std::tie(lblLegCredito, lbCredito) = total(QStringLiteral("Crédito   "), "lblLegCredito", "lbCredito", 2);
     lbSaldo = total(QStringLiteral("Saldo Devedor   "), nullptr, "lbSaldo", 3).second;
-    rec->addWidget(pnlBgTotal);
     // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
     if (MDVenda->GetLayoutVendaNormal() == lvCupomE) {
         pnlLayout->addWidget(pnlCupom);
@@ -748,9 +708,6 @@ void TfrmVdMesa::finalizar()
         atualizarCupom();
         return;
     }
-    edProduto->clear();
-    edGarcom->clear();
-    Lancamento(false);
     encerrar();
 }
 
@@ -762,9 +719,6 @@ void TfrmVdMesa::cancelar()
         restaurarFoco();
         return;
     }
-    edProduto->clear();
-    edGarcom->clear();
-    Lancamento(false);
     encerrar();
 }
 
@@ -832,6 +786,9 @@ void TfrmVdMesa::SairDaMesa()
 
 void TfrmVdMesa::encerrar()
 {
+    edProduto->clear();
+    edGarcom->clear();
+    Lancamento(false);
     ub_ExecClose = true;
     mesaTeclado().InicializarVenda(kModoVdMesa);
     MDIdentity->gb_GerouHoraAberVend = false;
