@@ -284,8 +284,8 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
     }
 }
 
-// A flag of the demo terminal (PDV 1) in a folder already prepared; the column is one of ours.
-bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado, QString &erro)
+// One statement on the store database of a folder already prepared.
+bool executarNaLoja(const QString &pasta, const QString &sql, const SqlParams &parametros, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
     if (!QFile::exists(loja)) {
@@ -295,14 +295,20 @@ bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado,
     try {
         auto att = FbAttachment::attach(params(loja));
         auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
-                     {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}});
+        att->execute(*tr, sql, parametros);
         tr->commit();
     } catch (const FbError &e) {
         erro = e.message();
         return false;
     }
     return true;
+}
+
+// A flag of the demo terminal (PDV 1); the column is one of ours.
+bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado, QString &erro)
+{
+    return executarNaLoja(pasta, QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
+                          {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}}, erro);
 }
 
 } // namespace
@@ -443,23 +449,10 @@ bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
         erro = QStringLiteral("layout de venda inválido: %1 (use 0, 1 ou 2)").arg(layout);
         return false;
     }
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+    return executarNaLoja(pasta,
+                          QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
                                          "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                     {{QStringLiteral("V"), QString::number(layout)}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+                          {{QStringLiteral("V"), QString::number(layout)}}, erro);
 }
 
 bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro)
