@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -284,8 +285,13 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
     }
 }
 
-// One statement on the store database of a folder already prepared.
-bool executarNaLoja(const QString &pasta, const QString &sql, const SqlParams &parametros, QString &erro)
+// Statements run in one transaction on the store database of a folder already prepared.
+struct Comando
+{
+    QString sql;
+    SqlParams parametros;
+};
+bool executarNaLoja(const QString &pasta, const std::vector<Comando> &comandos, QString &erro)
 {
     const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
     if (!QFile::exists(loja)) {
@@ -295,7 +301,8 @@ bool executarNaLoja(const QString &pasta, const QString &sql, const SqlParams &p
     try {
         auto att = FbAttachment::attach(params(loja));
         auto tr = att->startTransaction();
-        att->execute(*tr, sql, parametros);
+        for (const Comando &c : comandos)
+            att->execute(*tr, c.sql, c.parametros);
         tr->commit();
     } catch (const FbError &e) {
         erro = e.message();
@@ -307,8 +314,10 @@ bool executarNaLoja(const QString &pasta, const QString &sql, const SqlParams &p
 // A flag of the demo terminal (PDV 1); the column is one of ours.
 bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado, QString &erro)
 {
-    return executarNaLoja(pasta, QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
-                          {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}}, erro);
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
+                            {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}}}},
+                          erro);
 }
 
 } // namespace
@@ -450,34 +459,22 @@ bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
         return false;
     }
     return executarNaLoja(pasta,
-                          QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                         "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                          {{QStringLiteral("V"), QString::number(layout)}}, erro);
+                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                           "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {{QStringLiteral("V"), QString::number(layout)}}}},
+                          erro);
 }
 
 bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro)
 {
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
-        att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_BALIDENTCLIAUTO")},
-                                {QStringLiteral("V"), identificar ? QStringLiteral("S") : QStringLiteral("N")}});
-        if (identificar)
-            att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")},
-                                    {QStringLiteral("V"), QStringLiteral("A")}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+    const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                       "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{{sql,
+                                   {{QStringLiteral("K"), QStringLiteral("CFG_BALIDENTCLIAUTO")},
+                                    {QStringLiteral("V"), identificar ? QStringLiteral("S") : QStringLiteral("N")}}}};
+    if (identificar)
+        comandos.push_back({sql, {{QStringLiteral("K"), QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")}, {QStringLiteral("V"), QStringLiteral("A")}}});
+    return executarNaLoja(pasta, comandos, erro);
 }
 
 } // namespace DemoSetup
