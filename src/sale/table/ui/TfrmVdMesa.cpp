@@ -566,6 +566,12 @@ void TfrmVdMesa::consultarProduto()
     const QString codigo = edProduto->text().trimmed();
     if (codigo.isEmpty())
         return;
+    // A product that opens its composition when sold is never launched by itself.
+    if (Untfuncoes::VerificarChamadaComposicao(codigo.toInt())) {
+        edProduto->clear();
+        naoDisponivel(QStringLiteral("A composição na mesa"));
+        return;
+    }
     TmdMesa &m = mesaTeclado();
     Currency q = m.rQtdeAux > Currency() ? m.rQtdeAux : Currency(1);
     const Currency antes = q;

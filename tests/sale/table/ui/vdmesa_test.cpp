@@ -164,6 +164,9 @@ TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
     prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
     prompter->esperarMensagem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 20,00."));
     prompter->esperarMensagemContendo(QStringLiteral("não cadastrado"));
+    // A product composed when sold is not launched as a plain item while composing is not there.
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    prompter->esperarMensagem(QStringLiteral("A composição na mesa ainda não está disponível neste terminal."));
     abrir(3, [this](QWidget *w) {
         lancarItem(w, QStringLiteral("1"), QStringLiteral("0"));
         EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
@@ -173,6 +176,9 @@ TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
         EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
         tecla(w, Qt::Key_Escape);
         lancarItem(w, QStringLiteral("999"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_TRUE(edit(w, "edProduto")->text().isEmpty());
+        lancarItem(w, QStringLiteral("2"));
         EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
         EXPECT_TRUE(edit(w, "edProduto")->text().isEmpty());
         EXPECT_EQ(mesa->vTotBruto, Currency());
