@@ -8,6 +8,8 @@
 
 #include "core/Autorizacao.h"
 #include "core/db/TMDDatabase.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/counter/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
@@ -249,6 +251,36 @@ TEST_F(TelaTecladoMesa, ListDeletionAndTransferKeysDoNothingWhileTheTableHasNoVa
         tecla(w, Qt::Key_Escape);
     });
     EXPECT_TRUE(prompter->mensagens.empty()) << prompter->textos().join('|').toStdString();
+}
+
+TEST_F(TelaTecladoMesa, ADeletedItemLeavesTheTotalAndIsStoredCancelled)
+{
+    // The deletion dialog answered by the deletion rules it runs: item 1 goes.
+    DialogosTecladoVenda::instancia().ExcItem = [](int, bool, QStringList &linhas, bool fiscal) {
+        ExclusaoItem exclusao(fiscal);
+        const bool excluiu = exclusao.ExcluirItem(1);
+        linhas = exclusao.ItensExcluidos;
+        return excluiu;
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    prompter->responder(true); // "Confirma exclusão do item ..."
+    EXPECT_TRUE(escolher(2, [](QWidget *w) {
+        lancarItem(w, QStringLiteral("1"));
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+        tecla(w, Qt::Key_F4);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 6,00"));
+        EXPECT_EQ(rotulo(w, "lbSaldo"), QStringLiteral("R$ 6,00"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape);
+    }));
+    DialogosTecladoVenda::instancia().ExcItem = {};
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE PRO_CODIGO = 1").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT V.VEN_VLRBRUTO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 2")
+                  .asCurrency(),
+              Currency(6));
+    naoHaTrabalhoAberto();
 }
 
 TEST_F(TelaTecladoMesa, DeletionSwitchedOffIsRefused)
