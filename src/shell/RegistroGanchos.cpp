@@ -46,6 +46,10 @@
 #include "sale/counter/ui/TfrmConsLancto.h"
 #include "sale/counter/ui/TfrmObsItem.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/counter/ui/TfrmConsProduto.h"
+#include "sale/counter/ui/TfrmExcItem.h"
+#include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
@@ -168,6 +172,17 @@ void ligarVenda()
         ligar(DialogosTouchVenda::instancia().ConsLancto, [](int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm('V', VEN_CONTROLE); }),
         ligar(DialogosTouchVenda::instancia().MenuObservacao,
               [](ClientDataSet *cdsCupom) { TfrmTouchMenuObservacao::ExibirForm(cdsCupom, false); }),
+        // The keyboard dialogs the keyboard table screen borrows from the counter's.
+        ligar(DialogosTecladoVenda::instancia().ConsProduto,
+              [](int &PRO_CODIGO, int &PNI_NIVEL) { return TfrmConsProduto::ExibirForm(PRO_CODIGO, PNI_NIVEL); }),
+        ligar(DialogosTecladoVenda::instancia().ConsLancto, [](int VEN_CONTROLE) { TfrmConsLancto::ExibirForm(VEN_CONTROLE); }),
+        ligar(DialogosTecladoVenda::instancia().ExcItem,
+              [](int VEN_CONTROLE, bool ExibirGarcom, QStringList &ItensExcluidos, bool SistemaFiscal) {
+                  return TfrmExcItem::ExibirForm(VEN_CONTROLE, ExibirGarcom, ItensExcluidos, SistemaFiscal, false);
+              }),
+        ligar(DialogosTecladoVenda::instancia().ObsItem, [] { return TfrmObsItem::ExibirForm(false); }),
+        ligar(DialogosTecladoVenda::instancia().Observacao, [](QString &Observacao) { return TfrmObservacao::ExibirForm(Observacao); }),
+        ligar(DialogosTecladoVenda::instancia().Quantidade, [](Currency &Qtde) { return TfrmQuantidade::ExibirForm(Qtde); }),
         ligar(DialogosTouchVenda::instancia().InformacaoItem,
               [](const QString &Titulo, const QString &Texto, const QString &Preco, const QString &Codigo) {
                   return TfrmInformacaoItem::ExibirForm(Titulo, Texto, Preco, Codigo, nullptr, false);

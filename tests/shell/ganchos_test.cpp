@@ -113,8 +113,6 @@ const std::set<std::string> kSemProvedor = {
     "Untfuncoes::QuedaServicos.imprimirDadosClienteDelivery",
     "Untfuncoes::QuedaServicos.mensagemQuedaSiTef",
     "Untfuncoes::QuedaServicos.mensagemVendaEfetivada",
-    "Untfuncoes::ResultadosGarcom.exibir",
-    "Untfuncoes::ResultadosGarcom.legenda",
 };
 
 TEST(Ganchos, EveryHookIsFilledAtStartOrWaitsForItsProvider)

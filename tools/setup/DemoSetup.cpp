@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -130,6 +131,16 @@ void gravarMesas(const QString &banco)
                                           "FUN_OPERADORCX, FUN_GARCOM) VALUES (1, :C, :N, 'S', 'N', 'N', 'S') MATCHING (LOJ_CODIGO, FUN_CODIGO)");
     att->execute(*tr, garcom, {{QStringLiteral("C"), 3}, {QStringLiteral("N"), QStringLiteral("JOÃO GARÇOM")}});
     att->execute(*tr, garcom, {{QStringLiteral("C"), 4}, {QStringLiteral("N"), QStringLiteral("MARIA GARÇONETE")}});
+    // The waiter goals page: the link on a waiter terminal's map, the store as 01 of chain 1 at
+    // the goals service (whose page address, CFG_MOBMETAENDERECO, is the store's own to set).
+    const std::pair<const char *, QString> metas[] = {
+        {"CFG_MOBMETAEXIBIRLINK", QStringLiteral("S")},
+        {"CFG_MOBMETALEGENDALINK", QStringLiteral("Metas do Garçom")},
+        {"CFG_MOBMETACODREDE", QStringLiteral("1")},
+    };
+    for (const auto &[chave, valor] : metas)
+        att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), valor}});
+    att->execute(*tr, QStringLiteral("UPDATE CADLOJA SET LOJ_CODLJSITE = '1' WHERE LOJ_CODIGO = 1"));
     tr->commit();
 }
 
@@ -274,6 +285,41 @@ void criarBanco(const QString &destino, Schema::Banco tipo, bool demo, QStringLi
     }
 }
 
+// Statements run in one transaction on the store database of a folder already prepared.
+struct Comando
+{
+    QString sql;
+    SqlParams parametros;
+};
+bool executarNaLoja(const QString &pasta, const std::vector<Comando> &comandos, QString &erro)
+{
+    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
+    if (!QFile::exists(loja)) {
+        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
+        return false;
+    }
+    try {
+        auto att = FbAttachment::attach(params(loja));
+        auto tr = att->startTransaction();
+        for (const Comando &c : comandos)
+            att->execute(*tr, c.sql, c.parametros);
+        tr->commit();
+    } catch (const FbError &e) {
+        erro = e.message();
+        return false;
+    }
+    return true;
+}
+
+// A flag of the demo terminal (PDV 1); the column is one of ours.
+bool atualizarTerminal(const QString &pasta, const QString &coluna, bool ligado, QString &erro)
+{
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE CADPDV SET %1 = :V WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1").arg(coluna),
+                            {{QStringLiteral("V"), ligado ? QStringLiteral("S") : QStringLiteral("N")}}}},
+                          erro);
+}
+
 } // namespace
 
 namespace DemoSetup {
@@ -398,22 +444,12 @@ bool definirImpressora(const QString &pasta, int modelo, QStringList &relatorio,
 
 bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro)
 {
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDBALCAO = :T WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"),
-                     {{QStringLiteral("T"), teclado ? QStringLiteral("N") : QStringLiteral("S")}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDBALCAO"), !teclado, erro);
+}
+
+bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro)
+{
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDMESA"), !teclado, erro);
 }
 
 bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
@@ -422,48 +458,23 @@ bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)
         erro = QStringLiteral("layout de venda inválido: %1 (use 0, 1 ou 2)").arg(layout);
         return false;
     }
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                         "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
-                     {{QStringLiteral("V"), QString::number(layout)}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+    return executarNaLoja(pasta,
+                          {{QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                           "VALUES (1, 'CFG_LAYOUTVENDA', :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)"),
+                            {{QStringLiteral("V"), QString::number(layout)}}}},
+                          erro);
 }
 
 bool definirIdentificacaoConsumidor(const QString &pasta, bool identificar, QString &erro)
 {
-    const QString loja = QDir(QDir(pasta).absolutePath()).filePath(NomeLoja);
-    if (!QFile::exists(loja)) {
-        erro = QStringLiteral("banco da loja não encontrado: %1").arg(loja);
-        return false;
-    }
-    try {
-        auto att = FbAttachment::attach(params(loja));
-        auto tr = att->startTransaction();
-        const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
-                                           "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
-        att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_BALIDENTCLIAUTO")},
-                                {QStringLiteral("V"), identificar ? QStringLiteral("S") : QStringLiteral("N")}});
-        if (identificar)
-            att->execute(*tr, sql, {{QStringLiteral("K"), QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")},
-                                    {QStringLiteral("V"), QStringLiteral("A")}});
-        tr->commit();
-    } catch (const FbError &e) {
-        erro = e.message();
-        return false;
-    }
-    return true;
+    const QString sql = QStringLiteral("UPDATE OR INSERT INTO CONFIGGERAL (LOJ_CODIGO, CFG_HABILITACAO, CFG_VALOR) "
+                                       "VALUES (1, :K, :V) MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
+    std::vector<Comando> comandos{{sql,
+                                   {{QStringLiteral("K"), QStringLiteral("CFG_BALIDENTCLIAUTO")},
+                                    {QStringLiteral("V"), identificar ? QStringLiteral("S") : QStringLiteral("N")}}}};
+    if (identificar)
+        comandos.push_back({sql, {{QStringLiteral("K"), QStringLiteral("CFG_MOMESOLIDOCUFISCCLI")}, {QStringLiteral("V"), QStringLiteral("A")}}});
+    return executarNaLoja(pasta, comandos, erro);
 }
 
 } // namespace DemoSetup

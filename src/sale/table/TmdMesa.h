@@ -57,6 +57,7 @@ public:
     int iDPI_CODIGO = 0;
     int iVIT_TRP = 0;
     bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    bool bPRO_ACOMPANHAMENTO = false; // sold only with another product, never by itself
     int iPRP_CODIGO = 0, iPPI_SEQ = 0;
     QString us_DesmVO;
     QString sVIT_OBSERVACAO;

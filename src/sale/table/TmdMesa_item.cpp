@@ -57,6 +57,7 @@ bool TmdMesa::CarregarProduto(const QString &Codigo, const QString &ModoVenda, C
     sALI_FISCAL = aliquota;
     bPRO_BALANCA = p.PRO_BALANCA;
     bPRO_QTDEFRACIONADA = p.PRO_QTDEFRACIONADA;
+    bPRO_ACOMPANHAMENTO = p.PRO_ACOMPANHAMENTO;
     return true;
 }
 

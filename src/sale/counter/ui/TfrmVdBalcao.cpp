@@ -17,6 +17,7 @@
 #include "sale/counter/ui/TfrmObservacao.h"
 #include "sale/counter/ui/TfrmQuantidade.h"
 #include "sale/counter/ui/TfrmTouchVdBalcao.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
 #include "sale/composition/ui/TfrmCombProduto.h"
 #include "core/TMDIdentity.h"
 #include "core/settings/TMDConfigFiscal.h"
@@ -40,23 +41,6 @@
 namespace {
 const QString kModoTeclado = QStringLiteral("D");
 
-QLabel *legenda(QWidget *pai, const QString &texto)
-{
-    auto *l = new QLabel(texto, pai);
-    l->setStyleSheet(QStringLiteral("color: #3A4A60; font-size: 10pt;"));
-    return l;
-}
-
-QLabel *valor(QWidget *pai, const char *nome, int tamanho)
-{
-    auto *l = new QLabel(pai);
-    l->setObjectName(QLatin1String(nome));
-    l->setStyleSheet(QStringLiteral("background: white; border: 1px solid #B8C6DA; border-radius: 4px; padding: 4px 8px; "
-                                    "font-size: %1pt; font-weight: bold; color: #102A4C;")
-                         .arg(tamanho));
-    return l;
-}
-
 
 // At the start of an item the combination opens by itself when the store asks it: before the
 // first item of a sale ("P") or before every item ("T").
@@ -79,12 +63,7 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *pnlTitulo = new QWidget(this);
-    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
-    Untfuncoes::CriarBarraTitulo(pnlTitulo, 0, true, false, false);
-    // The bar carries no sale type here: its place shows the screen's caption.
-    if (auto *nome = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
-        nome->setText(windowTitle());
+    QWidget *pnlTitulo = PecasTecladoVenda::barraTitulo(this);
     layout->addWidget(pnlTitulo);
 
     auto *meio = new QHBoxLayout;
@@ -92,13 +71,9 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     meio->setSpacing(10);
 
     // The entry panel: code, description, quantity, unit price, subtotal and control number.
-    auto *pnlBgLancto = new QWidget(this);
-    pnlBgLancto->setObjectName(QStringLiteral("pnlBgLancto"));
-    pnlBgLancto->setStyleSheet(QStringLiteral("QWidget#pnlBgLancto { background: #F8FAFD; border: 1px solid #C8D4E4; border-radius: 6px; }"));
-    auto *ent = new QVBoxLayout(pnlBgLancto);
-    ent->setContentsMargins(14, 12, 14, 12);
-    ent->setSpacing(4);
-    ent->addWidget(legenda(pnlBgLancto, QStringLiteral("Código do Produto")));
+    QVBoxLayout *ent = nullptr;
+    QWidget *pnlBgLancto = PecasTecladoVenda::painelLancto(this, ent);
+    ent->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Código do Produto")));
     edProduto = new QLineEdit(pnlBgLancto);
     edProduto->setObjectName(QStringLiteral("edProduto"));
     edProduto->setMaxLength(14);
@@ -108,14 +83,14 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     f.setBold(true);
     edProduto->setFont(f);
     ent->addWidget(edProduto);
-    ent->addWidget(legenda(pnlBgLancto, QStringLiteral("Descrição do Produto")));
-    lbDescricao = valor(pnlBgLancto, "lbDescricao", 14);
+    ent->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Descrição do Produto")));
+    lbDescricao = PecasTecladoVenda::valor(pnlBgLancto, "lbDescricao", 14);
     lbDescricao->setMinimumHeight(40);
     ent->addWidget(lbDescricao);
     auto *grade = new QGridLayout;
     grade->setHorizontalSpacing(10);
-    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Quantidade")), 0, 0);
-    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Valor Unitário")), 0, 1);
+    grade->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Quantidade")), 0, 0);
+    grade->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Valor Unitário")), 0, 1);
     edQtde = new QLineEdit(pnlBgLancto);
     edQtde->setObjectName(QStringLiteral("edQtde"));
     edQtde->setMaxLength(8);
@@ -126,15 +101,15 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     edQtde->setFont(fq);
     grade->addWidget(edQtde, 1, 0);
     auto *unit = new QHBoxLayout;
-    lbVlrUnitario = valor(pnlBgLancto, "lbVlrUnitario", 14);
-    lbUnidade = valor(pnlBgLancto, "lbUnidade", 12);
+    lbVlrUnitario = PecasTecladoVenda::valor(pnlBgLancto, "lbVlrUnitario", 14);
+    lbUnidade = PecasTecladoVenda::valor(pnlBgLancto, "lbUnidade", 12);
     unit->addWidget(lbVlrUnitario, 1);
     unit->addWidget(lbUnidade);
     grade->addLayout(unit, 1, 1);
-    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Subtotal")), 2, 0);
-    grade->addWidget(legenda(pnlBgLancto, QStringLiteral("Controle")), 2, 1);
-    lbSubtotal = valor(pnlBgLancto, "lbSubtotal", 14);
-    lbControle = valor(pnlBgLancto, "lbControle", 14);
+    grade->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Subtotal")), 2, 0);
+    grade->addWidget(PecasTecladoVenda::legenda(pnlBgLancto, QStringLiteral("Controle")), 2, 1);
+    lbSubtotal = PecasTecladoVenda::valor(pnlBgLancto, "lbSubtotal", 14);
+    lbControle = PecasTecladoVenda::valor(pnlBgLancto, "lbControle", 14);
     grade->addWidget(lbSubtotal, 3, 0);
     grade->addWidget(lbControle, 3, 1);
     ent->addLayout(grade);
@@ -147,11 +122,11 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     cli->setContentsMargins(8, 6, 8, 6);
     cli->setHorizontalSpacing(8);
     cli->setVerticalSpacing(2);
-    auto *lbDadosCliente = legenda(bvDadosCliente, QStringLiteral("Dados do Cliente"));
+    auto *lbDadosCliente = PecasTecladoVenda::legenda(bvDadosCliente, QStringLiteral("Dados do Cliente"));
     lbDadosCliente->setObjectName(QStringLiteral("lbDadosCliente"));
     cli->addWidget(lbDadosCliente, 0, 0, 1, 2);
     const auto campoCliente = [&](const QString &texto, const char *nome, int linha) {
-        cli->addWidget(legenda(bvDadosCliente, texto), linha, 0);
+        cli->addWidget(PecasTecladoVenda::legenda(bvDadosCliente, texto), linha, 0);
         auto *l = new QLabel(bvDadosCliente);
         l->setObjectName(QLatin1String(nome));
         l->setStyleSheet(QStringLiteral("color: #102A4C; font-weight: bold;"));
@@ -197,29 +172,8 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     meio->addWidget(pnlBgLancto, 1);
 
     // The receipt: its heading, the text image of the coupon and the total.
-    auto *pnlCupom = new QWidget(this);
-    pnlCupom->setFixedWidth(440);
-    auto *rec = new QVBoxLayout(pnlCupom);
-    rec->setContentsMargins(0, 0, 0, 0);
-    rec->setSpacing(0);
-    auto *cab = new QLabel(QStringLiteral("CUPOM DE VENDA"), pnlCupom);
-    cab->setObjectName(QStringLiteral("pnlBgLabelCupom"));
-    cab->setAlignment(Qt::AlignCenter);
-    cab->setFixedHeight(30);
-    cab->setStyleSheet(QStringLiteral("background: #1F4E8C; color: white; font-weight: bold; font-size: 11pt; "
-                                      "border-top-left-radius: 6px; border-top-right-radius: 6px;"));
-    rec->addWidget(cab);
-    memCupom = new QPlainTextEdit(pnlCupom);
-    memCupom->setObjectName(QStringLiteral("memCupom"));
-    memCupom->setReadOnly(true);
-    memCupom->setFocusPolicy(Qt::NoFocus);
-    memCupom->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #FFFEF4; color: #222; border: 1px solid #C8D4E4; "
-                                           "font-family: 'DejaVu Sans Mono'; font-size: 9pt; }"));
-    rec->addWidget(memCupom, 1);
-    auto *pnlBgTotal = new QWidget(pnlCupom);
-    pnlBgTotal->setObjectName(QStringLiteral("pnlBgTotal"));
-    pnlBgTotal->setStyleSheet(QStringLiteral("QWidget#pnlBgTotal { background: #102A4C; border-bottom-left-radius: 6px; "
-                                             "border-bottom-right-radius: 6px; }"));
+    QWidget *pnlBgTotal = nullptr;
+    QWidget *pnlCupom = PecasTecladoVenda::painelCupom(this, "pnlBgLabelCupom", memCupom, pnlBgTotal);
     auto *tot = new QHBoxLayout(pnlBgTotal);
     auto *lt = new QLabel(QStringLiteral("Valor Total"), pnlBgTotal);
     lt->setStyleSheet(QStringLiteral("color: #C8D6EA; font-size: 12pt;"));
@@ -229,7 +183,6 @@ TfrmVdBalcao::TfrmVdBalcao(QWidget *parent) : QDialog(parent)
     tot->addWidget(lt);
     tot->addStretch(1);
     tot->addWidget(lbVlrTotal);
-    rec->addWidget(pnlBgTotal);
     // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
     if (MDVenda->GetLayoutVendaNormal() == lvCupomE)
         meio->insertWidget(0, pnlCupom);

@@ -13,6 +13,10 @@
 #include "sale/table/ui/TfrmTouchPagtoInd.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
+#include "sale/table/ui/TfrmVdMesa.h"
+#include "sale/table/ui/TfrmResultadosGarcom.h"
+#include "sale/table/ResultadosGarcom.h"
+#include "shell/kit/ShellHooks.h"
 
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
@@ -58,15 +62,17 @@ void RegistrarTelasMesa()
                                   : TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 3);
     };
     t.ConfFechMesa = &TfrmConfFechMesa::ExibirForm;
-    // The sale screen the map hands a chosen table to: the touch screen; the keyboard screen and
-    // the waiter terminal are not built yet, so the map gives their table back at once.
+    // The sale screen the map hands a chosen table to: the touch or the keyboard screen by the
+    // terminal's setting; the waiter terminal is not built yet, so the map gives its table back.
     TfrmMapaMesa::telaVenda() = [](const QString &ModoVenda) {
         if (ModoVenda == QLatin1String("TS"))
             return TfrmTouchVdMesa::Executar();
-        Untfuncoes::Mensagem(kAtencao, ModoVenda == QLatin1String("T")
-                                           ? QStringLiteral("O terminal do garçom ainda não está disponível neste terminal.")
-                                           : QStringLiteral("A venda de mesa pelo teclado ainda não está disponível neste terminal."));
+        if (ModoVenda == QLatin1String("D"))
+            return TfrmVdMesa::Executar();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O terminal do garçom ainda não está disponível neste terminal."));
         return true;
     };
+    // The waiter goals page behind the footer's waiter-results link.
+    Untfuncoes::RegistrarResultadosGarcom(&ResultadosGarcom::Legenda, &TfrmResultadosGarcom::ExibirForm);
     RegistrarMenuMesa();
 }

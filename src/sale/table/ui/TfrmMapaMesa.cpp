@@ -1,4 +1,5 @@
 #include "sale/table/ui/TfrmMapaMesa.h"
+#include "sale/table/ResultadosGarcom.h"
 
 #include "cash/TMDCaixa.h"
 #include "core/TMDIdentity.h"
@@ -280,7 +281,8 @@ TfrmMapaMesa::TfrmMapaMesa(QWidget *parent) : QDialog(parent)
     layout->addLayout(meio, 1);
     auto *pnlRodape = new QWidget(this);
     pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    // A waiter terminal's footer links the waiter goals page when the store asks it.
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, ResultadosGarcom::ExibirLink());
     layout->addWidget(pnlRodape);
 
     connect(sbUP, &QPushButton::clicked, this, [this] { Untfuncoes::PaginarGrade(dbcgMesas, -1); });

@@ -9,7 +9,6 @@
 #include "core/settings/TMDSettings.h"
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
-#include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
 #include "sale/composition/ui/PecasTouchVenda.h"
 #include "sale/finalize/ui/FigurasDiaTitulo.h"
@@ -18,6 +17,7 @@
 #include "sale/model/TMDVenda.h"
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/VisitaMesa.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "shell/kit/Barras.h"
@@ -47,11 +47,6 @@ bool configS(const char *chave)
 TmdMesa &mesaAtual()
 {
     return TmdMesa::criar();
-}
-
-QString valorMesa(Currency v)
-{
-    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
 }
 
 } // namespace
@@ -93,18 +88,10 @@ TfrmTouchVdMesa::TfrmTouchVdMesa(QWidget *parent) : QDialog(parent)
     lblArea->setVisible(areaExpandida);
     m_posicao->setVisible(configS("CFG_MESPOSICAOCLI"));
     // The production mode: new items held back from production or sent as usual.
-    if (!configS("CFG_ENVIITEMESPEPROD")) {
-        btnProducaoMarcha->setEnabled(false);
-        btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
-    } else {
-        const QString padrao = MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper();
-        if (padrao == QLatin1String("E")) {
-            btnProducaoMarcha->setText(QStringLiteral("Produção:[EM ESPERA]"));
-            gs_ItemEspeProd = QStringLiteral("S");
-        } else if (padrao == QLatin1String("N")) {
-            btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
-        }
-    }
+    const VisitaMesa::Producao producao = VisitaMesa::ProducaoInicial();
+    btnProducaoMarcha->setEnabled(producao.habilitado);
+    btnProducaoMarcha->setText(producao.legenda);
+    gs_ItemEspeProd = producao.espera;
     mostrarQtde();
     preencherCabecalho();
 }
@@ -347,9 +334,9 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
         ConfigurarBotoes();
     });
     connect(btnProducaoMarcha, &QPushButton::clicked, this, [this] {
-        const bool espera = btnProducaoMarcha->text() == QLatin1String("Produção:[EM ESPERA]");
-        btnProducaoMarcha->setText(espera ? QStringLiteral("Produção:[NORMAL]") : QStringLiteral("Produção:[EM ESPERA]"));
-        gs_ItemEspeProd = espera ? QString() : QStringLiteral("S");
+        const VisitaMesa::Producao p = VisitaMesa::AlternarProducao(btnProducaoMarcha->text());
+        btnProducaoMarcha->setText(p.legenda);
+        gs_ItemEspeProd = p.espera;
     });
     connect(btnProdEspera, &QPushButton::clicked, this, [this] {
         if (cdsCupom.IsEmpty())
@@ -358,13 +345,7 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
         atualizarCupom();
     });
     connect(btnLiberarProdutosEspera, &QPushButton::clicked, this, [this] {
-        ClientDataSet &itens = MDVenda->cdsVendaItem;
-        for (itens.First(); !itens.Eof(); itens.Next()) {
-            itens.Edit();
-            itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-            itens.Post();
-        }
-        mesaAtual().bAlterado = true;
+        VisitaMesa::LiberarProdutosEspera(mesaAtual());
         reject(); // leaving the table sends the released items to production
     });
     connect(btExcluir, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A exclusão de itens da mesa")); });
@@ -399,9 +380,9 @@ void TfrmTouchVdMesa::preencherCabecalho()
 void TfrmTouchVdMesa::mostrarTotais()
 {
     const TmdMesa &m = mesaAtual();
-    lbVlrTotal->setText(valorMesa(m.vTotBruto));
-    lbCredito->setText(valorMesa(m.vCredito));
-    lbSaldo->setText(valorMesa(m.vTotBruto - m.vCredito));
+    lbVlrTotal->setText(VisitaMesa::ValorTela(m.vTotBruto));
+    lbCredito->setText(VisitaMesa::ValorTela(m.vCredito));
+    lbSaldo->setText(VisitaMesa::ValorTela(m.vTotBruto - m.vCredito));
 }
 
 void TfrmTouchVdMesa::mostrarQtde()
@@ -527,18 +508,12 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
         rQtde = peso;
     }
     mostrarQtde();
-    if (rQtde <= Currency()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+    if (!VisitaMesa::ValidarQtde(m, rQtde))
         return false;
-    }
-    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde) || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2)))
-        return false;
-    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, {}, gs_ItemEspeProd);
-    m.iPNI_NIVEL = 0;
+    const bool lancou = VisitaMesa::Lancar(m, kTS, rQtde, gs_ItemEspeProd);
     if (lancou) {
         rQtde = Currency(1);
         mostrarQtde();
-        VerificarCombosAutomaticos(false);
     }
     atualizarCupom();
     return lancou;
@@ -607,12 +582,7 @@ void TfrmTouchVdMesa::finalizar()
 {
     if (!btFinalizar->isEnabled())
         return;
-    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFIRMAFECHAMENTOPARCIAL")) == QLatin1String("S")
-        && !Untfuncoes::Confirmar(QStringLiteral("Confirma fechamento parcial da mesa?"), false, 2))
-        return;
-    MDVenda->VO.Limpar();
-    bool sair = false;
-    if (mesaAtual().FechatoParcial(kTS, sair)) {
+    if (VisitaMesa::Conferir(mesaAtual(), kTS)) {
         edProduto->clear();
         Lancamento(false);
         encerrar();
@@ -625,15 +595,13 @@ void TfrmTouchVdMesa::finalizar()
 
 void TfrmTouchVdMesa::cancelarMesa()
 {
-    MDVenda->VO.Limpar();
-    if (!mesaAtual().CancelarMesa(kTS)) {
+    if (!VisitaMesa::Cancelar(mesaAtual(), kTS)) {
         if (m_areas->currentIndex() == 1)
             edProduto->setFocus();
         return;
     }
     edProduto->clear();
     Lancamento(false);
-    MDIdentity->gb_GerouHoraAberVend = false;
     encerrar();
 }
 
@@ -641,19 +609,7 @@ void TfrmTouchVdMesa::cancelarMesa()
 // the new items go to production and the sale is stored, releasing the table's lock.
 void TfrmTouchVdMesa::SairDaMesa()
 {
-    TmdMesa &m = mesaAtual();
-    if (!m.bVendaAberta)
-        return;
-    if (m.bAlterado && !MDVenda->cdsVendaItem.IsEmpty() && m.sVEN_SITUACAO == QLatin1String("A")) {
-        bool roteado = false;
-        ClientDataSet &itens = MDVenda->cdsVendaItem;
-        for (itens.First(); !itens.Eof(); itens.Next())
-            roteado = roteado || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
-        (void)chamarOuAvisar(TmdMesa::Ganchos::instancia().ProducaoConferencia,
-                             {roteado, QStringLiteral("O envio dos itens à produção")}, !configS("CFG_MESTRPPORLANCTO"));
-    }
-    (void)m.SairMesa(); // a failed store was told and its changes dropped
-    m.InicializarVenda(kTS);
+    VisitaMesa::Sair(mesaAtual(), kTS);
 }
 
 // The end of the visit: the screen closes without leaving the table again.

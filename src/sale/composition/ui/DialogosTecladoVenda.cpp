@@ -1,0 +1,3 @@
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+
+MENDRO_REGISTRO_GANCHOS(DialogosTecladoVenda)

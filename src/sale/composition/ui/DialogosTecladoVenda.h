@@ -1,0 +1,29 @@
+#pragma once
+// Keyboard dialogs that a keyboard sale screen of one mode borrows from another mode's screens
+// (the product look-up, the launch list, the item deletion, the observations and the quantity
+// box), filled at start by the shell with the counter's dialogs.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+
+#include <QString>
+#include <QStringList>
+
+struct DialogosTecladoVenda
+{
+    static constexpr const char *Registro = "DialogosTecladoVenda";
+    // The product look-up; true with the chosen product and price level.
+    Gancho<bool(int &PRO_CODIGO, int &PNI_NIVEL)> ConsProduto{Registro, "ConsProduto"};
+    // The list of the items launched in the sale.
+    Gancho<void(int VEN_CONTROLE)> ConsLancto{Registro, "ConsLancto"};
+    // The deletion of items of the loaded sale; true when items were cancelled, their receipt
+    // lines in ItensExcluidos. SistemaFiscal: the items were registered on the fiscal printer.
+    Gancho<bool(int VEN_CONTROLE, bool ExibirGarcom, QStringList &ItensExcluidos, bool SistemaFiscal)> ExcItem{Registro,
+                                                                                                              "ExcItem"};
+    // The observations of the sale's items.
+    Gancho<bool()> ObsItem{Registro, "ObsItem"};
+    // The free observation of the item being launched; true when confirmed.
+    Gancho<bool(QString &Observacao)> Observacao{Registro, "Observacao"};
+    // The quantity of the next item; true when confirmed.
+    Gancho<bool(Currency &Qtde)> Quantidade{Registro, "Quantidade"};
+    static DialogosTecladoVenda &instancia();
+};

@@ -1,0 +1,121 @@
+#include "sale/table/VisitaMesa.h"
+
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/settings/TMDSettings.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/table/TmdMesa.h"
+
+namespace VisitaMesa {
+
+namespace {
+
+const QString kEmEspera = QStringLiteral("Produção:[EM ESPERA]");
+const QString kNormal = QStringLiteral("Produção:[NORMAL]");
+
+bool ativaVisita(const char *chave)
+{
+    return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
+}
+
+} // namespace
+
+bool ValidarQtde(const TmdMesa &m, Currency Qtde)
+{
+    if (Qtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    return MDVenda->ValidarQtdeConfirmarLancto(Qtde)
+           && MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({Qtde, m.vPNI_VALOR}, 2));
+}
+
+bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
+{
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, ModoVenda, Qtde, {}, EspeProd);
+    m.iPNI_NIVEL = 0;
+    if (lancou)
+        VerificarCombosAutomaticos(false);
+    return lancou;
+}
+
+bool Conferir(TmdMesa &m, const QString &ModoVenda)
+{
+    // Compared as stored: a lower-case "s" does not ask.
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_CONFIRMAFECHAMENTOPARCIAL")) == QLatin1String("S")
+        && !Untfuncoes::Confirmar(QStringLiteral("Confirma fechamento parcial da mesa?"), false, 2))
+        return false;
+    MDVenda->VO.Limpar();
+    bool sair = false;
+    return m.FechatoParcial(ModoVenda, sair);
+}
+
+bool Cancelar(TmdMesa &m, const QString &ModoVenda)
+{
+    MDVenda->VO.Limpar();
+    if (!m.CancelarMesa(ModoVenda))
+        return false;
+    MDIdentity->gb_GerouHoraAberVend = false;
+    return true;
+}
+
+void LiberarProdutosEspera(TmdMesa &m)
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (!itens.Active())
+        return;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        itens.Edit();
+        itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
+        itens.Post();
+    }
+    // Marked changed so that leaving the table sends them to production.
+    m.bAlterado = true;
+}
+
+Producao ProducaoInicial()
+{
+    if (!ativaVisita("CFG_ENVIITEMESPEPROD"))
+        return {.habilitado = false, .legenda = kNormal, .espera = {}};
+    const QString padrao = MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper();
+    if (padrao == QLatin1String("E"))
+        return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
+    if (padrao == QLatin1String("N"))
+        return {.habilitado = true, .legenda = kNormal, .espera = {}};
+    return {.habilitado = true, .legenda = QStringLiteral("Produção: [EM ESPERA]"), .espera = {}};
+}
+
+Producao AlternarProducao(const QString &legendaAtual)
+{
+    if (legendaAtual == kEmEspera)
+        return {.habilitado = true, .legenda = kNormal, .espera = {}};
+    return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
+}
+
+QString ValorTela(Currency v)
+{
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+
+void Sair(TmdMesa &m, const QString &ModoVenda)
+{
+    if (!m.bVendaAberta)
+        return;
+    if (m.bAlterado && MDVenda->cdsVendaItem.Active() && !MDVenda->cdsVendaItem.IsEmpty()
+        && m.sVEN_SITUACAO == QLatin1String("A")) {
+        bool roteado = false;
+        ClientDataSet &itens = MDVenda->cdsVendaItem;
+        for (itens.First(); !itens.Eof(); itens.Next())
+            roteado = roteado || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
+        (void)chamarOuAvisar(TmdMesa::Ganchos::instancia().ProducaoConferencia,
+                             {roteado, QStringLiteral("O envio dos itens à produção")}, !ativaVisita("CFG_MESTRPPORLANCTO"));
+    }
+    (void)m.SairMesa(); // a failed store was told and its changes dropped
+    m.InicializarVenda(ModoVenda);
+}
+
+} // namespace VisitaMesa

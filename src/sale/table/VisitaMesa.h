@@ -1,0 +1,57 @@
+#pragma once
+// The rules of a visit to a table that the keyboard and the touch table screens share, without
+// widgets: the checks and the launch of an item, the conference and the cancellation that end
+// the visit, the production hold, releasing the held items and leaving the table. Each works on
+// the table loaded in the table module; messages and questions go through the shell's interfaces.
+#include "core/Currency.h"
+
+#include <QString>
+
+class TmdMesa;
+
+namespace VisitaMesa {
+
+// The quantity of the loaded product before its launch: above 0 ("Quantidade inválida."), the
+// confirmation of a large quantity and the store's limit on one item's subtotal. False after the
+// message (or a "Não").
+[[nodiscard]] bool ValidarQtde(const TmdMesa &m, Currency Qtde);
+
+// Launches the loaded product on the table (held back from production when EspeProd is "S"),
+// then the automatic combos. The price level is given back to the look-up either way. False when
+// the module launched nothing (told by it).
+[[nodiscard]] bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd);
+
+// The conference of the table, after "Confirma fechamento parcial da mesa?" when the store asks
+// it (exactly "S"). True when the visit ended (the bill printed, or the table closed with nothing
+// to pay).
+[[nodiscard]] bool Conferir(TmdMesa &m, const QString &ModoVenda);
+
+// Cancels the whole table (the module asks and authorises). True when cancelled: the visit ended
+// and the next sale takes its opening time again.
+[[nodiscard]] bool Cancelar(TmdMesa &m, const QString &ModoVenda);
+
+// Every held item of the loaded sale goes to production when the table is left.
+void LiberarProdutosEspera(TmdMesa &m);
+
+// The production hold of new items: the button's caption, whether it may be pressed, and the
+// mark the launches carry ("S" held, empty sent as usual).
+struct Producao
+{
+    bool habilitado = false;
+    QString legenda;
+    QString espera;
+};
+// The state a screen starts in, from the store's settings.
+Producao ProducaoInicial();
+// The state after the button was pressed on the given caption.
+Producao AlternarProducao(const QString &legendaAtual);
+
+// A value on the table screens: the store's currency symbol and " ###,###,##0.00".
+QString ValorTela(Currency v);
+
+// Leaving the table: the items launched on this visit go to production (display rows unless they
+// went at launch, department tickets), the sale is stored and the lock released; a table opened
+// on this visit without items is given back. The module is reset afterwards either way.
+void Sair(TmdMesa &m, const QString &ModoVenda);
+
+} // namespace VisitaMesa

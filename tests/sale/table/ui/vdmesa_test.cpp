@@ -1,0 +1,330 @@
+// The keyboard table screen offscreen, reached as the map reaches it on a keyboard terminal: items
+// typed by code and quantity and stored when the table is left; the waiter and the guest position
+// fields with their refusals; the keys that do nothing on a table without value; the conference
+// with and without its question; the deletion switched off.
+#include "../MesaTeste.h"
+#include "support/Modal.h"
+#include "support/ScriptedPrompter.h"
+
+#include "core/Autorizacao.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/counter/ExclusaoItem.h"
+#include "sale/model/TMD.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/table/TmdMesa.h"
+#include "sale/table/ui/EscolhaMesa.h"
+#include "sale/table/ui/TfrmVdMesa.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+class TelaTecladoMesa : public MesaTeste
+{
+protected:
+    void SetUp() override
+    {
+        MesaTeste::SetUp();
+        diaAberto(md->dCAI_DATA);
+        definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
+        definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+    }
+    void TearDown() override
+    {
+        Autorizacao::registrarVerificador({});
+        MesaTeste::TearDown();
+    }
+    // Chooses the table on the map with the keyboard screen, which `operar` works on.
+    bool escolher(int numero, std::function<void(QWidget *)> operar)
+    {
+        if (operar)
+            aoAbrirModal(QStringLiteral("frmVdMesa"), std::move(operar));
+        return EscolhaMesa::ConfirmarMesa(QString::number(numero), QStringLiteral("D"), [] { return TfrmVdMesa::Executar(); });
+    }
+    void abrir(int numero, std::function<void(QWidget *)> operar)
+    {
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        EXPECT_TRUE(escolher(numero, std::move(operar)));
+    }
+    static QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    static QString focado(QWidget *w) { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+    // Types the code, Enter, the quantity, Enter.
+    static void lancarItem(QWidget *w, const QString &codigo, const QString &qtde = QStringLiteral("1"))
+    {
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        digitar(w, codigo);
+        tecla(w, Qt::Key_Return);
+        if (focado(w) != QLatin1String("edQtde"))
+            return;
+        edit(w, "edQtde")->clear();
+        digitar(w, qtde);
+        tecla(w, Qt::Key_Return);
+    }
+    int itensMesa(int numero)
+    {
+        return ler("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDAMESA VM ON VM.LOJ_CODIGO = I.LOJ_CODIGO AND VM.CAI_DATA = I.CAI_DATA "
+                   "AND VM.VEN_CONTROLE = I.VEN_CONTROLE WHERE VM.MES_CODIGO = :M",
+                   {{"M", numero}})
+            .asInteger();
+    }
+    QString situacao(int numero)
+    {
+        return ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                   "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = :M",
+                   {{"M", numero}})
+            .asString();
+    }
+    void naoHaTrabalhoAberto()
+    {
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtPrincipal));
+    }
+};
+
+TEST_F(TelaTecladoMesa, ItemsTypedByCodeAndQuantityAreStoredWhenTheTableIsLeftWithEsc)
+{
+    abrir(5, [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbMesa"), QStringLiteral("5"));
+        EXPECT_FALSE(botao(w, "btFinalizar")->isEnabled());
+        lancarItem(w, QStringLiteral("1"), QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbSubtotal"), QStringLiteral("11,00"));
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 17,00"));
+        EXPECT_EQ(rotulo(w, "lbSaldo"), QStringLiteral("R$ 17,00"));
+        EXPECT_EQ(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().count(QLatin1Char('\n')) > 0, true);
+        EXPECT_TRUE(botao(w, "btFinalizar")->isEnabled());
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape); // no positions, no waiters: leaves the table
+    });
+    EXPECT_EQ(itensMesa(5), 2);
+    EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE PRO_CODIGO = 1").asCurrency(), Currency(2));
+    EXPECT_EQ(situacao(5), QStringLiteral("A"));
+    naoHaTrabalhoAberto();
+
+    // Back on the table: the receipt shows its items, Esc in the quantity drops the item in entry.
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        EXPECT_FALSE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().isEmpty());
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 17,00"));
+        digitar(w, QStringLiteral("1"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
+        tecla(w, Qt::Key_Escape);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_TRUE(edit(w, "edProduto")->text().isEmpty());
+        EXPECT_TRUE(rotulo(w, "lbDescricao").isEmpty());
+        tecla(w, Qt::Key_Escape);
+    }));
+    EXPECT_EQ(itensMesa(5), 2);
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, AWeightTypedByHandWaitsForTheSupervisorOncePerSale)
+{
+    definirConfig(QStringLiteral("CFG_AUTPESOMANUAL"), QStringLiteral("S"));
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &c) {
+        usuario = c.usuario;
+        return c.senha == QLatin1String("4826");
+    });
+    prompter->cancelarAutorizacao();
+    prompter->autorizar(QStringLiteral("ANA"), QStringLiteral("4826"));
+    abrir(4, [](QWidget *w) {
+        digitar(w, QStringLiteral("3")); // the salad, sold by weight: the quantity waits at 0
+        tecla(w, Qt::Key_Return);
+        ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("0"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("1")); // refused: the digit is dropped
+        EXPECT_TRUE(edit(w, "edQtde")->text().isEmpty());
+        digitar(w, QStringLiteral("1")); // granted
+        digitar(w, QStringLiteral(",5")); // no second question in the same sale
+        EXPECT_EQ(edit(w, "edQtde")->text(), QStringLiteral("1,5"));
+        tecla(w, Qt::Key_Return);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("1.5")));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(TelaTecladoMesa, ATableOpenedAndLeftWithoutItemsIsGivenBack)
+{
+    abrir(4, [](QWidget *w) { tecla(w, Qt::Key_Escape); });
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 4").asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESAAUX").asInteger(), 0);
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, RefusedQuantitiesAndUnknownCodesLaunchNothing)
+{
+    definirConfig(QStringLiteral("CFG_LIMITESUBTOTAL"), QStringLiteral("20"));
+    prompter->esperarMensagem(QStringLiteral("Quantidade inválida."));
+    prompter->esperarMensagem(QStringLiteral("Não é permitido esse lançamento, pois o subtotal é superior a  R$ 20,00."));
+    prompter->esperarMensagemContendo(QStringLiteral("não cadastrado"));
+    // A product composed when sold is not launched as a plain item while composing is not there.
+    executar("UPDATE CADPRODUTO SET PRO_COMPAUTOMATICAMENTE = 'S' WHERE PRO_CODIGO = 2");
+    prompter->esperarMensagem(QStringLiteral("A composição na mesa ainda não está disponível neste terminal."));
+    abrir(3, [this](QWidget *w) {
+        lancarItem(w, QStringLiteral("1"), QStringLiteral("0"));
+        EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
+        edit(w, "edQtde")->clear();
+        digitar(w, QStringLiteral("4")); // 4 x 5,50 = 22,00
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edQtde"));
+        tecla(w, Qt::Key_Escape);
+        lancarItem(w, QStringLiteral("999"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_TRUE(edit(w, "edProduto")->text().isEmpty());
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_TRUE(edit(w, "edProduto")->text().isEmpty());
+        EXPECT_EQ(mesa->vTotBruto, Currency());
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAMESA WHERE MES_CODIGO = 3").asInteger(), 0);
+}
+
+TEST_F(TelaTecladoMesa, TheGuestPositionIsRequiredAboveZeroAndEscStepsBackThroughIt)
+{
+    definirConfig(QStringLiteral("CFG_MESPOSICAOCLI"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Informe a posição do cliente na mesa."));
+    prompter->esperarMensagem(QStringLiteral("Posição do cliente na mesa deve ser maior que zero."));
+    abrir(2, [](QWidget *w) {
+        EXPECT_EQ(focado(w), QStringLiteral("edtPosicaoCli"));
+        tecla(w, Qt::Key_Return); // empty
+        EXPECT_EQ(focado(w), QStringLiteral("edtPosicaoCli"));
+        digitar(w, QStringLiteral("0"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edtPosicaoCli"));
+        edit(w, "edtPosicaoCli")->clear();
+        digitar(w, QStringLiteral("12"));
+        tecla(w, Qt::Key_Return);
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 6,00"));
+        tecla(w, Qt::Key_Escape); // product -> position
+        EXPECT_EQ(focado(w), QStringLiteral("edtPosicaoCli"));
+        tecla(w, Qt::Key_Escape); // no waiters: leaves the table
+    });
+    EXPECT_EQ(ler("SELECT VIT_POSICAOCLI FROM VENDAITEM WHERE PRO_CODIGO = 2").asInteger(), 12);
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, TheWaiterIsAcceptedOnlyWhenRegisteredAndEscGoesBackToIt)
+{
+    definirConfig(QStringLiteral("CFG_MESGARCOM"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("GARÇOM NÃO CADASTRADO"));
+    abrir(1, [this](QWidget *w) {
+        EXPECT_EQ(focado(w), QStringLiteral("edGarcom"));
+        EXPECT_EQ(botao(w, "btConsProd")->text(), QStringLiteral("Consultar Garçom [F2]"));
+        digitar(w, QStringLiteral("99"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edGarcom"));
+        EXPECT_FALSE(mesa->bModoLancto);
+        edit(w, "edGarcom")->clear();
+        digitar(w, QStringLiteral("11"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_TRUE(mesa->bModoLancto);
+        EXPECT_TRUE(edit(w, "edGarcom")->isReadOnly());
+        EXPECT_EQ(botao(w, "btConsProd")->text(), QStringLiteral("Consultar Produto [F2]"));
+        lancarItem(w, QStringLiteral("1"));
+        tecla(w, Qt::Key_Escape); // product -> waiter
+        EXPECT_EQ(focado(w), QStringLiteral("edGarcom"));
+        EXPECT_FALSE(edit(w, "edGarcom")->isReadOnly());
+        tecla(w, Qt::Key_Escape); // waiter: leaves the table
+    });
+    EXPECT_EQ(ler("SELECT GAR_CODIGO FROM VENDAITEM WHERE PRO_CODIGO = 1").asInteger(), 11);
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, ListDeletionAndTransferKeysDoNothingWhileTheTableHasNoValue)
+{
+    // A scripted message or an empty hook's notice would fail the test: nothing may come.
+    abrir(4, [](QWidget *w) {
+        for (int k : {Qt::Key_F3, Qt::Key_F4, Qt::Key_F7})
+            tecla(w, k);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(prompter->mensagens.empty()) << prompter->textos().join('|').toStdString();
+}
+
+TEST_F(TelaTecladoMesa, ADeletedItemLeavesTheTotalAndIsStoredCancelled)
+{
+    // The deletion dialog answered by the deletion rules it runs: item 1 goes.
+    DialogosTecladoVenda::instancia().ExcItem = [](int, bool, QStringList &linhas, bool fiscal) {
+        ExclusaoItem exclusao(fiscal);
+        const bool excluiu = exclusao.ExcluirItem(1);
+        linhas = exclusao.ItensExcluidos;
+        return excluiu;
+    };
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    prompter->responder(true); // "Confirma exclusão do item ..."
+    EXPECT_TRUE(escolher(2, [](QWidget *w) {
+        lancarItem(w, QStringLiteral("1"));
+        lancarItem(w, QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+        tecla(w, Qt::Key_F4);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 6,00"));
+        EXPECT_EQ(rotulo(w, "lbSaldo"), QStringLiteral("R$ 6,00"));
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        tecla(w, Qt::Key_Escape);
+    }));
+    DialogosTecladoVenda::instancia().ExcItem = {};
+    EXPECT_EQ(ler("SELECT VIT_CANCELADO FROM VENDAITEM WHERE PRO_CODIGO = 1").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT V.VEN_VLRBRUTO FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 2")
+                  .asCurrency(),
+              Currency(6));
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, DeletionSwitchedOffIsRefused)
+{
+    definirConfig(QStringLiteral("CFG_MESNAOPERMITIREXCITEM"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+    abrir(4, [](QWidget *w) {
+        lancarItem(w, QStringLiteral("2"));
+        tecla(w, Qt::Key_F4);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensMesa(4), 1);
+}
+
+TEST_F(TelaTecladoMesa, TheConferenceAsksOnlyWhenTheStoreSaysExactlyS)
+{
+    struct Caso
+    {
+        const char *valor;
+        bool pergunta;
+        bool resposta;
+        const char *situacao;
+    } casos[] = {
+        {"s", false, false, "P"},
+        {"S", true, false, "A"},
+        {"S", true, true, "P"},
+    };
+    int mesaCaso = 1;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.valor + std::string(c.resposta ? " yes" : " no"));
+        definirConfig(QStringLiteral("CFG_CONFIRMAFECHAMENTOPARCIAL"), QString::fromLatin1(c.valor));
+        prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+        if (c.pergunta)
+            prompter->responder(c.resposta, QStringLiteral("Confirma fechamento parcial da mesa?"));
+        EXPECT_TRUE(escolher(mesaCaso, [&c](QWidget *w) {
+            lancarItem(w, QStringLiteral("2"));
+            tecla(w, Qt::Key_F5);
+            if (!c.resposta && c.pergunta)
+                tecla(w, Qt::Key_Escape); // still on the table: leave it
+        }));
+        EXPECT_EQ(situacao(mesaCaso), QString::fromLatin1(c.situacao));
+        EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+        ++mesaCaso;
+    }
+}
+
+} // namespace
