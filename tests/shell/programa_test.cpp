@@ -486,6 +486,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    // This day the salad is weighed by hand: the terminal's scale does not answer.
+    QFile::remove(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
 
     bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false, sugerida = false;
     int linhas = 0;
@@ -840,6 +842,109 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
     EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
     tr.reset();
     att.reset();
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+    qunsetenv("MENDRO_ECF_SIM_DIR");
+}
+
+TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+    QDir().mkpath(simulador);
+    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    // The salad settles on the demo terminal's scale: 1180 g while it moves, then 1250 g.
+    {
+        QFile pesos(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        pesos.write("1180\n1250\n1250\n");
+    }
+
+    bool pesou = false, pago = false;
+    QString quantidadeNaTela;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+                    ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
+                    tecla(ab, Qt::Key_Return);
+                    ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
+                    auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
+                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
+                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                                digitar(l2, QStringLiteral("CAIXA"));
+                                tecla(l2, Qt::Key_Return);
+                                digitar(l2, QStringLiteral("1111"));
+                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
+                                        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+                                        // The wait for the scale comes up and closes by itself
+                                        // once the weight is stable; no keypad is asked.
+                                        aoAbrirModal(QStringLiteral("frmBalanca"), [&](QWidget *) { pesou = true; });
+                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+                                        ASSERT_TRUE(pesou);
+                                        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                                        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                            clicar(fin, "btnLimpar");
+                                            for (const char *b : {"btn1", "btn0", "btn0"})
+                                                clicar(fin, b);
+                                            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+                                            clicar(fin, "btnEnter");
+                                        });
+                                        clicar(tela, "btFinalizar");
+                                        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+                                        clicar(tela, "btFechar");
+                                    });
+                                    tecla(m2, Qt::Key_1); // "Venda Balcão"
+                                    tecla(m2, Qt::Key_Return);
+                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+                                    tecla(m2, Qt::Key_Escape);
+                                });
+                                tecla(l2, Qt::Key_Return);
+                            });
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(ab, Qt::Key_F5);
+                });
+                tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
+                tecla(operacional, Qt::Key_Return);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pesou);
+    EXPECT_TRUE(pago);
+
+    // The salad was sold by the stable weight, and paid.
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT I.VIT_QTDE, V.VEN_SITUACAO FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO "
+                                                   "AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE WHERE I.PRO_CODIGO = 3"), {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->Field(0).asCurrency(), Currency::fromString(QStringLiteral("1.25")));
+    EXPECT_EQ(ds->Field(1).asString(), QStringLiteral("F"));
+    tr.reset();
+    att.reset();
+    QFile log(dados.filePath(QStringLiteral("balanca/PcScale.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("FinalizaLeitura(0)"));
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
     qunsetenv("MENDRO_ECF_SIM_DIR");
