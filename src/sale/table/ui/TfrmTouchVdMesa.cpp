@@ -2,6 +2,7 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -517,7 +518,15 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     const bool etiqueta = q != rQtde; // a scale label carries the quantity
     if (etiqueta)
         rQtde = q;
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
+    // A product sold by weight reads the scale; a weight above 0 is the quantity.
+    bool pesado = false;
+    if (m.bPRO_BALANCA && !etiqueta) {
+        Currency peso;
+        pesado = TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency();
+        if (pesado)
+            rQtde = peso;
+    }
+    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
         Currency peso = rQtde;
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
                             m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
