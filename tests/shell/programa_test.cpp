@@ -26,8 +26,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -735,57 +737,35 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
 
 // A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
 // kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
-TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
-{
-    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
-        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
-    QDir().mkpath(simulador);
-    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+namespace {
 
-    bool vendeu = false, pago = false;
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+// From the start login, as the manager: opens the cash for the operator "Caixa" with 50,00, logs
+// in again as CAIXA, opens "Venda Balcão" (the touch counter) and runs `venda` on it; leaving the
+// counter, the menu and the program follow.
+void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
+{
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [venda](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [venda](QWidget *ab) {
                     ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
                     tecla(ab, Qt::Key_Return);
                     ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
                     auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
                     operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
                     ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
-                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [venda](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [venda](QWidget *ok) {
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *l2) {
                                 digitar(l2, QStringLiteral("CAIXA"));
                                 tecla(l2, Qt::Key_Return);
                                 digitar(l2, QStringLiteral("1111"));
-                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
-                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
-                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-                                        clicar(tela, "btLanctoCodigo");
-                                        clicar(tela, "btn2"); // the espresso by its code
-                                        clicar(tela, "btnEnter");
-                                        clicar(tela, "btnFechar");
-                                        vendeu = true;
-                                        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-                                        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                                            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                                            clicar(fin, "btnLimpar");
-                                            for (const char *b : {"btn5", "btn0"})
-                                                clicar(fin, b);
-                                            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
-                                            clicar(fin, "btnEnter");
-                                        });
-                                        clicar(tela, "btFinalizar");
-                                        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+                                aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *m2) {
+                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [venda](QWidget *tela) {
+                                        venda(tela);
                                         clicar(tela, "btFechar");
                                     });
                                     tecla(m2, Qt::Key_1); // "Venda Balcão"
@@ -807,6 +787,50 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
             ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
         });
         tecla(login, Qt::Key_Return);
+    });
+}
+
+// Pays the counter's sale in cash, the amount typed on the payment keypad; true when the sale
+// was closed (the counter's total changes).
+bool pagarEmDinheiro(QWidget *tela, std::initializer_list<const char *> teclas)
+{
+    const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+    const std::vector<const char *> valor(teclas);
+    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [valor](QWidget *fin) {
+        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+        clicar(fin, "btnLimpar");
+        for (const char *b : valor)
+            clicar(fin, b);
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+        clicar(fin, "btnEnter");
+    });
+    clicar(tela, "btFinalizar");
+    return esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+}
+
+} // namespace
+
+TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+    QDir().mkpath(simulador);
+    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+
+    bool vendeu = false, pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        clicar(tela, "btLanctoCodigo");
+        clicar(tela, "btn2"); // the espresso by its code
+        clicar(tela, "btnEnter");
+        clicar(tela, "btnFechar");
+        vendeu = true;
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     ASSERT_TRUE(vendeu);
@@ -865,66 +889,14 @@ TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
     }
 
     bool pesou = false, pago = false;
-    QString quantidadeNaTela;
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
-        digitar(login, QStringLiteral("GERENTE"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
-                    ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
-                    tecla(ab, Qt::Key_Return);
-                    ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
-                    auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
-                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
-                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
-                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
-                                digitar(l2, QStringLiteral("CAIXA"));
-                                tecla(l2, Qt::Key_Return);
-                                digitar(l2, QStringLiteral("1111"));
-                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
-                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
-                                        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
-                                        // The wait for the scale comes up and closes by itself
-                                        // once the weight is stable; no keypad is asked.
-                                        aoAbrirModal(QStringLiteral("frmBalanca"), [&](QWidget *) { pesou = true; });
-                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
-                                        ASSERT_TRUE(pesou);
-                                        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-                                        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                                            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                                            clicar(fin, "btnLimpar");
-                                            for (const char *b : {"btn1", "btn0", "btn0"})
-                                                clicar(fin, b);
-                                            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
-                                            clicar(fin, "btnEnter");
-                                        });
-                                        clicar(tela, "btFinalizar");
-                                        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
-                                        clicar(tela, "btFechar");
-                                    });
-                                    tecla(m2, Qt::Key_1); // "Venda Balcão"
-                                    tecla(m2, Qt::Key_Return);
-                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
-                                    tecla(m2, Qt::Key_Escape);
-                                });
-                                tecla(l2, Qt::Key_Return);
-                            });
-                            tecla(ok, Qt::Key_Return);
-                        });
-                        tecla(c, Qt::Key_Return);
-                    });
-                    tecla(ab, Qt::Key_F5);
-                });
-                tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
-                tecla(operacional, Qt::Key_Return);
-            });
-            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
-        });
-        tecla(login, Qt::Key_Return);
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+        // The wait for the scale comes up and closes by itself once the weight is stable; no
+        // keypad is asked.
+        aoAbrirModal(QStringLiteral("frmBalanca"), [&](QWidget *) { pesou = true; });
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+        ASSERT_TRUE(pesou);
+        pago = pagarEmDinheiro(tela, {"btn1", "btn0", "btn0"});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(pesou);
