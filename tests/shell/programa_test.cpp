@@ -735,9 +735,29 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qunsetenv("MENDRO_ECF_SIM_DIR");
 }
 
-// A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
-// kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
 namespace {
+
+// The demo store in a data folder of its own, its fiscal printer beside it, for one store day; the
+// environment and the prompter are put back when it goes.
+struct DiaDemo
+{
+    QTemporaryDir dados;
+    bool pronto = false;
+    DiaDemo()
+    {
+        const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+        QDir().mkpath(simulador);
+        qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+        pronto = prepararDemo(dados.path());
+        qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    }
+    ~DiaDemo()
+    {
+        PromptService::instalar(nullptr);
+        qunsetenv("MENDRO_DADOS");
+        qunsetenv("MENDRO_ECF_SIM_DIR");
+    }
+};
 
 // From the start login, as the manager: opens the cash for the operator "Caixa" with 50,00, logs
 // in again as CAIXA, opens "Venda Balcão" (the touch counter) and runs `venda` on it; leaving the
@@ -810,16 +830,15 @@ bool pagarEmDinheiro(QWidget *tela, std::initializer_list<const char *> teclas)
 
 } // namespace
 
+// A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
+// kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
 TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
-    QDir().mkpath(simulador);
-    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
 
     bool vendeu = false, pago = false;
     venderNoBalcaoDoDia([&](QWidget *tela) {
@@ -866,21 +885,16 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
     EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
     tr.reset();
     att.reset();
-    PromptService::instalar(nullptr);
-    qunsetenv("MENDRO_DADOS");
-    qunsetenv("MENDRO_ECF_SIM_DIR");
 }
 
+// A salad sold at the counter by the weight its scale settles on.
 TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
-    QDir().mkpath(simulador);
-    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
     // The salad settles on the demo terminal's scale: 1180 g while it moves, then 1250 g.
     {
         QFile pesos(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
@@ -917,7 +931,4 @@ TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
     QFile log(dados.filePath(QStringLiteral("balanca/PcScale.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("FinalizaLeitura(0)"));
-    PromptService::instalar(nullptr);
-    qunsetenv("MENDRO_DADOS");
-    qunsetenv("MENDRO_ECF_SIM_DIR");
 }

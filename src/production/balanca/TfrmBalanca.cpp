@@ -30,6 +30,15 @@ bool TfrmBalanca::LerDadosBalanca(Currency &peso, int tipoPeso)
     return true;
 }
 
+bool TfrmBalanca::PesarProduto(Currency &quantidade)
+{
+    Currency peso;
+    if (!LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) || peso <= Currency())
+        return false;
+    quantidade = peso;
+    return true;
+}
+
 TfrmBalanca::TfrmBalanca(Balanca::Leitura &leitura, bool autoatendimento)
     : DialogoMendro(QStringLiteral("Balança")), m_leitura(leitura), m_consulta(new QTimer(this))
 {

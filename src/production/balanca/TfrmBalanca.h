@@ -15,6 +15,9 @@ public:
     // Reads a stable weight (kilograms, 3 decimals) of the given kind (0 gross, 1 net) from the
     // terminal's scale into peso; false when no weight was read (peso is left as it was).
     [[nodiscard]] static bool LerDadosBalanca(Currency &peso, int tipoPeso);
+    // What a sale screen does for a product sold by weight: reads the terminal's kind of weight;
+    // true, with the weight in quantidade, only for a weight above 0.
+    [[nodiscard]] static bool PesarProduto(Currency &quantidade);
 
     TfrmBalanca(Balanca::Leitura &leitura, bool autoatendimento);
 

@@ -487,13 +487,7 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     if (etiqueta)
         rQtde = q;
     // A product sold by weight reads the scale; a weight above 0 is the quantity.
-    bool pesado = false;
-    if (bal.bPRO_BALANCA && !etiqueta) {
-        Currency peso;
-        pesado = TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency();
-        if (pesado)
-            rQtde = peso;
-    }
+    const bool pesado = bal.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
     if ((bal.bPRO_BALANCA || bal.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
         if (bal.bPRO_BALANCA && !TfrmTouchQTDE::AutorizarPesoManual(tvBalcao))
             return false;

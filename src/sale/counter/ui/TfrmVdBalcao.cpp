@@ -457,7 +457,7 @@ void TfrmVdBalcao::consultarProduto()
         return;
     }
     Currency peso;
-    if (bal.bPRO_BALANCA && TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency()) {
+    if (bal.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
         edQtde->setText(peso.format(QStringLiteral("0.###")));
         lancarItem(); // the weight read is the quantity
     }

@@ -519,13 +519,7 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     if (etiqueta)
         rQtde = q;
     // A product sold by weight reads the scale; a weight above 0 is the quantity.
-    bool pesado = false;
-    if (m.bPRO_BALANCA && !etiqueta) {
-        Currency peso;
-        pesado = TfrmBalanca::LerDadosBalanca(peso, MDIdentity->iPDV_PESOBALANCA) && peso > Currency();
-        if (pesado)
-            rQtde = peso;
-    }
+    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
     if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
         Currency peso = rQtde;
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
