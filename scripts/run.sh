@@ -12,4 +12,5 @@ export MENDRO_ECF_SIM_DIR="${MENDRO_ECF_SIM_DIR:-$DADOS/ecf-sim}"
 mkdir -p "$MENDRO_ECF_SIM_DIR"
 # The demo micro terminal (PDV 4) is the simulator too; what it sold waits in $DADOS/microterminal/.
 export MENDRO_MICROTERMINAL_DIR="${MENDRO_MICROTERMINAL_DIR:-$DADOS/microterminal}"
+# Terminal 1's scale is simulated as well; the weight it shows, in grams, is $DADOS/balanca/PcScale.txt.
 exec build/bin/mendro "$@"

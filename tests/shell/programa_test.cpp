@@ -26,8 +26,10 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -486,6 +488,8 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
     ASSERT_TRUE(prepararDemo(dados.path()));
     qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    // This day the salad is weighed by hand: the terminal's scale does not answer.
+    QFile::remove(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
 
     bool abriuCaixa = false, vendeu = false, cadastrou = false, guiada = false, sugerida = false;
     int linhas = 0;
@@ -731,59 +735,57 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
     qunsetenv("MENDRO_ECF_SIM_DIR");
 }
 
-// A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
-// kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
-TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
-{
-    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
-        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
-    QDir().mkpath(simulador);
-    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+namespace {
 
-    bool vendeu = false, pago = false;
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+// The demo store in a data folder of its own, its fiscal printer beside it, for one store day; the
+// environment and the prompter are put back when it goes.
+struct DiaDemo
+{
+    QTemporaryDir dados;
+    bool pronto = false;
+    DiaDemo()
+    {
+        const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+        QDir().mkpath(simulador);
+        qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+        pronto = prepararDemo(dados.path());
+        qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    }
+    ~DiaDemo()
+    {
+        PromptService::instalar(nullptr);
+        qunsetenv("MENDRO_DADOS");
+        qunsetenv("MENDRO_ECF_SIM_DIR");
+    }
+};
+
+// From the start login, as the manager: opens the cash for the operator "Caixa" with 50,00, logs
+// in again as CAIXA, opens "Venda Balcão" (the touch counter) and runs `venda` on it; leaving the
+// counter, the menu and the program follow.
+void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
+{
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [venda](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [venda](QWidget *ab) {
                     ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
                     tecla(ab, Qt::Key_Return);
                     ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
                     auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
                     operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
                     ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
-                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [venda](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [venda](QWidget *ok) {
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *l2) {
                                 digitar(l2, QStringLiteral("CAIXA"));
                                 tecla(l2, Qt::Key_Return);
                                 digitar(l2, QStringLiteral("1111"));
-                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
-                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [&](QWidget *tela) {
-                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-                                        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
-                                        clicar(tela, "btLanctoCodigo");
-                                        clicar(tela, "btn2"); // the espresso by its code
-                                        clicar(tela, "btnEnter");
-                                        clicar(tela, "btnFechar");
-                                        vendeu = true;
-                                        const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
-                                        aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                                            ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                                            clicar(fin, "btnLimpar");
-                                            for (const char *b : {"btn5", "btn0"})
-                                                clicar(fin, b);
-                                            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
-                                            clicar(fin, "btnEnter");
-                                        });
-                                        clicar(tela, "btFinalizar");
-                                        pago = esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+                                aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *m2) {
+                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [venda](QWidget *tela) {
+                                        venda(tela);
                                         clicar(tela, "btFechar");
                                     });
                                     tecla(m2, Qt::Key_1); // "Venda Balcão"
@@ -805,6 +807,49 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
             ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
         });
         tecla(login, Qt::Key_Return);
+    });
+}
+
+// Pays the counter's sale in cash, the amount typed on the payment keypad; true when the sale
+// was closed (the counter's total changes).
+bool pagarEmDinheiro(QWidget *tela, std::initializer_list<const char *> teclas)
+{
+    const QString antes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+    const std::vector<const char *> valor(teclas);
+    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [valor](QWidget *fin) {
+        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+        clicar(fin, "btnLimpar");
+        for (const char *b : valor)
+            clicar(fin, b);
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c3) { tecla(c3, Qt::Key_Return); });
+        clicar(fin, "btnEnter");
+    });
+    clicar(tela, "btFinalizar");
+    return esperarAte([&] { return tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text() != antes; });
+}
+
+} // namespace
+
+// A counter sale on the demo store with its kitchen and bar: the two cheese breads go to the
+// kitchen as one line, the espresso to the bar, each as one ticket in its printer's folder.
+TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+
+    bool vendeu = false, pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+        clicar(tela, "btLanctoCodigo");
+        clicar(tela, "btn2"); // the espresso by its code
+        clicar(tela, "btnEnter");
+        clicar(tela, "btnFechar");
+        vendeu = true;
+        pago = pagarEmDinheiro(tela, {"btn5", "btn0"});
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     ASSERT_TRUE(vendeu);
@@ -840,7 +885,50 @@ TEST(Programa, StoreDayCounterSaleSendsEachDepartmentItsTicket)
     EXPECT_EQ(ds->Field(0).asString(), QStringLiteral("1:E 2:E"));
     tr.reset();
     att.reset();
-    PromptService::instalar(nullptr);
-    qunsetenv("MENDRO_DADOS");
-    qunsetenv("MENDRO_ECF_SIM_DIR");
+}
+
+// A salad sold at the counter by the weight its scale settles on.
+TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    const QTemporaryDir &dados = dia.dados;
+    // The salad settles on the demo terminal's scale: 1180 g while it moves, then 1250 g.
+    {
+        QFile pesos(dados.filePath(QStringLiteral("balanca/PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        pesos.write("1180\n1250\n1250\n");
+    }
+
+    bool pesou = false, pago = false;
+    venderNoBalcaoDoDia([&](QWidget *tela) {
+        ASSERT_TRUE(tocar(tela, "dbcgGrupo", QStringLiteral("Pratos")));
+        // The wait for the scale comes up and closes by itself once the weight is stable; no
+        // keypad is asked.
+        aoAbrirModal(QStringLiteral("frmBalanca"), [&](QWidget *) { pesou = true; });
+        ASSERT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Salada por quilo")));
+        ASSERT_TRUE(pesou);
+        pago = pagarEmDinheiro(tela, {"btn1", "btn0", "btn0"});
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(pesou);
+    EXPECT_TRUE(pago);
+
+    // The salad was sold by the stable weight, and paid.
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    DataSetPtr ds = att->query(*tr, QStringLiteral("SELECT I.VIT_QTDE, V.VEN_SITUACAO FROM VENDAITEM I JOIN VENDA V ON V.LOJ_CODIGO = I.LOJ_CODIGO "
+                                                   "AND V.CAI_DATA = I.CAI_DATA AND V.VEN_CONTROLE = I.VEN_CONTROLE WHERE I.PRO_CODIGO = 3"), {});
+    ASSERT_FALSE(ds->IsEmpty());
+    EXPECT_EQ(ds->Field(0).asCurrency(), Currency::fromString(QStringLiteral("1.25")));
+    EXPECT_EQ(ds->Field(1).asString(), QStringLiteral("F"));
+    tr.reset();
+    att.reset();
+    QFile log(dados.filePath(QStringLiteral("balanca/PcScale.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("FinalizaLeitura(0)"));
 }

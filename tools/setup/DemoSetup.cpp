@@ -405,6 +405,16 @@ bool criar(const QString &pastaDados, QStringList &relatorio, QString &erro)
         }
         relatorio << QStringLiteral("Movimento do micro terminal simulado: %1").arg(registro);
     }
+    // The weight on the terminal's simulated scale, in grams (one reading a line; the last stays).
+    const QString balanca = dir.filePath(QStringLiteral("balanca"));
+    const QString pesos = QDir(balanca).filePath(QStringLiteral("PcScale.txt"));
+    if (!QFile::exists(pesos)) {
+        if (!QDir().mkpath(balanca) || !escrever(pesos, QStringLiteral("850\n"))) {
+            erro = QStringLiteral("não foi possível gravar %1").arg(pesos);
+            return false;
+        }
+        relatorio << QStringLiteral("Balança simulada do terminal 1 com 850 g: %1").arg(pesos);
+    }
     return true;
 }
 

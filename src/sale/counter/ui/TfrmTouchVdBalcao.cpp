@@ -15,6 +15,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/ProdutosTouch.h"
 #include "sale/counter/TmdBalcao.h"
@@ -485,7 +486,9 @@ bool TfrmTouchVdBalcao::lancarProduto(const QString &codigo, int nivel, const QS
     const bool etiqueta = q != rQtde; // a scale label carries the weight
     if (etiqueta)
         rQtde = q;
-    if ((bal.bPRO_BALANCA || bal.bPRO_QTDEFRACIONADA) && !etiqueta) {
+    // A product sold by weight reads the scale; a weight above 0 is the quantity.
+    const bool pesado = bal.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
+    if ((bal.bPRO_BALANCA || bal.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
         if (bal.bPRO_BALANCA && !TfrmTouchQTDE::AutorizarPesoManual(tvBalcao))
             return false;
         Currency peso = rQtde;

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmCancCupBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -404,8 +405,15 @@ void TfrmVdBalcao::consultarProduto()
     edQtde->setText(bal.bPRO_BALANCA && !etiqueta ? QStringLiteral("0") : q.format(QStringLiteral("0.###")));
     edQtde->setFocus();
     edQtde->selectAll();
-    if (etiqueta)
+    if (etiqueta) {
         lancarItem(); // a scale label carries its weight
+        return;
+    }
+    Currency peso;
+    if (bal.bPRO_BALANCA && TfrmBalanca::PesarProduto(peso)) {
+        edQtde->setText(peso.format(QStringLiteral("0.###")));
+        lancarItem(); // the weight read is the quantity
+    }
 }
 
 void TfrmVdBalcao::lancarItem()

@@ -2,6 +2,7 @@
 
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
+#include "production/balanca/TfrmBalanca.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
 #include "core/Untfuncoes_number.h"
@@ -498,7 +499,9 @@ bool TfrmTouchVdMesa::lancarProduto(const QString &codigo, int nivel)
     const bool etiqueta = q != rQtde; // a scale label carries the quantity
     if (etiqueta)
         rQtde = q;
-    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
+    // A product sold by weight reads the scale; a weight above 0 is the quantity.
+    const bool pesado = m.bPRO_BALANCA && !etiqueta && TfrmBalanca::PesarProduto(rQtde);
+    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta && !pesado) {
         Currency peso = rQtde;
         if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvMesa), peso,
                             m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)

@@ -14,12 +14,14 @@
 
 #include <QAbstractItemModel>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
 
@@ -444,3 +446,24 @@ TEST_F(TelaTouchBalcao, KeyboardScreenLaunchReadsNoMoreThanTheModuleAndDoesNotGr
 }
 
 } // namespace
+
+TEST_F(TelaTouchBalcao, KeyboardCounterLaunchesAProductSoldByWeightWithTheWeightOfTheScale)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("1990\n2000\n2000\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    TfrmVdBalcao frm;
+    frm.show();
+    auto *produto = frm.findChild<QLineEdit *>(QStringLiteral("edProduto"));
+    digitar(produto, QStringLiteral("3")); // "Salada por quilo", 59,90 the kilo
+    tecla(produto, Qt::Key_Return);
+    qunsetenv("MENDRO_BALANCA_DIR");
+    EXPECT_EQ(bal->vTotBruto, Currency::fromString(QStringLiteral("119.80"))) << prompter->textos().join('|').toStdString();
+}

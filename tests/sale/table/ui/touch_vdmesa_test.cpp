@@ -12,9 +12,11 @@
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -157,3 +159,26 @@ TEST_F(TelaTouchMesa, TheConferenceAwaitsPaymentAndTheClosingChoicesLeaveReopenO
 }
 
 } // namespace
+
+TEST_F(TelaTouchMesa, AProductSoldByWeightTakesTheWeightOfTheTerminalsScale)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir balanca;
+    qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
+    {
+        QFile pesos(balanca.filePath(QStringLiteral("PcScale.txt")));
+        ASSERT_TRUE(pesos.open(QIODevice::WriteOnly));
+        pesos.write("600\n640\n640\n");
+    }
+    executar("UPDATE CADPDV SET PDV_MARCABALANCA = 0 WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 3");
+    prompter->responder(true, QStringLiteral("Confirma a abertura de mesa?"));
+    EXPECT_TRUE(escolher(5, [](QWidget *w) {
+        tocar(w, "dbcgGrupo", QStringLiteral("Pratos"));
+        tocar(w, "dbcgProduto", QStringLiteral("Salada por quilo"));
+        EXPECT_EQ(itensLista(w), 1);
+        botao(w, "btFecha")->click();
+    }));
+    qunsetenv("MENDRO_BALANCA_DIR");
+    EXPECT_EQ(ler("SELECT VIT_QTDE FROM VENDAITEM WHERE PRO_CODIGO = 3").asCurrency(), Currency::fromString(QStringLiteral("0.64")));
+}
