@@ -7,6 +7,7 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/model/TMD.h"
 
 #include <QLabel>
@@ -20,6 +21,14 @@ namespace {
 class TelaTouchCartao : public CartaoTeste
 {
 protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        // The touch screen pays on the touch payment screen: the fixture's scripted one.
+        TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
+            return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+        };
+    }
     static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
     static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
     static int itensLista(QWidget *w) { return w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(); }
