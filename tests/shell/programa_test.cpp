@@ -796,11 +796,15 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                                             for (const char *b : {"btn1", "btnEnter", "btn2", "btnEnter", "btnFechar"})
                                                 clicar(tela, b);
                                             itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                                            // Leaving prints the department tickets, not built yet: the screen says so.
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                                             clicar(tela, "btFechar");
                                         });
                                         clicar(mc, "btIncluir");
-                                        // Second visit: the conference, with the entrance.
+                                        // Second visit: the conference, with the entrance. The
+                                        // department tickets are not printed yet: the screen says so.
                                         cartao42([&](QWidget *tela) {
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
                                             aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
                                                 auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
                                                 for (int i = 0; i < grade->rowCount(); ++i)

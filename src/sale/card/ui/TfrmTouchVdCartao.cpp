@@ -69,6 +69,38 @@ bool terminalNaoFecha()
     return ds->FieldByName(QStringLiteral("PDV_CARNAOFECHAR")).asString() == QLatin1String("S");
 }
 
+bool itemEmEspera(const ClientDataSet &itens)
+{
+    return itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
+}
+
+// Whether an item of the card is held back from production.
+bool emEspera()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    bool espera = false;
+    if (itens.Active())
+        for (itens.First(); !itens.Eof() && !espera; itens.Next())
+            espera = itemEmEspera(itens);
+    return espera;
+}
+
+// Sends the held items to production on the next store; true when some were held.
+bool liberarEspera()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    bool liberou = false;
+    if (itens.Active())
+        for (itens.First(); !itens.Eof(); itens.Next())
+            if (itemEmEspera(itens)) {
+                itens.Edit();
+                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
+                itens.Post();
+                liberou = true;
+            }
+    return liberou;
+}
+
 } // namespace
 
 TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
@@ -231,16 +263,8 @@ QWidget *TfrmTouchVdCartao::montarBotoes()
         gs_ItemEspeProd = espera ? QString() : QStringLiteral("S");
     });
     connect(btnLiberarProdutosEspera, &QPushButton::clicked, this, [this] {
-        ClientDataSet &itens = MDVenda->cdsVendaItem;
-        if (!itens.Active())
-            return;
-        for (itens.First(); !itens.Eof(); itens.Next())
-            if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
-                itens.Edit();
-                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-                itens.Post();
-                cartaoAtual().bAlterado = true;
-            }
+        if (liberarEspera())
+            cartaoAtual().bAlterado = true;
         atualizarCupom();
     });
     connect(btnIdentificarSetorVenda, &QPushButton::clicked, this, [] {
@@ -485,20 +509,10 @@ void TfrmTouchVdCartao::finalizar()
     if (!btFinalizar->isEnabled())
         return;
     TmdCartao &m = cartaoAtual();
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    bool espera = false;
-    if (itens.Active())
-        for (itens.First(); !itens.Eof() && !espera; itens.Next())
-            espera = itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
-    if (espera) {
+    if (emEspera()) {
         if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
             return;
-        for (itens.First(); !itens.Eof(); itens.Next())
-            if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
-                itens.Edit();
-                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-                itens.Post();
-            }
+        (void)liberarEspera();
     }
     if (m.FinalizarVenda(kTS)) {
         if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
