@@ -737,8 +737,7 @@ TEST(Programa, StoreDayOpensTheCashAndSellsOnTheTouchCounter)
 // ---- Tab cards on the store day: from the main menu's "Venda Cartão", card 42 is typed on the
 // card entry, a cheese bread and an espresso are launched by their codes (the first item asks the
 // sector), the card is left open; on its next visit its conference is printed with the entrance
-// "MULHER"; then it is finished: the entrance "CORTESIA" with the manager's authorisation, paid in
-// cash.
+// "MULHER"; then it is finished and paid in cash.
 TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
@@ -816,25 +815,18 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                                             conferiu = !tela->isVisible();
                                         });
                                         clicar(mc, "btIncluir");
-                                        // Third visit: finished and paid in cash.
+                                        // Third visit: finished (the entrance of the conference
+                                        // stands) and paid in cash.
                                         cartao42([&](QWidget *tela) {
-                                            aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
-                                                auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
-                                                for (int i = 0; i < grade->rowCount(); ++i)
-                                                    if (grade->item(i, 1)->text() == QStringLiteral("CORTESIA"))
-                                                        grade->selectRow(i);
-                                                aoAbrirModal(QStringLiteral("frmTouchAutorizar"), autorizar);
-                                                aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                                                    ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                                                    for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
-                                                        clicar(fin, b);
-                                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
-                                                        pagou = true;
-                                                        tecla(troco, Qt::Key_Return);
-                                                    });
-                                                    clicar(fin, "btnEnter");
+                                            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                                for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                                                    clicar(fin, b);
+                                                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
+                                                    pagou = true;
+                                                    tecla(troco, Qt::Key_Return);
                                                 });
-                                                clicar(p, "btnConfirmar");
+                                                clicar(fin, "btnEnter");
                                             });
                                             clicar(tela, "btFinalizar");
                                         });
@@ -884,6 +876,7 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                   .asString(),
               QStringLiteral("1 2"));
     EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE CAR_CODIGO = 42").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 42").asCurrency(), Currency(20));
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE FIN_CODIGO = 1 AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
                   "WHERE VEN_TIPOVENDA = 4)").asInteger(), 1);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
