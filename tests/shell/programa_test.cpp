@@ -751,6 +751,7 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
 
     bool abriuCaixa = false, setor = false, conferiu = false, pagou = false;
     int itens = 0;
+    QString aviso;
     // Types card 42 on the entry; `tela` works on the card's sale screen.
     auto cartao42 = [](std::function<void(QWidget *)> tela) {
         aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [tela](QWidget *e) {
@@ -828,6 +829,12 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
                                                 });
                                                 clicar(fin, "btnEnter");
                                             });
+                                            // The closing releases the card at the demo's turnstile,
+                                            // whose database is not set up: the screen says so.
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                                                aviso = m->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+                                                tecla(m, Qt::Key_Return);
+                                            });
                                             clicar(tela, "btFinalizar");
                                         });
                                         clicar(mc, "btIncluir");
@@ -858,6 +865,7 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
     EXPECT_EQ(itens, 2);
     EXPECT_TRUE(conferiu);
     EXPECT_TRUE(pagou);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Catraca Eletrônica"))) << aviso.toStdString();
     FbConnectionParams p;
     p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
