@@ -53,6 +53,10 @@
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
+#include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
+#include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
 #include "shell/access/TfrmAutorizar.h"
@@ -150,6 +154,16 @@ void ligarVenda()
         &RegistrarTelasMesa,
         &RegistrarCartao,
         &RegistrarTelasCartao,
+        // The card's waiter and service charge: the table service's dialogs.
+        ligar(TfrmTouchSelecionarCartao::Telas::instancia().SelecionarGarcom,
+              [](int &Codigo, QString &Nome) { return TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 4); }),
+        ligar(TmdCartao::Telas::instancia().TaxaServico,
+              [](const QString &ModoVenda, int TipoVenda, Currency Base, Currency &Taxa) {
+                  if (ModoVenda == QLatin1String("D"))
+                      TfrmTaxaServMesa::ExibirForm(TipoVenda, Base, Taxa, false);
+                  else
+                      TfrmTouchTaxaServMesa::ExibirForm(TipoVenda, Base, Taxa, false);
+              }),
         // The customers on a card: the counter's people-count dialogs, keyboard or touch.
         ligar(TmdCartao::Telas::instancia().QtdCliente,
               [](const QString &ModoVenda, int &QtdCliente) {

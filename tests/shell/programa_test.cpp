@@ -16,6 +16,9 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
+#include <QListWidget>
+#include <functional>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -120,10 +123,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     });
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
-    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Operacional"),
-                                   QStringLiteral("4 Suprimento"), QStringLiteral("5 Sangria"),
-                                   QStringLiteral("6 Configurações e Cadastros"), QStringLiteral("7 Módulos Fiscais"),
-                                   QStringLiteral("8 Alterar Senha"), QStringLiteral("9 Trocar Usuário")}));
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
+                                   QStringLiteral("4 Operacional"), QStringLiteral("5 Suprimento"), QStringLiteral("6 Sangria"),
+                                   QStringLiteral("7 Configurações e Cadastros"), QStringLiteral("8 Módulos Fiscais"),
+                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -931,4 +934,165 @@ TEST(Programa, StoreDayWeighedItemIsReadFromTheScaleAndSold)
     QFile log(dados.filePath(QStringLiteral("balanca/PcScale.log")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("FinalizaLeitura(0)"));
+}
+
+// ---- Tab cards on the store day: from the main menu's "Venda Cartão", card 42 is typed on the
+// card entry, a cheese bread and an espresso are launched by their codes (the first item asks the
+// sector), the card is left open; on its next visit its conference is printed with the entrance
+// "MULHER"; then it is finished and paid in cash.
+TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    QTemporaryDir dados;
+    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
+    QDir().mkpath(simulador);
+    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
+    ASSERT_TRUE(prepararDemo(dados.path()));
+    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+
+    bool abriuCaixa = false, setor = false, conferiu = false, pagou = false;
+    int itens = 0;
+    QString aviso;
+    // Types card 42 on the entry; `tela` works on the card's sale screen.
+    auto cartao42 = [](std::function<void(QWidget *)> tela) {
+        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [tela](QWidget *e) {
+            for (const char *t : {"tecla_4", "tecla_2"})
+                clicar(e, t);
+            aoAbrirModal(QStringLiteral("frmTouchVdCartao"), tela);
+            clicar(e, "btConfirmar");
+            clicar(e, "btCancelar");
+        });
+    };
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
+                    ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
+                    tecla(ab, Qt::Key_Return);
+                    ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
+                    auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
+                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
+                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("150,00"));
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
+                            abriuCaixa = true;
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
+                                digitar(l2, QStringLiteral("CAIXA"));
+                                tecla(l2, Qt::Key_Return);
+                                digitar(l2, QStringLiteral("1111"));
+                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
+                                    aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *mc) {
+                                        // First visit: two items, the card left open.
+                                        cartao42([&](QWidget *tela) {
+                                            aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [&](QWidget *s) {
+                                                setor = true;
+                                                auto *lista = s->findChild<QListWidget *>(QStringLiteral("dbcgSetorVenda"));
+                                                lista->setCurrentRow(lista->row(lista->findItems(QStringLiteral("TERRAÇO"), Qt::MatchExactly).value(0)));
+                                                clicar(s, "btnConfirmar");
+                                            });
+                                            clicar(tela, "btLanctoCodigo");
+                                            for (const char *b : {"btn1", "btnEnter", "btn2", "btnEnter", "btnFechar"})
+                                                clicar(tela, b);
+                                            itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                                            // Leaving prints the department tickets, not built yet: the screen says so.
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                                            clicar(tela, "btFechar");
+                                        });
+                                        clicar(mc, "btIncluir");
+                                        // Second visit: the conference, with the entrance. The
+                                        // department tickets are not printed yet: the screen says so.
+                                        cartao42([&](QWidget *tela) {
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                                            aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
+                                                auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                                                for (int i = 0; i < grade->rowCount(); ++i)
+                                                    if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                                                        grade->selectRow(i);
+                                                clicar(p, "btnConfirmar");
+                                            });
+                                            clicar(tela, "btnImpConferencia");
+                                            conferiu = !tela->isVisible();
+                                        });
+                                        clicar(mc, "btIncluir");
+                                        // Third visit: finished (the entrance of the conference
+                                        // stands) and paid in cash.
+                                        cartao42([&](QWidget *tela) {
+                                            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                                                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                                                for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                                                    clicar(fin, b);
+                                                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
+                                                    pagou = true;
+                                                    tecla(troco, Qt::Key_Return);
+                                                });
+                                                clicar(fin, "btnEnter");
+                                            });
+                                            // The closing releases the card at the demo's turnstile,
+                                            // whose database is not set up: the screen says so.
+                                            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                                                aviso = m->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+                                                tecla(m, Qt::Key_Return);
+                                            });
+                                            clicar(tela, "btFinalizar");
+                                        });
+                                        clicar(mc, "btIncluir");
+                                        clicar(mc, "btnFechar");
+                                    });
+                                    ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Venda Cartão")));
+                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+                                    tecla(m2, Qt::Key_Escape);
+                                });
+                                tecla(l2, Qt::Key_Return);
+                            });
+                            tecla(ok, Qt::Key_Return);
+                        });
+                        tecla(c, Qt::Key_Return);
+                    });
+                    tecla(ab, Qt::Key_F5);
+                });
+                tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
+                tecla(operacional, Qt::Key_Return);
+            });
+            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(abriuCaixa);
+    EXPECT_TRUE(setor);
+    EXPECT_EQ(itens, 2);
+    EXPECT_TRUE(conferiu);
+    EXPECT_TRUE(pagou);
+    EXPECT_TRUE(aviso.contains(QStringLiteral("Catraca Eletrônica"))) << aviso.toStdString();
+    FbConnectionParams p;
+    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    // One sale for the card, closed, with its two items, its conference mark and its entrance.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 42").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 42").asString(),
+              QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT PRO_CODIGO FROM VENDAITEM WHERE VIT_CANCELADO = 'N' AND PRO_CODIGO IN (1, 2) "
+                  "AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA WHERE VEN_TIPOVENDA = 4) ORDER BY VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("1 2"));
+    EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE CAR_CODIGO = 42").asString(), QStringLiteral("S"));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 42").asCurrency(), Currency(20));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAFINAL WHERE FIN_CODIGO = 1 AND VEN_CONTROLE IN (SELECT VEN_CONTROLE FROM VENDA "
+                  "WHERE VEN_TIPOVENDA = 4)").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
+    tr.reset();
+    att.reset();
+    PromptService::instalar(nullptr);
+    qunsetenv("MENDRO_DADOS");
+    qunsetenv("MENDRO_ECF_SIM_DIR");
 }

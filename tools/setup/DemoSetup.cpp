@@ -146,7 +146,8 @@ void gravarMesas(const QString &banco)
 
 // The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the
 // day's check of the range stays off, so the demo never asks for a range once the year is over),
-// the entrance fees of CADPORTARIA charged at the exit, and the 10 % service charge.
+// the entrance fees of CADPORTARIA charged at the exit, the 10 % service charge, and the sale
+// terminal's card sale on the touch screen.
 void gravarCartoes(const QString &banco)
 {
     auto att = FbAttachment::attach(params(banco));
@@ -161,6 +162,11 @@ void gravarCartoes(const QString &banco)
     for (const char *chave : {"CFG_CARPORTARIA", "CFG_CARTXSERV"})
         att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_CARINTERVALO")}, {QStringLiteral("V"), QStringLiteral("N")}});
+    // The sale terminal sells cards on the touch screen ("Venda Cartão" on the menu), and a card's
+    // first item asks the sector of the store (CADSETORVENDA) where it is sold.
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_TIPOVENDAPDV")}, {QStringLiteral("V"), QStringLiteral("S")}});
+    att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDCARTAO = 'S', PDV_CARSELECIONARSETOR = 'S' "
+                                     "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
     tr->commit();
 }
 

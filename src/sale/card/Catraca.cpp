@@ -75,7 +75,7 @@ bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), conexao.nome());
     // The password travels in the connection string only, never in a log.
-    db.setDatabaseName(QStringLiteral("DSN=%1;UID=%2;PWD=%3").arg(servidor, usuario, senha));
+    db.setDatabaseName(TextoConexao(servidor, usuario, senha));
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(kPrazoSegundos));
     if (!db.open()) {
         MDLogs->GravarLogPDVTXT(QStringLiteral("CATRACA"), QStringLiteral("conexão recusada: ") + db.lastError().text().left(300));
@@ -92,6 +92,16 @@ bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG)
         return false;
     }
     return true;
+}
+
+QString TextoConexao(const QString &servidor, const QString &usuario, const QString &senha)
+{
+    // A setting that is already a connection string ("DSN=...", "DRIVER=...;Database=...") is
+    // taken as it is; a bare name is the data source's.
+    QString texto = servidor.contains(QLatin1Char('=')) ? servidor : QStringLiteral("DSN=") + servidor;
+    if (!texto.endsWith(QLatin1Char(';')))
+        texto += QLatin1Char(';');
+    return texto + QStringLiteral("UID=%1;PWD=%2").arg(usuario, senha);
 }
 
 QByteArray TextoComando(qint64 iCAR_CODIGO, bool bLiberar)

@@ -18,6 +18,11 @@ inline constexpr int kPrazoSegundos = 5;
 // message when ExibirMSG, when the settings are missing or the database did not answer.
 [[nodiscard]] bool MudarEstadoCatraca(const QString &sCARTAO, bool Bloquear, bool ExibirMSG);
 
+// The ODBC connection string of the turnstile database: the setting CFG_CTESERVIDOR names a data
+// source, or is a whole connection string itself (it then gets no second "DSN="), plus the user and
+// the password.
+QString TextoConexao(const QString &servidor, const QString &usuario, const QString &senha);
+
 // The command file of one card: event "L" (release) or "C" (block). False with the reason (shown).
 [[nodiscard]] bool LibeBloqCatrPadaTolv(qint64 iCAR_CODIGO, bool bLiberar);
 // The file's text, 13 lines ended by CR LF.

@@ -97,3 +97,24 @@ TEST_F(CartaoTeste, TheTurnstileDatabaseRefusesQuicklyWhenItCannotBeReached)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CatracaConexao, ADataSourceNameOrAWholeConnectionStringGetsOneDsn)
+{
+    struct Caso
+    {
+        const char *servidor, *esperado;
+    } casos[] = {
+        {"CATRACA", "DSN=CATRACA;UID=u;PWD=p"},
+        {"DSN=CATRACA", "DSN=CATRACA;UID=u;PWD=p"},
+        {"DSN=CATRACA;", "DSN=CATRACA;UID=u;PWD=p"},
+        {"DRIVER=SQLite3;Database=/tmp/c.db", "DRIVER=SQLite3;Database=/tmp/c.db;UID=u;PWD=p"},
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(Catraca::TextoConexao(QString::fromLatin1(c.servidor), QStringLiteral("u"), QStringLiteral("p")),
+                  QString::fromLatin1(c.esperado))
+            << c.servidor;
+}
+
+} // namespace

@@ -1,15 +1,29 @@
 #include "sale/card/ui/RegistroTelasCartao.h"
 
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmIdentificarSetorVenda.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
+#include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmTouchVlrAdicional.h"
 #include "sale/finalize/ui/TfrmVlrAdicional.h"
+#include "shell/kit/TfrmTouchTeclado.h"
 
 void RegistrarTelasCartao()
 {
+    TmdCartao::Telas &t = TmdCartao::Telas::instancia();
     // The keyboard screens ("D") get the keyboard twin; the touch screens and the waiter terminal the touch one.
-    TmdCartao::Telas::instancia().VlrAdicional = [](const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde,
-                                                    Currency &Total) {
+    t.VlrAdicional = [](const QString &ModoVenda, QChar Tipo, Currency ValorUnitario, int &Qtde, Currency &Total) {
         return ModoVenda == QLatin1String("D") ? TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total)
                                                : TfrmTouchVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
     };
+    // The entrance fee: the touch choice, also for the keyboard screens until their own is built.
+    t.Portaria = [](const QString &, int &POR_CODIGO, Currency &POR_VALOR) { return TfrmTouchPortaria::ExibirForm(POR_CODIGO, POR_VALOR); };
+    t.SetorVenda = [](int &Setor) { return TfrmIdentificarSetorVenda::ExibirForm(Setor); };
+    // The sale's additional information on the touch keyboard: numeric for the kind "N".
+    t.InformacaoAdicional = [](const QString &, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto) {
+        return Tipo == QLatin1String("N")
+                   ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Informação Adicional"), Legenda, Texto, NaoNulo, true)
+                   : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Informação Adicional"), Legenda, Texto, NaoNulo);
+    };
+    RegistrarMenuCartao();
 }

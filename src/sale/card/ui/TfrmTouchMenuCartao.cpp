@@ -1,0 +1,168 @@
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/model/MDAtual.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
+#include "shell/kit/DialogoVenda.h"
+#include "shell/kit/MenuPrincipal.h"
+
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+bool menuAtiva(const char *chave)
+{
+    return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
+}
+
+void menuNaoDisponivel(const QString &recurso)
+{
+    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
+}
+
+} // namespace
+
+void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
+{
+    TmdCartao::criar().iGAR_CODIGO = GAR_CODIGO;
+    {
+        DialogoVenda d(QStringLiteral("Touch Menu Cartão"));
+        d.setObjectName(QStringLiteral("frmTouchMenuCartao"));
+        d.setWindowState(Qt::WindowFullScreen);
+        auto *titulo = new QLabel(QStringLiteral("VENDA CARTÃO"), d.corpo());
+        QFont f = titulo->font();
+        f.setPointSize(18);
+        f.setBold(true);
+        titulo->setFont(f);
+        d.layoutCorpo()->addWidget(titulo, 0, Qt::AlignHCenter);
+        auto *grade = new QGridLayout;
+        d.layoutCorpo()->addLayout(grade);
+
+        struct Item
+        {
+            const char *nome;
+            const char *legenda;
+            std::function<void()> acao;
+        };
+        const bool imediato = MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S");
+        const bool servidorCaixa = menuAtiva("CFG_CARTRABSERVIDORCAIXA");
+        const bool garcom = MDIdentity->bPDV_TLGCARTAO;
+        const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
+        const QString consulta = QStringLiteral("A consulta de cartões");
+        const std::vector<Item> itens = {
+            {"btIncluir", "Nova Venda",
+             [&d] {
+                 qint64 cartao = 0;
+                 bool cancelada = false, voltar = false;
+                 TfrmTouchSelecionarCartao::ExibirForm(false, cartao, cancelada, &voltar);
+                 if (voltar)
+                     d.done(QDialog::Accepted);
+             }},
+            {"btAlterar", "Alterar Venda", [consulta] { menuNaoDisponivel(consulta); }},
+            {"btCancelar", "Cancelar Venda", [] { menuNaoDisponivel(QStringLiteral("O cancelamento pela consulta de cartões")); }},
+            {"btConsAberto", "Consultar Cartão em Aberto", [consulta] { menuNaoDisponivel(consulta); }},
+            {"btConsExpedido", "Consultar Cartão Cancelado", [consulta] { menuNaoDisponivel(consulta); }},
+            {"btConsCancelado", "Consultar Cartão Inativo", [consulta] { menuNaoDisponivel(consulta); }},
+            {"btAtivaInativa", "Ativar/Inativar Cartão",
+             [servidorCaixa] {
+                 if (servidorCaixa)
+                     Untfuncoes::MensagemExecutarServidorCaixa();
+                 else
+                     menuNaoDisponivel(QStringLiteral("A ativação de cartões"));
+             }},
+            {"btLiberarCatraca", "Liberar Catraca", [] { menuNaoDisponivel(QStringLiteral("A liberação da catraca")); }},
+        };
+        std::vector<QPushButton *> botoes;
+        for (size_t i = 0; i < itens.size(); ++i) {
+            const QString dica = QStringLiteral("%1 %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(QString::fromUtf8(itens[i].legenda));
+            auto *b = new QPushButton(QString::fromUtf8(itens[i].legenda), d.corpo());
+            b->setObjectName(QString::fromLatin1(itens[i].nome));
+            b->setToolTip(dica);
+            b->setMinimumSize(220, 70);
+            QObject::connect(b, &QPushButton::clicked, &d, itens[i].acao);
+            grade->addWidget(b, int(i) / 4, int(i) % 4);
+            botoes.push_back(b);
+        }
+        auto botao = [&](const char *nome) { return d.corpo()->findChild<QPushButton *>(QString::fromLatin1(nome)); };
+        if (!garcom) {
+            botao("btAlterar")->setEnabled(!imediato);
+            botao("btConsAberto")->setEnabled(!imediato);
+            botao("btCancelar")->setEnabled(!imediato || servidorCaixa);
+        }
+        botao("btLiberarCatraca")->setEnabled(menuAtiva("CFG_CARCATRACA"));
+        if (homologacao)
+            for (const char *nome : {"btAlterar", "btLiberarCatraca", "btConsAberto", "btCancelar"})
+                botao(nome)->hide();
+        d.botao(QStringLiteral("Fechar [F7]"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
+
+        // The numeric shortcut: the two digits of a button's hint give it the focus; Enter presses it.
+        QString opcao;
+        d.aoTecla = [&](int key, const QString &texto) {
+            if (key == Qt::Key_F7) {
+                d.done(QDialog::Rejected);
+                return true;
+            }
+            if (key == Qt::Key_G && (QGuiApplication::keyboardModifiers() & Qt::AltModifier)) {
+                Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
+                return true;
+            }
+            if (homologacao)
+                return false;
+            if (key == Qt::Key_Backspace) {
+                opcao.chop(1);
+                return true;
+            }
+            if (texto.size() != 1 || !texto.at(0).isDigit())
+                return false;
+            opcao = opcao.size() >= 2 ? texto : opcao + texto;
+            for (QPushButton *b : botoes)
+                if (b->toolTip().left(2).startsWith(opcao)) {
+                    if (b->isVisible() && b->isEnabled())
+                        b->setFocus();
+                    break;
+                }
+            return true;
+        };
+        d.aoConfirmar = [&d] {
+            if (auto *b = qobject_cast<QPushButton *>(d.focusWidget()))
+                b->click();
+        };
+        botao("btIncluir")->setFocus();
+        d.execSobreFundo();
+    }
+    TmdCartao::liberar();
+}
+
+void RegistrarMenuCartao()
+{
+    MenuPrincipal::Botao b;
+    b.ordem = 56; // beside the table sale
+    b.legenda = QStringLiteral("Venda Cartão");
+    b.visivel = [] { return MD.exists() && (MDIdentity->bPDV_VDCARTAO || MDIdentity->bPDV_TOUCHVDCARTAO); };
+    b.verificar = [] {
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        if (!MDIdentity->bPDV_TOUCHVDCARTAO && !MDIdentity->bPDV_TLGCARTAO) {
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de cartão pelo teclado ainda não está disponível neste terminal."));
+            return false;
+        }
+        return true;
+    };
+    b.abrir = [] { TfrmTouchMenuCartao::ExibirForm(0); };
+    MenuPrincipal::registrar(b);
+}

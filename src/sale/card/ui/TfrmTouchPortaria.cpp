@@ -1,0 +1,96 @@
+#include "sale/card/ui/TfrmTouchPortaria.h"
+
+#include "core/Autorizacao.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/TMDDatabase.h"
+#include "shell/kit/DialogoVenda.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <vector>
+
+namespace {
+
+struct TaxaPortaria
+{
+    int codigo = 0;
+    QString referencia;
+    Currency valor;
+    bool autorizacao = false;
+};
+
+} // namespace
+
+bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT POR_VALOR, POR_REFERENCIA, POR_CODIGO, POR_AUTORIZACAO FROM CADPORTARIA "
+                                             "WHERE LOJ_CODIGO = :LOJ ORDER BY POR_VALOR"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}})
+        != TMDDatabase::rsOk)
+        return false; // told by the database layer
+    std::vector<TaxaPortaria> taxas;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        taxas.push_back({int(ds->FieldByName(QStringLiteral("POR_CODIGO")).asInteger()),
+                         ds->FieldByName(QStringLiteral("POR_REFERENCIA")).asString(),
+                         ds->FieldByName(QStringLiteral("POR_VALOR")).asCurrency(),
+                         ds->FieldByName(QStringLiteral("POR_AUTORIZACAO")).asString() == QLatin1String("S")});
+
+    DialogoVenda d(QStringLiteral("Portaria"));
+    d.setObjectName(QStringLiteral("frmTouchPortaria"));
+    auto *grade = new QTableWidget(int(taxas.size()), 3, d.corpo());
+    grade->setObjectName(QStringLiteral("dbcgPortaria"));
+    grade->setHorizontalHeaderLabels({QStringLiteral("Valor"), QStringLiteral("Referência"), QStringLiteral("Código")});
+    grade->verticalHeader()->hide();
+    grade->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grade->setSelectionMode(QAbstractItemView::SingleSelection);
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QFont f = grade->font();
+    f.setPointSize(14);
+    grade->setFont(f);
+    for (size_t i = 0; i < taxas.size(); ++i) {
+        auto *valor = new QTableWidgetItem(taxas[i].valor.format(QStringLiteral("###,##0.00")).trimmed());
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grade->setItem(int(i), 0, valor);
+        grade->setItem(int(i), 1, new QTableWidgetItem(taxas[i].referencia));
+        grade->setItem(int(i), 2, new QTableWidgetItem(QString::number(taxas[i].codigo)));
+    }
+    if (!taxas.empty())
+        grade->selectRow(0);
+    grade->setMinimumWidth(480);
+    d.layoutCorpo()->addWidget(grade);
+    // The chosen fee; one marked for authorisation waits for a supervisor, and a refusal keeps the
+    // dialog open on it. The Enter key takes the same road: it never skips the supervisor.
+    auto confirmar = [&] {
+        const int linha = grade->currentRow();
+        if (linha < 0 || linha >= int(taxas.size()))
+            return;
+        QString supervisor;
+        if (taxas[size_t(linha)].autorizacao && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), true, supervisor))
+            return;
+        d.accept();
+    };
+    QObject::connect(grade, &QTableWidget::cellClicked, &d, [&](int linha, int) {
+        grade->selectRow(linha);
+        confirmar();
+    });
+    d.aoConfirmar = confirmar;
+    d.botao(QStringLiteral("Cancelar"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
+    d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    grade->setFocus();
+    const bool confirmado = d.execSobreFundo() == QDialog::Accepted;
+    if (taxas.empty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não há portaria cadastrada."));
+        return false;
+    }
+    if (!confirmado)
+        return false;
+    POR_CODIGO = taxas[size_t(grade->currentRow())].codigo;
+    POR_VALOR = taxas[size_t(grade->currentRow())].valor;
+    return true;
+}

@@ -1,0 +1,631 @@
+#include "sale/card/ui/TfrmTouchVdCartao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/GanchoRecurso.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/db/TMDDatabase.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "core/settings/TMDSettings.h"
+#include "core/settings/Untmd.h"
+#include "printing/Untfuncoes_gaveta.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/composition/CombosVenda.h"
+#include "sale/composition/ui/AreaProdutosTouch.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/finalize/ValidacaoECFTela.h"
+#include "sale/model/MDAtual.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/Untfuncoes_venda.h"
+#include "shell/kit/Barras.h"
+#include "shell/kit/TfrmTouchTeclado.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTS = QStringLiteral("TS");
+
+bool cartaoConfigS(const char *chave)
+{
+    return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
+}
+
+bool fechamentoImediato()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_CARFECHIMEDIATO")) == QLatin1String("S");
+}
+
+TmdCartao &cartaoAtual()
+{
+    return TmdCartao::criar();
+}
+
+QString valorCartao(Currency v)
+{
+    return MDIdentity->sMOE_SIMBOLO + v.format(QStringLiteral(" ###,###,##0.00"));
+}
+
+// This terminal may not finish cards: read again from its row, as another PC may have changed it.
+bool terminalNaoFecha()
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT PDV_CARNAOFECHAR FROM CADPDV WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV"), ds,
+                              TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"PDV", MDIdentity->iPDV_CODIGO}})
+            != TMDDatabase::rsOk
+        || ds->IsEmpty())
+        return MDIdentity->bPDV_CARNAOFECHAR; // a failed reading was told; the value read at start stays
+    return ds->FieldByName(QStringLiteral("PDV_CARNAOFECHAR")).asString() == QLatin1String("S");
+}
+
+bool itemEmEspera(const ClientDataSet &itens)
+{
+    return itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
+}
+
+// Whether an item of the card is held back from production.
+bool emEspera()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    bool espera = false;
+    if (itens.Active())
+        for (itens.First(); !itens.Eof() && !espera; itens.Next())
+            espera = itemEmEspera(itens);
+    return espera;
+}
+
+// Sends the held items to production on the next store; true when some were held.
+bool liberarEspera()
+{
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    bool liberou = false;
+    if (itens.Active())
+        for (itens.First(); !itens.Eof(); itens.Next())
+            if (itemEmEspera(itens)) {
+                itens.Edit();
+                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
+                itens.Post();
+                liberou = true;
+            }
+    return liberou;
+}
+
+} // namespace
+
+TfrmTouchVdCartao::TfrmTouchVdCartao(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmTouchVdCartao"));
+    setWindowTitle(QStringLiteral("Movimentação de Cartão"));
+    setStyleSheet(QStringLiteral("QDialog#frmTouchVdCartao { background: #EEF2F7; }"));
+    setFocusPolicy(Qt::StrongFocus); // a digit typed on the screen opens the product-code box
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *pnlTitulo = new QWidget(this);
+    pnlTitulo->setObjectName(QStringLiteral("pnlTitulo"));
+    Untfuncoes::CriarBarraTitulo(pnlTitulo, tvNone, true, false, false);
+    layout->addWidget(pnlTitulo);
+    Untfuncoes::CriarListaCupom(cdsCupom);
+
+    auto *meio = new QHBoxLayout;
+    meio->setContentsMargins(8, 8, 8, 8);
+    meio->setSpacing(8);
+    meio->addWidget(montarCupom());
+    m_area = new AreaProdutosTouch(this, tvCartao, [this](const QString &codigo, int) { return lancarProduto(codigo); });
+    connect(m_area->btnFecharCodigo(), &QPushButton::clicked, this, [this] {
+        m_area->AlternarCodigo();
+        btLanctoCodigo->setDown(false);
+        setFocus();
+    });
+    meio->addWidget(m_area, 1);
+    layout->addLayout(meio, 1);
+    layout->addWidget(montarBotoes());
+    auto *pnlRodape = new QWidget(this);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
+
+    // The production mode: new items held back from production or sent as usual.
+    if (!cartaoConfigS("CFG_ENVIITEMESPEPROD")) {
+        btnProducaoMarcha->setEnabled(false);
+        btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
+    } else if (MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper() == QLatin1String("E")) {
+        btnProducaoMarcha->setText(QStringLiteral("Produção:[EM ESPERA]"));
+        gs_ItemEspeProd = QStringLiteral("S");
+    } else {
+        btnProducaoMarcha->setText(QStringLiteral("Produção:[NORMAL]"));
+    }
+    mostrarQtde();
+}
+
+TfrmTouchVdCartao::~TfrmTouchVdCartao() = default;
+
+QWidget *TfrmTouchVdCartao::montarCupom()
+{
+    QVBoxLayout *v = nullptr;
+    auto *pnl = PecasTouchVenda::painelCupom(this, v);
+    auto *topo = new QGridLayout;
+    topo->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Cartão"), nullptr, 9, false), 0, 0);
+    topo->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Controle"), nullptr, 9, false), 0, 1);
+    topo->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Abertura"), nullptr, 9, false), 0, 2);
+    lbCartao = PecasTouchVenda::rotulo(pnl, QString(), "lbCartao", 18, true);
+    lbControle = PecasTouchVenda::rotulo(pnl, QString(), "lbControle", 14, true);
+    lbHRAbertura = PecasTouchVenda::rotulo(pnl, QString(), "lbHRAbertura", 14, true);
+    topo->addWidget(lbCartao, 1, 0);
+    topo->addWidget(lbControle, 1, 1);
+    topo->addWidget(lbHRAbertura, 1, 2);
+    auto *area = new QHBoxLayout;
+    lblLegendaArea = PecasTouchVenda::rotulo(pnl, QString(), "lblLegendaArea", 10, false);
+    lblArea = PecasTouchVenda::rotulo(pnl, QString(), "lblArea", 10, true);
+    area->addWidget(lblLegendaArea);
+    area->addSpacing(4);
+    area->addWidget(lblArea, 1);
+    topo->addLayout(area, 2, 0, 1, 3);
+    v->addLayout(topo);
+
+    m_cupom = new PecasTouchVenda::ModeloCupom(this);
+    const PecasTouchVenda::ListaItens l = PecasTouchVenda::listaItens(pnl, v, m_cupom, "SpeedButton7", "SpeedButton8");
+    dbcgCupom = l.lista;
+    lblQtde = l.lblQtde;
+    auto *totais = new QHBoxLayout;
+    totais->addWidget(PecasTouchVenda::rotulo(pnl, QStringLiteral("Valor Total:"), nullptr, 10, true));
+    lbVlrTotal = PecasTouchVenda::rotulo(pnl, QString(), "lbVlrTotal", 14, true);
+    lbVlrTotal->setStyleSheet(QStringLiteral("color: #0B5D1E;"));
+    totais->addWidget(lbVlrTotal, 1, Qt::AlignRight);
+    v->addLayout(totais);
+
+    connect(l.menos, &QPushButton::clicked, this, [this] {
+        if (rQtde != Currency(1)) {
+            rQtde = rQtde - Currency(1);
+            mostrarQtde();
+        }
+    });
+    connect(l.mais, &QPushButton::clicked, this, [this] {
+        rQtde = rQtde + Currency(1);
+        mostrarQtde();
+    });
+    connect(l.qtde, &QPushButton::clicked, this, [this] {
+        Currency q = rQtde;
+        if (chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvCartao), q,
+                           QString(), QString(), true)
+                .value_or(false)) {
+            rQtde = q;
+            mostrarQtde();
+        }
+    });
+    return pnl;
+}
+
+QWidget *TfrmTouchVdCartao::montarBotoes()
+{
+    QGridLayout *g = nullptr;
+    QWidget *pnl = PecasTouchVenda::barraBotoes(this, g);
+    auto novo = [this](const QString &texto, const char *nome) { return PecasTouchVenda::botaoBarra(this, texto, nome, 42); };
+    btConsLancto = novo(QStringLiteral("Consultar Lançamento"), "btConsLancto");
+    btExcluir = novo(QStringLiteral("Excluir Item"), "btExcluir");
+    btCombinar = novo(QStringLiteral("Produto Combinado"), "btCombinar");
+    btCompor = novo(QStringLiteral("Compor Produto"), "btCompor");
+    btnProducaoMarcha = novo(QStringLiteral("Produção: [EM ESPERA]"), "btnProducaoMarcha");
+    btFinalizar = novo(QStringLiteral("Finalizar Venda"), "btFinalizar");
+    btLanctoCodigo = novo(QStringLiteral("Lançto por Código"), "btLanctoCodigo");
+    btCancelar = novo(QStringLiteral("Cancelar Cupom"), "btCancelar");
+    btnInformacoes = novo(QStringLiteral("Informações"), "btnInformacoes");
+    btObservacao = novo(QStringLiteral("Observação"), "btObservacao");
+    btnLiberarProdutosEspera = novo(QStringLiteral("Liberar Produtos Espera"), "btnLiberarProdutosEspera");
+    btnIdentificarSetorVenda = novo(QStringLiteral("Setor Venda"), "btnIdentificarSetorVenda");
+    btFechar = novo(QStringLiteral("Sair"), "btFechar");
+    btnImpConferencia = novo(QStringLiteral("Conferência"), "btnImpConferencia");
+    btnArea = novo(QStringLiteral("Alterar Área"), "btnArea");
+    btJuncao = novo(QStringLiteral("Junção"), "btJuncao");
+    btnProdEspera = novo(QStringLiteral("Exibir Produtos Espera"), "btnProdEspera");
+    const QList<QPushButton *> linhas[] = {
+        {btConsLancto, btExcluir, btCombinar, btCompor, btnProducaoMarcha, btFinalizar},
+        {btLanctoCodigo, btCancelar, btnInformacoes, btObservacao, btnLiberarProdutosEspera, btnIdentificarSetorVenda},
+        {btFechar, btnImpConferencia, btnArea, btJuncao, btnProdEspera}};
+    for (int l = 0; l < 3; ++l)
+        for (int c = 0; c < linhas[l].size(); ++c)
+            g->addWidget(linhas[l][c], l, c);
+
+    connect(btConsLancto, &QPushButton::clicked, this, [] {
+        MDVenda->VO.Limpar();
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().ConsLancto, {true, QStringLiteral("A consulta de lançamentos")},
+                             cartaoAtual().iVEN_CONTROLE);
+    });
+    connect(btObservacao, &QPushButton::clicked, this, [this] {
+        (void)chamarOuAvisar(DialogosTouchVenda::instancia().MenuObservacao, {true, QStringLiteral("A observação")}, &cdsCupom);
+        atualizarCupom();
+    });
+    connect(btnInformacoes, &QPushButton::clicked, this, [this] {
+        bProdInfo = !bProdInfo;
+        m_area->MarcarInfo(bProdInfo);
+        btnInformacoes->setStyleSheet(bProdInfo ? QStringLiteral("background: #FFE082;") : QString());
+    });
+    connect(btLanctoCodigo, &QPushButton::clicked, this, [this] {
+        MDVenda->VO.Limpar();
+        btLanctoCodigo->setDown(m_area->AlternarCodigo());
+        if (!m_area->CodigoAberto())
+            setFocus();
+    });
+    connect(btnProducaoMarcha, &QPushButton::clicked, this, [this] {
+        const bool espera = btnProducaoMarcha->text() == QLatin1String("Produção:[EM ESPERA]");
+        btnProducaoMarcha->setText(espera ? QStringLiteral("Produção:[NORMAL]") : QStringLiteral("Produção:[EM ESPERA]"));
+        gs_ItemEspeProd = espera ? QString() : QStringLiteral("S");
+    });
+    connect(btnLiberarProdutosEspera, &QPushButton::clicked, this, [this] {
+        if (liberarEspera())
+            cartaoAtual().bAlterado = true;
+        atualizarCupom();
+    });
+    connect(btnIdentificarSetorVenda, &QPushButton::clicked, this, [] {
+        int setor = cartaoAtual().iPDV_TIPOVENDASITE;
+        if (chamarOuAvisar(TmdCartao::Telas::instancia().SetorVenda, {true, QStringLiteral("A escolha do setor de venda")}, setor)
+                .value_or(false))
+            cartaoAtual().iPDV_TIPOVENDASITE = setor;
+    });
+    connect(btFinalizar, &QPushButton::clicked, this, [this] { finalizar(); });
+    connect(btCancelar, &QPushButton::clicked, this, [this] { cancelar(); });
+    connect(btFechar, &QPushButton::clicked, this, [this] { sair(); });
+    connect(btnImpConferencia, &QPushButton::clicked, this, [this] { conferencia(); });
+    connect(btnArea, &QPushButton::clicked, this, [this] { alterarArea(); });
+    connect(btExcluir, &QPushButton::clicked, this, [this] {
+        if (cartaoConfigS("CFG_CARNAOPERMITIREXCITEM"))
+            Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não está habilitada a função de exclusão de ítem."));
+        else
+            naoDisponivel(QStringLiteral("A exclusão de itens do cartão"));
+    });
+    connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado no cartão")); });
+    connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição no cartão")); });
+    connect(btJuncao, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A junção de cartões")); });
+    connect(btnProdEspera, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A lista de produtos em espera do cartão")); });
+    return pnl;
+}
+
+void TfrmTouchVdCartao::naoDisponivel(const QString &recurso)
+{
+    Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
+}
+
+bool TfrmTouchVdCartao::ExibirForm(qint64 iCAR_CODIGO, QChar cModo_Venda, bool *pb_VoltMenu)
+{
+    Q_UNUSED(cModo_Venda); // the caller's letter is kept by the caller
+    (void)MDVenda->InicVariRestProd(); // the opening time of the sale, for the product hour rule
+    if (pb_VoltMenu)
+        *pb_VoltMenu = false;
+    TmdCartao &m = cartaoAtual();
+    m.bSistemaECF = Untmd::gb_VendCartFisc;
+    if (Untmd::gb_VendCartFisc) {
+        if (!ValidarECFTelaVenda(m.sVEN_NUMSERIE))
+            return false; // the fiscal rules told why
+    } else {
+        m.sVEN_NUMSERIE.clear();
+    }
+    // A visit that does not carry on an open launch starts from what is stored.
+    if (!(m.bVendaAberta && m.bModoLancto)) {
+        if (MDVenda->VendaAberta()) {
+            MDVenda->CancelarAlteracoesVenda();
+            MDVenda->FecharVenda();
+        }
+        m.LiberarCartao();
+    }
+    bool exibido = false;
+    {
+        TfrmTouchVdCartao frm;
+        frm.setWindowState(Qt::WindowFullScreen);
+        if (frm.SelecionarCartao(iCAR_CODIGO)) {
+            m.CarregarConfiguracoesTela();
+            MDIdentity->bPDV_CARNAOFECHAR = terminalNaoFecha();
+            frm.mostrarCabecalho();
+            if (MDConfigFiscal->gb_SISTHMLG) {
+                for (QPushButton *b : {frm.btnIdentificarSetorVenda, frm.btnArea, frm.btnProdEspera})
+                    b->hide();
+                frm.btnImpConferencia->setFixedWidth(222);
+            }
+            frm.m_area->CarregarGrupos();
+            frm.ConfigurarBotoes();
+            frm.exec();
+            exibido = true;
+            if (pb_VoltMenu)
+                *pb_VoltMenu = frm.ub_VoltMenu;
+        }
+    }
+    MDIdentity->gb_GerouHoraAberVend = false;
+    return exibido;
+}
+
+bool TfrmTouchVdCartao::SelecionarCartao(qint64 iCAR_CODIGO)
+{
+    if (iCAR_CODIGO == 0)
+        return false;
+    TmdCartao &m = cartaoAtual();
+    m.rCAR_CODIGO = iCAR_CODIGO;
+    TmdCartao::VendaCartaoConsultada v;
+    if (!m.ConsVendaCartao(v, iCAR_CODIGO, {}, true, true))
+        return false;
+    m.rCAR_CODIGO = v.CAR_CODIGO; // a joined card leads to its main card
+    if (v.VEN_SITUACAO.trimmed().isEmpty() && m.bCFG_CARAREA && !perguntarArea())
+        m.sVCA_AREA.clear();
+    cdsCupom.EmptyDataSet();
+    if (v.VEN_SITUACAO == QLatin1String("A")) {
+        if (!m.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE)) {
+            m.LiberarCartao();
+            return false;
+        }
+        MDVenda->RecalcularTotalVenda(m.vTotBruto);
+        MDVenda->TouchMostrarLanctos(m.iVEN_CONTROLE, cdsCupom, m.iVIT_NUMLANCTO, m.iVIT_NUMLANCTOF);
+        m.bVendaAberta = true;
+    } else {
+        m.iVIT_NUMLANCTO = m.iVIT_NUMLANCTOF = 1;
+    }
+    m.bModoLancto = true;
+    mostrarCabecalho();
+    m_cupom->recarregar(cdsCupom);
+    ConfigurarBotoes();
+    return true;
+}
+
+// The card's area on the touch keyboard: numeric when the store's areas are numbers.
+bool TfrmTouchVdCartao::perguntarArea()
+{
+    TmdCartao &m = cartaoAtual();
+    QString area = m.sVCA_AREA;
+    const bool ok = m.sCFG_CARAREATIPO == QLatin1String("N")
+                        ? TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false, true)
+                        : TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Venda Cartão"), m.sCFG_CARAREALEGENDA, area, false);
+    if (ok)
+        m.sVCA_AREA = area;
+    return ok;
+}
+
+void TfrmTouchVdCartao::alterarArea()
+{
+    TmdCartao &m = cartaoAtual();
+    if (!btnArea->isEnabled() || !perguntarArea())
+        return;
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (m.bVendaAberta && vc.Active() && !vc.IsEmpty()) {
+        vc.Edit();
+        vc.setValue(QStringLiteral("VCA_AREA"), m.sVCA_AREA.left(10));
+        vc.Post();
+        m.bAlterado = true;
+    }
+    lblArea->setText(m.sVCA_AREA);
+}
+
+void TfrmTouchVdCartao::mostrarCabecalho()
+{
+    const TmdCartao &m = cartaoAtual();
+    lbCartao->setText(m.rCAR_CODIGO > 0 ? QString::number(m.rCAR_CODIGO) : QString());
+    lbControle->setText(m.iVCA_CONTROLE > 0 ? QString::number(m.iVCA_CONTROLE) : QString());
+    lbHRAbertura->setText(m.dtVCA_HRABERTURA.isValid() ? m.dtVCA_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
+    lblLegendaArea->setVisible(m.bCFG_CARAREA);
+    lblArea->setVisible(m.bCFG_CARAREA);
+    QString legenda = m.sCFG_CARAREALEGENDA;
+    if (!legenda.trimmed().endsWith(QLatin1Char(':')))
+        legenda += QLatin1Char(':');
+    lblLegendaArea->setText(legenda);
+    lblArea->setText(m.sVCA_AREA);
+    lbVlrTotal->setText(valorCartao(Untfuncoes::Arredondar(m.vTotBruto, 2)));
+}
+
+void TfrmTouchVdCartao::mostrarQtde()
+{
+    lblQtde->setText(rQtde.format(QStringLiteral("#########0.###")).trimmed());
+}
+
+void TfrmTouchVdCartao::ConfigurarBotoes()
+{
+    const TmdCartao &m = cartaoAtual();
+    const bool itens = !cdsCupom.IsEmpty();
+    for (QPushButton *b : {btConsLancto, btExcluir, btObservacao})
+        b->setEnabled(m.bVendaAberta && itens);
+    btJuncao->setEnabled(!MDIdentity->bPDV_CARNAOFECHAR);
+    btFinalizar->setEnabled(!MDIdentity->bPDV_CARNAOFECHAR);
+    btCancelar->setEnabled(m.bVendaAberta);
+    btnImpConferencia->setEnabled(m.bVendaAberta && !fechamentoImediato() && MDVenda->cdsVendaItem.Active()
+                                  && !MDVenda->cdsVendaItem.IsEmpty());
+    btnIdentificarSetorVenda->setEnabled(cartaoConfigS("CFG_TRPPDV") && MDIdentity->bPDV_CARSELECIONARSETOR && !MDConfigFiscal->gb_SISTHMLG);
+    btnArea->setEnabled(m.bCFG_CARAREA);
+}
+
+// Looks the product up, settles the quantity of a product sold by weight or in fractions and
+// launches it on the card; the card's sale is opened by its first item.
+bool TfrmTouchVdCartao::lancarProduto(const QString &codigo)
+{
+    TmdCartao &m = cartaoAtual();
+    if (!m.bModoLancto || lblQtde->text().isEmpty())
+        return false;
+    Currency q = rQtde;
+    if (!m.CarregarProduto(codigo, kTS, q))
+        return false;
+    const bool etiqueta = q != rQtde; // a scale label carries the quantity
+    if (etiqueta)
+        rQtde = q;
+    if ((m.bPRO_BALANCA || m.bPRO_QTDEFRACIONADA) && !etiqueta) {
+        Currency peso = rQtde;
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().Quantidade, {true, QStringLiteral("A quantidade")}, int(tvCartao), peso,
+                            m.sPRO_DESCRICAO, m.sPRO_UNIDADE, false)
+                 .value_or(false))
+            return false;
+        rQtde = peso;
+    }
+    mostrarQtde();
+    if (rQtde <= Currency()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
+        return false;
+    }
+    if (!MDVenda->ValidarQtdeConfirmarLancto(rQtde)
+        || !MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({rQtde, m.vPNI_VALOR}, 2)))
+        return false;
+    const bool lancou = m.LanctoItem(m.iPRO_CODIGO, kTS, rQtde, QStringLiteral("N"), gs_ItemEspeProd);
+    if (lancou) {
+        rQtde = Currency(1);
+        mostrarQtde();
+        VerificarCombosAutomaticos(true);
+    }
+    atualizarCupom();
+    lbVlrTotal->setText(valorCartao(m.vTotBruto));
+    return lancou;
+}
+
+void TfrmTouchVdCartao::atualizarCupom()
+{
+    TmdCartao &m = cartaoAtual();
+    if (m.iVEN_CONTROLE > 0)
+        MDVenda->TouchMostrarLanctos(m.iVEN_CONTROLE, cdsCupom, m.iVIT_NUMLANCTO, m.iVIT_NUMLANCTOF);
+    m_cupom->recarregar(cdsCupom);
+    if (m_cupom->rowCount() > 0)
+        dbcgCupom->scrollToBottom();
+    mostrarCabecalho();
+    lbVlrTotal->setText(valorCartao(m.vTotBruto));
+    ConfigurarBotoes();
+}
+
+// The end of a visit that the module already stored (paid, cancelled, conference): the module is
+// ready for the next card and the screen closes.
+void TfrmTouchVdCartao::encerrarVisita()
+{
+    TmdCartao &m = cartaoAtual();
+    m.bModoLancto = false;
+    m.bVendaAberta = false;
+    m.InicializarVenda(kTS);
+    m_encerrado = true;
+    done(QDialog::Accepted);
+}
+
+void TfrmTouchVdCartao::finalizar()
+{
+    MDVenda->VO.Limpar();
+    if (!btFinalizar->isEnabled())
+        return;
+    TmdCartao &m = cartaoAtual();
+    if (emEspera()) {
+        if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para esse cartão, deseja enviá-lo para produção?")))
+            return;
+        (void)liberarEspera();
+    }
+    if (m.FinalizarVenda(kTS)) {
+        if (!TMDCaixa::instancia().VeriSangObriCaix(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO, MDIdentity->iCAI_ABERTURA))
+            ub_VoltMenu = true; // the withdrawal limit stops the selling: back to the menu
+        encerrarVisita();
+        return;
+    }
+    ConfigurarBotoes();
+}
+
+void TfrmTouchVdCartao::conferencia()
+{
+    MDVenda->VO.Limpar();
+    if (!btnImpConferencia->isEnabled())
+        return;
+    if (cartaoAtual().EmitirConferenciaCartao(kTS) && !fechamentoImediato())
+        encerrarVisita();
+    else
+        ConfigurarBotoes();
+}
+
+void TfrmTouchVdCartao::cancelar()
+{
+    MDVenda->VO.Limpar();
+    TmdCartao &m = cartaoAtual();
+    if (!m.bVendaAberta && m.vTotBruto == Currency())
+        return;
+    if (m.CancelarCartao(kTS)) {
+        MDIdentity->gb_GerouHoraAberVend = false;
+        encerrarVisita();
+        return;
+    }
+    // A refused cancelling lets the card go; the screen does not stay on a card it no longer holds.
+    if (!MDDatabase->TrabalhoAberto(TMDDatabase::ibtTravamento)) {
+        encerrarVisita();
+        return;
+    }
+    ConfigurarBotoes();
+}
+
+// "Sair": a card without a sale is let go as it was; a card with its sale is stored open (the
+// department tickets of its new items printed), which releases it for the other terminals.
+void TfrmTouchVdCartao::sair()
+{
+    MDVenda->VO.Limpar();
+    TmdCartao &m = cartaoAtual();
+    if (!m.bVendaAberta) {
+        m.SairCartao();
+        m.bModoLancto = false;
+        m.InicializarVenda(kTS);
+        m_encerrado = true;
+        done(QDialog::Rejected);
+        return;
+    }
+    if (fechamentoImediato()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+        return;
+    }
+    // The card's gross, discount and paid values as they stand, seen by the other terminals.
+    MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
+                           .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
+    bool ticketsPendentes = false;
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    for (itens.First(); !itens.Eof(); itens.Next())
+        ticketsPendentes = ticketsPendentes
+                           || (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
+                               && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
+                               && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0);
+    if (ticketsPendentes)
+        (void)chamarOuAvisar(TmdCartao::Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+    m.SairCartao(); // a failed store was told and its changes dropped
+    encerrarVisita();
+}
+
+void TfrmTouchVdCartao::reject()
+{
+    if (m_encerrado) {
+        QDialog::reject();
+        return;
+    }
+    if (cartaoAtual().bAlterado) {
+        Untfuncoes::Mensagem(kAtencao, fechamentoImediato()
+                                           ? QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda.")
+                                           : QStringLiteral("Venda em andamento. Saia da venda corretamente clicando no botão fechar "
+                                                            "ou cancele a venda."));
+        return;
+    }
+    sair();
+}
+
+void TfrmTouchVdCartao::closeEvent(QCloseEvent *e)
+{
+    e->ignore();
+    reject();
+}
+
+void TfrmTouchVdCartao::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->modifiers() & Qt::AltModifier) && e->key() == Qt::Key_G) {
+        Untfuncoes::AbrirGaveta(kTS, false);
+        return;
+    }
+    const bool semModificador = !(e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    if (semModificador && !m_area->CodigoAberto() && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9) {
+        QString codigo = e->text();
+        if (!chamarOuAvisar(DialogosTouchVenda::instancia().CodigoBarras, {true, QStringLiteral("O código do produto")}, codigo)
+                 .value_or(false)
+            || codigo.trimmed().isEmpty())
+            return;
+        (void)lancarProduto(codigo.trimmed()); // a refusal was told
+        return;
+    }
+    if (e->key() == Qt::Key_Escape)
+        return; // the card is left by "Sair"
+    QDialog::keyPressEvent(e);
+}

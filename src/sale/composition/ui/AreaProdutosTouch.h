@@ -1,0 +1,52 @@
+#pragma once
+// The selling area of a touch sale screen: the category grid above the product grid (both paged),
+// and in its place, while it is open, the code pad. The screen says what a touched product or an
+// entered code launches; the area keeps the grids, the paging and the product-information toggle.
+#include "sale/composition/ui/PecasTouchVenda.h"
+#include "sale/model/ProdutosTouch.h"
+
+#include <QStackedWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QListView;
+class QPushButton;
+
+class AreaProdutosTouch : public QStackedWidget
+{
+public:
+    // Launches the product (its code as text and its price level, 0 from the code pad); true when launched.
+    using Lancar = std::function<bool(const QString &codigo, int nivel)>;
+    AreaProdutosTouch(QWidget *pai, int TipoVenda, Lancar lancar);
+
+    // The categories of the sale type, the first one chosen.
+    void CarregarGrupos();
+    void EscolherGrupo(int linha);
+    // Opens or closes the code pad; true when it is open afterwards.
+    bool AlternarCodigo();
+    bool CodigoAberto() const { return currentIndex() == 1; }
+    // The product-information toggle: a touched product shows its information first.
+    void MarcarInfo(bool info);
+    // Launches the code pad's code (Enter on the pad).
+    void LancarCodigo();
+
+    QLineEdit *edCodigo() const { return m_edCodigo; }
+    QPushButton *btnEnter() const { return m_btnEnter; }
+    QPushButton *btnFecharCodigo() const { return m_btnFechar; }
+
+private:
+    void tocarProduto(int linha);
+
+    int m_tipoVenda;
+    Lancar m_lancar;
+    bool m_info = false;
+    PecasTouchVenda::ModeloTiles *m_grupos = nullptr;
+    PecasTouchVenda::ModeloTiles *m_produtos = nullptr;
+    std::vector<ProdutoTile> m_listaProdutos;
+    QListView *m_gradeGrupo = nullptr, *m_gradeProduto = nullptr;
+    QLabel *m_lblProdutos = nullptr;
+    QLineEdit *m_edCodigo = nullptr;
+    QPushButton *m_btnEnter = nullptr, *m_btnFechar = nullptr;
+};

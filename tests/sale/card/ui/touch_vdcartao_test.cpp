@@ -1,0 +1,188 @@
+// The touch card screens offscreen, reached as the menu reaches them: a number typed on the entry
+// opens the card's sale screen, where items are launched by code and the visit ends by leaving the
+// card open, by its conference, by paying it or by cancelling it.
+#include "../CartaoTeste.h"
+#include "support/Modal.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <functional>
+
+namespace {
+
+class TelaTouchCartao : public CartaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        // The touch screen pays on the touch payment screen: the fixture's scripted one.
+        TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
+            return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+        };
+    }
+    static QPushButton *botao(QWidget *w, const char *nome) { return w->findChild<QPushButton *>(QString::fromLatin1(nome)); }
+    static QString rotulo(QWidget *w, const char *nome) { return w->findChild<QLabel *>(QString::fromLatin1(nome))->text(); }
+    static int itensLista(QWidget *w) { return w->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount(); }
+    // Launches the product code on the screen's code pad.
+    static void lancarCodigo(QWidget *w, const QString &codigo)
+    {
+        if (!w->findChild<QLineEdit *>(QStringLiteral("edCodigoProduto"))->isVisible())
+            botao(w, "btLanctoCodigo")->click();
+        for (QChar c : codigo)
+            botao(w, QByteArray("btn").append(c.toLatin1()).constData())->click();
+        botao(w, "btnEnter")->click();
+    }
+    // Types the number on the entry's keypad and confirms it; `operar` works on the card's screen
+    // (nullptr: the screen is not expected). The entry is closed afterwards.
+    void entrar(const QString &numero, std::function<void(QWidget *)> operar)
+    {
+        aoAbrirModal(QStringLiteral("frmTouchSelecionarCartao"), [numero, operar](QWidget *e) {
+            for (QChar c : numero)
+                e->findChild<QPushButton *>(QStringLiteral("tecla_") + c)->click();
+            if (operar)
+                aoAbrirModal(QStringLiteral("frmTouchVdCartao"), operar);
+            botao(e, "btConfirmar")->click();
+            EXPECT_TRUE(e->findChild<QLineEdit *>(QStringLiteral("edtNumero"))->text().isEmpty()) << "ready for the next card";
+            botao(e, "btCancelar")->click();
+        });
+        qint64 cartao = 0;
+        bool cancelada = false;
+        TfrmTouchSelecionarCartao::ExibirForm(false, cartao, cancelada);
+    }
+    int vendaDoCartao(int numero)
+    {
+        return int(ler("SELECT MAX(VEN_CONTROLE) FROM VENDACARTAO WHERE CAR_CODIGO = :C", {{"C", numero}}).asInteger());
+    }
+    int itensDoCartao(int numero)
+    {
+        return int(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_CANCELADO = 'N'", {{"V", vendaDoCartao(numero)}})
+                       .asInteger());
+    }
+};
+
+TEST_F(TelaTouchCartao, ACardOpenedByItsFirstItemIsLeftOpenAndResumedOnItsNextVisit)
+{
+    entrar(QStringLiteral("25"), [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbCartao"), QStringLiteral("25"));
+        EXPECT_EQ(itensLista(w), 0);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 0,00"));
+        EXPECT_FALSE(botao(w, "btnImpConferencia")->isEnabled()) << "nothing to confer yet";
+        EXPECT_FALSE(botao(w, "btCancelar")->isEnabled());
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 6,00"));
+        EXPECT_FALSE(rotulo(w, "lbControle").isEmpty()) << "the first item opened the card's sale";
+        EXPECT_TRUE(botao(w, "btnImpConferencia")->isEnabled());
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(situacao(vendaDoCartao(25)), QStringLiteral("A"));
+    EXPECT_EQ(itensDoCartao(25), 1);
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", vendaDoCartao(25)}}).asCurrency(), Currency(6));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
+
+    entrar(QStringLiteral("25"), [](QWidget *w) {
+        EXPECT_EQ(itensLista(w), 1);
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 6,00"));
+        botao(w, "SpeedButton8")->click(); // two of the next item
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 18,00"));
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(itensDoCartao(25), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 25").asInteger(), 1) << "one sale for the card";
+}
+
+TEST_F(TelaTouchCartao, ACardEnteredAndLeftWithoutItemsStoresNothing)
+{
+    entrar(QStringLiteral("26"), [](QWidget *w) { botao(w, "btFechar")->click(); });
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 26").asInteger(), 0);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchCartao, TheConferenceAndThePaymentEndTheVisit)
+{
+    entrar(QStringLiteral("27"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        botao(w, "btnImpConferencia")->click();
+    });
+    EXPECT_EQ(ler("SELECT VCA_PREFECHATO FROM VENDACARTAO WHERE CAR_CODIGO = 27").asString(), QStringLiteral("S"));
+    EXPECT_EQ(situacao(vendaDoCartao(27)), QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+
+    entrar(QStringLiteral("27"), [](QWidget *w) {
+        EXPECT_TRUE(botao(w, "btFinalizar")->isEnabled());
+        botao(w, "btFinalizar")->click();
+    });
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VEN_CONTROLE, vendaDoCartao(27));
+    EXPECT_EQ(recebida->VEN_VLRBRUTO, Currency(6));
+    EXPECT_EQ(situacao(vendaDoCartao(27)), QStringLiteral("F"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaTouchCartao, AnUnpaidCardStaysOnTheScreenOpen)
+{
+    pago = false;
+    entrar(QStringLiteral("28"), [this](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        botao(w, "btFinalizar")->click();
+        EXPECT_TRUE(w->isVisible()) << "the screen stays on the card";
+        pago = true;
+        botao(w, "btFinalizar")->click();
+    });
+    EXPECT_EQ(situacao(vendaDoCartao(28)), QStringLiteral("F"));
+}
+
+TEST_F(TelaTouchCartao, InImmediateModeTheCardIsPaidOrCancelledNeverLeftOpen)
+{
+    definirConfig(QStringLiteral("CFG_CARFECHIMEDIATO"), QStringLiteral("S"));
+    prompter->esperarMensagem(QStringLiteral("Venda em andamento. É necessário finalizar ou cancelar a venda."));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 29?"));
+    entrar(QStringLiteral("29"), [](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("2"));
+        EXPECT_FALSE(botao(w, "btnImpConferencia")->isEnabled()) << "no conference in immediate mode";
+        botao(w, "btFechar")->click();
+        EXPECT_TRUE(w->isVisible());
+        botao(w, "btCancelar")->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(situacao(vendaDoCartao(29)), QStringLiteral("C"));
+}
+
+TEST_F(TelaTouchCartao, ARefusedNumberNeverOpensTheSaleScreen)
+{
+    executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 150, 'I')");
+    prompter->esperarMensagem(QStringLiteral("Cartão 150 está inativo."));
+    entrar(QStringLiteral("150"), nullptr);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE CAR_CODIGO = 150").asInteger(), 0);
+}
+
+TEST_F(TelaTouchCartao, ACardHeldByAnotherTerminalIsRefusedThere)
+{
+    {
+        // The other terminal holds card 31 as its screen does.
+        auto md2 = outroTerminal();
+        TmdCartao outro;
+        TmdCartao::VendaCartaoConsultada v;
+        ASSERT_TRUE(outro.ConsVendaCartao(v, 31, {}, true, true));
+        TMDCore::makeCurrent(md.get());
+        prompter->esperarMensagemContendo(QStringLiteral("loqueado"));
+        entrar(QStringLiteral("31"), nullptr);
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        TMDCore::makeCurrent(md2.get());
+        outro.LiberarCartao();
+        TMDCore::makeCurrent(md.get());
+    }
+}
+
+} // namespace
