@@ -33,6 +33,7 @@ protected:
         diaAberto(md->dCAI_DATA);
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
+        MDIdentity->bPDV_TOUCHVDMESA = true; // a terminal that sells tables on the touch screen
         TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
             pagamentos.push_back(e.VEN_VLRBRUTO);
             MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
@@ -144,7 +145,6 @@ TEST_F(TelasTransfFechParc, ItemsGoToAnotherTableThroughTheTouchScreensTransferM
 TEST_F(TelasTransfFechParc, F7OnTheMapMovesTheWholeTableAndACancelledTransferKeepsTheMenu)
 {
     abrir(3, {QStringLiteral("1")});
-    MDIdentity->bPDV_TOUCHVDMESA = true;
     int menus = 0, telas = 0;
     aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
         ++menus;
