@@ -56,6 +56,17 @@ struct TelaItens
         desmarcar->setEnabled(!l.empty());
         atualizarConfirmar();
     }
+    // After a move: the screen ends with "yes" when the origin table must be left; otherwise it
+    // stays, the moved items gone from the list.
+    bool aposTransferencia(QDialog &d)
+    {
+        if (regras.SairMesa()) {
+            d.accept();
+            return true;
+        }
+        mostrar(0);
+        return false;
+    }
     void atualizarConfirmar()
     {
         confirmar->setEnabled(!edDestino->text().trimmed().isEmpty() && regras.AlgumEscolhido());
@@ -133,22 +144,16 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
     t.lista = novaLista(d.corpo());
     d.layoutCorpo()->addWidget(t.lista);
 
-    bool transferiu = false, sim = false;
+    bool sim = false;
     auto confirmar = [&] {
         if (!t.confirmar->isEnabled())
             return;
         switch (t.regras.Confirmar(t.edDestino->text(), false)) {
         case Itens::Resultado::Transferidos:
-            transferiu = true;
-            if (t.regras.SairMesa()) {
-                sim = true;
-                d.accept();
-                return;
-            }
-            t.mostrar(0);
+            sim = t.aposTransferencia(d);
             return;
         case Itens::Resultado::MesaTransferida:
-            transferiu = sim = true;
+            sim = true;
             d.accept();
             return;
         case Itens::Resultado::Invalida:
@@ -239,7 +244,6 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
     t.mostrar(0);
     t.edDestino->setFocus();
     d.execSobreFundo();
-    Q_UNUSED(transferiu);
     return sim;
 }
 
@@ -364,12 +368,7 @@ bool TfrmTouchTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int
         switch (t.regras.Confirmar(QString::number(destino), true)) {
         case Itens::Resultado::Transferidos:
         case Itens::Resultado::MesaTransferida:
-            if (t.regras.SairMesa()) {
-                sim = true;
-                d.accept();
-                return;
-            }
-            t.mostrar(0);
+            sim = t.aposTransferencia(d);
             return;
         default:
             paraDestino(); // refused: back to the destination step
