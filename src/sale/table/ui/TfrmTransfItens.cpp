@@ -193,7 +193,16 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
         t.mostrar(0);
         t.lista->setFocus();
     };
-    d.aoConfirmar = [] {};
+    // Enter: leaves the destination or the position, or chooses the item in the list.
+    d.aoConfirmar = [&] {
+        QWidget *foco = d.focusWidget();
+        if (foco == t.edDestino)
+            destinoDigitado();
+        else if (edPosicao && foco == edPosicao)
+            posicaoDigitada();
+        else if (foco == t.lista)
+            t.escolher(t.lista->currentRow());
+    };
     d.aoTecla = [&](int key, const QString &texto) {
         QWidget *foco = d.focusWidget();
         switch (key) {
@@ -216,15 +225,6 @@ bool TfrmTransfItens::ExibirForm(int MesCodigoOrigem, int VEN_CONTROLE, int VME_
                 d.reject();
             else
                 voltarFoco(d);
-            return true;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (foco == t.edDestino)
-                destinoDigitado();
-            else if (edPosicao && foco == edPosicao)
-                posicaoDigitada();
-            else if (foco == t.lista)
-                t.escolher(t.lista->currentRow());
             return true;
         case Qt::Key_Space:
             if (foco == t.lista) {

@@ -13,6 +13,8 @@
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmTouchVdMesa.h"
+#include "sale/table/ui/TfrmTransfItens.h"
+#include "sale/table/ui/TfrmTransfMesa.h"
 #include "shell/kit/MendroBtnMenu.h"
 
 #include <QApplication>
@@ -241,6 +243,54 @@ TEST_F(TelasTransfFechParc, PartialClosingFromTheClosingQuestionOfATableAwaiting
     EXPECT_EQ(itensNaMesa(2), 1);
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VIT_ESPERAPROD = 'S'").asInteger(), 0);
     EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelasTransfFechParc, TheKeyboardTwinsRefuseTheOriginAskBeforeMovingAndRewriteTheReceipt)
+{
+    abrir(1, {QStringLiteral("1"), QStringLiteral("2")});
+    ASSERT_EQ(mesa->EntrarMesa(1, QStringLiteral("D")), TmdMesa::Entrada::Carregada);
+    bool ficouAberta = false;
+    aoAbrirModal(QStringLiteral("frmTransfItens"), [&](QWidget *t) {
+        auto *ed = t->findChild<QLineEdit *>(QStringLiteral("edMesaDestino"));
+        prompter->esperarMensagem(QStringLiteral("Mesa destino deve ser diferente da mesa origem."));
+        ed->setText(QStringLiteral("1"));
+        tecla(t, Qt::Key_Return);
+        EXPECT_EQ(ed->text(), QString());
+        ed->setText(QStringLiteral("2"));
+        tecla(t, Qt::Key_Return);
+        auto *lista = t->findChild<QListWidget *>(QStringLiteral("dbgItens"));
+        lista->setFocus();
+        lista->setCurrentRow(1);
+        tecla(t, Qt::Key_Space);
+        EXPECT_TRUE(t->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->isEnabled());
+        prompter->responder(false, QStringLiteral("Confirma Transferência de Itens ?"));
+        tecla(t, Qt::Key_F5);
+        ficouAberta = t->isVisible();
+        prompter->responder(true, QStringLiteral("Confirma Transferência de Itens ?"));
+        tecla(t, Qt::Key_F5);
+    });
+    EXPECT_TRUE(TfrmTransfItens::ExibirForm(1, mesa->iVEN_CONTROLE, mesa->iVME_CONTROLE));
+    EXPECT_TRUE(ficouAberta);
+    EXPECT_EQ(itensNaMesa(1), 1);
+    EXPECT_EQ(itensNaMesa(2), 1);
+
+    // The whole table: the 11-digit number is refused, then table 3 takes it and the receipt
+    // text shows the transfer.
+    ASSERT_EQ(mesa->EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Carregada);
+    QStringList cupom{QStringLiteral("antigo")};
+    aoAbrirModal(QStringLiteral("frmTransfMesa"), [&](QWidget *t) {
+        auto *ed = t->findChild<QLineEdit *>(QStringLiteral("edMesaDestino"));
+        prompter->esperarMensagem(QStringLiteral("Mesa inválida."));
+        ed->setText(QStringLiteral("12345678901"));
+        tecla(t, Qt::Key_Return);
+        EXPECT_EQ(ed->text(), QString());
+        ed->setText(QStringLiteral("3"));
+        tecla(t, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmTransfMesa::ExibirForm(&cupom, 2, mesa->iVEN_CONTROLE, mesa->iVME_CONTROLE));
+    EXPECT_EQ(itensNaMesa(2), 0);
+    EXPECT_EQ(itensNaMesa(3), 1);
+    EXPECT_TRUE(cupom.join('|').contains(QStringLiteral("Mesa destino: 3"))) << cupom.join('|').toStdString();
 }
 
 } // namespace
