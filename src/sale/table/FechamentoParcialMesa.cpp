@@ -3,6 +3,7 @@
 #include "sale/table/FechamentoParcialMesa.h"
 #include "sale/table/JuncaoVendaMesa.h"
 #include "sale/table/MensagensMesa.h"
+#include "sale/table/ProdutosEspera.h"
 #include "sale/table/TmdMesa.h"
 
 #include "core/GanchoRecurso.h"
@@ -632,14 +633,9 @@ FechamentoParcialMesa::Resultado FechamentoParcialMesa::Confirmar()
     MDVenda->VO.Limpar();
     ClientDataSet &itens = MDVenda->cdsVendaItem;
     bool roteado = false;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
+    for (itens.First(); !itens.Eof(); itens.Next())
         roteado = roteado || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
-        if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
-            itens.Edit();
-            itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-            itens.Post();
-        }
-    }
+    (void)ProdutosEspera::LiberarTodos();
     if (MDVenda->AplicarVenda() != 0) {
         Untfuncoes::Mensagem(kAtencao, MensagensMesa::kErroConfirmacao);
         MDVenda->CancelarAlteracoesVenda();

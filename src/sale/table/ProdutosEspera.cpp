@@ -1,6 +1,7 @@
 #include "sale/table/ProdutosEspera.h"
 
 #include "core/ParteAtual.h"
+#include "core/Untfuncoes_dialog.h"
 #include "sale/model/TMDVenda.h"
 
 #include <algorithm>
@@ -9,12 +10,16 @@ namespace ProdutosEspera {
 
 namespace {
 
+bool emEspera(const ClientDataSet &it)
+{
+    return it.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
+}
+
 bool naView(const ClientDataSet &it, bool EmEspera)
 {
     if (it.FieldByName(QStringLiteral("VIT_IMPR")).asString().trimmed() != QLatin1String("N"))
         return false;
-    const bool espera = it.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
-    return espera == EmEspera;
+    return emEspera(it) == EmEspera;
 }
 
 } // namespace
@@ -50,6 +55,45 @@ int Alterar(const std::vector<int> &VIT_NUMLANCTO, bool ColocarEmEspera)
     }
     it.First();
     return alterados;
+}
+
+bool HaEmEspera()
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return false;
+    bool algum = false;
+    for (it.First(); !it.Eof() && !algum; it.Next())
+        algum = emEspera(it);
+    it.First();
+    return algum;
+}
+
+int LiberarTodos()
+{
+    ClientDataSet &it = MDVenda->cdsVendaItem;
+    if (!it.Active())
+        return 0;
+    int liberados = 0;
+    for (it.First(); !it.Eof(); it.Next())
+        if (emEspera(it)) {
+            it.Edit();
+            it.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
+            it.Post();
+            ++liberados;
+        }
+    it.First();
+    return liberados;
+}
+
+bool LiberarParaFechamento(const QString &pergunta)
+{
+    if (!HaEmEspera())
+        return true;
+    if (!Untfuncoes::Confirmar(pergunta))
+        return false;
+    (void)LiberarTodos();
+    return true;
 }
 
 } // namespace ProdutosEspera

@@ -20,4 +20,13 @@ struct Item
 // left alone. Returns how many changed.
 int Alterar(const std::vector<int> &VIT_NUMLANCTO, bool ColocarEmEspera);
 
+// Whether an item of the loaded sale is held back from production.
+[[nodiscard]] bool HaEmEspera();
+// Releases every held item of the loaded sale; returns how many were held.
+int LiberarTodos();
+// Before a bill or a closing: with held items, asks the question ("Sim" focused) and releases
+// them all on "Sim"; false on "Não", changing nothing. True straight away without held items.
+inline const QString kPerguntaMesa = QStringLiteral("Há produto em espera para essa mesa, deseja enviá-lo para produção?");
+[[nodiscard]] bool LiberarParaFechamento(const QString &pergunta = kPerguntaMesa);
+
 } // namespace ProdutosEspera

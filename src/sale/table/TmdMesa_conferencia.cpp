@@ -3,6 +3,7 @@
 // stored first, then the intent is journalled, the check printed, the conference stored and the
 // journal cleared, so the recovery at start only has the conference's own values to store.
 #include "sale/table/TmdMesa.h"
+#include "sale/table/ProdutosEspera.h"
 #include "sale/table/MensagensMesa.h"
 #include "sale/table/QuedaMesa.h"
 
@@ -89,21 +90,9 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
                              bool pb_ConfTranAposFech)
 {
     // Held products go to production with the conference, or the operator stays on the table.
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    bool emEspera = false;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        emEspera = emEspera || itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
-    if (emEspera) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para essa mesa, deseja enviá-lo para produção?"))) {
-            bSair = true;
-            return false;
-        }
-        for (itens.First(); !itens.Eof(); itens.Next())
-            if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
-                itens.Edit();
-                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-                itens.Post();
-            }
+    if (!ProdutosEspera::LiberarParaFechamento()) {
+        bSair = true;
+        return false;
     }
     MDVenda->VO.Limpar();
 
@@ -249,6 +238,7 @@ bool TmdMesa::FechatoParcial(const QString &ModoVenda, bool &bSair, bool pb_Trab
 
     // Production of the conferred items, asked for when one of them is routed to a display.
     bool roteado = false;
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
     for (itens.First(); !itens.Eof(); itens.Next())
         roteado = roteado || itens.FieldByName(QStringLiteral("VIT_TRP")).asInteger() > 0;
     (void)chamarOuAvisar(Ganchos::instancia().ProducaoConferencia, {roteado, QStringLiteral("O envio dos itens à produção")},

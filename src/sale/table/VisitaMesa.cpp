@@ -1,5 +1,7 @@
 #include "sale/table/VisitaMesa.h"
 
+#include "sale/table/ProdutosEspera.h"
+
 #include "core/GanchoRecurso.h"
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
@@ -65,14 +67,7 @@ bool Cancelar(TmdMesa &m, const QString &ModoVenda)
 
 void LiberarProdutosEspera(TmdMesa &m)
 {
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    if (!itens.Active())
-        return;
-    for (itens.First(); !itens.Eof(); itens.Next()) {
-        itens.Edit();
-        itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-        itens.Post();
-    }
+    (void)ProdutosEspera::LiberarTodos();
     // Marked changed so that leaving the table sends them to production.
     m.bAlterado = true;
 }

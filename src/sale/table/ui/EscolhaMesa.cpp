@@ -10,7 +10,11 @@
 #include "core/settings/TMDSettings.h"
 #include "sale/model/MDAtual.h"
 #include "sale/model/TMDVenda.h"
+#include "sale/table/ProdutosEspera.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/TransferenciaMesa.h"
+#include "sale/table/ui/TfrmMenuTransferencia.h"
+#include "sale/table/ui/TfrmMesaFechParc.h"
 
 namespace EscolhaMesa {
 
@@ -46,21 +50,9 @@ int creditoOutroPDV(const TmdMesa &m)
 // "Sim" on a table awaiting payment: held products go to production first, then the payment.
 void fecharMesa(TmdMesa &m, const QString &modo)
 {
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    bool emEspera = false;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        emEspera = emEspera || itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S");
-    if (emEspera) {
-        if (!Untfuncoes::Confirmar(QStringLiteral("Há produto em espera para essa mesa, deseja enviá-lo para produção?"))) {
-            AbandonarMesa(modo);
-            return;
-        }
-        for (itens.First(); !itens.Eof(); itens.Next())
-            if (itens.FieldByName(QStringLiteral("VIT_ESPERAPROD")).asString().trimmed() == QLatin1String("S")) {
-                itens.Edit();
-                itens.setValue(QStringLiteral("VIT_ESPERAPROD"), QStringLiteral("N"));
-                itens.Post();
-            }
+    if (!ProdutosEspera::LiberarParaFechamento()) {
+        AbandonarMesa(modo);
+        return;
     }
     if (modo != QLatin1String("T") && MDIdentity->bPDV_MESNAOPERMITIRFECHATO) {
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este PDV não está habilitado para fazer o fechamento da mesa."));
@@ -118,10 +110,16 @@ bool fechamento(TmdMesa &m, const QString &modo, bool reabrir)
     case 2:
         reabrirMesa(m, modo);
         break;
-    case 4:
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("O fechamento parcial ainda não está disponível neste terminal."));
-        AbandonarMesa(modo);
+    case 4: {
+        // The partial closing works on the table under this terminal's lock; what it leaves
+        // open is given back here.
+        bool baixaTotal = false;
+        TfrmMesaFechParc::ExibirForm(modo == QLatin1String("TS"), m.dDataVenda, m.iVEN_CONTROLE, m.iMES_CODIGO, baixaTotal);
+        MDVenda->FecharVenda();
+        if (MDDatabase->TrabalhoAberto(TMDDatabase::ibtTravamento))
+            MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
         break;
+    }
     default:
         AbandonarMesa(modo);
         break;
@@ -227,15 +225,18 @@ bool OperMesa(const QString &texto, QChar operacao, const QString &modo)
         m.InicializarVenda(modo);
         return true;
     }
-    if (operacao != QLatin1Char('F')) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("A transferência de mesa ainda não está disponível neste terminal."));
-        m.InicializarVenda(modo);
-        return true;
-    }
     if (!MDDatabase->TrabalhoAberto(TMDDatabase::ibtPrincipal))
         MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
     if (m.EntrarMesa(mesa, modo) == TmdMesa::Entrada::Recusada)
         return true;
+    if (operacao != QLatin1Char('F')) {
+        const int resposta = TfrmMenuTransferencia::ExibirForm(false);
+        if (resposta == TransferenciaMesa::ItensTransferidos)
+            TransferenciaMesa::EnviarProducaoDestino(modo);
+        // Nothing else to store here: the map launched nothing, and a move stored its own rows.
+        AbandonarMesa(modo);
+        return true;
+    }
     bool sair = false;
     const QString modoConferencia = MDIdentity->bPDV_TOUCHVDMESA ? QStringLiteral("TS") : QStringLiteral("D");
     if (!m.FechatoParcial(modoConferencia, sair))

@@ -19,6 +19,9 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
+#include "sale/table/TransferenciaMesa.h"
+#include "sale/table/ui/TfrmMenuTransferencia.h"
+#include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "shell/kit/Barras.h"
@@ -352,8 +355,8 @@ QWidget *TfrmTouchVdMesa::montarBotoes()
     connect(btExcluir, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A exclusão de itens da mesa")); });
     connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado na mesa")); });
     connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição na mesa")); });
-    connect(btTransferencia, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A transferência de mesa")); });
-    connect(btnFechParc, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O fechamento parcial")); });
+    connect(btTransferencia, &QPushButton::clicked, this, [this] { transferir(); });
+    connect(btnFechParc, &QPushButton::clicked, this, [this] { fechamentoParcial(); });
     return pnl;
 }
 
@@ -593,6 +596,44 @@ void TfrmTouchVdMesa::finalizar()
     }
     if (m_areas->currentIndex() == 1)
         edProduto->setFocus();
+    atualizarCupom();
+}
+
+// "Transferência": the table or items to another table. After either the table was stored and
+// released by the move, so the screen closes without leaving it again.
+void TfrmTouchVdMesa::transferir()
+{
+    MDVenda->VO.Limpar();
+    const int resposta = TfrmMenuTransferencia::ExibirForm(false);
+    setProperty("Tag", resposta);
+    if (resposta == TransferenciaMesa::MesaTransferida) {
+        encerrar();
+        return;
+    }
+    if (resposta == TransferenciaMesa::ItensTransferidos) {
+        TransferenciaMesa::EnviarProducaoDestino(kTS);
+        encerrar();
+    }
+}
+
+// "Fechamento Parcial": the partial-closing window over this table; the screen closes when the
+// whole table was paid there, otherwise it shows what is left.
+void TfrmTouchVdMesa::fechamentoParcial()
+{
+    TmdMesa &m = mesaAtual();
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    bool baixaTotal = false;
+    TfrmMesaFechParc::ExibirForm(true, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                                 int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                                 int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
+    if (baixaTotal) {
+        encerrar();
+        return;
+    }
+    Lancamento(true);
+    lbControle->setText(m.iVME_CONTROLE > 0 ? QString::number(m.iVME_CONTROLE) : QString());
+    lbHRAbertura->setText(m.dtVME_HRABERTURA.isValid() ? m.dtVME_HRABERTURA.toString(QStringLiteral("HH:mm")) : QString());
+    cdsCupom.EmptyDataSet();
     atualizarCupom();
 }
 

@@ -67,6 +67,8 @@ private:
     void atualizarCupom();
     void finalizar();
     void cancelarMesa();
+    void transferir();
+    void fechamentoParcial();
     void naoDisponivel(const QString &recurso);
     void encerrar();
 
