@@ -366,6 +366,16 @@ TEST_F(ConfigVO, TheReferenceProductIsCheckedOnLeavingItsField)
         prompter->verificarPendentes();
         EXPECT_EQ(f.edReferencia->hasFocus(), !c.aceito);
         EXPECT_EQ(f.lblReferencia->text(), QString::fromUtf8(c.descricao));
+        // Enter in the field: checked once; a right one goes on to "Obrigatório".
+        f.edReferencia->setFocus();
+        f.edReferencia->setText(QString::fromLatin1(c.codigo));
+        if (!c.aceito)
+            prompter->esperarMensagem(QStringLiteral("Produto não cadastrado. "));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edReferencia, &enter);
+        prompter->verificarPendentes();
+        EXPECT_EQ(f.edReferencia->hasFocus(), !c.aceito);
+        EXPECT_EQ(f.ckbObrigatorio->hasFocus(), c.aceito);
 
         // Saved straight from the field: checked again, kept only when right.
         f.edReferencia->setFocus();
@@ -412,13 +422,20 @@ TEST_F(ConfigVO, ButtonsFollowTheModeAndTheFocusedField)
     f.edProduto->setFocus();
     EXPECT_EQ(ligados(), "btnConsultar btnAvancado btnFechar edProduto");
     EXPECT_TRUE(f.edSequencia->isReadOnly()); // no product yet
+    const auto enter = [](QWidget *w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
     f.edProduto->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.escolherProduto()); // the focus on the step number
+    enter(f.edProduto); // the product's steps, the focus on the step number
+    EXPECT_TRUE(f.edSequencia->hasFocus());
+    EXPECT_EQ(f.edSequencia->text(), "2");
     EXPECT_FALSE(f.edSequencia->isReadOnly());
     EXPECT_EQ(ligados(), "btnNovo btnFechar btnConcluir edProduto");
     f.edSequencia->setText(QStringLiteral("1"));
-    f.escolherSequencia(); // the step saved: editing
+    enter(f.edSequencia); // the step saved: editing, from its type
     EXPECT_EQ(f.cEstadoTabela, "E");
+    EXPECT_TRUE(f.cbxTipo->hasFocus());
     EXPECT_EQ(ligados(), "btnExcluir btnSalvar btnCancelar cbxTipo edCodigo edQtde ckbObrigatorio edProduto");
     f.ckbObrigatorio->setChecked(true); // a mandatory group step may have a reference
     EXPECT_TRUE(f.edReferencia->isEnabled());

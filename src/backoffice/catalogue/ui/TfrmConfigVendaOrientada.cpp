@@ -202,8 +202,6 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
         botoes->addWidget(b);
     raiz->addLayout(botoes);
 
-    connect(edProduto, &QLineEdit::returnPressed, this, [this] { (void)escolherProduto(); });
-    connect(edSequencia, &QLineEdit::returnPressed, this, [this] { escolherSequencia(); });
     connect(cbxTipo, &QComboBox::activated, this, [this] { aplicarTipo(); });
     connect(ckbObrigatorio, &QCheckBox::toggled, this, [this](bool marcado) {
         if (!marcado) {
@@ -554,11 +552,22 @@ void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (ckbObrigatorio->hasFocus()) {
+        // The field's own action moves the focus where it belongs (a line edit leaves the key to
+        // the window, so it is acted on here, once).
+        if (focusWidget() == edProduto) {
+            (void)escolherProduto(); // a refusal was told
+        } else if (focusWidget() == edSequencia) {
+            escolherSequencia();
+        } else if (focusWidget() == edReferencia) {
+            // Checked as the key left the line edit: a refused code keeps the field, a right one
+            // (or none) goes back to "Obrigatório", whose Enter saves.
+            if (edReferencia->text().trimmed().isEmpty() || !lblReferencia->text().isEmpty())
+                ckbObrigatorio->setFocus();
+        } else if (focusWidget() == ckbObrigatorio) {
             salvar();
-            return;
+        } else {
+            focusNextChild();
         }
-        focusNextChild();
         return;
     default:
         DialogoMendro::keyPressEvent(e);
