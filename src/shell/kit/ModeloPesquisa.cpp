@@ -3,7 +3,9 @@
 #include "core/Currency.h"
 #include "core/db/FbClient.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -390,6 +392,10 @@ ModeloPesquisa::~ModeloPesquisa()
     m_desempate = {};
     m_achadas = {};
     devolverMemoria();
+    // The window that showed the rows (its view, its header) goes after its model: the blocks it
+    // frees are handed back once it is gone.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { devolverMemoria(); });
 }
 
 QStringView ModeloPesquisa::texto(const DadosColuna &c, int r) const
