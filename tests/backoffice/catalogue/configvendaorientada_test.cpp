@@ -45,6 +45,19 @@ protected:
                   {"F", fixo > 0 ? SqlValue(fixo) : SqlValue()}, {"Q", Currency::fromString(QString::fromLatin1(qtde))},
                   {"O", QString::fromLatin1(obrig)}, {"R", ref}});
     }
+    // The screen shown and active, as the operator has it (the keys go to the focused field), on
+    // the product given (0: none yet).
+    void abrirAtiva(TfrmConfigVendaOrientada &f, int produto = 0)
+    {
+        ASSERT_TRUE(f.PrepararLojas());
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+        if (produto > 0) {
+            f.edProduto->setText(QString::number(produto));
+            ASSERT_TRUE(f.escolherProduto());
+        }
+    }
     QString passos(int produto)
     {
         return ler("SELECT LIST(CVO_SEQUENCIA || ':' || COALESCE(GRT_CODIGO, '-') || ':' || COALESCE(PRO_CODIGO_VO, '-') || ':' "
@@ -176,12 +189,9 @@ TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
 TEST_F(ConfigVO, F2SearchesTheFocusedField)
 {
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
-    f.edProduto->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.escolherProduto());
+    abrirAtiva(f, 1);
+    if (HasFatalFailure())
+        return;
     f.escolherSequencia();
     struct Caso
     {
@@ -247,10 +257,9 @@ TEST_F(ConfigVO, F2SearchesTheFocusedField)
 TEST_F(ConfigVO, EscStepsBackF9ConcludesAndTheStoreSetsTheLevel)
 {
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    abrirAtiva(f);
+    if (HasFatalFailure())
+        return;
     const auto tecla = [&f](int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QCoreApplication::sendEvent(&f, &e);
@@ -335,12 +344,9 @@ TEST_F(ConfigVO, TheReferenceProductIsCheckedOnLeavingItsField)
     executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
              "SELECT 2, 9001, 'Só na outra loja', PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111");
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
-    f.edProduto->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.escolherProduto());
+    abrirAtiva(f, 1);
+    if (HasFatalFailure())
+        return;
     struct Caso
     {
         const char *nome;
@@ -405,10 +411,9 @@ TEST_F(ConfigVO, TheReferenceProductIsCheckedOnLeavingItsField)
 TEST_F(ConfigVO, ButtonsFollowTheModeAndTheFocusedField)
 {
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    abrirAtiva(f);
+    if (HasFatalFailure())
+        return;
     const auto ligados = [&f] {
         QStringList out;
         for (QWidget *w : std::initializer_list<QWidget *>{f.btnConsultar, f.btnNovo, f.btnExcluir, f.btnSalvar, f.btnCancelar,
