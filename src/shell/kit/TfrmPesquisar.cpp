@@ -346,6 +346,10 @@ void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)
         && texto.toCaseFolded().startsWith(m_procuraTexto.toCaseFolded()))
         return;
     m_procuraColuna = -1;
+    // A screenful and more already kept: the text is too short to find one row, and looking it up
+    // would sort most of a large table on every key; the next keys narrow it and are looked up.
+    if (m_modelo->rowCount() >= kPrimeirasLinhas)
+        return;
     const QString expressao = m_consulta->expressao(m_opcoes[m_opcao->currentIndex()].Campo);
     const std::optional<ModeloPesquisa::Candidatas> candidatas = m_modelo->candidatas(coluna, texto, expressao);
     if (!candidatas)
