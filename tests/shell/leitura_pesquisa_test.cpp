@@ -6,11 +6,13 @@
 
 #include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
+#include "shell/kit/ModeloPesquisa.h"
 #include "shell/kit/TfrmPesquisar.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableView>
 
 namespace {
@@ -149,6 +151,117 @@ TEST_F(LeituraPesquisa, AFailureWhileReadingIsSaidAndTheRowsReadStay)
     EXPECT_GT(lidas, 20);
     EXPECT_LT(lidas, 2000);
     EXPECT_EQ(transacoesAbertas(), 0);
+}
+
+// Typed while the list is still reading, a row the reading has not reached yet is found at once:
+// the engine is asked for every row the typed text could keep (in any case and spelling the list
+// itself accepts), and the list's rule picks among them. Once read, the list is the one read in
+// one go.
+TEST_F(LeituraPesquisa, TypedWhileReadingARowNotReadYetIsFoundAtOnce)
+{
+    // At the end of the reading (the highest codes): spellings the list folds together.
+    const char *const raras[] = {"Água Tônica", "água com gás", "ÁGUA", "  Ítem raro", "\tÍtem tab", "\u212Aelvin",
+                                 "ſal grosso", "Straße", "STRASSE", "Çedilha", "çedilha fina", "\u01C4emal",
+                                 "\u01C5emal", "ΣΑΛΑΤΑ", "Zebu 2000"};
+    int codigo = kLinhas;
+    for (const char *nome : raras)
+        sql(QStringLiteral("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME) VALUES (1, %1, '%2')")
+                .arg(++codigo)
+                .arg(QString::fromUtf8(nome)));
+    const QVector<tOpcao> porCodigo{{"Código", "TES_CODIGO"}, {"Descrição", "TES_NOME"}};
+    DataSetPtr ds;
+    ASSERT_EQ(md.Consultar("SELECT TES_CODIGO, TES_NOME FROM CADTESTE WHERE LOJ_CODIGO = 1 ORDER BY TES_CODIGO", ds,
+                           TMDDatabase::ibtAuxiliar),
+              TMDDatabase::rsOk);
+    TfrmPesquisar deUmaVez("Consulta de Teste", porCodigo, campos, std::move(ds), {"TES_CODIGO"});
+
+    struct Caso { int opcao; const char *texto; std::vector<int> raras; };
+    const Caso casos[] = {
+        {1, "água", {1, 2, 3}},  {1, "ÁGUA T", {1}},     {1, "agua", {}},      {1, "ítem", {4, 5}},
+        {1, "kel", {6}},         {1, "KELVIN", {6}},     {1, "sal", {7}},      {1, "ſAL G", {7}},
+        {1, "stra", {8, 9}},     {1, "straß", {8}},      {1, "ç", {10, 11}},   {1, "Çedilha f", {11}},
+        {1, "ǆe", {12, 13}},     {1, "ǅEMAL", {12, 13}}, {1, "σαλ", {14}},     {1, "ςαλατα", {14}},
+        {1, "zebu 2", {15}},     {0, "20005", {5}},      {0, "2001", {10, 11, 12, 13, 14, 15}},
+    };
+    for (const Caso &c : casos) {
+        auto dlg = TfrmPesquisar::criar("Consulta de Teste", porCodigo, campos, {{"TES_CODIGO", {}}}, "CADTESTE",
+                                        "LOJ_CODIGO = :L", {{"L", 1}});
+        ASSERT_NE(dlg, nullptr);
+        dlg->cbxOpcao()->setCurrentIndex(c.opcao);
+        dlg->edtPesquisa()->setText(QString::fromUtf8(c.texto));
+        ASSERT_TRUE(dlg->lendo()) << c.texto;
+        QStringList achadas;
+        const QAbstractItemModel *m = dlg->grdDados()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (const int cod = m->index(r, 0).data().toInt(); cod > kLinhas)
+                achadas << QString::number(cod - kLinhas);
+        QStringList esperadas;
+        for (int n : c.raras)
+            esperadas << QString::number(n);
+        achadas.sort();
+        esperadas.sort();
+        EXPECT_EQ(achadas, esperadas) << c.texto;
+        EXPECT_EQ(m->rowCount() > 0, dlg->grdDados()->selectionModel()->hasSelection()) << c.texto;
+
+        esperarLeitura(*dlg);
+        deUmaVez.cbxOpcao()->setCurrentIndex(c.opcao);
+        deUmaVez.edtPesquisa()->setText(QString::fromUtf8(c.texto));
+        EXPECT_EQ(linhas(*dlg), linhas(deUmaVez)) << c.texto;
+    }
+}
+
+// What the engine is asked for a typed text holds every row the list's own rule keeps, whatever
+// its case, accents, leading blanks or number.
+TEST_F(LeituraPesquisa, TheEngineLookUpHoldsEveryRowTheListKeeps)
+{
+    const char *const nomes[] = {"Água Tônica", "ÁGUA", "  Ítem raro", "\u00A0item", "\u212Aelvin", "ſal", "Straße",
+                                 "Çedilha", "\u01C5emal", "ΣΑΛΑΤΑ", "ﬀ", "İstanbul", "istanbul", "mIxEd 12", "-7"};
+    int codigo = kLinhas;
+    for (const char *nome : nomes)
+        sql(QStringLiteral("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME) VALUES (1, %1, '%2')")
+                .arg(++codigo)
+                .arg(QString::fromUtf8(nome)));
+    sql("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME) VALUES (1, -37, 'negativo')");
+    sql("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME) VALUES (1, 0, 'zero')");
+    DataSetPtr todas;
+    ASSERT_EQ(md.Consultar("SELECT TES_CODIGO, TES_NOME FROM CADTESTE WHERE LOJ_CODIGO = 1", todas, TMDDatabase::ibtAuxiliar),
+              TMDDatabase::rsOk);
+    const int total = todas->RecordCount();
+    ModeloPesquisa lista(std::move(todas), {{"TES_CODIGO", "Código"}, {"TES_NOME", "Descrição"}});
+
+    const std::pair<int, const char *> casos[] = {
+        {1, "água"}, {1, "ÁGUA T"}, {1, "agua"}, {1, "ítem"}, {1, "item"}, {1, "kel"}, {1, "K"}, {1, "sal"},
+        {1, "ſ"}, {1, "stra"}, {1, "straß"}, {1, "ç"}, {1, "ǆemal"}, {1, "σ"}, {1, "ﬀ"}, {1, "i̇"}, {1, "İs"},
+        {1, "MIXED 1"}, {1, "mixed 12"}, {1, "-"}, {1, " "}, {1, "ITEM 1"}, {1, "ítem 12"},
+        {0, "1"}, {0, "12"}, {0, "20001"}, {0, "0"}, {0, "-"}, {0, "-3"}, {0, "-37"}, {0, "007"}, {0, "x"},
+        {0, "99999999999999999999"},
+    };
+    for (const auto &[coluna, texto] : casos) {
+        const QString t = QString::fromUtf8(texto);
+        lista.filtrar(coluna, t);
+        QSet<QString> mantidas;
+        for (int r = 0; r < lista.rowCount(); ++r)
+            mantidas << lista.valor(r, 0);
+        const std::optional<ModeloPesquisa::Candidatas> cand = lista.candidatas(coluna, t, coluna == 0 ? "TES_CODIGO" : "TES_NOME");
+        ASSERT_TRUE(cand.has_value()) << texto;
+        QSet<QString> pedidas;
+        if (!cand->condicao.isEmpty()) {
+            SqlParams valores = cand->valores;
+            valores.emplace_back("L", 1);
+            DataSetPtr ds;
+            ASSERT_EQ(md.Consultar("SELECT TES_CODIGO FROM CADTESTE WHERE LOJ_CODIGO = :L AND " + cand->condicao, ds,
+                                   TMDDatabase::ibtAuxiliar, valores),
+                      TMDDatabase::rsOk)
+                << texto;
+            for (int r = 0; r < ds->RecordCount(); ++r)
+                pedidas << ds->row(r)[0].asString();
+        }
+        EXPECT_TRUE(pedidas.contains(mantidas)) << texto << ": " << mantidas.size() << " kept, " << pedidas.size() << " asked";
+        // And it narrows: a longer text asks for little more than what the list keeps.
+        if (QString::fromUtf8(texto).size() >= 4)
+            EXPECT_LE(pedidas.size(), mantidas.size() + 5) << texto;
+        EXPECT_LT(pedidas.size(), total) << texto;
+    }
 }
 
 } // namespace

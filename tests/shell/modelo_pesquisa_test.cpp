@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QPersistentModelIndex>
+#include <QSet>
 
 #include <algorithm>
 #include <numeric>
@@ -273,6 +274,117 @@ TEST(ModeloPesquisa, ReadInSlicesWhileTypingTheListIsTheOneReadInOneGo)
                       deUmaVez(linhas, linhas.size(), c.ordem, col, QString::fromUtf8(t)).join('\n').toStdString()) << c.nome << ", " << t;
         }
     }
+}
+
+// Typed while the reading is at its beginning, the rows an engine look-up brings (more than the
+// typed text keeps, some of them already read) are shown at once, in the list's order; when the
+// reading meets them they are not added twice, a chosen row stays chosen, and once read the list
+// is the one read in one go, equal descriptions in the reading's order.
+TEST(ModeloPesquisa, RowsLookedUpAheadOfTheReadingAreShownOnceAndTheEndIsTheListReadInOneGo)
+{
+    // Every description twice (ties broken by the reading's order); the rare ones at the end.
+    std::vector<DataSet::Row> linhas;
+    for (int i = 0; i < 2000; ++i) {
+        const QString nome = i >= 1990 ? QStringLiteral("Zimbro %1").arg(i % 3) : QStringLiteral("Item %1").arg(i / 2);
+        linhas.push_back({SqlValue(qint64(i)), SqlValue(qint64(i % 700)), SqlValue(nome)});
+    }
+    struct Caso { const char *nome; int ordem; int coluna; const char *texto; std::vector<int> achadas; };
+    const Caso casos[] = {
+        // The look-up's rows: the rare ones, one that the text does not keep, one already read.
+        {"by description", 2, 2, "zim", {1991, 1990, 1995, 1992, 10, 3}},
+        {"by description, typed in capitals", 2, 2, "ZIMBRO 1", {1990, 1993, 1996, 1999, 1991}},
+        {"by code", 1, 1, "29", {729, 1990, 990, 29, 1429}},
+        {"reading order", -1, 2, "zimbro", {1999, 1990, 5}},
+    };
+    const QVector<ModeloPesquisa::Coluna> colunas{{"ID", "Id"}, {"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}};
+    for (const Caso &c : casos) {
+        ModeloPesquisa m(colunas);
+        m.definirCampos(camposLidos());
+        m.definirChave({"ID"});
+        m.ordenar(c.ordem);
+        size_t lidos = 0;
+        const auto ler = [&](size_t n) {
+            for (const size_t ate = std::min(linhas.size(), lidos + n); lidos < ate; ++lidos)
+                m.acrescentar(LinhaLida(linhas[lidos]));
+        };
+        ler(300);
+        m.publicar();
+        m.filtrar(c.coluna, QString::fromUtf8(c.texto));
+        for (int r : c.achadas)
+            (void)m.acrescentarAchada(LinhaLida(linhas[size_t(r)]));
+        m.publicar();
+        // What the text keeps among the rows read and the rows looked up, in the list's order.
+        QStringList esperado;
+        {
+            std::vector<int> vistas;
+            for (int r : c.achadas)
+                if (r >= 300 && std::find(vistas.begin(), vistas.end(), r) == vistas.end())
+                    vistas.push_back(r);
+            std::vector<DataSet::Row> porLeitura(linhas.begin(), linhas.begin() + 300);
+            for (int r : vistas)
+                porLeitura.push_back(linhas[size_t(r)]);
+            ModeloPesquisa u(std::make_unique<DataSet>(camposLidos(), porLeitura), colunas);
+            u.ordenar(c.ordem);
+            u.filtrar(c.coluna, QString::fromUtf8(c.texto));
+            esperado = mostradas(u);
+        }
+        ASSERT_EQ(mostradas(m).join('\n').toStdString(), esperado.join('\n').toStdString()) << c.nome;
+        ASSERT_GT(m.rowCount(), 1) << c.nome;
+
+        // The operator chooses the last row shown, one that came from the look-up.
+        const QPersistentModelIndex escolhida(m.index(m.rowCount() - 1, 0));
+        const QString id = m.valor(escolhida.row(), 0);
+        while (lidos < linhas.size()) {
+            ler(250);
+            if (lidos < linhas.size())
+                m.publicar();
+            else
+                m.concluir();
+            ASSERT_TRUE(escolhida.isValid()) << c.nome << ", " << lidos << " rows read";
+            EXPECT_EQ(m.valor(escolhida.row(), 0), id) << c.nome << ", " << lidos << " rows read";
+        }
+        const QStringList fim = mostradas(m);
+        EXPECT_EQ(fim.join('\n').toStdString(),
+                  deUmaVez(linhas, linhas.size(), c.ordem < 0 ? 0 : c.ordem, c.coluna, QString::fromUtf8(c.texto)).join('\n').toStdString())
+            << c.nome;
+        EXPECT_EQ(QSet<QString>(fim.begin(), fim.end()).size(), fim.size()) << c.nome;
+        // Erased, the whole list, each row once.
+        m.filtrar(c.coluna, QString());
+        EXPECT_EQ(m.rowCount(), int(linhas.size())) << c.nome;
+    }
+}
+
+// A row looked up that the reading never meets (gone from the table meanwhile) leaves the list
+// when the reading ends: the list is what the reading gave.
+TEST(ModeloPesquisa, ARowLookedUpThatTheReadingNeverMeetsLeavesTheList)
+{
+    const std::vector<DataSet::Row> linhas = linhasLidas();
+    ModeloPesquisa m({{"ID", "Id"}, {"PRO_CODIGO", "Código"}, {"PRO_DESCRICAO", "Descrição"}});
+    m.definirCampos(camposLidos());
+    m.definirChave({"ID"});
+    m.ordenar(2);
+    for (size_t i = 0; i < 100; ++i)
+        m.acrescentar(LinhaLida(linhas[i]));
+    m.publicar();
+    m.filtrar(2, QStringLiteral("Zebu"));
+    EXPECT_EQ(m.rowCount(), 0);
+    const DataSet::Row apagada{SqlValue(qint64(99999)), SqlValue(qint64(5)), SqlValue(QStringLiteral("Zebu"))};
+    EXPECT_TRUE(m.acrescentarAchada(LinhaLida(apagada)));
+    EXPECT_FALSE(m.acrescentarAchada(LinhaLida(apagada))); // once
+    m.publicar();
+    EXPECT_EQ(m.valor(0, 0), "99999");
+    for (size_t i = 100; i < linhas.size(); ++i)
+        m.acrescentar(LinhaLida(linhas[i]));
+    m.concluir();
+    EXPECT_EQ(m.rowCount(), 0);
+    for (int coluna : {2, 1, 0}) {
+        m.filtrar(coluna, QStringLiteral("9"));
+        const QStringList fim = mostradas(m);
+        EXPECT_EQ(fim.join('\n').toStdString(),
+                  deUmaVez(linhas, linhas.size(), 2, coluna, QStringLiteral("9")).join('\n').toStdString());
+    }
+    m.filtrar(2, QString());
+    EXPECT_EQ(m.rowCount(), int(linhas.size()));
 }
 
 } // namespace

@@ -113,10 +113,31 @@ std::optional<QString> DescricaoGrupo(int loja, int grupo)
     return ds->FieldByName(QStringLiteral("GRT_MDESCRICAO")).asString().trimmed();
 }
 
+bool MantidaPelaMatriz()
+{
+    return MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
+}
+
+int NivelAcesso(int nivel)
+{
+    return nivel > 1 && MantidaPelaMatriz() ? 1 : nivel;
+}
+
 bool PodeAlterar(int nivelAcesso)
 {
-    const bool sincronizado = MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
-    return nivelAcesso >= 2 && !sincronizado;
+    return nivelAcesso >= 2 && !MantidaPelaMatriz();
+}
+
+std::optional<QString> DescricaoReferencia(int loja, int produto)
+{
+    DataSetPtr ds;
+    if (produto <= 0
+        || MDDatabase->Consultar(QStringLiteral("SELECT PRO_DESCRICAO FROM CADPRODUTO WHERE LOJ_CODIGO = :LOJ AND PRO_CODIGO = :PRO"),
+                                 ds, TMDDatabase::ibtAuxiliar, {{"LOJ", loja}, {"PRO", produto}})
+            != TMDDatabase::rsOk
+        || ds->Eof())
+        return std::nullopt;
+    return ds->FieldByName(QStringLiteral("PRO_DESCRICAO")).asString().trimmed();
 }
 
 bool Salvar(int loja, int produto, Passo passo, const QString &qtde, bool inserir)

@@ -28,8 +28,16 @@ int ProximaSequencia(int loja, int produto);
 // The product with its store row; nullopt when it is not registered there.
 std::optional<QString> DescricaoProduto(int loja, int produto);
 std::optional<QString> DescricaoGrupo(int loja, int grupo);
+// The guided-sale data (steps, touch groups and their products) is kept by the head office
+// (CFG_SINCVO "S"): the store only looks at it.
+bool MantidaPelaMatriz();
+// The user's access level on a guided-sale screen: changing (2) becomes looking (1) when the head
+// office keeps the data.
+int NivelAcesso(int nivel);
 // The user may change the steps: access level 2 and the steps not kept by the head office.
 bool PodeAlterar(int nivelAcesso);
+// The reference product of a step: registered in the store's catalogue; nullopt when not.
+std::optional<QString> DescricaoReferencia(int loja, int produto);
 // Checks the step in the screen's order and writes it in a transaction of its own; false after the
 // warning (or the database's own message). `qtde` empty: no quantity was typed.
 [[nodiscard]] bool Salvar(int loja, int produto, Passo passo, const QString &qtde, bool inserir);

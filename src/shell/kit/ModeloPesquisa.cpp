@@ -3,8 +3,12 @@
 #include "core/Currency.h"
 #include "core/db/FbClient.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QTimer>
 #include <algorithm>
+#include <array>
+#include <limits>
 #include <numeric>
 
 #if defined(__GLIBC__)
@@ -51,7 +55,7 @@ ModeloPesquisa::ModeloPesquisa(DataSetPtr dados, QVector<Coluna> colunas, QObjec
             for (DadosColuna &d : m_dadosColunas)
                 if (d.presente)
                     acrescentarValor(d, linha[size_t(d.campo)]);
-            ++m_registros;
+            novoRegistro(m_lidos++);
         }
     }
     dados.reset();
@@ -73,12 +77,141 @@ void ModeloPesquisa::definirCampos(const std::vector<FieldDef> &campos)
     }
 }
 
+namespace {
+// Rows from a look-up order after every row the reading gave, until it meets them.
+constexpr int kAntesDaLeitura = 1 << 30;
+} // namespace
+
+void ModeloPesquisa::novoRegistro(int desempate)
+{
+    m_desempate.push_back(desempate);
+    ++m_registros;
+}
+
+// The last row added leaves the columns again (a look-up's row that is not kept).
+void ModeloPesquisa::desfazerUltimo()
+{
+    const size_t r = size_t(m_registros - 1);
+    for (DadosColuna &d : m_dadosColunas) {
+        if (!d.presente)
+            continue;
+        d.textos.truncate(qsizetype(d.inicio[r]));
+        d.inicio.pop_back();
+        d.nulo.pop_back();
+        if (d.numerica) {
+            if (d.tipo != FieldType::Integer || d.dinheiro)
+                d.valores.pop_back();
+            d.inteiros.pop_back();
+        }
+        if (d.dinheiro || d.tipo == FieldType::Date)
+            d.brutos.pop_back();
+    }
+    m_desempate.pop_back();
+    --m_registros;
+}
+
+void ModeloPesquisa::definirChave(const QStringList &campos)
+{
+    m_colunasChave.clear();
+    for (const QString &campo : campos) {
+        const int c = coluna(campo);
+        if (c < 0) {
+            m_colunasChave.clear();
+            return;
+        }
+        m_colunasChave.push_back(c);
+    }
+}
+
+QString ModeloPesquisa::chaveDe(const FbLinha &linha) const
+{
+    QString k;
+    for (int c : m_colunasChave) {
+        const DadosColuna &d = m_dadosColunas[size_t(c)];
+        k += (d.presente ? linha.valor(d.campo).asString().trimmed() : QString()) + QChar(0x1f);
+    }
+    return k;
+}
+
+QString ModeloPesquisa::chaveDe(int r) const
+{
+    QString k;
+    for (int c : m_colunasChave) {
+        const DadosColuna &d = m_dadosColunas[size_t(c)];
+        k += (d.presente ? texto(d, r).toString() : QString()) + QChar(0x1f);
+    }
+    return k;
+}
+
 void ModeloPesquisa::acrescentar(const FbLinha &linha)
 {
+    if (!m_achadas.isEmpty()) {
+        // Already in the list from a look-up: it takes the reading's place among its equals.
+        const auto achada = m_achadas.constFind(chaveDe(linha));
+        if (achada != m_achadas.cend()) {
+            const int r = *achada;
+            m_achadas.erase(achada);
+            m_desempate[size_t(r)] = m_lidos++;
+            m_reposicionar.push_back(r);
+            return;
+        }
+    }
     for (DadosColuna &d : m_dadosColunas)
         if (d.presente)
             acrescentarValor(d, linha.valor(d.campo));
-    ++m_registros;
+    novoRegistro(m_lidos++);
+}
+
+bool ModeloPesquisa::acrescentarAchada(const FbLinha &linha)
+{
+    if (m_colunasChave.empty() || m_filtro.isEmpty() || m_colunaFiltro < 0 || m_colunaFiltro >= m_colunas.size())
+        return false;
+    DadosColuna &f = m_dadosColunas[size_t(m_colunaFiltro)];
+    if (!f.presente)
+        return false;
+    const QString chave = chaveDe(linha);
+    if (m_achadas.contains(chave))
+        return false;
+    for (DadosColuna &d : m_dadosColunas)
+        if (d.presente)
+            acrescentarValor(d, linha.valor(d.campo));
+    novoRegistro(kAntesDaLeitura + m_registros);
+    const int r = m_registros - 1;
+    // Met by the list's rule (its key is not in the search index yet: compared as its keys are).
+    const Procura p = procura(f, m_filtro);
+    const QString propria = texto(f, r).toString();
+    const bool atendida = (f.numerica ? propria.startsWith(p.texto) : propria.toCaseFolded().startsWith(p.texto))
+        || (p.numero && f.inteiros[size_t(r)] == p.n);
+    if (!atendida || naLista(r)) {
+        desfazerUltimo();
+        return false;
+    }
+    m_achadas.insert(chave, r);
+    return true;
+}
+
+// The row `r` (the last one added) is already among the others: those with its searched value,
+// found through the search index, compared by their key.
+bool ModeloPesquisa::naLista(int r) const
+{
+    const DadosColuna &f = m_dadosColunas[size_t(m_colunaFiltro)];
+    const QString chave = chaveDe(r);
+    const auto mesma = [&](int o) {
+        return o != r && (o >= m_publicados || m_posicao[size_t(o)] >= 0) && chaveDe(o) == chave;
+    };
+    for (int o = m_publicados; o < r; ++o)
+        if (mesma(o))
+            return true;
+    if (!f.indexada)
+        return std::any_of(m_ordem.begin(), m_ordem.end(), mesma);
+    const Qt::CaseSensitivity caixa = f.semCopia ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    const QString propria = f.numerica || f.semCopia ? texto(f, r).toString() : texto(f, r).toString().toCaseFolded();
+    auto i = std::partition_point(f.porChave.begin(), f.porChave.end(),
+                                  [&](int o) { return chaveBusca(f, o).compare(propria, caixa) < 0; });
+    for (; i != f.porChave.end() && chaveBusca(f, *i).compare(propria, caixa) == 0; ++i)
+        if (mesma(*i))
+            return true;
+    return false;
 }
 
 void ModeloPesquisa::acrescentarValor(DadosColuna &d, const SqlValue &v)
@@ -113,34 +246,61 @@ void ModeloPesquisa::publicar()
         d.valores.clear();
         d.brutos.assign(d.dinheiro ? size_t(ate) : 0, 0);
     }
-    if (desde == ate)
+    if (desde == ate && m_reposicionar.empty() && m_retirar.empty())
         return;
     m_publicados = ate;
     m_marca.resize(size_t(ate), 0);
     m_posicao.resize(size_t(ate), 0);
     for (DadosColuna &d : m_dadosColunas)
-        if (d.indexada)
+        if (d.indexada && desde < ate)
             indexarNovos(d, desde);
+
+    // Rows that move among their equals (met by the reading) or leave: out of the order first,
+    // the moving ones then come back as new ones.
+    std::vector<int> visiveisAntes;
+    const std::vector<int> *shown = &m_visiveis;
+    if (!m_reposicionar.empty() || !m_retirar.empty()) {
+        for (int r : m_reposicionar)
+            m_marca[size_t(r)] = 1;
+        for (int r : m_retirar) {
+            m_marca[size_t(r)] = 1;
+            m_posicao[size_t(r)] = -1;
+        }
+        const auto marcada = [&](int r) { return m_marca[size_t(r)] != 0; };
+        m_ordem.erase(std::remove_if(m_ordem.begin(), m_ordem.end(), marcada), m_ordem.end());
+        visiveisAntes = m_visiveis;
+        visiveisAntes.erase(std::remove_if(visiveisAntes.begin(), visiveisAntes.end(), marcada), visiveisAntes.end());
+        for (int r : m_reposicionar)
+            m_marca[size_t(r)] = 0;
+        for (int r : m_retirar)
+            m_marca[size_t(r)] = 0;
+        shown = &visiveisAntes;
+        for (size_t i = 0; i < m_ordem.size(); ++i)
+            m_posicao[size_t(m_ordem[i])] = int(i);
+    }
 
     // The new rows in the list's order; most often all after the last one shown (the query reads
     // in that order), else merged among them.
     std::vector<int> novos(size_t(ate - desde));
     std::iota(novos.begin(), novos.end(), desde);
-    bool noFim = true;
-    if (m_colunaOrdem >= 0) {
-        const DadosColuna &o = m_dadosColunas[size_t(m_colunaOrdem)];
-        std::sort(novos.begin(), novos.end(), [&](int a, int b) { return antesNaOrdem(o, a, b); });
-        noFim = m_ordem.empty() || !antesNaOrdem(o, novos.front(), m_ordem.back());
-    }
+    novos.insert(novos.end(), m_reposicionar.begin(), m_reposicionar.end());
+    const bool mudouLugar = !m_reposicionar.empty() || !m_retirar.empty();
+    m_reposicionar.clear();
+    m_retirar.clear();
+    // Not ordered by a column: in the reading's order.
+    const auto antes = [&](int a, int b) {
+        return m_colunaOrdem >= 0 ? antesNaOrdem(m_dadosColunas[size_t(m_colunaOrdem)], a, b)
+                                  : m_desempate[size_t(a)] < m_desempate[size_t(b)];
+    };
+    std::sort(novos.begin(), novos.end(), antes);
+    const bool noFim = !mudouLugar && (m_ordem.empty() || novos.empty() || !antes(novos.front(), m_ordem.back()));
     const size_t meio = m_ordem.size();
     m_ordem.insert(m_ordem.end(), novos.begin(), novos.end());
     if (noFim) {
         for (size_t i = meio; i < m_ordem.size(); ++i)
             m_posicao[size_t(m_ordem[i])] = int(i);
     } else {
-        const DadosColuna &o = m_dadosColunas[size_t(m_colunaOrdem)];
-        std::inplace_merge(m_ordem.begin(), m_ordem.begin() + std::ptrdiff_t(meio), m_ordem.end(),
-                           [&](int a, int b) { return antesNaOrdem(o, a, b); });
+        std::inplace_merge(m_ordem.begin(), m_ordem.begin() + std::ptrdiff_t(meio), m_ordem.end(), antes);
         for (size_t i = 0; i < m_ordem.size(); ++i)
             m_posicao[size_t(m_ordem[i])] = int(i);
     }
@@ -153,12 +313,12 @@ void ModeloPesquisa::publicar()
         novos.erase(std::remove_if(novos.begin(), novos.end(), [&](int r) { return !atende(f, r, p); }), novos.end());
     }
     std::vector<int> visiveis;
-    visiveis.reserve(m_visiveis.size() + novos.size());
+    visiveis.reserve(shown->size() + novos.size());
     if (noFim) {
-        visiveis = m_visiveis;
+        visiveis = *shown;
         visiveis.insert(visiveis.end(), novos.begin(), novos.end());
     } else {
-        std::merge(m_visiveis.begin(), m_visiveis.end(), novos.begin(), novos.end(), std::back_inserter(visiveis),
+        std::merge(shown->begin(), shown->end(), novos.begin(), novos.end(), std::back_inserter(visiveis),
                    [&](int a, int b) { return m_posicao[size_t(a)] < m_posicao[size_t(b)]; });
     }
     mostrar(std::move(visiveis), noFim);
@@ -185,7 +345,7 @@ void ModeloPesquisa::mostrar(std::vector<int> novos, bool soNoFim)
     depois.reserve(antes.size());
     for (const QModelIndex &i : antes) {
         const int n = i.row() < int(m_visiveis.size()) ? lugar[size_t(m_visiveis[size_t(i.row())])] : -1;
-        depois << (n < 0 ? QModelIndex() : index(n, i.column()));
+        depois << (n < 0 ? QModelIndex() : createIndex(n, i.column())); // past the old count too
     }
     m_visiveis = std::move(novos);
     changePersistentIndexList(antes, depois);
@@ -194,6 +354,10 @@ void ModeloPesquisa::mostrar(std::vector<int> novos, bool soNoFim)
 
 void ModeloPesquisa::concluir()
 {
+    for (const int r : std::as_const(m_achadas))
+        m_retirar.push_back(r);
+    m_achadas.clear();
+    m_achadas.squeeze();
     publicar();
     for (DadosColuna &d : m_dadosColunas) {
         d.textos.squeeze();
@@ -211,6 +375,9 @@ void ModeloPesquisa::concluir()
     m_posicao.shrink_to_fit();
     m_visiveis.shrink_to_fit();
     m_marca.shrink_to_fit();
+    m_desempate.shrink_to_fit();
+    m_reposicionar.shrink_to_fit();
+    m_retirar.shrink_to_fit();
     devolverMemoria();
 }
 
@@ -222,7 +389,13 @@ ModeloPesquisa::~ModeloPesquisa()
     m_posicao = {};
     m_visiveis = {};
     m_marca = {};
+    m_desempate = {};
+    m_achadas = {};
     devolverMemoria();
+    // The window that showed the rows (its view, its header) goes after its model: the blocks it
+    // frees are handed back once it is gone.
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { devolverMemoria(); });
 }
 
 QStringView ModeloPesquisa::texto(const DadosColuna &c, int r) const
@@ -317,15 +490,15 @@ void ModeloPesquisa::ordenar(int c)
     filtrar(m_colunaFiltro, m_filtro);
 }
 
-// Numbers by value, texts as typed; ties in fetched order (the row number breaks them).
+// Numbers by value, texts as typed; ties in the reading's order.
 bool ModeloPesquisa::antesNaOrdem(const DadosColuna &d, int a, int b) const
 {
     if (d.numerica) {
         const double va = valorOrdem(d, a), vb = valorOrdem(d, b);
-        return va < vb || (!(vb < va) && a < b);
+        return va < vb || (!(vb < va) && m_desempate[size_t(a)] < m_desempate[size_t(b)]);
     }
     const int k = texto(d, a).compare(texto(d, b));
-    return k < 0 || (k == 0 && a < b);
+    return k < 0 || (k == 0 && m_desempate[size_t(a)] < m_desempate[size_t(b)]);
 }
 
 // Keys kept only as the texts (`semCopia`) compare in any case, as their folded copies sorted.
@@ -472,14 +645,15 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
         // Few: in the shown order by each row's place.
         novos.assign(inicio, fim);
         novos.insert(novos.end(), igualInicio, igualFim);
+        novos.erase(std::remove_if(novos.begin(), novos.end(), [&](int r) { return m_posicao[size_t(r)] < 0; }), novos.end());
         std::sort(novos.begin(), novos.end(), [&](int a, int b) { return m_posicao[size_t(a)] < m_posicao[size_t(b)]; });
         novos.erase(std::unique(novos.begin(), novos.end()), novos.end());
     } else {
         // Many: one pass over the order, picking the rows marked.
         for (auto i = inicio; i != fim; ++i)
-            m_marca[size_t(*i)] = 1;
+            m_marca[size_t(*i)] = m_posicao[size_t(*i)] >= 0;
         for (auto i = igualInicio; i != igualFim; ++i)
-            m_marca[size_t(*i)] = 1;
+            m_marca[size_t(*i)] = m_posicao[size_t(*i)] >= 0;
         novos.reserve(achados);
         for (int r : m_ordem)
             if (m_marca[size_t(r)]) {
@@ -489,4 +663,140 @@ void ModeloPesquisa::filtrar(int c, const QString &texto)
     }
     m_visiveis = std::move(novos);
     endResetModel();
+}
+
+namespace {
+
+// What the list's rule compares is each character's case folding, one for one. The characters
+// whose folding is a given one, and the plain letters and digits the engine's CONTAINING finds in
+// any case for certain (their only other spelling is their ASCII other case), built once.
+struct Dobras
+{
+    QHash<char32_t, QList<char32_t>> origens; // a folded character: the others folding to it
+    QList<char32_t> brancos;                  // what trimming takes from the beginning
+    std::array<bool, 128> seguro{};
+};
+
+const Dobras &dobras()
+{
+    static const Dobras d = [] {
+        Dobras out;
+        for (int c = 0; c < 128; ++c)
+            out.seguro[size_t(c)] = true;
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            if (c >= 0xD800 && c < 0xE000)
+                continue;
+            if (c < 0x10000 && QChar(char16_t(c)).isSpace())
+                out.brancos.push_back(c);
+            const char32_t f = QChar::toCaseFolded(c);
+            if (f == c)
+                continue;
+            out.origens[f].push_back(c);
+            const bool outroCasoAscii = c < 128 && f < 128;
+            if (f < 128 && !outroCasoAscii)
+                out.seguro[size_t(f)] = false;
+        }
+        return out;
+    }();
+    return d;
+}
+
+QString umCaractere(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+} // namespace
+
+std::optional<ModeloPesquisa::Candidatas> ModeloPesquisa::candidatas(int c, const QString &texto,
+                                                                     const QString &expressao) const
+{
+    if (c < 0 || c >= m_colunas.size() || !m_dadosColunas[size_t(c)].presente)
+        return std::nullopt;
+    const DadosColuna &d = m_dadosColunas[size_t(c)];
+    return candidatas(d.tipo, d.dinheiro, texto, expressao);
+}
+
+std::optional<ModeloPesquisa::Candidatas> ModeloPesquisa::candidatas(FieldType tipo, bool dinheiro, const QString &texto,
+                                                                     const QString &expressao)
+{
+    if (texto.isEmpty() || expressao.isEmpty())
+        return std::nullopt;
+    Candidatas out;
+    QStringList ou;
+    const auto valor = [&](const SqlValue &v) {
+        const QString nome = QStringLiteral("PESQ_%1").arg(out.valores.size());
+        out.valores.emplace_back(nome, v);
+        return QLatin1Char(':') + nome;
+    };
+    if (tipo == FieldType::String && !dinheiro) {
+        // The text, without its leading blanks, begins with a character folding to the typed
+        // first one; the index on the column finds those beginnings in any spelling.
+        const Dobras &dob = dobras();
+        const QList<uint> typed = texto.toCaseFolded().toUcs4();
+        QList<char32_t> primeiros{char32_t(typed.first())};
+        primeiros += dob.origens.value(char32_t(typed.first()));
+        for (char32_t b : dob.brancos)
+            if (!primeiros.contains(b))
+                primeiros.push_back(b);
+        for (char32_t p : primeiros)
+            ou << QStringLiteral("%1 STARTING WITH %2").arg(expressao, valor(SqlValue(umCaractere(p))));
+        out.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        // Then the typed runs of plain letters and digits, found anywhere in any case.
+        QString trecho;
+        const auto fecharTrecho = [&] {
+            if (trecho.size() >= 2)
+                out.condicao += QStringLiteral(" AND %1 CONTAINING %2").arg(expressao, valor(SqlValue(trecho)));
+            trecho.clear();
+        };
+        for (uint ch : typed) {
+            if (ch < 128 && dob.seguro[ch])
+                trecho += QChar(char16_t(ch));
+            else
+                fecharTrecho();
+        }
+        fecharTrecho();
+        return out;
+    }
+    if (tipo != FieldType::Integer || dinheiro)
+        return std::nullopt;
+    // A whole number: its digits begin with the typed ones, or it equals the typed number.
+    bool ok = false;
+    const qint64 n = texto.toLongLong(&ok);
+    const auto numero = [&](qint64 v) { return QStringLiteral("CAST(%1 AS BIGINT)").arg(valor(SqlValue(v))); };
+    if (ok) {
+        const qint64 igual = std::max<qint64>(n, 0);
+        ou << QStringLiteral("%1 = %2").arg(expressao, numero(igual));
+        if (igual == 0)
+            ou << QStringLiteral("%1 IS NULL").arg(expressao);
+    }
+    const bool negativo = texto.startsWith(QLatin1Char('-'));
+    const QString digitos = negativo ? texto.mid(1) : texto;
+    const bool soDigitos = std::all_of(digitos.cbegin(), digitos.cend(), [](QChar ch) { return ch >= u'0' && ch <= u'9'; });
+    if (soDigitos) {
+        if (digitos.isEmpty()) {
+            ou << QStringLiteral("%1 < 0").arg(expressao);
+        } else if (digitos == QLatin1String("0")) {
+            if (!negativo)
+                ou << QStringLiteral("%1 = 0").arg(expressao);
+        } else if (!digitos.startsWith(QLatin1Char('0')) && digitos.size() <= 18) {
+            // The numbers written with those digits first: one range for each length.
+            const qint64 maximo = std::numeric_limits<qint64>::max();
+            qint64 de = digitos.toLongLong();
+            qint64 ate = de;
+            for (;;) {
+                if (negativo)
+                    ou << QStringLiteral("%1 BETWEEN %2 AND %3").arg(expressao, numero(-ate), numero(-de));
+                else
+                    ou << QStringLiteral("%1 BETWEEN %2 AND %3").arg(expressao, numero(de), numero(ate));
+                if (de > maximo / 10)
+                    break;
+                de *= 10;
+                ate = ate > (maximo - 9) / 10 ? maximo : ate * 10 + 9;
+            }
+        }
+    }
+    if (!ou.isEmpty())
+        out.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    return out;
 }

@@ -6,12 +6,15 @@
 // a second, sorted index of the searched column's keys (a binary search for the typed beginning),
 // so a keystroke costs the rows it shows, not a pass over every row's text.
 #include "core/db/DataSet.h"
+#include "core/db/SqlValue.h"
 
 class FbLinha;
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 class ModeloPesquisa : public QAbstractTableModel
@@ -35,8 +38,29 @@ public:
     // typed. Rows that come after every shown one are only added at the end; otherwise the rows
     // shown so far keep their identity (a chosen row stays chosen where it moves).
     void publicar();
-    // publicar(), then the memory the reading held in reserve is given back.
+    // publicar(), then the memory the reading held in reserve is given back. Rows a look-up brought
+    // that the reading never met (gone meanwhile) leave the list: it is the list the reading gave.
     void concluir();
+
+    // The columns that tell one row from another (a row found by a look-up ahead of the reading is
+    // the same row when the reading gets to it). Without them no row is taken from a look-up.
+    void definirChave(const QStringList &campos);
+    // A row an engine look-up found for what is typed, ahead of the reading: kept (shown at the next
+    // publicar()) when it meets what is typed and is not in the list yet; when the reading reaches it
+    // the row stays where it is, takes the reading's place among equals, and is not added twice.
+    bool acrescentarAchada(const FbLinha &linha);
+    // What the engine is asked for the rows that typing `texto` in a column keeps: a condition over
+    // `expressao`, its values bound, true for every row the list's own rule keeps (and maybe a few
+    // more, which the list's rule then leaves out). Empty condition: no row can be kept. None: the
+    // column's values cannot be asked for this way (decimals, dates).
+    struct Candidatas
+    {
+        QString condicao;
+        SqlParams valores;
+    };
+    std::optional<Candidatas> candidatas(int coluna, const QString &texto, const QString &expressao) const;
+    static std::optional<Candidatas> candidatas(FieldType tipo, bool dinheiro, const QString &texto,
+                                                const QString &expressao);
     ~ModeloPesquisa() override;
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -105,8 +129,21 @@ private:
     };
     static Procura procura(const DadosColuna &c, const QString &texto);
     bool atende(const DadosColuna &c, int registro, const Procura &p) const;
+    void novoRegistro(int desempate);
+    void desfazerUltimo();
+    QString chaveDe(const FbLinha &linha) const;
+    QString chaveDe(int registro) const;
+    bool naLista(int registro) const;
     int m_publicados = 0;
     int m_registros = 0;
+    // Among rows equal in the ordering column, the one the reading gave first comes first: each
+    // row's place in the reading (rows from a look-up, not yet met by it: after every read one).
+    std::vector<int> m_desempate;
+    int m_lidos = 0;
+    std::vector<int> m_colunasChave;
+    QHash<QString, int> m_achadas;        // rows from a look-up the reading has not met yet, by key
+    std::vector<int> m_reposicionar;      // met since the last publicar(): to move among equals
+    std::vector<int> m_retirar;           // to leave the list at the next publicar()
     QVector<Coluna> m_colunas;
     std::vector<DadosColuna> m_dadosColunas;
     std::vector<int> m_ordem;     // every row, in the order of m_colunaOrdem

@@ -44,9 +44,13 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
             colunas << k.Campo.toUpper();
         }
     }
-    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(partes.join(QStringLiteral(", ")), Tabela);
-    if (!Where.trimmed().isEmpty())
-        sql += QStringLiteral(" WHERE ") + Where;
+    ConsultaPesquisa consulta;
+    consulta.selecao = QStringLiteral("SELECT %1 FROM %2").arg(partes.join(QStringLiteral(", ")), Tabela);
+    consulta.condicao = Where.trimmed();
+    consulta.valores = params;
+    for (const tCampo &c : CamposExibicao)
+        if (!c.SubConsulta.trimmed().isEmpty())
+            consulta.expressoes.insert(c.Campo.toUpper(), QStringLiteral("(%1)").arg(c.SubConsulta));
     // Read in the order the list opens in (the first option's column, ties by the key), so that
     // the first rows read are the first ones shown.
     if (!Opcoes.isEmpty())
@@ -54,9 +58,24 @@ std::unique_ptr<TfrmPesquisar> TfrmPesquisar::criar(const QString &Titulo, const
             QStringList ordem{QString::number(n + 1)};
             for (const QString &k : chaves)
                 ordem << QString::number(colunas.indexOf(k) + 1);
-            sql += QStringLiteral(" ORDER BY ") + ordem.join(QStringLiteral(", "));
+            consulta.ordem = ordem.join(QStringLiteral(", "));
         }
-    return lerConsulta(Titulo, Opcoes, CamposExibicao, chaves, sql, params);
+    return lerConsulta(Titulo, Opcoes, CamposExibicao, chaves, consulta);
+}
+
+QString ConsultaPesquisa::sql() const
+{
+    QString out = selecao;
+    if (!condicao.isEmpty())
+        out += QStringLiteral(" WHERE ") + condicao;
+    if (!ordem.isEmpty())
+        out += QStringLiteral(" ORDER BY ") + ordem;
+    return out;
+}
+
+QString ConsultaPesquisa::expressao(const QString &campo) const
+{
+    return expressoes.value(campo.toUpper(), campo);
 }
 
 namespace {
@@ -83,6 +102,18 @@ constexpr int kPrimeirasLinhas = 300;
 // Then slices of about this many milliseconds of reading each, between the operator's keystrokes.
 constexpr int kFatiaMs = 4;
 } // namespace
+
+std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
+                                                          const QVector<tCampo> &campos, const QStringList &colunasChave,
+                                                          const ConsultaPesquisa &consulta)
+{
+    std::unique_ptr<TfrmPesquisar> dlg = lerConsulta(titulo, opcoes, campos, colunasChave, consulta.sql(), consulta.valores);
+    if (dlg && dlg->lendo()) {
+        dlg->m_consulta = consulta;
+        dlg->m_modelo->definirChave(colunasChave);
+    }
+    return dlg;
+}
 
 std::unique_ptr<TfrmPesquisar> TfrmPesquisar::lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                           const QVector<tCampo> &campos, const QStringList &colunasChave,
@@ -299,10 +330,54 @@ void TfrmPesquisar::filtrar()
     if (col < 0)
         return;
     m_modelo->filtrar(col, texto);
+    procurarAdiante(col, texto);
     if (m_modelo->rowCount() > 0)
         m_grade->selectRow(0);
     else
         m_grade->clearSelection();
+}
+
+void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)
+{
+    if (!m_cursor || !m_consulta || texto.isEmpty())
+        return;
+    // The last look-up brought every candidate of a beginning of this text: nothing more to find.
+    if (coluna == m_procuraColuna && !m_modelo->numerica(coluna)
+        && texto.toCaseFolded().startsWith(m_procuraTexto.toCaseFolded()))
+        return;
+    m_procuraColuna = -1;
+    // A screenful and more already kept: the text is too short to find one row, and looking it up
+    // would sort most of a large table on every key; the next keys narrow it and are looked up.
+    if (m_modelo->rowCount() >= kPrimeirasLinhas)
+        return;
+    const QString expressao = m_consulta->expressao(m_opcoes[m_opcao->currentIndex()].Campo);
+    const std::optional<ModeloPesquisa::Candidatas> candidatas = m_modelo->candidatas(coluna, texto, expressao);
+    if (!candidatas)
+        return;
+    int lidas = 0;
+    if (!candidatas->condicao.isEmpty()) {
+        QString sql = m_consulta->selecao + QStringLiteral(" WHERE ");
+        if (!m_consulta->condicao.isEmpty())
+            sql += QStringLiteral("(%1) AND ").arg(m_consulta->condicao);
+        sql += QStringLiteral("%1 ORDER BY %2 ROWS %3").arg(candidatas->condicao, expressao).arg(kPrimeirasLinhas);
+        SqlParams valores = m_consulta->valores;
+        valores.insert(valores.end(), candidatas->valores.begin(), candidatas->valores.end());
+        const quint8 r = MDDatabase(ModuloAtual())
+                             .ConsultarLinhas(sql, TMDDatabase::ibtAuxiliar, valores, {}, [&](const FbLinha &linha) {
+                                 ++lidas;
+                                 (void)m_modelo->acrescentarAchada(linha);
+                             });
+        if (r != TMDDatabase::rsOk) {
+            // Already said; typing goes on narrowing the rows read.
+            m_consulta.reset();
+            return;
+        }
+        m_modelo->publicar();
+    }
+    if (lidas < kPrimeirasLinhas) {
+        m_procuraColuna = coluna;
+        m_procuraTexto = texto;
+    }
 }
 
 QStringList TfrmPesquisar::chaveEscolhida() const

@@ -9,8 +9,10 @@
 #include "core/db/SqlValue.h"
 #include "shell/kit/DialogoMendro.h"
 
+#include <QHash>
 #include <QVector>
 #include <memory>
+#include <optional>
 
 struct tOpcao
 {
@@ -30,6 +32,20 @@ struct TChave
 {
     QString Campo;
     QString Valor;
+};
+
+// A query the dialog reads, in pieces: what is typed while the rows are still being read is also
+// looked up in the engine (the same query narrowed to the candidates), so a row not read yet is
+// found at once.
+struct ConsultaPesquisa
+{
+    QString selecao;                    // SELECT ... FROM ... (with its joins)
+    QString condicao;                   // without WHERE; empty: every row
+    QString ordem;                      // without ORDER BY
+    SqlParams valores;
+    QHash<QString, QString> expressoes; // a column's expression where it is not its own name
+    QString sql() const;
+    QString expressao(const QString &campo) const;
 };
 
 class ModeloPesquisa;
@@ -64,6 +80,9 @@ public:
     static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
                                                       const QVector<tCampo> &campos, const QStringList &colunasChave,
                                                       const QString &sql, const SqlParams &params);
+    static std::unique_ptr<TfrmPesquisar> lerConsulta(const QString &titulo, const QVector<tOpcao> &opcoes,
+                                                      const QVector<tCampo> &campos, const QStringList &colunasChave,
+                                                      const ConsultaPesquisa &consulta);
     ~TfrmPesquisar() override;
 
     QLineEdit *edtPesquisa() const { return m_edt; }
@@ -92,11 +111,17 @@ private:
     void confirmar();
     int colunaOpcao() const;
     void continuarLeitura(std::unique_ptr<FbCursor> cursor, const QString &sql);
+    // While the rows are still being read: the rows the typed text keeps, looked up in the engine.
+    void procurarAdiante(int coluna, const QString &texto);
     // Reads rows for about `ms` milliseconds (all of them when negative) and shows them.
     void lerFatia(int ms);
     QVector<tOpcao> m_opcoes;
     std::unique_ptr<FbCursor> m_cursor;
     QString m_sql;
+    std::optional<ConsultaPesquisa> m_consulta;
+    // The last look-up, when it brought every candidate (a longer text needs no other).
+    int m_procuraColuna = -1;
+    QString m_procuraTexto;
     class QTimer *m_leitura = nullptr;
     QStringList m_chaves;
     QComboBox *m_opcao;

@@ -45,6 +45,19 @@ protected:
                   {"F", fixo > 0 ? SqlValue(fixo) : SqlValue()}, {"Q", Currency::fromString(QString::fromLatin1(qtde))},
                   {"O", QString::fromLatin1(obrig)}, {"R", ref}});
     }
+    // The screen shown and active, as the operator has it (the keys go to the focused field), on
+    // the product given (0: none yet).
+    void abrirAtiva(TfrmConfigVendaOrientada &f, int produto = 0)
+    {
+        ASSERT_TRUE(f.PrepararLojas());
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+        if (produto > 0) {
+            f.edProduto->setText(QString::number(produto));
+            ASSERT_TRUE(f.escolherProduto());
+        }
+    }
     QString passos(int produto)
     {
         return ler("SELECT LIST(CVO_SEQUENCIA || ':' || COALESCE(GRT_CODIGO, '-') || ':' || COALESCE(PRO_CODIGO_VO, '-') || ':' "
@@ -176,12 +189,9 @@ TEST_F(ConfigVO, ScreenIsReachedFromTheMenuAndSavesAStep)
 TEST_F(ConfigVO, F2SearchesTheFocusedField)
 {
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
-    f.edProduto->setText(QStringLiteral("1"));
-    ASSERT_TRUE(f.escolherProduto());
+    abrirAtiva(f, 1);
+    if (HasFatalFailure())
+        return;
     f.escolherSequencia();
     struct Caso
     {
@@ -204,6 +214,11 @@ TEST_F(ConfigVO, F2SearchesTheFocusedField)
         if (c.replicando && !f.pnlReplicar->isVisible()) {
             prompter->responder(true, QStringLiteral("Deseja cancelar?")); // the step, back to browse
             f.btnCancelar->click();
+            f.activateWindow(); // "Avançado [F6]" is the product field's
+            ASSERT_TRUE(esperarAte([&f] {
+                f.edProduto->setFocus();
+                return f.edProduto->hasFocus();
+            }));
             f.btnAvancado->click();
             ASSERT_TRUE(f.pnlReplicar->isVisible());
         }
@@ -242,10 +257,9 @@ TEST_F(ConfigVO, F2SearchesTheFocusedField)
 TEST_F(ConfigVO, EscStepsBackF9ConcludesAndTheStoreSetsTheLevel)
 {
     TfrmConfigVendaOrientada f;
-    ASSERT_TRUE(f.PrepararLojas());
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(esperarAte([&f] { return f.isActiveWindow(); }));
+    abrirAtiva(f);
+    if (HasFatalFailure())
+        return;
     const auto tecla = [&f](int k) {
         QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
         QCoreApplication::sendEvent(&f, &e);
@@ -319,6 +333,135 @@ TEST_F(ConfigVO, ProductListNarrowsToAGroupAndHandsTheRowBack)
                  [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click(); });
     EXPECT_FALSE(TfrmConsProdutosVendaOrientada::ExibirForm(codigo));
     EXPECT_EQ(codigo, 0);
+}
+
+// The reference product is checked when its field is left: empty is no reference, a code must be
+// a product of the store's catalogue (its description shown), else the warning and the field
+// keeps the focus; a refused code is not saved either.
+TEST_F(ConfigVO, TheReferenceProductIsCheckedOnLeavingItsField)
+{
+    // A product of another store only.
+    executar("INSERT INTO CADPRODUTO (LOJ_CODIGO, PRO_CODIGO, PRO_DESCRICAO, PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO) "
+             "SELECT 2, 9001, 'Só na outra loja', PRO_UNIDADE, GRP_CODIGO, PRO_ATIVO FROM CADPRODUTO WHERE LOJ_CODIGO = 1 AND PRO_CODIGO = 111");
+    TfrmConfigVendaOrientada f;
+    abrirAtiva(f, 1);
+    if (HasFatalFailure())
+        return;
+    struct Caso
+    {
+        const char *nome;
+        const char *codigo;
+        bool aceito;
+        const char *descricao;
+    };
+    for (const Caso &c : {Caso{"unknown product", "7777", false, ""}, Caso{"another store's product", "9001", false, ""},
+                          Caso{"the store's product", "111", true, "Cappuccino"}, Caso{"none", "", true, ""}}) {
+        SCOPED_TRACE(c.nome);
+        f.escolherSequencia(); // a new group step
+        ASSERT_EQ(f.cEstadoTabela, "I");
+        f.ckbObrigatorio->setChecked(true);
+        ASSERT_TRUE(f.edReferencia->isEnabled());
+        f.edCodigo->setText(QStringLiteral("1"));
+        f.edQtde->setText(QStringLiteral("1"));
+        f.edReferencia->setFocus();
+        ASSERT_TRUE(f.edReferencia->hasFocus());
+        f.edReferencia->setText(QString::fromLatin1(c.codigo));
+        if (!c.aceito)
+            prompter->esperarMensagem(QStringLiteral("Produto não cadastrado. "));
+        f.edQtde->setFocus(); // leaving the field
+        prompter->verificarPendentes();
+        EXPECT_EQ(f.edReferencia->hasFocus(), !c.aceito);
+        EXPECT_EQ(f.lblReferencia->text(), QString::fromUtf8(c.descricao));
+        // Enter in the field: checked once; a right one goes on to "Obrigatório".
+        f.edReferencia->setFocus();
+        f.edReferencia->setText(QString::fromLatin1(c.codigo));
+        if (!c.aceito)
+            prompter->esperarMensagem(QStringLiteral("Produto não cadastrado. "));
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(f.edReferencia, &enter);
+        prompter->verificarPendentes();
+        EXPECT_EQ(f.edReferencia->hasFocus(), !c.aceito);
+        EXPECT_EQ(f.ckbObrigatorio->hasFocus(), c.aceito);
+
+        // Saved straight from the field: checked again, kept only when right.
+        f.edReferencia->setFocus();
+        if (!c.aceito)
+            prompter->esperarMensagem(QStringLiteral("Produto não cadastrado. "));
+        QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f, &f5);
+        prompter->verificarPendentes();
+        EXPECT_EQ(f.cEstadoTabela, c.aceito ? "B" : "I");
+        const QString gravados = passos(1);
+        if (c.aceito)
+            EXPECT_TRUE(gravados.endsWith(QStringLiteral(":S:%1").arg(c.codigo[0] ? c.codigo : "0"))) << gravados.toStdString();
+        else
+            EXPECT_FALSE(gravados.contains(QString::fromLatin1(c.codigo))) << gravados.toStdString();
+        if (!c.aceito) {
+            prompter->responder(true, QStringLiteral("Deseja cancelar?"));
+            f.edReferencia->clear();
+            f.edQtde->setFocus();
+            f.btnCancelar->click();
+        }
+    }
+}
+
+// The buttons and the step's fields follow the mode and the focused field: the product's own
+// buttons only on it, the step's only while a step is open away from it, the replication panel
+// holding the rest of the screen.
+TEST_F(ConfigVO, ButtonsFollowTheModeAndTheFocusedField)
+{
+    TfrmConfigVendaOrientada f;
+    abrirAtiva(f);
+    if (HasFatalFailure())
+        return;
+    const auto ligados = [&f] {
+        QStringList out;
+        for (QWidget *w : std::initializer_list<QWidget *>{f.btnConsultar, f.btnNovo, f.btnExcluir, f.btnSalvar, f.btnCancelar,
+                                                           f.btnAvancado, f.btnFechar, f.btnConcluir, f.cbxTipo, f.edCodigo,
+                                                           f.edQtde, f.ckbObrigatorio, f.edReferencia, f.edProduto})
+            if (w->isEnabled())
+                out << w->objectName();
+        return out.join(' ').toStdString();
+    };
+    passo(1, 1, 1, 0, "1", "N");
+    f.edProduto->setFocus();
+    EXPECT_EQ(ligados(), "btnConsultar btnAvancado btnFechar edProduto");
+    EXPECT_TRUE(f.edSequencia->isReadOnly()); // no product yet
+    const auto enter = [](QWidget *w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    f.edProduto->setText(QStringLiteral("1"));
+    enter(f.edProduto); // the product's steps, the focus on the step number
+    EXPECT_TRUE(f.edSequencia->hasFocus());
+    EXPECT_EQ(f.edSequencia->text(), "2");
+    EXPECT_FALSE(f.edSequencia->isReadOnly());
+    EXPECT_EQ(ligados(), "btnNovo btnFechar btnConcluir edProduto");
+    f.edSequencia->setText(QStringLiteral("1"));
+    enter(f.edSequencia); // the step saved: editing, from its type
+    EXPECT_EQ(f.cEstadoTabela, "E");
+    EXPECT_TRUE(f.cbxTipo->hasFocus());
+    EXPECT_EQ(ligados(), "btnExcluir btnSalvar btnCancelar cbxTipo edCodigo edQtde ckbObrigatorio edProduto");
+    f.ckbObrigatorio->setChecked(true); // a mandatory group step may have a reference
+    EXPECT_TRUE(f.edReferencia->isEnabled());
+    f.cbxTipo->setCurrentIndex(1);
+    emit f.cbxTipo->activated(1); // a product step: mandatory, no reference
+    EXPECT_EQ(ligados(), "btnExcluir btnSalvar btnCancelar cbxTipo edCodigo edQtde edProduto");
+    f.edProduto->setFocus(); // back on the product: the step's fields wait
+    EXPECT_EQ(ligados(), "btnExcluir edProduto");
+    f.edSequencia->setFocus();
+    f.edReferencia->clear();
+    prompter->responder(true, QStringLiteral("Deseja cancelar?"));
+    f.btnCancelar->click();
+    EXPECT_EQ(f.cEstadoTabela, "B");
+    f.edProduto->setFocus();
+    f.btnAvancado->click();
+    EXPECT_TRUE(f.edOrigem->hasFocus());
+    EXPECT_EQ(ligados(), "");
+    EXPECT_TRUE(f.btnExecutar->isEnabled());
+    f.btnCancelarReplicar->click();
+    EXPECT_TRUE(f.edProduto->hasFocus());
+    EXPECT_EQ(ligados(), "btnConsultar btnAvancado btnFechar edProduto");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmCadGrupoProdutoTouch.h"
 
+#include "backoffice/catalogue/ConfigVendaOrientada.h"
 #include "backoffice/catalogue/ImagemCatalogo.h"
 #include "backoffice/catalogue/ui/ListaCores.h"
 #include "backoffice/catalogue/ui/TfrmCadTraducao.h"
@@ -235,8 +236,7 @@ TfrmCadGrupoProdutoTouch::TfrmCadGrupoProdutoTouch()
     static_cast<QFormLayout *>(pnlCadastro()->layout())->addRow(pgcGrupo);
 
     // With the guided-sale data kept at the head office the monitor's look is not edited here.
-    const bool sincVO = MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
-    monitor->setEnabled(!sincVO);
+    monitor->setEnabled(!ConfigVendaOrientada::MantidaPelaMatriz());
 
     // The first background's companion colour becomes the second.
     for (QComboBox *c : {ccbCOR1FUNDO, ccbCOR2FUNDO, ccbCORFONTECODIGO, ccbCORFONTEDESCRICAO})
@@ -281,8 +281,7 @@ QWidget *TfrmCadGrupoProdutoTouch::PrimeiroCampo() const
 
 void TfrmCadGrupoProdutoTouch::AjustarPermissao()
 {
-    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
-        iPermissao = 1;
+    iPermissao = ConfigVendaOrientada::NivelAcesso(iPermissao);
 }
 
 void TfrmCadGrupoProdutoTouch::LimparDados()
@@ -479,11 +478,11 @@ void TfrmCadGrupoProdutoTouch::escolherImagem()
 
 bool TfrmCadGrupoProdutoTouch::DefinirImagem(const QString &arquivo)
 {
-    TMDCore &md = ModuloAtual();
-    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S")) {
+    if (ConfigVendaOrientada::MantidaPelaMatriz()) {
         Untfuncoes::MensagemPermissaoNaoConcedida();
         return false;
     }
+    TMDCore &md = ModuloAtual();
     // The picture is kept by name in the images folder.
     const QFileInfo origem(arquivo);
     const QString nome = origem.fileName();

@@ -1,13 +1,13 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoGrupoTouch.h"
 
 #include "backoffice/catalogue/CatalogoVenda.h"
+#include "backoffice/catalogue/ConfigVendaOrientada.h"
 #include "backoffice/catalogue/TMDProdutoGrupoTouch.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
 #include "core/Titulos.h"
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
-#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -42,11 +42,6 @@ QLineEdit *campo(QWidget *pai, const char *nome, int tamanho, bool leitura = fal
     if (leitura)
         e->setFocusPolicy(Qt::NoFocus);
     return e;
-}
-
-bool sincVO()
-{
-    return MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S");
 }
 
 } // namespace
@@ -234,10 +229,8 @@ void TfrmConfigProdutoGrupoTouch::cbxLojaClick()
         return;
     }
     TMDCore &md = ModuloAtual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoGrupoTouch, true);
     // The guided-sale data kept at the head office are only looked at here.
-    if (sincVO() && iPermissao > 1)
-        iPermissao = 1;
+    iPermissao = ConfigVendaOrientada::NivelAcesso(Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoGrupoTouch, true));
     m_modelo->limpar();
     m_listaAberta = false;
     edtCodigo->setFocus();

@@ -1,5 +1,6 @@
 #include "backoffice/catalogue/ui/TfrmConfigProdutoTouch.h"
 
+#include "backoffice/catalogue/ConfigVendaOrientada.h"
 #include "backoffice/catalogue/CatalogoVenda.h"
 #include "backoffice/catalogue/ui/EscolhaCatalogoVenda.h"
 #include "backoffice/catalogue/ui/ModeloGradeCatalogo.h"
@@ -7,7 +8,6 @@
 #include "core/ParteAtual.h"
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
-#include "core/settings/TMDSettings.h"
 #include "core/Untfuncoes_dialog.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
@@ -243,9 +243,7 @@ void TfrmConfigProdutoTouch::cbxLojaClick()
         return;
     }
     TMDCore &md = ModuloAtual();
-    iPermissao = Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoTouch, true);
-    if (MDSettings(md).LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S") && iPermissao > 1)
-        iPermissao = 1;
+    iPermissao = ConfigVendaOrientada::NivelAcesso(Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, FormProdutoTouch, true));
 }
 
 bool TfrmConfigProdutoTouch::CarregarGrupo(int tipo)

@@ -6,10 +6,10 @@
 #include "core/TMDIdentity.h"
 #include "core/Titulos.h"
 #include "core/Untfuncoes_dialog.h"
-#include "core/settings/TMDSettings.h"
 #include "sale/composition/VendaOrientada.h"
 #include "shell/access/Untfuncoes_acesso.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,10 +61,8 @@ void TfrmConfigVendaOrientada::escolherLoja()
 {
     TMDCore &md = ModuloAtual();
     const int l = EscolhaCatalogoVenda::EscolherLoja(cbxLoja);
-    iPermissao = l > 0 ? Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, kFormConfigVO, true) : 0;
     // Steps kept by the head office are only looked at here.
-    if (iPermissao == 2 && MDSettings->LerConfiguracao(QStringLiteral("CFG_SINCVO")).trimmed().toUpper() == QLatin1String("S"))
-        iPermissao = 1;
+    iPermissao = l > 0 ? ConfigVendaOrientada::NivelAcesso(Untfuncoes::FiltrarUsuario(l, MDIdentity(md).sUSU_NOME, kFormConfigVO, true)) : 0;
     recomecar();
 }
 
@@ -77,6 +75,7 @@ void TfrmConfigVendaOrientada::recomecar()
     m_modelo->removeRows(0, m_modelo->rowCount());
     limparPasso();
     edProduto->setFocus();
+    atualizarBotoes();
 }
 
 void TfrmConfigVendaOrientada::pesquisar(QLineEdit *campo)
@@ -95,7 +94,7 @@ void TfrmConfigVendaOrientada::pesquisar(QLineEdit *campo)
     } else if (campo == edCodigo) {
         emit edCodigo->editingFinished();
     } else if (campo == edReferencia) {
-        lblReferencia->setText(ConfigVendaOrientada::DescricaoProduto(loja(), codigo.toInt()).value_or(QString()));
+        (void)conferirReferencia(); // a refusal was told
     }
 }
 
@@ -203,17 +202,15 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
         botoes->addWidget(b);
     raiz->addLayout(botoes);
 
-    connect(edProduto, &QLineEdit::returnPressed, this, [this] { (void)escolherProduto(); });
-    connect(edSequencia, &QLineEdit::returnPressed, this, [this] { escolherSequencia(); });
     connect(cbxTipo, &QComboBox::activated, this, [this] { aplicarTipo(); });
     connect(ckbObrigatorio, &QCheckBox::toggled, this, [this](bool marcado) {
-        edReferencia->setEnabled(marcado && cbxTipo->currentIndex() == 0);
-        btnPesqReferencia->setEnabled(edReferencia->isEnabled());
         if (!marcado) {
             edReferencia->clear();
             lblReferencia->clear();
         }
+        atualizarBotoes();
     });
+    connect(edReferencia, &QLineEdit::editingFinished, this, [this] { (void)conferirReferencia(); }); // a refusal was told
     connect(edCodigo, &QLineEdit::editingFinished, this, [this] {
         const int c = edCodigo->text().toInt();
         const std::optional<QString> d = c <= 0 ? std::nullopt
@@ -243,8 +240,11 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(btnSalvar, &QPushButton::clicked, this, [this] { salvar(); });
     connect(btnExcluir, &QPushButton::clicked, this, [this] { excluir(); });
     connect(btnCancelar, &QPushButton::clicked, this, [this] {
-        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?")))
+        if (Untfuncoes::Confirmar(QStringLiteral("Deseja cancelar?"))) {
             limparPasso();
+            edSequencia->setFocus();
+            atualizarBotoes();
+        }
     });
     connect(btnAvancado, &QPushButton::clicked, this, [this] {
         edProduto->clear();
@@ -259,6 +259,7 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(btnExecutar, &QPushButton::clicked, this, [this] { replicar(); });
     connect(btnCancelarReplicar, &QPushButton::clicked, this, [this] {
         pnlReplicar->hide();
+        atualizarBotoes();
         edProduto->setFocus();
         atualizarBotoes();
     });
@@ -277,7 +278,31 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(btnPesqReferencia, &QPushButton::clicked, this, [this] { pesquisar(edReferencia); });
     connect(cbxLoja, &QComboBox::activated, this, [this] { escolherLoja(); });
     connect(edReferencia, &QLineEdit::textEdited, lblReferencia, &QLabel::clear);
+    connect(edProduto, &QLineEdit::textChanged, this, [this] { atualizarBotoes(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
+        if (agora && isAncestorOf(agora))
+            atualizarBotoes();
+    });
     limparPasso();
+}
+
+bool TfrmConfigVendaOrientada::conferirReferencia()
+{
+    const QString texto = edReferencia->text().trimmed();
+    if (texto.isEmpty()) {
+        lblReferencia->clear();
+        return true;
+    }
+    const std::optional<QString> d = ConfigVendaOrientada::DescricaoReferencia(loja(), texto.toInt());
+    if (!d) {
+        lblReferencia->clear();
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Produto não cadastrado. "));
+        edReferencia->setFocus();
+        edReferencia->selectAll();
+        return false;
+    }
+    lblReferencia->setText(*d);
+    return true;
 }
 
 int TfrmConfigVendaOrientada::loja() const
@@ -305,6 +330,7 @@ bool TfrmConfigVendaOrientada::escolherProduto()
     edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
     edSequencia->setFocus();
     edSequencia->selectAll();
+    atualizarBotoes();
     return true;
 }
 
@@ -346,13 +372,11 @@ void TfrmConfigVendaOrientada::aplicarTipo()
         edQtde->setText(grupo ? QString::number(q.truncated()) : q.format(QStringLiteral("##0.000")));
     if (!grupo)
         ckbObrigatorio->setChecked(true);
-    ckbObrigatorio->setEnabled(grupo);
-    edReferencia->setEnabled(grupo && ckbObrigatorio->isChecked());
-    btnPesqReferencia->setEnabled(edReferencia->isEnabled());
     if (!grupo) {
         edReferencia->clear();
         lblReferencia->clear();
     }
+    atualizarBotoes();
 }
 
 void TfrmConfigVendaOrientada::escolherSequencia()
@@ -365,6 +389,9 @@ void TfrmConfigVendaOrientada::escolherSequencia()
     const int seq = edSequencia->text().toInt();
     limparPasso();
     edSequencia->setText(QString::number(seq));
+    // The step is opened away from the product field, whose focus would keep the step's fields waiting.
+    if (focusWidget() == edProduto)
+        edSequencia->setFocus();
     cEstadoTabela = QStringLiteral("I");
     for (const ConfigVendaOrientada::Passo &p : m_passos) {
         if (p.CVO_SEQUENCIA != seq)
@@ -380,8 +407,8 @@ void TfrmConfigVendaOrientada::escolherSequencia()
             lblReferencia->setText(ConfigVendaOrientada::DescricaoProduto(loja(), p.PRO_CODIGOREF).value_or(QString()));
     }
     aplicarTipo();
-    atualizarBotoes();
     cbxTipo->setFocus();
+    atualizarBotoes();
 }
 
 void TfrmConfigVendaOrientada::salvar()
@@ -398,6 +425,9 @@ void TfrmConfigVendaOrientada::salvar()
     p.Grupo = cbxTipo->currentIndex() == 0;
     p.Codigo = edCodigo->text().toInt();
     p.Obrigatorio = ckbObrigatorio->isChecked();
+    // A reference typed and not left (the key pressed in its field) is checked here as well.
+    if (!conferirReferencia())
+        return;
     p.PRO_CODIGOREF = edReferencia->text().toInt();
     // The quantity is typed with a comma for the decimals.
     if (!ConfigVendaOrientada::Salvar(loja(), produto(), p, edQtde->text(), cEstadoTabela == QLatin1String("I")))
@@ -406,6 +436,7 @@ void TfrmConfigVendaOrientada::salvar()
     carregarPassos();
     edSequencia->setText(QString::number(ConfigVendaOrientada::ProximaSequencia(loja(), produto())));
     edSequencia->setFocus();
+    atualizarBotoes();
 }
 
 void TfrmConfigVendaOrientada::excluir()
@@ -422,6 +453,8 @@ void TfrmConfigVendaOrientada::excluir()
         return;
     limparPasso();
     carregarPassos();
+    edSequencia->setFocus();
+    atualizarBotoes();
 }
 
 void TfrmConfigVendaOrientada::replicar()
@@ -439,6 +472,7 @@ void TfrmConfigVendaOrientada::replicar()
     if (!ok)
         return; // told; the panel stays
     pnlReplicar->hide();
+    atualizarBotoes();
     edProduto->setFocus();
     atualizarBotoes();
 }
@@ -446,15 +480,32 @@ void TfrmConfigVendaOrientada::replicar()
 void TfrmConfigVendaOrientada::atualizarBotoes()
 {
     const bool navegando = cEstadoTabela == QLatin1String("B");
-    const bool replicando = pnlReplicar->isVisible();
-    btnNovo->setEnabled(navegando && !replicando && produto() > 0);
-    btnConsultar->setEnabled(navegando && !replicando);
+    const bool replicando = !pnlReplicar->isHidden();
+    // The window's own focus field, also while another window is active.
+    const bool noProduto = focusWidget() == edProduto;
+    const bool passoAberto = !navegando && !noProduto && !replicando;
+    btnConsultar->setEnabled(navegando && noProduto && !replicando);
+    btnAvancado->setEnabled(navegando && noProduto && !replicando);
+    btnNovo->setEnabled(navegando && !noProduto && !replicando && produto() > 0);
+    btnConcluir->setEnabled(navegando && !noProduto && !replicando);
     btnExcluir->setEnabled(cEstadoTabela == QLatin1String("E") && !replicando);
-    btnSalvar->setEnabled(!navegando && !replicando);
-    btnCancelar->setEnabled(!navegando && !replicando);
-    btnAvancado->setEnabled(navegando && !replicando);
+    btnSalvar->setEnabled(passoAberto);
+    btnCancelar->setEnabled(passoAberto);
     btnFechar->setEnabled(navegando && !replicando);
-    btnConcluir->setEnabled(navegando && !replicando);
+    // The step's fields, by the type's rules: a product step is always mandatory and has no
+    // reference; a group step has one only while mandatory.
+    const bool grupo = cbxTipo->currentIndex() == 0;
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxTipo, edCodigo, edQtde})
+        w->setEnabled(passoAberto);
+    ckbObrigatorio->setEnabled(passoAberto && grupo);
+    edReferencia->setEnabled(passoAberto && grupo && ckbObrigatorio->isChecked());
+    btnPesqReferencia->setEnabled(edReferencia->isEnabled());
+    // Replicating, the rest of the screen waits.
+    for (QWidget *w : std::initializer_list<QWidget *>{cbxLoja, edProduto, edSequencia, dbgPassos})
+        w->setEnabled(!replicando);
+    if (!replicando)
+        cbxLoja->setEnabled(MDIdentity->bMultiLoja);
+    edSequencia->setReadOnly(produto() <= 0);
 }
 
 void TfrmConfigVendaOrientada::voltarCampo()
@@ -464,6 +515,7 @@ void TfrmConfigVendaOrientada::voltarCampo()
     } else if (edSequencia->hasFocus()) {
         edSequencia->clear();
         edProduto->setFocus();
+        atualizarBotoes();
     } else if (rbGrupo->hasFocus()) {
         rbProduto->setFocus();
     } else if (rbProduto->hasFocus()) {
@@ -500,11 +552,22 @@ void TfrmConfigVendaOrientada::keyPressEvent(QKeyEvent *e)
     }
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (ckbObrigatorio->hasFocus()) {
+        // The field's own action moves the focus where it belongs (a line edit leaves the key to
+        // the window, so it is acted on here, once).
+        if (focusWidget() == edProduto) {
+            (void)escolherProduto(); // a refusal was told
+        } else if (focusWidget() == edSequencia) {
+            escolherSequencia();
+        } else if (focusWidget() == edReferencia) {
+            // Checked as the key left the line edit: a refused code keeps the field, a right one
+            // (or none) goes back to "Obrigatório", whose Enter saves.
+            if (edReferencia->text().trimmed().isEmpty() || !lblReferencia->text().isEmpty())
+                ckbObrigatorio->setFocus();
+        } else if (focusWidget() == ckbObrigatorio) {
             salvar();
-            return;
+        } else {
+            focusNextChild();
         }
-        focusNextChild();
         return;
     default:
         DialogoMendro::keyPressEvent(e);

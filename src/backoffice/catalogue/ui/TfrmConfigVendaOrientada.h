@@ -52,6 +52,10 @@ public:
     void pesquisar(QLineEdit *campo);
     // "Concluir [ESC]": the product's list closed, back to the product.
     void concluir();
+    // Leaving the reference product: an empty field is no reference; a code must be a product of
+    // the store's catalogue (its description shown), else "Produto não cadastrado. " and the field
+    // keeps the focus. False after the warning.
+    [[nodiscard]] bool conferirReferencia();
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -63,6 +67,7 @@ private:
     void carregarPassos();
     void limparPasso();
     void aplicarTipo();
+    // The buttons and the step's fields follow the mode and the field that has the focus.
     void atualizarBotoes();
     void voltarCampo();
     void recomecar();

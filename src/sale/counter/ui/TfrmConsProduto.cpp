@@ -14,13 +14,11 @@ namespace {
 // code, joined in one pass (a look-up per row was most of the time the search took to open), in
 // the order the search opens in (by description, ties by product), walking the descriptions' index,
 // so that its first rows show at once.
-const char *const kSqlConsProduto =
+const char *const kSelecaoConsProduto =
     "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
     "FROM CADPRODUTONIVEL N "
     "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
-    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO "
-    "WHERE N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S' "
-    "ORDER BY P.PRO_DESCRICAO, P.PRO_CODIGO";
+    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO";
 } // namespace
 
 std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
@@ -34,10 +32,17 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
                                  {QStringLiteral("PNI_VALOR"), QStringLiteral("Valor"), {}, true},
                                  {QStringLiteral("PRO_CODBARRA"), QStringLiteral("Código de Barras"), {}, false}};
     TMDCore &md = ModuloAtual();
+    ConsultaPesquisa consulta;
+    consulta.selecao = QString::fromLatin1(kSelecaoConsProduto);
+    consulta.condicao = QStringLiteral("N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S'");
+    consulta.ordem = QStringLiteral("P.PRO_DESCRICAO, P.PRO_CODIGO");
+    consulta.valores = {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}};
+    // What is typed while the list is still reading is looked up on these.
+    consulta.expressoes = {{QStringLiteral("PRO_CODIGO"), QStringLiteral("N.PRO_CODIGO")},
+                           {QStringLiteral("PRO_DESCRICAO"), QStringLiteral("P.PRO_DESCRICAO")},
+                           {QStringLiteral("PRO_CODBARRA"), QStringLiteral("R.PRO_CODBARRA")}};
     return TfrmPesquisar::lerConsulta(QStringLiteral("Consulta de Produtos"), opcoes, campos,
-                                      QStringList{QStringLiteral("PRO_CODIGO"), QStringLiteral("PNI_NIVEL")},
-                                      QString::fromLatin1(kSqlConsProduto),
-                                      {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}});
+                                      QStringList{QStringLiteral("PRO_CODIGO"), QStringLiteral("PNI_NIVEL")}, consulta);
 }
 
 bool TfrmConsProduto::ExibirForm(int &PRO_CODIGO, int &PNI_NIVEL)
