@@ -158,9 +158,12 @@ bool TmdCartao::PerguntarTaxas(const QString &ModoVenda, bool Conferencia)
             }
             iPOR_CODIGO = codigo;
         }
-        // The conference replaces the entrance (a second conference does not add it twice); the
-        // closing adds it to one charged before.
-        vVCA_VLRPORTARIA = Conferencia ? entrada : vVCA_VLRPORTARIA + entrada;
+        // The entrance asked here replaces the one an earlier conference or a closing stopped before
+        // the payment asked: the card's own entrance is only ever charged through this question while
+        // cards are not opened in advance, so adding would charge it twice. A closing that shows no
+        // dialog keeps it; a conference that shows none charges none.
+        if (dialogos || Conferencia)
+            vVCA_VLRPORTARIA = entrada;
     }
     vVCA_VLRCONSUMACAO = vVCA_CONSUMACAOREAL = Currency();
     if (vCFG_CARVLRCONSUMA > Currency()) {
@@ -325,24 +328,33 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
     }
     vVEN_VLRTOTAL = vTotBruto + vVCA_VLRTXSERV + vVCA_VLRPORTARIA + vVCA_TOTMESA + vVCA_CONSUMACAOREAL + vVCA_TOTCOUVERT
                     + vVCA_TOTESTACIONA - vVEN_VLRDESCTO;
+    // A closing stopped from here on leaves the card open with its own values only, so that the next
+    // closing does not add the joined cards' charges a second time.
+    auto parar = [this] {
+        vVCA_CONSUMACAOREAL -= vCarSecVCA_CONSUMACAOREAL;
+        vVCA_VLRPORTARIA -= vCarSecVCA_VLRPORTARIA;
+        vVCA_VLRTXSERV -= vCarSecVCA_VLRTXSERV;
+        vCarSecVCA_CONSUMACAOREAL = vCarSecVCA_VLRPORTARIA = vCarSecVCA_VLRTXSERV = Currency();
+        return false;
+    };
 
     bool semPagamento = false;
     if (vVEN_VLRTOTAL <= Currency()) {
         if (!ativa("CFG_CARFECHARZERADO")) {
             Untfuncoes::Mensagem(kAtencao, QStringLiteral("Não é possível fechar a venda, pois o valor total é igual a zero."));
-            return false;
+            return parar();
         }
         if (!Untfuncoes::Confirmar(QStringLiteral("O cartão não possui consumo. Deseja fechá-lo mesmo assim?"), false, 2))
-            return false;
+            return parar();
         if (!bVendaAberta && !NovaVenda(ModoVenda))
-            return false;
+            return parar();
         semPagamento = true;
     }
     ResultadoFinalizaVenda pago;
     if (!semPagamento) {
         // A card with fees only carries them on a sale opened now.
         if (!bVendaAberta && !NovaVenda(ModoVenda))
-            return false;
+            return parar();
         const bool produto = exata("CFG_CARTIPOTXSERVICO", "P");
         AtualizarValoresVendaCartao(QDateTime());
         AlterarQtdeCliente(ModoVenda);
@@ -366,10 +378,10 @@ bool TmdCartao::FinalizarVenda(const QString &ModoVenda)
         } else if (ModoVenda == QLatin1String("TS") || ModoVenda == QLatin1String("TG")) {
             pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
         } else {
-            return false; // the kiosk's closing is not built on this terminal
+            return parar(); // the kiosk's closing is not built on this terminal
         }
         if (!pago)
-            return false;
+            return parar();
     } else {
         AtualizarValoresVendaCartao(MDDatabase->DataHoraServidor());
         if (!MDVenda->EfetivarVenda(ModoVenda, Currency()))

@@ -193,6 +193,49 @@ TEST_F(CartaoTeste, TheConferenceFixesTheFeesOnceAndTheClosingTakesThemWithoutAs
     cartao->LiberarCartao();
 }
 
+TEST_F(CartaoTeste, TheEntranceIsChargedOnceWhateverWasAskedBeforeTheClosing)
+{
+    definirConfig(QStringLiteral("CFG_CARPORTARIA"), QStringLiteral("S"));
+    cartao->CarregarConfiguracoesTela();
+    portaria = 1;
+    valorPortaria = Currency(10);
+
+    // A conference reopened by a launch: the closing asks again and charges the entrance once.
+    ASSERT_TRUE(lancar(*cartao, 80, QStringLiteral("2")));
+    const int conferida = cartao->iVEN_CONTROLE;
+    ASSERT_TRUE(cartao->EmitirConferenciaCartao(kTeclado));
+    ASSERT_TRUE(lancar(*cartao, 80, QStringLiteral("2")));
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    EXPECT_EQ(perguntasPortaria, 2);
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VlrPortaria, Currency(10));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", conferida}}).asCurrency(), Currency(10));
+
+    // A closing stopped at the payment, tried again, on a card with a joined card's entrance of 5.
+    ASSERT_TRUE(lancar(*cartao, 81, QStringLiteral("2")));
+    const int principal = cartao->iVCA_CONTROLE;
+    const int venda = cartao->iVEN_CONTROLE;
+    cartao->LiberarCartao();
+    ASSERT_TRUE(lancar(*cartao, 82, QStringLiteral("1")));
+    cartao->LiberarCartao();
+    executar("UPDATE VENDACARTAO SET VCA_CARPRINCIPAL = 'N', VCA_CONTROLE_PRINCIPAL = :P, VCA_VLRPORTARIA = 5 WHERE CAR_CODIGO = 82",
+             {{"P", principal}});
+    ASSERT_TRUE(carregar(*cartao, 81));
+    pago = false;
+    EXPECT_FALSE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VlrPortaria, Currency(15));
+    pago = true;
+    recebida.reset();
+    ASSERT_TRUE(cartao->FinalizarVenda(kTeclado));
+    ASSERT_TRUE(recebida.has_value());
+    EXPECT_EQ(recebida->VlrPortaria, Currency(15)) << "its own 10 and the joined card's 5, each once";
+    EXPECT_EQ(recebida->VEN_VLRBRUTO + recebida->VlrPortaria, Currency(21));
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 81").asCurrency(), Currency(10));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 82").asCurrency(), Currency(5));
+}
+
 TEST_F(CartaoTeste, HeldItemsRefusedToProductionStopTheConference)
 {
     ASSERT_TRUE(lancar(*cartao, 70, QStringLiteral("1")));
