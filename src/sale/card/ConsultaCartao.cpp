@@ -1,0 +1,120 @@
+#include "sale/card/ConsultaCartao.h"
+
+#include "cash/TMDCaixa.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/db/DataSet.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/model/TMDVenda.h"
+
+ConsultaCartao::ConsultaCartao(QChar Tipo) : m_tipo(Tipo.toUpper()) {}
+
+bool ConsultaCartao::Valido() const
+{
+    return m_tipo == QLatin1Char('A') || m_tipo == QLatin1Char('C') || m_tipo == QLatin1Char('I');
+}
+
+QString ConsultaCartao::Titulo() const
+{
+    if (m_tipo == QLatin1Char('C'))
+        return QStringLiteral("Consulta de Cartão Cancelado");
+    if (m_tipo == QLatin1Char('I'))
+        return QStringLiteral("Consulta de Cartão Inativo");
+    return QStringLiteral("Consulta de Cartão em Aberto");
+}
+
+QString ConsultaCartao::MensagemVazia() const
+{
+    if (m_tipo == QLatin1Char('C'))
+        return QStringLiteral("Não há nenhum cartão cancelado.");
+    if (m_tipo == QLatin1Char('I'))
+        return QStringLiteral("Não há nenhum cartão inativo.");
+    return QStringLiteral("Não há nenhum cartão em aberto.");
+}
+
+QString ConsultaCartao::TextoTile(const Linha &l) const
+{
+    const QString numero = QString::number(l.CAR_CODIGO);
+    if (m_tipo == QLatin1Char('A'))
+        return numero + QStringLiteral("\nCTRL: ") + QString::number(l.VEN_CONTROLE);
+    if (m_tipo == QLatin1Char('C'))
+        return numero + QStringLiteral("\nCTRL: ") + QString::number(l.VCA_CONTROLE);
+    return numero;
+}
+
+ConsultaCartao::Toque ConsultaCartao::AoTocar(QChar ModoConsulta, bool EntrarVenda) const
+{
+    if (!EntrarVenda)
+        return Toque::Escolher;
+    if (m_tipo != QLatin1Char('A'))
+        return Toque::Nada;
+    return ModoConsulta.toUpper() == QLatin1Char('C') ? Toque::Escolher : Toque::EntrarVenda;
+}
+
+bool ConsultaCartao::Ler()
+{
+    m_linhas.clear();
+    if (!Valido())
+        return true;
+    DataSetPtr ds;
+    quint8 r;
+    if (m_tipo == QLatin1Char('I')) {
+        r = MDDatabase->Consultar(QStringLiteral("SELECT CAR_CODIGO, 0 AS VEN_CONTROLE, 0 AS VCA_CONTROLE FROM CADCARTAO "
+                                                 "WHERE LOJ_CODIGO = :LOJ AND CAR_SITUACAO = 'I' ORDER BY CAR_CODIGO"),
+                                  ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}});
+    } else {
+        TMDCaixa::instancia().ObterIntervaloCaixaAberto();
+        QDate ini = MDIdentity->dMenorDataAberta, fim = MDIdentity->dMaiorDataAberta;
+        if (!ini.isValid() || !fim.isValid())
+            ini = fim = MDIdentity->dCAI_DATA;
+        r = MDDatabase->Consultar(QStringLiteral("SELECT VC.CAR_CODIGO, VC.VEN_CONTROLE, VC.VCA_CONTROLE FROM VENDACARTAO VC "
+                                                 "INNER JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO AND V.CAI_DATA = VC.CAI_DATA "
+                                                 "AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.LOJ_CODIGO = :LOJ "
+                                                 "AND V.VEN_SITUACAO = :SIT AND VC.CAI_DATA BETWEEN :INI AND :FIM "
+                                                 "ORDER BY VC.CAR_CODIGO, VC.VEN_CONTROLE"),
+                                  ds, TMDDatabase::ibtAuxiliar,
+                                  {{"LOJ", MDIdentity->iLojaPadrao}, {"SIT", QString(m_tipo)}, {"INI", ini}, {"FIM", fim}});
+    }
+    if (r != TMDDatabase::rsOk)
+        return false;
+    for (ds->First(); !ds->Eof(); ds->Next())
+        m_linhas.push_back({ds->FieldByName(QStringLiteral("CAR_CODIGO")).asInteger(),
+                            int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+                            int(ds->FieldByName(QStringLiteral("VCA_CONTROLE")).asInteger())});
+    return true;
+}
+
+bool ConsultaCartao::CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda)
+{
+    if (CAR_CODIGO <= 0)
+        return false;
+    TmdCartao::VendaCartaoConsultada v;
+    cartao.rCAR_CODIGO = CAR_CODIGO;
+    if (!cartao.ConsVendaCartao(v, CAR_CODIGO, QStringLiteral("A"), true, true))
+        return false; // told by the module
+    // Items handed over to this terminal from another one are cancelled only where they were launched.
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT FIRST 1 1 FROM MAPEAMENTOVENDAITEM M INNER JOIN VENDAITEM VI "
+                                             "ON VI.LOJ_CODIGO = M.LOJ_CODIGO AND VI.CAI_DATA = M.CAI_DATAcaixa "
+                                             "AND VI.VEN_CONTROLE = M.VEN_CONTROLEcaixa WHERE M.LOJ_CODIGO = :LOJ "
+                                             "AND M.CAI_DATAcaixa = :DATA AND M.VEN_CONTROLEcaixa = :VEN AND VI.VIT_CANCELADO = 'N'"),
+                              ds, TMDDatabase::ibtAuxiliar, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", v.CAI_DATA}, {"VEN", v.VEN_CONTROLE}})
+        != TMDDatabase::rsOk) {
+        cartao.LiberarCartao();
+        return false;
+    }
+    if (!ds->IsEmpty()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Existem itens que não foram lançados a partir do caixa. É possível cancelá-los "
+                                                      "apenas nos terminais onde foram lançados. A venda não foi cancelada no caixa."));
+        cartao.LiberarCartao();
+        return false;
+    }
+    cartao.rCAR_CODIGO = v.CAR_CODIGO;
+    if (!cartao.AbrirVendaCartao(v.CAI_DATA, v.VEN_CONTROLE)) {
+        cartao.LiberarCartao();
+        return false;
+    }
+    return cartao.CancelarCartao(ModoVenda);
+}

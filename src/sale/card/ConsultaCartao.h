@@ -1,0 +1,50 @@
+#pragma once
+// The card lookup's rules, without widgets: which cards a kind lists (open, cancelled, inactive),
+// its title, its empty-list message, what a tile shows and what a tap does; and the cancellation of
+// a card's sale chosen in it.
+#include <QChar>
+#include <QString>
+#include <vector>
+
+class TmdCartao;
+
+class ConsultaCartao
+{
+public:
+    struct Linha
+    {
+        qint64 CAR_CODIGO = 0;
+        int VEN_CONTROLE = 0;
+        int VCA_CONTROLE = 0;
+    };
+    enum class Toque { Nada, EntrarVenda, Escolher };
+
+    // Tipo "A" open cards, "C" cancelled cards' sales, "I" inactive cards (upper-cased).
+    explicit ConsultaCartao(QChar Tipo);
+
+    QChar Tipo() const { return m_tipo; }
+    bool Valido() const;
+    QString Titulo() const;
+    // "Não há nenhum cartão ..." for the kind.
+    QString MensagemVazia() const;
+    // The items of a tile's sale can be looked at (cancelled cards).
+    bool VisualizarItens() const { return m_tipo == QLatin1Char('C'); }
+    QString TextoTile(const Linha &l) const;
+    // What a tile does: an open card with ModoConsulta "A" and EntrarVenda enters its sale; an open
+    // card with ModoConsulta "C", or any card without EntrarVenda, is picked; else nothing.
+    Toque AoTocar(QChar ModoConsulta, bool EntrarVenda) const;
+
+    // Reads the kind's cards of the store within the open cash days, by card and sale number;
+    // false when the database refused (told there).
+    [[nodiscard]] bool Ler();
+    const std::vector<Linha> &Linhas() const { return m_linhas; }
+
+    // "Cancelar Venda" of the card menu for the card picked: holds and loads its open sale, refuses
+    // one with items handed over from other terminals, and cancels it through the card module
+    // (which asks the question and the authorisation). True when the sale was cancelled.
+    [[nodiscard]] static bool CancelarVenda(TmdCartao &cartao, qint64 CAR_CODIGO, const QString &ModoVenda);
+
+private:
+    QChar m_tipo;
+    std::vector<Linha> m_linhas;
+};
