@@ -53,6 +53,8 @@
 #include "sale/card/QuedaCartao.h"
 #include "sale/card/TmdCartao.h"
 #include "sale/card/ui/RegistroTelasCartao.h"
+#include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
+#include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
@@ -154,6 +156,17 @@ void ligarVenda()
         &RegistrarTelasMesa,
         &RegistrarCartao,
         &RegistrarTelasCartao,
+        // The card lookup shows a sale's items on the counter's launch lookup.
+        ligar(TfrmTouchConsCartao::Telas::instancia().ConsLancto,
+              [](char cModo, int VEN_CONTROLE) { TfrmTouchConsLancto::ExibirForm(cModo, VEN_CONTROLE); }),
+        // Cancelling or moving an inactive card's sale needs the user's permission.
+        ligar(TfrmTouchAtivaInativaCartao::Telas::instancia().Permitir,
+              [](const QString &Chave) {
+                  if (Untfuncoes::FiltrarUsuario(MDIdentity->iLojaPadrao, MDIdentity->sUSU_NOME, Chave) > 0)
+                      return true;
+                  Untfuncoes::MensagemPermissaoNaoConcedida();
+                  return false;
+              }),
         // The card's waiter and service charge: the table service's dialogs.
         ligar(TfrmTouchSelecionarCartao::Telas::instancia().SelecionarGarcom,
               [](int &Codigo, QString &Nome) { return TfrmTouchSelecionarGarcom::ExibirForm(Codigo, Nome, 4); }),

@@ -147,7 +147,7 @@ void gravarMesas(const QString &banco)
 // The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the
 // day's check of the range stays off, so the demo never asks for a range once the year is over),
 // the entrance fees of CADPORTARIA charged at the exit, the 10 % service charge, and the sale
-// terminal's card sale on the touch screen.
+// terminal's card sale on the touch screen, and card 13 lost (inactive).
 void gravarCartoes(const QString &banco)
 {
     auto att = FbAttachment::attach(params(banco));
@@ -167,6 +167,10 @@ void gravarCartoes(const QString &banco)
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_TIPOVENDAPDV")}, {QStringLiteral("V"), QStringLiteral("S")}});
     att->execute(*tr, QStringLiteral("UPDATE CADPDV SET PDV_TOUCHVDCARTAO = 'S', PDV_CARSELECIONARSETOR = 'S' "
                                      "WHERE LOJ_CODIGO = 1 AND PDV_CODIGO = 1"));
+    // A lost card, for the inactive-card lookup and its activation.
+    att->execute(*tr, QStringLiteral("UPDATE OR INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO, CAR_MOTIVOINATIVACAO) "
+                                     "VALUES (1, 13, 'I', :M) MATCHING (LOJ_CODIGO, CAR_CODIGO)"),
+                 {{QStringLiteral("M"), QStringLiteral("CARTÃO PERDIDO")}});
     tr->commit();
 }
 

@@ -8,7 +8,10 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "core/settings/TMDSettings.h"
 #include "printing/Untfuncoes_gaveta.h"
+#include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
+#include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/model/MDAtual.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
@@ -31,6 +34,14 @@ bool menuAtiva(const char *chave)
 void menuNaoDisponivel(const QString &recurso)
 {
     Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(recurso));
+}
+
+// The card lookup from the menu; the card's sale, when entered, is the lookup's own.
+void consultar(char Tipo, char ModoConsulta)
+{
+    qint64 numero = 0;
+    int venda = 0;
+    (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char(Tipo), numero, QLatin1Char(ModoConsulta), true, venda);
 }
 
 } // namespace
@@ -61,7 +72,6 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
         const bool servidorCaixa = menuAtiva("CFG_CARTRABSERVIDORCAIXA");
         const bool garcom = MDIdentity->bPDV_TLGCARTAO;
         const bool homologacao = MDConfigFiscal->gb_SISTHMLG;
-        const QString consulta = QStringLiteral("A consulta de cartões");
         const std::vector<Item> itens = {
             {"btIncluir", "Nova Venda",
              [&d] {
@@ -71,17 +81,26 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                  if (voltar)
                      d.done(QDialog::Accepted);
              }},
-            {"btAlterar", "Alterar Venda", [consulta] { menuNaoDisponivel(consulta); }},
-            {"btCancelar", "Cancelar Venda", [] { menuNaoDisponivel(QStringLiteral("O cancelamento pela consulta de cartões")); }},
-            {"btConsAberto", "Consultar Cartão em Aberto", [consulta] { menuNaoDisponivel(consulta); }},
-            {"btConsExpedido", "Consultar Cartão Cancelado", [consulta] { menuNaoDisponivel(consulta); }},
-            {"btConsCancelado", "Consultar Cartão Inativo", [consulta] { menuNaoDisponivel(consulta); }},
+            {"btAlterar", "Alterar Venda", [] { consultar('A', 'A'); }},
+            {"btCancelar", "Cancelar Venda",
+             [] {
+                 qint64 numero = 0;
+                 int venda = 0;
+                 if (!TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), numero, QLatin1Char('C'), true, venda) || numero <= 0)
+                     return;
+                 if (ConsultaCartao::CancelarVenda(TmdCartao::criar(), numero, QStringLiteral("TS")))
+                     TfrmTouchConsCartao::AtualizarConsulta();
+                 TmdCartao::criar().InicializarVenda(QString());
+             }},
+            {"btConsAberto", "Consultar Cartão em Aberto", [] { consultar('A', 'A'); }},
+            {"btConsExpedido", "Consultar Cartão Cancelado", [] { consultar('C', 'C'); }},
+            {"btConsCancelado", "Consultar Cartão Inativo", [] { consultar('I', 'I'); }},
             {"btAtivaInativa", "Ativar/Inativar Cartão",
              [servidorCaixa] {
                  if (servidorCaixa)
                      Untfuncoes::MensagemExecutarServidorCaixa();
                  else
-                     menuNaoDisponivel(QStringLiteral("A ativação de cartões"));
+                     TfrmMenuAtivaInativaCartao::ExibirForm(QStringLiteral("TS"));
              }},
             {"btLiberarCatraca", "Liberar Catraca", [] { menuNaoDisponivel(QStringLiteral("A liberação da catraca")); }},
         };

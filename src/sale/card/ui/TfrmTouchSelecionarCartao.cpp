@@ -9,6 +9,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/card/NumeroCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchVdCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -157,8 +158,11 @@ void TfrmTouchSelecionarCartao::ExibirForm(bool RetornarCartao, qint64 &CAR_CODI
         decimal->setEnabled(false);
     d.layoutCorpo()->addWidget(teclado);
     if (!RetornarCartao && !MDConfigFiscal->gb_SISTHMLG)
-        d.botao(QStringLiteral("Cons. Cartão em Aberto"), [] {
-             Untfuncoes::Mensagem(kAtencao, textoRecursoIndisponivel(QStringLiteral("A consulta de cartões em aberto")));
+        d.botao(QStringLiteral("Cons. Cartão em Aberto"), [&] {
+             qint64 aberto = 0;
+             int venda = 0;
+             (void)TfrmTouchConsCartao::ExibirForm(QLatin1Char('A'), aberto, QLatin1Char('A'), true, venda);
+             edtNumero->setFocus();
          })->setObjectName(QStringLiteral("btConsAberto"));
     d.botao(QStringLiteral("Cancelar"), [&] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btCancelar"));
     d.botao(QStringLiteral("Confirmar"), enter)->setObjectName(QStringLiteral("btConfirmar"));

@@ -1,0 +1,209 @@
+// The card lookup's lists and the cancelling it leads to, and the activation rules (activate,
+// inactivate, cancel or move an inactive card's open sale) on a real store database, the operator
+// answering from the script.
+#include "CartaoTeste.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/card/AtivacaoCartao.h"
+#include "sale/card/ConsultaCartao.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+using Proximo = AtivacaoCartao::Proximo;
+
+std::vector<qint64> numeros(const ConsultaCartao &c)
+{
+    std::vector<qint64> r;
+    for (const ConsultaCartao::Linha &l : c.Linhas())
+        r.push_back(l.CAR_CODIGO);
+    return r;
+}
+
+class AtivacaoTeste : public CartaoTeste
+{
+protected:
+    // An open card with one item, left stored.
+    int abrir(qint64 numero)
+    {
+        EXPECT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        return venda;
+    }
+    void inativar(qint64 numero)
+    {
+        executar("UPDATE OR INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (:L, :C, 'I') MATCHING (LOJ_CODIGO, CAR_CODIGO)",
+                 {{"L", md->iLojaPadrao}, {"C", numero}});
+    }
+    QString cadastro(qint64 numero, const char *coluna)
+    {
+        return ler(QStringLiteral("SELECT COALESCE(CAST(%1 AS VARCHAR(100)), '<null>') FROM CADCARTAO WHERE CAR_CODIGO = :C")
+                       .arg(QString::fromLatin1(coluna)),
+                   {{"C", numero}})
+            .asString();
+    }
+};
+
+} // namespace
+
+TEST_F(AtivacaoTeste, TheLookupListsOpenCancelledAndInactiveCardsOfTheStore)
+{
+    for (const char tipo : {'A', 'C', 'I'}) {
+        ConsultaCartao vazia{QLatin1Char(tipo)};
+        ASSERT_TRUE(vazia.Ler());
+        EXPECT_TRUE(vazia.Linhas().empty()) << tipo;
+    }
+    EXPECT_EQ(ConsultaCartao(QLatin1Char('c')).MensagemVazia(), QStringLiteral("Não há nenhum cartão cancelado."));
+
+    const int aberta = abrir(11);
+    abrir(10);
+    const int cancelada = abrir(12);
+    ASSERT_TRUE(carregar(*cartao, 12));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 12?"));
+    ASSERT_TRUE(cartao->CancelarCartao(QStringLiteral("TS")));
+    inativar(13);
+
+    ConsultaCartao abertos(QLatin1Char('A'));
+    ASSERT_TRUE(abertos.Ler());
+    EXPECT_EQ(numeros(abertos), (std::vector<qint64>{10, 11})) << "by card number; the cancelled one is not open";
+    EXPECT_EQ(abertos.TextoTile(abertos.Linhas()[1]), QStringLiteral("11\nCTRL: %1").arg(aberta));
+    ConsultaCartao canceladas(QLatin1Char('C'));
+    ASSERT_TRUE(canceladas.Ler());
+    ASSERT_EQ(numeros(canceladas), (std::vector<qint64>{12}));
+    EXPECT_EQ(canceladas.Linhas()[0].VEN_CONTROLE, cancelada);
+    EXPECT_TRUE(canceladas.VisualizarItens());
+    ConsultaCartao inativos(QLatin1Char('I'));
+    ASSERT_TRUE(inativos.Ler());
+    EXPECT_EQ(numeros(inativos), (std::vector<qint64>{13}));
+    EXPECT_EQ(inativos.TextoTile(inativos.Linhas()[0]), QStringLiteral("13"));
+
+    // Only an open card's tile enters its sale; a picking lookup picks.
+    EXPECT_EQ(abertos.AoTocar(QLatin1Char('A'), true), ConsultaCartao::Toque::EntrarVenda);
+    EXPECT_EQ(abertos.AoTocar(QLatin1Char('C'), true), ConsultaCartao::Toque::Escolher);
+    EXPECT_EQ(canceladas.AoTocar(QLatin1Char('C'), true), ConsultaCartao::Toque::Nada);
+    EXPECT_EQ(inativos.AoTocar(QLatin1Char('A'), false), ConsultaCartao::Toque::Escolher);
+}
+
+TEST_F(AtivacaoTeste, TheMenusCancellingAsksAndCancelsThePickedCardsSale)
+{
+    const int venda = abrir(20);
+    prompter->responder(false, QStringLiteral("Deseja cancelar a venda do cartão 20?"));
+    EXPECT_FALSE(ConsultaCartao::CancelarVenda(*cartao, 20, QStringLiteral("TS")));
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the answer no leaves the card free";
+
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 20?"));
+    EXPECT_TRUE(ConsultaCartao::CancelarVenda(*cartao, 20, QStringLiteral("TS")));
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
+{
+    AtivacaoCartao inat(*cartao, QLatin1Char('I'), QStringLiteral("TS"));
+    prompter->esperarMensagem(QStringLiteral("Informe o número do Cartão."));
+    EXPECT_EQ(inat.ConfirmarCartao(QStringLiteral("  ")), Proximo::Manter);
+
+    // A number never registered gets its row, without an inactivation date.
+    ASSERT_EQ(inat.ConfirmarCartao(QStringLiteral("31")), Proximo::Motivo);
+    prompter->esperarMensagem(QStringLiteral("Informe motivo para inativar o Cartão."));
+    EXPECT_EQ(inat.ConfirmarMotivo(QString()), Proximo::Motivo);
+    prompter->esperarMensagem(QStringLiteral("O Cartão 31 foi inativado."));
+    EXPECT_EQ(inat.ConfirmarMotivo(QStringLiteral("PERDIDO")), Proximo::Limpar);
+    EXPECT_EQ(cadastro(31, "CAR_SITUACAO"), QStringLiteral("I"));
+    EXPECT_EQ(cadastro(31, "CAR_MOTIVOINATIVACAO"), QStringLiteral("PERDIDO"));
+    EXPECT_EQ(cadastro(31, "CAR_DTINATIVACAO"), QStringLiteral("<null>"));
+    prompter->esperarMensagem(QStringLiteral("O cartão 31 já está inativo."));
+    EXPECT_EQ(inat.ConfirmarCartao(QStringLiteral("31")), Proximo::Limpar);
+
+    // A registered card keeps the cash date of its inactivation.
+    abrir(32);
+    ASSERT_EQ(inat.ConfirmarCartao(QStringLiteral("32")), Proximo::Motivo);
+    prompter->esperarMensagem(QStringLiteral("O Cartão 32 foi inativado."));
+    EXPECT_EQ(inat.ConfirmarMotivo(QStringLiteral("QUEBRADO")), Proximo::Limpar);
+    EXPECT_EQ(ler("SELECT CAR_DTINATIVACAO FROM CADCARTAO WHERE CAR_CODIGO = 32").asDate(), md->dCAI_DATA);
+    EXPECT_FALSE(cartao->ValidarCartao(QStringLiteral("32"), false, false)) << "an inactive card is refused by the sale screens";
+    prompter->limpar();
+
+    AtivacaoCartao ativ(*cartao, QLatin1Char('A'), QStringLiteral("TS"));
+    prompter->esperarMensagem(QStringLiteral("O Cartão 31 foi ativado."));
+    EXPECT_EQ(ativ.ConfirmarCartao(QStringLiteral("31")), Proximo::Limpar);
+    EXPECT_EQ(cadastro(31, "CAR_SITUACAO"), QStringLiteral("N"));
+    EXPECT_EQ(cadastro(31, "CAR_MOTIVOINATIVACAO"), QString());
+    prompter->esperarMensagem(QStringLiteral("O cartão 31 já está ativo."));
+    EXPECT_EQ(ativ.ConfirmarCartao(QStringLiteral("31")), Proximo::Limpar);
+    prompter->esperarMensagem(QStringLiteral("O cartão 33 já está ativo."));
+    EXPECT_EQ(ativ.ConfirmarCartao(QStringLiteral("33")), Proximo::Limpar) << "a number never registered is usable";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(AtivacaoTeste, OnlyAnInactiveCardsOpenSaleIsCancelled)
+{
+    AtivacaoCartao canc(*cartao, QLatin1Char('C'), QStringLiteral("TS"));
+    const int venda = abrir(40);
+    struct Caso
+    {
+        const char *cartao, *mensagem;
+    } recusas[] = {{"4x", "Cartão inválido."}, {"40", "O cartão 40 não está inativo."}, {"41", "O cartão 41 não está inativo."}};
+    for (const Caso &c : recusas) {
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(canc.ConfirmarCartao(QString::fromLatin1(c.cartao)), Proximo::Manter) << c.cartao;
+    }
+    inativar(41);
+    prompter->esperarMensagem(QStringLiteral("O cartão 41 não está aberto."));
+    EXPECT_EQ(canc.ConfirmarCartao(QStringLiteral("41")), Proximo::Manter);
+
+    inativar(40);
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 40?"));
+    prompter->esperarMensagem(QStringLiteral("A Venda do Cartão 40 foi cancelada."));
+    EXPECT_EQ(canc.ConfirmarCartao(QStringLiteral("40")), Proximo::Limpar);
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(cadastro(40, "CAR_SITUACAO"), QStringLiteral("I")) << "the card stays inactive";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(AtivacaoTeste, AnInactiveCardsOpenSaleMovesToAFreeCard)
+{
+    const int fechada = abrir(50);
+    ASSERT_TRUE(carregar(*cartao, 50));
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 50?"));
+    ASSERT_TRUE(cartao->CancelarCartao(QStringLiteral("TS")));
+    const int venda = abrir(50);
+    abrir(52);
+    inativar(50);
+    inativar(53);
+    inativar(54);
+
+    AtivacaoCartao transf(*cartao, QLatin1Char('T'), QStringLiteral("TS"));
+    EXPECT_EQ(transf.LegendaCartao(), QStringLiteral("CARTÃO ORIGEM"));
+    prompter->esperarMensagem(QStringLiteral("O cartão origem 52 não está inativo."));
+    EXPECT_EQ(transf.ConfirmarCartao(QStringLiteral("52")), Proximo::Manter);
+    prompter->esperarMensagem(QStringLiteral("O Cartão Origem 54 não está aberto."));
+    EXPECT_EQ(transf.ConfirmarCartao(QStringLiteral("54")), Proximo::Manter);
+    ASSERT_EQ(transf.ConfirmarCartao(QStringLiteral("50")), Proximo::Destino);
+    EXPECT_EQ(transf.LegendaCartao(), QStringLiteral("CARTÃO DESTINO"));
+    const std::pair<const char *, const char *> recusas[] = {
+        {"50", "O Cartão Destino deve ser diferente do Cartão Origem."},
+        {"53", "O cartão destino 53 está inativo."},
+        {"52", "O Cartão Destino 52 está aberto."},
+    };
+    for (const auto &[destino, mensagem] : recusas) {
+        prompter->esperarMensagem(QString::fromUtf8(mensagem));
+        EXPECT_EQ(transf.ConfirmarCartao(QString::fromLatin1(destino)), Proximo::Manter) << destino;
+        EXPECT_TRUE(transf.EsperandoDestino()) << "a refused destination keeps the destination step";
+    }
+    prompter->esperarMensagem(QStringLiteral("Transferência do cartão 50 para o cartão 55 foi realizada com sucesso."));
+    EXPECT_EQ(transf.ConfirmarCartao(QStringLiteral("55")), Proximo::Limpar);
+    EXPECT_FALSE(transf.EsperandoDestino()) << "the next number is an origin again";
+    EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", venda}}).asInteger(), 55);
+    EXPECT_EQ(ler("SELECT CAR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", fechada}}).asInteger(), 50)
+        << "the inactive card's ended sales keep their number";
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "both cards free again";
+    ASSERT_TRUE(carregar(*cartao, 55));
+    EXPECT_EQ(cartao->iVEN_CONTROLE, venda) << "the sale goes on under the new number";
+    cartao->LiberarCartao();
+}

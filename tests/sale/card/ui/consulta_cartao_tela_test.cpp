@@ -1,0 +1,117 @@
+// The card lookup and the activation screens offscreen, reached from the touch card menu as an
+// operator reaches them.
+#include "../CartaoTeste.h"
+#include "support/Modal.h"
+
+#include "core/db/TMDDatabase.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmTouchMenuCartao.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMD.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *botao(QWidget *w, const QString &nome)
+{
+    return w->findChild<QPushButton *>(nome);
+}
+
+class TelaConsultaCartao : public CartaoTeste
+{
+protected:
+    void SetUp() override
+    {
+        CartaoTeste::SetUp();
+        TelasFinaliza::instancia().TouchFinalizaVenda = [this](const EntradaFinalizaVenda &e) {
+            return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
+        };
+    }
+    int abrir(qint64 numero)
+    {
+        EXPECT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+        const int venda = cartao->iVEN_CONTROLE;
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+        return venda;
+    }
+    // Opens the card menu, presses `botaoMenu` and runs `operar` on the window it opens.
+    static void peloMenu(const char *botaoMenu, const QString &tela, std::function<void(QWidget *)> operar)
+    {
+        aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [=](QWidget *m) {
+            aoAbrirModal(tela, operar);
+            botao(m, QString::fromLatin1(botaoMenu))->click();
+            botao(m, QStringLiteral("btnFechar"))->click();
+        });
+        TfrmTouchMenuCartao::ExibirForm(0);
+    }
+};
+
+} // namespace
+
+TEST_F(TelaConsultaCartao, CancelVendaPicksTheCardOnTheLookupAndCancelsItsSale)
+{
+    abrir(61);
+    const int venda = abrir(60);
+    prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 60?"));
+    peloMenu("btCancelar", QStringLiteral("frmTouchConsCartao"), [venda](QWidget *c) {
+        EXPECT_EQ(c->findChild<QLabel *>(QStringLiteral("lblLabel"))->text(), QStringLiteral("Consulta de Cartão em Aberto"));
+        EXPECT_EQ(botao(c, QStringLiteral("tile0"))->text(), QStringLiteral("60\nCTRL: %1").arg(venda));
+        EXPECT_FALSE(botao(c, QStringLiteral("tile2"))->isVisible());
+        EXPECT_EQ(botao(c, QStringLiteral("btnVisualizar")), nullptr);
+        botao(c, QStringLiteral("tile0"))->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(situacao(venda), QStringLiteral("C"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_SITUACAO = 'A'").asInteger(), 1) << "card 61 untouched";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
+}
+
+TEST_F(TelaConsultaCartao, AnOpenCardEnteredFromTheLookupIsPaidAndTheEmptiedLookupCloses)
+{
+    const int venda = abrir(62);
+    peloMenu("btConsAberto", QStringLiteral("frmTouchConsCartao"), [](QWidget *c) {
+        aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [](QWidget *v) {
+            EXPECT_EQ(v->findChild<QLabel *>(QStringLiteral("lbCartao"))->text(), QStringLiteral("62"));
+            botao(v, QStringLiteral("btFinalizar"))->click();
+        });
+        botao(c, QStringLiteral("tile0"))->click();
+        EXPECT_FALSE(c->isVisible()) << "the last open card was closed: the refreshed lookup closed itself";
+    });
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    prompter->esperarMensagem(QStringLiteral("Não há nenhum cartão inativo."));
+    aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [](QWidget *m) {
+        botao(m, QStringLiteral("btConsCancelado"))->click(); // no inactive card: the message, no lookup
+        botao(m, QStringLiteral("btnFechar"))->click();
+    });
+    TfrmTouchMenuCartao::ExibirForm(0);
+}
+
+TEST_F(TelaConsultaCartao, ACardIsInactivatedOnTheTouchScreenWithATypedReason)
+{
+    prompter->esperarMensagem(QStringLiteral("O Cartão 70 foi inativado."));
+    peloMenu("btAtivaInativa", QStringLiteral("frmMenuAtivaInativaCartao"), [](QWidget *menu) {
+        EXPECT_TRUE(botao(menu, QStringLiteral("btTransferir"))->isVisible());
+        aoAbrirModal(QStringLiteral("frmTouchAtivaInativaCartao"), [](QWidget *t) {
+            auto tecla = [t](const QString &k) { botao(t, QStringLiteral("tecla_") + k)->click(); };
+            EXPECT_EQ(t->findChild<QLabel *>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("Inativar cartão"));
+            tecla(QStringLiteral("7"));
+            tecla(QStringLiteral("0"));
+            botao(t, QStringLiteral("btnConfirmar"))->click();
+            EXPECT_TRUE(t->findChild<QWidget *>(QStringLiteral("pnlMotivo"))->isVisible());
+            for (const QString &k : {QStringLiteral("P"), QStringLiteral("E"), QStringLiteral("R"), QStringLiteral("D"),
+                                     QStringLiteral("Espaço"), QStringLiteral("X")})
+                tecla(k);
+            botao(t, QStringLiteral("btnConfirmar"))->click();
+            EXPECT_TRUE(t->findChild<QWidget *>(QStringLiteral("pnlCartao"))->isVisible()) << "back for the next card";
+            botao(t, QStringLiteral("btnCancelar"))->click();
+        });
+        botao(menu, QStringLiteral("btInativar"))->click();
+        botao(menu, QStringLiteral("btnFechar"))->click();
+    });
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    EXPECT_EQ(ler("SELECT CAR_SITUACAO || '|' || CAR_MOTIVOINATIVACAO FROM CADCARTAO WHERE CAR_CODIGO = 70").asString(),
+              QStringLiteral("I|PERD X"));
+}
