@@ -125,8 +125,8 @@ TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
     prompter->esperarMensagem(QStringLiteral("O Cartão 32 foi inativado."));
     EXPECT_EQ(inat.ConfirmarMotivo(QStringLiteral("QUEBRADO")), Proximo::Limpar);
     EXPECT_EQ(ler("SELECT CAR_DTINATIVACAO FROM CADCARTAO WHERE CAR_CODIGO = 32").asDate(), md->dCAI_DATA);
+    prompter->esperarMensagem(QStringLiteral("Cartão 32 inativo."));
     EXPECT_FALSE(cartao->ValidarCartao(QStringLiteral("32"), false, false)) << "an inactive card is refused by the sale screens";
-    prompter->limpar();
 
     AtivacaoCartao ativ(*cartao, QLatin1Char('A'), QStringLiteral("TS"));
     prompter->esperarMensagem(QStringLiteral("O Cartão 31 foi ativado."));

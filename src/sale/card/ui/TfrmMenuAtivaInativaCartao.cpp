@@ -160,7 +160,7 @@ bool TfrmTouchAtivaInativaCartao::ExibirForm(QChar cOperacao)
         if (k == QLatin1String("\b"))
             edtMotivo->backspace();
         else if (edtMotivo->text().size() < 40)
-            edtMotivo->insert(k == QLatin1String("Espaço") ? QStringLiteral(" ") : k);
+            edtMotivo->insert(k == QStringLiteral("Espaço") ? QStringLiteral(" ") : k);
         edtMotivo->setFocus();
     }));
     d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
