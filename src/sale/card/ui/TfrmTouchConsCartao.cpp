@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <QLabel>
 #include <QPushButton>
+#include <QSizePolicy>
 #include <functional>
 
 MENDRO_REGISTRO_GANCHOS(TfrmTouchConsCartao::Telas)
@@ -63,6 +64,10 @@ bool TfrmTouchConsCartao::ExibirForm(QChar Tipo, qint64 &CAR_CODIGO, QChar ModoC
         auto *b = new QPushButton(d.corpo());
         b->setObjectName(QStringLiteral("tile%1").arg(i));
         b->setMinimumSize(110, 56);
+        // The grid keeps its shape on a page with few cards.
+        QSizePolicy politica(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        politica.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(politica);
         grade->addWidget(b, i / kColunas, i % kColunas);
         tiles.push_back(b);
     }
