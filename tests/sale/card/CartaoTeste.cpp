@@ -75,6 +75,15 @@ bool CartaoTeste::lancar(TmdCartao &c, qint64 numero, const QString &codigo, con
     return c.CarregarProduto(codigo, QStringLiteral("D"), q) && c.LanctoItem(c.iPRO_CODIGO, QStringLiteral("D"), q);
 }
 
+int CartaoTeste::abrirCartao(qint64 numero)
+{
+    EXPECT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
+    const int venda = cartao->iVEN_CONTROLE;
+    cartao->SairCartao();
+    cartao->InicializarVenda(QString());
+    return venda;
+}
+
 std::unique_ptr<TMD> CartaoTeste::outroTerminal()
 {
     auto md2 = std::make_unique<TMD>();

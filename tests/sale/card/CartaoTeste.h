@@ -23,6 +23,9 @@ protected:
     bool lancar(TmdCartao &c, qint64 cartao, const QString &codigo, const QString &qtde = QStringLiteral("1"));
     // Holds the card and loads its open sale into the module, as the screens do.
     bool carregar(TmdCartao &c, qint64 cartao);
+    // A card opened with one item of product 2 and left stored, the module ready for the next
+    // card; its sale number.
+    int abrirCartao(qint64 cartao);
     // A second terminal (PDV 4) on the same store, made current.
     std::unique_ptr<TMD> outroTerminal();
     QString situacao(int venda);

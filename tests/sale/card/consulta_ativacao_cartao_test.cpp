@@ -24,15 +24,6 @@ std::vector<qint64> numeros(const ConsultaCartao &c)
 class AtivacaoTeste : public CartaoTeste
 {
 protected:
-    // An open card with one item, left stored.
-    int abrir(qint64 numero)
-    {
-        EXPECT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
-        const int venda = cartao->iVEN_CONTROLE;
-        cartao->SairCartao();
-        cartao->InicializarVenda(QString());
-        return venda;
-    }
     void inativar(qint64 numero)
     {
         executar("UPDATE OR INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (:L, :C, 'I') MATCHING (LOJ_CODIGO, CAR_CODIGO)",
@@ -58,9 +49,9 @@ TEST_F(AtivacaoTeste, TheLookupListsOpenCancelledAndInactiveCardsOfTheStore)
     }
     EXPECT_EQ(ConsultaCartao(QLatin1Char('c')).MensagemVazia(), QStringLiteral("Não há nenhum cartão cancelado."));
 
-    const int aberta = abrir(11);
-    abrir(10);
-    const int cancelada = abrir(12);
+    const int aberta = abrirCartao(11);
+    abrirCartao(10);
+    const int cancelada = abrirCartao(12);
     ASSERT_TRUE(carregar(*cartao, 12));
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 12?"));
     ASSERT_TRUE(cartao->CancelarCartao(QStringLiteral("TS")));
@@ -89,7 +80,7 @@ TEST_F(AtivacaoTeste, TheLookupListsOpenCancelledAndInactiveCardsOfTheStore)
 
 TEST_F(AtivacaoTeste, TheMenusCancellingAsksAndCancelsThePickedCardsSale)
 {
-    const int venda = abrir(20);
+    const int venda = abrirCartao(20);
     prompter->responder(false, QStringLiteral("Deseja cancelar a venda do cartão 20?"));
     EXPECT_FALSE(ConsultaCartao::CancelarVenda(*cartao, 20, QStringLiteral("TS")));
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
@@ -120,7 +111,7 @@ TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
     EXPECT_EQ(inat.ConfirmarCartao(QStringLiteral("31")), Proximo::Limpar);
 
     // A registered card keeps the cash date of its inactivation.
-    abrir(32);
+    abrirCartao(32);
     ASSERT_EQ(inat.ConfirmarCartao(QStringLiteral("32")), Proximo::Motivo);
     prompter->esperarMensagem(QStringLiteral("O Cartão 32 foi inativado."));
     EXPECT_EQ(inat.ConfirmarMotivo(QStringLiteral("QUEBRADO")), Proximo::Limpar);
@@ -143,7 +134,7 @@ TEST_F(AtivacaoTeste, ACardIsInactivatedWithAReasonAndActivatedAgain)
 TEST_F(AtivacaoTeste, OnlyAnInactiveCardsOpenSaleIsCancelled)
 {
     AtivacaoCartao canc(*cartao, QLatin1Char('C'), QStringLiteral("TS"));
-    const int venda = abrir(40);
+    const int venda = abrirCartao(40);
     struct Caso
     {
         const char *cartao, *mensagem;
@@ -167,12 +158,12 @@ TEST_F(AtivacaoTeste, OnlyAnInactiveCardsOpenSaleIsCancelled)
 
 TEST_F(AtivacaoTeste, AnInactiveCardsOpenSaleMovesToAFreeCard)
 {
-    const int fechada = abrir(50);
+    const int fechada = abrirCartao(50);
     ASSERT_TRUE(carregar(*cartao, 50));
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 50?"));
     ASSERT_TRUE(cartao->CancelarCartao(QStringLiteral("TS")));
-    const int venda = abrir(50);
-    abrir(52);
+    const int venda = abrirCartao(50);
+    abrirCartao(52);
     inativar(50);
     inativar(53);
     inativar(54);

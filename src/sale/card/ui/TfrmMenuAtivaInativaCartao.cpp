@@ -4,6 +4,7 @@
 #include "core/settings/TMDConfigFiscal.h"
 #include "sale/card/AtivacaoCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "shell/kit/DialogoVenda.h"
 
@@ -55,22 +56,8 @@ void TfrmMenuAtivaInativaCartao::ExibirForm(const QString &sModo_Venda)
     d.botao(QStringLiteral("Fechar"), [&d] { d.done(QDialog::Rejected); })->setObjectName(QStringLiteral("btnFechar"));
     // The menus' digits: "01".."04" give the focus, Enter presses.
     QString opcao;
-    d.aoTecla = [&](int, const QString &texto) {
-        if (texto.size() != 1 || !texto.at(0).isDigit())
-            return false;
-        opcao = opcao.size() >= 2 ? texto : opcao + texto;
-        for (QPushButton *b : botoes)
-            if (b->toolTip().left(2).startsWith(opcao)) {
-                if (b->isVisible() && b->isEnabled())
-                    b->setFocus();
-                break;
-            }
-        return true;
-    };
-    d.aoConfirmar = [&d] {
-        if (auto *b = qobject_cast<QPushButton *>(d.focusWidget()))
-            b->click();
-    };
+    d.aoTecla = [&](int key, const QString &texto) { return AtalhoMenu::Tecla(opcao, key, texto, botoes); };
+    AtalhoMenu::LigarEnter(d);
     botoes.front()->setFocus();
     d.execSobreFundo();
 }

@@ -10,6 +10,7 @@
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/card/ConsultaCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/AtalhoMenu.h"
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
@@ -138,27 +139,9 @@ void TfrmTouchMenuCartao::ExibirForm(int GAR_CODIGO)
                 Untfuncoes::AbrirGaveta(QStringLiteral("TS"), false);
                 return true;
             }
-            if (homologacao)
-                return false;
-            if (key == Qt::Key_Backspace) {
-                opcao.chop(1);
-                return true;
-            }
-            if (texto.size() != 1 || !texto.at(0).isDigit())
-                return false;
-            opcao = opcao.size() >= 2 ? texto : opcao + texto;
-            for (QPushButton *b : botoes)
-                if (b->toolTip().left(2).startsWith(opcao)) {
-                    if (b->isVisible() && b->isEnabled())
-                        b->setFocus();
-                    break;
-                }
-            return true;
+            return !homologacao && AtalhoMenu::Tecla(opcao, key, texto, botoes);
         };
-        d.aoConfirmar = [&d] {
-            if (auto *b = qobject_cast<QPushButton *>(d.focusWidget()))
-                b->click();
-        };
+        AtalhoMenu::LigarEnter(d);
         botao("btIncluir")->setFocus();
         d.execSobreFundo();
     }

@@ -29,14 +29,6 @@ protected:
             return TelasFinaliza::instancia().FinalizaVenda(e, nullptr);
         };
     }
-    int abrir(qint64 numero)
-    {
-        EXPECT_TRUE(lancar(*cartao, numero, QStringLiteral("2")));
-        const int venda = cartao->iVEN_CONTROLE;
-        cartao->SairCartao();
-        cartao->InicializarVenda(QString());
-        return venda;
-    }
     // Opens the card menu, presses `botaoMenu` and runs `operar` on the window it opens.
     static void peloMenu(const char *botaoMenu, const QString &tela, std::function<void(QWidget *)> operar)
     {
@@ -53,8 +45,8 @@ protected:
 
 TEST_F(TelaConsultaCartao, CancelVendaPicksTheCardOnTheLookupAndCancelsItsSale)
 {
-    abrir(61);
-    const int venda = abrir(60);
+    abrirCartao(61);
+    const int venda = abrirCartao(60);
     prompter->responder(true, QStringLiteral("Deseja cancelar a venda do cartão 60?"));
     peloMenu("btCancelar", QStringLiteral("frmTouchConsCartao"), [venda](QWidget *c) {
         EXPECT_EQ(c->findChild<QLabel *>(QStringLiteral("lblLabel"))->text(), QStringLiteral("Consulta de Cartão em Aberto"));
@@ -71,7 +63,7 @@ TEST_F(TelaConsultaCartao, CancelVendaPicksTheCardOnTheLookupAndCancelsItsSale)
 
 TEST_F(TelaConsultaCartao, AnOpenCardEnteredFromTheLookupIsPaidAndTheEmptiedLookupCloses)
 {
-    const int venda = abrir(62);
+    const int venda = abrirCartao(62);
     peloMenu("btConsAberto", QStringLiteral("frmTouchConsCartao"), [](QWidget *c) {
         aoAbrirModal(QStringLiteral("frmTouchVdCartao"), [](QWidget *v) {
             EXPECT_EQ(v->findChild<QLabel *>(QStringLiteral("lbCartao"))->text(), QStringLiteral("62"));
