@@ -214,26 +214,14 @@ QString textoLanctos(const QList<int> &l)
     return t.join(QLatin1Char(','));
 }
 
-bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString &erro)
+// A ticket's state; with `coo`, the printer's COO before its management report opens too.
+bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString &erro, const QString &coo = QString())
 {
     SqlParams p = chave;
     p.push_back({QStringLiteral("SIT"), situacao});
-    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ "
-                                                 "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
-                                  3, TMDDatabase::ibtAuxiliar, p)
-        == TMDDatabase::rsOk)
-        return true;
-    erro = QStringLiteral("Situação do ticket de produção não gravada.");
-    return false;
-}
-
-// The fiscal ticket's intent: being printed, with the printer's COO before the report opens.
-bool marcarIntencaoFiscal(TMDCore &m, const SqlParams &chave, const QString &coo, QString &erro)
-{
-    SqlParams p = chave;
-    p.push_back({QStringLiteral("COO"), coo});
-    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = 'T', TKD_COO = :COO WHERE LOJ_CODIGO = :LOJ "
-                                                 "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
+    p.push_back({QStringLiteral("COO"), coo.isEmpty() ? SqlValue() : SqlValue(coo)});
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT, TKD_COO = COALESCE(CAST(:COO AS VARCHAR(10)), TKD_COO) "
+                                                 "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
                                   3, TMDDatabase::ibtAuxiliar, p)
         == TMDDatabase::rsOk)
         return true;
@@ -258,7 +246,7 @@ bool enviarFiscal(TMDCore &m, const SqlParams &chave, int ven, const QString &te
             erro = QStringLiteral("Impressora fiscal não respondeu: ticket de produção da venda %1 não impresso.").arg(ven);
             return false;
         }
-        if (!marcarIntencaoFiscal(m, chave, coo, erro))
+        if (!marcar(m, chave, QStringLiteral("T"), erro, coo))
             return false;
         PontoQueda::Marcar("producao.fiscal.intencao");
         MDInput(m).BloquearTecladoMouse();
