@@ -9,7 +9,10 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/journal/OperacaoJournal.h"
 #include "core/log/TMDLogs.h"
+#include "core/input/TMDInput.h"
 #include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/Untecf.h"
+#include "fiscal/ecf/Untfuncoes_contravale.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "production/RodadaDepto.h"
@@ -125,11 +128,13 @@ bool lerRotas(TMDCore &m, QMap<int, Rota> &rotas)
     return true;
 }
 
-bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
+// `naFiscal`: the sale was printed on this terminal's fiscal printer (it has a coupon) and is not
+// a manual invoice, so that departments routed to the fiscal printer print there.
+bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab, bool &naFiscal)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, B.OIM_CONTROLE, B.VBA_CTRLALEAT "
+    if (!ler(m, QStringLiteral("SELECT V.VEN_TIPOVENDA, V.PDV_CODIGO, V.VEN_INFADICIONAL, V.VEN_COO, B.OIM_CONTROLE, B.VBA_CTRLALEAT "
                                "FROM VENDA V LEFT JOIN VENDABALCAO B ON B.LOJ_CODIGO = V.LOJ_CODIGO AND B.CAI_DATA = V.CAI_DATA "
                                "AND B.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.LOJ_CODIGO = :LOJ AND V.CAI_DATA = :DATA AND V.VEN_CONTROLE = :VEN"),
              ds, chaveVenda(m, data, ven))
@@ -138,6 +143,7 @@ bool lerCabecalho(TMDCore &m, const QDate &data, int ven, CabecalhoTicket &cab)
     auto f = [&ds](const char *c) { return ds->FieldByName(QString::fromLatin1(c)); };
     static const char *const rotulos[] = {"VENDA: ", "BALCAO: ", "DELIVERY: ", "MESA: ", "CARTAO: ", "NF MANUAL: "};
     const int tipo = int(f("VEN_TIPOVENDA").asInteger());
+    naFiscal = tipo != 5 && !f("VEN_COO").asString().trimmed().isEmpty() && id.iECF > 0;
     const QString rotulo = QString::fromLatin1(rotulos[tipo >= 1 && tipo <= 5 ? tipo : 0]);
     const QString controle = rotulo + QString::number(tipo == 1 ? f("VBA_CTRLALEAT").asInteger() : ven);
     const int senha = int(f("OIM_CONTROLE").asInteger());
@@ -208,17 +214,80 @@ QString textoLanctos(const QList<int> &l)
     return t.join(QLatin1Char(','));
 }
 
-bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString &erro)
+// A ticket's state; with `coo`, the printer's COO before its management report opens too.
+bool marcar(TMDCore &m, const SqlParams &chave, const QString &situacao, QString &erro, const QString &coo = QString())
 {
     SqlParams p = chave;
     p.push_back({QStringLiteral("SIT"), situacao});
-    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT WHERE LOJ_CODIGO = :LOJ "
-                                                 "AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
+    p.push_back({QStringLiteral("COO"), coo.isEmpty() ? SqlValue() : SqlValue(coo)});
+    if (MDDatabase(m).ExecutarSQL(QStringLiteral("UPDATE TICKETDEPTO SET TKD_SITUACAO = :SIT, TKD_COO = COALESCE(CAST(:COO AS VARCHAR(10)), TKD_COO) "
+                                                 "WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN AND TKD_SEQ = :SEQ"),
                                   3, TMDDatabase::ibtAuxiliar, p)
         == TMDDatabase::rsOk)
         return true;
     erro = QStringLiteral("Situação do ticket de produção não gravada.");
     return false;
+}
+
+// Prints the run's fiscal ticket in one management report. The intent (state "T" and the COO
+// before) is written before the printer is driven; the recovery compares the COO.
+bool enviarFiscal(TMDCore &m, const SqlParams &chave, int ven, const QString &texto, QString &erro)
+{
+    const TMDIdentity &id = MDIdentity(m);
+    const int ecf = id.iECF;
+    const bool emBlocos = id.dDadosECF.ECF_MFD && (ecf == 1 || ecf == 2 || ecf == 7 || ecf == 8);
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    const QStringList blocos = BlocosRelatorio(linhas, emBlocos);
+    for (;;) {
+        QString coo;
+        if (!Untecf::NumeroCupom(ecf, coo)) {
+            erro = QStringLiteral("Impressora fiscal não respondeu: ticket de produção da venda %1 não impresso.").arg(ven);
+            return false;
+        }
+        if (!marcar(m, chave, QStringLiteral("T"), erro, coo))
+            return false;
+        PontoQueda::Marcar("producao.fiscal.intencao");
+        MDInput(m).BloquearTecladoMouse();
+        if (!Untecf::AbrirRelatorioDestravando(QString(), QStringLiteral("RG"))) {
+            erro = QStringLiteral("Relatório gerencial não aberto: ticket de produção da venda %1 não impresso.").arg(ven);
+            QString outro;
+            if (!marcar(m, chave, QStringLiteral("P"), outro))
+                erro += QLatin1Char(' ') + outro;
+            return false;
+        }
+        bool impresso = true;
+        for (const QString &b : blocos)
+            if (!Untecf::ImprTextoRelGerencial(ecf, b)) {
+                impresso = false;
+                break;
+            }
+        if (impresso) {
+            PontoQueda::Marcar("producao.fiscal.impresso");
+            // Every line is out: from here a fall only leaves the report to be closed.
+            if (!marcar(m, chave, QStringLiteral("F"), erro)) {
+                Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+                MDInput(m).DesbloquearTecladoMouse();
+                return false;
+            }
+            PontoQueda::Marcar("producao.fiscal.marcado");
+            if (!Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG")))
+                logProducao(m, QStringLiteral("Relatório gerencial do ticket da venda %1 impresso e não fechado.").arg(ven));
+            PontoQueda::Marcar("producao.fiscal.fechado");
+            MDInput(m).DesbloquearTecladoMouse();
+            return marcar(m, chave, QStringLiteral("E"), erro);
+        }
+        (void)Untecf::FuncFecharCupomNFV(ecf, QStringLiteral("RG")); // the cut report; the question follows
+        MDInput(m).DesbloquearTecladoMouse();
+        if (!Untfuncoes::Confirmar(QStringLiteral("Problema de impressão. Deseja tentar novamente?"))) {
+            erro = QStringLiteral("Ticket de produção da venda %1 não impresso na impressora fiscal.").arg(ven);
+            QString outro;
+            if (!marcar(m, chave, QStringLiteral("P"), outro))
+                erro += QLatin1Char(' ') + outro;
+            return false;
+        }
+    }
 }
 
 // Hands one waiting ticket to its printer. False when the printer did not take it (it stays
@@ -267,6 +336,60 @@ ResultadoProducao falha(TMDCore &m, const QString &texto)
     return r;
 }
 
+// Fiscal tickets a fall left being printed. All lines out ("F"): the report is closed, if still
+// open, and the ticket is printed. Otherwise the printer's COO tells: unchanged, the report never
+// opened (sent again); moved, the report opened and the fall came before all lines were known to
+// be out: it is closed and the operator looks at the paper and says whether to print it again.
+bool reconciliarFiscal(TMDCore &m, const SqlParams &terminal, QString &erro)
+{
+    DataSetPtr ds;
+    if (!ler(m, QStringLiteral("SELECT CAI_DATA, VEN_CONTROLE, TKD_SEQ, TKD_COO, TKD_SITUACAO FROM TICKETDEPTO WHERE LOJ_CODIGO = :LOJ "
+                               "AND PDV_CODIGO = :PDV AND TKD_SITUACAO IN ('T', 'F') AND TKD_FISCAL = 'S'"),
+             ds, terminal)) {
+        erro = QStringLiteral("Tickets de produção interrompidos na impressora fiscal não lidos.");
+        return false;
+    }
+    const int ecf = MDIdentity(m).iECF;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const int ven = int(ds->FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger());
+        const SqlParams chave = chaveVenda(m, ds->FieldByName(QStringLiteral("CAI_DATA")).asDate(), ven,
+                                           int(ds->FieldByName(QStringLiteral("TKD_SEQ")).asInteger()));
+        if (ds->FieldByName(QStringLiteral("TKD_SITUACAO")).asString() == QLatin1String("F")) {
+            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG")); // no status asked: it may be closed already
+            if (!marcar(m, chave, QStringLiteral("E"), erro))
+                return false;
+            logProducao(m, QStringLiteral("Ticket da venda %1 na impressora fiscal interrompido: já impresso").arg(ven));
+            continue;
+        }
+        QString agora;
+        if (!Untecf::NumeroCupom(ecf, agora)) {
+            erro = QStringLiteral("Impressora fiscal não respondeu: ticket de produção interrompido da venda %1 não conferido.").arg(ven);
+            return false;
+        }
+        bool antesOk = false, agoraOk = false;
+        const int antes = ds->FieldByName(QStringLiteral("TKD_COO")).asString().trimmed().toInt(&antesOk);
+        const int coo = agora.trimmed().toInt(&agoraOk);
+        QString situacao;
+        if (antesOk && agoraOk && coo == antes) {
+            situacao = QStringLiteral("P");
+        } else {
+            // A report the fall may have left open is closed; how much of it came out is on the paper.
+            Untecf::FecharCupomNFV(ecf, QStringLiteral("RG"));
+            const bool reimprimir = Untfuncoes::Confirmar(QStringLiteral("O sistema foi interrompido durante a impressão do ticket "
+                                                                         "de produção na impressora fiscal da venda %1. "
+                                                                         "Imprimir o ticket novamente?")
+                                                              .arg(ven));
+            situacao = reimprimir ? QStringLiteral("P") : QStringLiteral("E");
+        }
+        if (!marcar(m, chave, situacao, erro))
+            return false;
+        logProducao(m, QStringLiteral("Ticket da venda %1 na impressora fiscal interrompido: %2")
+                           .arg(ven)
+                           .arg(situacao == QLatin1String("P") ? QStringLiteral("enviado novamente") : QStringLiteral("já impresso")));
+    }
+    return true;
+}
+
 } // namespace
 
 QString NomeArquivoTicket(int LOJ, const QDate &CAI_DATA, int VEN_CONTROLE, int SEQ, int DPI)
@@ -290,7 +413,8 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
     if (itens.isEmpty())
         return EnviarPendentes(m);
     CabecalhoTicket cab;
-    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab))
+    bool naFiscal = false;
+    if (!lerCabecalho(m, CAI_DATA, VEN_CONTROLE, cab, naFiscal))
         return falha(m, QStringLiteral("Venda %1 não encontrada para a produção.").arg(VEN_CONTROLE));
 
     QMap<int, Rota> rotas;
@@ -305,8 +429,13 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
         QString porta;
         QString itens;
         QString texto;
+        bool fiscal = false;
     };
     QList<Ticket> tickets;
+    // The departments routed to the fiscal printer make one ticket, printed after the others.
+    const bool linhaCombinacao = MDSettings(m).LerConfiguracao(QStringLiteral("CFG_COMBIMPLINHADPI")).toUpper() == QLatin1String("S");
+    Ticket fiscal{0, 0, QString(), QString(), QString(), true};
+    QStringList linhasFiscais;
     for (const DeptoRodada &d : rodada) {
         // A department no longer registered has no printer.
         const Rota r = rotas.value(d.dpi);
@@ -321,15 +450,24 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
             logProducao(m, QStringLiteral("Etiquetas do departamento %1 não impressas (venda %2).").arg(d.dpi).arg(VEN_CONTROLE));
             continue;
         }
-        if (r.fiscal)
-            logProducao(m, QStringLiteral("Departamento %1: ticket na impressora do departamento (não na fiscal).").arg(d.dpi));
         const QList<ItemProducao> linhas = ItensDoTicket(itens, d.itens, agrupar);
         if (linhas.isEmpty())
             continue; // only cancelled items
         CabecalhoTicket c = cab;
         c.depto = r.descricao;
+        if (r.fiscal && naFiscal) {
+            if (fiscal.dpi == 0)
+                fiscal.dpi = d.dpi;
+            fiscal.itens += (fiscal.itens.isEmpty() ? QString() : QStringLiteral(",")) + textoLanctos(d.itens);
+            linhasFiscais << LinhasDeptoFiscal(c, linhasFiscais.isEmpty(), linhas, linhaCombinacao);
+            continue;
+        }
         for (const QString &texto : TextoTickets(c, r.perfil, linhas))
             tickets.append(Ticket{d.dpi, r.impressora, r.porta, textoLanctos(d.itens), texto});
+    }
+    if (!linhasFiscais.isEmpty()) {
+        fiscal.texto = linhasFiscais.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        tickets.append(fiscal);
     }
 
     {
@@ -354,9 +492,10 @@ ResultadoProducao ImprimirDeptoVenda(TMDCore &m, const QDate &CAI_DATA, int VEN_
             p.push_back({QStringLiteral("ITENS"), t.itens});
             p.push_back({QStringLiteral("TEXTO"), t.texto});
             p.push_back({QStringLiteral("HORA"), agora});
+            p.push_back({QStringLiteral("FISCAL"), t.fiscal ? QStringLiteral("S") : QStringLiteral("N")});
             if (MDDatabase(m).ExecutarSQL(QStringLiteral("INSERT INTO TICKETDEPTO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, "
-                                                         "PDV_CODIGO, IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA) "
-                                                         "VALUES (:LOJ, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, :PORTA, :ITENS, :TEXTO, 'P', :HORA)"),
+                                                         "PDV_CODIGO, IMP_CODIGO, TKD_PORTA, TKD_ITENS, TKD_TEXTO, TKD_SITUACAO, TKD_HORA, TKD_FISCAL) "
+                                                         "VALUES (:LOJ, :DATA, :VEN, :SEQ, :DPI, :PDV, :IMP, :PORTA, :ITENS, :TEXTO, 'P', :HORA, :FISCAL)"),
                                           0, tr.componente(), p)
                 != TMDDatabase::rsOk)
                 return falha(m, QStringLiteral("Ticket de produção da venda %1 não gravado.").arg(VEN_CONTROLE));
@@ -399,7 +538,7 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
 {
     const TMDIdentity &id = MDIdentity(m);
     DataSetPtr ds;
-    if (!ler(m, QStringLiteral("SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, TKD_PORTA, TKD_TEXTO FROM TICKETDEPTO "
+    if (!ler(m, QStringLiteral("SELECT LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, TKD_SEQ, DPI_CODIGO, TKD_PORTA, TKD_TEXTO, TKD_FISCAL FROM TICKETDEPTO "
                                "WHERE LOJ_CODIGO = :LOJ AND PDV_CODIGO = :PDV AND TKD_SITUACAO = 'P' "
                                "ORDER BY CAI_DATA, VEN_CONTROLE, TKD_SEQ"),
              ds, {{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}}))
@@ -411,8 +550,11 @@ ResultadoProducao EnviarPendentes(TMDCore &m)
         const QDate data = f("CAI_DATA").asDate();
         const int ven = int(f("VEN_CONTROLE").asInteger()), seq = int(f("TKD_SEQ").asInteger()), dpi = int(f("DPI_CODIGO").asInteger());
         QString erro;
-        if (enviarTicket(m, chaveVenda(m, data, ven, seq), dpi, f("TKD_PORTA").asString().trimmed(), f("TKD_TEXTO").asString(),
-                         NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi), erro)) {
+        const bool enviado = flag(f("TKD_FISCAL"))
+                                 ? enviarFiscal(m, chaveVenda(m, data, ven, seq), ven, f("TKD_TEXTO").asString(), erro)
+                                 : enviarTicket(m, chaveVenda(m, data, ven, seq), dpi, f("TKD_PORTA").asString().trimmed(),
+                                                f("TKD_TEXTO").asString(), NomeArquivoTicket(id.iLojaPadrao, data, ven, seq, dpi), erro);
+        if (enviado) {
             ++r.tickets;
             logProducao(m, QStringLiteral("Ticket %1 da venda %2 enviado ao departamento %3.").arg(seq).arg(ven).arg(dpi));
         } else {
@@ -434,11 +576,14 @@ ResultadoProducao TratarQuedaProducao(TMDCore &m)
 {
     const TMDIdentity &id = MDIdentity(m);
     const SqlParams terminal{{QStringLiteral("LOJ"), id.iLojaPadrao}, {QStringLiteral("PDV"), id.iPDV_CODIGO}};
+    QString erroFiscal;
+    if (!reconciliarFiscal(m, terminal, erroFiscal))
+        return falha(m, erroFiscal);
     // Tickets cut off while a device was taking them: the operator looks at the printer.
     DataSetPtr ds;
     if (!ler(m, QStringLiteral("SELECT T.CAI_DATA, T.VEN_CONTROLE, T.TKD_SEQ, D.DPI_DESCRICAO FROM TICKETDEPTO T "
                                "LEFT JOIN CADDEPTOIMPRESSAO D ON D.LOJ_CODIGO = T.LOJ_CODIGO AND D.DPI_CODIGO = T.DPI_CODIGO "
-                               "WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'T'"),
+                               "WHERE T.LOJ_CODIGO = :LOJ AND T.PDV_CODIGO = :PDV AND T.TKD_SITUACAO = 'T' AND T.TKD_FISCAL = 'N'"),
              ds, terminal))
         return falha(m, QStringLiteral("Tickets de produção interrompidos não lidos."));
     for (ds->First(); !ds->Eof(); ds->Next()) {

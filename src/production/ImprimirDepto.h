@@ -10,6 +10,12 @@
 // there, written through the atomic writer under the ticket's name, so that sending it again
 // replaces the same file; any other port is the printing service's (a device, a network printer,
 // a file roll), where a ticket cut off while being sent is only sent again when the operator says so.
+//
+// The fiscal printer: departments routed to it (RID_FISCAL) in a sale printed on this terminal's
+// fiscal printer (it has a coupon; not a manual invoice) make one ticket of the run, printed after
+// the others in one management report. It is marked being printed, with the printer's COO, before
+// the report opens; at start the COO tells whether it was printed (never twice, never lost); a
+// report a fall left open is closed and the operator says whether to print it again.
 #include <QDate>
 #include <QString>
 

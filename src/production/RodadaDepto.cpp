@@ -217,4 +217,83 @@ QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil,
     return tickets;
 }
 
+QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &linhas, bool linhaCombinacao)
+{
+    constexpr int Colunas = 48;
+    const QString tracos(Colunas, QLatin1Char('-'));
+    const QString marca = QStringLiteral("     * ");
+    QStringList out;
+    auto linha = [&out](const QString &t) { out << t.left(Colunas); };
+    auto sem = [](const QString &t) { return Untfuncoes::TiraAcentoAnsi(t); }; // texts typed by people
+    if (primeiro) {
+        if (!cab.identificacao.isEmpty())
+            linha(sem(cab.identificacao));
+        if (!cab.homologacao) {
+            linha(QStringLiteral("PDV: %1 Ope:%2").arg(cab.pdv, 2, 10, QLatin1Char('0')).arg(sem(cab.operador).left(12)));
+            linha(QStringLiteral("DT: %1 HR: %2").arg(cab.data.toString(QStringLiteral("dd/MM/yyyy")), cab.hora.toString(QStringLiteral("hh:mm"))));
+        }
+    }
+    out << tracos;
+    linha(Untfuncoes::PadC(sem(cab.depto.trimmed()), Colunas));
+    if (!cab.garcom.isEmpty())
+        linha((QStringLiteral("GAR: ") + sem(cab.garcom)).left(24));
+    out << QStringLiteral("QT PRODUTO") << tracos;
+
+    int combinacao = 0, composicao = 0;
+    for (const ItemProducao &i : linhas) {
+        if (i.combinado != combinacao && (combinacao != 0 || i.combinado != 0))
+            out << (linhaCombinacao ? tracos : QString());
+        if (composicao != 0 && i.composto != composicao)
+            out << QString();
+        combinacao = i.combinado;
+        composicao = i.composto;
+        QString texto = textoItem(i);
+        if (i.espera)
+            texto = i.hora.toString(QStringLiteral("hh:mm")) + QLatin1Char(' ') + texto;
+        if (i.composto > 0 && !i.compostoPrincipal)
+            linha(marca + palavraComposicao(i.compostoTipo) + texto);
+        else if (i.qtdCombinacao != 0)
+            linha(QStringLiteral("1/%1 ").arg(i.qtdCombinacao) + texto);
+        else if (i.numLanctoPrincipal != 0)
+            linha(QString(3, QLatin1Char(' ')) + texto);
+        else
+            linha(textoQtde(i.qtde).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(' ') + texto);
+        if (!i.observacao.trimmed().isEmpty()) {
+            linha(marca + sem(i.observacao.trimmed()));
+            out << QString();
+        }
+    }
+    if (combinacao != 0)
+        out << (linhaCombinacao ? tracos : QString());
+    if (composicao != 0)
+        out << QString();
+    if (primeiro) {
+        for (const QString &r : {cab.rodape1, cab.rodape2})
+            if (!r.isEmpty())
+                linha(sem(r));
+    }
+    out << QString();
+    return out;
+}
+
+QStringList BlocosRelatorio(const QStringList &linhas, bool emBlocos)
+{
+    QStringList blocos;
+    QString bloco;
+    int noBloco = 0;
+    for (const QString &l : linhas) {
+        bloco += l + QStringLiteral("\r\n");
+        ++noBloco;
+        const int limite = !emBlocos ? 1 : blocos.isEmpty() ? 10 : 11;
+        if (noBloco == limite) {
+            blocos << bloco;
+            bloco.clear();
+            noBloco = 0;
+        }
+    }
+    if (noBloco > 0)
+        blocos << bloco;
+    return blocos;
+}
+
 } // namespace Producao

@@ -91,6 +91,17 @@ struct CabecalhoTicket
 // characters wide (expanded print); longer ones continue on the next line, indented.
 QStringList TextoTickets(const CabecalhoTicket &cab, const PerfilTicket &perfil, const QList<ItemProducao> &linhas);
 
+// The lines one department adds to the run's ticket on the fiscal printer (48 columns, plain
+// text, printed inside a management report together with the other fiscal departments of the
+// run). `primeiro`: the first fiscal department of the run, whose header carries the order
+// identification and whose end carries the trailing lines. `linhaCombinacao`: a line of dashes
+// around a combination instead of a blank line.
+QStringList LinhasDeptoFiscal(const CabecalhoTicket &cab, bool primeiro, const QList<ItemProducao> &linhas, bool linhaCombinacao);
+
+// The text blocks of a management report: each line ends in CR LF; a printer that takes blocks
+// gets the first 10 lines, then 11 at a time; any other printer one line per block.
+QStringList BlocosRelatorio(const QStringList &linhas, bool emBlocos);
+
 // The quantity column of an item line.
 QString ColunaQtde(const ItemProducao &item, const PerfilTicket &perfil);
 

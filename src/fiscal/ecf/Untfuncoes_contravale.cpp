@@ -26,7 +26,7 @@ bool AbrirRelatorioDestravando(const QString &Relatorio, const QString &Denomina
     TMDCore &md = ModuloAtual();
     const int ecf = MDIdentity(md).iECF;
     for (;;) {
-        const bool aberto = MDIdentity(md).dDadosECF.ECF_MFD ? AbrirRelGerencialMFD(ecf, Relatorio, Denominacao) : AbrirRelGerencial(ecf);
+        const bool aberto = MDIdentity(md).dDadosECF.ECF_MFD && !Relatorio.isEmpty() ? AbrirRelGerencialMFD(ecf, Relatorio, Denominacao) : AbrirRelGerencial(ecf);
         if (aberto)
             return true;
         MDInput(md).DesbloquearTecladoMouse();

@@ -37,9 +37,9 @@ QStringList TextoConferenciaFiscal(int Pessoas, bool Titulo);
 
 namespace Untecf {
 
-// Opens a management report on TMD.iECF (named, on printers with a detail memory); while it does
-// not open asks "Destrava Cupom?" and, on yes, unlocks the printer and tries again. False when the
-// operator answers no.
+// Opens a management report on TMD.iECF (named, on printers with a detail memory, when Relatorio
+// is not empty); while it does not open asks "Destrava Cupom?" and, on yes, unlocks the printer and tries
+// again. False when the operator answers no.
 [[nodiscard]] bool AbrirRelatorioDestravando(const QString &Relatorio, const QString &Denominacao);
 
 } // namespace Untecf

@@ -1,0 +1,245 @@
+// Department tickets on the fiscal printer: the departments routed there come out together in one
+// management report of the simulated printer, the others on their kitchen printers; a printer that
+// does not answer leaves the ticket waiting, sent again once it answers.
+#include "ProducaoFixture.h"
+
+#include "cash/RelogioCaixa.h"
+#include "core/TMDCore.h"
+#include "fiscal/ecf/Untecf.h"
+#include "production/ImprimirDepto.h"
+#include "production/RodadaDepto.h"
+#include "sale/model/TMD.h"
+#include "support/QuedaProcesso.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SimuladorECF.h"
+#include "support/TerminalTeste.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace ProducaoTeste;
+using namespace Producao;
+
+namespace {
+
+ItemProducao itemFiscal(int lancto, const char *descricao, int qtde = 1)
+{
+    ItemProducao i;
+    i.numLancto = lancto;
+    i.descricao = QString::fromUtf8(descricao);
+    i.qtde = Currency(qtde);
+    return i;
+}
+
+CabecalhoTicket cabecalhoFiscal(const char *depto)
+{
+    CabecalhoTicket c;
+    c.depto = QString::fromUtf8(depto);
+    c.identificacao = QStringLiteral("SENHA: 12");
+    c.rodape1 = QStringLiteral("BALCAO: 4721");
+    c.pdv = 1;
+    c.operador = QStringLiteral("MARIA OPERADORA");
+    c.data = Dia;
+    c.hora = QTime(10, 15);
+    return c;
+}
+
+} // namespace
+
+TEST(LinhasDeptoFiscal, TheOrderIsIdentifiedOnceAndEachDepartmentOpensWithDashesAndItsName)
+{
+    ItemProducao obs = itemFiscal(2, "REFRIGERANTE LATA");
+    obs.observacao = QStringLiteral(" sem gelo ");
+    QStringList l = LinhasDeptoFiscal(cabecalhoFiscal("BAR"), true, {itemFiscal(1, "SUCO", 2), obs}, false);
+    l << LinhasDeptoFiscal(cabecalhoFiscal("EXPEDIÇÃO"), false, {itemFiscal(3, "PUDIM")}, false);
+    const QString tracos(48, QLatin1Char('-'));
+    const QStringList esperado{
+        QStringLiteral("SENHA: 12"), QStringLiteral("PDV: 01 Ope:MARIA OPERAD"), QStringLiteral("DT: 15/12/2026 HR: 10:15"),
+        tracos, QString(22, QLatin1Char(' ')) + QStringLiteral("BAR"),
+        QStringLiteral("QT PRODUTO"), tracos,
+        QStringLiteral(" 2 SUCO"), QStringLiteral(" 1 REFRIGERANTE LATA"), QStringLiteral("     * sem gelo"), QString(),
+        QStringLiteral("BALCAO: 4721"), QString(),
+        tracos, QString(19, QLatin1Char(' ')) + QStringLiteral("EXPEDICAO"),
+        QStringLiteral("QT PRODUTO"), tracos,
+        QStringLiteral(" 1 PUDIM"), QString()};
+    EXPECT_EQ(l, esperado) << l.join(QLatin1Char('|')).toStdString();
+    for (const QString &linha : l)
+        EXPECT_LE(linha.size(), 48);
+}
+
+TEST(LinhasDeptoFiscal, CombinationsCompositionsAndGuidedItems)
+{
+    ItemProducao meia1 = itemFiscal(1, "PIZZA CALABRESA"), meia2 = itemFiscal(2, "PIZZA MUSSARELA");
+    meia1.combinado = meia2.combinado = 1;
+    meia1.qtdCombinacao = meia2.qtdCombinacao = 2;
+    ItemProducao lanche = itemFiscal(3, "X-SALADA"), sem = itemFiscal(4, "TOMATE");
+    lanche.composto = sem.composto = 1;
+    lanche.compostoPrincipal = true;
+    sem.compostoTipo = QStringLiteral("S");
+    ItemProducao guiado = itemFiscal(5, "BATATA");
+    guiado.numLanctoPrincipal = 3;
+    const QString tracos(48, QLatin1Char('-'));
+    for (const bool linhaCombinacao : {true, false}) {
+        const QStringList l = LinhasDeptoFiscal(cabecalhoFiscal("COZINHA"), false, {meia1, meia2, lanche, sem, guiado}, linhaCombinacao);
+        const QString separador = linhaCombinacao ? tracos : QString();
+        const QStringList corpo = l.mid(4);
+        const QStringList esperado{separador, QStringLiteral("1/2 PIZZA CALABRESA"), QStringLiteral("1/2 PIZZA MUSSARELA"), separador,
+                                   QStringLiteral(" 1 X-SALADA"), QStringLiteral("     * SEM TOMATE"), QString(),
+                                   QStringLiteral("   BATATA"), QString()};
+        EXPECT_EQ(corpo, esperado) << l.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(BlocosRelatorio, PrintersThatTakeBlocksGetTenThenElevenLines)
+{
+    QStringList linhas;
+    for (int i = 1; i <= 25; ++i)
+        linhas << QStringLiteral("L%1").arg(i);
+    const QStringList blocos = BlocosRelatorio(linhas, true);
+    ASSERT_EQ(blocos.size(), 3);
+    EXPECT_EQ(blocos[0].count(QStringLiteral("\r\n")), 10);
+    EXPECT_EQ(blocos[1].count(QStringLiteral("\r\n")), 11);
+    EXPECT_EQ(blocos[2], QStringLiteral("L22\r\nL23\r\nL24\r\nL25\r\n"));
+    const QStringList unitarios = BlocosRelatorio(linhas, false);
+    ASSERT_EQ(unitarios.size(), 25);
+    EXPECT_EQ(unitarios[0], QStringLiteral("L1\r\n"));
+    EXPECT_EQ(blocos.join(QString()), unitarios.join(QString()));
+}
+
+// Store 1, terminal 1 with the Bematech printer (model 2, detail memory) of the simulator, its day
+// open, the kitchen and bar of the production fixture, the expedition routed to a folder too.
+class TicketFiscal : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(QuedaProcesso::pastaSimulador(db.dir())));
+        ASSERT_NO_FATAL_FAILURE(QuedaProcesso::carregarDemo(db.lojaPath()));
+        pasta = db.dir() + QStringLiteral("/dados");
+        ASSERT_TRUE(QDir().mkpath(pasta));
+        prepararLoja(db, pasta);
+        db.executar(QStringLiteral("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 1, 3, 13)"));
+        QuedaProcesso::prepararModulo(md, db.dir());
+        ASSERT_NO_FATAL_FAILURE(QuedaProcesso::ligarImpressora(db.dir(), true));
+        ASSERT_TRUE(Untecf::LeituraX(2));
+        rolo = QuedaProcesso::bobina(db.dir()).size();
+    }
+    void TearDown() override
+    {
+        Caixa::DefinirRelogio({});
+        TMDCore::forget(&md);
+        TerminalTeste::desligarImpressora();
+    }
+
+    void fiscal(std::initializer_list<int> deptos)
+    {
+        for (int d : deptos)
+            db.executar(QStringLiteral("UPDATE RELIMPRDEPTO SET RID_FISCAL = 'S' WHERE DPI_CODIGO = :D"), {{"D", d}});
+    }
+    // A counter sale printed on the fiscal printer: kitchen, bar and expedition items.
+    void venda(int ven, int tipo = 1, const char *coo = "000042")
+    {
+        gravarVenda(db, ven, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar, Currency(2)}, {3, Sobremesa, Expedicao}}, 12);
+        db.executar(QStringLiteral("UPDATE VENDA SET VEN_COO = :C, VEN_TIPOVENDA = :T WHERE VEN_CONTROLE = :V"),
+                    {{"C", QString::fromLatin1(coo)}, {"T", tipo}, {"V", ven}});
+    }
+    // What the printer printed since the test began.
+    QString impresso() const { return QuedaProcesso::bobina(db.dir()).mid(rolo); }
+    int coo() const { return QuedaProcesso::estadoImpressora(db.dir()).value(QStringLiteral("coo")).toInt(); }
+
+    TestDatabase db;
+    QString pasta;
+    ScriptedPrompter prompter;
+    TMD md;
+    qsizetype rolo = 0;
+};
+
+TEST_F(TicketFiscal, FiscalDepartmentsComeOutTogetherInOneReportAndTheKitchenOnItsPrinter)
+{
+    fiscal({Bar, Expedicao});
+    venda(21);
+    const int antes = coo();
+    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
+
+    EXPECT_EQ(coo(), antes + 1) << "one management report for both departments";
+    const QString papel = impresso();
+    EXPECT_EQ(papel.count(QStringLiteral("SENHA: 12")), 1) << papel.toStdString();
+    // The roll shows each line as the printer sets it (leading blanks dropped).
+    const QString tracos(48, QLatin1Char('-'));
+    const qsizetype bar = papel.indexOf(tracos + QStringLiteral("\nBAR\n")),
+                    expedicao = papel.indexOf(tracos + QStringLiteral("\nEXPEDICAO\n"));
+    ASSERT_GT(bar, 0) << papel.toStdString();
+    ASSERT_GT(expedicao, bar);
+    EXPECT_TRUE(papel.contains(QStringLiteral("\n2 REFRIGERANTE LATA\n")));
+    EXPECT_TRUE(papel.contains(QStringLiteral("\n1 PUDIM\n")));
+    EXPECT_FALSE(papel.contains(QStringLiteral("BURGUER"))) << "the kitchen is not on the fiscal printer";
+
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
+    EXPECT_TRUE(tickets(pasta, Bar).isEmpty());
+    EXPECT_TRUE(tickets(pasta, Expedicao).isEmpty());
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TKD_SITUACAO || TKD_ITENS FROM TICKETDEPTO WHERE TKD_FISCAL = 'S'")).asString(),
+              QStringLiteral("E2,3"));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 21 AND VIT_IMPR <> 'S'")).asInteger(), 0);
+}
+
+TEST_F(TicketFiscal, ASaleNotOnTheFiscalPrinterSendsFiscalDepartmentsToTheirOwnPrinters)
+{
+    fiscal({Bar});
+    struct Caso
+    {
+        const char *nome;
+        int tipo;
+        const char *coo;
+    };
+    const Caso casos[] = {{"no coupon", 1, ""}, {"manual invoice", 5, "000042"}};
+    int ven = 30;
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.nome);
+        venda(++ven, c.tipo, c.coo);
+        const int antes = coo();
+        const qsizetype noBar = tickets(pasta, Bar).size();
+        ASSERT_TRUE(ImprimirDeptoVenda(md, Dia, ven));
+        EXPECT_EQ(coo(), antes);
+        EXPECT_EQ(tickets(pasta, Bar).size(), noBar + 1);
+    }
+    EXPECT_FALSE(impresso().contains(QStringLiteral("REFRIGERANTE")));
+}
+
+TEST_F(TicketFiscal, APrinterThatDoesNotAnswerLeavesTheTicketWaitingUntilItDoes)
+{
+    fiscal({Bar});
+    venda(21);
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
+    prompter.esperarMensagemContendo(QStringLiteral("Tickets de produção não impressos:"));
+    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    EXPECT_FALSE(r);
+    EXPECT_EQ(r.pendentes, 1);
+    EXPECT_EQ(tickets(pasta, Cozinha).size(), 1) << "the kitchen does not wait for the fiscal printer";
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT TKD_SITUACAO FROM TICKETDEPTO WHERE TKD_FISCAL = 'S'")).asString(), QStringLiteral("P"));
+    EXPECT_EQ(db.ler(QStringLiteral("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE = 21 AND VIT_IMPR <> 'S'")).asInteger(), 0);
+
+    ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
+    prompter.verificarPendentes();
+    prompter.limpar();
+    const ResultadoProducao de_novo = EnviarPendentes(md);
+    ASSERT_TRUE(de_novo) << de_novo.erro.toStdString();
+    EXPECT_EQ(impresso().count(QStringLiteral("REFRIGERANTE LATA")), 1);
+    EXPECT_EQ(EnviarPendentes(md).tickets, 0) << "printed once";
+}
+
+TEST_F(TicketFiscal, AnOpenCouponIsCancelledWhenTheOperatorUnlocksThePrinter)
+{
+    fiscal({Bar});
+    venda(21);
+    md.dCAI_DATA = QDate::currentDate(); // the coupon is opened on the printer's day
+    ASSERT_TRUE(Untecf::AbrirCupom(2, {}, QStringLiteral("0"), {}, {}));
+    prompter.esperarMensagemContendo(QStringLiteral("Cupom aberto."));
+    prompter.responder(true, QStringLiteral("Destrava Cupom?"));
+    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
+    EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
+    EXPECT_EQ(impresso().count(QStringLiteral("REFRIGERANTE LATA")), 1);
+}
