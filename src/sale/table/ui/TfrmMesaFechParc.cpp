@@ -52,6 +52,9 @@ public:
                                           QStringLiteral("Qtde."), QStringLiteral("Tipo"), QStringLiteral("Qtde./Pessoas"),
                                           QStringLiteral("Qtde. Baixa"), QStringLiteral("Subtotal")});
         grade->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
+        // The line's own buttons: "Qtde." / "Pessoas", and "-", the number, "+" and "QTDE".
+        grade->setColumnWidth(cTipo, 180);
+        grade->setColumnWidth(cNumero, 220);
         grade->verticalHeader()->setVisible(false);
         grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grade->setSelectionBehavior(QAbstractItemView::SelectRows);
