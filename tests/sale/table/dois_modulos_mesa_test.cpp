@@ -8,7 +8,6 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
-#include "support/TerminalTeste.h"
 
 #include <functional>
 #include <memory>
@@ -27,10 +26,7 @@ protected:
         diaAberto(md->dCAI_DATA);
         definirConfig(QStringLiteral("CFG_MESAQTDECLI"), QStringLiteral("N"));
         definirConfig(QStringLiteral("CFG_TXSERV"), QStringLiteral("N"));
-        md2 = std::make_unique<TMD>();
-        md2->abrirConexao(db.loja());
-        TerminalTeste::identificar(*md2, pasta.path(), 4);
-        md2->CarregarConfigGeral();
+        md2 = outroTerminal();
         noSegundo([this] { outro = std::make_unique<TmdMesa>(); });
     }
     void TearDown() override

@@ -236,3 +236,12 @@ void TfrmMesaFechParc::ExibirForm(bool pb_TelaTouch, const QDate &pd_CaiData, in
     if (!pb_BaixaTotal && MDVenda->cdsVendaItem.Active())
         MDVenda->RecalcularTotalVenda(TmdMesa::criar().vTotBruto);
 }
+
+bool TfrmMesaFechParc::ExibirMesaCarregada(bool pb_TelaTouch)
+{
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    bool baixaTotal = false;
+    ExibirForm(pb_TelaTouch, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+               int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
+    return baixaTotal;
+}

@@ -615,12 +615,7 @@ void TfrmTouchVdMesa::transferir()
 void TfrmTouchVdMesa::fechamentoParcial()
 {
     TmdMesa &m = mesaAtual();
-    const ClientDataSet &v = MDVenda->cdsVenda;
-    bool baixaTotal = false;
-    TfrmMesaFechParc::ExibirForm(true, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                 int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
-                                 int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
-    if (VisitaMesa::AposFechamentoParcial(m, baixaTotal)) {
+    if (VisitaMesa::AposFechamentoParcial(m, TfrmMesaFechParc::ExibirMesaCarregada(true))) {
         encerrar();
         return;
     }

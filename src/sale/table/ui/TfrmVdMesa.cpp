@@ -791,12 +791,7 @@ void TfrmVdMesa::transferir()
 void TfrmVdMesa::fechamentoParcial()
 {
     TmdMesa &m = mesaTeclado();
-    const ClientDataSet &v = MDVenda->cdsVenda;
-    bool baixaTotal = false;
-    TfrmMesaFechParc::ExibirForm(false, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                 int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
-                                 int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
-    if (VisitaMesa::AposFechamentoParcial(m, baixaTotal)) {
+    if (VisitaMesa::AposFechamentoParcial(m, TfrmMesaFechParc::ExibirMesaCarregada(false))) {
         encerrar();
         return;
     }

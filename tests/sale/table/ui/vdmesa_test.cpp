@@ -19,7 +19,6 @@
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmVdMesa.h"
 #include "shell/kit/MendroBtnMenu.h"
-#include "support/TerminalTeste.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -440,10 +439,7 @@ TEST_F(TelaTecladoMesa, F7CancelledKeepsTheTableThenTheWholeTableMovesAndTheScre
 // the table: the screen must not go on launching on a sale it no longer holds.
 TEST_F(TelaTecladoMesa, F7RefusedAfterTheVisitWasStoredLeavesTheTable)
 {
-    auto md2 = std::make_unique<TMD>();
-    md2->abrirConexao(db.loja());
-    TerminalTeste::identificar(*md2, pasta.path(), 4);
-    md2->CarregarConfigGeral();
+    std::unique_ptr<TMD> md2 = outroTerminal();
     TMDCore::makeCurrent(md2.get());
     TmdMesa outro;
     ASSERT_EQ(outro.EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
