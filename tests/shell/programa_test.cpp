@@ -763,36 +763,30 @@ struct DiaDemo
 };
 
 // From the start login, as the manager: opens the cash for the operator "Caixa" with 50,00, logs
-// in again as CAIXA, opens "Venda Balcão" (the touch counter) and runs `venda` on it; leaving the
-// counter, the menu and the program follow.
-void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
+// in again as CAIXA and runs `acao` on the main menu; leaving the menu and the program follow.
+void operarNoMenuDoCaixa(const std::function<void(QWidget *menu)> &acao)
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [acao](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [venda](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [venda](QWidget *ab) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [acao](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [acao](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [acao](QWidget *ab) {
                     ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
                     tecla(ab, Qt::Key_Return);
                     ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
                     auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
                     operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
                     ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [venda](QWidget *c) {
-                        aoAbrirModal(QStringLiteral("frmMensagem"), [venda](QWidget *ok) {
-                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [venda](QWidget *l2) {
+                    aoAbrirModal(QStringLiteral("frmConfirmar"), [acao](QWidget *c) {
+                        aoAbrirModal(QStringLiteral("frmMensagem"), [acao](QWidget *ok) {
+                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [acao](QWidget *l2) {
                                 digitar(l2, QStringLiteral("CAIXA"));
                                 tecla(l2, Qt::Key_Return);
                                 digitar(l2, QStringLiteral("1111"));
-                                aoAbrirModal(QStringLiteral("frmMenu"), [venda](QWidget *m2) {
-                                    aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [venda](QWidget *tela) {
-                                        venda(tela);
-                                        clicar(tela, "btFechar");
-                                    });
-                                    tecla(m2, Qt::Key_1); // "Venda Balcão"
-                                    tecla(m2, Qt::Key_Return);
+                                aoAbrirModal(QStringLiteral("frmMenu"), [acao](QWidget *m2) {
+                                    acao(m2);
                                     aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
                                     tecla(m2, Qt::Key_Escape);
                                 });
@@ -810,6 +804,20 @@ void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
             ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
         });
         tecla(login, Qt::Key_Return);
+    });
+}
+
+// The cash opened as above, "Venda Balcão" (the touch counter) runs `venda`; leaving the counter,
+// the menu and the program follow.
+void venderNoBalcaoDoDia(const std::function<void(QWidget *tela)> &venda)
+{
+    operarNoMenuDoCaixa([venda](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmTouchVdBalcao"), [venda](QWidget *tela) {
+            venda(tela);
+            clicar(tela, "btFechar");
+        });
+        tecla(m2, Qt::Key_1); // "Venda Balcão"
+        tecla(m2, Qt::Key_Return);
     });
 }
 
@@ -1095,4 +1103,187 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
     PromptService::instalar(nullptr);
     qunsetenv("MENDRO_DADOS");
     qunsetenv("MENDRO_ECF_SIM_DIR");
+}
+
+namespace {
+
+// ---- The table's whole way on the store day: table 8 is opened on the map (its area asked),
+// two cheese breads and an espresso are launched on the touch table screen, the espresso goes to table 9
+// through "Transferência" / "Itens entre mesas", the bill of table 8 is printed (10% service, no
+// parking, no split), then from the closing question its partial closing shares everything
+// between two people and the first pays in cash (its bill with the service, no parking); the rest
+// is closed and paid in cash.
+struct MesaTransferidaDoDia
+{
+    bool abriu = false, transferiu = false, conferiu = false, janela = false, pagouParte = false, pagouResto = false;
+    QString totalAntes, totalDepois; // table 8 before and after the transfer
+    QString totalParcial;            // the partial closing's total
+};
+
+// Types the number on the map and presses its "Enter".
+void escolherNoMapa(QWidget *mapa, const char *numero)
+{
+    mapa->findChild<QLineEdit *>(QStringLiteral("edMesa"))->setText(QString::fromLatin1(numero));
+    clicar(mapa, "btnEnter");
+}
+
+// Pays the open payment screen in cash with the keys given and confirms the change.
+void pagarMesaEmDinheiro(QWidget *fin, std::initializer_list<const char *> teclas, bool &pagou)
+{
+    ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+    clicar(fin, "btnLimpar");
+    for (const char *b : teclas)
+        clicar(fin, b);
+    aoAbrirModal(QStringLiteral("frmConfirmar"), [&pagou](QWidget *troco) {
+        pagou = true;
+        tecla(troco, Qt::Key_Return);
+    });
+    clicar(fin, "btnEnter");
+}
+
+MesaTransferidaDoDia transferirEFecharMesa(QWidget *menu)
+{
+    MesaTransferidaDoDia r;
+    aoAbrirModal(QStringLiteral("frmMapaMesa"), [&](QWidget *mapa) {
+        // Table 8 opened and fed; the espresso moved to table 9.
+        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *abrir) {
+            aoAbrirModal(QStringLiteral("frmTouchMesaArea"), [&](QWidget *area) {
+                aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&](QWidget *tela) {
+                    r.abriu = true;
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                    clicar(tela, "btLanctoCodigo");
+                    for (const char *b : {"btn2", "btnEnter", "btnFechar"})
+                        clicar(tela, b);
+                    r.totalAntes = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                    aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
+                        aoAbrirModal(QStringLiteral("frmTouchTransfItens"), [&](QWidget *t) {
+                            clicar(t, "tecla_9");
+                            clicar(t, "tecla_Enter");
+                            auto *lista = t->findChild<QListWidget *>(QStringLiteral("dbgItens"));
+                            for (int i = 0; i < lista->count(); ++i)
+                                if (lista->item(i)->text().contains(QStringLiteral("Caf"), Qt::CaseInsensitive))
+                                    emit lista->itemClicked(lista->item(i));
+                            // The free destination opens on the move and asks its area.
+                            aoAbrirModal(QStringLiteral("frmTouchMesaArea"), [](QWidget *area) {
+                                area->findChild<QLineEdit *>(QStringLiteral("edArea"))->setText(QStringLiteral("SALAO"));
+                                tecla(area, Qt::Key_Return);
+                            });
+                            clicar(t, "btnConfirmar");
+                            r.transferiu = !t->isVisible();
+                        });
+                        m->findChild<MendroBtnMenu *>(QStringLiteral("btnItens"))->click();
+                    });
+                    clicar(tela, "btTransferencia");
+                });
+                area->findChild<QLineEdit *>(QStringLiteral("edArea"))->setText(QStringLiteral("VARANDA"));
+                tecla(area, Qt::Key_Return);
+            });
+            tecla(abrir, Qt::Key_Return); // "Confirma a abertura de mesa?"
+        });
+        escolherNoMapa(mapa, "8");
+        // The bill of what is left on table 8: no parking, no split.
+        aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&](QWidget *tela) {
+            r.totalDepois = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+            aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
+                aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
+                tecla(estacionamento, Qt::Key_Escape);
+            });
+            clicar(tela, "btFinalizar");
+            r.conferiu = !tela->isVisible();
+        });
+        escolherNoMapa(mapa, "8");
+        // Awaiting closing: the partial closing shares everything between two; the first pays.
+        aoAbrirModal(QStringLiteral("frmConfFechMesa"), [&](QWidget *fechar) {
+            aoAbrirModal(QStringLiteral("frmMesaFechParc"), [&](QWidget *f) {
+                r.janela = true;
+                aoAbrirModal([](QWidget *pessoas) {
+                    pessoas->findChild<QLineEdit *>(QStringLiteral("edtNumero"))->setText(QStringLiteral("2"));
+                    tecla(pessoas, Qt::Key_Return);
+                });
+                clicar(f, "btnDivisaoProporcional");
+                QApplication::processEvents();
+                r.totalParcial = f->findChild<QLabel *>(QStringLiteral("lblTotal"))->text();
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
+                    // The part's bill: no parking.
+                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) { tecla(estacionamento, Qt::Key_Escape); });
+                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
+                                 [&](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn1", "btn0"}, r.pagouParte); });
+                    tecla(c, Qt::Key_Return); // "Confirma fechamento parcial da mesa?"
+                });
+                clicar(f, "btnConfirmar");
+                clicar(f, "btnCancelar");
+            });
+            clicar(fechar, "btnFechParc");
+        });
+        escolherNoMapa(mapa, "8");
+        // The rest: closed and paid.
+        aoAbrirModal(QStringLiteral("frmConfFechMesa"), [&](QWidget *fechar) {
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
+                         [&](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn1", "btn0"}, r.pagouResto); });
+            clicar(fechar, "btnSim");
+        });
+        escolherNoMapa(mapa, "8");
+        tecla(mapa, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Mesa")));
+    return r;
+}
+
+} // namespace
+
+TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    MesaTransferidaDoDia mesa;
+    operarNoMenuDoCaixa([&mesa](QWidget *m2) { mesa = transferirEFecharMesa(m2); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(mesa.abriu);
+    EXPECT_TRUE(mesa.transferiu);
+    EXPECT_EQ(mesa.totalAntes, QStringLiteral("R$ 17,00"));
+    EXPECT_EQ(mesa.totalDepois, QStringLiteral("R$ 11,00"));
+    EXPECT_TRUE(mesa.conferiu);
+    EXPECT_TRUE(mesa.janela);
+    EXPECT_EQ(mesa.totalParcial, QStringLiteral("R$ 5,50"));
+    EXPECT_TRUE(mesa.pagouParte);
+    EXPECT_TRUE(mesa.pagouResto);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    // Table 9 holds the espresso, open; table 8 was paid in two sales, each with one of the two
+    // cheese breads.
+    EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || V.VEN_SITUACAO, ' ') FROM VENDAITEM VI JOIN VENDAMESA VM ON VM.LOJ_CODIGO = "
+                  "VI.LOJ_CODIGO AND VM.CAI_DATA = VI.CAI_DATA AND VM.VEN_CONTROLE = VI.VEN_CONTROLE JOIN VENDA V ON V.LOJ_CODIGO = "
+                  "VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE WHERE VM.MES_CODIGO = 9 "
+                  "AND VI.VIT_CANCELADO = 'N'")
+                  .asString(),
+              QStringLiteral("2:A"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 8 AND V.VEN_SITUACAO = 'F'")
+                  .asInteger(),
+              2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 8 AND V.VEN_SITUACAO IN ('A', 'P')")
+                  .asInteger(),
+              0);
+    // The part paid first: one cheese bread and its 10% service.
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 8 AND V.VEN_VLRTOTAL = 6.05")
+                  .asInteger(),
+              1);
+    EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE PRO_CODIGO = 1 AND VIT_CANCELADO = 'N' AND VEN_CONTROLE IN "
+                  "(SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
+                  .asCurrency(),
+              Currency(2));
+    tr.reset();
+    att.reset();
 }

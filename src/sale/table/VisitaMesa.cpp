@@ -11,6 +11,7 @@
 #include "sale/composition/CombosVenda.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
+#include "sale/table/TransferenciaMesa.h"
 
 namespace VisitaMesa {
 
@@ -111,6 +112,20 @@ void Sair(TmdMesa &m, const QString &ModoVenda)
     }
     (void)m.SairMesa(); // a failed store was told and its changes dropped
     m.InicializarVenda(ModoVenda);
+}
+
+bool AposTransferencia(TmdMesa &m, const QString &ModoVenda, int Resposta)
+{
+    if (Resposta == TransferenciaMesa::ItensTransferidos) {
+        TransferenciaMesa::EnviarProducaoDestino(ModoVenda);
+        return true;
+    }
+    return Resposta == TransferenciaMesa::MesaTransferida || !m.bVendaAberta;
+}
+
+bool AposFechamentoParcial(const TmdMesa &m, bool BaixaTotal)
+{
+    return BaixaTotal || !m.bVendaAberta;
 }
 
 } // namespace VisitaMesa

@@ -54,4 +54,14 @@ QString ValorTela(Currency v);
 // on this visit without items is given back. The module is reset afterwards either way.
 void Sair(TmdMesa &m, const QString &ModoVenda);
 
+// After the transfer menu (its answer, TransferenciaMesa::Resposta): true when the screen must
+// leave the table. The table went to another table; or items did, and the destination's new items
+// go to production here; or a refused move had already stored the visit and released the table,
+// so launching on would work on a sale this terminal no longer holds.
+[[nodiscard]] bool AposTransferencia(TmdMesa &m, const QString &ModoVenda, int Resposta);
+
+// After the partial-closing window: true when the screen must leave the table, because the whole
+// table was paid there or the table is no longer loaded (a failed closing dropped the visit).
+[[nodiscard]] bool AposFechamentoParcial(const TmdMesa &m, bool BaixaTotal);
+
 } // namespace VisitaMesa

@@ -3,6 +3,7 @@
 #include "core/db/TMDDatabase.h"
 #include "sale/model/TMD.h"
 #include "sale/table/TmdMesa.h"
+#include "support/TerminalTeste.h"
 
 void MesaTeste::dadosExtras()
 {
@@ -71,4 +72,14 @@ void MesaTeste::diaAberto(const QDate &data)
     executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') "
              "MATCHING (LOJ_CODIGO, CAI_DATA)",
              {{"D", data}});
+}
+
+std::unique_ptr<TMD> MesaTeste::outroTerminal(int pdv)
+{
+    auto outro = std::make_unique<TMD>();
+    outro->abrirConexao(db.loja());
+    TerminalTeste::identificar(*outro, pasta.path(), pdv);
+    outro->CarregarConfigGeral();
+    TMDCore::makeCurrent(md.get());
+    return outro;
 }

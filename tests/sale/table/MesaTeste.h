@@ -7,8 +7,10 @@
 #include "core/Currency.h"
 
 #include <QDate>
+#include <memory>
 
 class TmdMesa;
+class TMD;
 
 class MesaTeste : public TerminalBalcaoTeste
 {
@@ -23,6 +25,8 @@ protected:
     void vendaMesa(const QDate &data, int venda, int controle, int mesa, const char *situacao);
     // An open cash date.
     void diaAberto(const QDate &data);
+    // Another terminal (PDV `pdv`) on the same database, its settings loaded; the first stays current.
+    std::unique_ptr<TMD> outroTerminal(int pdv = 4);
 
     TmdMesa *mesa = nullptr;
     // What the dialogs answer.

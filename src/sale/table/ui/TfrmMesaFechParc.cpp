@@ -52,6 +52,9 @@ public:
                                           QStringLiteral("Qtde."), QStringLiteral("Tipo"), QStringLiteral("Qtde./Pessoas"),
                                           QStringLiteral("Qtde. Baixa"), QStringLiteral("Subtotal")});
         grade->horizontalHeader()->setSectionResizeMode(cDescricao, QHeaderView::Stretch);
+        // The line's own buttons: "Qtde." / "Pessoas", and "-", the number, "+" and "QTDE".
+        grade->setColumnWidth(cTipo, 180);
+        grade->setColumnWidth(cNumero, 220);
         grade->verticalHeader()->setVisible(false);
         grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grade->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -232,4 +235,13 @@ void TfrmMesaFechParc::ExibirForm(bool pb_TelaTouch, const QDate &pd_CaiData, in
     pb_BaixaTotal = fp.BaixaTotal();
     if (!pb_BaixaTotal && MDVenda->cdsVendaItem.Active())
         MDVenda->RecalcularTotalVenda(TmdMesa::criar().vTotBruto);
+}
+
+bool TfrmMesaFechParc::ExibirMesaCarregada(bool pb_TelaTouch)
+{
+    const ClientDataSet &v = MDVenda->cdsVenda;
+    bool baixaTotal = false;
+    ExibirForm(pb_TelaTouch, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
+               int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
+    return baixaTotal;
 }

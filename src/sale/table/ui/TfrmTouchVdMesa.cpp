@@ -19,7 +19,6 @@
 #include "sale/model/Untfuncoes_venda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
-#include "sale/table/TransferenciaMesa.h"
 #include "sale/table/ui/TfrmMenuTransferencia.h"
 #include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
@@ -600,20 +599,15 @@ void TfrmTouchVdMesa::finalizar()
 }
 
 // "Transferência": the table or items to another table. After either the table was stored and
-// released by the move, so the screen closes without leaving it again.
+// released by the move, so the screen closes without leaving it again; so it does after a refused
+// move that had stored the visit already.
 void TfrmTouchVdMesa::transferir()
 {
     MDVenda->VO.Limpar();
     const int resposta = TfrmMenuTransferencia::ExibirForm(false);
     setProperty("Tag", resposta);
-    if (resposta == TransferenciaMesa::MesaTransferida) {
+    if (VisitaMesa::AposTransferencia(mesaAtual(), kTS, resposta))
         encerrar();
-        return;
-    }
-    if (resposta == TransferenciaMesa::ItensTransferidos) {
-        TransferenciaMesa::EnviarProducaoDestino(kTS);
-        encerrar();
-    }
 }
 
 // "Fechamento Parcial": the partial-closing window over this table; the screen closes when the
@@ -621,12 +615,7 @@ void TfrmTouchVdMesa::transferir()
 void TfrmTouchVdMesa::fechamentoParcial()
 {
     TmdMesa &m = mesaAtual();
-    const ClientDataSet &v = MDVenda->cdsVenda;
-    bool baixaTotal = false;
-    TfrmMesaFechParc::ExibirForm(true, v.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
-                                 int(v.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()),
-                                 int(MDVenda->cdsVendaMesa.FieldByName(QStringLiteral("MES_CODIGO")).asInteger()), baixaTotal);
-    if (baixaTotal) {
+    if (VisitaMesa::AposFechamentoParcial(m, TfrmMesaFechParc::ExibirMesaCarregada(true))) {
         encerrar();
         return;
     }

@@ -20,6 +20,8 @@
 #include "sale/table/Garcons.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/VisitaMesa.h"
+#include "sale/table/ui/TfrmMenuTransferencia.h"
+#include "sale/table/ui/TfrmMesaFechParc.h"
 #include "sale/table/ui/TfrmProdutoEspera.h"
 #include "shell/kit/Barras.h"
 
@@ -252,10 +254,7 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     connect(m_botoes[bExcItem], &QPushButton::clicked, this, [this] { excItem(); });
     connect(m_botoes[bFinalizar], &QPushButton::clicked, this, [this] { finalizar(); });
     connect(m_botoes[bCancelar], &QPushButton::clicked, this, [this] { cancelar(); });
-    connect(m_botoes[bTransferencia], &QPushButton::clicked, this, [this] {
-        if (!MDVenda->cdsVendaItem.IsEmpty())
-            naoDisponivel(QStringLiteral("A transferência de mesa"));
-    });
+    connect(m_botoes[bTransferencia], &QPushButton::clicked, this, [this] { transferir(); });
     connect(m_botoes[bAltQtdCli], &QPushButton::clicked, this, [this] {
         mesaTeclado().AlterarQtdeCliente(kModoVdMesa);
         restaurarFoco();
@@ -271,7 +270,7 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
             naoDisponivel(QStringLiteral("O produto combinado na mesa"));
     });
     connect(m_botoes[bObservacao], &QPushButton::clicked, this, [this] { observacao(); });
-    connect(m_botoes[bFechParc], &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O fechamento parcial")); });
+    connect(m_botoes[bFechParc], &QPushButton::clicked, this, [this] { fechamentoParcial(); });
     connect(btnProducaoMarcha, &QPushButton::clicked, this, [this] {
         const VisitaMesa::Producao p = VisitaMesa::AlternarProducao(btnProducaoMarcha->text());
         btnProducaoMarcha->setText(p.legenda);
@@ -765,6 +764,45 @@ void TfrmVdMesa::observacao()
         (void)chamarOuAvisar(DialogosTecladoVenda::instancia().ObsItem, {true, QStringLiteral("A observação")});
         atualizarCupom();
     }
+}
+
+// "Transferência": the table or items to another table through the transfer menu. A table transfer
+// writes its text over the receipt; after any move (or a refused one that had stored the visit)
+// the table was released and the screen closes without leaving it again.
+void TfrmVdMesa::transferir()
+{
+    if (!MDVenda->cdsVendaItem.Active() || MDVenda->cdsVendaItem.IsEmpty())
+        return;
+    MDVenda->VO.Limpar();
+    QStringList cupom = memCupom->toPlainText().split(QLatin1Char('\n'));
+    const int resposta = TfrmMenuTransferencia::ExibirForm(false, nullptr, &cupom);
+    setProperty("Tag", resposta);
+    if (VisitaMesa::AposTransferencia(mesaTeclado(), kModoVdMesa, resposta)) {
+        memCupom->setPlainText(cupom.join(QLatin1Char('\n')));
+        encerrar();
+        return;
+    }
+    restaurarFoco();
+}
+
+// "Fechamento Parcial": the partial-closing window over this table. The screen closes when the
+// whole table was paid there; otherwise it shows what is left and launches on, the waiter being
+// the last one who launched.
+void TfrmVdMesa::fechamentoParcial()
+{
+    TmdMesa &m = mesaTeclado();
+    if (VisitaMesa::AposFechamentoParcial(m, TfrmMesaFechParc::ExibirMesaCarregada(false))) {
+        encerrar();
+        return;
+    }
+    limparItem();
+    Lancamento(true);
+    preencherCabecalho();
+    atualizarCupom();
+    m.iGAR_CODIGO = MDVenda->UltimoGarcom(m.dDataVenda, m.iVEN_CONTROLE);
+    if (m.iGAR_CODIGO > 0)
+        edGarcom->setText(QString::number(m.iGAR_CODIGO));
+    focar(Produto);
 }
 
 void TfrmVdMesa::naoDisponivel(const QString &recurso)

@@ -2,8 +2,9 @@
 // "Movimentação de Mesa" on the keyboard: the waiter, the guest's position, the product code and
 // the quantity are typed, Enter launches the item and the table's text receipt grows beside them;
 // function keys run the table's operations (look-ups, deletion, the conference, the cancellation,
-// the people count, credit, the area, observations and the production hold). The table lives in
-// the table data module; the rules it shares with the touch screen are in VisitaMesa.
+// the people count, credit, the area, observations, transfers, the partial closing and the
+// production hold). The table lives in the table data module; the rules it shares with the touch
+// screen are in VisitaMesa.
 #include <QDialog>
 
 #include <array>
@@ -79,6 +80,8 @@ private:
     void credito();
     void area();
     void observacao();
+    void transferir();
+    void fechamentoParcial();
     void naoDisponivel(const QString &recurso);
     // The end of a visit: the module reset, the screen closed without leaving the table again.
     void encerrar();

@@ -1,7 +1,8 @@
 // The keyboard table screen offscreen, reached as the map reaches it on a keyboard terminal: items
 // typed by code and quantity and stored when the table is left; the waiter and the guest position
 // fields with their refusals; the keys that do nothing on a table without value; the conference
-// with and without its question; the deletion switched off.
+// with and without its question; the deletion switched off; F7 through the transfer menu and "/"
+// through the partial-closing window, and what the screen does after each.
 #include "../MesaTeste.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
@@ -9,18 +10,25 @@
 #include "core/Autorizacao.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/composition/ui/DialogosTecladoVenda.h"
+#include "sale/composition/ui/DialogosTouchVenda.h"
+#include "sale/finalize/TelasFinaliza.h"
 #include "sale/counter/ExclusaoItem.h"
 #include "sale/model/TMD.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/EscolhaMesa.h"
 #include "sale/table/ui/TfrmVdMesa.h"
+#include "shell/kit/MendroBtnMenu.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -37,6 +45,8 @@ protected:
     void TearDown() override
     {
         Autorizacao::registrarVerificador({});
+        TelasFinaliza::instancia() = TelasFinaliza();
+        DialogosTouchVenda::instancia().Quantidade = {};
         MesaTeste::TearDown();
     }
     // Chooses the table on the map with the keyboard screen, which `operar` works on.
@@ -325,6 +335,227 @@ TEST_F(TelaTecladoMesa, TheConferenceAsksOnlyWhenTheStoreSaysExactlyS)
         EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento));
         ++mesaCaso;
     }
+}
+
+// ---- F7: the transfer menu.
+
+void escolherNoMenu(QWidget *menu, const char *nome)
+{
+    auto *b = menu->findChild<MendroBtnMenu *>(QString::fromLatin1(nome));
+    ASSERT_TRUE(b) << nome;
+    b->click();
+}
+
+// On the keyboard item transfer: destination, the listed rows chosen with Space, F5 and "Sim".
+void transferirItens(QWidget *t, const QString &destino, std::initializer_list<int> linhas)
+{
+    auto *ed = t->findChild<QLineEdit *>(QStringLiteral("edMesaDestino"));
+    ed->setText(destino);
+    tecla(t, Qt::Key_Return);
+    auto *lista = t->findChild<QListWidget *>(QStringLiteral("dbgItens"));
+    lista->setFocus();
+    for (int l : linhas) {
+        lista->setCurrentRow(l);
+        tecla(t, Qt::Key_Space);
+    }
+    tecla(t, Qt::Key_F5);
+}
+
+TEST_F(TelaTecladoMesa, F7MovesItemsLaunchedOnThisVisitAndTheScreenLeavesTheTable)
+{
+    bool menu = false, fechou = false;
+    abrir(1, [&](QWidget *w) {
+        // Not stored yet: the transfer stores the visit before it moves anything.
+        lancarItem(w, QStringLiteral("1"));
+        lancarItem(w, QStringLiteral("2"));
+        lancarItem(w, QStringLiteral("2"));
+        prompter->responder(true, QStringLiteral("Confirma Transferência de Itens ?"));
+        aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
+            menu = true;
+            EXPECT_EQ(m->findChild<QPushButton *>(QStringLiteral("btnFechar"))->text(), QStringLiteral("Fechar [F7]"));
+            aoAbrirModal(QStringLiteral("frmTransfItens"), [](QWidget *t) { transferirItens(t, QStringLiteral("2"), {1, 2}); });
+            escolherNoMenu(m, "btnItens");
+        });
+        tecla(w, Qt::Key_F7);
+        fechou = !w->isVisible();
+        if (!fechou)
+            tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(fechou) << "after items went to another table the screen leaves the table";
+    EXPECT_EQ(itensMesa(1), 1);
+    EXPECT_EQ(itensMesa(2), 2);
+    naoHaTrabalhoAberto();
+    // Both tables can be entered again, each with its own value.
+    EXPECT_TRUE(escolher(2, [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 12,00"));
+        tecla(w, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(escolher(1, [](QWidget *w) {
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 5,50"));
+        tecla(w, Qt::Key_Escape);
+    }));
+    naoHaTrabalhoAberto();
+}
+
+TEST_F(TelaTecladoMesa, F7CancelledKeepsTheTableThenTheWholeTableMovesAndTheScreenCloses)
+{
+    QString focoAposCancelar;
+    bool fechou = false;
+    abrir(3, [&](QWidget *w) {
+        lancarItem(w, QStringLiteral("2"));
+        // Cancelled at the table transfer, then the menu closed: still on the table.
+        aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
+            aoAbrirModal(QStringLiteral("frmTransfMesa"), [](QWidget *t) { tecla(t, Qt::Key_Escape); });
+            escolherNoMenu(m, "btnMesa");
+            EXPECT_TRUE(m->isVisible()) << "a cancelled table transfer returns to the menu";
+            m->findChild<QPushButton *>(QStringLiteral("btnFechar"))->click();
+        });
+        tecla(w, Qt::Key_F7);
+        ASSERT_TRUE(w->isVisible());
+        focoAposCancelar = focado(w);
+        lancarItem(w, QStringLiteral("1")); // launches on
+        aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
+            aoAbrirModal(QStringLiteral("frmTransfMesa"), [](QWidget *t) {
+                t->findChild<QLineEdit *>(QStringLiteral("edMesaDestino"))->setText(QStringLiteral("4"));
+                tecla(t, Qt::Key_Return);
+            });
+            escolherNoMenu(m, "btnMesa");
+        });
+        tecla(w, Qt::Key_F7);
+        fechou = !w->isVisible();
+        if (!fechou)
+            tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(focoAposCancelar, QStringLiteral("edProduto"));
+    EXPECT_TRUE(fechou) << "after the table went to another table the screen closes";
+    EXPECT_EQ(itensMesa(3), 0);
+    EXPECT_EQ(itensMesa(4), 2);
+    EXPECT_EQ(situacao(4), QStringLiteral("A"));
+    naoHaTrabalhoAberto();
+}
+
+// A move refused after the visit was stored (the destination held by another terminal) released
+// the table: the screen must not go on launching on a sale it no longer holds.
+TEST_F(TelaTecladoMesa, F7RefusedAfterTheVisitWasStoredLeavesTheTable)
+{
+    std::unique_ptr<TMD> md2 = outroTerminal();
+    TMDCore::makeCurrent(md2.get());
+    TmdMesa outro;
+    ASSERT_EQ(outro.EntrarMesa(2, QStringLiteral("D")), TmdMesa::Entrada::Aberta);
+    TMDCore::makeCurrent(md.get());
+
+    bool fechou = false;
+    abrir(1, [&](QWidget *w) {
+        lancarItem(w, QStringLiteral("1"));
+        lancarItem(w, QStringLiteral("2"));
+        prompter->responder(true, QStringLiteral("Confirma Transferência de Itens ?"));
+        prompter->esperarMensagem(QStringLiteral("Registro bloqueado."));
+        prompter->esperarMensagem(QStringLiteral("Impossível travar a mesa para a operação de transferência. A operação será encerrada."));
+        aoAbrirModal(QStringLiteral("frmMenuTransferencia"), [&](QWidget *m) {
+            aoAbrirModal(QStringLiteral("frmTransfItens"), [](QWidget *t) {
+                transferirItens(t, QStringLiteral("2"), {0});
+                ASSERT_TRUE(t->isVisible()) << "a refused move keeps the item transfer open";
+                tecla(t, Qt::Key_F7);
+            });
+            escolherNoMenu(m, "btnItens");
+        });
+        tecla(w, Qt::Key_F7);
+        fechou = !w->isVisible();
+        if (!fechou)
+            tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(fechou);
+    EXPECT_EQ(itensMesa(1), 2) << "the visit's launches were stored, nothing moved";
+    naoHaTrabalhoAberto();
+    EXPECT_TRUE(escolher(1, [](QWidget *w) { tecla(w, Qt::Key_Escape); })) << "the table is free again";
+
+    TMDCore::makeCurrent(md2.get());
+    ASSERT_TRUE(outro.SairMesa());
+    TMDCore::makeCurrent(md.get());
+    md2.reset();
+}
+
+// ---- "/": the partial-closing window.
+
+QString linhaFechParc(QWidget *f, const char *botao, const QString &texto)
+{
+    auto *grade = f->findChild<QTableWidget *>(QStringLiteral("dbgItens"));
+    for (int i = 0; i < grade->rowCount(); ++i)
+        if (grade->item(i, 0)->text().contains(texto, Qt::CaseInsensitive))
+            return QStringLiteral("%1_%2").arg(QString::fromLatin1(botao)).arg(i);
+    ADD_FAILURE() << "no line " << texto.toStdString();
+    return {};
+}
+
+void clicarFechParc(QWidget *f, const QString &nome)
+{
+    auto *b = f->findChild<QPushButton *>(nome);
+    ASSERT_TRUE(b) << nome.toStdString();
+    b->click();
+    QApplication::processEvents();
+}
+
+TEST_F(TelaTecladoMesa, SlashPaysAPartThenTheScreenShowsTheRestAndAWholePaymentClosesIt)
+{
+    std::vector<Currency> pagamentos;
+    TelasFinaliza::instancia().FinalizaVenda = [&](const EntradaFinalizaVenda &e, QStringList *) {
+        pagamentos.push_back(e.VEN_VLRBRUTO);
+        MDVenda->AlterarSituacaoVenda(md->dCAI_DATA, e.VEN_CONTROLE, QStringLiteral("F"), 0);
+        return ResultadoFinalizaVenda{.Finalizada = true};
+    };
+    DialogosTouchVenda::instancia().Quantidade = [](int, Currency &q, const QString &, const QString &, bool) {
+        q = Currency(1);
+        return true;
+    };
+    bool janela = false;
+    QString totalDepois, focoDepois;
+    abrir(5, [&](QWidget *w) {
+        lancarItem(w, QStringLiteral("1")); // cheese bread 5,50
+        lancarItem(w, QStringLiteral("2")); // café 6,00
+        prompter->responder(true, QStringLiteral("Confirma fechamento parcial da mesa?"));
+        aoAbrirModal(QStringLiteral("frmMesaFechParc"), [&](QWidget *f) {
+            janela = true;
+            ASSERT_EQ(f->findChild<QTableWidget *>(QStringLiteral("dbgItens"))->rowCount(), 2);
+            clicarFechParc(f, linhaFechParc(f, "btnMais", QStringLiteral("Caf"))); // the café shared by one: whole
+            clicarFechParc(f, QStringLiteral("btnConfirmar"));
+            clicarFechParc(f, QStringLiteral("btnCancelar"));
+        });
+        tecla(w, Qt::Key_Slash);
+        ASSERT_TRUE(w->isVisible()) << "part of the table is left";
+        totalDepois = rotulo(w, "lbVlrTotal");
+        focoDepois = focado(w);
+        EXPECT_FALSE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().contains(QStringLiteral("Caf")));
+        lancarItem(w, QStringLiteral("2")); // launches on after the partial closing
+        EXPECT_EQ(rotulo(w, "lbVlrTotal"), QStringLiteral("R$ 11,50"));
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_TRUE(janela);
+    EXPECT_EQ(totalDepois, QStringLiteral("R$ 5,50"));
+    EXPECT_EQ(focoDepois, QStringLiteral("edProduto"));
+    ASSERT_EQ(pagamentos.size(), 1u) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pagamentos[0], Currency(6));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_TIPOVENDA = 3 AND VEN_SITUACAO = 'A'").asInteger(), 1);
+    naoHaTrabalhoAberto();
+
+    // Everything shared by one person: the table is paid and the screen closes.
+    prompter->responder(true, QStringLiteral("Confirma fechamento?"));
+    bool fechou = false;
+    EXPECT_TRUE(escolher(5, [&](QWidget *w) {
+        aoAbrirModal(QStringLiteral("frmMesaFechParc"), [&](QWidget *f) {
+            clicarFechParc(f, QStringLiteral("btnDivisaoProporcional"));
+            clicarFechParc(f, QStringLiteral("btnConfirmar"));
+        });
+        tecla(w, Qt::Key_Slash);
+        fechou = !w->isVisible();
+        if (!fechou)
+            tecla(w, Qt::Key_Escape);
+    }));
+    EXPECT_TRUE(fechou);
+    ASSERT_EQ(pagamentos.size(), 2u) << prompter->textos().join('|').toStdString();
+    EXPECT_EQ(pagamentos[1], Currency::fromString(QStringLiteral("11.50")));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE VEN_TIPOVENDA = 3 AND VEN_SITUACAO IN ('A', 'P')").asInteger(), 0);
+    naoHaTrabalhoAberto();
 }
 
 } // namespace
