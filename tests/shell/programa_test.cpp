@@ -1275,11 +1275,12 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
                   "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 8 AND V.VEN_SITUACAO IN ('A', 'P')")
                   .asInteger(),
               0);
-    // The part paid first: one cheese bread and its 10% service.
+    // Each half paid one cheese bread and its 10% service: the rest owes its share of the bill's
+    // service, not the whole table's again.
     EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
                   "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 8 AND V.VEN_VLRTOTAL = 6.05")
                   .asInteger(),
-              1);
+              2);
     EXPECT_EQ(ler("SELECT SUM(VIT_QTDE) FROM VENDAITEM WHERE PRO_CODIGO = 1 AND VIT_CANCELADO = 'N' AND VEN_CONTROLE IN "
                   "(SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
                   .asCurrency(),

@@ -118,6 +118,37 @@ SqlParams chaveFp(const QDate &data, int venda)
 
 const QString kChaveVenda = QStringLiteral("LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND VEN_CONTROLE = :VEN");
 
+// What the table's items are worth now, not cancelled.
+const QString kBrutoMesa = QStringLiteral("SELECT COALESCE(SUM(VIT_SUBTOTAL), 0) FROM VENDAITEM WHERE ") + kChaveVenda
+                           + QStringLiteral(" AND COALESCE(VIT_CANCELADO, 'N') = 'N'");
+
+bool lerValor(const QString &sql, const SqlParams &p, Currency &valor)
+{
+    DataSetPtr ds;
+    if (MDDatabase->Consultar(sql, ds, kPrincipalFp, p) != TMDDatabase::rsOk)
+        return false;
+    valor = ds->IsEmpty() || ds->Field(0).isNull() ? Currency() : ds->Field(0).asCurrency();
+    ds->Close();
+    return true;
+}
+
+} // namespace
+
+// A table billed before part of it was paid keeps the service charge of its bill; what stays on it
+// owes the same share of that charge as its items are of the items billed (rounded once, to the cent).
+Currency ServicoRestante(Currency servico, Currency brutoConferido, Currency brutoRestante)
+{
+    if (servico <= Currency() || brutoConferido <= Currency() || brutoRestante <= Currency())
+        return Currency();
+    if (brutoRestante >= brutoConferido)
+        return servico;
+    const __int128 produto = __int128(servico.raw()) * brutoRestante.raw();
+    const qint64 bruto = qint64(produto / brutoConferido.raw());
+    constexpr qint64 centavo = Currency::Scale / 100;
+    return Currency::fromRaw((bruto + centavo / 2) / centavo * centavo);
+}
+
+namespace {
 } // namespace
 
 bool FechamentoParcialMesa::Abrir(bool TelaTouch, const QDate &CaiData, int VenCtrl, int Mesa)
@@ -654,6 +685,18 @@ FechamentoParcialMesa::Resultado FechamentoParcialMesa::Confirmar()
         Untfuncoes::Mensagem(kAtencao, QStringLiteral("Problema na transferencia. Erro: ") + erro);
     };
     if (!total) {
+        // The charges of a bill already printed for the whole table, before anything leaves it.
+        const SqlParams origem = chaveFp(m_data, m_venda);
+        Currency servico, brutoConferido;
+        if (!lerValor(QStringLiteral("SELECT VME_VLRTXSERV FROM VENDAMESA WHERE ") + kChaveVenda
+                          + QStringLiteral(" AND VME_HRCONFERE IS NOT NULL"),
+                      origem, servico)
+            || !lerValor(kBrutoMesa, origem, brutoConferido)) {
+            falha(QStringLiteral("os valores da mesa não foram lidos."));
+            recarregar(m_modo, m_venda, m_data);
+            (void)lerLinhas();
+            return Resultado::Cancelado;
+        }
         if (!novaVenda(vendaNova, dataNova) || !moverItens(vendaNova, dataNova)) {
             falha(QStringLiteral("os itens não foram transferidos para a nova venda."));
             recarregar(m_modo, m_venda, m_data);
@@ -663,6 +706,21 @@ FechamentoParcialMesa::Resultado FechamentoParcialMesa::Confirmar()
         recarregar(m_modo, vendaNova, dataNova);
         if (!renumerarMesa()) {
             falha(QStringLiteral("os itens da mesa não foram renumerados."));
+            recarregar(m_modo, m_venda, m_data);
+            (void)lerLinhas();
+            return Resultado::Cancelado;
+        }
+        Currency brutoRestante;
+        if (servico > Currency()
+            && (!lerValor(kBrutoMesa, origem, brutoRestante)
+                || MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDAMESA SET VME_VLRTXSERV = :SERV WHERE ") + kChaveVenda, 0,
+                                           kPrincipalFp, [&] {
+                                               SqlParams p = origem;
+                                               p.push_back({"SERV", ServicoRestante(servico, brutoConferido, brutoRestante)});
+                                               return p;
+                                           }())
+                       != TMDDatabase::rsOk)) {
+            falha(QStringLiteral("a taxa de serviço da mesa não foi recalculada."));
             recarregar(m_modo, m_venda, m_data);
             (void)lerLinhas();
             return Resultado::Cancelado;

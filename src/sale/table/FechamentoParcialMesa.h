@@ -105,3 +105,7 @@ private:
 // the table's gross recomputed) and commits; used when its payment was abandoned after its
 // conference was stored, and by the recovery at start. False after the failure was told.
 [[nodiscard]] bool DesfazerFechamentoParcial(const QDate &dataParte, int vendaParte, const QDate &dataMesa, int vendaMesa);
+
+// The service charge left on a table whose bill (with `servico` on `brutoConferido`) was printed
+// before part of it was paid: the share of its remaining items, rounded once to the cent.
+[[nodiscard]] Currency ServicoRestante(Currency servico, Currency brutoConferido, Currency brutoRestante);

@@ -256,3 +256,26 @@ TEST_F(FechamentoParcialTeste, AGroupMovesOnlyThroughItsPrincipalAndItsItemsFoll
 }
 
 } // namespace
+
+// What stays on a billed table owes its share of the bill's service charge, rounded once.
+TEST(ServicoRestante, TheRestOwesItsShareOfTheBilledServiceCharge)
+{
+    struct Caso
+    {
+        const char *servico, *conferido, *restante, *esperado;
+    } casos[] = {
+        {"1,10", "11,00", "5,50", "0,55"},   // half of the table left
+        {"1,00", "3,00", "1,00", "0,33"},    // a third, rounded down
+        {"2,00", "3,00", "2,00", "1,33"},    // two thirds
+        {"0,05", "3,00", "1,50", "0,03"},    // half a cent rounds up
+        {"1,10", "11,00", "11,00", "1,10"},  // nothing left the table
+        {"0,00", "11,00", "5,50", "0,00"},   // no service on the bill
+        {"1,10", "11,00", "0,00", "0,00"},   // nothing left
+        {"1,10", "0,00", "5,50", "0,00"},    // no bill worth anything
+    };
+    for (const Caso &c : casos)
+        EXPECT_EQ(ServicoRestante(Currency::fromString(QString::fromLatin1(c.servico)), Currency::fromString(QString::fromLatin1(c.conferido)),
+                                  Currency::fromString(QString::fromLatin1(c.restante))),
+                  Currency::fromString(QString::fromLatin1(c.esperado)))
+            << c.servico << " " << c.conferido << " " << c.restante;
+}
