@@ -215,7 +215,8 @@ TEST_F(LeituraPesquisa, TypedWhileReadingARowNotReadYetIsFoundAtOnce)
 TEST_F(LeituraPesquisa, TheEngineLookUpHoldsEveryRowTheListKeeps)
 {
     const char *const nomes[] = {"Água Tônica", "ÁGUA", "  Ítem raro", "\u00A0item", "\u212Aelvin", "ſal", "Straße",
-                                 "Çedilha", "\u01C5emal", "ΣΑΛΑΤΑ", "ﬀ", "İstanbul", "istanbul", "mIxEd 12", "-7"};
+                                 "Çedilha", "\u01C5emal", "ΣΑΛΑΤΑ", "ﬀ", "İstanbul", "istanbul", "mIxEd 12", "-7",
+                                 " \tstra tab", "\t ÁGUA T"};
     int codigo = kLinhas;
     for (const char *nome : nomes)
         sql(QStringLiteral("INSERT INTO CADTESTE (LOJ_CODIGO, TES_CODIGO, TES_NOME) VALUES (1, %1, '%2')")

@@ -723,47 +723,107 @@ std::optional<ModeloPesquisa::Candidatas> ModeloPesquisa::candidatas(FieldType t
     if (texto.isEmpty() || expressao.isEmpty())
         return std::nullopt;
     Candidatas out;
-    QStringList ou;
-    const auto valor = [&](const SqlValue &v) {
-        const QString nome = QStringLiteral("PESQ_%1").arg(out.valores.size());
-        out.valores.emplace_back(nome, v);
+    int valores = 0;
+    const auto valor = [&](SqlParams &em, const SqlValue &v) {
+        const QString nome = QStringLiteral("PESQ_%1").arg(valores++);
+        em.emplace_back(nome, v);
         return QLatin1Char(':') + nome;
     };
+    // The parts together are every candidate.
+    const auto juntar = [&] {
+        QStringList ou;
+        for (const Candidatas::Parte &p : out.partes) {
+            ou << QLatin1Char('(') + p.condicao + QLatin1Char(')');
+            out.valores.insert(out.valores.end(), p.valores.begin(), p.valores.end());
+        }
+        if (!ou.isEmpty())
+            out.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        return out;
+    };
     if (tipo == FieldType::String && !dinheiro) {
-        // The text, without its leading blanks, begins with a character folding to the typed
-        // first one; the index on the column finds those beginnings in any spelling.
         const Dobras &dob = dobras();
         const QList<uint> typed = texto.toCaseFolded().toUcs4();
-        QList<char32_t> primeiros{char32_t(typed.first())};
-        primeiros += dob.origens.value(char32_t(typed.first()));
-        for (char32_t b : dob.brancos)
-            if (!primeiros.contains(b))
-                primeiros.push_back(b);
-        for (char32_t p : primeiros)
-            ou << QStringLiteral("%1 STARTING WITH %2").arg(expressao, valor(SqlValue(umCaractere(p))));
-        out.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-        // Then the typed runs of plain letters and digits, found anywhere in any case.
-        QString trecho;
-        const auto fecharTrecho = [&] {
-            if (trecho.size() >= 2)
-                out.condicao += QStringLiteral(" AND %1 CONTAINING %2").arg(expressao, valor(SqlValue(trecho)));
-            trecho.clear();
+        const char32_t primeiro = char32_t(typed.first());
+        // The typed runs of plain letters and digits, found anywhere in any case.
+        const auto trechos = [&](Candidatas::Parte &parte) {
+            QString trecho;
+            const auto fecharTrecho = [&] {
+                if (trecho.size() >= 2)
+                    parte.condicao += QStringLiteral(" AND %1 CONTAINING %2").arg(expressao, valor(parte.valores, SqlValue(trecho)));
+                trecho.clear();
+            };
+            for (uint ch : typed) {
+                if (ch < 128 && dob.seguro[ch])
+                    trecho += QChar(char16_t(ch));
+                else
+                    fecharTrecho();
+            }
+            fecharTrecho();
         };
-        for (uint ch : typed) {
-            if (ch < 128 && dob.seguro[ch])
-                trecho += QChar(char16_t(ch));
-            else
-                fecharTrecho();
+        if (primeiro >= 128) {
+            // The text, without its leading blanks, begins with a character folding to the typed
+            // first one; the index on the column finds those beginnings in any spelling.
+            QList<char32_t> primeiros{primeiro};
+            primeiros += dob.origens.value(primeiro);
+            for (char32_t b : dob.brancos)
+                if (!primeiros.contains(b))
+                    primeiros.push_back(b);
+            QStringList ou;
+            Candidatas::Parte parte;
+            for (char32_t p : primeiros)
+                ou << QStringLiteral("%1 STARTING WITH %2").arg(expressao, valor(parte.valores, SqlValue(umCaractere(p))));
+            parte.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+            trechos(parte);
+            parte.ordem = expressao;
+            out.partes.push_back(std::move(parte));
+            return juntar();
         }
-        fecharTrecho();
-        return out;
+        // A plain first character: the text without its leading spaces, in capitals, begins with
+        // the typed beginning in capitals, as far as each typed character is one only its other
+        // ASCII case folds to (the first one: with the others folding to it, asked for below).
+        // One range of an index on that expression, read in its order: a narrow text reads only
+        // the rows it brings, a wide one the first screenful.
+        const QString semBrancos = QStringLiteral("UPPER(TRIM(LEADING FROM %1))").arg(expressao);
+        QString inicio;
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            const uint ch = typed[i];
+            if (ch >= 128 || (i > 0 && !dob.seguro[ch]))
+                break;
+            inicio += QChar(char16_t(ch)).toUpper();
+        }
+        Candidatas::Parte comum;
+        comum.condicao = QStringLiteral("%1 STARTING WITH %2").arg(semBrancos, valor(comum.valores, SqlValue(inicio)));
+        comum.ordem = semBrancos;
+        out.partes.push_back(std::move(comum));
+        // The few texts the range cannot hold: those beginning, after their spaces, with another
+        // blank or with a character that is not ASCII and folds to the typed first one (in either
+        // case, whatever the engine makes capital of it). Each one a short range of the same index.
+        QList<char32_t> raros;
+        for (char32_t o : dob.origens.value(primeiro))
+            if (o >= 128)
+                for (char32_t c : {o, QChar::toUpper(o), QChar::toLower(o)})
+                    if (!raros.contains(c))
+                        raros.push_back(c);
+        for (char32_t b : dob.brancos)
+            if (b != U' ' && !raros.contains(b))
+                raros.push_back(b);
+        Candidatas::Parte rara;
+        QStringList ou;
+        for (char32_t c : raros)
+            ou << QStringLiteral("%1 STARTING WITH %2").arg(semBrancos, valor(rara.valores, SqlValue(umCaractere(c))));
+        rara.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        trechos(rara);
+        out.partes.push_back(std::move(rara));
+        return juntar();
     }
     if (tipo != FieldType::Integer || dinheiro)
         return std::nullopt;
     // A whole number: its digits begin with the typed ones, or it equals the typed number.
+    Candidatas::Parte parte;
+    QStringList ou;
     bool ok = false;
     const qint64 n = texto.toLongLong(&ok);
-    const auto numero = [&](qint64 v) { return QStringLiteral("CAST(%1 AS BIGINT)").arg(valor(SqlValue(v))); };
+    const auto numero = [&](qint64 v) { return QStringLiteral("CAST(%1 AS BIGINT)").arg(valor(parte.valores, SqlValue(v))); };
     if (ok) {
         const qint64 igual = std::max<qint64>(n, 0);
         ou << QStringLiteral("%1 = %2").arg(expressao, numero(igual));
@@ -796,7 +856,10 @@ std::optional<ModeloPesquisa::Candidatas> ModeloPesquisa::candidatas(FieldType t
             }
         }
     }
-    if (!ou.isEmpty())
-        out.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    return out;
+    if (!ou.isEmpty()) {
+        parte.condicao = QLatin1Char('(') + ou.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        parte.ordem = expressao;
+        out.partes.push_back(std::move(parte));
+    }
+    return juntar();
 }

@@ -53,10 +53,20 @@ public:
     // `expressao`, its values bound, true for every row the list's own rule keeps (and maybe a few
     // more, which the list's rule then leaves out). Empty condition: no row can be kept. None: the
     // column's values cannot be asked for this way (decimals, dates).
+    // The same candidates come in `partes`, each asked on its own so that the engine answers each
+    // through an index: its condition, its values, and what its rows are ordered by (empty: any
+    // order), the first rows the list shows first.
     struct Candidatas
     {
         QString condicao;
         SqlParams valores;
+        struct Parte
+        {
+            QString condicao;
+            SqlParams valores;
+            QString ordem;
+        };
+        std::vector<Parte> partes;
     };
     std::optional<Candidatas> candidatas(int coluna, const QString &texto, const QString &expressao) const;
     static std::optional<Candidatas> candidatas(FieldType tipo, bool dinheiro, const QString &texto,

@@ -354,14 +354,19 @@ void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)
     const std::optional<ModeloPesquisa::Candidatas> candidatas = m_modelo->candidatas(coluna, texto, expressao);
     if (!candidatas)
         return;
-    int lidas = 0;
-    if (!candidatas->condicao.isEmpty()) {
+    // Each part through its own index; all of them brought when none filled its screenful.
+    bool todas = true;
+    for (const ModeloPesquisa::Candidatas::Parte &parte : candidatas->partes) {
         QString sql = m_consulta->selecao + QStringLiteral(" WHERE ");
         if (!m_consulta->condicao.isEmpty())
             sql += QStringLiteral("(%1) AND ").arg(m_consulta->condicao);
-        sql += QStringLiteral("%1 ORDER BY %2 ROWS %3").arg(candidatas->condicao, expressao).arg(kPrimeirasLinhas);
+        sql += parte.condicao;
+        if (!parte.ordem.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + parte.ordem;
+        sql += QStringLiteral(" ROWS %1").arg(kPrimeirasLinhas);
         SqlParams valores = m_consulta->valores;
-        valores.insert(valores.end(), candidatas->valores.begin(), candidatas->valores.end());
+        valores.insert(valores.end(), parte.valores.begin(), parte.valores.end());
+        int lidas = 0;
         const quint8 r = MDDatabase(ModuloAtual())
                              .ConsultarLinhas(sql, TMDDatabase::ibtAuxiliar, valores, {}, [&](const FbLinha &linha) {
                                  ++lidas;
@@ -370,11 +375,14 @@ void TfrmPesquisar::procurarAdiante(int coluna, const QString &texto)
         if (r != TMDDatabase::rsOk) {
             // Already said; typing goes on narrowing the rows read.
             m_consulta.reset();
+            m_modelo->publicar();
             return;
         }
-        m_modelo->publicar();
+        todas = todas && lidas < kPrimeirasLinhas;
     }
-    if (lidas < kPrimeirasLinhas) {
+    if (!candidatas->partes.empty())
+        m_modelo->publicar();
+    if (todas) {
         m_procuraColuna = coluna;
         m_procuraTexto = texto;
     }

@@ -13,12 +13,14 @@ namespace {
 // Every active price level of the store's active products with the product's description and bar
 // code, joined in one pass (a look-up per row was most of the time the search took to open), in
 // the order the search opens in (by description, ties by product), walking the descriptions' index,
-// so that its first rows show at once.
+// so that its first rows show at once. The products come first whatever the engine's statistics
+// say (an outer join keeps its order; the condition on the levels makes it an inner one): taken
+// from the levels first, every look-up of a typed text would read the whole catalogue.
 const char *const kSelecaoConsProduto =
     "SELECT N.PRO_CODIGO, P.PRO_DESCRICAO, N.PNI_DESCRICAO, N.PNI_VALOR, R.PRO_CODBARRA, N.PNI_NIVEL "
-    "FROM CADPRODUTONIVEL N "
-    "JOIN CADPRODUTO P ON P.LOJ_CODIGO = N.LOJ_CODIGO AND P.PRO_CODIGO = N.PRO_CODIGO AND P.PRO_ATIVO = 'S' "
-    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = N.LOJ_CODIGO AND R.PRO_CODIGO = N.PRO_CODIGO";
+    "FROM CADPRODUTO P "
+    "LEFT JOIN CADPRODUTONIVEL N ON N.LOJ_CODIGO = P.LOJ_CODIGO AND N.PRO_CODIGO = P.PRO_CODIGO "
+    "LEFT JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO";
 } // namespace
 
 std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
@@ -34,7 +36,7 @@ std::unique_ptr<TfrmPesquisar> TfrmConsProduto::Criar()
     TMDCore &md = ModuloAtual();
     ConsultaPesquisa consulta;
     consulta.selecao = QString::fromLatin1(kSelecaoConsProduto);
-    consulta.condicao = QStringLiteral("N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S'");
+    consulta.condicao = QStringLiteral("N.LOJ_CODIGO = :LOJ AND N.PNI_ATIVO = 'S' AND P.PRO_ATIVO = 'S'");
     consulta.ordem = QStringLiteral("P.PRO_DESCRICAO, P.PRO_CODIGO");
     consulta.valores = {{QStringLiteral("LOJ"), MDIdentity(md).iLojaPadrao}};
     // What is typed while the list is still reading is looked up on these.

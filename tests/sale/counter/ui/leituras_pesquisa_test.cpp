@@ -59,4 +59,40 @@ TEST_F(LeiturasPesquisa, OpeningReadsEachRowABoundedNumberOfTimesAndTypingAlmost
     }
 }
 
+// Typed while the rows are still coming, a text is also looked up in the engine: a narrow one reads
+// the few rows it brings (not every product whose description merely begins like it, as all of
+// these do with "Produto"), a wide one a screenful.
+TEST_F(LeiturasPesquisa, TypingWhileTheRowsComeReadsOnlyTheRowsTheLookUpBrings)
+{
+    const qint64 vazio0 = registrosLidos();
+    const qint64 custoLeitura = registrosLidos() - vazio0;
+
+    struct Caso { const char *texto; int linhas; qint64 leituras; };
+    const Caso casos[] = {
+        {"PRODUTO 1999", 11, kLeiturasPorTecla},
+        {"produto 19995", 1, kLeiturasPorTecla},
+        {"Produto 1999x", 0, kLeiturasPorTecla},
+        // 1,000 products: the first screenful of them, each with its level and bar code.
+        {"produto 5", 300, 4 * 300},
+    };
+    for (const Caso &c : casos) {
+        auto dlg = TfrmConsProduto::Criar();
+        ASSERT_NE(dlg, nullptr) << prompter->textos().join('|').toStdString();
+        ASSERT_TRUE(dlg->lendo());
+        const qint64 antes = registrosLidos();
+        dlg->edtPesquisa()->setText(QString::fromUtf8(c.texto));
+        EXPECT_LT(registrosLidos() - antes - custoLeitura, c.leituras) << c.texto;
+        EXPECT_TRUE(dlg->lendo()) << c.texto;
+        if (c.linhas < 300)
+            EXPECT_EQ(dlg->grdDados()->model()->rowCount(), c.linhas) << c.texto;
+        else
+            EXPECT_GE(dlg->grdDados()->model()->rowCount(), c.linhas) << c.texto;
+        // The whole list read: what the look-up brought is the one-shot list's.
+        const int achadas = dlg->grdDados()->model()->rowCount();
+        dlg->lerTudo();
+        if (c.linhas < 300)
+            EXPECT_EQ(dlg->grdDados()->model()->rowCount(), achadas) << c.texto;
+    }
+}
+
 } // namespace
