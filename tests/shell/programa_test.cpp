@@ -764,21 +764,21 @@ struct DiaDemo
 
 // From the start login, as the manager: opens the cash for the operator "Caixa" with 50,00, logs
 // in again as CAIXA and runs `acao` on the main menu; leaving the menu and the program follow.
-void operarNoMenuDoCaixa(const std::function<void(QWidget *menu)> &acao)
+void operarNoMenuDoCaixa(const std::function<void(QWidget *menu)> &acao, const QString &fundo = QStringLiteral("50,00"))
 {
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [acao](QWidget *login) {
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [acao, fundo](QWidget *login) {
         digitar(login, QStringLiteral("GERENTE"));
         tecla(login, Qt::Key_Return);
         digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [acao](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [acao](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [acao](QWidget *ab) {
+        aoAbrirModal(QStringLiteral("frmMenu"), [acao, fundo](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [acao, fundo](QWidget *operacional) {
+                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [acao, fundo](QWidget *ab) {
                     ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
                     tecla(ab, Qt::Key_Return);
                     ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
                     auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
                     operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
-                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("50,00"));
+                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(fundo);
                     aoAbrirModal(QStringLiteral("frmConfirmar"), [acao](QWidget *c) {
                         aoAbrirModal(QStringLiteral("frmMensagem"), [acao](QWidget *ok) {
                             aoAbrirModal(QStringLiteral("frmTouchLogin"), [acao](QWidget *l2) {
@@ -952,12 +952,8 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
-    QTemporaryDir dados;
-    const QString simulador = dados.filePath(QStringLiteral("ecf-sim"));
-    QDir().mkpath(simulador);
-    qputenv("MENDRO_ECF_SIM_DIR", simulador.toUtf8());
-    ASSERT_TRUE(prepararDemo(dados.path()));
-    qputenv("MENDRO_DADOS", dados.path().toUtf8());
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
 
     bool abriuCaixa = false, setor = false, conferiu = false, pagou = false;
     int itens = 0;
@@ -972,103 +968,70 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
             clicar(e, "btCancelar");
         });
     };
-    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *login) {
-        digitar(login, QStringLiteral("GERENTE"));
-        tecla(login, Qt::Key_Return);
-        digitar(login, QStringLiteral("1234"));
-        aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *menu) {
-            aoAbrirModal(QStringLiteral("frmMenuOperacional"), [&](QWidget *operacional) {
-                aoAbrirModal(QStringLiteral("frmAberturaCaixa"), [&](QWidget *ab) {
-                    ab->findChild<QLineEdit *>(QStringLiteral("cedPDV"))->setFocus();
-                    tecla(ab, Qt::Key_Return);
-                    ASSERT_TRUE(esperarAte([ab] { return ab->findChild<QPushButton *>(QStringLiteral("btConfirma"))->isEnabled(); }));
-                    auto *operador = ab->findChild<QComboBox *>(QStringLiteral("cbxOperador"));
-                    operador->setCurrentIndex(operador->findText(QStringLiteral("Caixa")));
-                    ab->findChild<QLineEdit *>(QStringLiteral("ccyFundoInicial"))->setText(QStringLiteral("150,00"));
-                    aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *c) {
-                        aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *ok) {
-                            abriuCaixa = true;
-                            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&](QWidget *l2) {
-                                digitar(l2, QStringLiteral("CAIXA"));
-                                tecla(l2, Qt::Key_Return);
-                                digitar(l2, QStringLiteral("1111"));
-                                aoAbrirModal(QStringLiteral("frmMenu"), [&](QWidget *m2) {
-                                    aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *mc) {
-                                        // First visit: two items, the card left open.
-                                        cartao42([&](QWidget *tela) {
-                                            aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [&](QWidget *s) {
-                                                setor = true;
-                                                auto *lista = s->findChild<QListWidget *>(QStringLiteral("dbcgSetorVenda"));
-                                                lista->setCurrentRow(lista->row(lista->findItems(QStringLiteral("TERRAÇO"), Qt::MatchExactly).value(0)));
-                                                clicar(s, "btnConfirmar");
-                                            });
-                                            clicar(tela, "btLanctoCodigo");
-                                            for (const char *b : {"btn1", "btnEnter", "btn2", "btnEnter", "btnFechar"})
-                                                clicar(tela, b);
-                                            itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
-                                            // Leaving prints the department tickets, not built yet: the screen says so.
-                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
-                                            clicar(tela, "btFechar");
-                                        });
-                                        clicar(mc, "btIncluir");
-                                        // Second visit: the conference, with the entrance. The
-                                        // department tickets are not printed yet: the screen says so.
-                                        cartao42([&](QWidget *tela) {
-                                            aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
-                                            aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
-                                                auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
-                                                for (int i = 0; i < grade->rowCount(); ++i)
-                                                    if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
-                                                        grade->selectRow(i);
-                                                clicar(p, "btnConfirmar");
-                                            });
-                                            clicar(tela, "btnImpConferencia");
-                                            conferiu = !tela->isVisible();
-                                        });
-                                        clicar(mc, "btIncluir");
-                                        // Third visit: finished (the entrance of the conference
-                                        // stands) and paid in cash.
-                                        cartao42([&](QWidget *tela) {
-                                            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
-                                                ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
-                                                for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
-                                                    clicar(fin, b);
-                                                aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
-                                                    pagou = true;
-                                                    tecla(troco, Qt::Key_Return);
-                                                });
-                                                clicar(fin, "btnEnter");
-                                            });
-                                            // The closing releases the card at the demo's turnstile,
-                                            // whose database is not set up: the screen says so.
-                                            aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
-                                                aviso = m->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
-                                                tecla(m, Qt::Key_Return);
-                                            });
-                                            clicar(tela, "btFinalizar");
-                                        });
-                                        clicar(mc, "btIncluir");
-                                        clicar(mc, "btnFechar");
-                                    });
-                                    ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Venda Cartão")));
-                                    aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
-                                    tecla(m2, Qt::Key_Escape);
-                                });
-                                tecla(l2, Qt::Key_Return);
-                            });
-                            tecla(ok, Qt::Key_Return);
-                        });
-                        tecla(c, Qt::Key_Return);
+    // The change of the card's cash payment comes from the drawer: it opens with 150,00.
+    operarNoMenuDoCaixa(
+        [&](QWidget *m2) {
+            abriuCaixa = true;
+            aoAbrirModal(QStringLiteral("frmTouchMenuCartao"), [&](QWidget *mc) {
+                // First visit: two items, the card left open.
+                cartao42([&](QWidget *tela) {
+                    aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), [&](QWidget *s) {
+                        setor = true;
+                        auto *lista = s->findChild<QListWidget *>(QStringLiteral("dbcgSetorVenda"));
+                        lista->setCurrentRow(lista->row(lista->findItems(QStringLiteral("TERRAÇO"), Qt::MatchExactly).value(0)));
+                        clicar(s, "btnConfirmar");
                     });
-                    tecla(ab, Qt::Key_F5);
+                    clicar(tela, "btLanctoCodigo");
+                    for (const char *b : {"btn1", "btnEnter", "btn2", "btnEnter", "btnFechar"})
+                        clicar(tela, b);
+                    itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                    // Leaving prints the department tickets, not built yet: the screen says so.
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    clicar(tela, "btFechar");
                 });
-                tecla(operacional, Qt::Key_1); // "Abertura de Caixa"
-                tecla(operacional, Qt::Key_Return);
+                clicar(mc, "btIncluir");
+                // Second visit: the conference, with the entrance. The
+                // department tickets are not printed yet: the screen says so.
+                cartao42([&](QWidget *tela) {
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+                    aoAbrirModal(QStringLiteral("frmTouchPortaria"), [&](QWidget *p) {
+                        auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                        for (int i = 0; i < grade->rowCount(); ++i)
+                            if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                                grade->selectRow(i);
+                        clicar(p, "btnConfirmar");
+                    });
+                    clicar(tela, "btnImpConferencia");
+                    conferiu = !tela->isVisible();
+                });
+                clicar(mc, "btIncluir");
+                // Third visit: finished (the entrance of the conference
+                // stands) and paid in cash.
+                cartao42([&](QWidget *tela) {
+                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&](QWidget *fin) {
+                        ASSERT_TRUE(tocar(fin, "dbcgFinalizador", QStringLiteral("Dinheiro")));
+                        for (const char *b : {"btnLimpar", "btn1", "btn0", "btn0"})
+                            clicar(fin, b);
+                        aoAbrirModal(QStringLiteral("frmConfirmar"), [&](QWidget *troco) {
+                            pagou = true;
+                            tecla(troco, Qt::Key_Return);
+                        });
+                        clicar(fin, "btnEnter");
+                    });
+                    // The closing releases the card at the demo's turnstile,
+                    // whose database is not set up: the screen says so.
+                    aoAbrirModal(QStringLiteral("frmMensagem"), [&](QWidget *m) {
+                        aviso = m->findChild<QLabel *>(QStringLiteral("lblMensagem"))->text();
+                        tecla(m, Qt::Key_Return);
+                    });
+                    clicar(tela, "btFinalizar");
+                });
+                clicar(mc, "btIncluir");
+                clicar(mc, "btnFechar");
             });
-            ASSERT_TRUE(clicarPorTexto(menu, QStringLiteral("Operacional")));
-        });
-        tecla(login, Qt::Key_Return);
-    });
+            ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Venda Cartão")));
+        },
+        QStringLiteral("150,00"));
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_TRUE(abriuCaixa);
     EXPECT_TRUE(setor);
@@ -1077,7 +1040,7 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
     EXPECT_TRUE(pagou);
     EXPECT_TRUE(aviso.contains(QStringLiteral("Catraca Eletrônica"))) << aviso.toStdString();
     FbConnectionParams p;
-    p.database = QDir(dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
     const auto ler = [&](const char *sql) {
@@ -1100,9 +1063,6 @@ TEST(Programa, StoreDaySellsATabCardOnTheTouchScreen)
     EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO").asInteger(), 0) << "the closed card is free again";
     tr.reset();
     att.reset();
-    PromptService::instalar(nullptr);
-    qunsetenv("MENDRO_DADOS");
-    qunsetenv("MENDRO_ECF_SIM_DIR");
 }
 
 namespace {
