@@ -1,6 +1,5 @@
 #include "ProducaoFixture.h"
 
-#include "core/TMDCore.h"
 #include "sale/model/TMD.h"
 #include "support/TestDatabase.h"
 
@@ -80,6 +79,26 @@ void prepararModulo(TMD &md, const QString &banco, const QString &pasta)
     md.sPathLogPDV = pasta + QLatin1Char('/');
     md.CarregarConfigGeral();
     TMDCore::makeCurrent(&md);
+}
+
+Modulo::Modulo(const std::function<void(TMD &)> &preparar) : m_md(std::make_unique<TMD>())
+{
+    preparar(*m_md);
+}
+
+Modulo::~Modulo()
+{
+    TMDCore::forget(m_md.get());
+}
+
+TMDCore &Modulo::core() const
+{
+    return *m_md;
+}
+
+std::function<void(TMD &)> terminal1(const QString &banco, const QString &pasta)
+{
+    return [banco, pasta](TMD &md) { prepararModulo(md, banco, pasta); };
 }
 
 } // namespace ProducaoTeste

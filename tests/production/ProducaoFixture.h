@@ -9,8 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 
 class TMD;
+class TMDCore;
 class TestDatabase;
 
 namespace ProducaoTeste {
@@ -36,6 +39,24 @@ void prepararLoja(TestDatabase &db, const QString &pasta);
 void gravarVenda(TestDatabase &db, int VEN_CONTROLE, const QList<ItemVenda> &itens, int senha = 0);
 // The module as terminal 1 of store 1 on the database, made current.
 void prepararModulo(TMD &md, const QString &banco, const QString &pasta);
+
+// A module a test holds without the central module's header: made by `preparar` (one of the
+// preparations above or of the crash-test support) and current until it goes.
+class Modulo
+{
+public:
+    explicit Modulo(const std::function<void(TMD &)> &preparar);
+    ~Modulo();
+    Modulo(const Modulo &) = delete;
+    Modulo &operator=(const Modulo &) = delete;
+    TMDCore &core() const;
+    operator TMDCore &() const { return core(); }
+
+private:
+    std::unique_ptr<TMD> m_md;
+};
+// Terminal 1 of store 1 on the database (prepararModulo).
+std::function<void(TMD &)> terminal1(const QString &banco, const QString &pasta);
 // The folder of a department's printer and the tickets in it, in name order.
 QString pastaDepto(const QString &pasta, int dpi);
 QStringList tickets(const QString &pasta, int dpi);

@@ -2,11 +2,10 @@
 // Urano scales): a weight is taken only when two equal readings above 0 come in a row; an empty,
 // moving or failed scale gives none, and the library's session is always closed.
 #include "ProducaoFixture.h"
-#include "core/TMDCore.h"
+#include "core/TMDIdentity.h"
 #include "core/Untfuncoes_number.h"
 #include "production/balanca/Balanca.h"
 #include "production/balanca/TfrmBalanca.h"
-#include "sale/model/TMD.h"
 #include "support/Modal.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
@@ -33,13 +32,13 @@ protected:
         qputenv("MENDRO_BALANCA_DIR", QFile::encodeName(balanca.path()));
         const QString pasta = db.dir() + QStringLiteral("/dados");
         QDir().mkpath(pasta);
-        ProducaoTeste::prepararModulo(md, db.lojaPath(), pasta);
+        md = std::make_unique<ProducaoTeste::Modulo>(ProducaoTeste::terminal1(db.lojaPath(), pasta));
         modoArredondamento = Untfuncoes::roundingMode();
         Untfuncoes::setRoundingMode(1); // a printer that rounds half up
     }
     void TearDown() override
     {
-        TMDCore::forget(&md);
+        md.reset();
         qunsetenv("MENDRO_BALANCA_DIR");
         Untfuncoes::setRoundingMode(modoArredondamento);
     }
@@ -65,7 +64,7 @@ protected:
     QTemporaryDir balanca;
     TestDatabase db;
     ScriptedPrompter prompter;
-    TMD md;
+    std::unique_ptr<ProducaoTeste::Modulo> md;
     int modoArredondamento = 0;
 };
 
@@ -154,7 +153,7 @@ TEST_F(BalancaTeste, UranoAbreAPortaEOModeloDoTerminalEFechaAoFim)
     terminal(Urano, 3, 2);
     leituras(QStringLiteral("LePeso-COM3.txt"), {"0,450", "0,450"});
     Terminal t;
-    ASSERT_TRUE(LerTerminal(md, t));
+    ASSERT_TRUE(LerTerminal(*md, t));
     EXPECT_EQ(t.marca, int(Urano));
     {
         Leitura l(t, Bruto);
@@ -202,7 +201,7 @@ TEST_F(BalancaTeste, SemPesoOValorFicaComoEstava)
         QFile::remove(balanca.filePath(QStringLiteral("PcScale.txt")));
         if (s.arquivo)
             leituras(QStringLiteral("PcScale.txt"), s.linhas);
-        md.bPDV_AUTOATENDIMENTOLANCTO = s.autoatendimento;
+        MDIdentity(*md).bPDV_AUTOATENDIMENTOLANCTO = s.autoatendimento;
         prompter.limpar();
         if (s.mensagem)
             prompter.permitirMensagem(QString::fromUtf8(s.mensagem));
@@ -215,7 +214,7 @@ TEST_F(BalancaTeste, SemPesoOValorFicaComoEstava)
             EXPECT_TRUE(prompter.mensagens.empty());
         }
     }
-    md.bPDV_AUTOATENDIMENTOLANCTO = false;
+    MDIdentity(*md).bPDV_AUTOATENDIMENTOLANCTO = false;
 }
 
 TEST_F(BalancaTeste, NaoEncerraAEsperaDeUmaBalancaVaziaEFechaASessao)
@@ -239,12 +238,12 @@ TEST_F(BalancaTeste, TerminalDeAutoatendimentoDesisteApos10Segundos)
 {
     terminal(Outras);
     leituras(QStringLiteral("PcScale.txt"), {"0"});
-    md.bPDV_AUTOATENDIMENTOLANCTO = true;
+    MDIdentity(*md).bPDV_AUTOATENDIMENTOLANCTO = true;
     QElapsedTimer relogio;
     relogio.start();
     Currency peso(2);
     EXPECT_FALSE(TfrmBalanca::LerDadosBalanca(peso, Bruto));
     EXPECT_GE(relogio.elapsed(), 9500);
     EXPECT_LT(relogio.elapsed(), 15000);
-    md.bPDV_AUTOATENDIMENTOLANCTO = false;
+    MDIdentity(*md).bPDV_AUTOATENDIMENTOLANCTO = false;
 }

@@ -5,11 +5,9 @@
 #include "ProducaoFixture.h"
 
 #include "cash/RelogioCaixa.h"
-#include "core/TMDCore.h"
 #include "core/startup/TMDGanchos.h"
 #include "fiscal/ecf/Untecf.h"
 #include "production/ImprimirDepto.h"
-#include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
@@ -41,8 +39,7 @@ public:
         if (fase == QLatin1String("preparar"))
             ASSERT_NO_FATAL_FAILURE(QuedaProcesso::carregarDemo(dados + QStringLiteral("/Mendro.fdb")));
         ScriptedPrompter prompter;
-        TMD md;
-        QuedaProcesso::prepararModulo(md, dados);
+        ProducaoTeste::Modulo md([&dados](TMD &m) { QuedaProcesso::prepararModulo(m, dados); });
         ASSERT_NO_FATAL_FAILURE(QuedaProcesso::ligarImpressora(dados, fase == QLatin1String("preparar")));
         if (fase == QLatin1String("preparar")) {
             ASSERT_TRUE(Untecf::LeituraX(2));
@@ -56,10 +53,9 @@ public:
                 prompter.responder(resposta == QLatin1String("S"), kPerguntaFiscal);
             Shell::registrarGanchos();
             ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
-            TMDGanchos::instancia().tratarQuedaSistema(md);
+            TMDGanchos::instancia().tratarQuedaSistema(md.core());
         }
         Caixa::DefinirRelogio({});
-        TMDCore::forget(&md);
     }
 };
 

@@ -5,10 +5,8 @@
 #include "ProducaoFixture.h"
 
 #include "cash/RegistroCaixa.h"
-#include "core/TMDCore.h"
 #include "core/startup/TMDGanchos.h"
 #include "production/ImprimirDepto.h"
-#include "sale/model/TMD.h"
 #include "shell/RegistroGanchos.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
@@ -35,8 +33,7 @@ public:
     {
         const QString fase = qEnvironmentVariable(kFase);
         ScriptedPrompter prompter;
-        TMD md;
-        prepararModulo(md, qEnvironmentVariable(kBanco), qEnvironmentVariable(kPasta));
+        Modulo md(terminal1(qEnvironmentVariable(kBanco), qEnvironmentVariable(kPasta)));
         if (fase == QLatin1String("vender")) {
             QuedaProcesso::morrerEm(qEnvironmentVariable(kPonto));
             const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 21);
@@ -46,9 +43,8 @@ public:
             // creation runs the recovery.
             Shell::registrarGanchos();
             ASSERT_TRUE(bool(TMDGanchos::instancia().tratarQuedaSistema));
-            TMDGanchos::instancia().tratarQuedaSistema(md);
+            TMDGanchos::instancia().tratarQuedaSistema(md.core());
         }
-        TMDCore::forget(&md);
     }
 };
 

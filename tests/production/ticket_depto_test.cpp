@@ -3,9 +3,7 @@
 // printer that does not answer keeps its ticket waiting for the next try.
 #include "ProducaoFixture.h"
 
-#include "core/TMDCore.h"
 #include "production/ImprimirDepto.h"
-#include "sale/model/TMD.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
@@ -26,9 +24,9 @@ protected:
         pasta = db.dir() + QStringLiteral("/dados");
         QDir().mkpath(pasta);
         prepararLoja(db, pasta);
-        prepararModulo(md, db.lojaPath(), pasta);
+        md = std::make_unique<Modulo>(terminal1(db.lojaPath(), pasta));
     }
-    void TearDown() override { TMDCore::forget(&md); }
+    void TearDown() override { md.reset(); }
 
     QString impr(int ven, int n)
     {
@@ -44,7 +42,7 @@ protected:
 
     TestDatabase db;
     ScriptedPrompter prompter;
-    TMD md;
+    std::unique_ptr<Modulo> md;
     QString pasta;
 };
 
@@ -60,7 +58,7 @@ TEST_F(TicketDepto, CadaItemChegaAoSeuDepartamentoUmaVez)
                  {5, Batata, Cozinha, Currency(1), {}, QStringLiteral("S")},
                  {6, Refrigerante, Bar, Currency(1), {}, {}, QStringLiteral("S")}},
                 12);
-    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 7);
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, 7);
     ASSERT_TRUE(r) << r.erro.toStdString();
     EXPECT_EQ(r.tickets, 2);
 
@@ -83,7 +81,7 @@ TEST_F(TicketDepto, CadaItemChegaAoSeuDepartamentoUmaVez)
     EXPECT_EQ(situacao("E"), 2);
 
     // A second run (the closing called twice, a recovery after it) prints nothing more.
-    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 7));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 7));
     EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
     EXPECT_EQ(tickets(pasta, Bar).size(), 1);
 }
@@ -92,12 +90,12 @@ TEST_F(TicketDepto, DepartamentoDeControleRecebeCopiaSoQuandoRoteadoNoTerminal)
 {
     db.executar(QStringLiteral("UPDATE CADDEPTOIMPRESSAO SET DPI_CODIGO_CONTROLE = 3 WHERE DPI_CODIGO IN (1, 2)"));
     gravarVenda(db, 8, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
-    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 8));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 8));
     EXPECT_TRUE(tickets(pasta, Expedicao).isEmpty()) << "the expedition has no printer on this terminal";
 
     db.executar(QStringLiteral("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 1, 3, 13)"));
     gravarVenda(db, 9, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
-    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 9));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 9));
     const QStringList exp = tickets(pasta, Expedicao);
     ASSERT_EQ(exp.size(), 1);
     EXPECT_TRUE(exp[0].contains(QStringLiteral("X-BURGUER")) && exp[0].contains(QStringLiteral("REFRIGERANTE LATA"))) << exp[0].toStdString();
@@ -109,7 +107,7 @@ TEST_F(TicketDepto, SemImpressoraNoTerminalNadaImprimeEOsItensFicamEnviados)
     db.executar(QStringLiteral("UPDATE RELIMPRDEPTO SET IMP_CODIGO = 0 WHERE DPI_CODIGO = 1"));
     db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = ' ' WHERE IMP_CODIGO = 12"));
     gravarVenda(db, 10, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
-    ASSERT_TRUE(Producao::ImprimirDeptoVenda(md, Dia, 10));
+    ASSERT_TRUE(Producao::ImprimirDeptoVenda(*md, Dia, 10));
     EXPECT_TRUE(tickets(pasta, Cozinha).isEmpty());
     EXPECT_TRUE(tickets(pasta, Bar).isEmpty()) << "a blank port is no printer";
     EXPECT_EQ(impr(10, 1), QStringLiteral("S"));
@@ -124,7 +122,7 @@ TEST_F(TicketDepto, ImpressoraQueNaoRespondeGuardaOTicketParaNovaTentativa)
     db.executar(QStringLiteral("UPDATE RELIMPRPDV SET IMP_PORTA = :P WHERE IMP_CODIGO = 12"), {{"P", QStringLiteral("file:") + rolo}});
     gravarVenda(db, 11, {{1, Hamburguer, Cozinha}, {2, Refrigerante, Bar}});
     prompter.esperarMensagemContendo(QStringLiteral("Tickets de produção não impressos"));
-    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(md, Dia, 11);
+    const Producao::ResultadoProducao r = Producao::ImprimirDeptoVenda(*md, Dia, 11);
     EXPECT_FALSE(r) << "a ticket left behind is not a success";
     EXPECT_EQ(r.pendentes, 1);
     EXPECT_EQ(tickets(pasta, Cozinha).size(), 1);
@@ -132,7 +130,7 @@ TEST_F(TicketDepto, ImpressoraQueNaoRespondeGuardaOTicketParaNovaTentativa)
     EXPECT_EQ(impr(11, 2), QStringLiteral("S")) << "the item belongs to the waiting ticket";
 
     ASSERT_TRUE(QDir().mkpath(pasta + QStringLiteral("/ausente")));
-    const Producao::ResultadoProducao r2 = Producao::EnviarPendentes(md);
+    const Producao::ResultadoProducao r2 = Producao::EnviarPendentes(*md);
     ASSERT_TRUE(r2) << r2.erro.toStdString();
     EXPECT_EQ(r2.tickets, 1);
     QFile f(rolo);
@@ -156,7 +154,7 @@ TEST_F(TicketDepto, TicketInterrompidoNumDispositivoSoVoltaSeOOperadorPedir)
     prompter.responder(true, QStringLiteral("O sistema foi interrompido durante a impressão do ticket de produção (BAR) da venda 12. "
                                             "Imprimir o ticket novamente?"));
     prompter.responder(false);
-    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(md);
+    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(*md);
     ASSERT_TRUE(r) << r.erro.toStdString();
     QFile f(rolo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -174,7 +172,7 @@ TEST_F(TicketDepto, NaPartidaSoVendasFinalizadasSemTicketsDesteTerminalSaoEnviad
     gravarVenda(db, 33, {{1, Sobremesa, Cozinha}});    // on a paper invoice
     db.executar(QStringLiteral("INSERT INTO VENDAMANUAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 33)"), {{"D", Dia}});
 
-    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(md);
+    const Producao::ResultadoProducao r = Producao::TratarQuedaProducao(*md);
     ASSERT_TRUE(r) << r.erro.toStdString();
     const QStringList cozinha = tickets(pasta, Cozinha);
     ASSERT_EQ(cozinha.size(), 1);

@@ -2,13 +2,12 @@
 // management report of the simulated printer, the others on their kitchen printers; a printer that
 // does not answer leaves the ticket waiting, sent again once it answers.
 #include "ProducaoFixture.h"
+#include "core/TMDIdentity.h"
 
 #include "cash/RelogioCaixa.h"
-#include "core/TMDCore.h"
 #include "fiscal/ecf/Untecf.h"
 #include "production/ImprimirDepto.h"
 #include "production/RodadaDepto.h"
-#include "sale/model/TMD.h"
 #include "support/QuedaProcesso.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SimuladorECF.h"
@@ -121,7 +120,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(pasta));
         prepararLoja(db, pasta);
         db.executar(QStringLiteral("INSERT INTO RELIMPRDEPTO (LOJ_CODIGO, PDV_CODIGO, DPI_CODIGO, IMP_CODIGO) VALUES (1, 1, 3, 13)"));
-        QuedaProcesso::prepararModulo(md, db.dir());
+        md = std::make_unique<Modulo>([this](TMD &m) { QuedaProcesso::prepararModulo(m, db.dir()); });
         ASSERT_NO_FATAL_FAILURE(QuedaProcesso::ligarImpressora(db.dir(), true));
         ASSERT_TRUE(Untecf::LeituraX(2));
         rolo = QuedaProcesso::bobina(db.dir()).size();
@@ -129,7 +128,7 @@ protected:
     void TearDown() override
     {
         Caixa::DefinirRelogio({});
-        TMDCore::forget(&md);
+        md.reset();
         TerminalTeste::desligarImpressora();
     }
 
@@ -152,7 +151,7 @@ protected:
     TestDatabase db;
     QString pasta;
     ScriptedPrompter prompter;
-    TMD md;
+    std::unique_ptr<Modulo> md;
     qsizetype rolo = 0;
 };
 
@@ -161,7 +160,7 @@ TEST_F(TicketFiscal, FiscalDepartmentsComeOutTogetherInOneReportAndTheKitchenOnI
     fiscal({Bar, Expedicao});
     venda(21);
     const int antes = coo();
-    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    const ResultadoProducao r = ImprimirDeptoVenda(*md, Dia, 21);
     ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
 
     EXPECT_EQ(coo(), antes + 1) << "one management report for both departments";
@@ -201,7 +200,7 @@ TEST_F(TicketFiscal, ASaleNotOnTheFiscalPrinterSendsFiscalDepartmentsToTheirOwnP
         venda(++ven, c.tipo, c.coo);
         const int antes = coo();
         const qsizetype noBar = tickets(pasta, Bar).size();
-        ASSERT_TRUE(ImprimirDeptoVenda(md, Dia, ven));
+        ASSERT_TRUE(ImprimirDeptoVenda(*md, Dia, ven));
         EXPECT_EQ(coo(), antes);
         EXPECT_EQ(tickets(pasta, Bar).size(), noBar + 1);
     }
@@ -214,7 +213,7 @@ TEST_F(TicketFiscal, APrinterThatDoesNotAnswerLeavesTheTicketWaitingUntilItDoes)
     venda(21);
     ASSERT_EQ(SimuladorECF::controle()("ligada", "0"), 1);
     prompter.esperarMensagemContendo(QStringLiteral("Tickets de produção não impressos:"));
-    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    const ResultadoProducao r = ImprimirDeptoVenda(*md, Dia, 21);
     EXPECT_FALSE(r);
     EXPECT_EQ(r.pendentes, 1);
     EXPECT_EQ(tickets(pasta, Cozinha).size(), 1) << "the kitchen does not wait for the fiscal printer";
@@ -224,21 +223,21 @@ TEST_F(TicketFiscal, APrinterThatDoesNotAnswerLeavesTheTicketWaitingUntilItDoes)
     ASSERT_EQ(SimuladorECF::controle()("ligada", "1"), 1);
     prompter.verificarPendentes();
     prompter.limpar();
-    const ResultadoProducao de_novo = EnviarPendentes(md);
+    const ResultadoProducao de_novo = EnviarPendentes(*md);
     ASSERT_TRUE(de_novo) << de_novo.erro.toStdString();
     EXPECT_EQ(impresso().count(QStringLiteral("REFRIGERANTE LATA")), 1);
-    EXPECT_EQ(EnviarPendentes(md).tickets, 0) << "printed once";
+    EXPECT_EQ(EnviarPendentes(*md).tickets, 0) << "printed once";
 }
 
 TEST_F(TicketFiscal, AnOpenCouponIsCancelledWhenTheOperatorUnlocksThePrinter)
 {
     fiscal({Bar});
     venda(21);
-    md.dCAI_DATA = QDate::currentDate(); // the coupon is opened on the printer's day
+    MDIdentity(*md).dCAI_DATA = QDate::currentDate(); // the coupon is opened on the printer's day
     ASSERT_TRUE(Untecf::AbrirCupom(2, {}, QStringLiteral("0"), {}, {}));
     prompter.esperarMensagemContendo(QStringLiteral("Cupom aberto."));
     prompter.responder(true, QStringLiteral("Destrava Cupom?"));
-    const ResultadoProducao r = ImprimirDeptoVenda(md, Dia, 21);
+    const ResultadoProducao r = ImprimirDeptoVenda(*md, Dia, 21);
     ASSERT_TRUE(r) << r.erro.toStdString() << prompter.textos().join('|').toStdString();
     EXPECT_FALSE(Untecf::CupomFiscalAberto(2));
     EXPECT_EQ(impresso().count(QStringLiteral("REFRIGERANTE LATA")), 1);
