@@ -236,11 +236,14 @@ void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, 
             Cronometro c;
             exigir(t.lancar(codigo), "item refused");
             l.medida.add(c);
+            // The baseline launches a product of its own: the pages of the one just launched are
+            // in the engine's cache now, and would spare it the reads the program paid for.
+            const int proBruto = produtoAleatorio(r);
             Cronometro cb;
             if (barras)
-                b.lancarItemBarras(vendaBruta, i, codigo);
+                b.lancarItemBarras(vendaBruta, i, Carga::codigoBarras(proBruto));
             else
-                b.lancarItem(vendaBruta, i, pro);
+                b.lancarItem(vendaBruta, i, proBruto);
             l.bruto.add(cb);
         }
         t.cancelar();
@@ -631,8 +634,9 @@ int main(int argc, char **argv)
                         (l == &cedo ? paginasCedo : paginasTarde).push_back(double(feito.paginas));
                     }
                     exigir(t.bal->iVIT_NUMLANCTO == antes + 1, "the screen did not launch the item");
+                    const int proBruto = produtoAleatorio(r); // a product of its own, as above
                     Cronometro cb;
-                    bruto.lancarItem(vendaBruta, i, pro);
+                    bruto.lancarItem(vendaBruta, i, proBruto);
                     if (l) {
                         l->medida.ms.push_back(ms);
                         l->medida.cpu.push_back(cpu);
