@@ -13,6 +13,7 @@
 //   mendro-bench --partida <file>      (internal) a fresh process up to a ready data module
 //   mendro-bench --partida-bruta <file> (internal) a fresh process reading the same settings raw
 #include "Bruto.h"
+#include "ImpressoraBruta.h"
 #include "Carga.h"
 #include "Medidas.h"
 
@@ -32,6 +33,7 @@
 #include "fiscal/ecf/Untecf_instalar.h"
 #include "fiscal/ecf/drivers/DriverAmbiente.h"
 #include "fiscal/ecf/drivers/Untbematech.h"
+#include "fiscal/ecf/drivers/Untdecbematech.h"
 #include "core/settings/Untmd.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/counter/ui/TfrmConsProduto.h"
@@ -224,12 +226,16 @@ void enter(QWidget *w)
     QApplication::sendEvent(w, &release);
 }
 
-// Item launches into sales of `itens` items (the first of each, which opens it, not counted).
-void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, QRandomGenerator &r)
+// Item launches into sales of `itens` items (the first of each, which opens it, not counted). With
+// the printer on, the baseline sells each item on its twin printer too.
+void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, int itens, QRandomGenerator &r,
+                      ImpressoraBruta *impressora = nullptr)
 {
     for (int v = 0; v < vendas; ++v) {
         exigir(t.lancar(QString::number(produtoAleatorio(r))), "first item refused");
         const int vendaBruta = b.abrirVenda(produtoAleatorio(r));
+        if (impressora)
+            impressora->abrirCupom();
         for (int i = 2; i <= itens; ++i) {
             const int pro = produtoAleatorio(r);
             const QString codigo = barras ? Carga::codigoBarras(pro) : QString::number(pro);
@@ -244,9 +250,13 @@ void medirLancamentos(Terminal &t, Bruto &b, Linha &l, bool barras, int vendas, 
                 b.lancarItemBarras(vendaBruta, i, Carga::codigoBarras(proBruto));
             else
                 b.lancarItem(vendaBruta, i, proBruto);
+            if (impressora)
+                impressora->venderItem(proBruto);
             l.bruto.add(cb);
         }
         t.cancelar();
+        if (impressora)
+            impressora->cancelarCupom();
     }
 }
 
@@ -451,6 +461,7 @@ int main(int argc, char **argv)
 
         QRandomGenerator r(20261214);
         Bruto bruto(arquivo);
+        std::unique_ptr<ImpressoraBruta> impressoraBruta; // once the program's printer has opened its day
 
         Terminal t(arquivo, pasta);
         // Warm-up: the first sale of the run reads what every later one finds ready.
@@ -588,8 +599,12 @@ int main(int argc, char **argv)
             t.md->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
             Linha fiscal{QStringLiteral("item launch, simulator on (journal and printer)"), {}, {}, {}};
             exigir(t.fiscal(true), "the printer simulator did not open its day");
+            impressoraBruta = std::make_unique<ImpressoraBruta>(
+                Untdecbematech::CaminhoBiblioteca(QLatin1String(Untdecbematech::BibliotecaPrincipal),
+                                                  QCoreApplication::applicationDirPath()),
+                pasta, QDir(pasta).filePath(QStringLiteral("ecf-bruto")));
             if (parte("fiscal")) {
-                medirLancamentos(t, bruto, fiscal, false, 3, 30, r);
+                medirLancamentos(t, bruto, fiscal, false, 3, 30, r, impressoraBruta.get());
                 registrar(linhas, fiscal);
             }
         }
@@ -619,6 +634,7 @@ int main(int argc, char **argv)
                 lancarPelaTela(produtoAleatorio(r));
                 exigir(t.bal->bVendaAberta, "the screen did not open the sale");
                 const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
+                impressoraBruta->abrirCupom();
                 for (int i = 2; i <= 200; ++i) {
                     const int pro = produtoAleatorio(r);
                     const int antes = t.bal->iVIT_NUMLANCTO;
@@ -637,6 +653,7 @@ int main(int argc, char **argv)
                     const int proBruto = produtoAleatorio(r); // a product of its own, as above
                     Cronometro cb;
                     bruto.lancarItem(vendaBruta, i, proBruto);
+                    impressoraBruta->venderItem(proBruto);
                     if (l) {
                         l->medida.ms.push_back(ms);
                         l->medida.cpu.push_back(cpu);
@@ -644,6 +661,7 @@ int main(int argc, char **argv)
                     }
                 }
                 t.cancelar();
+                impressoraBruta->cancelarCupom();
             }
             const auto nota = [](const std::vector<double> &lidos, const std::vector<double> &paginas) {
                 double soma = 0;
@@ -663,7 +681,7 @@ int main(int argc, char **argv)
         if (parte("fechamento")) {
             // From the operator's confirmation to the stored sale with its coupon closed.
             Linha fechar{QStringLiteral("closing a 5-item sale, two payments, coupon on the simulator"), {}, {},
-                         QStringLiteral("raw: totals, 2 payments, commit")};
+                         QStringLiteral("raw: the coupon's total, 2 payments and end on a twin printer, its counters read, totals, 2 payment rows, commit")};
             const DialogosFechamento dialogos;
             std::vector<double> lidos, paginas;
             const ContagemMon l0 = contagemMon(*t.md);
@@ -695,9 +713,15 @@ int main(int argc, char **argv)
                 prompter.fechamento = false;
                 t.bal->InicializarVenda(QStringLiteral("D"));
                 const int vendaBruta = bruto.abrirVenda(produtoAleatorio(r));
-                for (int i = 2; i <= 5; ++i)
-                    bruto.lancarItem(vendaBruta, i, produtoAleatorio(r));
+                impressoraBruta->abrirCupom();
+                impressoraBruta->venderItem(Carga::kPrimeiroProduto);
+                for (int i = 2; i <= 5; ++i) {
+                    const int pro = produtoAleatorio(r);
+                    bruto.lancarItem(vendaBruta, i, pro);
+                    impressoraBruta->venderItem(pro);
+                }
                 Cronometro cb;
+                impressoraBruta->fechar2Pagamentos(5);
                 bruto.fecharVenda2Pagamentos(vendaBruta);
                 fechar.bruto.add(cb);
             }
