@@ -268,11 +268,14 @@ TEST_F(ConfigVO, EscStepsBackF9ConcludesAndTheStoreSetsTheLevel)
     f.edProduto->setText(QStringLiteral("1"));
     ASSERT_TRUE(f.escolherProduto());
     f.edSequencia->setFocus();
-    tecla(Qt::Key_Escape); // the step number cleared, back to the product
+    tecla(Qt::Key_Escape); // the step number cleared, back to the product, which starts over
+    QCoreApplication::processEvents();
     EXPECT_TRUE(f.edSequencia->text().isEmpty());
     EXPECT_EQ(f.isVisible(), true);
     ASSERT_TRUE(f.edProduto->hasFocus());
-    EXPECT_EQ(f.edProduto->text(), "1");
+    EXPECT_TRUE(f.edProduto->text().isEmpty());
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 0);
+    f.edProduto->setText(QStringLiteral("1"));
     tecla(Qt::Key_Escape); // the product cleared
     EXPECT_TRUE(f.edProduto->text().isEmpty());
 
@@ -447,10 +450,18 @@ TEST_F(ConfigVO, ButtonsFollowTheModeAndTheFocusedField)
     f.cbxTipo->setCurrentIndex(1);
     emit f.cbxTipo->activated(1); // a product step: mandatory, no reference
     EXPECT_EQ(ligados(), "btnExcluir btnSalvar btnCancelar cbxTipo edCodigo edQtde edProduto");
-    f.edProduto->setFocus(); // back on the product: the step's fields wait
-    EXPECT_EQ(ligados(), "btnExcluir edProduto");
-    f.edSequencia->setFocus();
-    f.edReferencia->clear();
+    f.edProduto->setFocus(); // a visit to the product starts over: the step is put away
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.cEstadoTabela, "B");
+    EXPECT_TRUE(f.edProduto->text().isEmpty());
+    EXPECT_TRUE(f.edCodigo->text().isEmpty());
+    EXPECT_EQ(f.dbgPassos->model()->rowCount(), 0);
+    EXPECT_EQ(ligados(), "btnConsultar btnAvancado btnFechar edProduto");
+    f.edProduto->setText(QStringLiteral("1"));
+    enter(f.edProduto);
+    f.edSequencia->setText(QStringLiteral("1"));
+    enter(f.edSequencia);
+    ASSERT_EQ(f.cEstadoTabela, "E");
     prompter->responder(true, QStringLiteral("Deseja cancelar?"));
     f.btnCancelar->click();
     EXPECT_EQ(f.cEstadoTabela, "B");

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -68,6 +69,9 @@ void TfrmConfigVendaOrientada::escolherLoja()
 
 void TfrmConfigVendaOrientada::recomecar()
 {
+    if (m_recomecando)
+        return;
+    m_recomecando = true;
     edProduto->clear();
     lblProduto->clear();
     edSequencia->clear();
@@ -76,6 +80,24 @@ void TfrmConfigVendaOrientada::recomecar()
     limparPasso();
     edProduto->setFocus();
     atualizarBotoes();
+    m_recomecando = false;
+}
+
+// Every visit to the product field starts over: the product, its steps and the step being
+// edited are put away. Coming back from a message or a search window is no visit, nor is the
+// focus passing through the field while the screen disables the one that had it: the field is
+// looked at again once the event has been handled, and starts over only if it kept the focus.
+bool TfrmConfigVendaOrientada::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == edProduto && e->type() == QEvent::FocusIn) {
+        const Qt::FocusReason motivo = static_cast<QFocusEvent *>(e)->reason();
+        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason && motivo != Qt::MenuBarFocusReason)
+            QTimer::singleShot(0, this, [this] {
+                if (edProduto->hasFocus())
+                    recomecar();
+            });
+    }
+    return DialogoMendro::eventFilter(o, e);
 }
 
 void TfrmConfigVendaOrientada::pesquisar(QLineEdit *campo)
@@ -279,6 +301,7 @@ TfrmConfigVendaOrientada::TfrmConfigVendaOrientada(QWidget *parent)
     connect(cbxLoja, &QComboBox::activated, this, [this] { escolherLoja(); });
     connect(edReferencia, &QLineEdit::textEdited, lblReferencia, &QLabel::clear);
     connect(edProduto, &QLineEdit::textChanged, this, [this] { atualizarBotoes(); });
+    edProduto->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) {
         if (agora && isAncestorOf(agora))
             atualizarBotoes();

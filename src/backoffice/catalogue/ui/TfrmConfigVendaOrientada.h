@@ -60,6 +60,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     int loja() const;
@@ -72,6 +73,7 @@ private:
     void voltarCampo();
     void recomecar();
 
+    bool m_recomecando = false;
     QStandardItemModel *m_modelo = nullptr;
     std::vector<ConfigVendaOrientada::Passo> m_passos;
 };
