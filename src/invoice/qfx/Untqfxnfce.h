@@ -18,6 +18,7 @@
 
 #include <functional>
 
+class TMDDatabase;
 class TMDLogs;
 
 namespace Nfce {
@@ -84,6 +85,18 @@ public:
     QString GerarIdentificadorLog(int numero) const;
     // The discount ("D") or surcharge (any other kind) implied by a gross and a net total.
     static Currency GerarDescontoAcrescimo(Currency bruto, Currency total, const QString &tipo);
+
+    // The store's document numbers, shared by the terminals through the database (principal
+    // transaction component, which must hold no work of the caller).
+    // The next number of a store, series and model (the counter row made on first use, so a new
+    // series starts at 1); another terminal advancing the same row is waited for up to `esperaMs`.
+    // -1 when no number could be drawn.
+    [[nodiscard]] static int GerarControleNFe(TMDDatabase &db, int LOJ_CODIGO, const QString &NFE_SERIE, int Modelo,
+                                              int esperaMs = 30000);
+    // Takes a number of the store, series and model that was drawn and not used: the number is
+    // claimed by deleting its row, so two terminals never get the same one and a number handed out
+    // is no longer in the free list. False when there is none free (or every one is being taken).
+    [[nodiscard]] static bool ObterNumeroLivre(TMDDatabase &db, int LOJ_CODIGO, int Serie, int Modelo, int &Numero);
 
     // The body of an operation ("Enviar", "Cancelar", "Consultar", "Inutilizar"); "{}" for
     // another name.
