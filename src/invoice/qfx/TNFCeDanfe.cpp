@@ -2,6 +2,7 @@
 
 #include "core/Prompt.h"
 #include "core/TMDIdentity.h"
+#include "core/Untfuncoes_text.h"
 #include "printing/ArquivoImpressao.h"
 #include "printing/Untfuncoes_impressora.h"
 #include "printing/tImpressora.h"
@@ -41,12 +42,9 @@ QString TNFCeDanfe::ChaveEmGrupos(const QString &chave)
 
 QStringList TNFCeDanfe::LinhasCabecalho(const TQfxNFCe &q, const TMDIdentity &loja)
 {
-    QString cnpj;
-    for (QChar c : loja.sLOJ_CNPJ)
-        if (c.isDigit())
-            cnpj += c;
     QStringList l{loja.sLOJ_FANTASIA, loja.sLOJ_RAZAOSOCIAL, loja.sLOJ_ENDERECO, QString(),
-                  QStringLiteral("CNPJ: ") + cnpj + QStringLiteral("  IE: ") + loja.sLOJ_IE};
+                  QStringLiteral("CNPJ: ") + Untfuncoes::ApenasNumerosStr(loja.sLOJ_CNPJ) + QStringLiteral("  IE: ")
+                      + loja.sLOJ_IE};
     if (!loja.sLOJ_IM.trimmed().isEmpty())
         l << QStringLiteral("IM: ") + loja.sLOJ_IM;
     return l;
