@@ -171,7 +171,7 @@ QByteArray corpoDaNota(const TNotaFiscal &nf)
 // Money of the document in the log: decimal text with the comma.
 QString dinheiroLog(Currency v) { return v.toString().replace(QLatin1Char('.'), QLatin1Char(',')); }
 
-// "<first piece><value> ,<label><value> ... )".
+// "<opening><value> ,<label><value> ... )".
 QString linhaLog(const QString &inicio, const QString &primeiro, std::initializer_list<std::pair<const char *, QString>> itens)
 {
     QString linha = inicio + primeiro;
