@@ -150,15 +150,23 @@ int TEnviarNotaNFCE::BuscarJustificativa(TMDCore &md, const QString &Tipo, const
         return -1;
     if (!ds->IsEmpty())
         return ds->FieldByName(QStringLiteral("JUS_CODIGO")).asInteger();
-    const int codigo = MDCounters(md).GerarControle(loja, QStringLiteral("JUS_CODIGO"));
-    if (codigo <= 0)
-        return -1;
-    if (db.ExecutarSQL(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, "
-                                      "JUS_TIPO) VALUES (:LOJ, :CODIGO, :DESCRICAO, 'S', :TIPO)"),
-                       3, 3, {{"LOJ", loja}, {"CODIGO", codigo}, {"DESCRICAO", Descricao}, {"TIPO", Tipo}})
-        != TMDDatabase::rsOk)
-        return -1;
-    return codigo;
+    // A code taken already (a justification registered by hand, or by another terminal) makes
+    // the insert a duplicate: the counter gives the next one.
+    for (int tentativa = 0; tentativa < 1000; ++tentativa) {
+        const int codigo = MDCounters(md).GerarControle(loja, QStringLiteral("JUS_CODIGO"));
+        if (codigo <= 0)
+            return -1;
+        const quint8 rc =
+            db.ExecutarSQL(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_ATIVO, "
+                                          "JUS_TIPO) VALUES (:LOJ, :CODIGO, :DESCRICAO, 'S', :TIPO)"),
+                           3, 3, {{"LOJ", loja}, {"CODIGO", codigo}, {"DESCRICAO", Descricao}, {"TIPO", Tipo}});
+        if (rc == TMDDatabase::rsOk)
+            return codigo;
+        db.CancelarTransacao(3);
+        if (rc != TMDDatabase::rsChaveDuplicada)
+            return -1;
+    }
+    return -1;
 }
 
 ResultadoRetorno TEnviarNotaNFCE::RetornoSefazNFCe(TMDCore &md, int iNumControle, const QDate &dVenData,

@@ -246,10 +246,15 @@ TEST_F(RetornoNota, SatDevolveONumeroDaNFCeALista)
 
 TEST_F(RetornoNota, JustificativasPorTexto)
 {
+    // Codes 1 and 2 registered by hand, the counter knowing nothing of them.
+    for (int c : {1, 2})
+        db.executar(QStringLiteral("INSERT INTO CADJUSTIFICATIVA (LOJ_CODIGO, JUS_CODIGO, JUS_DESCRICAO, JUS_TIPO) "
+                                   "VALUES (1, :C, 'Doação cancelada', 'D')"),
+                    {{"C", c}});
     const int a = TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sefaz fora do ar"));
     const int b = TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sem internet"));
-    ASSERT_GT(a, 0);
-    ASSERT_GT(b, 0);
+    ASSERT_GT(a, 2);
+    ASSERT_GT(b, 2);
     EXPECT_NE(a, b);
     EXPECT_EQ(TEnviarNotaNFCE::BuscarJustificativa(md, QStringLiteral("J"), QStringLiteral("Sefaz fora do ar")), a);
     EXPECT_EQ(db.ler(QStringLiteral("SELECT JUS_ATIVO FROM CADJUSTIFICATIVA WHERE JUS_CODIGO = :C"), {{"C", b}}).asString(),
