@@ -9,6 +9,7 @@
 #include "core/TMDCore.h"
 #include "invoice/qfx/ChaveAcesso.h"
 #include "invoice/qfx/RetornoNFCe.h"
+#include "invoice/qfx/TNFCeDanfe.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TestDatabase.h"
 
@@ -324,4 +325,38 @@ TEST_F(RetornoConsultado, ContingenciaGravaMomentoEJustificativa)
                      {{"C", jus}})
                   .asString(),
               QStringLiteral("Sefaz indisponível"));
+}
+
+// The SAT cancellation extract goes to the printer the terminal routes report 96 to; a terminal
+// with no such printer is told so.
+TEST_F(RetornoNota, ExtratoCancelamentoSatNaImpressoraDoTerminal)
+{
+    md.sPathExecApli = pasta.path();
+    md.sLOJ_FANTASIA = QStringLiteral("MENDRO CENTRO");
+    TRetorno &r = qfx.Retorno;
+    r.nCFe = QStringLiteral("000123");
+    r.nSerieSAT = QStringLiteral("900004019");
+    r.dhRetorno = QStringLiteral("2016-05-10 12:34:56");
+    r.chNFe = Chave;
+    r.xUrlDanfe = QStringLiteral("3526|20160510123456|25.00||assinatura");
+    {
+        ScriptedPrompter prompter;
+        prompter.esperarMensagemContendo(QStringLiteral("Extrato de cancelamento do SAT não impresso: Nenhuma impressora"));
+        EXPECT_FALSE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, md).ok());
+    }
+    db.executar(QStringLiteral("INSERT INTO CADIMPRESSORA (LOJ_CODIGO, IMP_CODIGO, IMP_TERMICA, IMP_TIPOCOLUNA) VALUES (1, 9, 'S', 2)"));
+    db.executar(QStringLiteral("INSERT INTO RELIMPRPDV (LOJ_CODIGO, PDV_CODIGO, IMP_CODIGO, IMP_PORTA) VALUES (1, 3, 9, 'LPT1')"));
+    db.executar(QStringLiteral("INSERT INTO CADRELATORIO (LOJ_CODIGO, REL_CODIGO, REL_DESCRICAO) VALUES (1, 96, 'Extrato SAT')"));
+    db.executar(QStringLiteral("INSERT INTO RELIMPRRELA (LOJ_CODIGO, REL_CODIGO, PDV_CODIGO, IMP_CODIGO) VALUES (1, 96, 3, 9)"));
+    ASSERT_TRUE(TNFCeDanfe::ExtratoCancelamentoCFe(qfx, md).ok());
+    // The print manager's queue holds the whole job.
+    const QDir fila(pasta.filePath(QStringLiteral("GerenciadorImpressao")));
+    const QStringList trabalhos = fila.entryList({QStringLiteral("impPDV003-*.txt")}, QDir::Files);
+    ASSERT_EQ(trabalhos.size(), 1) << fila.entryList().join(' ').toStdString();
+    QFile job(fila.filePath(trabalhos.at(0)));
+    ASSERT_TRUE(job.open(QIODevice::ReadOnly));
+    const QByteArray bytes = job.readAll();
+    EXPECT_TRUE(bytes.contains("CUPOM FISCAL ELETRONICO - SAT"));
+    EXPECT_TRUE(bytes.contains("SAT No.: 900.004.019"));
+    EXPECT_TRUE(bytes.contains(QByteArray("\x1d\x76\x30\x00", 4))); // the QR code's image
 }
