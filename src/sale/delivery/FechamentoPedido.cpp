@@ -102,48 +102,36 @@ bool FechamentoPedido::PodeAlterarValores() const
     return m_permitir && VEN_VLRTRANSFCTACL <= Currency();
 }
 
-bool FechamentoPedido::DefinirTroco(Currency valor)
+bool FechamentoPedido::repartir(Currency valor, Currency &editado, Currency &outro, const QString &recusa)
 {
     const Currency dif = Diferenca();
     if (VEN_VLRTOTAL > TotalPago()) {
-        Troco = Currency();
+        editado = Currency();
         return false;
     }
     if (dif <= Currency()) {
-        Troco = valor;
-        Gorjeta = Currency();
+        editado = valor;
+        outro = Currency();
         return true;
     }
     if (valor > dif) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Troco inválido . "));
-        Troco = Currency();
+        Untfuncoes::Mensagem(kAtencao, recusa);
+        editado = Currency();
         return false;
     }
-    Troco = valor;
-    Gorjeta = dif - valor;
+    editado = valor;
+    outro = dif - valor;
     return true;
+}
+
+bool FechamentoPedido::DefinirTroco(Currency valor)
+{
+    return repartir(valor, Troco, Gorjeta, QStringLiteral("Troco inválido . "));
 }
 
 bool FechamentoPedido::DefinirGorjeta(Currency valor)
 {
-    const Currency dif = Diferenca();
-    if (VEN_VLRTOTAL > TotalPago()) {
-        Gorjeta = Currency();
-        return false;
-    }
-    if (dif <= Currency()) {
-        Gorjeta = valor;
-        Troco = Currency();
-        return true;
-    }
-    if (valor > dif) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Gorjeta inválida . "));
-        Gorjeta = Currency();
-        return false;
-    }
-    Gorjeta = valor;
-    Troco = dif - valor;
-    return true;
+    return repartir(valor, Gorjeta, Troco, QStringLiteral("Gorjeta inválida . "));
 }
 
 bool FechamentoPedido::PermitirAlterarValores()

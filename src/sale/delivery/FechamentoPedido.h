@@ -62,6 +62,7 @@ public:
     QDate DataVenda() const { return m_dataVenda; }
 
 private:
+    bool repartir(Currency valor, Currency &editado, Currency &outro, const QString &recusa);
     bool m_permitir, m_usaCds;
     int m_venControle;
     QDate m_dataVenda;

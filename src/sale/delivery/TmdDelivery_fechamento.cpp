@@ -39,6 +39,19 @@ SqlParams paramsCheque(const TDadosCheque &c)
             {"CTDV", c.CHQ_CONTADV}, {"NUMERO", c.CHQ_NUMERO}, {"CORR", c.CHQ_CORRENTISTA}, {"CPF", c.CHQ_CPFCNPJ}};
 }
 
+// The customer account the sale was charged to (0: none); false when it could not be read.
+bool contaDaVenda(quint8 comp, const QDate &data, int venda, int &conta)
+{
+    DataSetPtr v;
+    if (MDDatabase->Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
+                                             "VEN_CONTROLE = :VEN"),
+                              v, comp, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", data}, {"VEN", venda}})
+        != TMDDatabase::rsOk)
+        return false;
+    conta = v->IsEmpty() ? 0 : int(v->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
+    return true;
+}
+
 bool inserirCheque(quint8 comp, const QDate &data, int venda, int numFina, const TDadosCheque &c)
 {
     SqlParams p = paramsCheque(c);
@@ -121,13 +134,9 @@ bool TmdDelivery::FecharPedido(const QDate &CAI_DATA_, int VEN_CONTROLE_, int VD
             return false;
         if (outroDia && !moverParaDiaAtual(CAI_DATA, VEN_CONTROLE, VDE_NUMPEDIDO, true, comp))
             return false;
-        DataSetPtr v;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
-                                                 "VEN_CONTROLE = :VEN"),
-                                  v, comp, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
-            != TMDDatabase::rsOk)
+        int conta = 0;
+        if (!contaDaVenda(comp, CAI_DATA, VEN_CONTROLE, conta))
             return false;
-        const int conta = v->IsEmpty() ? 0 : int(v->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
         if (conta > 0)
             return chamarOuAvisar(Ganchos::instancia().TransfVendaFinalPagtoCliente, {true, QStringLiteral("O pagamento em conta de cliente")},
                                   MDIdentity->dCAI_DATA, VEN_CONTROLE, conta, false, comp)
@@ -227,13 +236,8 @@ bool TmdDelivery::FecharPedido(const QDate &CAI_DATA_, int VEN_CONTROLE_, int VD
     }
     int conta = 0;
     if (bCallCenter) {
-        DataSetPtr v;
-        if (MDDatabase->Consultar(QStringLiteral("SELECT VCL_CONTROLE FROM VENDA WHERE LOJ_CODIGO = :LOJ AND CAI_DATA = :DATA AND "
-                                                 "VEN_CONTROLE = :VEN"),
-                                  v, comp, {{"LOJ", MDIdentity->iLojaPadrao}, {"DATA", CAI_DATA}, {"VEN", VEN_CONTROLE}})
-            != TMDDatabase::rsOk)
+        if (!contaDaVenda(comp, CAI_DATA, VEN_CONTROLE, conta))
             return false;
-        conta = v->IsEmpty() ? 0 : int(v->FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
     } else {
         conta = int(MDVenda->cdsVenda.FieldByName(QStringLiteral("VCL_CONTROLE")).asInteger());
     }

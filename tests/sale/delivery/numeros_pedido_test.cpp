@@ -43,7 +43,7 @@ struct CasoNumero
     int contadorDepois;    // the counter after the second ask
 };
 
-const CasoNumero kCasos[] = {
+const CasoNumero kCasosNumero[] = {
     {"first order of the day", {}, -1, {}, 1, 1, 1},
     {"counter above the highest order", {1, 2, 3, 5}, 5, {}, 6, 6, 6},
     {"no counter: the gap from the lowest order", {1, 2, 3, 5}, -1, {}, 4, 4, 4},
@@ -53,7 +53,7 @@ const CasoNumero kCasos[] = {
 
 TEST_F(NumerosPedido, NextNumberFollowsOrdersCounterAndReservations)
 {
-    for (const CasoNumero &c : kCasos) {
+    for (const CasoNumero &c : kCasosNumero) {
         SCOPED_TRACE(c.nome);
         executar("DELETE FROM VENDA");
         executar("DELETE FROM VENDADELIVERYAUX");
@@ -75,7 +75,9 @@ TEST_F(NumerosPedido, NextNumberFollowsOrdersCounterAndReservations)
 TEST_F(NumerosPedido, NumbersAreUniqueOverTheOpenDaysWhileTheCounterRunsPerDate)
 {
     const QDate ontem = MDIdentity->dCAI_DATA.addDays(-1);
-    executar("INSERT INTO CAIXA (LOJ_CODIGO, CAI_DATA, PDV_CODIGO, CAI_ABERTURA, CAI_SITUACAO) VALUES (1, :D, 3, 1, 'A')", {{"D", ontem}});
+    for (const QDate &dia : {ontem, MDIdentity->dCAI_DATA})
+        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') MATCHING (LOJ_CODIGO, CAI_DATA)",
+                 {{"D", dia}});
     orderRow(50, 1, ontem);
     orderRow(51, 2, ontem);
     // Today's counter is still 0: the open day before holds 1 and 2.

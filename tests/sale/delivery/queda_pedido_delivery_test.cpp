@@ -96,7 +96,7 @@ struct Caso
     const char *ponto;
 };
 
-const Caso kCasos[] = {
+const Caso kCasosQueda[] = {
     {"pedir", "delivery.cupom.intencao"},          // journalled, printer not driven
     {"pedir", "delivery.cupom.aberto"},            // coupon open, no order stored
     {"pedir", "delivery.venda.gravada"},           // order stored with its coupon, journal not cleared
@@ -107,7 +107,7 @@ const Caso kCasos[] = {
 
 TEST(QuedaPedidoDelivery, AfterACrashAtEachStepNoCouponIsLeftOpenAndTheHalfMadeOrderIsVoided)
 {
-    for (const Caso &c : kCasos) {
+    for (const Caso &c : kCasosQueda) {
         SCOPED_TRACE(c.ponto);
         auto db = std::make_unique<TestDatabase>();
         ASSERT_TRUE(QDir().mkpath(pastaSimulador(db->dir())));

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -75,7 +76,7 @@ struct CasoStatus
     bool arquivo;
 };
 
-const CasoStatus kCasos[] = {
+const CasoStatus kCasosStatus[] = {
     {"call-centre order, layout 0", "1234", false, "0", true},
     {"online-platform order", "1234", true, "0", false},
     {"call-centre order, layout 1", "1234", false, "1", false},
@@ -88,7 +89,7 @@ TEST_F(StatusCallCenter, OnlyCallCentreOrdersOfLayoutZeroAreReported)
     ASSERT_GT(venda, 0);
     ASSERT_TRUE(QDir().mkpath(pastaResp()));
     definirConfig(QStringLiteral("CFG_CALLPATHRESP"), pastaResp());
-    for (const CasoStatus &c : kCasos) {
+    for (const CasoStatus &c : kCasosStatus) {
         SCOPED_TRACE(c.nome);
         for (const QString &a : arquivos(pastaResp()))
             QFile::remove(pastaResp() + QLatin1Char('/') + a);
