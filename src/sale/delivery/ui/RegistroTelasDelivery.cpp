@@ -18,7 +18,8 @@ namespace {
 void fecharPedido()
 {
     QString texto;
-    if (!TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Fechar Pedido"), QStringLiteral("Número do pedido"), texto, true, true))
+    if (!TfrmTouchTecladoNumerico::ExibirForm(QStringLiteral("Fechar Pedido"), QStringLiteral("Número do pedido"), texto, false, true)
+        || texto.trimmed().isEmpty())
         return;
     bool ok = false;
     const int numero = texto.trimmed().toInt(&ok);
@@ -40,7 +41,7 @@ void RegistrarTelasDelivery()
     t.Justificativa = [](const QString &, QString &Justificativa) {
         Justificativa.clear();
         return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Justificativa para Cancelamento do Pedido"), QStringLiteral("Justificativa"),
-                                            Justificativa, true);
+                                            Justificativa, false); // blank: the cancelling is given up
     };
     t.DadosCheque = [](const QString &Finalizador, const QString &Valor, TDadosCheque &Cheque) {
         return TfrmDadosAdicionaisCheque::ExibirForm(Finalizador, Valor, Cheque);

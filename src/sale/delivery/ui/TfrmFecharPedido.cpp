@@ -48,7 +48,7 @@ bool exibir(FechamentoPedido &r, bool autoFechar)
         g->addWidget(new QLabel(legenda, resumo), linha, 0);
         auto *l = new QLabel(valor(v), resumo);
         l->setObjectName(nome);
-        l->setAlignment(Qt::AlignRight);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         g->addWidget(l, linha++, 1);
         return l;
     };
