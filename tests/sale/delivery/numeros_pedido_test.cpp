@@ -55,6 +55,7 @@ TEST_F(NumerosPedido, NextNumberFollowsOrdersCounterAndReservations)
 {
     for (const CasoNumero &c : kCasosNumero) {
         SCOPED_TRACE(c.nome);
+        md->CancelarTransacao(TMDDatabase::ibtAuxiliar); // the terminal's reads end before the rows go
         executar("DELETE FROM VENDA");
         executar("DELETE FROM VENDADELIVERYAUX");
         executar("DELETE FROM CONTROLEDATA");

@@ -5,6 +5,7 @@
 
 #include "core/TMDIdentity.h"
 #include "core/db/TMDDatabase.h"
+#include "core/settings/TMDSettings.h"
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/model/TMD.h"
@@ -145,6 +146,33 @@ TEST_F(PedidoDelivery, CourierRunIsSettledWholeAfterHisClosingIsPrinted)
     EXPECT_EQ(situacao(b), QStringLiteral("F"));
     prompter->esperarMensagem(QStringLiteral("Não há pedidos para esse entregador."));
     EXPECT_EQ(d->FecharPedidosEntregador(MDIdentity->dCAI_DATA, 7), 0);
+}
+
+TEST_F(PedidoDelivery, ARoundTheClockStoreMovesAnOrderOfTheDayBeforeIntoTodayWhenSettled)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    const QDate hoje = MDIdentity->dCAI_DATA, ontem = hoje.addDays(-1);
+    for (const QDate &dia : {ontem, hoje})
+        executar("UPDATE OR INSERT INTO CAIXASITUACAO (LOJ_CODIGO, CAI_DATA, CAI_ABERTO) VALUES (1, :D, 'S') MATCHING (LOJ_CODIGO, CAI_DATA)",
+                 {{"D", dia}});
+    executar("UPDATE VENDA SET CAI_DATA = :O WHERE VEN_CONTROLE = :V", {{"O", ontem}, {"V", venda}}); // taken the day before
+    MDSettings->bCFG_LOJA24H = true;
+    FechamentoPedido f(true, false, venda, ontem);
+    ASSERT_TRUE(f.Carregar());
+    ASSERT_TRUE(f.Fechar());
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA WHERE CAI_DATA = :O", {{"O", ontem}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT V.VEN_SITUACAO FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = V.CAI_DATA "
+                  "AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE V.CAI_DATA = :H AND D.VDE_NUMPEDIDO = 1",
+                  {{"H", hoje}})
+                  .asString(),
+              QStringLiteral("F"))
+        << "settled under a new number of the current day";
+    EXPECT_EQ(ler("SELECT VEN_CONTROLEANT FROM VENDATRANSFDATA WHERE CAI_DATA = :H AND CAI_DATAANT = :O", {{"H", hoje}, {"O", ontem}})
+                  .asInteger(),
+              venda);
+    EXPECT_EQ(ler("SELECT SUM(VFI_VALOR) FROM VENDAFINAL WHERE CAI_DATA = :H", {{"H", hoje}}).asCurrency(), Currency(11))
+        << "its payments follow it";
 }
 
 TEST_F(PedidoDelivery, CancellingAStoredOrderKeepsItsJustification)

@@ -3,6 +3,8 @@
 #include "DeliveryTeste.h"
 
 #include "core/TMDIdentity.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/model/TMD.h"
 #include "sale/delivery/TmdDelivery.h"
 
 #include <QDir>
@@ -93,6 +95,7 @@ TEST_F(StatusCallCenter, OnlyCallCentreOrdersOfLayoutZeroAreReported)
         SCOPED_TRACE(c.nome);
         for (const QString &a : arquivos(pastaResp()))
             QFile::remove(pastaResp() + QLatin1Char('/') + a);
+        md->CancelarTransacao(TMDDatabase::ibtAuxiliar);
         executar("UPDATE VENDADELIVERY SET VDE_PREPEDIDO = :P, APP_CODIGO = :A WHERE VEN_CONTROLE = :V",
                  {{"P", c.prePedido ? SqlValue(QString::fromLatin1(c.prePedido)) : SqlValue()},
                   {"A", c.app ? SqlValue(2) : SqlValue()}, {"V", venda}});
