@@ -126,9 +126,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
-                                   QStringLiteral("4 Operacional"), QStringLiteral("5 Suprimento"), QStringLiteral("6 Sangria"),
-                                   QStringLiteral("7 Configurações e Cadastros"), QStringLiteral("8 Módulos Fiscais"),
-                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário")}));
+                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
+                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Configurações e Cadastros"),
+                                   QStringLiteral("9 Módulos Fiscais"), QStringLiteral("10 Alterar Senha"),
+                                   QStringLiteral("11 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
