@@ -6,9 +6,11 @@
 #include "sale/delivery/FechamentoPedido.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/delivery/ui/TfrmJustificacaoCancPedido.h"
 #include "support/Modal.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -82,6 +84,31 @@ TEST_F(TelaFecharPedido, NoLeavesTheOrderAsItWas)
     aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btNao"))->click(); });
     EXPECT_FALSE(TfrmFecharPedido::CreateForm(true, false, venda, MDIdentity->dCAI_DATA));
     EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+using TelaJustificativa = DeliveryTeste;
+
+TEST_F(TelaJustificativa, KeyboardJustificationRefusesBlanksAndIsKeptInUpperCase)
+{
+    QString texto;
+    aoAbrirModal(QStringLiteral("frmJustificacaoCancPedido"), [this](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edtObservacao"));
+        ed->setText(QStringLiteral("   "));
+        prompter->esperarMensagem(QStringLiteral("Digite uma justificação para o cancelamento do pedido."));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        EXPECT_TRUE(w->isVisible()) << "a blank text keeps the dialog";
+        digitar(ed, QStringLiteral("endereco errado"));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    ASSERT_TRUE(TfrmJustificacaoCancPedido::ExibirForm(texto));
+    EXPECT_EQ(texto, QStringLiteral("ENDERECO ERRADO"));
+
+    aoAbrirModal(QStringLiteral("frmJustificacaoCancPedido"), [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click(); });
+    EXPECT_FALSE(TfrmJustificacaoCancPedido::ExibirForm(texto));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "core/Untfuncoes_dialog.h"
 #include "sale/delivery/TmdDelivery.h"
 #include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/delivery/ui/TfrmJustificacaoCancPedido.h"
 #include "sale/finalize/ui/TfrmDadosAdicionaisCheque.h"
 #include "core/ParteAtual.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -38,8 +39,10 @@ void fecharPedido()
 void RegistrarTelasDelivery()
 {
     TmdDelivery::Telas &t = TmdDelivery::Telas::instancia();
-    t.Justificativa = [](const QString &, QString &Justificativa) {
+    t.Justificativa = [](const QString &ModoVenda, QString &Justificativa) {
         Justificativa.clear();
+        if (ModoVenda == QLatin1String("D"))
+            return TfrmJustificacaoCancPedido::ExibirForm(Justificativa);
         return TfrmTouchTecladoAlfa::ExibirForm(QStringLiteral("Justificativa para Cancelamento do Pedido"), QStringLiteral("Justificativa"),
                                             Justificativa, false); // blank: the cancelling is given up
     };
