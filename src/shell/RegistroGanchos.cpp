@@ -56,6 +56,8 @@
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/delivery/RegistroDelivery.h"
+#include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
@@ -218,6 +220,9 @@ void ligarVenda()
         // A cancelled counter coupon lets its meal tickets go at the validation service.
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket,
               [](const QDate &data, int controle) { TMDTicket::CancelarValidacaoTicket(data, controle); }),
+        // The delivery sale: the receipt's customer, the recovery's order sheet, its dialogs and menu.
+        &RegistrarDelivery,
+        &RegistrarTelasDelivery,
     });
 }
 

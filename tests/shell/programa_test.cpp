@@ -5,6 +5,8 @@
 #include "core/Currency.h"
 #include "core/Prompt.h"
 #include "core/db/FbClient.h"
+#include "core/TMDIdentity.h"
+#include "sale/delivery/TmdDelivery.h"
 #include "shell/Package.h"
 #include "shell/kit/MendroBtnMenu.h"
 #include "shell/kit/MenuPrincipal.h"
@@ -124,9 +126,10 @@ TEST(Programa, DemoManagerLogsInSeesTheMenuAndLeavesAfterConfirming)
     EXPECT_EQ(Shell::executar(*qApp), 0);
     EXPECT_EQ(mensagens, QStringList{QStringLiteral("Usuário ou senha inválidos.")});
     EXPECT_EQ(botoes, (QStringList{QStringLiteral("1 Venda Balcão"), QStringLiteral("2 Venda Mesa"), QStringLiteral("3 Venda Cartão"),
-                                   QStringLiteral("4 Operacional"), QStringLiteral("5 Suprimento"), QStringLiteral("6 Sangria"),
-                                   QStringLiteral("7 Configurações e Cadastros"), QStringLiteral("8 Módulos Fiscais"),
-                                   QStringLiteral("9 Alterar Senha"), QStringLiteral("10 Trocar Usuário")}));
+                                   QStringLiteral("4 Fechar Pedido"), QStringLiteral("5 Operacional"), QStringLiteral("6 Suprimento"),
+                                   QStringLiteral("7 Sangria"), QStringLiteral("8 Configurações e Cadastros"),
+                                   QStringLiteral("9 Módulos Fiscais"), QStringLiteral("10 Alterar Senha"),
+                                   QStringLiteral("11 Trocar Usuário")}));
     EXPECT_EQ(bemVindo, QStringLiteral("Bem-vindo(a), Gerente."));
     EXPECT_TRUE(confirmou);
     // Qt's own texts, as the text fields' context menu, are in Portuguese.
@@ -1245,6 +1248,96 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
                   "(SELECT VEN_CONTROLE FROM VENDAMESA WHERE MES_CODIGO = 8)")
                   .asCurrency(),
               Currency(2));
+    tr.reset();
+    att.reset();
+}
+
+namespace {
+
+// The delivery part of the store day, inside "Fechar Pedido" of the main menu (the order screens
+// come later, so the orders are taken, dispatched and cancelled through the delivery module while
+// the menu's session holds the database): order 1 for the registered customer paid in cash on the
+// touch payment screen and dispatched to the courier; order 2 paid and cancelled with its
+// justification typed on the touch keyboard; then order 1 typed on the menu's keypad and settled
+// on the settling screen.
+struct DeliveryDoDia
+{
+    int pedido1 = 0, pedido2 = 0;
+    bool pagou1 = false, pagou2 = false, expediu = false, cancelou = false, fechou = false;
+};
+
+void entregarNoDia(QWidget *menu, DeliveryDoDia &r)
+{
+    aoAbrirModal(QStringLiteral("frmTouchTecladoNumerico"), [&r](QWidget *teclado) {
+        TmdDelivery &d = TmdDelivery::criar();
+        auto tomarPedido = [&d](bool &pagou) {
+            d.InicializarVenda(QStringLiteral("TS"));
+            if (!d.CarregarCliente(10))
+                return 0;
+            d.iVDE_NUMPEDIDO = d.ObterProximoNumPedido(MDIdentity->dCAI_DATA, false);
+            Currency q(1);
+            if (!d.CarregarProduto(QStringLiteral("2"), QStringLiteral("TS"), q) || !d.LanctoItem(d.iPRO_CODIGO, QStringLiteral("TS"), q))
+                return 0;
+            const int numero = d.iVDE_NUMPEDIDO;
+            aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"), [&pagou](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn2", "btn0"}, pagou); });
+            return d.FinalizarVenda(QStringLiteral("TS"), true) ? numero : 0;
+        };
+        r.pedido1 = tomarPedido(r.pagou1);
+        TmdDelivery::PedidoConsultado p;
+        r.expediu = r.pedido1 > 0 && d.ConsPediExpe(r.pedido1, p) && d.ExpedirPedido(p.CAI_DATA, p.VEN_CONTROLE, r.pedido1, 20);
+        r.pedido2 = tomarPedido(r.pagou2);
+        if (r.pedido2 > 0 && d.ConsPedido(r.pedido2, p) && d.AbrirVendaDelivery(p.CAI_DATA, p.VEN_CONTROLE)) {
+            aoAbrirModal(QStringLiteral("frmTouchTecladoAlfa"), [](QWidget *j) {
+                digitar(j, QStringLiteral("CLIENTE DESISTIU"));
+                tecla(j, Qt::Key_Return);
+            });
+            r.cancelou = d.CancelarPedido(QStringLiteral("TS"), p.VEN_CONTROLE, d.sVEN_SITUACAO, false);
+        }
+        aoAbrirModal(QStringLiteral("frmFecharPedido"), [&r](QWidget *f) {
+            r.fechou = f->findChild<QLabel *>(QStringLiteral("lblTotalPagar"))->text() == QStringLiteral("11,00");
+            clicar(f, "btSim");
+        });
+        digitar(teclado, QString::number(r.pedido1));
+        tecla(teclado, Qt::Key_Return);
+    });
+    EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Fechar Pedido")));
+}
+
+} // namespace
+
+TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    DeliveryDoDia r;
+    operarNoMenuDoCaixa([&r](QWidget *m2) { entregarNoDia(m2, r); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(r.pagou1);
+    EXPECT_TRUE(r.expediu);
+    EXPECT_TRUE(r.pagou2);
+    EXPECT_TRUE(r.cancelou);
+    EXPECT_TRUE(r.fechou);
+    ASSERT_GT(r.pedido1, 0);
+    ASSERT_GT(r.pedido2, 0);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const QString &sql) {
+        DataSetPtr ds = att->query(*tr, sql, {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    const QString dePedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = "
+                                            "V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE D.VDE_NUMPEDIDO = %1");
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido1)).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.ENT_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 20);
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.CLI_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 10);
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_VLRTOTAL") + dePedido.arg(r.pedido1)).asCurrency(), Currency(11)) << "6,00 and the 5,00 fee";
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("C"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.VDE_CANCJUSTIFIC") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("CLIENTE DESISTIU"));
     tr.reset();
     att.reset();
 }

@@ -1,0 +1,69 @@
+#pragma once
+// The rules of the order settling screen: the order's totals and payments, the total paid and its
+// difference from the total due, the split of a surplus between change and tip, the checks before
+// the settling and the settling itself. The keyboard screen (ui/TfrmFecharPedido) only shows them.
+#include "core/Currency.h"
+
+#include <QDate>
+#include <QString>
+#include <vector>
+
+class FechamentoPedido
+{
+public:
+    struct Pagamento
+    {
+        int VFI_NUMFINA = 0;
+        int VFI_NUMFINA_ANT = 0;
+        int FIN_CODIGO = 0;
+        QString FIN_NOME;
+        Currency VFI_VALOR;
+    };
+
+    // UsaCds: the order is the one loaded in the sale record set and the caller settles it; otherwise
+    // it is read from the database and the screen settles it itself (component 6).
+    FechamentoPedido(bool PermitirAlteracaoFinalizadores, bool UsaCds, int VenControle, const QDate &DataVenda);
+
+    // Reads the totals (and, without UsaCds, the payments); false when the order is not there.
+    [[nodiscard]] bool Carregar();
+
+    Currency VEN_VLRTOTAL, VEN_TROCO, VEN_VLRCVALE, VEN_GORJETA, VDE_VLRTXENTR, VEN_VLRTRANSFCTACL;
+    int APP_CODIGO = 0;
+    std::vector<Pagamento> Pagamentos;
+    Currency Troco, Gorjeta; // as being edited
+
+    Currency TotalPagoResumo() const { return VEN_VLRTOTAL + VEN_TROCO + VEN_VLRCVALE + VEN_GORJETA; }
+    Currency TotalLiquido() const { return TotalPagoResumo() - VDE_VLRTXENTR; }
+    // The payments (rounded to cents) plus what went to the customer's account.
+    Currency TotalPago() const;
+    Currency Diferenca() const; // total paid less the order's total
+    // "&Alterar Valores" enabled, and shown.
+    bool PodeAlterarValores() const;
+    static bool ValoresVisiveis(double VersaoPAF);
+
+    // Leaving the change or the tip edit: the other takes the rest of the surplus; false (told,
+    // the edited value back to 0) when it is more than the surplus.
+    bool DefinirTroco(Currency valor);
+    bool DefinirGorjeta(Currency valor);
+    // "&Alterar Valores": refused (told) when a payment method of the order issues change vouchers.
+    [[nodiscard]] bool PermitirAlterarValores();
+    // The values panel's "Confirmar": the new change and tip stored where the order is.
+    [[nodiscard]] bool GravarValores();
+    // "&Sim": the two checks (told); true when the order may be settled.
+    [[nodiscard]] bool ValidarFechamento() const;
+    // The whole settling of a screen that settles by itself: the order settled, committed, its
+    // status sent to the call centre when the store asks; false when nothing was stored.
+    [[nodiscard]] bool Fechar();
+    // "&Não": what is pending dropped.
+    void Desistir();
+
+    bool UsaCds() const { return m_usaCds; }
+    int VenControle() const { return m_venControle; }
+    QDate DataVenda() const { return m_dataVenda; }
+
+private:
+    bool repartir(Currency valor, Currency &editado, Currency &outro, const QString &recusa);
+    bool m_permitir, m_usaCds;
+    int m_venControle;
+    QDate m_dataVenda;
+};

@@ -1,0 +1,23 @@
+#include "sale/delivery/RegistroDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+
+#include "cash/Untfuncoes_queda.h"
+#include "customers/TmdCliente.h"
+#include "printing/CupomVenda.h"
+#include "printing/Untfuncoes_cupom_venda.h"
+
+void RegistrarDelivery()
+{
+    // The delivery receipt shows the order's customer.
+    Untfuncoes::FontesCupom::instancia().dadosCliente = [](int CLI_CODIGO, ClienteEntregaCupom &c) {
+        DadosClienteVenda d;
+        if (!TmdCliente::DadosCliente(CLI_CODIGO, d))
+            return false;
+        c = {d.CLI_NOME, d.CLI_ENDERECO, d.CLI_COMPL, d.CLI_BAIRRO, d.CLI_CEP, d.CLI_CIDADE, d.CLI_UF, d.CLI_REFERENCIA, d.CLI_FONE};
+        return true;
+    };
+    // A delivery sale the recovery finishes prints its order-data sheet again.
+    Untfuncoes::QuedaServicos::instancia().imprimirDadosClienteDelivery = [](bool, bool RelGerencial, bool, bool) {
+        (void)TmdDelivery::criar().ImprimirDadosPedido(0, false, RelGerencial); // always done; refusals were asked about
+    };
+}

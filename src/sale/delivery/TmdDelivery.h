@@ -1,0 +1,200 @@
+#pragma once
+// The delivery data module: the order this terminal is working on (its sale and order numbers,
+// customer, fee, courier and the product being launched) and every operation that creates, moves
+// or reads delivery orders: the daily order numbers and their reservations, the opening and items
+// of an order, dispatch and the change of courier, settling, cancelling, the order-data sheet and
+// the status files of the call centre.
+//
+// An order is a delivery sale (VENDA, type 2) with its VENDADELIVERY row. Its number is unique
+// among the orders of the store's open cash days: a number is taken by inserting it into
+// VENDADELIVERYAUX, whose key refuses a second terminal the same number, and that row is the
+// order's lock afterwards (an uncommitted update on transaction component 5, never waiting: a
+// second terminal is refused at once with "Registro bloqueado.").
+// Situations: "T" being entered, "A" open, "E" dispatched, "F" settled, "C" cancelled.
+//
+// Dialogs are reached through TmdDelivery::Telas (filled by the delivery screens; tests fill them
+// from a script); neighbouring subsystems through TmdDelivery::Ganchos.
+#include "core/Currency.h"
+#include "core/Gancho.h"
+#include "customers/TmdCliente.h"
+#include "sale/model/TiposVenda.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+class TmdDelivery
+{
+public:
+    TmdDelivery();
+
+    // ---- The current order.
+    QString cEstadoPedido;
+    bool bAlterado = false;
+    bool bVendaAberta = false;
+    bool bSistemaECF = false; // delivery orders of this terminal go to the fiscal printer while entered
+    int iVEN_CONTROLE = 0;
+    int iVDE_NUMPEDIDO = 0; // proposed before the order exists, final after InserirVdDelivery
+    int iCLI_CODIGO = 0;
+    int iVIT_NUMLANCTO = 1, iVIT_NUMLANCTOF = 1;
+    int iDPI_CODIGO = 0, iVIT_TRP = 0;
+    Currency vTotBruto;
+    int iENT_CODIGO = 0;
+    int iPRO_CODIGO = 0, iPRO_CODIGOPRINCIPAL = 0;
+    int iREG_CODIGO = 0;
+    int iPNI_NIVEL = 0;
+    QString sVEN_SITUACAO = QStringLiteral(" "); // a single blank while a new order is entered
+    QString sVDE_IMPR = QStringLiteral(" ");
+    QString sPRO_DESCRICAO, sPNI_DESCRICAO, sPRO_UNIDADE, sVIT_OBSERVACAO, sALI_FISCAL, sPRO_CODBARRA;
+    QString sVDE_TXENTRALTERADA = QStringLiteral("N");
+    QString us_DesmVO;
+    QString sVEN_CF = QStringLiteral("N");
+    QString sVEN_NUMSERIE, sVEN_COO, sVEN_CCF, sVEN_DATAECF;
+    Currency vVLRTXENTADICIONAL, vTOTALTXENTADICIONAL;
+    Currency vPNI_VALOR, vPNI_VALORPO;
+    Currency vVDE_VLRTXENTR, vVEN_VLRDESCTO;
+    bool bModoLancto = false;
+    bool bTRABVLRTXADIC = false;
+    // The fee rule of the customer's fee entry: by value and/or by percentage of the items.
+    bool bTXE_TRABVALOR = false, bTXE_TRABPERCENTUAL = false;
+    Currency vTXE_VALOR, vTXE_PERCENTUAL;
+    QStringList slVDE_OBSGERAL;
+    Currency rQtdeAux = Currency(1);
+    QString sVEN_DOTZID;
+    QDate dDataVenda;
+    bool bPRO_BALANCA = false, bPRO_QTDEFRACIONADA = false;
+    QDateTime dtVIT_HRPRODUCAOINI;
+    int iPRP_CODIGO = 0, iPPI_SEQ = 0;
+    DadosClienteVenda Cliente; // the order's customer as loaded by CarregarCliente
+    int iDOC_CODIGO = 0, iDOI_CODIGO = 0;
+    QString sDOC_DOCUMENTO;
+
+    // ---- Order numbers and look-ups (over the store's open cash days).
+    struct PedidoConsultado
+    {
+        QDate CAI_DATA{};
+        int VEN_CONTROLE = 0;
+        QString VEN_SITUACAO = QStringLiteral(" ");
+        int CLI_CODIGO = 0;
+        int ENT_CODIGO = 0;
+        Currency VEN_VLRBRUTO{}, VDE_VLRTXENTR{}, VEN_VLRDESCTO{};
+        QString VEN_CF = QStringLiteral(" ");
+    };
+    // The order of that number in any situation; false (neutral values) when none.
+    [[nodiscard]] bool ConsPedido(int NumPedido, PedidoConsultado &Pedido);
+    // The same, for an order that may be dispatched (situation "A") only.
+    [[nodiscard]] bool ConsPediExpe(int NumPedido, PedidoConsultado &Pedido);
+    int MaxNumPedido();
+    // No order of the open days and no reservation holds the number.
+    [[nodiscard]] bool NumeroPedidoDisponivel(int VDE_NUMPEDIDO);
+    // The next free order number; with GerarControle the day's counter is raised to it. -1 when the
+    // counter could not be drawn (told by the counters).
+    int ObterProximoNumPedido(const QDate &CAI_DATA, bool GerarControle);
+    // Reserves the number (the next free one when it is taken), holds its lock row, adds the order
+    // row to the sale record set and stamps the customer's last order; the number used, or 0 when
+    // no number could be reserved (told by the database layer).
+    int InserirVdDelivery(int VEN_CONTROLE, int VDE_NUMPEDIDO, int CLI_CODIGO, const QDate &CAI_DATA);
+    // Loads a stored order into the sale record set and the module; false when it is not there.
+    [[nodiscard]] bool AbrirVendaDelivery(const QDate &CAI_DATA, int VEN_CONTROLE);
+    void InicializarVariaveisProduto();
+
+    // ---- The customer and the fee.
+    // Loads the customer into Cliente, with its fee entry's rule; false when there is none.
+    [[nodiscard]] bool CarregarCliente(int CLI_CODIGO);
+    // The fee from the customer's rule: value, plus the percentage of the items' gross, rounded to
+    // two decimals; a fee changed by hand stays. Forcar recomputes a fee by value too.
+    void AtualizarTaxaEntrega(bool Forcar);
+
+    // ---- Opening and items.
+    [[nodiscard]] bool NovaVenda(const QString &ModoVenda);
+    void InicializarVenda(const QString &ModoVenda);
+    // The product of a code into the current-product fields (as the order screens load it).
+    [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);
+    [[nodiscard]] bool LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde,
+                                  const QString &ps_ResgQuirm = QStringLiteral("N"));
+    [[nodiscard]] bool InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde,
+                                   int VIT_NUMLANCTOPRINCIPAL = 0, const QString &VIT_VOOBRIGATORIA = {},
+                                   const QString &ps_ResgQuirm = QStringLiteral("N"));
+    // Stores the order's delivery data and runs the payment step; true when the sale was stored.
+    [[nodiscard]] bool FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal);
+    // The message lines handed to the payment step (the customer on the coupon).
+    QStringList MensagemCupom() const;
+
+    // ---- Dispatch and courier.
+    [[nodiscard]] bool ExpedirPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, int ENT_CODIGO);
+    [[nodiscard]] bool CancelarExpedicao(const QString &ModoVenda, const QDate &CAI_DATA, int VDE_NUMPEDIDO, bool bAutCancelar);
+    [[nodiscard]] bool AlterarEntregador(const QDate &CAI_DATA, int VDE_NUMPEDIDO, int ENT_CODIGO);
+
+    // ---- Settling.
+    // FechatoPorEntregador 'S' (any case): within a courier's run, nothing committed here.
+    // bCallCenter: the order is read from the database and settled on component 6, left for the
+    // caller to commit; otherwise the order loaded in the sale record set, left pending there
+    // unless a day move or an account payment stored it.
+    [[nodiscard]] bool FecharPedido(const QDate &CAI_DATA, int VEN_CONTROLE, int VDE_NUMPEDIDO, const QTime &VDE_HRFECHATO,
+                                    QChar FechatoPorEntregador, bool bCallCenter);
+    // Every dispatched order of the courier on the cash date settled in one transaction, after his
+    // closing is printed; the number of orders settled, or -1 when nothing was stored.
+    int FecharPedidosEntregador(const QDate &CAI_DATA, int ENT_CODIGO);
+    // The sale's payments summed per method into cdsFina.
+    void PopularCdsFina();
+
+    // ---- Cancelling.
+    [[nodiscard]] bool CancelarPedido(const QString &ModoVenda, int VEN_CONTROLE, const QString &sVEN_SITUACAO,
+                                      bool MensagemConfirmacao);
+
+    // ---- Printing.
+    // The lines of the order-data sheet of the order loaded in the sale record set, W columns wide.
+    QStringList LinhasDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, int W, bool NotaConsumidor, int ColunasFiscal);
+    // Prints the sheet: as a management report on the fiscal printer, or on the printer of report 99.
+    bool ImprimirDadosPedido(int pi_CodEntr, bool pb_ExibDadoEntr, bool pb_RelGere);
+
+    // ---- Call-centre status files.
+    // Writes "sts<order>_<DDMMYYYY>_<HHMMSS>.ped" in the answer folder; true when it is in place.
+    [[nodiscard]] bool GeraArquCallCentStatPedi(int ps_Status, qint64 pi_NumPedi, bool pb_ZuntFood);
+    // The status of a call-centre order of the store (layout "0" only).
+    void ValiEnviStatCallCent(int ps_Status, const QDate &pd_CaiData, int pi_NumPedi);
+
+    // Dialogs the rules need, filled by the delivery screens; an empty one tells the operator.
+    struct Telas
+    {
+        static constexpr const char *Registro = "TmdDelivery::Telas";
+        // The cancellation's justification; true with a text that is not blank.
+        Gancho<bool(const QString &ModoVenda, QString &Justificativa)> Justificativa{Registro, "Justificativa"};
+        // The cheque of a payment: the method's caption and the value; true when given.
+        Gancho<bool(const QString &Finalizador, const QString &Valor, TDadosCheque &Cheque)> DadosCheque{Registro,
+                                                                                                          "DadosCheque"};
+        static Telas &instancia();
+    };
+    // Neighbouring subsystems.
+    struct Ganchos
+    {
+        static constexpr const char *Registro = "TmdDelivery::Ganchos";
+        // The customer accounts: the sale's payments recorded as a payment of the account, and
+        // their cancellation; false when not done.
+        Gancho<bool(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE, bool UsarClienteDataSet, quint8 Componente)>
+            TransfVendaFinalPagtoCliente{Registro, "TransfVendaFinalPagtoCliente"};
+        Gancho<bool(const QDate &CAI_DATA, int VEN_CONTROLE, int VCL_CONTROLE)> CancelarPagtoCliente{Registro,
+                                                                                                 "CancelarPagtoCliente"};
+        // The reversal of a card payment (TEF) of the sale; true when reversed.
+        Gancho<bool(int VEN_CONTROLE)> CancelarTEF{Registro, "CancelarTEF"};
+        // Whether the sale was paid through TEF.
+        Gancho<bool(int LOJ_CODIGO, int VEN_CONTROLE)> VendaFinalizadaComTEF{Registro, "VendaFinalizadaComTEF"};
+        static Ganchos &instancia();
+    };
+
+    static TmdDelivery *instancia();
+    static TmdDelivery &criar(); // creates the global module when absent
+    static void liberar();
+
+private:
+    [[nodiscard]] bool travarPedido(int VDE_NUMPEDIDO);
+    [[nodiscard]] bool abrirCupomFiscal(const QString &ModoVenda);
+    void cancelarCupomAberto();
+    void desfazerAbertura(const QString &ModoVenda);
+    [[nodiscard]] bool pedirCheque(const QString &Finalizador, Currency Valor, TDadosCheque &Cheque, bool Avisar);
+    [[nodiscard]] bool moverParaDiaAtual(QDate &CAI_DATA, int &VEN_CONTROLE, int VDE_NUMPEDIDO, bool bCallCenter, quint8 Componente);
+};
+
+extern TmdDelivery *mdDelivery;

@@ -1,0 +1,389 @@
+// The opening of an order (its sale row, its order row and, on a terminal whose delivery orders go
+// to the fiscal printer while entered, the coupon opened journal-first), its items, and the end of
+// its entry through the payment step.
+#include "sale/delivery/RegrasDelivery.h"
+#include "sale/delivery/TmdDelivery.h"
+
+#include "cash/TMDCaixa.h"
+#include "cash/Untfuncoes_queda.h"
+#include "core/GanchoRecurso.h"
+#include "core/ParteAtual.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/Untfuncoes_number.h"
+#include "core/counters/TMDCounters.h"
+#include "core/db/TMDDatabase.h"
+#include "core/input/TMDInput.h"
+#include "core/journal/OperacaoJournal.h"
+#include "core/journal/TMDJournal.h"
+#include "core/settings/TMDSettings.h"
+#include "fiscal/ecf/TMDFiscal.h"
+#include "fiscal/ecf/Untecf.h"
+#include "printing/Untfuncoes_delivery.h"
+#include "sale/finalize/EntradaFinalizaVenda.h"
+#include "sale/finalize/TelasFinaliza.h"
+#include "sale/model/TMDVenda.h"
+
+using namespace RegrasDelivery;
+
+namespace {
+
+const QString kErroFinalizacao =
+    QStringLiteral("Ocorreu erro durante a finalização da venda.\rPortanto, ela será perdida. Lance-a novamente.");
+
+} // namespace
+
+void TmdDelivery::InicializarVenda(const QString &ModoVenda)
+{
+    Q_UNUSED(ModoVenda); // the screens clear their own controls
+    iVEN_CONTROLE = 0;
+    sVEN_SITUACAO = sVDE_IMPR = QStringLiteral(" ");
+    iVIT_NUMLANCTO = iVIT_NUMLANCTOF = 1;
+    vTotBruto = vVDE_VLRTXENTR = vVEN_VLRDESCTO = Currency();
+    rQtdeAux = Currency(1);
+    slVDE_OBSGERAL.clear();
+    bModoLancto = bVendaAberta = bAlterado = false;
+    sVEN_COO.clear();
+    sVEN_DATAECF.clear();
+    sVEN_CCF.clear();
+    sVEN_DOTZID.clear();
+    sVEN_CF = QStringLiteral("N");
+    sVDE_TXENTRALTERADA = QStringLiteral("N");
+    dDataVenda = MDIdentity->dCAI_DATA;
+    iCLI_CODIGO = iENT_CODIGO = iPRO_CODIGOPRINCIPAL = iREG_CODIGO = 0;
+    Cliente = DadosClienteVenda{};
+    sDOC_DOCUMENTO.clear();
+    iDOC_CODIGO = iDOI_CODIGO = 0;
+    bTXE_TRABVALOR = bTXE_TRABPERCENTUAL = false;
+    vTXE_VALOR = vTXE_PERCENTUAL = Currency();
+    InicializarVariaveisProduto();
+    sALI_FISCAL.clear();
+    dtVIT_HRPRODUCAOINI = QDateTime();
+    iPRP_CODIGO = iPPI_SEQ = 0;
+    MDVenda->VO.Limpar();
+    vTOTALTXENTADICIONAL = Currency();
+    bTRABVLRTXADIC = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTRABVLRTXADIC")) == QLatin1String("S");
+    vVLRTXENTADICIONAL = bTRABVLRTXADIC ? Currency::fromString(MDSettings->LerConfiguracao(QStringLiteral("CFG_DELPERCTXADICIONAL")))
+                                        : Currency();
+    if (MDVenda->VendaAberta())
+        MDVenda->FecharVenda();
+}
+
+void TmdDelivery::cancelarCupomAberto()
+{
+    if (sVEN_CF != QLatin1String("S"))
+        return;
+    // A refusal is shown by the driver; the opening's intent then stays, so that the next start
+    // cancels the coupon the printer keeps open.
+    if (Untecf::CancelarCupom(MDIdentity->iECF, true, QStringLiteral("0"), false, true))
+        (void)MDJournal->ExcluirControleOperacao(); // a failure is logged there
+    sVEN_CF = QStringLiteral("N");
+}
+
+bool TmdDelivery::abrirCupomFiscal(const QString &ModoVenda)
+{
+    const int ecf = MDIdentity->iECF;
+    if (!Untecf::ValidarECF(ecf, sVEN_NUMSERIE, sVEN_DATAECF, true, true, true, false))
+        return false;
+    // The intent first: a coupon the printer opens and the order never stores (a crash in between)
+    // is cancelled by the next start's recovery. Without it the printer is not driven.
+    if (!MDJournal->GravarControlepOperacao(Untfuncoes::EtapaAberturaCupom, QStringLiteral("S"), MDIdentity->iLojaPadrao,
+                                            MDIdentity->dCAI_DATA, 0, tvDelivery))
+        return false;
+    PontoQueda::Marcar("delivery.cupom.intencao");
+    if (!Untecf::AbrirCupom(ecf, sDOC_DOCUMENTO, QStringLiteral("0"), Cliente.CLI_NOME, Cliente.CLI_ENDERECO)) {
+        (void)MDJournal->ExcluirControleOperacao(); // nothing was opened
+        MDInput->DesbloquearTecladoMouse();
+        if (Untfuncoes::Confirmar(QStringLiteral("Destrava Cupom?")))
+            Untecf::DestravarCupom(ecf);
+        InicializarVenda(ModoVenda);
+        return false;
+    }
+    PontoQueda::Marcar("delivery.cupom.aberto");
+    sVEN_CF = QStringLiteral("S");
+    if (!Untecf::NumeroCupom(ecf, sVEN_COO))
+        return false;
+    if ((sVEN_DATAECF.isEmpty() || !QDate::fromString(sVEN_DATAECF, QStringLiteral("dd/MM/yyyy")).isValid())
+        && !Untecf::DataMovimento(ecf, sVEN_DATAECF, false))
+        return false;
+    return Untecf::NumeroCCF(ecf, sVEN_CCF);
+}
+
+void TmdDelivery::desfazerAbertura(const QString &ModoVenda)
+{
+    cancelarCupomAberto();
+    MDVenda->CancelarAlteracoesVenda();
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+    InicializarVenda(ModoVenda);
+}
+
+bool TmdDelivery::NovaVenda(const QString &ModoVenda)
+{
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons) {
+        TMDCaixa &caixa = TMDCaixa::instancia();
+        if (!MDVenda->ConsultarSituacaoUltimaVendaPDV(MDIdentity->dCAI_DATA, MDIdentity->iPDV_CODIGO)
+            || !caixa.ValidarDataPDV(MDIdentity->dCAI_DATA, QDate::currentDate())
+            || !caixa.ValidarDataAberturaCaixa(MDIdentity->dCAI_DATA))
+            return false;
+    }
+    bool temDigito = false;
+    for (QChar c : sDOC_DOCUMENTO)
+        temDigito = temDigito || c.isDigit();
+    if (!temDigito)
+        sDOC_DOCUMENTO.clear();
+    if (bVendaAberta)
+        return false;
+    sVEN_CF = QStringLiteral("N");
+    if (bSistemaECF && !abrirCupomFiscal(ModoVenda)) {
+        // The printer refused or did not answer: what it opened is cancelled.
+        cancelarCupomAberto();
+        InicializarVenda(ModoVenda);
+        return false;
+    }
+    const int cliente = iCLI_CODIGO;
+    const int proposto = iVDE_NUMPEDIDO;
+    dDataVenda = MDIdentity->dCAI_DATA;
+    iVEN_CONTROLE = MDVenda->InserirVenda({.TipoVenda = tvDelivery,
+                                           .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteDeli),
+                                           .TipoDocumento = iDOI_CODIGO,
+                                           .VEN_CF = sVEN_CF,
+                                           .VEN_NUMSERIE = sVEN_NUMSERIE,
+                                           .VEN_COO = sVEN_COO,
+                                           .DOC_DOCUMENTO = sDOC_DOCUMENTO,
+                                           .VEN_NOMECLI = Cliente.CLI_NOME,
+                                           .VEN_ENDERECOCLI = Cliente.CLI_ENDERECO,
+                                           .VEN_DATAECF = sVEN_DATAECF,
+                                           .VEN_CCF = sVEN_CCF,
+                                           .VEN_DOTZID = Cliente.CLI_DOTZID,
+                                           .NumECF = MDIdentity->iNumeroECF});
+    if (iVEN_CONTROLE < 1) {
+        desfazerAbertura(ModoVenda);
+        return false;
+    }
+    const int numero = InserirVdDelivery(iVEN_CONTROLE, proposto, cliente, MDIdentity->dCAI_DATA);
+    if (numero <= 0) {
+        desfazerAbertura(ModoVenda);
+        return false;
+    }
+    iVDE_NUMPEDIDO = numero;
+    iCLI_CODIGO = cliente;
+    // The day's counter follows the numbers used, so the imports' next number is above it.
+    (void)MDCounters->GerarControleData(MDIdentity->iLojaPadrao, MDIdentity->dCAI_DATA, QStringLiteral("VDE_NUMPEDIDO"), numero,
+                                        false); // a counter not drawn is told there; the reservation keeps the number
+    if (MDVenda->AplicarVenda() != 0) {
+        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao);
+        desfazerAbertura(ModoVenda);
+        return false;
+    }
+    MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+    PontoQueda::Marcar("delivery.venda.gravada");
+    if (sVEN_CF == QLatin1String("S"))
+        (void)MDJournal->ExcluirControleOperacao(); // the coupon has its sale now
+    bVendaAberta = true;
+    (void)MDVenda->InicVariRestProd();
+    return true;
+}
+
+bool TmdDelivery::CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde)
+{
+    const std::optional<ProdutoConsultado> achado =
+        MDVenda->ConsProduto({.PRO_CODIGO = Codigo, .sTipoTelaVenda = ModoVenda, .TipoVenda = tvDelivery});
+    if (!achado)
+        return false;
+    QString aliquota, motivo;
+    if (bSistemaECF && !TMDFiscal::BuscaAliquota(achado->iPRO_CODIGO, aliquota, motivo, false)) {
+        Untfuncoes::Mensagem(kAtencao, motivo);
+        return false;
+    }
+    if (achado->CodBarra && achado->Qtde > Currency())
+        Qtde = achado->Qtde;
+    if (Qtde.raw() % Currency::Scale != 0 && !achado->PRO_QTDEFRACIONADA && !achado->PRO_BALANCA) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Este produto não permite quantidade fracionada."));
+        return false;
+    }
+    iPRO_CODIGO = achado->iPRO_CODIGO;
+    iPRO_CODIGOPRINCIPAL = achado->PRO_CODIGOPRODUTOPRINCIPAL;
+    iPNI_NIVEL = achado->PNI_NIVEL;
+    sPRO_DESCRICAO = achado->PRO_DESCRICAO;
+    sPNI_DESCRICAO = achado->PNI_DESCRICAO;
+    sPRO_UNIDADE = achado->PRO_UNIDADE;
+    sPRO_CODBARRA = achado->PRO_CODBARRA;
+    vPNI_VALOR = achado->PNI_VALOR;
+    vPNI_VALORPO = achado->PNI_VALORPO;
+    // The additional per-product fee raises the unit price; the raise is the order's extra fee.
+    if (bTRABVLRTXADIC && vVLRTXENTADICIONAL > Currency()) {
+        const Currency extra = Untfuncoes::ArredondarPercentual({vPNI_VALOR, vVLRTXENTADICIONAL}, 2);
+        vPNI_VALOR += extra;
+        vTOTALTXENTADICIONAL += Untfuncoes::ArredondarProduto({extra, Qtde}, 2);
+    }
+    iDPI_CODIGO = achado->DPI_CODIGO;
+    iVIT_TRP = achado->TRP_CODIGO;
+    sALI_FISCAL = aliquota;
+    bPRO_BALANCA = achado->PRO_BALANCA;
+    bPRO_QTDEFRACIONADA = achado->PRO_QTDEFRACIONADA;
+    return true;
+}
+
+bool TmdDelivery::InserirItem(const QString &ModoVenda, const QString &CodigoProduto, Currency Qtde, int VIT_NUMLANCTOPRINCIPAL,
+                              const QString &VIT_VOOBRIGATORIA, const QString &ps_ResgQuirm)
+{
+    Q_UNUSED(ModoVenda); // the screens show the item themselves
+    if (iVEN_CONTROLE < 1 || iVDE_NUMPEDIDO < 1)
+        return false;
+    const Currency valor = Untfuncoes::ArredondarProduto({Qtde, vPNI_VALOR}, 2);
+    const int numeroF = valor > Currency() ? iVIT_NUMLANCTOF : 0;
+    const QTime hora = agoraSegundos();
+    QString VIT_CF = QStringLiteral("N");
+    QString descricao = sPRO_DESCRICAO;
+    if (bSistemaECF && valor > Currency()) {
+        const QString resumida = MDVenda->DescricaoResumidaProduto(CodigoProduto, false);
+        const QString base = resumida.isEmpty() ? sPRO_DESCRICAO : resumida;
+        descricao = sPNI_DESCRICAO.isEmpty() ? base : base + QStringLiteral(" / ") + sPNI_DESCRICAO;
+        const ClientDataSet &v = MDVenda->cdsVenda;
+        // The intent first: without it the printer is not driven (the writer told the operator).
+        if (!MDJournal->GravarControlepOperacaoItem(
+                {.Etapa = 1, .VEN_CF = v.FieldByName(QStringLiteral("VEN_CF")).asString(),
+                 .LOJ_CODIGO = int(v.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+                 .CAI_DATA = v.FieldByName(QStringLiteral("CAI_DATA")).asDate(), .VEN_CONTROLE = iVEN_CONTROLE,
+                 .VEN_TIPOVENDA = tvDelivery, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF, .VIT_HORA = hora,
+                 .PRO_CODIGO = iPRO_CODIGO, .PNI_NIVEL = iPNI_NIVEL, .VIT_VLRUNIT = vPNI_VALOR, .VIT_VLRPO = vPNI_VALORPO,
+                 .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO, .VIT_TRP = iVIT_TRP,
+                 .TipoVendaSite = quint8(MDIdentity->gi_CodiVendSiteDeli), .VIT_ALIQUOTA = sALI_FISCAL,
+                 .VIT_CF = QStringLiteral("S"), .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
+                 .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA}))
+            return false;
+        PontoQueda::Marcar("delivery.item.intencao");
+        const QString tipoQtde = MDIdentity->sECFTipoQtde.isEmpty() ? QStringLiteral("F") : MDIdentity->sECFTipoQtde;
+        if (!Untecf::RegistrarItem({.Modelo = MDIdentity->iECF, .Codigo = sPRO_CODBARRA,
+                                    .Descricao = TMDFiscal::CestNCMDescProd(iPRO_CODIGO) + descricao, .Aliquota = sALI_FISCAL,
+                                    .TipoQtde = tipoQtde, .Qtde = Qtde.format(Untfuncoes::MascaraQTDE()),
+                                    .VlrUnit = vPNI_VALOR.format(QStringLiteral("#####0.00")), .Unidade = sPRO_UNIDADE,
+                                    .NumItem = numeroF}))
+            return false; // the journal stays: the recovery asks the printer for its last item
+        PontoQueda::Marcar("delivery.item.impresso");
+        VIT_CF = QStringLiteral("S");
+    }
+    const VendaItemInserido item = MDVenda->InserirVendaItem(
+        {.CAI_DATA = dDataVenda, .VEN_CONTROLE = iVEN_CONTROLE, .VIT_NUMLANCTO = iVIT_NUMLANCTO, .VIT_NUMLANCTOF = numeroF,
+         .VIT_HORA = hora, .PRO_CODIGO = iPRO_CODIGO, .PRO_CODBARRA = sPRO_CODBARRA, .PNI_NIVEL = iPNI_NIVEL,
+         .PRO_DESCRICAO = descricao, .PNI_DESCRICAO = sPNI_DESCRICAO, .PRO_UNIDADE = sPRO_UNIDADE, .VIT_VLRUNIT = vPNI_VALOR,
+         .VIT_VLRPO = vPNI_VALORPO, .VIT_QTDE = Qtde, .VIT_OBSERVACAO = sVIT_OBSERVACAO, .DPI_CODIGO = iDPI_CODIGO,
+         .VIT_TRP = iVIT_TRP, .TipoVendaSite = MDVenda->ObterTipoVendaSite(tvDelivery, 0), .iPosicaoCli = 0,
+         .VIT_ALIQUOTA = sALI_FISCAL, .VIT_CF = VIT_CF, .VIT_NUMLANCTOPRINCIPAL = VIT_NUMLANCTOPRINCIPAL,
+         .PRO_BALANCA = bPRO_BALANCA, .PRO_QTDEFRACIONADA = bPRO_QTDEFRACIONADA, .VIT_VOOBRIGATORIA = VIT_VOOBRIGATORIA,
+         .PRP_CODIGO = iPRP_CODIGO, .PPI_SEQ = iPPI_SEQ, .ps_DesmVO = us_DesmVO, .ps_ResgQuirm = ps_ResgQuirm});
+    if (!item)
+        return false;
+    // The stored gross follows the items, for the look-ups of every terminal.
+    ClientDataSet &v = MDVenda->cdsVenda;
+    v.Edit();
+    v.setValue(QStringLiteral("VEN_VLRBRUTO"), vTotBruto + valor);
+    v.setValue(QStringLiteral("VEN_VLRTOTAL"), vTotBruto + valor - vVEN_VLRDESCTO);
+    v.Post();
+    if (MDVenda->AplicarVenda() != 0) {
+        // The item stays in the record set and goes with the order's next store; a fiscal item
+        // stays journalled for the recovery.
+        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao);
+    } else {
+        MDDatabase->ConfirmarTransacaoPermanecerAberta(TMDDatabase::ibtPrincipal);
+        PontoQueda::Marcar("delivery.item.gravado");
+        if (VIT_CF == QLatin1String("S"))
+            (void)MDJournal->ExcluirControleOperacao(); // the item is stored: nothing left to recover
+    }
+    vTotBruto += valor;
+    iVIT_NUMLANCTO = item.VIT_NUMLANCTO + 1;
+    if (valor > Currency())
+        iVIT_NUMLANCTOF = item.VIT_NUMLANCTOF + 1;
+    return true;
+}
+
+bool TmdDelivery::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm)
+{
+    if (!bVendaAberta && !NovaVenda(ModoVenda))
+        return false;
+    if (!MDVenda->ValiQtdeItemNFC())
+        return false;
+    if (!InserirItem(ModoVenda, QString::number(PRO_CODIGO), fQtde, 0, {}, ps_ResgQuirm))
+        return false;
+    rQtdeAux = Currency(1);
+    iPNI_NIVEL = 0;
+    (void)MDVenda->LancarObservacao(QString::number(PRO_CODIGO), ModoVenda, false); // given up: the item keeps none
+    AtualizarTaxaEntrega(false);
+    bAlterado = true;
+    sVIT_OBSERVACAO.clear();
+    return true;
+}
+
+QStringList TmdDelivery::MensagemCupom() const
+{
+    QStringList linhas;
+    if (MDSettings->LerConfiguracao(QStringLiteral("CFG_DELDADOSCLIRELGERENCIAL")).toUpper() == QLatin1String("S"))
+        return linhas;
+    linhas << QStringLiteral("Fone: ") + Cliente.CLI_FONE << Cliente.CLI_NOME
+           << (Cliente.CLI_COMPL.trimmed().isEmpty() ? Cliente.CLI_ENDERECO : Cliente.CLI_ENDERECO + QLatin1Char(' ') + Cliente.CLI_COMPL)
+           << QStringLiteral("Bairro: ") + Cliente.CLI_BAIRRO;
+    if (!Cliente.CLI_REFERENCIA.trimmed().isEmpty())
+        linhas << Cliente.CLI_REFERENCIA;
+    for (const QString &l : slVDE_OBSGERAL)
+        if (!l.trimmed().isEmpty())
+            linhas << l;
+    return linhas;
+}
+
+bool TmdDelivery::FinalizarVenda(const QString &ModoVenda, bool FinalizarCupFiscal)
+{
+    MDVenda->VO.Limpar();
+    ClientDataSet &vd = MDVenda->cdsVendaDelivery;
+    if (!bVendaAberta || !vd.Active() || vd.IsEmpty())
+        return false;
+    vd.Edit();
+    vd.setValue(QStringLiteral("VDE_VLRTXENTR"), vVDE_VLRTXENTR);
+    vd.setValue(QStringLiteral("VDE_OBSGERAL"), slVDE_OBSGERAL.join(QLatin1Char('\n')));
+    vd.setValue(QStringLiteral("VDE_TXENTRALTERADA"), sVDE_TXENTRALTERADA);
+    if (iREG_CODIGO >= 1)
+        vd.setValue(QStringLiteral("REG_CODIGO"), iREG_CODIGO);
+    else
+        vd.setValue(QStringLiteral("REG_CODIGO"), SqlValue());
+    vd.setValue(QStringLiteral("VDE_VLRTXENTADICIONAL"), vTOTALTXENTADICIONAL);
+    vd.Post();
+    const bool produto = MDSettings->LerConfiguracao(QStringLiteral("CFG_DELTIPOTXENTREGA")).toUpper() == QLatin1String("P");
+    const EntradaFinalizaVenda entrada{.VEN_CONTROLE = iVEN_CONTROLE,
+                                       .TipoVenda = tvDelivery,
+                                       .VEN_VLRBRUTO = produto ? vTotBruto + vVDE_VLRTXENTR : vTotBruto,
+                                       .Acrescimo = produto ? Currency() : vVDE_VLRTXENTR,
+                                       .VEN_VLRDESCTO = vVEN_VLRDESCTO,
+                                       .FinalizarCupFiscal = bSistemaECF && FinalizarCupFiscal,
+                                       .Mensagem = MensagemCupom(),
+                                       .VEN_NUMSERIE = sVEN_NUMSERIE};
+    const TelasFinaliza &telas = TelasFinaliza::instancia();
+    const Recurso tela{true, QStringLiteral("A tela de finalização da venda")};
+    ResultadoFinalizaVenda pago;
+    if (modoTeclado(ModoVenda)) {
+        QStringList cupom;
+        pago = chamarOuAvisar(telas.FinalizaVenda, tela, entrada, &cupom).value_or(ResultadoFinalizaVenda{});
+    } else {
+        pago = chamarOuAvisar(telas.TouchFinalizaVenda, tela, entrada).value_or(ResultadoFinalizaVenda{});
+    }
+    if (!pago)
+        return false;
+    if (MDVenda->AplicarVenda() != 0) {
+        MDInput->DesbloquearTecladoMouse();
+        Untfuncoes::Mensagem(kAtencao, kErroFinalizacao);
+        MDVenda->CancelarAlteracoesVenda();
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtPrincipal);
+        MDDatabase->CancelarTransacao(TMDDatabase::ibtTravamento);
+        return false;
+    }
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtPrincipal);
+    MDDatabase->ConfirmarTransacao(TMDDatabase::ibtTravamento);
+    bVendaAberta = false;
+    sVEN_SITUACAO = MDVenda->cdsVenda.FieldByName(QStringLiteral("VEN_SITUACAO")).asString();
+    // The conference stub goes with the order (the printing reads the setting that asks for it).
+    if (!pago.VendaCancelada)
+        Untfuncoes::ImprimirCanhotoDelivery(true, iVEN_CONTROLE, dDataVenda);
+    if (!pago.VendaCancelada && ativa("CFG_DELDADOSCLIRELGERENCIAL") && bSistemaECF && FinalizarCupFiscal)
+        (void)ImprimirDadosPedido(0, false, true);
+    return true;
+}

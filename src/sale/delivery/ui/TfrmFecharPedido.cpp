@@ -1,0 +1,188 @@
+#include "sale/delivery/ui/TfrmFecharPedido.h"
+
+#include "core/Currency.h"
+#include "core/TMDIdentity.h"
+#include "core/Titulos.h"
+#include "core/Untfuncoes_dialog.h"
+#include "core/settings/TMDConfigFiscal.h"
+#include "sale/delivery/FechamentoPedido.h"
+#include "shell/kit/DialogoVenda.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString valor(Currency v)
+{
+    return v.format(QStringLiteral("###,###,##0.00"));
+}
+
+Currency lerValor(const QLineEdit *ed)
+{
+    return Currency::fromString(ed->text().trimmed().isEmpty() ? QStringLiteral("0") : ed->text().trimmed());
+}
+
+bool exibir(FechamentoPedido &r, bool autoFechar)
+{
+    if (!r.Carregar()) {
+        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Pedido não encontrado."));
+        return false;
+    }
+    DialogoVenda d(QStringLiteral("Fechar Pedido"));
+    d.setObjectName(QStringLiteral("frmFecharPedido"));
+    auto *paginas = new QStackedWidget(d.corpo());
+    d.layoutCorpo()->addWidget(paginas);
+
+    // The confirmation panel: the order's summary.
+    auto *resumo = new QWidget(paginas);
+    auto *g = new QGridLayout(resumo);
+    int linha = 0;
+    auto par = [&](const QString &legenda, const QString &nome, Currency v) {
+        g->addWidget(new QLabel(legenda, resumo), linha, 0);
+        auto *l = new QLabel(valor(v), resumo);
+        l->setObjectName(nome);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        g->addWidget(l, linha++, 1);
+        return l;
+    };
+    par(QStringLiteral("Total a Pagar"), QStringLiteral("lblTotalPagar"), r.VEN_VLRTOTAL);
+    par(QStringLiteral("(+) Troco"), QStringLiteral("lblTroco"), r.VEN_TROCO);
+    if (!MDConfigFiscal->gb_SISTHMLG) {
+        par(QStringLiteral("(+) Contra-Vales"), QStringLiteral("lblContraVales"), r.VEN_VLRCVALE);
+        par(QStringLiteral("(+) Gorjeta"), QStringLiteral("lblGorjeta"), r.VEN_GORJETA);
+    }
+    QLabel *pago = par(QStringLiteral("Total Pago"), QStringLiteral("lblTotalPago"), r.TotalPagoResumo());
+    par(QStringLiteral("(-) Tx. Entrega"), QStringLiteral("lblTaxaEntrega"), r.VDE_VLRTXENTR);
+    QLabel *liquido = par(QStringLiteral("Total Líquido"), QStringLiteral("lblTotalLiquido"), r.TotalLiquido());
+    par(QStringLiteral("(+) Transferência p/ conta cliente"), QStringLiteral("lblContaCliente"), r.VEN_VLRTRANSFCTACL);
+    auto *pergunta = new QLabel(QStringLiteral("Confirma o fechamento do pedido?"), resumo);
+    pergunta->setObjectName(QStringLiteral("lblPergunta"));
+    g->addWidget(pergunta, linha++, 0, 1, 2);
+    paginas->addWidget(resumo);
+
+    // The values panel: the payments (read-only), change and tip.
+    auto *valores = new QWidget(paginas);
+    auto *v = new QVBoxLayout(valores);
+    v->addWidget(new QLabel(QStringLiteral("Alteração valores do fechamento do pedido"), valores));
+    auto *grade = new QTableWidget(int(r.Pagamentos.size()), 2, valores);
+    grade->setObjectName(QStringLiteral("grdFinalizadores"));
+    grade->setHorizontalHeaderLabels({QStringLiteral("Finalizador"), QStringLiteral("Valor")});
+    grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grade->horizontalHeader()->setStretchLastSection(true);
+    for (int i = 0; i < int(r.Pagamentos.size()); ++i) {
+        grade->setItem(i, 0, new QTableWidgetItem(r.Pagamentos[size_t(i)].FIN_NOME));
+        grade->setItem(i, 1, new QTableWidgetItem(valor(r.Pagamentos[size_t(i)].VFI_VALOR)));
+    }
+    v->addWidget(grade);
+    auto *gv = new QGridLayout;
+    v->addLayout(gv);
+    auto *edTroco = new QLineEdit(valor(r.Troco), valores);
+    edTroco->setObjectName(QStringLiteral("edtTroco"));
+    auto *edGorjeta = new QLineEdit(valor(r.Gorjeta), valores);
+    edGorjeta->setObjectName(QStringLiteral("edtGorjeta"));
+    gv->addWidget(new QLabel(QStringLiteral("Troco"), valores), 0, 0);
+    gv->addWidget(edTroco, 0, 1);
+    gv->addWidget(new QLabel(QStringLiteral("Gorjeta"), valores), 1, 0);
+    gv->addWidget(edGorjeta, 1, 1);
+    gv->addWidget(new QLabel(QStringLiteral("Total a Pagar"), valores), 2, 0);
+    gv->addWidget(new QLabel(valor(r.VEN_VLRTOTAL), valores), 2, 1);
+    gv->addWidget(new QLabel(QStringLiteral("Total Pago"), valores), 3, 0);
+    auto *lblPagoValores = new QLabel(valor(r.TotalPago()), valores);
+    lblPagoValores->setObjectName(QStringLiteral("lblTotalPagoValores"));
+    gv->addWidget(lblPagoValores, 3, 1);
+    paginas->addWidget(valores);
+
+    auto mostrarEdicao = [&] {
+        edTroco->setText(valor(r.Troco));
+        edGorjeta->setText(valor(r.Gorjeta));
+    };
+    QObject::connect(edTroco, &QLineEdit::editingFinished, &d, [&] {
+        (void)r.DefinirTroco(lerValor(edTroco)); // a refusal was told and zeroes the change
+        mostrarEdicao();
+    });
+    QObject::connect(edGorjeta, &QLineEdit::editingFinished, &d, [&] {
+        (void)r.DefinirGorjeta(lerValor(edGorjeta));
+        mostrarEdicao();
+    });
+
+    auto sim = [&] {
+        if (!r.ValidarFechamento()) {
+            paginas->setCurrentWidget(valores);
+            grade->setFocus();
+            return;
+        }
+        if (autoFechar && !r.Fechar())
+            return; // told by the settling; the screen stays for another try
+        d.accept();
+    };
+    QPushButton *btSim = d.botao(QStringLiteral("&Sim"), sim);
+    btSim->setObjectName(QStringLiteral("btSim"));
+    QPushButton *btNao = d.botao(QStringLiteral("&Não"), [&] { d.reject(); });
+    btNao->setObjectName(QStringLiteral("btNao"));
+    QPushButton *btAlterar = d.botao(QStringLiteral("&Alterar Valores"), [&] {
+        if (!r.PermitirAlterarValores())
+            return;
+        paginas->setCurrentWidget(valores);
+        grade->setFocus();
+    });
+    btAlterar->setObjectName(QStringLiteral("btAlterarValores"));
+    btAlterar->setEnabled(r.PodeAlterarValores());
+    btAlterar->setVisible(FechamentoPedido::ValoresVisiveis(MDConfigFiscal->gr_VersSistPAF));
+    QPushButton *btConfirmar = d.botao(QStringLiteral("Confirmar"), [&] {
+        (void)r.DefinirTroco(lerValor(edTroco));
+        if (!r.GravarValores())
+            return; // told by the database layer
+        pago->setText(valor(r.TotalPagoResumo()));
+        liquido->setText(valor(r.TotalLiquido()));
+        sim();
+    });
+    btConfirmar->setObjectName(QStringLiteral("btConfirmarValores"));
+    QPushButton *btCancelar = d.botao(QStringLiteral("Cancelar"), [&] {
+        r.Troco = r.VEN_TROCO;
+        r.Gorjeta = r.VEN_GORJETA;
+        mostrarEdicao();
+        paginas->setCurrentWidget(resumo);
+        btSim->setFocus();
+    });
+    btCancelar->setObjectName(QStringLiteral("btCancelarValores"));
+    auto ajustarBotoes = [&] {
+        const bool noResumo = paginas->currentWidget() == resumo;
+        btSim->setVisible(noResumo);
+        btNao->setVisible(noResumo);
+        btAlterar->setVisible(noResumo && FechamentoPedido::ValoresVisiveis(MDConfigFiscal->gr_VersSistPAF));
+        btConfirmar->setVisible(!noResumo);
+        btCancelar->setVisible(!noResumo);
+    };
+    QObject::connect(paginas, &QStackedWidget::currentChanged, &d, ajustarBotoes);
+    ajustarBotoes();
+    d.aoConfirmar = [&] {
+        if (paginas->currentWidget() == resumo)
+            sim();
+    };
+    btSim->setFocus();
+    if (d.execSobreFundo() == QDialog::Accepted)
+        return true;
+    r.Desistir();
+    return false;
+}
+
+} // namespace
+
+bool TfrmFecharPedido::Fechar(bool PermitirAlteracaoFinalizadores, bool UsaCds, int VenControle, const QDate &DataVenda)
+{
+    FechamentoPedido r(PermitirAlteracaoFinalizadores, UsaCds, VenControle, DataVenda);
+    return exibir(r, false);
+}
+
+bool TfrmFecharPedido::CreateForm(bool PermitirAlteracaoFinalizadores, bool UsaCds, int VenControle, const QDate &DataVenda)
+{
+    FechamentoPedido r(PermitirAlteracaoFinalizadores, UsaCds, VenControle, DataVenda);
+    return exibir(r, true);
+}

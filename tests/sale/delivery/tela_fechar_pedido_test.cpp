@@ -1,0 +1,114 @@
+// The settling screen: its checks and the split of a surplus between change and tip, and the
+// screen itself settling an order.
+#include "DeliveryTeste.h"
+
+#include "core/TMDIdentity.h"
+#include "sale/delivery/FechamentoPedido.h"
+#include "sale/delivery/TmdDelivery.h"
+#include "sale/delivery/ui/TfrmFecharPedido.h"
+#include "sale/delivery/ui/TfrmJustificacaoCancPedido.h"
+#include "support/Modal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using TelaFecharPedido = DeliveryTeste;
+
+TEST_F(TelaFecharPedido, SurplusSplitsBetweenChangeAndTip)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    executar("UPDATE VENDAFINAL SET VFI_VALOR = 16 WHERE VEN_CONTROLE = :V", {{"V", venda}}); // 5,00 over the 11,00
+    FechamentoPedido f(true, false, venda, MDIdentity->dCAI_DATA);
+    ASSERT_TRUE(f.Carregar());
+    EXPECT_EQ(f.Diferenca(), Currency(5));
+    prompter->esperarMensagem(QStringLiteral("Total pago inválido, pois seu valor é menor que o total a pagar."));
+    EXPECT_FALSE(f.ValidarFechamento()) << "the surplus must go to change or tip first";
+
+    EXPECT_TRUE(f.DefinirTroco(Currency(3)));
+    EXPECT_EQ(f.Gorjeta, Currency(2));
+    EXPECT_TRUE(f.ValidarFechamento());
+
+    prompter->esperarMensagem(QStringLiteral("Troco inválido . "));
+    EXPECT_FALSE(f.DefinirTroco(Currency(6)));
+    EXPECT_EQ(f.Troco, Currency());
+
+    EXPECT_TRUE(f.DefinirGorjeta(Currency(5)));
+    EXPECT_EQ(f.Troco, Currency());
+    ASSERT_TRUE(f.GravarValores());
+    ASSERT_TRUE(f.Fechar());
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+    EXPECT_EQ(ler("SELECT VEN_GORJETA FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", venda}}).asCurrency(), Currency(5));
+}
+
+TEST_F(TelaFecharPedido, AZeroPaymentBlocksAndAnAccountPaymentLocksTheValues)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    executar("UPDATE VENDAFINAL SET VFI_VALOR = 0 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    FechamentoPedido f(true, false, venda, MDIdentity->dCAI_DATA);
+    ASSERT_TRUE(f.Carregar());
+    prompter->esperarMensagem(QStringLiteral("Operação Inválida.\rHá finalizador com valor zerado."));
+    EXPECT_FALSE(f.ValidarFechamento());
+    EXPECT_TRUE(f.PodeAlterarValores());
+    f.VEN_VLRTRANSFCTACL = Currency(1);
+    EXPECT_FALSE(f.PodeAlterarValores());
+    EXPECT_TRUE(FechamentoPedido::ValoresVisiveis(4.9));
+    EXPECT_FALSE(FechamentoPedido::ValoresVisiveis(5.0));
+}
+
+TEST_F(TelaFecharPedido, TheScreenShowsTheOrderAndSettlesItOnYes)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    ASSERT_TRUE(d->ExpedirPedido(MDIdentity->dCAI_DATA, venda, 1, 7));
+    QString total, liquido;
+    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) {
+        total = w->findChild<QLabel *>(QStringLiteral("lblTotalPagar"))->text();
+        liquido = w->findChild<QLabel *>(QStringLiteral("lblTotalLiquido"))->text();
+        w->findChild<QPushButton *>(QStringLiteral("btSim"))->click();
+    });
+    EXPECT_TRUE(TfrmFecharPedido::CreateForm(true, false, venda, MDIdentity->dCAI_DATA));
+    EXPECT_EQ(total, QStringLiteral("11,00"));
+    EXPECT_EQ(liquido, QStringLiteral("6,00")) << "the fee goes to the courier";
+    EXPECT_EQ(situacao(venda), QStringLiteral("F"));
+}
+
+TEST_F(TelaFecharPedido, NoLeavesTheOrderAsItWas)
+{
+    const int venda = pedido();
+    ASSERT_GT(venda, 0);
+    aoAbrirModal(QStringLiteral("frmFecharPedido"), [&](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btNao"))->click(); });
+    EXPECT_FALSE(TfrmFecharPedido::CreateForm(true, false, venda, MDIdentity->dCAI_DATA));
+    EXPECT_EQ(situacao(venda), QStringLiteral("A"));
+}
+
+} // namespace
+
+namespace {
+
+using TelaJustificativa = DeliveryTeste;
+
+TEST_F(TelaJustificativa, KeyboardJustificationRefusesBlanksAndIsKeptInUpperCase)
+{
+    QString texto;
+    aoAbrirModal(QStringLiteral("frmJustificacaoCancPedido"), [this](QWidget *w) {
+        auto *ed = w->findChild<QLineEdit *>(QStringLiteral("edtObservacao"));
+        ed->setText(QStringLiteral("   "));
+        prompter->esperarMensagem(QStringLiteral("Digite uma justificação para o cancelamento do pedido."));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+        EXPECT_TRUE(w->isVisible()) << "a blank text keeps the dialog";
+        digitar(ed, QStringLiteral("endereco errado"));
+        w->findChild<QPushButton *>(QStringLiteral("btnConfirmar"))->click();
+    });
+    ASSERT_TRUE(TfrmJustificacaoCancPedido::ExibirForm(texto));
+    EXPECT_EQ(texto, QStringLiteral("ENDERECO ERRADO"));
+
+    aoAbrirModal(QStringLiteral("frmJustificacaoCancPedido"), [](QWidget *w) { w->findChild<QPushButton *>(QStringLiteral("btnCancelar"))->click(); });
+    EXPECT_FALSE(TfrmJustificacaoCancPedido::ExibirForm(texto));
+}
+
+} // namespace
