@@ -3,6 +3,10 @@
 #include "support/Modal.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +22,17 @@ class VerificacaoAoFim : public ::testing::EmptyTestEventListener
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The embedded engine's lock and monitoring files of this run, in a folder of its own (the
+    // processes a test starts inherit it). In the machine's shared folder they are named after the
+    // database file's inode and outlive it: a test database that gets the inode of one whose
+    // process a crash test killed finds that process's half-written monitoring file and can spin
+    // on it, holding the engine's start-up lock against every other run on the machine.
+    std::optional<QTemporaryDir> travas;
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK")) {
+        travas.emplace(QDir::temp().filePath(QStringLiteral("mendro-fb-lock-XXXXXX")));
+        if (travas->isValid())
+            qputenv("FIREBIRD_LOCK", QFile::encodeName(travas->path()));
+    }
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // Listeners hear the end of a test in reverse order: this one comes before the printer.
