@@ -371,81 +371,56 @@ bool TGerarNotaNFCE::gerarProd(int iNumControle, const QDate &dDataVenda, Nfce::
         p.orig = inteiro("OCS_CODIGO");
         auto codigo = [&](const QString &c) { (void)p.CST_CSOSN.atribuir(c); };
         if (crt != 1) {
-            switch (inteiro("ICM_CST")) {
+            // The ICMS of a taxed item: base, rate and value, with its modality and base reduction where the code has them.
+            auto tributado = [&](bool modalidade, bool reducao) {
+                if (modalidade)
+                    p.modBC = inteiro("CMI_CODIGO");
+                if (reducao)
+                    p.pRedBC = valor("VIN_ALIQICMSREDBC");
+                p.vBC = valor("VIN_BCICMS");
+                p.pICMS = valor("VIN_ALIQICMS");
+                p.vICMS = valor("VIN_VLRICMS");
+            };
+            const int cst = inteiro("ICM_CST");
+            static const QList<int> conhecidos{0, 10, 20, 30, 40, 41, 50, 51, 60, 70, 90};
+            if (conhecidos.contains(cst))
+                codigo(QString::number(cst));
+            switch (cst) {
             case 0:
-                codigo(QStringLiteral("00"));
-                p.modBC = inteiro("CMI_CODIGO");
-                p.vBC = valor("VIN_BCICMS");
-                p.pICMS = valor("VIN_ALIQICMS");
-                p.vICMS = valor("VIN_VLRICMS");
-                break;
-            case 10: codigo(QStringLiteral("10")); break;
-            case 20:
-                codigo(QStringLiteral("20"));
-                p.pRedBC = valor("VIN_ALIQICMSREDBC");
-                p.modBC = inteiro("CMI_CODIGO");
-                p.vBC = valor("VIN_BCICMS");
-                p.pICMS = valor("VIN_ALIQICMS");
-                p.vICMS = valor("VIN_VLRICMS");
-                break;
-            case 30: codigo(QStringLiteral("30")); break;
+            case 51: tributado(true, false); break;
+            case 20: tributado(true, true); break;
+            case 90: tributado(false, true); break;
             case 40:
             case 41:
             case 50:
-                codigo(texto("ICM_CST"));
                 p.motDesICMS = itens->FieldByName(QStringLiteral("MDI_CODIGO")).isNull() ? -1 : inteiro("MDI_CODIGO");
                 p.vICMS = valor("VIN_VLRICMS");
                 break;
-            case 51:
-                codigo(QStringLiteral("51"));
-                p.modBC = inteiro("CMI_CODIGO");
-                p.vBC = valor("VIN_BCICMS");
-                p.pICMS = valor("VIN_ALIQICMS");
-                p.vICMS = valor("VIN_VLRICMS");
-                break;
             case 60:
-                codigo(QStringLiteral("60"));
                 p.modBC = inteiro("CMI_CODIGO");
                 p.vBCSTRet = valor("VIN_BCICMSSTRET");
                 p.vICMSSTRet = valor("VIN_VLRICMSSTRET");
-                break;
-            case 70: codigo(QStringLiteral("70")); break;
-            case 90:
-                codigo(QStringLiteral("90"));
-                p.vBC = valor("VIN_BCICMS");
-                p.pICMS = valor("VIN_ALIQICMS");
-                p.vICMS = valor("VIN_VLRICMS");
-                p.pRedBC = valor("VIN_ALIQICMSREDBC");
                 break;
             default: break;
             }
         } else {
             const int cso = inteiro("CSO_CODIGO");
-            switch (cso) {
-            case 101:
-                codigo(QStringLiteral("101"));
-                p.pCredSN = valor("VIN_ALIQSIMPLES");
-                p.vCredICMSSN = valor("VIN_VLRICMSSIMPLES");
-                break;
-            case 102: case 103: case 203: case 300: case 400: case 900: codigo(QString::number(cso)); break;
-            case 201:
-            case 202:
+            static const QList<int> conhecidos{101, 102, 103, 201, 202, 203, 300, 400, 500, 900};
+            if (conhecidos.contains(cso))
                 codigo(QString::number(cso));
+            if (cso == 201 || cso == 202) {
                 p.modBC = inteiro("CMS_CODIGO");
                 p.pRedBC = valor("VIN_ALIQICMSREDBCST");
                 p.vBC = valor("VIN_BCICMSST");
                 p.vICMS = valor("VIN_VLRICMSST");
-                if (cso == 201) {
-                    p.pCredSN = valor("VIN_ALIQSIMPLES");
-                    p.vCredICMSSN = valor("VIN_VLRICMSSIMPLES");
-                }
-                break;
-            case 500:
-                codigo(QStringLiteral("500"));
+            }
+            if (cso == 101 || cso == 201) {
+                p.pCredSN = valor("VIN_ALIQSIMPLES");
+                p.vCredICMSSN = valor("VIN_VLRICMSSIMPLES");
+            }
+            if (cso == 500) {
                 p.vBCSTRet = valor("VIN_BCICMSSTRET");
                 p.vICMSSTRet = valor("VIN_VLRICMSSTRET");
-                break;
-            default: break;
             }
         }
         log(QStringLiteral("Produto Adicionado"));
