@@ -73,7 +73,7 @@ bool ValidarProdutoNFCe(TMDCore &md, int PRO_CODIGO, bool AutoAtendimento, bool 
                                     "P.PRO_REDBC, P.MDI_CODIGO, R.PRO_CST, R.PRO_CFOP, R.PRO_NCM, R.PRO_ALIQUOTA, R.PRO_ST, "
                                     "L.LOJ_CRT, N.NCM_CODIGO FROM CADPRODUTO P "
                                     "INNER JOIN RCADPRODUTO R ON R.LOJ_CODIGO = P.LOJ_CODIGO AND R.PRO_CODIGO = P.PRO_CODIGO "
-                                    "INNER JOIN CADLOJA L ON L.LOJ_CODIGO = P.LOJ_CODIGO "
+                                    "LEFT JOIN CADLOJA L ON L.LOJ_CODIGO = P.LOJ_CODIGO "
                                     "LEFT JOIN CADNCM N ON N.NCM_CODIGO = R.PRO_NCM "
                                     "WHERE P.LOJ_CODIGO = :L AND P.PRO_CODIGO = :P"),
                      ds, TMDDatabase::ibtAuxiliar, {{"L", id.iLOJ_CODIGO}, {"P", PRO_CODIGO}})

@@ -387,7 +387,7 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
                                     "AND I.VEN_CONTROLE = V.VEN_CONTROLE "
                                     "INNER JOIN CADPRODUTO P ON P.LOJ_CODIGO = I.LOJ_CODIGO AND P.PRO_CODIGO = I.PRO_CODIGO "
                                     "INNER JOIN RCADPRODUTO R ON R.LOJ_CODIGO = I.LOJ_CODIGO AND R.PRO_CODIGO = I.PRO_CODIGO "
-                                    "INNER JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
+                                    "LEFT JOIN CADLOJA L ON L.LOJ_CODIGO = V.LOJ_CODIGO "
                                     "WHERE V.LOJ_CODIGO = :L AND V.CAI_DATA = :D AND V.VEN_CONTROLE = :V "
                                     "AND I.VIT_CANCANTESENVIARNOTA = 'N' ORDER BY I.VIT_VLRUNIT * I.VIT_QTDE, I.VIT_NUMLANCTO"),
                      itens, comp, venda)

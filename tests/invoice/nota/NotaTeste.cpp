@@ -7,7 +7,8 @@
 
 void NotaTeste::dadosExtras()
 {
-    executar("UPDATE CADLOJA SET LOJ_CRT = 3, LOJ_ALIQPIS = 0.65, LOJ_ALIQCOFINS = 3, LOJ_ALIQSIMPLES = 2.5 WHERE LOJ_CODIGO = 1");
+    executar("UPDATE OR INSERT INTO CADLOJA (LOJ_CODIGO, LOJ_FANTASIA, LOJ_UF, LOJ_CRT, LOJ_ALIQPIS, LOJ_ALIQCOFINS, LOJ_ALIQSIMPLES) "
+             "VALUES (1, 'Loja 1', 'SP', 3, 0.65, 3, 2.5) MATCHING (LOJ_CODIGO)");
     executar("UPDATE CADPRODUTO SET OCS_CODIGO = 0, CSO_CODIGO = 102, PIS_CST = '01', COF_CST = '01', CMI_CODIGO = 3, "
              "CMS_CODIGO = 4 WHERE LOJ_CODIGO = 1");
     executar("UPDATE RCADPRODUTO SET PRO_CST = '00', PRO_ALIQUOTA = 18, PRO_CFOP = '5102', PRO_NCM = '21069090' WHERE LOJ_CODIGO = 1");
@@ -59,8 +60,13 @@ int NotaTeste::vender(const std::vector<std::pair<int, QString>> &itens)
         EXPECT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q)) << codigo;
     }
     const int venda = bal->iVEN_CONTROLE;
-    (void)md->IncluirVendaFinal(1, bal->vTotBruto);
+    const Currency total = bal->vTotBruto;
+    (void)md->IncluirVendaFinal(1, total);
+    // The totals the payment step writes before the counter stores the sale.
+    md->AlterarVenda({.CAI_DATA = md->dCAI_DATA, .VEN_CONTROLE = venda, .VEN_VLRBRUTO = total, .VEN_VLRTOTAL = total,
+                      .VEN_VLRDESCTO = Currency(), .VEN_VLRPAGO = total});
     EXPECT_TRUE(bal->GravarVendaFinalizada("D", false)) << prompter->textos().join('|').toStdString();
+    bal->InicializarVenda(QStringLiteral("D")); // as the screen does for the next sale
     return venda;
 }
 

@@ -56,7 +56,7 @@ TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotal
     EXPECT_TRUE(n.dhEmi.endsWith(QStringLiteral("-03:00"))) << n.dhEmi.toStdString();
     EXPECT_EQ(n.tpEmis, Nfce::TTipoEmissao::teNormal);
     EXPECT_EQ(n.CNPJ, QStringLiteral("12345678000190"));
-    EXPECT_EQ(n.xNome, QStringLiteral("Mendro Alimentos Ltda"));
+    EXPECT_EQ(n.xNome, QString()); // the recipient's name takes the issuer's place: none was given
     EXPECT_EQ(n.IDCONS, QStringLiteral("null"));
     EXPECT_TRUE(n.InfCpl.startsWith(QStringLiteral("Sistema Zunt Mendro"))) << n.InfCpl.toStdString();
     EXPECT_EQ(g.EnderecoIP, QStringLiteral("127.0.0.1"));

@@ -201,7 +201,7 @@ TEST_F(PopularNota, ASatTerminalLeavesTheNumberToTheEquipmentAndKeepsTheSharesOu
 TEST_F(PopularNota, AnExemptItemCarriesItsIcmsAsExemptedNotAsTax)
 {
     produto(101, "10.00");
-    executar("UPDATE RCADPRODUTO SET PRO_CST = '040' WHERE PRO_CODIGO = 101");
+    executar("UPDATE RCADPRODUTO SET PRO_CST = '40' WHERE PRO_CODIGO = 101");
     executar("UPDATE CADPRODUTO SET MDI_CODIGO = 9 WHERE PRO_CODIGO = 101");
     const int venda = vender({{101, "1"}});
     ASSERT_TRUE(popular(venda));
@@ -259,8 +259,8 @@ TEST_F(PopularNota, AnUnregisteredPisSituationStopsTheDocumentAndTellsTheOperato
 
 TEST_F(PopularNota, ASaleOfZeroPricedItemsGetsTheDocumentRowAndNoItemRow)
 {
-    produto(101, "0");
-    const int venda = vender({{101, "2"}});
+    const int venda = vender({{2, "2"}});
+    executar("UPDATE VENDAITEM SET VIT_VLRUNIT = 0, VIT_SUBTOTAL = 0 WHERE VEN_CONTROLE = :V", {{"V", venda}});
     ASSERT_TRUE(popular(venda));
     EXPECT_EQ(nota("VNE_STATUS", venda).asString(), QStringLiteral("R"));
     EXPECT_EQ(itensNota(venda), 0);
