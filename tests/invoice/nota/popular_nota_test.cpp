@@ -3,6 +3,7 @@
 // product registration check.
 #include "NotaTeste.h"
 
+#include "core/db/FbClient.h"
 #include "core/db/TMDDatabase.h"
 #include "invoice/nota/TPopularTabelaNotaNFCE.h"
 #include "sale/model/TMD.h"
@@ -71,6 +72,21 @@ TEST_F(PopularNota, AFreedNumberIsHandedOutBeforeTheCounterAdvances)
     const int outra = vender({{2, "1"}});
     ASSERT_TRUE(popular(outra));
     EXPECT_EQ(nota("VNE_NUMERO", outra).asInteger(), 1);
+}
+
+TEST_F(PopularNota, AFreedNumberAnotherTerminalHoldsIsLeftToIt)
+{
+    executar("INSERT INTO CONTROLENFELIVRE (LOJ_CODIGO, NFE_MODELO, NFE_SERIE, NFE_NUMERO) VALUES (1, 65, '1', 7)");
+    executar("INSERT INTO CONTROLENFELIVRE (LOJ_CODIGO, NFE_MODELO, NFE_SERIE, NFE_NUMERO) VALUES (1, 65, '1', 9)");
+    // Another terminal is claiming number 7 right now.
+    const auto outroTerminal = db.anexar();
+    auto tr = outroTerminal->startTransaction();
+    outroTerminal->execute(*tr, QStringLiteral("UPDATE CONTROLENFELIVRE SET NFE_NUMERO = NFE_NUMERO WHERE NFE_NUMERO = 7"));
+    const int venda = vender({{2, "1"}});
+    ASSERT_TRUE(popular(venda));
+    EXPECT_EQ(nota("VNE_NUMERO", venda).asInteger(), 9);
+    tr->rollback();
+    EXPECT_EQ(ler("SELECT LIST(NFE_NUMERO) FROM CONTROLENFELIVRE").asString(), QStringLiteral("7"));
 }
 
 TEST_F(PopularNota, ADiscountIsSpreadFromTheSmallestItemAndTheRemainderLandsOnTheLargest)

@@ -4,6 +4,7 @@
 #include "NotaTeste.h"
 
 #include "invoice/nota/RegrasNFCe.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(RegrasNota, EachFaultOfTheProductRegistrationRefusesItWithItsOwnText)
         // Asked to keep quiet, it refuses without a word.
         EXPECT_FALSE(produtoValido(1, false, false));
     }
+}
+
+TEST_F(RegrasNota, TheCounterRefusesAProductTheDocumentDoesNotAllow)
+{
+    executar("UPDATE RCADPRODUTO SET PRO_NCM = '2106909' WHERE PRO_CODIGO = 2");
+    Currency q(1);
+    prompter->esperarMensagem(QStringLiteral("NCM do Produto [2] inválido, tamanho menor que 8 dígitos."));
+    EXPECT_FALSE(bal->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q));
+    // A terminal of fiscal coupons takes it.
+    md->gb_PDVTrabNotaFiscCons = false;
+    EXPECT_TRUE(bal->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q));
 }
 
 TEST_F(RegrasNota, TheSimplifiedRegimeSkipsTheIcmsChecksButWantsACsosn)
