@@ -242,13 +242,4 @@ bool PrimeiraVendaTef(TMDCore &md, const QDate &CAI_DATA)
     return ds->FieldByName(QStringLiteral("CONTADOR")).asInteger() == 0;
 }
 
-Currency GerarDescontoAcrescimo(Currency Bruto, Currency Liquido, const QString &Tipo)
-{
-    if (Bruto.isZero() || Liquido.isZero())
-        return {};
-    if (Tipo.toUpper() == QLatin1String("D"))
-        return Bruto > Liquido ? Bruto - Liquido : Currency();
-    return Liquido > Bruto ? Liquido - Bruto : Currency();
-}
-
 } // namespace RegrasNFCe

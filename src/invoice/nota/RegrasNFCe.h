@@ -38,10 +38,6 @@ int CodigoTipoEmissao(TipoEmissaoLoja tipo);
 // True when no payment row exists yet for the store and that cash date.
 [[nodiscard]] bool PrimeiraVendaTef(TMDCore &md, const QDate &CAI_DATA);
 
-// The discount ("D") or surcharge (any other kind) implied by a gross and a net total: 0 when
-// either is 0 or the difference runs the other way.
-Currency GerarDescontoAcrescimo(Currency Bruto, Currency Liquido, const QString &Tipo);
-
 // The day from which the rules of the 2015.002 technical note block (CFG_NFCEDATANT2015_2);
 // an empty or unreadable setting counts as already in force.
 QDate DataObrigatoriedade(TMDCore &md);

@@ -8,6 +8,7 @@
 #include "core/settings/TMDSettings.h"
 #include "invoice/nota/RegrasNFCe.h"
 #include "invoice/nota/TributosAproximados.h"
+#include "invoice/qfx/Untqfxnfce.h"
 #include "sale/model/TMDVenda.h"
 
 #include <QDateTime>
@@ -439,7 +440,7 @@ void TGerarNotaNFCE::gerarTotais(int iNumControle, const QDate &dDataVenda, Nfce
     n.vBC = v.valor("VNE_TOTBCICMS");
     n.vICMS = v.valor("VNE_TOTICMS");
     n.vProd = v.valor("VEN_VLRBRUTO");
-    n.vDesc = RegrasNFCe::GerarDescontoAcrescimo(v.valor("VEN_VLRBRUTO"), v.valor("VEN_VLRTOTAL"), QStringLiteral("D"));
+    n.vDesc = Nfce::TQfxNFCe::GerarDescontoAcrescimo(v.valor("VEN_VLRBRUTO"), v.valor("VEN_VLRTOTAL"), QStringLiteral("D"));
     n.vIPI = v.valor("VNE_TOTIPI");
     n.vPIS = v.valor("VNE_TOTPIS");
     n.vCOFINS = v.valor("VNE_TOTCOFINS");

@@ -9,8 +9,8 @@
 #include "core/db/TransacaoEscopo.h"
 #include "core/log/TMDLogs.h"
 #include "core/settings/TMDSettings.h"
-#include "invoice/nota/NumeracaoNFe.h"
 #include "invoice/nota/RegrasNFCe.h"
+#include "invoice/qfx/Untqfxnfce.h"
 
 #include <QDateTime>
 
@@ -238,11 +238,11 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
     const QString serie = cfg.LerConfiguracao(QStringLiteral("CFG_NFCESERIEPADRAO")).trimmed();
     auto alocarNumero = [&]() {
         int numero = 0;
-        if (NumeracaoNFe::ObterNumeroLivre(m_md, serie, 65, numero)) {
+        if (Nfce::TQfxNFCe::ObterNumeroLivre(db, loja, serie.toInt(), 65, numero)) {
             log(QStringLiteral("ObterNumeroLivre: ") + QString::number(numero));
             return numero;
         }
-        numero = NumeracaoNFe::GerarControleNFe(m_md, loja, serie, 65);
+        numero = Nfce::TQfxNFCe::GerarControleNFe(db, loja, serie, 65);
         log(QStringLiteral("GerarControleNFe: ") + QString::number(numero));
         return numero;
     };
@@ -363,8 +363,8 @@ bool TPopularTabelaNotaNFCE::PopularTabelaNFCe(int iNumControle, const QDate &dV
             return false;
     }
 
-    const Currency descontoVenda = RegrasNFCe::GerarDescontoAcrescimo(bruto, liquido, QStringLiteral("D"));
-    const Currency acrescimoVenda = RegrasNFCe::GerarDescontoAcrescimo(bruto, liquido, QStringLiteral("A"));
+    const Currency descontoVenda = Nfce::TQfxNFCe::GerarDescontoAcrescimo(bruto, liquido, QStringLiteral("D"));
+    const Currency acrescimoVenda = Nfce::TQfxNFCe::GerarDescontoAcrescimo(bruto, liquido, QStringLiteral("A"));
     Currency D = descontoVenda;
     Currency A = acrescimoVenda;
     log(QStringLiteral("Acrescimo = ") + A.toString(2) + QStringLiteral("   Desconto = ") + D.toString(2));

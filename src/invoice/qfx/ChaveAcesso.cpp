@@ -1,5 +1,7 @@
 #include "invoice/qfx/ChaveAcesso.h"
 
+#include "core/Untfuncoes_text.h"
+
 namespace Nfce {
 
 namespace {
@@ -40,10 +42,7 @@ bool ChaveAcessoValida(const QString &chave)
 ChaveAcesso MontarChaveAcesso(const CamposChaveAcesso &c)
 {
     ChaveAcesso r;
-    QString cnpj;
-    for (QChar ch : c.CNPJ)
-        if (ch.isDigit())
-            cnpj += ch;
+    const QString cnpj = Untfuncoes::ApenasNumerosStr(c.CNPJ);
     const int ano = c.ano >= 100 ? c.ano % 100 : c.ano;
     if (c.cUF < 11 || c.cUF > 99)
         r.erro = QStringLiteral("Código da UF inválido: %1").arg(c.cUF);

@@ -12,44 +12,36 @@ bool TextoDoisDigitos::atribuir(const QString &texto)
     return true;
 }
 
-TObsFiscoDetList &TProdutos::NovaObsFisco(std::unique_ptr<TObsFiscoDetList> obs)
+namespace {
+
+// The lists of the model: an item handed over becomes the list's (a null one is a new blank item);
+// an index past either end finds nothing.
+template <class T>
+T &acrescentar(std::vector<std::unique_ptr<T>> &lista, std::unique_ptr<T> item)
 {
-    if (!obs)
-        obs = std::make_unique<TObsFiscoDetList>();
-    m_obs.push_back(std::move(obs));
-    return *m_obs.back();
+    lista.push_back(item ? std::move(item) : std::make_unique<T>());
+    return *lista.back();
 }
 
-TObsFiscoDetList *TProdutos::ObterObsFisco(int indice) const
+template <class T>
+T *itemEm(const std::vector<std::unique_ptr<T>> &lista, int indice)
 {
-    return indice >= 0 && indice < int(m_obs.size()) ? m_obs[size_t(indice)].get() : nullptr;
+    return indice >= 0 && indice < int(lista.size()) ? lista[size_t(indice)].get() : nullptr;
 }
 
-TProdutos &TNotaFiscal::NovoProduto(std::unique_ptr<TProdutos> produto)
-{
-    if (!produto)
-        produto = std::make_unique<TProdutos>();
-    m_produtos.push_back(std::move(produto));
-    return *m_produtos.back();
-}
+} // namespace
 
-TProdutos *TNotaFiscal::ObterProduto(int indice) const
-{
-    return indice >= 0 && indice < int(m_produtos.size()) ? m_produtos[size_t(indice)].get() : nullptr;
-}
+TObsFiscoDetList &TProdutos::NovaObsFisco(std::unique_ptr<TObsFiscoDetList> obs) { return acrescentar(m_obs, std::move(obs)); }
+TObsFiscoDetList *TProdutos::ObterObsFisco(int indice) const { return itemEm(m_obs, indice); }
+
+TProdutos &TNotaFiscal::NovoProduto(std::unique_ptr<TProdutos> produto) { return acrescentar(m_produtos, std::move(produto)); }
+TProdutos *TNotaFiscal::ObterProduto(int indice) const { return itemEm(m_produtos, indice); }
 
 TFormaPagtos &TNotaFiscal::NovaFormaPagto(std::unique_ptr<TFormaPagtos> formaPagto)
 {
-    if (!formaPagto)
-        formaPagto = std::make_unique<TFormaPagtos>();
-    m_pagamentos.push_back(std::move(formaPagto));
-    return *m_pagamentos.back();
+    return acrescentar(m_pagamentos, std::move(formaPagto));
 }
-
-TFormaPagtos *TNotaFiscal::ObterFormaPagto(int indice) const
-{
-    return indice >= 0 && indice < int(m_pagamentos.size()) ? m_pagamentos[size_t(indice)].get() : nullptr;
-}
+TFormaPagtos *TNotaFiscal::ObterFormaPagto(int indice) const { return itemEm(m_pagamentos, indice); }
 
 void TRetorno::Limpar()
 {

@@ -9,6 +9,7 @@
 // the NF-e / NFC-e layout). A text holding "null" and a number holding -1 mark a field as absent
 // and go out as JSON null; the initial values use them for what a simple sale leaves out.
 #include "core/Currency.h"
+#include "core/TMDIdentity.h" // the terminal's document kind, TTipoEmissaoQfx
 
 #include <QString>
 
@@ -26,7 +27,9 @@ enum class TTipoPagamento {
     tpDinheiro, tpCheque, tpCredito, tpDebito, tpLoja, tpAlimentacao, tpRefeicao, tpPresente,
     tpCombustivel, tpOutros
 };
-enum class TTipoEmissaoQfx { emNFC, emSAT, emNFC_SAT, emSAT_NFC };
+// The document kind the terminal issues (emNFC, emSAT, emNFC_SAT, emSAT_NFC): the one the
+// terminal's registration holds.
+using ::TTipoEmissaoQfx;
 enum class TIndicadorPres { ipPresencial, ipEntregaDomicilio };
 
 // The text that marks a text field absent.

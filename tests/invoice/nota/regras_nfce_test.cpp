@@ -4,6 +4,7 @@
 #include "NotaTeste.h"
 
 #include "invoice/nota/RegrasNFCe.h"
+#include "invoice/qfx/Untqfxnfce.h"
 #include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
@@ -195,7 +196,7 @@ TEST(DescontoAcrescimoNota, TheDifferenceOnlyRunsOneWay)
         {"0", "5", "A", "0"},  {"5", "0", "D", "0"},
     };
     for (const CasoDescAcres &k : casos)
-        EXPECT_EQ(RegrasNFCe::GerarDescontoAcrescimo(Currency::fromString(QLatin1String(k.bruto)),
+        EXPECT_EQ(Nfce::TQfxNFCe::GerarDescontoAcrescimo(Currency::fromString(QLatin1String(k.bruto)),
                                                      Currency::fromString(QLatin1String(k.liquido)), QLatin1String(k.tipo)),
                   Currency::fromString(QLatin1String(k.esperado)))
             << k.bruto << " " << k.liquido << " " << k.tipo;

@@ -1,0 +1,289 @@
+#include "ServidorQfx.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QTimeZone>
+
+#include <zlib.h>
+
+namespace {
+
+// The modulo-11 check digit of the first 43 digits of an access key.
+int digitoChave(const QString &corpo)
+{
+    int soma = 0, peso = 2;
+    for (qsizetype i = corpo.size() - 1; i >= 0; --i) {
+        soma += corpo.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return resto < 2 ? 0 : 11 - resto;
+}
+
+QString digitos(const QString &texto)
+{
+    QString s;
+    for (QChar c : texto)
+        if (c.isDigit())
+            s += c;
+    return s;
+}
+
+QString zeros(qint64 v, int largura) { return QStringLiteral("%1").arg(v, largura, 10, QLatin1Char('0')); }
+
+// gzip of the bytes (the file format, header and trailer included).
+QByteArray gzip(const QByteArray &dados)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray saida(int(deflateBound(&z, uLong(dados.size()))) + 32, '\0');
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(dados.constData()));
+    z.avail_in = uInt(dados.size());
+    z.next_out = reinterpret_cast<Bytef *>(saida.data());
+    z.avail_out = uInt(saida.size());
+    const int r = deflate(&z, Z_FINISH);
+    saida.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return r == Z_STREAM_END ? saida : QByteArray();
+}
+
+QString numero(const QJsonValue &v)
+{
+    return v.isDouble() ? QString::number(v.toDouble(), 'f', 2) : v.toString();
+}
+
+QByteArray resposta(int status, const QByteArray &texto, const QByteArray &corpo, const QByteArray &extra = {})
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + texto + "\r\nContent-Type: application/json; charset=UTF-8\r\n"
+         + extra + "Content-Length: " + QByteArray::number(corpo.size()) + "\r\nConnection: close\r\n\r\n" + corpo;
+}
+
+} // namespace
+
+ServidorQfx::ServidorQfx(QString arquivoComportamento, QString arquivoRegistro)
+    : m_comportamento(std::move(arquivoComportamento)), m_registro(std::move(arquivoRegistro))
+{
+    QObject::connect(&m_servidor, &QTcpServer::newConnection, &m_servidor, [this] {
+        while (QTcpSocket *s = m_servidor.nextPendingConnection()) {
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { receber(s); });
+            QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+        }
+    });
+}
+
+bool ServidorQfx::ouvir(quint16 porta, QString &erro)
+{
+    if (m_servidor.listen(QHostAddress::LocalHost, porta))
+        return true;
+    erro = m_servidor.errorString();
+    return false;
+}
+
+QHash<QString, QString> ServidorQfx::comportamento() const
+{
+    QHash<QString, QString> c;
+    QFile f(m_comportamento);
+    if (!m_comportamento.isEmpty() && f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        for (const QByteArray &linha : f.readAll().split('\n')) {
+            const qsizetype igual = linha.indexOf('=');
+            if (igual > 0)
+                c.insert(QString::fromUtf8(linha.left(igual)).trimmed(), QString::fromUtf8(linha.mid(igual + 1)).trimmed());
+        }
+    }
+    return c;
+}
+
+void ServidorQfx::registrar(const QByteArray &caminho, const QByteArray &corpo) const
+{
+    if (m_registro.isEmpty())
+        return;
+    QFile f(m_registro);
+    if (f.open(QIODevice::Append))
+        f.write(caminho + ' ' + QByteArray(corpo).replace('\n', ' ') + '\n');
+}
+
+void ServidorQfx::receber(QTcpSocket *s)
+{
+    QByteArray recebido = s->property("recebido").toByteArray() + s->readAll();
+    s->setProperty("recebido", recebido);
+    const qsizetype fim = recebido.indexOf("\r\n\r\n");
+    if (fim < 0 || s->property("atendido").toBool())
+        return;
+    const QByteArray cabecalhos = recebido.left(fim);
+    qsizetype tamanho = 0;
+    for (const QByteArray &linha : cabecalhos.split('\n'))
+        if (linha.toLower().startsWith("content-length:"))
+            tamanho = linha.mid(15).trimmed().toLongLong();
+    if (recebido.size() - fim - 4 < tamanho)
+        return;
+    s->setProperty("atendido", true);
+    const QByteArray caminho = cabecalhos.left(cabecalhos.indexOf('\r')).split(' ').value(1);
+    atender(s, caminho, recebido.mid(fim + 4, tamanho));
+}
+
+void ServidorQfx::atender(QTcpSocket *s, const QByteArray &caminho, const QByteArray &corpo)
+{
+    registrar(caminho, corpo);
+    const QHash<QString, QString> c = comportamento();
+    const QString operacao = QString::fromLatin1(caminho.mid(caminho.lastIndexOf('/') + 1));
+    const QString modo = c.value(operacao, operacao == QLatin1String("Autoriza") ? QStringLiteral("autorizar")
+                                                                                : QStringLiteral("normal"));
+    const QJsonObject pedido = QJsonDocument::fromJson(corpo).object();
+    if (modo == QLatin1String("silencio"))
+        return; // holds the connection without a word
+    if (modo == QLatin1String("grande")) {
+        QByteArray enorme(8 * 1024 * 1024, ' ');
+        s->write(resposta(200, "OK", "{\"cStat\":\"100\",\"xMotivo\":\"" + enorme + "\"}"));
+        s->disconnectFromHost();
+        return;
+    }
+    if (modo == QLatin1String("redirecionar")) {
+        s->write(resposta(302, "Found", "{}", "Location: http://192.0.2.1/NFCe/Autoriza\r\n"));
+        s->disconnectFromHost();
+        return;
+    }
+    QJsonObject r;
+    if (operacao == QLatin1String("Autoriza")) {
+        if (modo == QLatin1String("rejeitar")) {
+            r = {{"cStat", c.value(QStringLiteral("cStatRejeicao"), QStringLiteral("225"))},
+                 {"xMotivo", c.value(QStringLiteral("xMotivoRejeicao"),
+                                     QStringLiteral("Rejeição: Falha no Schema XML do lote de NFe"))}};
+        } else if (modo == QLatin1String("sem-sefaz")) {
+            r = {{"cStat", "M0020"}, {"xMotivo", QStringLiteral("Sefaz não respondeu no tempo limite")}};
+        } else {
+            Documento doc;
+            r = autorizar(pedido, c, doc);
+        }
+    } else if (operacao == QLatin1String("Consulta")) {
+        if (modo == QLatin1String("contingencia"))
+            r = {{"cStat", "M0034"},
+                 {"xMotivo", c.value(QStringLiteral("xMotivoContingencia"), QStringLiteral("Sefaz sem comunicação: emitida em contingência"))},
+                 {"dhRetorno", QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))}};
+        else
+            r = consultar(pedido);
+    } else if (operacao == QLatin1String("Cancela")) {
+        r = cancelar(pedido);
+    } else if (operacao == QLatin1String("Inutiliza")) {
+        r = {{"cStat", "102"}, {"xMotivo", QStringLiteral("Inutilização de número homologado")},
+             {"nProt", QStringLiteral("1359%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
+    } else {
+        s->write(resposta(404, "Not Found", "{}"));
+        s->disconnectFromHost();
+        return;
+    }
+    if (modo == QLatin1String("derrubar")) {
+        s->abort(); // acted on, answer lost
+        return;
+    }
+    s->write(resposta(200, "OK", QJsonDocument(r).toJson(QJsonDocument::Compact)));
+    s->disconnectFromHost();
+}
+
+QJsonObject ServidorQfx::autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc)
+{
+    const QString cnpj = digitos(nota.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const int serie = nota.value(QStringLiteral("serie")).toInt();
+    const int nNF = nota.value(QStringLiteral("nNF")).toInt();
+    const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(serie) + QLatin1Char('|') + QString::number(nNF);
+    const bool sat = nota.value(QStringLiteral("tipoemissao")).toInt() == 1;
+    if (m_documentos.contains(chaveDoc)) {
+        // The same number again: the authority refuses a duplicate.
+        const Documento &d = m_documentos.value(chaveDoc);
+        return {{"cStat", "539"}, {"xMotivo", QStringLiteral("Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso")},
+                {"chNFe", d.chave}};
+    }
+    const QDateTime agora = QDateTime::currentDateTime();
+    const int cUF = c.value(QStringLiteral("cUF"), QStringLiteral("35")).toInt();
+    const int tpEmis = nota.value(QStringLiteral("tpEmis")).toInt(1);
+    const int cNF = int(QRandomGenerator::global()->bounded(1, 99999999));
+    const int numeroDoc = sat ? ++m_cfes : nNF;
+    const QString corpo = zeros(cUF, 2) + agora.toString(QStringLiteral("yyMM")) + cnpj + (sat ? QStringLiteral("59") : QStringLiteral("65"))
+                          + zeros(sat ? 0 : serie, 3) + zeros(numeroDoc, 9) + zeros(tpEmis, 1) + zeros(cNF, 8);
+    doc.chave = corpo + QString::number(digitoChave(corpo));
+    doc.protocolo = QStringLiteral("1352%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'));
+    doc.dhRecbto = agora.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + QStringLiteral("-03:00");
+    doc.sat = sat;
+    const QString vNF = numero(nota.value(QStringLiteral("vNF")));
+    const QString tpAmb = c.value(QStringLiteral("tpAmb"), QStringLiteral("2"));
+    const QString digVal = QString::fromLatin1(
+        QCryptographicHash::hash(doc.chave.toLatin1(), QCryptographicHash::Sha1).toBase64());
+    if (sat) {
+        doc.nCFe = zeros(numeroDoc, 6);
+        doc.urlQr = doc.chave + QLatin1Char('|') + agora.toString(QStringLiteral("yyyyMMddHHmmss")) + QLatin1Char('|') + vNF
+                    + QLatin1Char('|') + QLatin1Char('|') + digVal;
+    } else {
+        // The consumer's QR code: the query page and its parameters, the last a hash of them with
+        // the store's secret code (CSC).
+        const QString parametros = QStringLiteral("chNFe=") + doc.chave + QStringLiteral("&nVersao=100&tpAmb=") + tpAmb
+                                   + QStringLiteral("&dhEmi=") + QString::fromLatin1(doc.dhRecbto.toLatin1().toHex())
+                                   + QStringLiteral("&vNF=") + vNF + QStringLiteral("&vICMS=0.00&digVal=")
+                                   + QString::fromLatin1(digVal.toLatin1().toHex()) + QStringLiteral("&cIdToken=000001");
+        const QString hash = QString::fromLatin1(
+            QCryptographicHash::hash((parametros + QStringLiteral("CSCSIMULADO")).toLatin1(), QCryptographicHash::Sha1)
+                .toHex());
+        doc.urlQr = QStringLiteral("https://www.homologacao.nfce.fazenda.sp.gov.br/NFCeConsultaPublica/Paginas/"
+                                   "ConsultaQRCode.aspx?")
+                    + parametros + QStringLiteral("&cHashQRCode=") + hash;
+    }
+    const QByteArray xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"3.10\"><NFe><infNFe Id=\"NFe%1\" versao=\"3.10\">"
+        "<ide><serie>%2</serie><nNF>%3</nNF></ide><emit><CNPJ>%4</CNPJ></emit><total><ICMSTot><vNF>%5</vNF></ICMSTot></total>"
+        "</infNFe></NFe><protNFe versao=\"3.10\"><infProt><chNFe>%1</chNFe><dhRecbto>%6</dhRecbto><nProt>%7</nProt>"
+        "<cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt></protNFe></nfeProc>")
+        .arg(doc.chave).arg(serie).arg(nNF).arg(cnpj, vNF, doc.dhRecbto, doc.protocolo).toUtf8();
+    m_documentos.insert(chaveDoc, doc);
+    QJsonObject r{{"ID", doc.protocolo},
+                  {"chNFe", doc.chave},
+                  {"dhRetorno", doc.dhRecbto},
+                  {"nProt", doc.protocolo},
+                  {"cStat", sat ? "06000" : "100"},
+                  {"xMotivo", sat ? QStringLiteral("Emitido com sucesso") : QStringLiteral("Autorizado o uso da NF-e")},
+                  {"xUrlDanfe", doc.urlQr},
+                  {"XmlCompactado", QString::fromLatin1(gzip(xml).toBase64())},
+                  {"DANFEHTM", QJsonValue::Null}};
+    if (sat) {
+        r.insert(QStringLiteral("nCFe"), doc.nCFe);
+        r.insert(QStringLiteral("nSerieSAT"), QStringLiteral("900004019"));
+        r.insert(QStringLiteral("numerosessao"), QString::number(m_cfes));
+    }
+    return r;
+}
+
+QJsonObject ServidorQfx::consultar(const QJsonObject &pedido) const
+{
+    const QString cnpj = digitos(pedido.value(QStringLiteral("CNPJ")).toString()).rightJustified(14, QLatin1Char('0'));
+    const QString chaveDoc = cnpj + QLatin1Char('|') + QString::number(pedido.value(QStringLiteral("serie")).toString().toInt())
+                             + QLatin1Char('|') + QString::number(pedido.value(QStringLiteral("nNF")).toString().toInt());
+    const auto it = m_documentos.constFind(chaveDoc);
+    if (it == m_documentos.constEnd())
+        return {{"cStat", "217"}, {"xMotivo", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")}};
+    const Documento &d = it.value();
+    QJsonObject r{{"chNFe", d.chave}, {"nProt", d.protocolo}, {"dhRetorno", d.dhRecbto}, {"xUrlDanfe", d.urlQr}};
+    if (d.cancelado) {
+        r.insert(QStringLiteral("cStat"), "101");
+        r.insert(QStringLiteral("xMotivo"), QStringLiteral("Cancelamento de NF-e homologado"));
+    } else {
+        r.insert(QStringLiteral("cStat"), "100");
+        r.insert(QStringLiteral("xMotivo"), QStringLiteral("Autorizado o uso da NF-e"));
+    }
+    return r;
+}
+
+QJsonObject ServidorQfx::cancelar(const QJsonObject &pedido)
+{
+    const QString chave = pedido.value(QStringLiteral("chNFe")).toString();
+    for (Documento &d : m_documentos) {
+        if (d.chave == chave && !d.cancelado) {
+            d.cancelado = true;
+            return {{"cStat", "135"}, {"xMotivo", QStringLiteral("Evento registrado e vinculado a NF-e")}, {"chNFe", chave},
+                    {"nProt", QStringLiteral("1353%1").arg(++m_protocolos, 11, 10, QLatin1Char('0'))}};
+        }
+    }
+    return {{"cStat", "217"}, {"xMotivo", QStringLiteral("Rejeição: NF-e não consta na base de dados da SEFAZ")}};
+}

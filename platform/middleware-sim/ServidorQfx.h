@@ -1,0 +1,43 @@
+#pragma once
+// The stand-in's HTTP server: one request per connection, answered as the behaviour file says.
+#include <QByteArray>
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+class ServidorQfx
+{
+public:
+    ServidorQfx(QString arquivoComportamento, QString arquivoRegistro);
+    [[nodiscard]] bool ouvir(quint16 porta, QString &erro);
+    quint16 porta() const { return m_servidor.serverPort(); }
+
+private:
+    struct Documento
+    {
+        QString chave;
+        QString protocolo;
+        QString dhRecbto;
+        QString urlQr;
+        QString nCFe;
+        bool sat = false;
+        bool cancelado = false;
+    };
+    void receber(QTcpSocket *s);
+    void atender(QTcpSocket *s, const QByteArray &caminho, const QByteArray &corpo);
+    QHash<QString, QString> comportamento() const;
+    QJsonObject autorizar(const QJsonObject &nota, const QHash<QString, QString> &c, Documento &doc);
+    QJsonObject consultar(const QJsonObject &pedido) const;
+    QJsonObject cancelar(const QJsonObject &pedido);
+    void registrar(const QByteArray &caminho, const QByteArray &corpo) const;
+
+    QTcpServer m_servidor;
+    QString m_comportamento;
+    QString m_registro;
+    QHash<QString, Documento> m_documentos; // by "CNPJ|serie|numero"
+    int m_protocolos = 0;
+    int m_cfes = 0;
+};
