@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -123,33 +124,32 @@ QString TGerarNotaNFCE::MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMe
             trocar("<PRV_CTRLALEAT>", texto(v.cdsVendaImpPreVenda, "PRV_CTRLALEAT"));
         return t;
     }
-    switch (v.cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger()) {
-    case 1:
-        trocar("<OIM_CONTROLE>", texto(v.cdsVendaBalcao, "OIM_CONTROLE"));
-        trocar("<VBA_CTRLALEAT>", texto(v.cdsVendaBalcao, "VBA_CTRLALEAT"));
-        trocar("<VEN_INFADICIONAL>", texto(v.cdsVenda, "VEN_INFADICIONAL"));
-        if (t.contains(QLatin1String("PRV_CTRLALEAT")))
-            t.clear();
-        break;
-    case 2:
-        trocar("<OIM_CONTROLE>", texto(v.cdsVendaDelivery, "OIM_CONTROLE"));
-        trocar("<VDE_NUMPEDIDO>", texto(v.cdsVendaDelivery, "VDE_NUMPEDIDO"));
-        trocar("<VEN_INFADICIONAL>", texto(v.cdsVenda, "VEN_INFADICIONAL"));
-        break;
-    case 4:
-        trocar("<CAR_CODIGO>", texto(v.cdsVendaCartao, "CAR_CODIGO"));
-        trocar("<VCA_CONTROLE>", texto(v.cdsVendaCartao, "VCA_CONTROLE"));
-        trocar("<VCA_AREA>", texto(v.cdsVendaCartao, "VCA_AREA"));
-        trocar("<VEN_INFADICIONAL>", texto(v.cdsVenda, "VEN_INFADICIONAL"));
-        break;
-    case 3:
-        trocar("<MES_CODIGO>", texto(v.cdsVendaMesa, "MES_CODIGO"));
-        trocar("<MESA_AREA>", texto(v.cdsVendaMesa, "VME_AREA"));
-        trocar("<VME_CONTROLE>", texto(v.cdsVendaMesa, "VME_CONTROLE"));
-        break;
-    default:
-        break;
-    }
+    // Each sale type's tags and where their values are.
+    struct Marca
+    {
+        const char *tag;
+        const ClientDataSet *ds;
+        const char *coluna;
+    };
+    std::vector<Marca> marcas;
+    const int tipoVenda = int(v.cdsVenda.FieldByName(QStringLiteral("VEN_TIPOVENDA")).asInteger());
+    if (tipoVenda == 1)
+        marcas = {{"<OIM_CONTROLE>", &v.cdsVendaBalcao, "OIM_CONTROLE"}, {"<VBA_CTRLALEAT>", &v.cdsVendaBalcao, "VBA_CTRLALEAT"}};
+    else if (tipoVenda == 2)
+        marcas = {{"<OIM_CONTROLE>", &v.cdsVendaDelivery, "OIM_CONTROLE"}, {"<VDE_NUMPEDIDO>", &v.cdsVendaDelivery, "VDE_NUMPEDIDO"}};
+    else if (tipoVenda == 4)
+        marcas = {{"<CAR_CODIGO>", &v.cdsVendaCartao, "CAR_CODIGO"}, {"<VCA_CONTROLE>", &v.cdsVendaCartao, "VCA_CONTROLE"},
+                  {"<VCA_AREA>", &v.cdsVendaCartao, "VCA_AREA"}};
+    else if (tipoVenda == 3)
+        marcas = {{"<MES_CODIGO>", &v.cdsVendaMesa, "MES_CODIGO"}, {"<MESA_AREA>", &v.cdsVendaMesa, "VME_AREA"},
+                  {"<VME_CONTROLE>", &v.cdsVendaMesa, "VME_CONTROLE"}};
+    if (tipoVenda == 1 || tipoVenda == 2 || tipoVenda == 4)
+        marcas.push_back({"<VEN_INFADICIONAL>", &v.cdsVenda, "VEN_INFADICIONAL"});
+    for (const Marca &m : marcas)
+        trocar(m.tag, texto(*m.ds, m.coluna));
+    // A counter sale's text that still asks for a pre-sale number is not its own.
+    if (tipoVenda == 1 && t.contains(QLatin1String("PRV_CTRLALEAT")))
+        t.clear();
     return t;
 }
 

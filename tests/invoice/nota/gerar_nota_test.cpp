@@ -5,6 +5,7 @@
 #include "invoice/nota/TGerarNotaNFCE.h"
 #include "invoice/nota/TPopularTabelaNotaNFCE.h"
 #include "invoice/qfx/ChaveAcesso.h"
+#include "sale/counter/TmdBalcao.h"
 #include "sale/model/TMD.h"
 
 namespace {
@@ -201,6 +202,21 @@ TEST_F(GerarNota, ASaleWithoutItsInvoiceRowsIsNotBuilt)
     TGerarNotaNFCE g(*md);
     prompter->esperarMensagem(QStringLiteral("A venda %1 não tem os dados da nota.").arg(venda));
     EXPECT_FALSE(g.GerarNFCe(venda, md->dCAI_DATA, nota, true));
+}
+
+TEST_F(GerarNota, TheComplementaryTextTakesTheOpenCounterSalesNumbers)
+{
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q));
+    ASSERT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q));
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_INFADICIONAL"), QStringLiteral("MESA DO FUNDO"));
+    md->cdsVenda.Post();
+    TGerarNotaNFCE g(*md);
+    EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("SENHA <VBA_CTRLALEAT> <VEN_INFADICIONAL>"), true),
+              QStringLiteral("SENHA %1 MESA DO FUNDO").arg(bal->iVBA_CTRLALEAT));
+    // A counter sale's text that still asks for a pre-sale number is dropped.
+    EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("PRE-VENDA <PRV_CTRLALEAT>"), true), QString());
 }
 
 TEST(TextoNota, SpecialCharactersAccentsAndSlashesAreCleaned)
