@@ -60,6 +60,11 @@
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
+#include "backoffice/catalogue/Untfuncoes_cfopcst.h"
+#include "backoffice/staff/ui/TfrmCadTiposFinalizadores.h"
+#include "backoffice/staff/ui/TfrmConfigFinalizadorNFC.h"
+#include "invoice/nota/RegrasNFCe.h"
+#include "invoice/nota/TributosAproximados.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
 #include "sale/table/TmdMesa.h"
 #include "sale/table/ui/RegistroTelasMesa.h"
@@ -269,6 +274,34 @@ void ligarRetaguarda()
 
 } // namespace
 
+// The electronic invoices: the approximate taxes of the coupon's footer and what the sale-side
+// rules open or ask of the back office.
+void ligarNotas()
+{
+    RegrasNFCe::Ganchos &r = RegrasNFCe::Ganchos::instancia();
+    preencher({
+        ligar(Untecf::GanchosECF::instancia().calcularTributos,
+              [](const QString &TipoDA, QString &Mensagem, Currency Bruto, Currency ValorDA) {
+                  TMDCore &md = ModuloAtual();
+                  const ClientDataSet &venda = MDVenda(md).cdsVenda;
+                  // The product value after the discount or surcharge the coupon closes with.
+                  const Currency liquido = TipoDA == QLatin1String("D") ? Bruto - ValorDA : Bruto + ValorDA;
+                  Currency valor;
+                  return TributosAproximados::CalcularTributosVendaItem(
+                      md, int(venda.FieldByName(QStringLiteral("LOJ_CODIGO")).asInteger()),
+                      venda.FieldByName(QStringLiteral("CAI_DATA")).asDate(),
+                      int(venda.FieldByName(QStringLiteral("VEN_CONTROLE")).asInteger()), TipoDA, ValorDA, liquido, valor,
+                      Mensagem);
+              }),
+        ligar(r.configFinalizadorNFC, [] { TfrmConfigFinalizadorNFC::ExibirForm(); }),
+        ligar(r.cadTiposFinalizadores,
+              [] { TfrmCadTiposFinalizadores::ExibirForm(QStringLiteral("frmCadTiposFinalizadores"), QStringLiteral("FIN_CODIGO")); }),
+        ligar(r.valiCST, [](const QString &CST, const QString &Aliquota, bool Exibir) {
+            return Untfuncoes::ValiCST(CST, Aliquota, Exibir);
+        }),
+    });
+}
+
 void registrarGanchos()
 {
     ligarAcesso();
@@ -278,6 +311,7 @@ void registrarGanchos()
     ligarVenda();
     ligarProducao();
     ligarRetaguarda();
+    ligarNotas();
 }
 
 // The central data module's own hooks, right after it is created.

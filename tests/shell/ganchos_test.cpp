@@ -95,7 +95,6 @@ const std::set<std::string> kSemProvedor = {
     "TmdMesa::Ganchos.EnviarTRPporLancto",
     "TmdMesa::Ganchos.ProducaoConferencia",
     "TmdMesa::Telas.Justificativa",
-    "Untecf::GanchosECF.calcularTributos",
     "Untecf::GanchosECF.carregarECFautorizados",
     "Untecf::GanchosECF.gravarMD5RelacaoArquivo",
     "Untecf::GanchosECF.menuFiscal56",

@@ -3,6 +3,7 @@
 // driven) and stored at once, its observation, the sale sector and the production rows.
 #include "sale/card/RegrasCartao.h"
 #include "sale/card/TmdCartao.h"
+#include "invoice/nota/RegrasNFCe.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -141,6 +142,10 @@ bool TmdCartao::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQ
         return false;
     if (MDVenda->cdsVendaItem.IsEmpty())
         (void)BloquearCartaoCatraca(); // a file not written was told; the launch goes on
+    // A terminal of electronic documents takes only products whose tax registration the document allows.
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
+        return false;
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
     if (ativa("CFG_TIPOVENDAPDV") && MDIdentity->bPDV_CARSELECIONARSETOR) {

@@ -10,6 +10,7 @@
 #include "core/journal/OperacaoJournal.h"
 #include "fiscal/ecf/TMDFiscal.h"
 #include "fiscal/ecf/Untecf.h"
+#include "invoice/nota/RegrasNFCe.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/counter/TMDPreVenda.h"
 #include "core/ParteAtual.h"
@@ -55,6 +56,10 @@ bool TmdBalcao::CarregarProduto(const QString &Codigo, const QString &ModoVenda,
     const ProdutoConsultado &p = *produto;
     QString aliquota;
     if (VendaFiscal(ModoVenda) && !aliquotaProduto(p.iPRO_CODIGO, aliquota))
+        return false;
+    // A terminal of electronic documents takes only products whose tax registration the document allows.
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), p.iPRO_CODIGO, ModoVenda == QLatin1String("AA"), true))
         return false;
     // The look-up read the scale and fraction flags and the short description with the product.
     const bool balanca = p.PRO_BALANCA, fracionada = p.PRO_QTDEFRACIONADA;

@@ -1,6 +1,7 @@
 // Item launch of the table sale: look-up, insertion into the loaded sale, mandatory observation and
 // the production rows per launch.
 #include "sale/table/TmdMesa.h"
+#include "invoice/nota/RegrasNFCe.h"
 
 #include "core/GanchoRecurso.h"
 #include "core/ParteAtual.h"
@@ -109,6 +110,10 @@ bool TmdMesa::InserirItem(const QString &ModoVenda, const QString &CodigoProduto
 bool TmdMesa::LanctoItem(int PRO_CODIGO, const QString &ModoVenda, Currency fQtde, const QString &ps_ResgQuirm,
                          const QString &ps_EspeProd)
 {
+    // A terminal of electronic documents takes only products whose tax registration the document allows.
+    if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons
+        && !RegrasNFCe::ValidarProdutoNFCe(ModuloAtual(), PRO_CODIGO, false, true))
+        return false;
     if (!MDVenda->ValiQtdeItemNFC())
         return false;
     const int primeiroItem = iVIT_NUMLANCTO;

@@ -19,12 +19,7 @@ class Numeracao : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db.executar(QStringLiteral("CREATE TABLE CONTROLENFE (LOJ_CODIGO INTEGER NOT NULL, NFE_SERIE VARCHAR(3) NOT NULL, "
-                                   "NFE_MODELO SMALLINT NOT NULL, NFE_NUMERO INTEGER, "
-                                   "PRIMARY KEY (LOJ_CODIGO, NFE_SERIE, NFE_MODELO))"));
-        db.executar(QStringLiteral("CREATE TABLE CONTROLENFELIVRE (LOJ_CODIGO INTEGER NOT NULL, NFE_MODELO SMALLINT NOT NULL, "
-                                   "NFE_SERIE VARCHAR(3) NOT NULL, NFE_NUMERO INTEGER NOT NULL, "
-                                   "PRIMARY KEY (LOJ_CODIGO, NFE_MODELO, NFE_SERIE, NFE_NUMERO))"));
+        // The number tables come with the store database.
         banco.abrirConexao(db.loja());
     }
     TestDatabase db;

@@ -51,9 +51,6 @@ class RetornoNota : public ::testing::Test
 protected:
     void SetUp() override
     {
-        db.executar(QStringLiteral("CREATE TABLE CONTROLENFELIVRE (LOJ_CODIGO INTEGER NOT NULL, NFE_MODELO SMALLINT NOT NULL, "
-                                   "NFE_SERIE VARCHAR(3) NOT NULL, NFE_NUMERO INTEGER NOT NULL, "
-                                   "PRIMARY KEY (LOJ_CODIGO, NFE_MODELO, NFE_SERIE, NFE_NUMERO))"));
         db.executar(QStringLiteral("INSERT INTO VENDA (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE) VALUES (1, :D, 7)"), {{"D", Dia}});
         db.executar(QStringLiteral("INSERT INTO VENDANFE (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VNE_STATUS, VNE_NUMERO, VNE_SERIE, "
                                    "VNE_MODELODOC) VALUES (1, :D, 7, 'R', 1234, '1', 65)"),

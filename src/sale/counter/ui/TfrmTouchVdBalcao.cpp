@@ -15,6 +15,7 @@
 #include "core/Untfuncoes_number.h"
 #include "core/settings/Untmd.h"
 #include "fiscal/ecf/Untecf.h"
+#include "invoice/nota/RegrasNFCe.h"
 #include "production/balanca/TfrmBalanca.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/model/ProdutosTouch.h"
@@ -904,10 +905,15 @@ void RegistrarMenuBalcao()
     b.legenda = QStringLiteral("Venda Balcão");
     b.visivel = [] { return MD.exists() && MDIdentity->bPDV_VDBALCAO; };
     b.verificar = [] {
-        if (TMDCaixa::instancia().CaixaAberto())
-            return true;
-        Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
-        return false;
+        if (!TMDCaixa::instancia().CaixaAberto()) {
+            Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
+            return false;
+        }
+        // A terminal of electronic documents opens the sale only with its payment methods and
+        // its middleware configured.
+        if (MDIdentity->gb_NFCSAT && MDIdentity->gb_PDVTrabNotaFiscCons)
+            return RegrasNFCe::ValidarConfigFinalizadorNFCe(ModuloAtual()) && RegrasNFCe::ValiConfNFCe(ModuloAtual());
+        return true;
     };
     b.abrir = [] {
         if (MDIdentity->bPDV_TOUCHVDBALCAO)

@@ -1,0 +1,63 @@
+#pragma once
+// The consumer document of a sale (NFC-e, model 65, or CF-e SAT, model 59) built from its invoice
+// rows (TPopularTabelaNotaNFCE) and the sale itself, into the document model the middleware
+// client sends: the header, one product per invoiced item with its taxes, and the payments. It
+// writes nothing to the database.
+#include "core/Currency.h"
+#include "invoice/qfx/ChaveAcesso.h"
+#include "invoice/qfx/Untnfce.h"
+
+#include <QDate>
+#include <QString>
+
+class TMDCore;
+
+class TGerarNotaNFCE
+{
+public:
+    explicit TGerarNotaNFCE(TMDCore &md);
+
+    // Builds the document of sale iNumControle of cash date dDataVenda of the current store into
+    // Nota. pb_VendNFCE: the sale goes out as NFC-e (false: CF-e SAT). False, after telling the
+    // operator, when it could not be built.
+    [[nodiscard]] bool GerarNFCe(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota, bool pb_VendNFCE);
+
+    // The complementary text with the tags of the sale just closed (the sale model's datasets)
+    // replaced by their values.
+    QString MontarMensagemInfCpl(const QString &sMSG, bool pb_ChamMetoPDV);
+    // The operation nature's description, empty when missing.
+    QString BuscarNaturezaOP(int iNOP_CODIGO);
+    // The text in 8 bits, without accents, "\", "/" and "-" as blanks, trimmed.
+    static QString RemoverCaracterEspecial(const QString &Texto);
+    // The UTC offset of a state at that moment ("-03:00").
+    static QString FusoHorarioUF(const QString &UF, const QDateTime &momento);
+    // The IBGE code of a state (35 for SP), 0 when unknown.
+    static int CodigoUF(const QString &UF);
+
+    // What the generation read besides the document: the middleware's address and port, the
+    // amount paid, the sale's key fields (for the access key the middleware gives back), the
+    // sale's approximate-tax text.
+    QString EnderecoIP;
+    QString Porta;
+    Currency fVlrPago;
+    bool ub_VendNFCE = true;
+    Nfce::CamposChaveAcesso CamposChave;
+    QString ChaveNFCe;     // the document's key when it already has one
+    QString ProtocoloNFCe; // and its authorisation protocol
+
+private:
+    void log(const QString &texto);
+    bool lerVenda(int iNumControle, const QDate &dDataVenda);
+    void configurar(Nfce::TNotaFiscal &Nota);
+    void gerarIde(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
+    void gerarEmit(Nfce::TNotaFiscal &Nota);
+    void gerarDest(Nfce::TNotaFiscal &Nota);
+    bool gerarProd(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
+    void gerarTotais(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
+    bool gerarPagto(int iNumControle, const QDate &dDataVenda, Nfce::TNotaFiscal &Nota);
+    bool homologacao() const;
+
+    TMDCore &m_md;
+    struct Venda;
+    std::shared_ptr<Venda> m_venda;
+};

@@ -1,0 +1,229 @@
+// The document built from a sale's invoice rows: header, issuer, recipient, products with their
+// taxes, totals, payments (the change taken from the first ones) and the sale's access key.
+#include "NotaTeste.h"
+
+#include "invoice/nota/TGerarNotaNFCE.h"
+#include "invoice/nota/TPopularTabelaNotaNFCE.h"
+#include "invoice/qfx/ChaveAcesso.h"
+#include "sale/counter/TmdBalcao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class GerarNota : public NotaTeste
+{
+protected:
+    void SetUp() override
+    {
+        NotaTeste::SetUp();
+        executar("UPDATE CADLOJA SET LOJ_CNPJ = '12.345.678/0001-90', LOJ_RAZAOSOCIAL = '  Mendro Alimentos Ltda ', LOJ_UF = 'SP' "
+                 "WHERE LOJ_CODIGO = 1");
+        executar("INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO) VALUES (1, 1, 'Dinheiro')");
+        executar("INSERT INTO CADFINALIZADORNFCE (LOJ_CODIGO, FNF_CODIGO, FNF_DESCRICAO) VALUES (1, 3, 'Cartão de Crédito')");
+        executar("UPDATE CADFINALIZADOR SET FNF_CODIGO = 1 WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 1");
+        executar("UPDATE CADFINALIZADOR SET FNF_CODIGO = 3, BND_CODIGO = 2 WHERE LOJ_CODIGO = 1 AND FIN_CODIGO = 2");
+        executar("INSERT INTO CADNATUREZAOP (LOJ_CODIGO, NOP_CODIGO, NOP_DESCRICAO) VALUES (1, 1, 'VENDA AO CONSUMIDOR')");
+        definirConfig("NOP_CODIGOPADRAO", "1");
+        definirConfig("CFG_NFCEAMBIENTE", "0");
+        definirConfig("CFG_EXIBIRTRIBUTOSCF", "S");
+        executar("UPDATE RCADPRODUTO SET PRO_ALIQTRIBUTOSFED = 4.2, PRO_ALIQTRIBUTOEST = 18, PRO_ALIQTRIBUTOSMUN = 0");
+        md->sMOE_SIMBOLO = QStringLiteral("R$");
+    }
+    bool gerar(int venda, Nfce::TNotaFiscal &nota, TGerarNotaNFCE *g = nullptr)
+    {
+        TPopularTabelaNotaNFCE p(*md);
+        EXPECT_TRUE(p.PopularTabelaNFCe(venda, md->dCAI_DATA, {}, 0, true));
+        TGerarNotaNFCE local(*md);
+        TGerarNotaNFCE &ger = g ? *g : local;
+        return ger.GerarNFCe(venda, md->dCAI_DATA, nota, md->iPDV_TIPOEMISSAOQFX != emSAT);
+    }
+    Currency c(const char *t) { return Currency::fromString(QLatin1String(t)); }
+};
+
+TEST_F(GerarNota, TheDocumentOfACounterSaleCarriesItsHeaderProductsTaxesAndTotals)
+{
+    executar("UPDATE CADPRODUTO SET PRO_CEST = 1234 WHERE PRO_CODIGO = 1");
+    const int venda = vender({{1, "2"}, {2, "1"}});
+    Nfce::TNotaFiscal nota;
+    TGerarNotaNFCE g(*md);
+    ASSERT_TRUE(gerar(venda, nota, &g));
+
+    const Nfce::TNota &n = nota.Nota();
+    EXPECT_EQ(n.tpAmb, 1);
+    EXPECT_EQ(n.versao, QStringLiteral("3.10"));
+    EXPECT_EQ(n.natOp, QStringLiteral("VENDA AO CONSUMIDOR"));
+    EXPECT_EQ(n.serie, 1);
+    EXPECT_EQ(n.nNF, 1);
+    EXPECT_TRUE(n.dhEmi.endsWith(QStringLiteral("-03:00"))) << n.dhEmi.toStdString();
+    EXPECT_EQ(n.tpEmis, Nfce::TTipoEmissao::teNormal);
+    EXPECT_EQ(n.CNPJ, QStringLiteral("12345678000190"));
+    EXPECT_EQ(n.xNome, QString()); // the recipient's name takes the issuer's place: none was given
+    EXPECT_EQ(n.IDCONS, QStringLiteral("null"));
+    EXPECT_TRUE(n.InfCpl.startsWith(QStringLiteral("Sistema Zunt Mendro"))) << n.InfCpl.toStdString();
+    EXPECT_EQ(g.EnderecoIP, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(g.Porta, QStringLiteral("8090"));
+
+    ASSERT_EQ(nota.ProdutosCount(), 2);
+    const Nfce::TProdutos &p = *nota.ObterProduto(0);
+    EXPECT_EQ(p.nItem, 1);
+    EXPECT_EQ(p.xProd, QStringLiteral("Pao de queijo"));
+    EXPECT_EQ(p.cProd, QStringLiteral("1"));
+    EXPECT_EQ(p.cEAN, QStringLiteral("7890000000017"));
+    EXPECT_EQ(p.NCM, QStringLiteral("21069090"));
+    EXPECT_EQ(p.CFOP, 5102);
+    EXPECT_EQ(p.qCom.valor(), c("2"));
+    EXPECT_EQ(p.vUnCom.valor(), c("5.5"));
+    EXPECT_EQ(p.vProd.valor(), c("11"));
+    EXPECT_EQ(p.CST_CSOSN.texto(), QStringLiteral("00"));
+    EXPECT_EQ(p.modBC, 3);
+    EXPECT_EQ(p.vBC.valor(), c("11"));
+    EXPECT_EQ(p.pICMS.valor(), c("18"));
+    EXPECT_EQ(p.vICMS.valor(), c("1.98"));
+    EXPECT_EQ(p.CST_PIS.texto(), QStringLiteral("01"));
+    EXPECT_EQ(p.pPIS.valor(), c("0.65"));
+    EXPECT_EQ(p.vTotTrib.valor(), c("2.44"));
+    EXPECT_EQ(p.CEST, QStringLiteral("0001234"));
+    EXPECT_EQ(p.indRegra, QStringLiteral("T"));
+
+    EXPECT_EQ(n.vProd.valor(), c("17"));
+    EXPECT_EQ(n.vNF.valor(), c("17"));
+    EXPECT_EQ(n.vDesc.valor(), Currency());
+    EXPECT_EQ(n.vBC.valor(), c("17"));
+    EXPECT_EQ(n.vICMS.valor(), c("3.06"));
+    EXPECT_EQ(n.vTotTrib.valor(), c("3.77")); // 2.44 + 1.33
+    EXPECT_EQ(md->sMsgTributos, QStringLiteral("R$ 0,71 Fed.  R$ 3,06 Est.  R$ 0,00 Mun."));
+
+    ASSERT_EQ(nota.FormaPagtosCount(), 1);
+    EXPECT_EQ(nota.ObterFormaPagto(0)->tPag, Nfce::TTipoPagamento::tpDinheiro);
+    EXPECT_EQ(nota.ObterFormaPagto(0)->vPag.valor(), c("17"));
+}
+
+TEST_F(GerarNota, TheSalesAccessKeyTakesTheStateTheIssuerAndTheDocumentsNumber)
+{
+    const int venda = vender({{2, "1"}});
+    Nfce::TNotaFiscal nota;
+    TGerarNotaNFCE g(*md);
+    ASSERT_TRUE(gerar(venda, nota, &g));
+    const Nfce::ChaveAcesso chave = Nfce::MontarChaveAcesso(g.CamposChave);
+    ASSERT_TRUE(chave.ok()) << chave.erro.toStdString();
+    EXPECT_TRUE(Nfce::ChaveAcessoValida(chave.chave));
+    EXPECT_EQ(chave.chave.left(2), QStringLiteral("35"));
+    EXPECT_EQ(chave.chave.mid(2, 4), QDate::currentDate().toString(QStringLiteral("yyMM")));
+    EXPECT_EQ(chave.chave.mid(6, 14), QStringLiteral("12345678000190"));
+    EXPECT_EQ(chave.chave.mid(20, 2), QStringLiteral("65"));
+    EXPECT_EQ(chave.chave.mid(22, 3), QStringLiteral("001"));
+    EXPECT_EQ(chave.chave.mid(25, 9), QStringLiteral("000000001"));
+    EXPECT_EQ(chave.chave.mid(34, 1), QStringLiteral("1"));
+}
+
+TEST_F(GerarNota, TheChangeIsTakenFromTheFirstPaymentsInKindOrder)
+{
+    produto(101, "70.00");
+    const int venda = vender({{101, "1"}});
+    executar("DELETE FROM VENDAFINAL WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 1, 2, 30)",
+             {{"D", md->dCAI_DATA}, {"V", venda}});
+    executar("INSERT INTO VENDAFINAL (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VFI_NUMFINA, FIN_CODIGO, VFI_VALOR) VALUES (1, :D, :V, 2, 1, 50)",
+             {{"D", md->dCAI_DATA}, {"V", venda}});
+    executar("UPDATE VENDA SET VEN_TROCO = 10, VEN_VLRPAGO = 80 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    Nfce::TNotaFiscal nota;
+    ASSERT_TRUE(gerar(venda, nota));
+    ASSERT_EQ(nota.FormaPagtosCount(), 2);
+    EXPECT_EQ(nota.ObterFormaPagto(0)->tPag, Nfce::TTipoPagamento::tpDinheiro);
+    EXPECT_EQ(nota.ObterFormaPagto(0)->vPag.valor(), c("40"));
+    EXPECT_EQ(nota.ObterFormaPagto(1)->tPag, Nfce::TTipoPagamento::tpCredito);
+    EXPECT_EQ(nota.ObterFormaPagto(1)->vPag.valor(), c("30"));
+    // A card payment carries its card group, here not integrated.
+    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().tpIntegra, 2);
+    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().tBand, 2);
+    EXPECT_EQ(nota.ObterFormaPagto(1)->PagtoCartao().cAut, QStringLiteral("0"));
+
+    // A sale whose only payment is the change and tip has no payment in the document.
+    executar("UPDATE VENDA SET VEN_TROCO = 60, VEN_GORJETA = 20 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    Nfce::TNotaFiscal outra;
+    ASSERT_TRUE(gerar(venda, outra));
+    EXPECT_EQ(outra.FormaPagtosCount(), 0);
+}
+
+TEST_F(GerarNota, HomologationReplacesTheRecipientAndTheFirstDescription)
+{
+    definirConfig("CFG_NFCEAMBIENTE", "1");
+    const int venda = vender({{1, "1"}, {2, "1"}});
+    executar("UPDATE VENDA SET VEN_NOMECLI = 'A' WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    Nfce::TNotaFiscal nota;
+    ASSERT_TRUE(gerar(venda, nota));
+    EXPECT_EQ(nota.Nota().tpAmb, 2);
+    EXPECT_EQ(nota.Nota().xNome, QStringLiteral("NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(nota.ObterProduto(0)->xProd, QStringLiteral("NOTA FISCAL EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL"));
+    EXPECT_EQ(nota.ObterProduto(1)->xProd, QStringLiteral("Cafe expresso"));
+
+    // In production a one-letter name is written twice, and a CPF typed at the sale identifies the consumer.
+    definirConfig("CFG_NFCEAMBIENTE", "0");
+    executar("INSERT INTO CADDOCCONSUMIDOR (LOJ_CODIGO, DOC_CODIGO, DOI_CODIGO, DOC_DOCUMENTO) VALUES (1, 1, 2, '123.456.789-09')");
+    executar("UPDATE VENDA SET DOC_CODIGO = 1 WHERE VEN_CONTROLE = :V", {{"V", venda}});
+    Nfce::TNotaFiscal producao;
+    ASSERT_TRUE(gerar(venda, producao));
+    EXPECT_EQ(producao.Nota().xNome, QStringLiteral("AA"));
+    EXPECT_EQ(producao.Nota().TIPOIDCONS, Nfce::TTipoDocumento::tdCPF);
+    EXPECT_EQ(producao.Nota().IDCONS, QStringLiteral("12345678909"));
+}
+
+TEST_F(GerarNota, ASatSaleCarriesTheTerminalItsRequestIdentifierAndTheCestAsAnObservation)
+{
+    md->iPDV_TIPOEMISSAOQFX = emSAT;
+    executar("UPDATE CADPRODUTO SET PRO_CEST = 1234 WHERE PRO_CODIGO = 2");
+    const int venda = vender({{2, "1"}});
+    Nfce::TNotaFiscal nota;
+    TGerarNotaNFCE g(*md);
+    ASSERT_TRUE(gerar(venda, nota, &g));
+    EXPECT_EQ(nota.Nota().numerocaixa, 3);
+    EXPECT_EQ(nota.Nota().Protocolo, NotaTeste::nota("VNE_SATPROTOCOLO", venda).asString());
+    EXPECT_EQ(g.CamposChave.modelo, 59);
+    const Nfce::TProdutos &p = *nota.ObterProduto(0);
+    EXPECT_EQ(p.CEST, QStringLiteral("null"));
+    ASSERT_EQ(p.ObsFiscoCount(), 1);
+    EXPECT_EQ(p.ObterObsFisco(0)->xCampoDet, QStringLiteral("Cod. CEST"));
+    EXPECT_EQ(p.ObterObsFisco(0)->xTextoDet, QStringLiteral("0001234"));
+    EXPECT_EQ(nota.ObterFormaPagto(0)->cAdmC, 999);
+
+    // A terminal of both kinds sends no CEST at all.
+    md->iPDV_TIPOEMISSAOQFX = emNFC_SAT;
+    const int outra = vender({{2, "1"}});
+    Nfce::TNotaFiscal ambos;
+    ASSERT_TRUE(gerar(outra, ambos));
+    EXPECT_EQ(ambos.ObterProduto(0)->CEST, QStringLiteral("null"));
+    EXPECT_EQ(ambos.ObterProduto(0)->ObsFiscoCount(), 0);
+}
+
+TEST_F(GerarNota, ASaleWithoutItsInvoiceRowsIsNotBuilt)
+{
+    const int venda = vender({{2, "1"}});
+    Nfce::TNotaFiscal nota;
+    TGerarNotaNFCE g(*md);
+    prompter->esperarMensagem(QStringLiteral("A venda %1 não tem os dados da nota.").arg(venda));
+    EXPECT_FALSE(g.GerarNFCe(venda, md->dCAI_DATA, nota, true));
+}
+
+TEST_F(GerarNota, TheComplementaryTextTakesTheOpenCounterSalesNumbers)
+{
+    Currency q(1);
+    ASSERT_TRUE(bal->CarregarProduto(QStringLiteral("2"), QStringLiteral("D"), q));
+    ASSERT_TRUE(bal->LanctoItem(bal->iPRO_CODIGO, QStringLiteral("D"), q));
+    md->cdsVenda.Edit();
+    md->cdsVenda.setValue(QStringLiteral("VEN_INFADICIONAL"), QStringLiteral("MESA DO FUNDO"));
+    md->cdsVenda.Post();
+    TGerarNotaNFCE g(*md);
+    EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("SENHA <VBA_CTRLALEAT> <VEN_INFADICIONAL>"), true),
+              QStringLiteral("SENHA %1 MESA DO FUNDO").arg(bal->iVBA_CTRLALEAT));
+    // A counter sale's text that still asks for a pre-sale number is dropped.
+    EXPECT_EQ(g.MontarMensagemInfCpl(QStringLiteral("PRE-VENDA <PRV_CTRLALEAT>"), true), QString());
+}
+
+TEST(TextoNota, SpecialCharactersAccentsAndSlashesAreCleaned)
+{
+    EXPECT_EQ(TGerarNotaNFCE::RemoverCaracterEspecial(QStringLiteral(" Pão/Café-Açúcar\\x ")), QStringLiteral("Pao Cafe Acucar x"));
+    EXPECT_EQ(TGerarNotaNFCE::FusoHorarioUF(QStringLiteral("AM"), QDateTime(QDate(2026, 12, 15), QTime(12, 0))), QStringLiteral("-04:00"));
+    EXPECT_EQ(TGerarNotaNFCE::FusoHorarioUF(QStringLiteral("AC"), QDateTime(QDate(2026, 12, 15), QTime(12, 0))), QStringLiteral("-05:00"));
+}
+
+} // namespace
