@@ -3,8 +3,11 @@
 // the entry panel, its captions and value boxes, and the receipt column (its heading, the text
 // image of the sale and the totals panel under it).
 class QDialog;
+class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 class QString;
 class QVBoxLayout;
 class QWidget;
@@ -24,5 +27,43 @@ QWidget *painelLancto(QWidget *pai, QVBoxLayout *&ent);
 // read-only receipt text (memCupom) and the dark totals panel (pnlBgTotal), left empty for the
 // screen's totals.
 QWidget *painelCupom(QWidget *pai, const char *nomeCabecalho, QPlainTextEdit *&memCupom, QWidget *&pnlBgTotal);
+
+// An entry field in bold at that point size, taking at most `tamanho` characters of the pattern.
+QLineEdit *campo(QWidget *pai, const char *nome, int tamanho, const QString &padrao, int fonte);
+
+// The item's lines under the product code: its description, the quantity field, the unit price and
+// the unit; added to `ent`, followed by the stretch above the buttons.
+struct CamposItem
+{
+    QLabel *lbDescricao = nullptr;
+    QLineEdit *edQtde = nullptr;
+    QLabel *lbVlrUnitario = nullptr;
+    QLabel *lbUnidade = nullptr;
+};
+CamposItem camposItem(QWidget *pai, QVBoxLayout *ent);
+
+// The function keys' buttons, three a row, never taking the focus.
+class GradeBotoes
+{
+public:
+    explicit GradeBotoes(QWidget *pai);
+    QWidget *painel() const { return m_painel; }
+    QPushButton *botao(const QString &texto, const char *nome);
+
+private:
+    QWidget *m_painel;
+    QGridLayout *m_grade;
+    int m_n = 0;
+};
+// The green "Finalizar Venda" button.
+void destacarFinalizar(QPushButton *b);
+
+// The totals panel's grid (light captions, green amounts) and one of its lines.
+QGridLayout *gradeTotais(QWidget *pnlBgTotal);
+QLabel *linhaTotal(QGridLayout *totais, const QString &texto, const char *nome, int linha, QLabel **legenda = nullptr);
+
+// The entry panel and the receipt side by side (the receipt on the left when the operator's layout
+// says so), then the footer with the fiscal-menu button, under the title bar in `layout`.
+void montarCorpo(QDialog *tela, QVBoxLayout *layout, QWidget *pnlBgLancto, QWidget *pnlCupom);
 
 } // namespace PecasTecladoVenda
