@@ -56,6 +56,11 @@
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/card/ui/TfrmCadIntervaloCartao.h"
+#include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/table/Garcons.h"
+#include "sale/table/ui/TfrmSelecionarGarcom.h"
+#include "backoffice/config/MenuConfiguracao.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
 #include "sale/table/ui/TfrmTouchSelecionarGarcom.h"
@@ -262,6 +267,25 @@ void ligarRetaguarda()
     });
 }
 
+// The keyboard card sale's waiter (table service's) and the card number ranges, reached from the
+// configuration menu and from the cash opening.
+void ligarCartaoTeclado()
+{
+    preencher({
+        ligar(TfrmVdCartao::Telas::instancia().ConsGarcom, [](int codigo) { return Garcons::ConsultarGarcom(codigo).has_value(); }),
+        ligar(TfrmVdCartao::Telas::instancia().SelecionarGarcom,
+              [](int &codigo) {
+                  QString nome;
+                  return TfrmSelecionarGarcom::ExibirForm(codigo, nome, 4);
+              }),
+        ligar(AberturaServicos::instancia().cadIntervaloCartao, [] { TfrmCadIntervaloCartao::ExibirForm(true); }),
+        [] {
+            MenuConfiguracao::registrar({24, QStringLiteral("btnCadIntervaloCartao"), QStringLiteral("Intervalo de cartões válidos"),
+                                         [] { TfrmCadIntervaloCartao::ExibirForm(false); }, {}});
+        },
+    });
+}
+
 } // namespace
 
 void registrarGanchos()
@@ -273,6 +297,7 @@ void registrarGanchos()
     ligarVenda();
     ligarProducao();
     ligarRetaguarda();
+    ligarCartaoTeclado();
 }
 
 // The central data module's own hooks, right after it is created.
