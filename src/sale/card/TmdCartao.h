@@ -147,6 +147,9 @@ public:
     // The area typed on a card screen: kept in sVCA_AREA and, on an open card, written to its card
     // row (at most 10 characters), the card marked changed.
     void AlterarArea(const QString &Area);
+    // The department tickets of the card's items not yet printed, when it has any (a card left
+    // stored on a sale screen).
+    void ImprimirTicketsPendentes();
 
     // ---- Launching.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);

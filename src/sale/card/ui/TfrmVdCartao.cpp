@@ -716,7 +716,7 @@ void TfrmVdCartao::guardarCartao()
     TmdCartao &m = cartao();
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
                            .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    (void)chamarOuAvisar(TmdCartao::Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+    m.ImprimirTicketsPendentes();
     m.SairCartao();
     voltarAoCartao();
 }
