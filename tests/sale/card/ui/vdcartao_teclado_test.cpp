@@ -9,10 +9,12 @@
 #include "core/Autorizacao.h"
 #include "core/db/TMDDatabase.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmCadIntervaloCartao.h"
 #include "sale/card/ui/TfrmTouchPortaria.h"
 #include "sale/card/ui/TfrmVdCartao.h"
 #include "sale/model/TMD.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -149,6 +151,31 @@ TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEve
     EXPECT_EQ(codigo, 7);
     EXPECT_EQ(valor, Currency(50));
     Autorizacao::registrarVerificador({});
+}
+
+TEST_F(TelaTecladoCartao, TheCardRangesScreenOpensOnlyWhenTheStoreWorksWithRanges)
+{
+    definirConfig(QStringLiteral("CFG_CARINTERVALO"), QStringLiteral("N"));
+    prompter->esperarMensagem(QStringLiteral("Habilite a opção para trabalhar com intervalo de cartões na configuração geral."));
+    TfrmCadIntervaloCartao::ExibirForm(false);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    // The setting is read upper-cased; from the cash opening the screen starts on today's ranges.
+    definirConfig(QStringLiteral("CFG_CARINTERVALO"), QStringLiteral("s"));
+    executar("INSERT INTO CADINTERVALOCARTAO (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO, INT_INFERIOR, INT_SUPERIOR) VALUES (1, :D, 1, 10, 90)",
+             {{"D", QDate::currentDate()}});
+    bool aberta = false;
+    QString proposta;
+    int linhas = -1;
+    aoAbrirModal(QStringLiteral("frmCadIntervaloCartao"), [&](QWidget *w) {
+        aberta = true;
+        proposta = edit(w, "edtSequencia")->text();
+        linhas = w->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmCadIntervaloCartao::ExibirForm(true);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(proposta, QStringLiteral("2"));
 }
 
 } // namespace
