@@ -1,5 +1,6 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 
+#include "core/TMDIdentity.h"
 #include "sale/model/TMDVenda.h"
 #include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
@@ -120,6 +121,14 @@ CamposItem camposItem(QWidget *pai, QVBoxLayout *ent)
     ent->addLayout(grade);
     ent->addStretch(1);
     return c;
+}
+
+void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p)
+{
+    c.lbDescricao->setText(p.nivel.trimmed().isEmpty() ? p.descricao : p.descricao.trimmed() + QLatin1Char('/') + p.nivel);
+    c.lbUnidade->setText(p.unidade);
+    c.lbVlrUnitario->setText(MDIdentity->sMOE_SIMBOLO + p.valor.format(QStringLiteral(" ###,##0.00")));
+    c.edQtde->setText(p.balanca && !p.etiqueta ? QStringLiteral("0") : p.qtde.format(QStringLiteral("0.###")));
 }
 
 GradeBotoes::GradeBotoes(QWidget *pai) : m_painel(new QWidget(pai))

@@ -2,13 +2,16 @@
 // The pieces every keyboard sale screen is built from: the title bar with the screen's caption,
 // the entry panel, its captions and value boxes, and the receipt column (its heading, the text
 // image of the sale and the totals panel under it).
+#include "core/Currency.h"
+
+#include <QString>
+
 class QDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QString;
 class QVBoxLayout;
 class QWidget;
 
@@ -41,6 +44,18 @@ struct CamposItem
     QLabel *lbUnidade = nullptr;
 };
 CamposItem camposItem(QWidget *pai, QVBoxLayout *ent);
+// The product found, on the item lines: its description (with "/" and the price level's when it has
+// one), unit and unit price, and the quantity proposed: 0 for a product weighed on the scale,
+// unless a scale label brought its weight (`etiqueta`).
+struct ProdutoMostrado
+{
+    QString descricao, nivel, unidade;
+    Currency valor;
+    bool balanca = false;
+    Currency qtde;
+    bool etiqueta = false;
+};
+void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p);
 
 // The function keys' buttons, three a row, never taking the focus.
 class GradeBotoes

@@ -521,14 +521,11 @@ void TfrmVdMesa::consultarProduto()
     }
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    lbDescricao->setText(m.sPNI_DESCRICAO.trimmed().isEmpty() ? m.sPRO_DESCRICAO
-                                                              : m.sPRO_DESCRICAO.trimmed() + QLatin1Char('/') + m.sPNI_DESCRICAO);
-    lbUnidade->setText(m.sPRO_UNIDADE);
-    lbVlrUnitario->setText(MDIdentity->sMOE_SIMBOLO + m.vPNI_VALOR.format(QStringLiteral(" ###,##0.00")));
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
     const bool etiqueta = q != antes;
-    edQtde->setText(m.bPRO_BALANCA && !etiqueta ? QStringLiteral("0") : q.format(QStringLiteral("0.###")));
+    PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
+                                      {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
     if (etiqueta)
