@@ -1140,23 +1140,21 @@ bool TfrmVdCartao::tecla(int key, Qt::KeyboardModifiers mod)
 bool TfrmVdCartao::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+        if (PecasTecladoVenda::entradaPeloOperador(e))
             entrar(o == edCartao ? Cartao : o == edGarcom ? Garcom : o == edProduto ? Produto : Qtde);
         return QDialog::eventFilter(o, e);
     }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    if (m_emTecla)
-        return true;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // Keys typed on the card edit mark the number as the operator's own.
-    if (o == edCartao && !enter && (k->key() == Qt::Key_Backspace || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)))
+    if (o == edCartao && !m_tecla.ocupada() && !enter
+        && (k->key() == Qt::Key_Backspace || (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)))
         cartao().bAlteradoCodigo = true;
-    m_emTecla = true;
-    bool tratada = true;
-    if (enter) {
+    const bool tratada = m_tecla.tratar([&] {
+        if (!enter)
+            return tecla(k->key(), k->modifiers());
         if (o == edCartao && !edCartao->text().trimmed().isEmpty())
             aceitarCartao();
         else if (o == edGarcom)
@@ -1165,20 +1163,13 @@ bool TfrmVdCartao::eventFilter(QObject *o, QEvent *e)
             consultarProduto();
         else if (o == edQtde)
             lancarItem();
-    } else {
-        tratada = tecla(k->key(), k->modifiers());
-    }
-    m_emTecla = false;
+        return true;
+    });
     return tratada || QDialog::eventFilter(o, e);
 }
 
 void TfrmVdCartao::keyPressEvent(QKeyEvent *e)
 {
-    if (m_emTecla)
-        return;
-    m_emTecla = true;
-    const bool tratada = tecla(e->key(), e->modifiers());
-    m_emTecla = false;
-    if (!tratada)
+    if (!m_tecla.tratar([&] { return tecla(e->key(), e->modifiers()); }))
         QDialog::keyPressEvent(e);
 }

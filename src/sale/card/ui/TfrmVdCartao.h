@@ -7,6 +7,7 @@
 // observations and the production hold. The card lives in the tab-card data module; its number
 // passes the same check as on the touch screens (NumeroCartao).
 #include "core/Gancho.h"
+#include "sale/composition/ui/PecasTecladoVenda.h"
 
 #include <QDialog>
 #include <QString>
@@ -110,6 +111,6 @@ private:
     FigurasDiaTitulo *m_figuras = nullptr;
     Campo m_ultimo = Nenhum;
     bool m_produtoCarregado = false;
-    bool m_emTecla = false;
+    PecasTecladoVenda::TeclaUnica m_tecla;
     bool m_fechar = false;
 };

@@ -6,6 +6,7 @@
 #include "shell/kit/Barras.h"
 
 #include <QDialog>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -149,6 +150,24 @@ QPushButton *GradeBotoes::botao(const QString &texto, const char *nome)
     m_grade->addWidget(b, m_n / 3, m_n % 3);
     ++m_n;
     return b;
+}
+
+bool TeclaUnica::tratar(const std::function<bool()> &tratar)
+{
+    if (m_ocupada)
+        return true;
+    m_ocupada = true;
+    const bool tratada = tratar();
+    m_ocupada = false;
+    return tratada;
+}
+
+bool entradaPeloOperador(const QEvent *e)
+{
+    if (e->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
 }
 
 void destacarFinalizar(QPushButton *b)

@@ -5,8 +5,10 @@
 #include "core/Currency.h"
 
 #include <QString>
+#include <functional>
 
 class QDialog;
+class QEvent;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -70,6 +72,22 @@ private:
     QGridLayout *m_grade;
     int m_n = 0;
 };
+// Keys on a keyboard sale screen, one at a time: a key that arrives while another one is being
+// handled (from a dialog the first one opened) is dropped.
+class TeclaUnica
+{
+public:
+    bool ocupada() const { return m_ocupada; }
+    // Runs `tratar` (true: the key was handled) unless a key is being handled: then true (dropped).
+    bool tratar(const std::function<bool()> &tratar);
+
+private:
+    bool m_ocupada = false;
+};
+// A field reached by Tab, Back-tab or the mouse runs its enter step; the screen's own moves run it
+// themselves, and a focus given back by a closed dialog runs nothing.
+bool entradaPeloOperador(const QEvent *e);
+
 // The green "Finalizar Venda" button.
 void destacarFinalizar(QPushButton *b);
 

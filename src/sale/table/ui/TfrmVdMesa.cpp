@@ -906,26 +906,24 @@ bool TfrmVdMesa::tecla(int key, Qt::KeyboardModifiers mod)
 bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        // A field reached by Tab or the mouse runs its enter operation; the screen's own moves run
-        // it themselves, and a focus given back by a closed dialog runs nothing.
-        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+        if (PecasTecladoVenda::entradaPeloOperador(e))
             entrar(o == edProduto ? Produto : o == edQtde ? Qtde : o == edGarcom ? Garcom : Posicao);
         return QDialog::eventFilter(o, e);
     }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    if (ub_EntrKeyDown)
+    if (m_tecla.ocupada())
         return true;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // A weight typed for a product sold by weight may need a supervisor (once per sale).
     if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && mesaTeclado().bPRO_BALANCA
         && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MESA"), false, mesaTeclado().iPRO_CODIGO))
         return true;
-    ub_EntrKeyDown = true;
-    bool tratada = true;
-    if (enter) {
+    const bool tratada = m_tecla.tratar([&] {
+        // Space, '*', '+' and '/' are the product field's keys, never its text.
+        if (!enter)
+            return tecla(k->key(), k->modifiers());
         if (o == edGarcom)
             aceitarGarcom();
         else if (o == edtPosicaoCli)
@@ -934,21 +932,13 @@ bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
             consultarProduto();
         else if (o == edQtde)
             lancarItem();
-    } else {
-        // Space, '*', '+' and '/' are the product field's keys, never its text.
-        tratada = tecla(k->key(), k->modifiers());
-    }
-    ub_EntrKeyDown = false;
+        return true;
+    });
     return tratada || QDialog::eventFilter(o, e);
 }
 
 void TfrmVdMesa::keyPressEvent(QKeyEvent *e)
 {
-    if (ub_EntrKeyDown)
-        return;
-    ub_EntrKeyDown = true;
-    const bool tratada = tecla(e->key(), e->modifiers());
-    ub_EntrKeyDown = false;
-    if (!tratada)
+    if (!m_tecla.tratar([&] { return tecla(e->key(), e->modifiers()); }))
         QDialog::keyPressEvent(e);
 }
