@@ -95,14 +95,8 @@ TmdCartao &TfrmVdCartao::cartao() const
 
 TfrmVdCartao::TfrmVdCartao(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmVdCartao"));
-    setWindowTitle(QStringLiteral("Movimentação de Cartão"));
-    setStyleSheet(QStringLiteral("QDialog#frmVdCartao { background: #EEF2F7; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QWidget *pnlTitulo = PecasTecladoVenda::barraTitulo(this);
-    layout->addWidget(pnlTitulo);
+    QVBoxLayout *layout = nullptr;
+    QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdCartao"), QStringLiteral("Movimentação de Cartão"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
 
     QVBoxLayout *ent = nullptr;

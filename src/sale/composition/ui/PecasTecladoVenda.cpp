@@ -46,6 +46,19 @@ QWidget *barraTitulo(QDialog *tela)
     return pnlTitulo;
 }
 
+QWidget *iniciarTela(QDialog *tela, const QString &nome, const QString &titulo, QVBoxLayout *&layout)
+{
+    tela->setObjectName(nome);
+    tela->setWindowTitle(titulo);
+    tela->setStyleSheet(QStringLiteral("QDialog#%1 { background: #EEF2F7; }").arg(nome));
+    layout = new QVBoxLayout(tela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget *pnlTitulo = barraTitulo(tela);
+    layout->addWidget(pnlTitulo);
+    return pnlTitulo;
+}
+
 QWidget *painelLancto(QWidget *pai, QVBoxLayout *&ent)
 {
     auto *pnlBgLancto = new QWidget(pai);

@@ -26,6 +26,9 @@ QLabel *valor(QWidget *pai, const char *nome, int tamanho);
 // The title bar (pnlTitulo) of the screen, with a close button, the screen's caption in the place
 // of the sale type.
 QWidget *barraTitulo(QDialog *tela);
+// The screen's frame: its object name, caption and background, a column layout (into `layout`)
+// and the title bar at its top, which is returned.
+QWidget *iniciarTela(QDialog *tela, const QString &nome, const QString &titulo, QVBoxLayout *&layout);
 // The entry panel (pnlBgLancto); `ent` receives its layout.
 QWidget *painelLancto(QWidget *pai, QVBoxLayout *&ent);
 // The receipt column (440 pixels wide): the heading "CUPOM DE VENDA" named `nomeCabecalho`, the

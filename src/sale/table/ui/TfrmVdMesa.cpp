@@ -64,14 +64,8 @@ QLabel *legendaVdMesa(QWidget *pai, const QString &texto, const char *nome = nul
 
 TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmVdMesa"));
-    setWindowTitle(QStringLiteral("Movimentação de Mesa"));
-    setStyleSheet(QStringLiteral("QDialog#frmVdMesa { background: #EEF2F7; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QWidget *pnlTitulo = PecasTecladoVenda::barraTitulo(this);
-    layout->addWidget(pnlTitulo);
+    QVBoxLayout *layout = nullptr;
+    QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdMesa"), QStringLiteral("Movimentação de Mesa"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
 
     // The entry panel: table header, waiter, position, product, quantity and the item's values.
