@@ -58,6 +58,11 @@
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
 #include "sale/delivery/RegistroDelivery.h"
 #include "sale/delivery/ui/RegistroTelasDelivery.h"
+#include "sale/card/ui/TfrmCadIntervaloCartao.h"
+#include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/table/Garcons.h"
+#include "sale/table/ui/TfrmSelecionarGarcom.h"
+#include "backoffice/config/MenuConfiguracao.h"
 #include "sale/finalize/ui/TfrmTouchTaxaServMesa.h"
 #include "sale/table/ui/TfrmTaxaServMesa.h"
 #include "backoffice/catalogue/Untfuncoes_cfopcst.h"
@@ -272,6 +277,25 @@ void ligarRetaguarda()
     });
 }
 
+// The keyboard card sale's waiter (table service's) and the card number ranges, reached from the
+// configuration menu and from the cash opening.
+void ligarCartaoTeclado()
+{
+    preencher({
+        ligar(TfrmVdCartao::Telas::instancia().ConsGarcom, [](int codigo) { return Garcons::ConsultarGarcom(codigo).has_value(); }),
+        ligar(TfrmVdCartao::Telas::instancia().SelecionarGarcom,
+              [](int &codigo) {
+                  QString nome;
+                  return TfrmSelecionarGarcom::ExibirForm(codigo, nome, 4);
+              }),
+        ligar(AberturaServicos::instancia().cadIntervaloCartao, [] { TfrmCadIntervaloCartao::ExibirForm(true); }),
+        [] {
+            MenuConfiguracao::registrar({24, QStringLiteral("btnCadIntervaloCartao"), QStringLiteral("Intervalo de cartões válidos"),
+                                         [] { TfrmCadIntervaloCartao::ExibirForm(false); }, {}});
+        },
+    });
+}
+
 } // namespace
 
 // The electronic invoices: the approximate taxes of the coupon's footer and what the sale-side
@@ -312,6 +336,7 @@ void registrarGanchos()
     ligarProducao();
     ligarRetaguarda();
     ligarNotas();
+    ligarCartaoTeclado();
 }
 
 // The central data module's own hooks, right after it is created.

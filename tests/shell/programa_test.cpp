@@ -1301,11 +1301,36 @@ void entregarNoDia(QWidget *menu, DeliveryDoDia &r)
         tecla(teclado, Qt::Key_Return);
     });
     EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Fechar Pedido")));
+// ---- Tab cards on the keyboard card screen on the store day (the terminal set to it by
+// "mendro-setup --cartao-teclado"): card 7 gets a cheese bread and card 8 an espresso, each left
+// stored with Esc; card 7 comes back and "Junção [F7]" joins card 8 onto it (its entrance chosen
+// on the keyboard entrance dialog); card 7 is left stored with both items.
+struct JuncaoTecladoDoDia
+{
+    bool setor = false, portaria = false, juntou = false;
+    QString totalDepois;
+};
+
+void lancarNoCartaoTeclado(QWidget *tela, const char *cartao, const char *produto)
+{
+    digitar(tela, QString::fromLatin1(cartao));
+    tecla(tela, Qt::Key_Return);
+    digitar(tela, QString::fromLatin1(produto));
+    tecla(tela, Qt::Key_Return);
+    tecla(tela, Qt::Key_Return); // the quantity proposed, 1
+}
+
+// Esc stores the card on screen; its department tickets are not printed yet: the screen says so.
+void guardarCartaoTeclado(QWidget *tela)
+{
+    aoAbrirModal(QStringLiteral("frmMensagem"), [](QWidget *m) { tecla(m, Qt::Key_Return); });
+    tecla(tela, Qt::Key_Escape);
 }
 
 } // namespace
 
 TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
+TEST(Programa, StoreDayJoinsTwoCardsOnTheKeyboardCardScreen)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
@@ -1322,6 +1347,57 @@ TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
     ASSERT_GT(r.pedido1, 0);
     ASSERT_GT(r.pedido2, 0);
 
+    {
+        QProcess p;
+        p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
+                {QStringLiteral("--cartao-teclado"), dia.dados.path()});
+        ASSERT_TRUE(p.waitForFinished(120000) && p.exitCode() == 0);
+    }
+    JuncaoTecladoDoDia r;
+    operarNoMenuDoCaixa([&](QWidget *m2) {
+        aoAbrirModal(QStringLiteral("frmVdCartao"), [&](QWidget *tela) {
+            // The first item of a card asks the sector of the store where it is sold.
+            const auto setor = [&r](QWidget *s) {
+                r.setor = true;
+                auto *lista = s->findChild<QListWidget *>(QStringLiteral("dbcgSetorVenda"));
+                lista->setCurrentRow(0);
+                clicar(s, "btnConfirmar");
+            };
+            aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), setor);
+            lancarNoCartaoTeclado(tela, "7", "1");
+            guardarCartaoTeclado(tela);
+            aoAbrirModal(QStringLiteral("frmIdentificarSetorVenda"), setor);
+            lancarNoCartaoTeclado(tela, "8", "2");
+            guardarCartaoTeclado(tela);
+            // Card 7 again: the join.
+            digitar(tela, QStringLiteral("7"));
+            tecla(tela, Qt::Key_Return);
+            aoAbrirModal(QStringLiteral("frmJuntarCartao"), [&](QWidget *j) {
+                aoAbrirModal(QStringLiteral("frmPortaria"), [&](QWidget *p) {
+                    r.portaria = true;
+                    auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+                    for (int i = 0; i < grade->rowCount(); ++i)
+                        if (grade->item(i, 1)->text() == QStringLiteral("MULHER"))
+                            grade->selectRow(i);
+                    clicar(p, "btnConfirmar");
+                });
+                digitar(j, QStringLiteral("8"));
+                tecla(j, Qt::Key_Return);
+                r.juntou = j->findChild<QTableWidget *>(QStringLiteral("dbgCartoes"))->rowCount() == 1;
+                aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *c) { tecla(c, Qt::Key_Return); });
+                tecla(j, Qt::Key_F5);
+            });
+            tecla(tela, Qt::Key_F7);
+            r.totalDepois = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+            guardarCartaoTeclado(tela); // card 7 stored with both items
+            tecla(tela, Qt::Key_Escape); // and the screen left
+        });
+        ASSERT_TRUE(clicarPorTexto(m2, QStringLiteral("Venda Cartão")));
+    });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(r.setor);
+    EXPECT_TRUE(r.portaria);
+    EXPECT_TRUE(r.juntou);
     FbConnectionParams p;
     p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
@@ -1338,6 +1414,34 @@ TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
     EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_VLRTOTAL") + dePedido.arg(r.pedido1)).asCurrency(), Currency(11)) << "6,00 and the 5,00 fee";
     EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("C"));
     EXPECT_EQ(ler(QStringLiteral("SELECT D.VDE_CANCJUSTIFIC") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("CLIENTE DESISTIU"));
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    // Card 7 holds both items, in launch order; card 8's sale is open at zero under card 7, with
+    // its entrance "MULHER" (20,00).
+    EXPECT_EQ(ler("SELECT LIST(PRO_CODIGO, ' ') FROM (SELECT I.PRO_CODIGO FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = "
+                  "I.LOJ_CODIGO AND VC.CAI_DATA = I.CAI_DATA AND VC.VEN_CONTROLE = I.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7 "
+                  "ORDER BY I.VIT_NUMLANCTO)")
+                  .asString(),
+              QStringLiteral("1 2"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = I.LOJ_CODIGO AND VC.CAI_DATA = I.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = I.VEN_CONTROLE WHERE VC.CAR_CODIGO = 8")
+                  .asInteger(),
+              0);
+    EXPECT_EQ(ler("SELECT VC.VCA_CARPRINCIPAL || '/' || V.VEN_SITUACAO FROM VENDACARTAO VC JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
+                  "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.CAR_CODIGO = 8")
+                  .asString(),
+              QStringLiteral("N/A"));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE CAR_CODIGO = 8").asCurrency(), Currency(20));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEMJUNCAO").asInteger(), 1);
+    EXPECT_EQ(ler("SELECT V.VEN_VLRBRUTO FROM VENDA V JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = V.LOJ_CODIGO AND VC.CAI_DATA = V.CAI_DATA "
+                  "AND VC.VEN_CONTROLE = V.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7")
+                  .asCurrency(),
+              ler("SELECT SUM(VIT_SUBTOTAL) FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = I.LOJ_CODIGO "
+                  "AND VC.CAI_DATA = I.CAI_DATA AND VC.VEN_CONTROLE = I.VEN_CONTROLE WHERE VC.CAR_CODIGO = 7")
+                  .asCurrency());
+    EXPECT_FALSE(r.totalDepois.isEmpty());
     tr.reset();
     att.reset();
 }

@@ -144,8 +144,8 @@ void gravarMesas(const QString &banco)
     tr->commit();
 }
 
-// The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the
-// day's check of the range stays off, so the demo never asks for a range once the year is over),
+// The demo store's tab cards: the numbers 1 to 500 valid on each day of the coming year (the day's
+// check of the ranges is on: after that year the cash opening asks for the day's range),
 // the entrance fees of CADPORTARIA charged at the exit, the 10 % service charge, and the sale
 // terminal's card sale on the touch screen, and card 13 lost (inactive).
 void gravarCartoes(const QString &banco)
@@ -161,7 +161,7 @@ void gravarCartoes(const QString &banco)
                                           "MATCHING (LOJ_CODIGO, CFG_HABILITACAO)");
     for (const char *chave : {"CFG_CARPORTARIA", "CFG_CARTXSERV"})
         att->execute(*tr, config, {{QStringLiteral("K"), QString::fromLatin1(chave)}, {QStringLiteral("V"), QStringLiteral("S")}});
-    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_CARINTERVALO")}, {QStringLiteral("V"), QStringLiteral("N")}});
+    att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_CARINTERVALO")}, {QStringLiteral("V"), QStringLiteral("S")}});
     // The sale terminal sells cards on the touch screen ("Venda Cartão" on the menu), and a card's
     // first item asks the sector of the store (CADSETORVENDA) where it is sold.
     att->execute(*tr, config, {{QStringLiteral("K"), QStringLiteral("CFG_TIPOVENDAPDV")}, {QStringLiteral("V"), QStringLiteral("S")}});
@@ -470,6 +470,11 @@ bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro)
 bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro)
 {
     return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDMESA"), !teclado, erro);
+}
+
+bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro)
+{
+    return atualizarTerminal(pasta, QStringLiteral("PDV_TOUCHVDCARTAO"), !teclado, erro);
 }
 
 bool definirLayoutVenda(const QString &pasta, int layout, QString &erro)

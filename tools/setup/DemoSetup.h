@@ -17,6 +17,8 @@ bool definirBalcaoTeclado(const QString &pasta, bool teclado, QString &erro);
 // The demo terminal's table sale on the keyboard table screen (true) or on the touch table screen
 // (false, as the demo starts), in a folder already prepared. False with the reason in erro.
 bool definirMesaTeclado(const QString &pasta, bool teclado, QString &erro);
+// Terminal 1 sells tab cards on the keyboard card screen (teclado) or on the touch card menu.
+bool definirCartaoTeclado(const QString &pasta, bool teclado, QString &erro);
 
 // The store's touch sale layout (CFG_LAYOUTVENDA): 0 categories in a strip on top, 1 in a column,
 // 2 alternating with the products; in a folder already prepared. False with the reason in erro.

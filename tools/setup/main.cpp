@@ -1,12 +1,14 @@
 // mendro-setup [--teclado | --touch] [--ecf <model>] [--layout <0-2>] [--identificar-consumidor
-// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [data folder]: prepares a data
+// | --sem-identificar-consumidor] [--mesa-teclado | --mesa-touch] [--cartao-teclado | --cartao-touch]
+// [data folder]: prepares a data
 // folder with a demo store (default: MENDRO_DADOS, else $HOME/Mendro). Running it again changes
 // nothing, except that --teclado puts the terminal's counter sale on the keyboard screens and
 // --touch back on the touch screens, --ecf moves the terminal to the simulated fiscal printer of
 // that model code, --layout sets the touch sale screens' layout (CFG_LAYOUTVENDA),
 // --identificar-consumidor has the counter sale ask the consumer's identification at the start of
 // each sale (the other option stops it), and --mesa-teclado puts the terminal's table sale on the
-// keyboard table screen (--mesa-touch back on the touch one).
+// keyboard table screen (--mesa-touch back on the touch one), and --cartao-teclado puts its tab-card
+// sale on the keyboard card screen (--cartao-touch back on the touch card menu).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -25,6 +27,7 @@ int main(int argc, char **argv)
     int layout = -1; // the touch sale layout; -1 leaves it
     int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
+    std::optional<bool> cartaoTeclado; // the card sale on the keyboard screen; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -42,6 +45,10 @@ int main(int argc, char **argv)
             mesaTeclado = true;
         else if (a == QLatin1String("--mesa-touch"))
             mesaTeclado = false;
+        else if (a == QLatin1String("--cartao-teclado"))
+            cartaoTeclado = true;
+        else if (a == QLatin1String("--cartao-touch"))
+            cartaoTeclado = false;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -93,7 +100,14 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *mesaTeclado ? "Venda mesa do terminal 1 na tela de teclado." : "Venda mesa do terminal 1 na tela touch.");
     }
-    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado)
+    if (cartaoTeclado) {
+        if (!DemoSetup::definirCartaoTeclado(pasta, *cartaoTeclado, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", *cartaoTeclado ? "Venda cartão do terminal 1 na tela de teclado." : "Venda cartão do terminal 1 na tela touch.");
+    }
+    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !cartaoTeclado)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

@@ -144,6 +144,12 @@ public:
     void AlterarQtdeCliente(const QString &ModoVenda);
     void AlterarQtdeCliTabela(int VCA_QTDECLI);
     [[nodiscard]] bool AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency POR_VALOR);
+    // The area typed on a card screen: kept in sVCA_AREA and, on an open card, written to its card
+    // row (at most 10 characters), the card marked changed.
+    void AlterarArea(const QString &Area);
+    // The department tickets of the card's items not yet printed, when it has any (a card left
+    // stored on a sale screen).
+    void ImprimirTicketsPendentes();
 
     // ---- Launching.
     [[nodiscard]] bool CarregarProduto(const QString &Codigo, const QString &ModoVenda, Currency &Qtde);

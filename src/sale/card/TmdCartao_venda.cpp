@@ -340,6 +340,31 @@ void TmdCartao::AlterarQtdeCliTabela(int VCA_QTDECLI)
     vc.Post();
 }
 
+void TmdCartao::AlterarArea(const QString &Area)
+{
+    sVCA_AREA = Area;
+    ClientDataSet &vc = MDVenda->cdsVendaCartao;
+    if (!bVendaAberta || !vc.Active() || vc.IsEmpty())
+        return; // a new card keeps it until its sale exists
+    vc.Edit();
+    vc.setValue(QStringLiteral("VCA_AREA"), sVCA_AREA.left(10));
+    vc.Post();
+    bAlterado = true;
+}
+
+void TmdCartao::ImprimirTicketsPendentes()
+{
+    bool pendentes = false;
+    ClientDataSet &itens = MDVenda->cdsVendaItem;
+    if (itens.Active())
+        for (itens.First(); !itens.Eof() && !pendentes; itens.Next())
+            pendentes = itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
+                        && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
+                        && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0;
+    if (pendentes)
+        (void)chamarOuAvisar(Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+}
+
 bool TmdCartao::AlterarPortaria(const QDate &CAI_DATA, int POR_CODIGO, Currency POR_VALOR)
 {
     return MDDatabase->ExecutarSQL(QStringLiteral("UPDATE VENDACARTAO SET POR_CODIGO = :POR, VCA_VLRPORTARIA = :VALOR WHERE LOJ_CODIGO = :LOJ "

@@ -16,8 +16,11 @@ void RegistrarTelasCartao()
         return ModoVenda == QLatin1String("D") ? TfrmVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total)
                                                : TfrmTouchVlrAdicional::ExibirForm(Tipo, ValorUnitario, Qtde, Total);
     };
-    // The entrance fee: the touch choice, also for the keyboard screens until their own is built.
-    t.Portaria = [](const QString &, int &POR_CODIGO, Currency &POR_VALOR) { return TfrmTouchPortaria::ExibirForm(POR_CODIGO, POR_VALOR); };
+    // The entrance fee: the keyboard choice for the keyboard screens, the touch one otherwise.
+    t.Portaria = [](const QString &ModoVenda, int &POR_CODIGO, Currency &POR_VALOR) {
+        return ModoVenda == QLatin1String("D") ? TfrmPortaria::ExibirForm(POR_CODIGO, POR_VALOR)
+                                               : TfrmTouchPortaria::ExibirForm(POR_CODIGO, POR_VALOR);
+    };
     t.SetorVenda = [](int &Setor) { return TfrmIdentificarSetorVenda::ExibirForm(Setor); };
     // The sale's additional information on the touch keyboard: numeric for the kind "N".
     t.InformacaoAdicional = [](const QString &, const QString &Legenda, const QString &Tipo, bool NaoNulo, QString &Texto) {

@@ -14,6 +14,7 @@
 #include "sale/card/ui/TfrmMenuAtivaInativaCartao.h"
 #include "sale/card/ui/TfrmTouchConsCartao.h"
 #include "sale/card/ui/TfrmTouchSelecionarCartao.h"
+#include "sale/card/ui/TfrmVdCartao.h"
 #include "sale/model/MDAtual.h"
 #include "shell/kit/Untfuncoes_mensagens.h"
 #include "shell/kit/DialogoVenda.h"
@@ -159,12 +160,14 @@ void RegistrarMenuCartao()
             Untfuncoes::Mensagem(QStringLiteral("AVISO"), QStringLiteral("O caixa não está aberto."));
             return false;
         }
-        if (!MDIdentity->bPDV_TOUCHVDCARTAO && !MDIdentity->bPDV_TLGCARTAO) {
-            Untfuncoes::Mensagem(kAtencao, QStringLiteral("A venda de cartão pelo teclado ainda não está disponível neste terminal."));
-            return false;
-        }
         return true;
     };
-    b.abrir = [] { TfrmTouchMenuCartao::ExibirForm(0); };
+    // The terminal's card sale: the touch card menu, or the keyboard card screen.
+    b.abrir = [] {
+        if (MDIdentity->bPDV_TOUCHVDCARTAO || MDIdentity->bPDV_TLGCARTAO)
+            TfrmTouchMenuCartao::ExibirForm(0);
+        else
+            TfrmVdCartao::ExibirForm();
+    };
     MenuPrincipal::registrar(b);
 }

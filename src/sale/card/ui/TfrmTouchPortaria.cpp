@@ -23,9 +23,9 @@ struct TaxaPortaria
     bool autorizacao = false;
 };
 
-} // namespace
-
-bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
+// The keyboard dialog and its touch twin: the same rows and the same choice; the keyboard one
+// picks a row by a double click, the touch one by a touch.
+bool escolherPortaria(bool touch, int &POR_CODIGO, Currency &POR_VALOR)
 {
     DataSetPtr ds;
     if (MDDatabase->Consultar(QStringLiteral("SELECT POR_VALOR, POR_REFERENCIA, POR_CODIGO, POR_AUTORIZACAO FROM CADPORTARIA "
@@ -41,7 +41,7 @@ bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
                          ds->FieldByName(QStringLiteral("POR_AUTORIZACAO")).asString() == QLatin1String("S")});
 
     DialogoVenda d(QStringLiteral("Portaria"));
-    d.setObjectName(QStringLiteral("frmTouchPortaria"));
+    d.setObjectName(touch ? QStringLiteral("frmTouchPortaria") : QStringLiteral("frmPortaria"));
     auto *grade = new QTableWidget(int(taxas.size()), 3, d.corpo());
     grade->setObjectName(QStringLiteral("dbcgPortaria"));
     grade->setHorizontalHeaderLabels({QStringLiteral("Valor"), QStringLiteral("Referência"), QStringLiteral("Código")});
@@ -51,7 +51,7 @@ bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
     grade->setSelectionMode(QAbstractItemView::SingleSelection);
     grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QFont f = grade->font();
-    f.setPointSize(14);
+    f.setPointSize(touch ? 14 : 11);
     grade->setFont(f);
     for (size_t i = 0; i < taxas.size(); ++i) {
         auto *valor = new QTableWidgetItem(taxas[i].valor.format(QStringLiteral("###,##0.00")).trimmed());
@@ -71,17 +71,19 @@ bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
         if (linha < 0 || linha >= int(taxas.size()))
             return;
         QString supervisor;
-        if (taxas[size_t(linha)].autorizacao && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), true, supervisor))
+        if (taxas[size_t(linha)].autorizacao && !Autorizacao::Solicitar(QStringLiteral("Autorização"), QString(), touch, supervisor))
             return;
         d.accept();
     };
-    QObject::connect(grade, &QTableWidget::cellClicked, &d, [&](int linha, int) {
+    QObject::connect(grade, touch ? &QTableWidget::cellClicked : &QTableWidget::cellDoubleClicked, &d, [&](int linha, int) {
         grade->selectRow(linha);
         confirmar();
     });
     d.aoConfirmar = confirmar;
-    d.botao(QStringLiteral("Cancelar"), [&d] { d.reject(); })->setObjectName(QStringLiteral("btnCancelar"));
-    d.botao(QStringLiteral("Confirmar"), confirmar)->setObjectName(QStringLiteral("btnConfirmar"));
+    d.botao(touch ? QStringLiteral("Cancelar") : QStringLiteral("Cancelar [ESC]"), [&d] { d.reject(); })
+        ->setObjectName(QStringLiteral("btnCancelar"));
+    d.botao(touch ? QStringLiteral("Confirmar") : QStringLiteral("Confirmar [ENTER]"), confirmar)
+        ->setObjectName(QStringLiteral("btnConfirmar"));
     grade->setFocus();
     const bool confirmado = d.execSobreFundo() == QDialog::Accepted;
     if (taxas.empty()) {
@@ -93,4 +95,16 @@ bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
     POR_CODIGO = taxas[size_t(grade->currentRow())].codigo;
     POR_VALOR = taxas[size_t(grade->currentRow())].valor;
     return true;
+}
+
+} // namespace
+
+bool TfrmTouchPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
+{
+    return escolherPortaria(true, POR_CODIGO, POR_VALOR);
+}
+
+bool TfrmPortaria::ExibirForm(int &POR_CODIGO, Currency &POR_VALOR)
+{
+    return escolherPortaria(false, POR_CODIGO, POR_VALOR);
 }

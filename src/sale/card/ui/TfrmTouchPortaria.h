@@ -10,3 +10,11 @@ public:
     // "Não há portaria cadastrada." when the store has none.
     [[nodiscard]] static bool ExibirForm(int &POR_CODIGO, Currency &POR_VALOR);
 };
+
+// Its keyboard twin ("Confirmar [ENTER]", "Cancelar [ESC]", a double click picks a row), for the
+// keyboard card screens and the card join.
+class TfrmPortaria
+{
+public:
+    [[nodiscard]] static bool ExibirForm(int &POR_CODIGO, Currency &POR_VALOR);
+};

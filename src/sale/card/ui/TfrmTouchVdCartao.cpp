@@ -12,6 +12,8 @@
 #include "core/settings/Untmd.h"
 #include "printing/Untfuncoes_gaveta.h"
 #include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmJuntarCartao.h"
+#include "shell/kit/Untfuncoes_mensagens.h"
 #include "sale/composition/CombosVenda.h"
 #include "sale/composition/ui/AreaProdutosTouch.h"
 #include "sale/composition/ui/DialogosTouchVenda.h"
@@ -286,7 +288,7 @@ QWidget *TfrmTouchVdCartao::montarBotoes()
     });
     connect(btCombinar, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("O produto combinado no cartão")); });
     connect(btCompor, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A composição no cartão")); });
-    connect(btJuncao, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A junção de cartões")); });
+    connect(btJuncao, &QPushButton::clicked, this, [this] { juntar(); });
     connect(btnProdEspera, &QPushButton::clicked, this, [this] { naoDisponivel(QStringLiteral("A lista de produtos em espera do cartão")); });
     return pnl;
 }
@@ -392,13 +394,7 @@ void TfrmTouchVdCartao::alterarArea()
     TmdCartao &m = cartaoAtual();
     if (!btnArea->isEnabled() || !perguntarArea())
         return;
-    ClientDataSet &vc = MDVenda->cdsVendaCartao;
-    if (m.bVendaAberta && vc.Active() && !vc.IsEmpty()) {
-        vc.Edit();
-        vc.setValue(QStringLiteral("VCA_AREA"), m.sVCA_AREA.left(10));
-        vc.Post();
-        m.bAlterado = true;
-    }
+    m.AlterarArea(m.sVCA_AREA);
     lblArea->setText(m.sVCA_AREA);
 }
 
@@ -523,6 +519,36 @@ void TfrmTouchVdCartao::finalizar()
     ConfigurarBotoes();
 }
 
+// "Junção": other cards' consumption onto this card; a new card's sale is opened first. With the
+// store's setting the card goes on to its closing at once.
+void TfrmTouchVdCartao::juntar()
+{
+    MDVenda->VO.Limpar();
+    if (!btJuncao->isEnabled())
+        return;
+    if (cartaoConfigS("CFG_CARTRABSERVIDORCAIXA")) {
+        Untfuncoes::MensagemExecutarServidorCaixa();
+        return;
+    }
+    TmdCartao &m = cartaoAtual();
+    if (!m.bVendaAberta && !m.NovaVenda(kTS))
+        return;
+    bool liberado = false;
+    const bool juntou = TfrmTouchJuntarCartao::ExibirForm(QString::number(m.rCAR_CODIGO), &liberado);
+    if (liberado) {
+        encerrarVisita(); // the card was let go with the refused one
+        return;
+    }
+    if (!juntou) {
+        ConfigurarBotoes();
+        return;
+    }
+    atualizarCupom();
+    VerificarCombosAutomaticos(true);
+    if (m.bCFG_CARJUNCAOENTRARFECHATO)
+        finalizar();
+}
+
 void TfrmTouchVdCartao::conferencia()
 {
     MDVenda->VO.Limpar();
@@ -574,15 +600,7 @@ void TfrmTouchVdCartao::sair()
     // The card's gross, discount and paid values as they stand, seen by the other terminals.
     MDVenda->AlterarVenda({.CAI_DATA = m.dDataVenda, .VEN_CONTROLE = m.iVEN_CONTROLE, .VEN_VLRBRUTO = m.vTotBruto,
                            .VEN_VLRTOTAL = m.vTotBruto, .VEN_CF = QStringLiteral(" ")});
-    bool ticketsPendentes = false;
-    ClientDataSet &itens = MDVenda->cdsVendaItem;
-    for (itens.First(); !itens.Eof(); itens.Next())
-        ticketsPendentes = ticketsPendentes
-                           || (itens.FieldByName(QStringLiteral("VIT_CANCELADO")).asString() == QLatin1String("N")
-                               && itens.FieldByName(QStringLiteral("VIT_IMPR")).asString() == QLatin1String("N")
-                               && itens.FieldByName(QStringLiteral("DPI_CODIGO")).asInteger() > 0);
-    if (ticketsPendentes)
-        (void)chamarOuAvisar(TmdCartao::Ganchos::instancia().ImprimirDepto, {true, QStringLiteral("A impressão dos tickets de produção")});
+    m.ImprimirTicketsPendentes();
     m.SairCartao(); // a failed store was told and its changes dropped
     encerrarVisita();
 }

@@ -53,6 +53,7 @@ private:
     void conferencia();
     void cancelar();
     void alterarArea();
+    void juntar();
     void encerrarVisita();
     void naoDisponivel(const QString &recurso);
 

@@ -1,10 +1,19 @@
 #include "sale/composition/ui/PecasTecladoVenda.h"
 
+#include "core/TMDIdentity.h"
+#include "sale/model/TMDVenda.h"
+#include "sale/model/TiposVenda.h"
 #include "shell/kit/Barras.h"
 
 #include <QDialog>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace PecasTecladoVenda {
@@ -34,6 +43,19 @@ QWidget *barraTitulo(QDialog *tela)
     // The bar carries no sale type here: its place shows the screen's caption.
     if (auto *nome = pnlTitulo->findChild<QLabel *>(QStringLiteral("lblTipoVenda")))
         nome->setText(tela->windowTitle());
+    return pnlTitulo;
+}
+
+QWidget *iniciarTela(QDialog *tela, const QString &nome, const QString &titulo, QVBoxLayout *&layout)
+{
+    tela->setObjectName(nome);
+    tela->setWindowTitle(titulo);
+    tela->setStyleSheet(QStringLiteral("QDialog#%1 { background: #EEF2F7; }").arg(nome));
+    layout = new QVBoxLayout(tela);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    QWidget *pnlTitulo = barraTitulo(tela);
+    layout->addWidget(pnlTitulo);
     return pnlTitulo;
 }
 
@@ -76,6 +98,138 @@ QWidget *painelCupom(QWidget *pai, const char *nomeCabecalho, QPlainTextEdit *&m
                                              "border-bottom-right-radius: 6px; }"));
     rec->addWidget(pnlBgTotal);
     return pnlCupom;
+}
+
+QLineEdit *campo(QWidget *pai, const char *nome, int tamanho, const QString &padrao, int fonte)
+{
+    auto *e = new QLineEdit(pai);
+    e->setObjectName(QLatin1String(nome));
+    e->setMaxLength(tamanho);
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), e));
+    QFont f = e->font();
+    f.setPointSize(fonte);
+    f.setBold(true);
+    e->setFont(f);
+    return e;
+}
+
+CamposItem camposItem(QWidget *pai, QVBoxLayout *ent)
+{
+    CamposItem c;
+    ent->addWidget(legenda(pai, QStringLiteral("Descrição do Produto")));
+    c.lbDescricao = valor(pai, "lbDescricao", 14);
+    c.lbDescricao->setMinimumHeight(40);
+    ent->addWidget(c.lbDescricao);
+    auto *grade = new QGridLayout;
+    grade->addWidget(legenda(pai, QStringLiteral("Quantidade")), 0, 0);
+    grade->addWidget(legenda(pai, QStringLiteral("Valor Unitário")), 0, 1);
+    c.edQtde = campo(pai, "edQtde", 9, QStringLiteral("[0-9]*,?[0-9]{0,3}"), 18);
+    c.edQtde->setAlignment(Qt::AlignRight);
+    grade->addWidget(c.edQtde, 1, 0);
+    auto *unit = new QHBoxLayout;
+    c.lbVlrUnitario = valor(pai, "lbVlrUnitario", 14);
+    c.lbUnidade = valor(pai, "lbUnidade", 12);
+    unit->addWidget(c.lbVlrUnitario, 1);
+    unit->addWidget(c.lbUnidade);
+    grade->addLayout(unit, 1, 1);
+    ent->addLayout(grade);
+    ent->addStretch(1);
+    return c;
+}
+
+void mostrarProduto(const CamposItem &c, const ProdutoMostrado &p)
+{
+    c.lbDescricao->setText(p.nivel.trimmed().isEmpty() ? p.descricao : p.descricao.trimmed() + QLatin1Char('/') + p.nivel);
+    c.lbUnidade->setText(p.unidade);
+    c.lbVlrUnitario->setText(MDIdentity->sMOE_SIMBOLO + p.valor.format(QStringLiteral(" ###,##0.00")));
+    c.edQtde->setText(p.balanca && !p.etiqueta ? QStringLiteral("0") : p.qtde.format(QStringLiteral("0.###")));
+}
+
+GradeBotoes::GradeBotoes(QWidget *pai) : m_painel(new QWidget(pai))
+{
+    m_painel->setObjectName(QStringLiteral("pnlBgBotoes"));
+    m_grade = new QGridLayout(m_painel);
+    m_grade->setContentsMargins(0, 0, 0, 0);
+    m_grade->setSpacing(6);
+}
+
+QPushButton *GradeBotoes::botao(const QString &texto, const char *nome)
+{
+    auto *b = new QPushButton(texto, m_painel);
+    b->setObjectName(QLatin1String(nome));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setMinimumHeight(38);
+    m_grade->addWidget(b, m_n / 3, m_n % 3);
+    ++m_n;
+    return b;
+}
+
+bool TeclaUnica::tratar(const std::function<bool()> &tratar)
+{
+    if (m_ocupada)
+        return true;
+    m_ocupada = true;
+    const bool tratada = tratar();
+    m_ocupada = false;
+    return tratada;
+}
+
+bool entradaPeloOperador(const QEvent *e)
+{
+    if (e->type() != QEvent::FocusIn)
+        return false;
+    const Qt::FocusReason r = static_cast<const QFocusEvent *>(e)->reason();
+    return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason;
+}
+
+void destacarFinalizar(QPushButton *b)
+{
+    b->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: #2E7D32; "
+                                    "border: 1px solid #1E6B2C; border-radius: 5px; } "
+                                    "QPushButton:disabled { background: #9CC39F; }"));
+}
+
+QGridLayout *gradeTotais(QWidget *pnlBgTotal)
+{
+    pnlBgTotal->setStyleSheet(QStringLiteral("QWidget#pnlBgTotal { background: #102A4C; border-bottom-left-radius: 6px; "
+                                             "border-bottom-right-radius: 6px; } QLabel { color: #C8D6EA; font-size: 11pt; }"));
+    return new QGridLayout(pnlBgTotal);
+}
+
+QLabel *linhaTotal(QGridLayout *totais, const QString &texto, const char *nome, int linha, QLabel **legendaTotal)
+{
+    QWidget *pai = totais->parentWidget();
+    auto *lg = new QLabel(texto, pai);
+    auto *v = new QLabel(QStringLiteral("0,00"), pai);
+    v->setObjectName(QLatin1String(nome));
+    v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    v->setStyleSheet(QStringLiteral("color: #7CFC9A; font-size: 14pt; font-weight: bold;"));
+    totais->addWidget(lg, linha, 0);
+    totais->addWidget(v, linha, 1);
+    if (legendaTotal)
+        *legendaTotal = lg;
+    return v;
+}
+
+void montarCorpo(QDialog *tela, QVBoxLayout *layout, QWidget *pnlBgLancto, QWidget *pnlCupom)
+{
+    auto *pnlLayout = new QHBoxLayout;
+    pnlLayout->setContentsMargins(10, 10, 10, 10);
+    pnlLayout->setSpacing(10);
+    // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
+    if (MDVenda->GetLayoutVendaNormal() == lvCupomE) {
+        pnlLayout->addWidget(pnlCupom);
+        pnlLayout->addWidget(pnlBgLancto, 1);
+    } else {
+        pnlLayout->addWidget(pnlBgLancto, 1);
+        pnlLayout->addWidget(pnlCupom);
+    }
+    layout->addLayout(pnlLayout, 1);
+    auto *pnlRodape = new QWidget(tela);
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
+    layout->addWidget(pnlRodape);
 }
 
 } // namespace PecasTecladoVenda

@@ -60,36 +60,13 @@ QLabel *legendaVdMesa(QWidget *pai, const QString &texto, const char *nome = nul
     return l;
 }
 
-QLineEdit *campoVdMesa(QWidget *pai, const char *nome, int tamanho, const QString &padrao, int fonte)
-{
-    auto *e = new QLineEdit(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setMaxLength(tamanho);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), e));
-    QFont f = e->font();
-    f.setPointSize(fonte);
-    f.setBold(true);
-    e->setFont(f);
-    return e;
-}
-
 } // namespace
 
 TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("frmVdMesa"));
-    setWindowTitle(QStringLiteral("Movimentação de Mesa"));
-    setStyleSheet(QStringLiteral("QDialog#frmVdMesa { background: #EEF2F7; }"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    QWidget *pnlTitulo = PecasTecladoVenda::barraTitulo(this);
-    layout->addWidget(pnlTitulo);
+    QVBoxLayout *layout = nullptr;
+    QWidget *pnlTitulo = PecasTecladoVenda::iniciarTela(this, QStringLiteral("frmVdMesa"), QStringLiteral("Movimentação de Mesa"), layout);
     m_figuras = new FigurasDiaTitulo(pnlTitulo, this);
-
-    auto *pnlLayout = new QHBoxLayout;
-    pnlLayout->setContentsMargins(10, 10, 10, 10);
-    pnlLayout->setSpacing(10);
 
     // The entry panel: table header, waiter, position, product, quantity and the item's values.
     QVBoxLayout *ent = nullptr;
@@ -112,15 +89,15 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     lblArea->hide();
     ent->addLayout(cab);
 
-    edMesa = campoVdMesa(pnlBgLancto, "edMesa", 4, QStringLiteral("[0-9]*"), 12);
+    edMesa = PecasTecladoVenda::campo(pnlBgLancto, "edMesa", 4, QStringLiteral("[0-9]*"), 12);
     edMesa->hide();
     auto *linha = new QGridLayout;
     lbGarcom = legendaVdMesa(pnlBgLancto, QStringLiteral("Garçom"), "lbGarcom");
     lblPosicaoCli = legendaVdMesa(pnlBgLancto, QStringLiteral("Posição"), "lblPosicaoCli");
     auto *lblCodProduto = legendaVdMesa(pnlBgLancto, QStringLiteral("Código do Produto"), "lblCodProduto");
-    edGarcom = campoVdMesa(pnlBgLancto, "edGarcom", 4, QStringLiteral("[0-9]*"), 18);
-    edtPosicaoCli = campoVdMesa(pnlBgLancto, "edtPosicaoCli", 2, QStringLiteral("[0-9]*"), 18);
-    edProduto = campoVdMesa(pnlBgLancto, "edProduto", 15, QStringLiteral("[0-9]*"), 22);
+    edGarcom = PecasTecladoVenda::campo(pnlBgLancto, "edGarcom", 4, QStringLiteral("[0-9]*"), 18);
+    edtPosicaoCli = PecasTecladoVenda::campo(pnlBgLancto, "edtPosicaoCli", 2, QStringLiteral("[0-9]*"), 18);
+    edProduto = PecasTecladoVenda::campo(pnlBgLancto, "edProduto", 15, QStringLiteral("[0-9]*"), 22);
     edGarcom->setFixedWidth(90);
     edtPosicaoCli->setFixedWidth(70);
     linha->addWidget(lbGarcom, 0, 0);
@@ -131,42 +108,15 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     linha->addWidget(edProduto, 1, 2);
     linha->setColumnStretch(2, 1);
     ent->addLayout(linha);
-    ent->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Descrição do Produto")));
-    lbDescricao = PecasTecladoVenda::valor(pnlBgLancto, "lbDescricao", 14);
-    lbDescricao->setMinimumHeight(40);
-    ent->addWidget(lbDescricao);
-    auto *grade = new QGridLayout;
-    grade->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Quantidade")), 0, 0);
-    grade->addWidget(legendaVdMesa(pnlBgLancto, QStringLiteral("Valor Unitário")), 0, 1);
-    edQtde = campoVdMesa(pnlBgLancto, "edQtde", 9, QStringLiteral("[0-9]*,?[0-9]{0,3}"), 18);
-    edQtde->setAlignment(Qt::AlignRight);
-    grade->addWidget(edQtde, 1, 0);
-    auto *unit = new QHBoxLayout;
-    lbVlrUnitario = PecasTecladoVenda::valor(pnlBgLancto, "lbVlrUnitario", 14);
-    lbUnidade = PecasTecladoVenda::valor(pnlBgLancto, "lbUnidade", 12);
-    unit->addWidget(lbVlrUnitario, 1);
-    unit->addWidget(lbUnidade);
-    grade->addLayout(unit, 1, 1);
-    ent->addLayout(grade);
-    ent->addStretch(1);
+    const PecasTecladoVenda::CamposItem item = PecasTecladoVenda::camposItem(pnlBgLancto, ent);
+    lbDescricao = item.lbDescricao;
+    edQtde = item.edQtde;
+    lbVlrUnitario = item.lbVlrUnitario;
+    lbUnidade = item.lbUnidade;
 
     // The buttons: the function keys' operations.
-    auto *pnlBgBotoes = new QWidget(pnlBgLancto);
-    pnlBgBotoes->setObjectName(QStringLiteral("pnlBgBotoes"));
-    auto *botoes = new QGridLayout(pnlBgBotoes);
-    botoes->setContentsMargins(0, 0, 0, 0);
-    botoes->setSpacing(6);
-    int n = 0;
-    const auto botao = [&](const QString &texto, const char *nome) {
-        auto *b = new QPushButton(texto, pnlBgBotoes);
-        b->setObjectName(QLatin1String(nome));
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setAutoDefault(false);
-        b->setMinimumHeight(38);
-        botoes->addWidget(b, n / 3, n % 3);
-        ++n;
-        return b;
-    };
+    PecasTecladoVenda::GradeBotoes grade(pnlBgLancto);
+    const auto botao = [&grade](const QString &texto, const char *nome) { return grade.botao(texto, nome); };
     m_botoes[bConsProd] = botao(QStringLiteral("Consultar Produto [F2]"), "btConsProd");
     m_botoes[bConsLancto] = botao(QStringLiteral("Cons. lançamentos [F3]"), "btConsLancto");
     m_botoes[bExcItem] = botao(QStringLiteral("Excluir Item [F4]"), "btExcItem");
@@ -183,47 +133,20 @@ TfrmVdMesa::TfrmVdMesa(QWidget *parent) : QDialog(parent)
     btnProducaoMarcha = botao(QStringLiteral("Produção: [EM ESPERA]"), "btnProducaoMarcha");
     btnLiberarProdutosEspera = botao(QStringLiteral("Liberar Produtos Espera"), "btnLiberarProdutosEspera");
     btnProdEspera = botao(QStringLiteral("Exibir Produtos Espera"), "btnProdEspera");
-    m_botoes[bFinalizar]->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; background: #2E7D32; "
-                                                       "border: 1px solid #1E6B2C; border-radius: 5px; } "
-                                                       "QPushButton:disabled { background: #9CC39F; }"));
-    ent->addWidget(pnlBgBotoes);
+    PecasTecladoVenda::destacarFinalizar(m_botoes[bFinalizar]);
+    ent->addWidget(grade.painel());
 
     // The receipt: its heading, the text image of the table's sale and the totals.
     QWidget *pnlBgTotal = nullptr;
     QWidget *pnlCupom = PecasTecladoVenda::painelCupom(this, "lblCupom", memCupom, pnlBgTotal);
     memCupom->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pnlBgTotal->setStyleSheet(QStringLiteral("QWidget#pnlBgTotal { background: #102A4C; border-bottom-left-radius: 6px; "
-                                             "border-bottom-right-radius: 6px; } QLabel { color: #C8D6EA; font-size: 11pt; }"));
-    auto *tot = new QGridLayout(pnlBgTotal);
-    const auto total = [&](const QString &texto, const char *nomeLegenda, const char *nome, int l) {
-        auto *lg = new QLabel(texto, pnlBgTotal);
-        if (nomeLegenda)
-            lg->setObjectName(QLatin1String(nomeLegenda));
-        auto *v = new QLabel(QStringLiteral("0,00"), pnlBgTotal);
-        v->setObjectName(QLatin1String(nome));
-        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        v->setStyleSheet(QStringLiteral("color: #7CFC9A; font-size: 14pt; font-weight: bold;"));
-        tot->addWidget(lg, l, 0);
-        tot->addWidget(v, l, 1);
-        return std::pair{lg, v};
-    };
-    lbSubtotal = total(QStringLiteral("Subtotal   "), nullptr, "lbSubtotal", 0).second;
-    lbVlrTotal = total(QStringLiteral("Valor Total   "), nullptr, "lbVlrTotal", 1).second;
-    std::tie(lblLegCredito, lbCredito) = total(QStringLiteral("Crédito   "), "lblLegCredito", "lbCredito", 2);
-    lbSaldo = total(QStringLiteral("Saldo Devedor   "), nullptr, "lbSaldo", 3).second;
-    // The operator's layout: the receipt on the left ("cupom à esquerda") or on the right.
-    if (MDVenda->GetLayoutVendaNormal() == lvCupomE) {
-        pnlLayout->addWidget(pnlCupom);
-        pnlLayout->addWidget(pnlBgLancto, 1);
-    } else {
-        pnlLayout->addWidget(pnlBgLancto, 1);
-        pnlLayout->addWidget(pnlCupom);
-    }
-    layout->addLayout(pnlLayout, 1);
-    auto *pnlRodape = new QWidget(this);
-    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
-    Untfuncoes::CriarBarraRodape(pnlRodape, true, false);
-    layout->addWidget(pnlRodape);
+    QGridLayout *tot = PecasTecladoVenda::gradeTotais(pnlBgTotal);
+    lbSubtotal = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Subtotal   "), "lbSubtotal", 0);
+    lbVlrTotal = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Valor Total   "), "lbVlrTotal", 1);
+    lbCredito = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Crédito   "), "lbCredito", 2, &lblLegCredito);
+    lblLegCredito->setObjectName(QStringLiteral("lblLegCredito"));
+    lbSaldo = PecasTecladoVenda::linhaTotal(tot, QStringLiteral("Saldo Devedor   "), "lbSaldo", 3);
+    PecasTecladoVenda::montarCorpo(this, layout, pnlBgLancto, pnlCupom);
 
     // The settings of the screen.
     TmdMesa &m = mesaTeclado();
@@ -592,14 +515,11 @@ void TfrmVdMesa::consultarProduto()
     }
     m_produtoCarregado = true;
     edProduto->setText(QString::number(m.iPRO_CODIGO));
-    lbDescricao->setText(m.sPNI_DESCRICAO.trimmed().isEmpty() ? m.sPRO_DESCRICAO
-                                                              : m.sPRO_DESCRICAO.trimmed() + QLatin1Char('/') + m.sPNI_DESCRICAO);
-    lbUnidade->setText(m.sPRO_UNIDADE);
-    lbVlrUnitario->setText(MDIdentity->sMOE_SIMBOLO + m.vPNI_VALOR.format(QStringLiteral(" ###,##0.00")));
     lbSubtotal->clear();
     m.sVIT_OBSERVACAO.clear();
     const bool etiqueta = q != antes;
-    edQtde->setText(m.bPRO_BALANCA && !etiqueta ? QStringLiteral("0") : q.format(QStringLiteral("0.###")));
+    PecasTecladoVenda::mostrarProduto({lbDescricao, edQtde, lbVlrUnitario, lbUnidade},
+                                      {m.sPRO_DESCRICAO, m.sPNI_DESCRICAO, m.sPRO_UNIDADE, m.vPNI_VALOR, m.bPRO_BALANCA, q, etiqueta});
     focar(Qtde);
     edQtde->selectAll();
     if (etiqueta)
@@ -980,26 +900,24 @@ bool TfrmVdMesa::tecla(int key, Qt::KeyboardModifiers mod)
 bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
 {
     if (e->type() == QEvent::FocusIn) {
-        // A field reached by Tab or the mouse runs its enter operation; the screen's own moves run
-        // it themselves, and a focus given back by a closed dialog runs nothing.
-        const Qt::FocusReason r = static_cast<QFocusEvent *>(e)->reason();
-        if (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::MouseFocusReason)
+        if (PecasTecladoVenda::entradaPeloOperador(e))
             entrar(o == edProduto ? Produto : o == edQtde ? Qtde : o == edGarcom ? Garcom : Posicao);
         return QDialog::eventFilter(o, e);
     }
     if (e->type() != QEvent::KeyPress)
         return QDialog::eventFilter(o, e);
     auto *k = static_cast<QKeyEvent *>(e);
-    if (ub_EntrKeyDown)
+    if (m_tecla.ocupada())
         return true;
     const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
     // A weight typed for a product sold by weight may need a supervisor (once per sale).
     if (o == edQtde && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9 && m_produtoCarregado && mesaTeclado().bPRO_BALANCA
         && !Untfuncoes::VerificaAutorizacaoPesoManualBalanca(QStringLiteral("MESA"), false, mesaTeclado().iPRO_CODIGO))
         return true;
-    ub_EntrKeyDown = true;
-    bool tratada = true;
-    if (enter) {
+    const bool tratada = m_tecla.tratar([&] {
+        // Space, '*', '+' and '/' are the product field's keys, never its text.
+        if (!enter)
+            return tecla(k->key(), k->modifiers());
         if (o == edGarcom)
             aceitarGarcom();
         else if (o == edtPosicaoCli)
@@ -1008,21 +926,13 @@ bool TfrmVdMesa::eventFilter(QObject *o, QEvent *e)
             consultarProduto();
         else if (o == edQtde)
             lancarItem();
-    } else {
-        // Space, '*', '+' and '/' are the product field's keys, never its text.
-        tratada = tecla(k->key(), k->modifiers());
-    }
-    ub_EntrKeyDown = false;
+        return true;
+    });
     return tratada || QDialog::eventFilter(o, e);
 }
 
 void TfrmVdMesa::keyPressEvent(QKeyEvent *e)
 {
-    if (ub_EntrKeyDown)
-        return;
-    ub_EntrKeyDown = true;
-    const bool tratada = tecla(e->key(), e->modifiers());
-    ub_EntrKeyDown = false;
-    if (!tratada)
+    if (!m_tecla.tratar([&] { return tecla(e->key(), e->modifiers()); }))
         QDialog::keyPressEvent(e);
 }

@@ -5,6 +5,8 @@
 // the people count, credit, the area, observations, transfers, the partial closing and the
 // production hold). The table lives in the table data module; the rules it shares with the touch
 // screen are in VisitaMesa.
+#include "sale/composition/ui/PecasTecladoVenda.h"
+
 #include <QDialog>
 
 #include <array>
@@ -96,6 +98,6 @@ private:
     FigurasDiaTitulo *m_figuras = nullptr;
     Campo m_ultimo = Nenhum;
     bool m_produtoCarregado = false;
-    bool ub_EntrKeyDown = false;
+    PecasTecladoVenda::TeclaUnica m_tecla;
     bool ub_ExecClose = false;
 };

@@ -185,4 +185,25 @@ TEST_F(TelaTouchCartao, ACardHeldByAnotherTerminalIsRefusedThere)
     }
 }
 
+TEST_F(TelaTouchCartao, JoinOnTheTouchScreenBringsAnotherCardsItemsOntoTheCard)
+{
+    (void)abrirCartao(20);
+    int itens = 0;
+    entrar(QStringLiteral("10"), [&](QWidget *w) {
+        lancarCodigo(w, QStringLiteral("1"));
+        aoAbrirModal(QStringLiteral("frmTouchJuntarCartao"), [&](QWidget *j) {
+            digitar(j, QStringLiteral("20"));
+            tecla(j, Qt::Key_Return);
+            prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+            tecla(j, Qt::Key_F5);
+        });
+        botao(w, "btJuncao")->click();
+        itens = itensLista(w);
+        botao(w, "btFechar")->click();
+    });
+    EXPECT_EQ(itens, 2) << "the moved item is on the card's list";
+    EXPECT_EQ(itensDoCartao(10), 2);
+    EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
+}
+
 } // namespace

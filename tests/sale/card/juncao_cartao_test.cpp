@@ -1,0 +1,243 @@
+// Card joining on a real store database: the joined cards' items moved after the main card's
+// with their composition links, cancellation records and observations, the joined sales left at
+// zero under the main card, the values each card adds, the refusals when a card is added, a card
+// that cannot be held, and a join that fails half-way rolled back whole.
+#include "CartaoTeste.h"
+
+#include "core/db/FbClient.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/card/JuncaoCartao.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/model/TMD.h"
+
+namespace {
+
+class JuncaoCartaoTeste : public CartaoTeste
+{
+protected:
+    // The card's open sale number.
+    int venda(qint64 numero)
+    {
+        return int(ler("SELECT FIRST 1 VC.VEN_CONTROLE FROM VENDACARTAO VC JOIN VENDA V ON V.LOJ_CODIGO = VC.LOJ_CODIGO "
+                       "AND V.CAI_DATA = VC.CAI_DATA AND V.VEN_CONTROLE = VC.VEN_CONTROLE WHERE VC.CAR_CODIGO = :C "
+                       "AND V.VEN_SITUACAO = 'A'",
+                       {{"C", numero}})
+                       .asInteger());
+    }
+    // The products of the sale's items in item order, "produto@numero".
+    QString itens(int ven)
+    {
+        return ler("SELECT LIST(X, ' ') FROM (SELECT PRO_CODIGO || '@' || VIT_NUMLANCTO AS X FROM VENDAITEM WHERE VEN_CONTROLE = :V "
+                   "ORDER BY VIT_NUMLANCTO)",
+                   {{"V", ven}})
+            .asString();
+    }
+    // A second item on an open card, stored.
+    void maisUmItem(qint64 numero, const char *produto)
+    {
+        ASSERT_TRUE(lancar(*cartao, numero, QString::fromLatin1(produto)));
+        cartao->SairCartao();
+        cartao->InicializarVenda(QString());
+    }
+};
+
+TEST_F(JuncaoCartaoTeste, TheJoinedCardsItemsFollowTheMainCardsWithTheirLinksRecordsAndTotals)
+{
+    const int m = abrirCartao(10);
+    const int a = abrirCartao(20);
+    ASSERT_NO_FATAL_FAILURE(maisUmItem(20, "1"));
+    const int b = abrirCartao(30);
+    // A's second item belongs to its first (a composition), is cancelled and carries an observation.
+    const QDate hoje = md->dCAI_DATA;
+    executar("UPDATE VENDAITEM SET VIT_NUMLANCTOPRINCIPAL = 1 WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", a}});
+    executar("INSERT INTO CANCVENDAITEM (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, CCI_USUOPERADOR) VALUES (1, :D, :V, 2, 'ANA')",
+             {{"D", hoje}, {"V", a}});
+    executar("INSERT INTO VENDAITEMOBS (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, OBS_CODIGO, OBS_DESCRICAO) "
+             "VALUES (1, :D, :V, 2, 5, 'SEM GELO')",
+             {{"D", hoje}, {"V", a}});
+    const Currency brutoM = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", m}}).asCurrency();
+    const Currency brutoA = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", a}}).asCurrency();
+    const Currency brutoB = ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", b}}).asCurrency();
+    ASSERT_GT(brutoA, Currency());
+
+    ASSERT_TRUE(carregar(*cartao, 10));
+    const int controleM = cartao->iVCA_CONTROLE;
+    JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
+    EXPECT_TRUE(j.Adicionar(QStringLiteral("30")));
+    EXPECT_TRUE(j.Adicionar(QStringLiteral("20")));
+    ASSERT_EQ(j.Cartoes().size(), 2u);
+    EXPECT_EQ(j.Cartoes()[0].CAR_CODIGO, 20) << "listed in card order";
+    EXPECT_EQ(j.Cartoes()[0].TotBruto, brutoA);
+    prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+    QStringList cupom;
+    ASSERT_TRUE(j.Juntar(cupom)) << prompter->textos().join('|').toStdString();
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+
+    // M: its item, then A's two, then B's, numbered on; A's composition link moved with it.
+    EXPECT_EQ(itens(m), QStringLiteral("2@1 2@2 1@3 2@4"));
+    EXPECT_EQ(ler("SELECT VIT_NUMLANCTOPRINCIPAL FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 3", {{"V", m}}).asInteger(), 2);
+    EXPECT_EQ(ler("SELECT COALESCE(VIT_NUMLANCTOPRINCIPAL, 0) FROM VENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 2", {{"V", m}})
+                  .asInteger(),
+              0);
+    EXPECT_EQ(ler("SELECT CCI_USUOPERADOR FROM CANCVENDAITEM WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 3", {{"V", m}}).asString(),
+              QStringLiteral("ANA"));
+    EXPECT_EQ(ler("SELECT OBS_DESCRICAO FROM VENDAITEMOBS WHERE VEN_CONTROLE = :V AND VIT_NUMLANCTO = 3", {{"V", m}}).asString(),
+              QStringLiteral("SEM GELO"));
+    EXPECT_EQ(ler("SELECT LIST(VEN_CONTROLEORIGEM || '@' || VIT_NUMLANCTO, ' ') FROM (SELECT * FROM VENDAITEMJUNCAO WHERE VEN_CONTROLE = :V "
+                  "ORDER BY VIT_NUMLANCTO)",
+                  {{"V", m}})
+                  .asString(),
+              QStringLiteral("%1@2 %1@3 %2@4").arg(a).arg(b));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDAITEM WHERE VEN_CONTROLE IN (:A, :B)", {{"A", a}, {"B", b}}).asInteger(), 0);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CANCVENDAITEM WHERE VEN_CONTROLE = :A", {{"A", a}}).asInteger(), 0);
+    // The joined sales: open, at zero, under M's control number.
+    for (int v : {a, b}) {
+        EXPECT_EQ(situacao(v), QStringLiteral("A"));
+        EXPECT_EQ(ler("SELECT VEN_VLRBRUTO + VEN_VLRTOTAL FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", v}}).asCurrency(), Currency());
+        EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL || '/' || VCA_CONTROLE_PRINCIPAL FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", v}})
+                      .asString(),
+                  QStringLiteral("N/%1").arg(controleM));
+    }
+    EXPECT_EQ(ler("SELECT VEN_VLRBRUTO FROM VENDA WHERE VEN_CONTROLE = :V", {{"V", m}}).asCurrency(), brutoM + brutoA + brutoB);
+    // The module carries on with the merged sale: the next item follows the moved ones.
+    EXPECT_EQ(cartao->iVIT_NUMLANCTO, 5);
+    EXPECT_EQ(cartao->vTotBruto, brutoM + brutoA + brutoB);
+    EXPECT_TRUE(cupom.join('\n').contains(QStringLiteral("Transf. do cartão 20")));
+    // A joined card is refused for another join, and leads to its main card.
+    cartao->SairCartao();
+    cartao->InicializarVenda(QStringLiteral("D"));
+    prompter->esperarMensagem(QStringLiteral("Operação não permitida. Cartão 20 já envolvido em outra junção."));
+    EXPECT_FALSE(cartao->ValidarCartao(QStringLiteral("20"), true, false));
+}
+
+TEST_F(JuncaoCartaoTeste, ACardIsRefusedWhenItIsTheMainCardNotOpenOrAlreadyListed)
+{
+    (void)abrirCartao(10);
+    (void)abrirCartao(20);
+    executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 40, 'N')");
+    ASSERT_TRUE(carregar(*cartao, 10));
+    JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
+    struct Caso
+    {
+        const char *digitado;
+        const char *mensagem;
+    };
+    const Caso casos[] = {
+        {"", "Informe o cartão para adicionar na lista."},
+        {"10", "Cartão inválido, pois é igual ao cartão principal."},
+        {"40", "Cartão não está aberto."},
+        {"99", "Cartão não está aberto."},
+        {"0", "Número de cartão 0 inválido."},
+    };
+    for (const Caso &c : casos) {
+        SCOPED_TRACE(c.digitado);
+        prompter->esperarMensagem(QString::fromUtf8(c.mensagem));
+        EXPECT_FALSE(j.Adicionar(QString::fromLatin1(c.digitado)));
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+    }
+    EXPECT_TRUE(j.Cartoes().empty());
+    EXPECT_EQ(cartao->rCAR_CODIGO, 10) << "the main card stays the module's card";
+    // Typed twice: offered for removal.
+    EXPECT_TRUE(j.Adicionar(QStringLiteral("20")));
+    prompter->responder(false, QStringLiteral("Cartão já foi incluído na lista. Deseja excluí-lo?"));
+    EXPECT_FALSE(j.Adicionar(QStringLiteral("20")));
+    EXPECT_EQ(j.Cartoes().size(), 1u);
+    prompter->responder(true, QStringLiteral("Cartão já foi incluído na lista. Deseja excluí-lo?"));
+    EXPECT_FALSE(j.Adicionar(QStringLiteral("20")));
+    EXPECT_TRUE(j.Cartoes().empty());
+    // Nothing to join.
+    prompter->esperarMensagem(QStringLiteral("A lista de cartão da junção está vazia."));
+    QStringList cupom;
+    EXPECT_FALSE(j.Juntar(cupom));
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+}
+
+TEST_F(JuncaoCartaoTeste, EachCardAddsItsServiceChargeEntranceAndTheMinimumConsumptionLeft)
+{
+    (void)abrirCartao(10);
+    const int a = abrirCartao(20);
+    executar("UPDATE VENDA SET VEN_VLRBRUTO = 30 WHERE VEN_CONTROLE = :V", {{"V", a}});
+    ASSERT_TRUE(carregar(*cartao, 10));
+    cartao->bCFG_CARTXSERV = true;
+    cartao->bCFG_CARTXSERVPERG = false;
+    cartao->sCFG_CARPORTARIA = QStringLiteral("S");
+    cartao->vCFG_CARVLRCONSUMA = Currency(50);
+    cartao->sCFG_CARCONSUMAPERG = QStringLiteral("N");
+    portaria = 2;
+    valorPortaria = Currency(15);
+    JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
+    ASSERT_TRUE(j.Adicionar(QStringLiteral("20")));
+    const JuncaoCartao::Linha &l = j.Cartoes().front();
+    EXPECT_EQ(perguntasPortaria, 1);
+    EXPECT_EQ(l.VCA_VLRTXSERV, Currency(3)) << "10 % of the gross";
+    EXPECT_EQ(l.POR_CODIGO, 2);
+    EXPECT_EQ(l.VCA_VLRPORTARIA, Currency(15));
+    EXPECT_EQ(l.VCA_VLRCONSUMACAO, Currency(50));
+    EXPECT_EQ(l.ConsumacaoReal, Currency(17)) << "50 - 30 - 3";
+    EXPECT_EQ(l.Subtotal(), Currency(17 + 15 + 30 + 3));
+    // The rule alone: nothing left when the consumption covers the minimum.
+    EXPECT_EQ(JuncaoCartao::ConsumacaoReal(Currency(50), Currency(60), Currency(6), Currency()), Currency());
+    EXPECT_EQ(JuncaoCartao::ConsumacaoReal(Currency(50), Currency(30), Currency(3), Currency(2)), Currency(19));
+    // Stored on the joined card's row at the join.
+    prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+    QStringList cupom;
+    ASSERT_TRUE(j.Juntar(cupom));
+    EXPECT_EQ(ler("SELECT VCA_VLRTXSERV FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", a}}).asCurrency(), Currency(3));
+    EXPECT_EQ(ler("SELECT VCA_VLRPORTARIA FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", a}}).asCurrency(), Currency(15));
+    EXPECT_EQ(ler("SELECT VCA_CONSUMACAOREAL FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", a}}).asCurrency(), Currency(17));
+    EXPECT_EQ(ler("SELECT POR_CODIGO FROM VENDACARTAO WHERE VEN_CONTROLE = :V", {{"V", a}}).asInteger(), 2);
+}
+
+TEST_F(JuncaoCartaoTeste, ACardHeldElsewhereAtTheJoinLeavesEveryCardsSaleUntouched)
+{
+    const int m = abrirCartao(10);
+    const int a = abrirCartao(20);
+    const int b = abrirCartao(30);
+    ASSERT_TRUE(carregar(*cartao, 10));
+    JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
+    ASSERT_TRUE(j.Adicionar(QStringLiteral("20")));
+    ASSERT_TRUE(j.Adicionar(QStringLiteral("30")));
+    // Another terminal holds card 30 meanwhile.
+    auto outro = db.anexar();
+    auto tr = outro->startTransaction();
+    outro->execute(*tr, QStringLiteral("UPDATE CADCARTAO SET CAR_CODIGO = CAR_CODIGO WHERE LOJ_CODIGO = 1 AND CAR_CODIGO = 30"));
+    prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+    prompter->esperarMensagemContendo(QStringLiteral("egistro"));
+    QStringList cupom;
+    EXPECT_FALSE(j.Juntar(cupom));
+    EXPECT_TRUE(j.CartaoLiberado());
+    tr->rollback();
+    EXPECT_EQ(itens(m), QStringLiteral("2@1"));
+    EXPECT_EQ(itens(a), QStringLiteral("2@1"));
+    EXPECT_EQ(itens(b), QStringLiteral("2@1"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE VCA_CARPRINCIPAL = 'N'").asInteger(), 0);
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "every card was let go";
+}
+
+TEST_F(JuncaoCartaoTeste, AStatementFailingHalfWayRollsTheWholeJoinBack)
+{
+    const int m = abrirCartao(10);
+    const int a = abrirCartao(20);
+    const int b = abrirCartao(30);
+    // A stray log row where card 30's item would land on the main card: its log insert fails.
+    executar("INSERT INTO VENDAITEMJUNCAO (LOJ_CODIGO, CAI_DATA, VEN_CONTROLE, VIT_NUMLANCTO, VEN_CONTROLEORIGEM) VALUES (1, :D, :V, 3, 0)",
+             {{"D", md->dCAI_DATA}, {"V", m}});
+    ASSERT_TRUE(carregar(*cartao, 10));
+    JuncaoCartao j(*cartao, QStringLiteral("10"), QStringLiteral("D"));
+    ASSERT_TRUE(j.Adicionar(QStringLiteral("20")));
+    ASSERT_TRUE(j.Adicionar(QStringLiteral("30")));
+    prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+    prompter->permitirMensagem(QStringLiteral("Ocorreu erro durante a confirmação dos dados.\rPortanto, eles serão perdidos. Lance-os novamente."));
+    QStringList cupom;
+    EXPECT_FALSE(j.Juntar(cupom));
+    EXPECT_FALSE(j.CartaoLiberado());
+    EXPECT_TRUE(prompter->contem(QStringLiteral("Ocorreu erro durante a confirmação dos dados.")));
+    EXPECT_EQ(itens(m), QStringLiteral("2@1"));
+    EXPECT_EQ(itens(a), QStringLiteral("2@1")) << "card 20's move went back with the rest";
+    EXPECT_EQ(itens(b), QStringLiteral("2@1"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDACARTAO WHERE VCA_CARPRINCIPAL = 'N'").asInteger(), 0);
+    EXPECT_EQ(cartao->iVIT_NUMLANCTO, 2) << "the main card loaded again as it stood";
+    EXPECT_TRUE(cartao->bVendaAberta);
+}
+
+} // namespace

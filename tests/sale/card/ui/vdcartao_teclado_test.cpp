@@ -1,0 +1,181 @@
+// The keyboard card screen offscreen, as the main menu opens it on a keyboard card terminal: a
+// card typed and held, items launched by code and quantity, the card stored with Esc and found
+// again; a number the card rules refuse; a card with unsaved items that the title bar cannot
+// close; "Junção [F7]" joining another card through the keyboard join screen; and the keyboard
+// entrance-fee choice, whose fee marked for authorisation always waits for a supervisor.
+#include "../CartaoTeste.h"
+#include "support/Modal.h"
+
+#include "core/Autorizacao.h"
+#include "core/db/TMDDatabase.h"
+#include "sale/card/TmdCartao.h"
+#include "sale/card/ui/TfrmCadIntervaloCartao.h"
+#include "sale/card/ui/TfrmTouchPortaria.h"
+#include "sale/card/ui/TfrmVdCartao.h"
+#include "sale/model/TMD.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+
+namespace {
+
+class TelaTecladoCartao : public CartaoTeste
+{
+protected:
+    static QLineEdit *edit(QWidget *w, const char *nome) { return w->findChild<QLineEdit *>(QString::fromLatin1(nome)); }
+    static QString focado(QWidget *w) { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+    // Types the card and Enter, then each product with quantity 1.
+    static void lancar(QWidget *w, const char *numero, std::initializer_list<const char *> produtos)
+    {
+        digitar(w, QString::fromLatin1(numero));
+        tecla(w, Qt::Key_Return);
+        for (const char *p : produtos) {
+            ASSERT_EQ(focado(w), QStringLiteral("edProduto"));
+            digitar(w, QString::fromLatin1(p));
+            tecla(w, Qt::Key_Return);
+            ASSERT_EQ(focado(w), QStringLiteral("edQtde"));
+            tecla(w, Qt::Key_Return);
+        }
+    }
+    void tela(std::function<void(QWidget *)> operar)
+    {
+        aoAbrirModal(QStringLiteral("frmVdCartao"), std::move(operar));
+        TfrmVdCartao::ExibirForm();
+    }
+    int itensCartao(qint64 numero)
+    {
+        return int(ler("SELECT COUNT(*) FROM VENDAITEM I JOIN VENDACARTAO VC ON VC.LOJ_CODIGO = I.LOJ_CODIGO AND VC.CAI_DATA = I.CAI_DATA "
+                       "AND VC.VEN_CONTROLE = I.VEN_CONTROLE WHERE VC.CAR_CODIGO = :C",
+                       {{"C", numero}})
+                       .asInteger());
+    }
+};
+
+TEST_F(TelaTecladoCartao, ACardTypedGetsItsItemsAndIsStoredWithEsc)
+{
+    QString total, controle;
+    tela([&](QWidget *w) {
+        EXPECT_EQ(focado(w), QStringLiteral("edCartao"));
+        lancar(w, "7", {"2", "1"});
+        total = w->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+        controle = w->findChild<QLabel *>(QStringLiteral("lbControle"))->text();
+        EXPECT_FALSE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().isEmpty());
+        tecla(w, Qt::Key_Escape); // stored
+        EXPECT_EQ(focado(w), QStringLiteral("edCartao"));
+        EXPECT_TRUE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().isEmpty());
+        // Found again with its items, then left as it was.
+        digitar(w, QStringLiteral("7"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto"));
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text(), total);
+        EXPECT_EQ(w->findChild<QLabel *>(QStringLiteral("lbControle"))->text(), controle);
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape); // the screen closes from the card edit
+    });
+    EXPECT_FALSE(controle.isEmpty());
+    EXPECT_EQ(itensCartao(7), 2);
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM CARTAOABERTO WHERE CAR_CODIGO = 7").asInteger(), 1) << "left open";
+    EXPECT_FALSE(md->TrabalhoAberto(TMDDatabase::ibtTravamento)) << "the card is free for the other terminals";
+}
+
+TEST_F(TelaTecladoCartao, ARefusedNumberLeavesTheCardChoiceAndTheTitleBarCannotDropUnsavedItems)
+{
+    executar("INSERT INTO CADCARTAO (LOJ_CODIGO, CAR_CODIGO, CAR_SITUACAO) VALUES (1, 13, 'I')");
+    tela([&](QWidget *w) {
+        prompter->esperarMensagem(QStringLiteral("Cartão 13 está inativo."));
+        digitar(w, QStringLiteral("13"));
+        tecla(w, Qt::Key_Return);
+        EXPECT_EQ(focado(w), QStringLiteral("edCartao"));
+        EXPECT_TRUE(edit(w, "edCartao")->text().isEmpty());
+        EXPECT_TRUE(prompter->semRespostasPendentes());
+        lancar(w, "8", {"2"});
+        prompter->esperarMensagem(QStringLiteral("Venda em andamento. Saia da venda corretamente através do pressionamento da tecla <ESC> ou "
+                                                 "cancele a venda."));
+        w->close();
+        EXPECT_TRUE(w->isVisible());
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensCartao(8), 1);
+}
+
+TEST_F(TelaTecladoCartao, JoinOnTheKeyboardMovesTheOtherCardsItemsOntoTheCardOnScreen)
+{
+    (void)abrirCartao(20);
+    tela([&](QWidget *w) {
+        lancar(w, "10", {"1"});
+        aoAbrirModal(QStringLiteral("frmJuntarCartao"), [&](QWidget *j) {
+            digitar(j, QStringLiteral("20"));
+            tecla(j, Qt::Key_Return);
+            EXPECT_EQ(j->findChild<QTableWidget *>(QStringLiteral("dbgCartoes"))->rowCount(), 1);
+            prompter->responder(true, QStringLiteral("Confirma a Junção de Cartão?"));
+            tecla(j, Qt::Key_F5);
+        });
+        tecla(w, Qt::Key_F7);
+        EXPECT_EQ(focado(w), QStringLiteral("edProduto")) << "the card stays on screen";
+        EXPECT_TRUE(w->findChild<QPlainTextEdit *>(QStringLiteral("memCupom"))->toPlainText().contains(QStringLiteral("Transf. do cartão 20")));
+        tecla(w, Qt::Key_Escape);
+        tecla(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(itensCartao(10), 2);
+    EXPECT_EQ(itensCartao(20), 0);
+    EXPECT_EQ(ler("SELECT VCA_CARPRINCIPAL FROM VENDACARTAO WHERE CAR_CODIGO = 20").asString(), QStringLiteral("N"));
+}
+
+TEST_F(TelaTecladoCartao, AnEntranceMarkedForAuthorisationWaitsForASupervisorEvenOnEnter)
+{
+    executar("INSERT INTO CADPORTARIA (LOJ_CODIGO, POR_CODIGO, POR_REFERENCIA, POR_VALOR, POR_AUTORIZACAO) VALUES (1, 7, 'VIP', 50, 'S')");
+    Autorizacao::registrarVerificador([](QString &usuario, const PromptCredentials &) {
+        usuario = QStringLiteral("GERENTE");
+        return true;
+    });
+    int codigo = 0;
+    Currency valor;
+    aoAbrirModal(QStringLiteral("frmPortaria"), [&](QWidget *p) {
+        auto *grade = p->findChild<QTableWidget *>(QStringLiteral("dbcgPortaria"));
+        for (int i = 0; i < grade->rowCount(); ++i)
+            if (grade->item(i, 1)->text() == QStringLiteral("VIP"))
+                grade->selectRow(i);
+        prompter->cancelarAutorizacao();
+        tecla(p, Qt::Key_Return);
+        EXPECT_TRUE(p->isVisible()) << "refused: the dialog stays on the fee";
+        prompter->autorizar(QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        tecla(p, Qt::Key_Return);
+    });
+    EXPECT_TRUE(TfrmPortaria::ExibirForm(codigo, valor));
+    EXPECT_EQ(codigo, 7);
+    EXPECT_EQ(valor, Currency(50));
+    Autorizacao::registrarVerificador({});
+}
+
+TEST_F(TelaTecladoCartao, TheCardRangesScreenOpensOnlyWhenTheStoreWorksWithRanges)
+{
+    definirConfig(QStringLiteral("CFG_CARINTERVALO"), QStringLiteral("N"));
+    prompter->esperarMensagem(QStringLiteral("Habilite a opção para trabalhar com intervalo de cartões na configuração geral."));
+    TfrmCadIntervaloCartao::ExibirForm(false);
+    EXPECT_TRUE(prompter->semRespostasPendentes());
+    // The setting is read upper-cased; from the cash opening the screen starts on today's ranges.
+    definirConfig(QStringLiteral("CFG_CARINTERVALO"), QStringLiteral("s"));
+    executar("INSERT INTO CADINTERVALOCARTAO (LOJ_CODIGO, INT_DATA, INT_NUMINTERVALO, INT_INFERIOR, INT_SUPERIOR) VALUES (1, :D, 1, 10, 90)",
+             {{"D", QDate::currentDate()}});
+    bool aberta = false;
+    QString proposta;
+    int linhas = -1;
+    aoAbrirModal(QStringLiteral("frmCadIntervaloCartao"), [&](QWidget *w) {
+        aberta = true;
+        proposta = edit(w, "edtSequencia")->text();
+        linhas = w->findChild<QTableWidget *>(QStringLiteral("DBGrid1"))->rowCount();
+        static_cast<QDialog *>(w)->reject();
+    });
+    TfrmCadIntervaloCartao::ExibirForm(true);
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(linhas, 1);
+    EXPECT_EQ(proposta, QStringLiteral("2"));
+}
+
+} // namespace
