@@ -1301,6 +1301,49 @@ void entregarNoDia(QWidget *menu, DeliveryDoDia &r)
         tecla(teclado, Qt::Key_Return);
     });
     EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Fechar Pedido")));
+}
+
+} // namespace
+
+TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    DeliveryDoDia r;
+    operarNoMenuDoCaixa([&r](QWidget *m2) { entregarNoDia(m2, r); });
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(r.pagou1);
+    EXPECT_TRUE(r.expediu);
+    EXPECT_TRUE(r.pagou2);
+    EXPECT_TRUE(r.cancelou);
+    EXPECT_TRUE(r.fechou);
+    ASSERT_GT(r.pedido1, 0);
+    ASSERT_GT(r.pedido2, 0);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const QString &sql) {
+        DataSetPtr ds = att->query(*tr, sql, {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    const QString dePedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = "
+                                            "V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE D.VDE_NUMPEDIDO = %1");
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido1)).asString(), QStringLiteral("F"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.ENT_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 20);
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.CLI_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 10);
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_VLRTOTAL") + dePedido.arg(r.pedido1)).asCurrency(), Currency(11)) << "6,00 and the 5,00 fee";
+    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("C"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT D.VDE_CANCJUSTIFIC") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("CLIENTE DESISTIU"));
+    tr.reset();
+    att.reset();
+}
+
+namespace {
+
 // ---- Tab cards on the keyboard card screen on the store day (the terminal set to it by
 // "mendro-setup --cartao-teclado"): card 7 gets a cheese bread and card 8 an espresso, each left
 // stored with Esc; card 7 comes back and "Junção [F7]" joins card 8 onto it (its entrance chosen
@@ -1329,24 +1372,12 @@ void guardarCartaoTeclado(QWidget *tela)
 
 } // namespace
 
-TEST(Programa, StoreDayDeliveryOrderIsDispatchedSettledAndAnotherCancelled)
 TEST(Programa, StoreDayJoinsTwoCardsOnTheKeyboardCardScreen)
 {
     if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
         GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
     DiaDemo dia;
     ASSERT_TRUE(dia.pronto);
-    DeliveryDoDia r;
-    operarNoMenuDoCaixa([&r](QWidget *m2) { entregarNoDia(m2, r); });
-    EXPECT_EQ(Shell::executar(*qApp), 0);
-    EXPECT_TRUE(r.pagou1);
-    EXPECT_TRUE(r.expediu);
-    EXPECT_TRUE(r.pagou2);
-    EXPECT_TRUE(r.cancelou);
-    EXPECT_TRUE(r.fechou);
-    ASSERT_GT(r.pedido1, 0);
-    ASSERT_GT(r.pedido2, 0);
-
     {
         QProcess p;
         p.start(QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup")),
@@ -1402,18 +1433,6 @@ TEST(Programa, StoreDayJoinsTwoCardsOnTheKeyboardCardScreen)
     p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
     auto att = FbAttachment::attach(p);
     auto tr = att->startTransaction();
-    const auto ler = [&](const QString &sql) {
-        DataSetPtr ds = att->query(*tr, sql, {});
-        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
-    };
-    const QString dePedido = QStringLiteral(" FROM VENDA V JOIN VENDADELIVERY D ON D.LOJ_CODIGO = V.LOJ_CODIGO AND D.CAI_DATA = "
-                                            "V.CAI_DATA AND D.VEN_CONTROLE = V.VEN_CONTROLE WHERE D.VDE_NUMPEDIDO = %1");
-    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido1)).asString(), QStringLiteral("F"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT D.ENT_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 20);
-    EXPECT_EQ(ler(QStringLiteral("SELECT D.CLI_CODIGO") + dePedido.arg(r.pedido1)).asInteger(), 10);
-    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_VLRTOTAL") + dePedido.arg(r.pedido1)).asCurrency(), Currency(11)) << "6,00 and the 5,00 fee";
-    EXPECT_EQ(ler(QStringLiteral("SELECT V.VEN_SITUACAO") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("C"));
-    EXPECT_EQ(ler(QStringLiteral("SELECT D.VDE_CANCJUSTIFIC") + dePedido.arg(r.pedido2)).asString(), QStringLiteral("CLIENTE DESISTIU"));
     const auto ler = [&](const char *sql) {
         DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
         return ds->IsEmpty() ? SqlValue() : ds->Field(0);
