@@ -64,6 +64,8 @@
 #include "shell/access/TfrmAutorizar.h"
 #include "shell/access/Untfuncoes_acesso.h"
 #include "shell/kit/RegistroKit.h"
+#include "shell/kit/ShellHooks.h"
+#include "shell/TerminalGarcom.h"
 #include "cash/Untfuncoes_queda.h"
 #include "core/log/TMDLogs.h"
 #include "production/ImprimirDepto.h"
@@ -218,6 +220,8 @@ void ligarVenda()
         // A cancelled counter coupon lets its meal tickets go at the validation service.
         ligar(CancelamentoCupomBalcao::Ganchos::instancia().CancelarValidacaoTicket,
               [](const QDate &data, int controle) { TMDTicket::CancelarValidacaoTicket(data, controle); }),
+        // A waiter terminal starts on its touch login and the table map or the card menu.
+        ligar(Ganchos::instancia().terminalGarcom, [](TMDCore &md) { ExecutarTerminalGarcom(md); }),
     });
 }
 

@@ -68,7 +68,6 @@ const std::set<std::string> kSemProvedor = {
     "Shell::Ganchos.aposLogin",
     "Shell::Ganchos.enviarInfoCardWeb",
     "Shell::Ganchos.notificarVersaoPAF",
-    "Shell::Ganchos.terminalGarcom",
     "TMDConexao.aoServidorDisponivel",
     "TMDGanchos.aoConcluirCriacao",
     "TMDGanchos.carregarDadosArquPAF",

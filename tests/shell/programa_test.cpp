@@ -1248,3 +1248,153 @@ TEST(Programa, StoreDayTableTransfersAnItemAndIsClosedInTwoParts)
     tr.reset();
     att.reset();
 }
+
+// ---- The waiter terminal on the store day: the cash register of terminal 1 is opened; the
+// terminal then starts as a touch waiter terminal, where GERENTE logs in on the touch login, opens
+// table 10 on the map (its area asked) and launches two cheese breads on the waiter's launch
+// window, then leaves; back as the sale terminal, CAIXA prints the table's bill and closes and pays
+// it in cash.
+namespace {
+
+bool mudarTerminal(const QString &pasta, const char *opcao)
+{
+    const QString setup = QDir(qEnvironmentVariable("MENDRO_PLATFORM_DIR")).filePath(QStringLiteral("mendro-setup"));
+    QProcess p;
+    p.start(setup, {QString::fromLatin1(opcao), pasta});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+struct GarcomDoDia
+{
+    bool mapa = false, janela = false, mapaFechou = false;
+    int itens = 0;
+    QString legendaSair;
+};
+
+// The waiter's run: touch login, table 10 opened and fed by touch, "Sair [F7]"; the login comes
+// back and is given up.
+GarcomDoDia lancarNoTerminalDoGarcom()
+{
+    GarcomDoDia r;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
+        digitar(login, QStringLiteral("GERENTE"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1234"));
+        aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
+            r.mapa = true;
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [&r](QWidget *abrir) {
+                aoAbrirModal(QStringLiteral("frmTouchMesaArea"), [&r](QWidget *area) {
+                    aoAbrirModal(QStringLiteral("frmTerminalLanctoGarcom"), [&r](QWidget *tela) {
+                        r.janela = true;
+                        EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                        EXPECT_TRUE(tocar(tela, "dbcgProduto", QStringLiteral("Pão de queijo")));
+                        r.itens = tela->findChild<QListView *>(QStringLiteral("dbcgCupom"))->model()->rowCount();
+                        r.legendaSair = tela->findChild<QPushButton *>(QStringLiteral("btFinalizar"))->text();
+                        clicar(tela, "btFinalizar");
+                    });
+                    area->findChild<QLineEdit *>(QStringLiteral("edArea"))->setText(QStringLiteral("VARANDA"));
+                    tecla(area, Qt::Key_Return);
+                });
+                tecla(abrir, Qt::Key_Return); // "Confirma a abertura de mesa?"
+            });
+            // After the waiter left, the map closed and the login is back: given up.
+            aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *outro) {
+                r.mapaFechou = true;
+                tecla(outro, Qt::Key_Escape);
+            });
+            escolherNoMapa(mapa, "10");
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    return r;
+}
+
+struct FechamentoDoDia
+{
+    bool conferiu = false, pagou = false;
+    QString total;
+};
+
+// CAIXA on the sale terminal (the cash already open): the bill of table 10, then its closing and
+// the payment in cash.
+FechamentoDoDia fecharNoCaixa()
+{
+    FechamentoDoDia r;
+    aoAbrirModal(QStringLiteral("frmTouchLogin"), [&r](QWidget *login) {
+        digitar(login, QStringLiteral("CAIXA"));
+        tecla(login, Qt::Key_Return);
+        digitar(login, QStringLiteral("1111"));
+        aoAbrirModal(QStringLiteral("frmMenu"), [&r](QWidget *menu) {
+            aoAbrirModal(QStringLiteral("frmMapaMesa"), [&r](QWidget *mapa) {
+                aoAbrirModal(QStringLiteral("frmTouchVdMesa"), [&r](QWidget *tela) {
+                    r.total = tela->findChild<QLabel *>(QStringLiteral("lbVlrTotal"))->text();
+                    aoAbrirModal(QStringLiteral("frmVlrAdicional"), [](QWidget *estacionamento) {
+                        aoAbrirModal(QStringLiteral("frmTouchPagtoInd"), [](QWidget *divisao) { tecla(divisao, Qt::Key_Escape); });
+                        tecla(estacionamento, Qt::Key_Escape);
+                    });
+                    clicar(tela, "btFinalizar");
+                    r.conferiu = !tela->isVisible();
+                });
+                escolherNoMapa(mapa, "10");
+                aoAbrirModal(QStringLiteral("frmConfFechMesa"), [&r](QWidget *fechar) {
+                    aoAbrirModal(QStringLiteral("frmTouchFinalizaVenda"),
+                                 [&r](QWidget *fin) { pagarMesaEmDinheiro(fin, {"btn2", "btn0"}, r.pagou); });
+                    clicar(fechar, "btnSim");
+                });
+                escolherNoMapa(mapa, "10");
+                tecla(mapa, Qt::Key_Escape);
+            });
+            EXPECT_TRUE(clicarPorTexto(menu, QStringLiteral("Venda Mesa")));
+            aoAbrirModal(QStringLiteral("frmConfirmar"), [](QWidget *sair) { tecla(sair, Qt::Key_Return); });
+            tecla(menu, Qt::Key_Escape);
+        });
+        tecla(login, Qt::Key_Return);
+    });
+    return r;
+}
+
+} // namespace
+
+TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
+{
+    if (qEnvironmentVariable("MENDRO_PLATFORM_DIR").isEmpty())
+        GTEST_SKIP() << "MENDRO_PLATFORM_DIR not set";
+    DiaDemo dia;
+    ASSERT_TRUE(dia.pronto);
+    operarNoMenuDoCaixa([](QWidget *) {});
+    ASSERT_EQ(Shell::executar(*qApp), 0);
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--garcom-mesa"));
+    const GarcomDoDia garcom = lancarNoTerminalDoGarcom();
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_TRUE(garcom.mapa);
+    EXPECT_TRUE(garcom.janela);
+    EXPECT_EQ(garcom.itens, 2);
+    EXPECT_EQ(garcom.legendaSair, QStringLiteral("Sair [F7]"));
+    EXPECT_TRUE(garcom.mapaFechou) << "Sair [F7] closes the map and the login comes back";
+
+    ASSERT_TRUE(mudarTerminal(dia.dados.path(), "--sem-garcom"));
+    const FechamentoDoDia caixa = fecharNoCaixa();
+    EXPECT_EQ(Shell::executar(*qApp), 0);
+    EXPECT_EQ(caixa.total, QStringLiteral("R$ 11,00"));
+    EXPECT_TRUE(caixa.conferiu);
+    EXPECT_TRUE(caixa.pagou);
+
+    FbConnectionParams p;
+    p.database = QDir(dia.dados.path()).filePath(QStringLiteral("Mendro.fdb"));
+    auto att = FbAttachment::attach(p);
+    auto tr = att->startTransaction();
+    const auto ler = [&](const char *sql) {
+        DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
+        return ds->IsEmpty() ? SqlValue() : ds->Field(0);
+    };
+    // Table 10 was paid with the two cheese breads the waiter (GERENTE's employee, 1) launched.
+    EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || VI.GAR_CODIGO || ':' || V.VEN_SITUACAO, ' ') FROM VENDAITEM VI "
+                  "JOIN VENDAMESA VM ON VM.LOJ_CODIGO = VI.LOJ_CODIGO AND VM.CAI_DATA = VI.CAI_DATA AND VM.VEN_CONTROLE = VI.VEN_CONTROLE "
+                  "JOIN VENDA V ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE "
+                  "WHERE VM.MES_CODIGO = 10 AND VI.VIT_CANCELADO = 'N'")
+                  .asString(),
+              QStringLiteral("1:1:F 1:1:F"));
+    tr.reset();
+    att.reset();
+}

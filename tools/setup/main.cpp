@@ -6,7 +6,8 @@
 // that model code, --layout sets the touch sale screens' layout (CFG_LAYOUTVENDA),
 // --identificar-consumidor has the counter sale ask the consumer's identification at the start of
 // each sale (the other option stops it), and --mesa-teclado puts the terminal's table sale on the
-// keyboard table screen (--mesa-touch back on the touch one).
+// keyboard table screen (--mesa-touch back on the touch one); --garcom-mesa and --garcom-cartao
+// make the terminal a touch waiter terminal on tables or on tab cards (--sem-garcom back).
 #include "DemoSetup.h"
 #include "core/startup/Permissoes.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char **argv)
     int layout = -1; // the touch sale layout; -1 leaves it
     int identificar = 0; // 1 asks the consumer at the start of a counter sale, 2 stops asking
     std::optional<bool> mesaTeclado; // the table sale on the keyboard screen; empty leaves it
+    std::optional<DemoSetup::TerminalGarcom> garcom; // the terminal as a waiter terminal; empty leaves it
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("--ecf") && i + 1 < argc)
@@ -42,6 +44,12 @@ int main(int argc, char **argv)
             mesaTeclado = true;
         else if (a == QLatin1String("--mesa-touch"))
             mesaTeclado = false;
+        else if (a == QLatin1String("--garcom-mesa"))
+            garcom = DemoSetup::TerminalGarcom::Mesa;
+        else if (a == QLatin1String("--garcom-cartao"))
+            garcom = DemoSetup::TerminalGarcom::Cartao;
+        else if (a == QLatin1String("--sem-garcom"))
+            garcom = DemoSetup::TerminalGarcom::Nenhum;
         else if (a == QLatin1String("--teclado"))
             modo = 1;
         else if (a == QLatin1String("--touch"))
@@ -93,7 +101,16 @@ int main(int argc, char **argv)
         }
         std::printf("%s\n", *mesaTeclado ? "Venda mesa do terminal 1 na tela de teclado." : "Venda mesa do terminal 1 na tela touch.");
     }
-    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado)
+    if (garcom) {
+        if (!DemoSetup::definirTerminalGarcom(pasta, *garcom, erro)) {
+            std::fprintf(stderr, "Erro: %s\n", qPrintable(erro));
+            return 1;
+        }
+        std::printf("%s\n", *garcom == DemoSetup::TerminalGarcom::Mesa     ? "Terminal 1 como terminal do garçom nas mesas."
+                            : *garcom == DemoSetup::TerminalGarcom::Cartao ? "Terminal 1 como terminal do garçom nos cartões."
+                                                                            : "Terminal 1 de volta a terminal de venda.");
+    }
+    if (relatorio.isEmpty() && modo == 0 && modelo == 0 && layout == -1 && identificar == 0 && !mesaTeclado && !garcom)
         std::printf("Pasta de dados já preparada: %s\n", qPrintable(QDir::toNativeSeparators(pasta)));
     if (modo != 0) {
         if (!DemoSetup::definirBalcaoTeclado(pasta, modo == 1, erro)) {

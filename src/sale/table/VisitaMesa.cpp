@@ -17,9 +17,6 @@ namespace VisitaMesa {
 
 namespace {
 
-const QString kEmEspera = QStringLiteral("Produção:[EM ESPERA]");
-const QString kNormal = QStringLiteral("Produção:[NORMAL]");
-
 bool ativaVisita(const char *chave)
 {
     return MDSettings->ConfiguracaoAtiva(QString::fromLatin1(chave));
@@ -29,12 +26,7 @@ bool ativaVisita(const char *chave)
 
 bool ValidarQtde(const TmdMesa &m, Currency Qtde)
 {
-    if (Qtde <= Currency()) {
-        Untfuncoes::Mensagem(kAtencao, QStringLiteral("Quantidade inválida."));
-        return false;
-    }
-    return MDVenda->ValidarQtdeConfirmarLancto(Qtde)
-           && MDVenda->ValidarSubTotalProdLancto(Untfuncoes::ArredondarProduto({Qtde, m.vPNI_VALOR}, 2));
+    return RegrasGarcom::ValidarLancto(Qtde, m.vPNI_VALOR);
 }
 
 bool Lancar(TmdMesa &m, const QString &ModoVenda, Currency Qtde, const QString &EspeProd)
@@ -71,25 +63,6 @@ void LiberarProdutosEspera(TmdMesa &m)
     (void)ProdutosEspera::LiberarTodos();
     // Marked changed so that leaving the table sends them to production.
     m.bAlterado = true;
-}
-
-Producao ProducaoInicial()
-{
-    if (!ativaVisita("CFG_ENVIITEMESPEPROD"))
-        return {.habilitado = false, .legenda = kNormal, .espera = {}};
-    const QString padrao = MDSettings->LerConfiguracao(QStringLiteral("CFG_PADRENVIITEMPROD")).toUpper();
-    if (padrao == QLatin1String("E"))
-        return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
-    if (padrao == QLatin1String("N"))
-        return {.habilitado = true, .legenda = kNormal, .espera = {}};
-    return {.habilitado = true, .legenda = QStringLiteral("Produção: [EM ESPERA]"), .espera = {}};
-}
-
-Producao AlternarProducao(const QString &legendaAtual)
-{
-    if (legendaAtual == kEmEspera)
-        return {.habilitado = true, .legenda = kNormal, .espera = {}};
-    return {.habilitado = true, .legenda = kEmEspera, .espera = QStringLiteral("S")};
 }
 
 QString ValorTela(Currency v)
