@@ -1388,13 +1388,19 @@ TEST(Programa, StoreDayWaiterTerminalLaunchesOnATableClosedAtTheCashTerminal)
         DataSetPtr ds = att->query(*tr, QString::fromUtf8(sql), {});
         return ds->IsEmpty() ? SqlValue() : ds->Field(0);
     };
-    // Table 10 was paid with the two cheese breads the waiter (GERENTE's employee, 1) launched.
+    // Table 10 was paid with the two cheese breads the waiter (GERENTE's employee, 1) launched,
+    // beside the service-charge item of its bill.
     EXPECT_EQ(ler("SELECT LIST(VI.PRO_CODIGO || ':' || VI.GAR_CODIGO || ':' || V.VEN_SITUACAO, ' ') FROM VENDAITEM VI "
                   "JOIN VENDAMESA VM ON VM.LOJ_CODIGO = VI.LOJ_CODIGO AND VM.CAI_DATA = VI.CAI_DATA AND VM.VEN_CONTROLE = VI.VEN_CONTROLE "
                   "JOIN VENDA V ON V.LOJ_CODIGO = VM.LOJ_CODIGO AND V.CAI_DATA = VM.CAI_DATA AND V.VEN_CONTROLE = VM.VEN_CONTROLE "
-                  "WHERE VM.MES_CODIGO = 10 AND VI.VIT_CANCELADO = 'N'")
+                  "WHERE VM.MES_CODIGO = 10 AND VI.VIT_CANCELADO = 'N' AND VI.PRO_CODIGO = 1")
                   .asString(),
               QStringLiteral("1:1:F 1:1:F"));
+    EXPECT_EQ(ler("SELECT COUNT(*) FROM VENDA V JOIN VENDAMESA VM ON VM.LOJ_CODIGO = V.LOJ_CODIGO AND VM.CAI_DATA = V.CAI_DATA "
+                  "AND VM.VEN_CONTROLE = V.VEN_CONTROLE WHERE VM.MES_CODIGO = 10")
+                  .asInteger(),
+              1)
+        << "one sale: the waiter's visit and the cashier's closing worked on the same table";
     tr.reset();
     att.reset();
 }
